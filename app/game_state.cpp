@@ -1,0 +1,91 @@
+#include "app/game_state.h"
+
+#include <stdexcept>
+
+namespace castle {
+
+namespace {
+
+using plat::json;
+
+json to_value(bool v) { return v; }
+json to_value(int v) { return v; }
+json to_value(double v) { return v; }
+json to_value(const std::string& v) { return v; }
+json to_value(const Ref& r) { return plat::describe(r); }
+template <class T>
+json to_value(const Opt<T>& v) {
+    return v ? to_value(*v) : json(nullptr);
+}
+template <class T, std::size_t N>
+json to_value(const Arr<T, N>& a) {
+    json out = json::array();
+    for (const auto& x : a) out.push_back(to_value(x));
+    return out;
+}
+template <class K, class V>
+json to_value(const std::map<K, V>& m) {
+    json out = json::object();
+    for (const auto& [k, v] : m) {
+        if constexpr (std::is_same_v<K, std::string>) out[k] = to_value(v);
+        else out[std::to_string(k)] = to_value(v);
+    }
+    return out;
+}
+template <class T>
+json to_value(const std::vector<T>& a) {
+    json out = json::array();
+    for (const auto& x : a) out.push_back(to_value(x));
+    return out;
+}
+
+struct FieldEntry {
+    const char* name;
+    json (*dump)(const GameState&);
+};
+
+const std::vector<FieldEntry>& entries() {
+    static const std::vector<FieldEntry> list = {
+#define GS_FIELD(type, name, ...) {#name, [](const GameState& s) { return to_value(s.name); }},
+#define GS_PROGRESS(type, name, lo, hi, ...) GS_FIELD(type, name)
+#include "app/state/all.def"
+#undef GS_PROGRESS
+#undef GS_FIELD
+    };
+    return list;
+}
+
+}  // namespace
+
+GameState& gs() {
+    static GameState state;
+    return state;
+}
+
+void reset_game_state() { gs() = GameState{}; }
+
+json dump_field(const GameState& s, const std::string& name) {
+    for (const auto& e : entries())
+        if (name == e.name) return e.dump(s);
+    throw std::invalid_argument("unknown game-state field \"" + name + "\"");
+}
+
+json dump_state(const GameState& s) {
+    json out = json::object();
+    for (const auto& e : entries()) out[e.name] = e.dump(s);
+    return out;
+}
+
+bool is_field(const std::string& name) {
+    for (const auto& e : entries())
+        if (name == e.name) return true;
+    return false;
+}
+
+std::vector<std::string> field_names() {
+    std::vector<std::string> out;
+    for (const auto& e : entries()) out.push_back(e.name);
+    return out;
+}
+
+}  // namespace castle

@@ -1,0 +1,35 @@
+// The game-state table: one typed struct shared by every module for the
+// life of the application. Fields are listed by family in app/state/*.def
+// with the names the game uses, so the headless runner can dump them by
+// name. Add a field by adding a GS_FIELD line to its family's file.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/values.h"
+
+namespace castle {
+
+struct GameState {
+#define GS_FIELD(type, name, ...) type name{__VA_ARGS__};
+#define GS_PROGRESS(type, name, lo, hi, ...) type name{__VA_ARGS__};
+#include "app/state/all.def"
+#undef GS_PROGRESS
+#undef GS_FIELD
+};
+
+// The one table of the application.
+GameState& gs();
+// Back to the values of a fresh application (progress at its defaults).
+void reset_game_state();
+
+// The field's value as JSON (display objects as plat::describe gives them);
+// throws std::invalid_argument for an unknown name.
+plat::json dump_field(const GameState& s, const std::string& name);
+plat::json dump_state(const GameState& s);
+bool is_field(const std::string& name);
+std::vector<std::string> field_names();
+
+}  // namespace castle

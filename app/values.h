@@ -1,0 +1,63 @@
+// Value types of the game-state table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace castle {
+
+using plat::Ref;
+
+// An optional value: empty where the game says "nothing here".
+template <class T>
+using Opt = std::optional<T>;
+
+// A fixed array indexed from 1, as the game counts visitors, groups, rooms,
+// trap slots and kinds. Index 0 or past the end throws instead of reading
+// a neighbour.
+template <class T, std::size_t N>
+struct Arr {
+    std::array<T, N> v{};
+
+    static constexpr std::size_t size() { return N; }
+    T& operator[](std::size_t i) { return v.at(check(i) - 1); }
+    const T& operator[](std::size_t i) const { return v.at(check(i) - 1); }
+    void fill(const T& x) { v.fill(x); }
+    auto begin() { return v.begin(); }
+    auto end() { return v.end(); }
+    auto begin() const { return v.begin(); }
+    auto end() const { return v.end(); }
+    bool operator==(const Arr&) const = default;
+
+private:
+    static std::size_t check(std::size_t i) {
+        if (i < 1 || i > N) throw std::out_of_range("index " + std::to_string(i) + " outside 1.." + std::to_string(N));
+        return i;
+    }
+};
+
+// Comma-free names for the table's array types, so they fit the field lists.
+using VisitorRefs = Arr<Ref, 6>;
+using VisitorNums = Arr<Opt<double>, 6>;
+using VisitorInts = Arr<Opt<int>, 6>;
+using VisitorBools = Arr<bool, 6>;
+using VisitorStrings = Arr<Opt<std::string>, 6>;
+using GroupInts = Arr<int, 2>;
+using GroupBools = Arr<bool, 2>;
+using GroupNums = Arr<Opt<double>, 2>;
+using RoomStrings = Arr<Opt<std::string>, 25>;
+using SlotRefs = Arr<Ref, 20>;
+using SlotNums = Arr<Opt<double>, 20>;
+using KindNums = Arr<double, 10>;
+using KindBools = Arr<bool, 10>;
+using MonsterNums = Arr<double, 6>;
+using MonsterInts = Arr<int, 6>;
+using LevelNums = Arr<double, 5>;
+using AmuletNums = Arr<double, 3>;
+
+}  // namespace castle
