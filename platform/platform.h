@@ -475,6 +475,11 @@ public:
 };
 void set_presenter(Presenter* p);
 
+// Screenshots: the window back end (or an off-screen renderer) installs the
+// handler; take_screenshot throws std::runtime_error when none is installed.
+void set_screenshot_handler(std::function<void(const std::string& png_path)> fn);
+void take_screenshot(const std::string& png_path);
+
 // Everything back to a fresh application: empty stage, no scenes, no
 // modules, clock at 0, seed 1.
 void reset();
