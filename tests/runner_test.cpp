@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -17,7 +19,8 @@ struct RunResult {
 
 RunResult run_castle(const std::string& args, const std::string& script) {
     static int n = 0;
-    const std::string path = ::testing::TempDir() + "/script" + std::to_string(++n) + ".txt";
+    const std::string path =
+        ::testing::TempDir() + "/script" + std::to_string(getpid()) + "_" + std::to_string(++n) + ".txt";
     std::ofstream(path) << script;
     const std::string cmd = std::string(CASTLE_BINARY) + " --headless --script " + path + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
