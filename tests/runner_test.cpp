@@ -112,3 +112,22 @@ TEST(Runner, SameSeedSameRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Runner, ProgressFileSetsFieldsAndBadOnesStopWithStatus2) {
+    const std::string good = ::testing::TempDir() + "/good" + std::to_string(getpid()) + ".json";
+    const std::string bad = ::testing::TempDir() + "/bad" + std::to_string(getpid()) + ".json";
+    std::ofstream(good) << R"({"skull": 7, "castle_size_upgraded": true})";
+    std::ofstream(bad) << R"({"skull": "many"})";
+    const RunResult ok = run_castle("--scene test_scene --progress " + good, "dump skull castle_size_upgraded\n");
+    ASSERT_EQ(ok.status, 0) << ok.out;
+    const auto j = nlohmann::json::parse(ok.out);
+    EXPECT_EQ(j["state"]["skull"], 7);
+    EXPECT_EQ(j["state"]["castle_size_upgraded"], true);
+    const RunResult no = run_castle("--scene test_scene --progress " + bad, "");
+    EXPECT_EQ(no.status, 2);
+    EXPECT_NE(no.out.find("skull"), std::string::npos) << no.out;
+}
+
+}  // namespace
