@@ -127,11 +127,6 @@ namespace detail {
 uint64_t next_id() { return ++E().ids; }
 void track_sprite(const std::shared_ptr<Obj>& o) { E().sprites.push_back(o); }
 void track_emitter(const std::shared_ptr<Obj>& o) { E().emitters.push_back(o); }
-void forget_object(Obj* o) {
-    // Tweens of a removed object are dropped without callbacks.
-    for (auto& t : E().tweens)
-        if (t.obj.shared().get() == o) t.dead = true;
-}
 }  // namespace detail
 
 Ref stage() { return Ref(E().stage); }
