@@ -386,18 +386,21 @@ void fire_timers() {
     prune(e.timers);
 }
 
-void advance_sprites() {
-    Engine& e = E();
-    auto list = e.sprites;
-    for (auto& w : list)
-        if (auto s = w.lock()) s->advance_sprite(kFrameMs);
-    auto& v = e.sprites;
+void prune_removed(std::vector<std::weak_ptr<Obj>>& v) {
     v.erase(std::remove_if(v.begin(), v.end(),
                            [](const std::weak_ptr<Obj>& w) {
                                auto s = w.lock();
                                return !s || s->removed();
                            }),
             v.end());
+}
+
+void advance_sprites() {
+    Engine& e = E();
+    auto list = e.sprites;
+    for (auto& w : list)
+        if (auto s = w.lock()) s->advance_sprite(kFrameMs);
+    prune_removed(e.sprites);
 }
 
 void advance_emitters() {
@@ -409,13 +412,7 @@ void advance_emitters() {
         s->emitter_age += kFrameMs;
         if (s->emitter_age >= s->emitter_duration - kEps) s->remove();
     }
-    auto& v = e.emitters;
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [](const std::weak_ptr<Obj>& w) {
-                               auto s = w.lock();
-                               return !s || s->removed();
-                           }),
-            v.end());
+    prune_removed(e.emitters);
 }
 
 void run_frame_listeners() {
