@@ -15,6 +15,15 @@
 
 namespace castle {
 
+// The build phase's record types of the game-state table, by their own names.
+using Trap = GameState::Trap;
+using TrapDummy = GameState::TrapDummy;
+using MonsterRecord = GameState::MonsterRecord;
+using MonsterHealthBar = GameState::MonsterHealthBar;
+using BodySwitches = GameState::BodySwitches;
+using EdgePair = GameState::EdgePair;
+using GroupCounts = GameState::GroupCounts;
+
 class BuildMenuCreator : public std::enable_shared_from_this<BuildMenuCreator> {
 public:
     static constexpr const char* kModule = "build_menu_creator";
