@@ -1,0 +1,113 @@
+#include "combat/amulet_collision.h"
+
+#include <iostream>
+
+#include "combat/amulet_records.h"
+#include "combat/enemy_skill_controller.h"
+#include "support/roomselector_check.h"
+
+namespace castle {
+
+namespace {
+
+constexpr int kMeleeBlowStart = 1;
+constexpr int kMeleeBlowLands = 9;
+constexpr int kShotFrame = 10;
+constexpr int kCastFrame = 1;
+constexpr int kHealingSpell = 4;
+constexpr double kMissileReach = 50;  // a missile's box is widened by this on both sides
+constexpr double kSpellAbove = 20;    // an attack spell shows this far above the amulet
+
+}  // namespace
+
+AmuletCollision::AmuletCollision()
+    : rooms_(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)),
+      skills_(plat::load_module<EnemySkillController>(EnemySkillController::kModule)) {
+    const std::string path = plat::resource_path(kParticleFile);
+    try {
+        particle_ = plat::load_json_file(path);
+        if (!particle_.is_object()) throw plat::ResourceError(path + ": emitter parameters must be a JSON object");
+    } catch (const plat::ResourceError& e) {
+        particle_ = nullptr;
+        particle_error_ = e.what();
+        std::cerr << "castle: amulet hit burst unavailable: " << particle_error_ << "\n";
+    }
+    // Armed at level load, so every visitor's first blow or missile counts.
+    for (int k = 1; k <= 3; ++k) amulet_immunity_switch(k).fill(false);
+}
+
+void AmuletCollision::amulet_of_destruction_collision(int i, const plat::Bounds& box) { collide(1, i, box); }
+void AmuletCollision::amulet_of_prosperity_collision(int i, const plat::Bounds& box) { collide(2, i, box); }
+void AmuletCollision::amulet_of_madness_collision(int i, const plat::Bounds& box) { collide(3, i, box); }
+
+void AmuletCollision::wear_down(int k, int i, double d) {
+    GameState& s = gs();
+    auto& health = amulet_healthbar(k).health;
+    if (!health) return;  // no bar yet: nothing to wear
+    if (*health - d > 0) {
+        *health -= d;
+        return;
+    }
+    *health = 0;
+    const auto& g = s.enemy_group_id[i];
+    if (g && *g >= 1 && *g <= 2) s.amulet_group_id[static_cast<size_t>(*g)] = true;
+}
+
+void AmuletCollision::burst(const Ref& amulet) {
+    if (particle_.is_null()) return;
+    plat::new_emitter(amulet->parent(), particle_, amulet->x, amulet->y);
+}
+
+void AmuletCollision::collide(int k, int i, const plat::Bounds& box) {
+    GameState& s = gs();
+    const Ref& amulet = rooms_->amulet[static_cast<size_t>(k)];
+    if (!amulet) return;
+    const plat::Bounds a = amulet->bounds();
+    const double h = a.yMax - amulet->height() / 2;
+    bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
+    const Ref& visitor = s.enemy[i];
+
+    if (s.enemy_weapon_type[i] == "melee") {
+        if (!visitor) return;
+        const bool contact = a.xMin <= box.xMax && a.xMax >= box.xMin && box.yMin <= h && h <= box.yMax;
+        if (!contact) return;
+        const std::string& seq = visitor->sequence();
+        const int frame = visitor->frame();
+        if (seq == "skill" && frame == kCastFrame && !s.enemy_skill_fx[i]) {
+            const double damage = s.enemy_skill_damage[i].value_or(0);
+            if (s.enemy_skill_type_num[i] != kHealingSpell) {
+                skills_->enemy_skill_function(i, amulet->x, amulet->y - kSpellAbove);
+                wear_down(k, i, damage);
+            } else {
+                skills_->enemy_skill_function(i, visitor->x, visitor->y);
+                const double max = s.enemy_healthpointmax[i].value_or(0);
+                const double healed = s.enemy_currentHP[i].value_or(0) + damage * max;
+                s.enemy_currentHP[i] = healed < max ? healed : max;
+            }
+        }
+        if (seq == "attack" && frame == kMeleeBlowStart && spent) spent = false;
+        if (seq == "attack" && frame == kMeleeBlowLands && !spent) {
+            wear_down(k, i, s.enemy_ATK[i].value_or(0));
+            burst(amulet);
+            if (s.enemy_attack_sfx[i]) plat::play_sound(*s.enemy_attack_sfx[i]);
+            spent = true;
+        }
+        return;
+    }
+
+    Ref& missile = s.enemy_ammo[i];
+    if (!missile) return;
+    const plat::Bounds m = missile->bounds();
+    const bool contact = a.xMin <= m.xMax + kMissileReach && a.xMax >= m.xMin - kMissileReach && m.yMin <= h &&
+                         h <= m.yMax;
+    if (!contact) return;
+    if (visitor && visitor->frame() == kShotFrame) spent = false;
+    if (!spent) {
+        wear_down(k, i, s.enemy_ATK[i].value_or(0));
+        spent = true;
+        burst(amulet);
+        plat::remove(missile);
+    }
+}
+
+}  // namespace castle

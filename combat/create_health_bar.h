@@ -1,0 +1,59 @@
+// Health and magic bars of the wave's combatants and their starting values:
+// the monster's statistics, the traps' health, the amulets' health once a
+// level, and every visitor's health and magic. Loaded as module
+// "create_health_bar", afresh with every level.
+#pragma once
+
+#include <memory>
+
+#include "app/game_state.h"
+
+namespace castle {
+
+class RoomselectorCheck;
+
+class CreateHealthBar {
+public:
+    static constexpr const char* kModule = "create_health_bar";
+    static constexpr const char* kSheetFile = "assets/graphics/gameplay/health_bar.png";
+
+    // Bar sheet frames: the frame, and the fills of health, magic and of
+    // traps and amulets.
+    static constexpr int kFrame = 1, kHealthFill = 2, kMagicFill = 3, kWearFill = 4;
+    static constexpr double kBarWidth = 40, kBarHeight = 9;
+    static constexpr double kFadeInMs = 2000;
+
+    CreateHealthBar();
+
+    // At each wave start, once the wave's n visitors exist.
+    void create_health_bar(int n);
+    // Visitor 2 brought back to life: full health and magic, new world bars.
+    void create_enemy2_health_bar();
+    // Visitors 3 and 4 refilled to full health, with new health bars.
+    void create_enemy_3_4_health_bar();
+
+    plat::SheetRef sheet() const { return sheet_; }
+
+private:
+    void monster_bars();
+    void trap_bars();
+    void amulet_bars();
+    void visitor_bars(int i);
+    void world_health_bar(int i);
+    void world_magic_bar(int i);
+    void ui_health_bar(int i, double y);
+
+    std::shared_ptr<RoomselectorCheck> rooms_;
+    plat::SheetRef sheet_;
+};
+
+// Index of a monster kind word (1 imp .. 6 headless), or 0.
+int monster_kind_index(const std::string& kind);
+// Index of a trap_name into trap_healthpointmax (1 gas_room .. 10
+// blood_harvest, the transformed harvest counting as 10), or 0.
+int trap_kind_index(const std::string& trap_name);
+
+// x of visitor i's bars in the top row.
+double top_bar_x(int i);
+
+}  // namespace castle

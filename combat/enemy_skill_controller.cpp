@@ -1,0 +1,63 @@
+#include "combat/enemy_skill_controller.h"
+
+namespace castle {
+
+namespace {
+constexpr const char* kDir = "assets/graphics/gameplay/magic_spritesheets/";
+constexpr int kEffectFrames = 20;
+constexpr double kEffectMs = 1000;
+}  // namespace
+
+const std::array<EnemySkillController::Spell, 6>& EnemySkillController::spells() {
+    static const std::array<Spell, 6> table = {{
+        {"fire", 1, "sfx39", "fire.png", 56, 102},
+        {"ice", 2, "sfx40", "ice.png", 56, 102},
+        {"lightning", 3, "sfx41", "lightning.png", 56, 102},
+        {"healing", 4, "sfx32", "healing_fx2.png", 56, 102},
+        {"earth", 5, "sfx42", "earth.png", 56, 102},
+        {"final_slash", 6, "sfx66", "final_slash.png", 56, 56},
+    }};
+    return table;
+}
+
+EnemySkillController::EnemySkillController()
+    : effect_{{.name = kEffectSequence, .start = 1, .count = kEffectFrames, .time = kEffectMs, .loop_count = 1}} {
+    for (size_t k = 0; k < sheets_.size(); ++k) {
+        const Spell& sp = spells()[k];
+        sheets_[k] = plat::make_sheet(std::string(kDir) + sp.sheet, sp.frame_width, sp.frame_height, kEffectFrames,
+                                      sp.frame_width * kEffectFrames, sp.frame_height);
+    }
+}
+
+void EnemySkillController::enemy_skill_function(int i, double x, double y) {
+    GameState& s = gs();
+    const auto& type = s.enemy_skill_type[i];
+    if (!type) return;
+    size_t k = 0;
+    while (k < spells().size() && *type != spells()[k].word) ++k;
+    if (k == spells().size()) return;
+    const Spell& sp = spells()[k];
+
+    plat::play_sound(sp.sound);
+    s.enemy_currentMP[i] = s.enemy_currentMP[i].value_or(0) - s.enemy_skill_MP_cost[static_cast<size_t>(sp.number)];
+
+    const Ref& caster = s.enemy[i];
+    Ref fx = plat::new_sprite(caster ? caster->parent() : Ref{}, sheets_[k], effect_);
+    fx->x = x;
+    fx->y = y;
+    fx->num = i;
+    fx->play();
+    s.enemy_skill_fx[i] = fx;
+    fx->on_sprite([](const plat::Event& e) {
+        if (e.phase != "ended") return false;
+        Ref self = e.target;
+        // The slot is shared with the levels' own effects: empty it only
+        // while it still holds this one.
+        Ref& slot = gs().enemy_skill_fx[static_cast<size_t>(self->num)];
+        if (slot == self) slot.reset();
+        self->remove();
+        return true;
+    });
+}
+
+}  // namespace castle
