@@ -1,0 +1,136 @@
+// The vocabulary of the waves' scripts: a handler is a chain of steps run
+// one after another on the platform's timers and walk ends, each pending
+// timer kept in the visitor slot (enemy_timer[k]) the script names, so an
+// intro skip, a join or a crazy battle can cut a chain short by its slot.
+//
+// Steps that act on visitors leave "Dead" visitors alone, while the chain's
+// timing goes on: a dead speaker's line shows nothing for its time, a dead
+// walker's walk "arrives" after the time the walk would have taken. Only a
+// resurrection takes a visitor out of "Dead".
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+
+namespace castle::script {
+
+using Next = std::function<void()>;
+// A step does its work and calls `next` once it is over: at once, or from a
+// timer or a walk's end.
+using Step = std::function<void(const Next& next)>;
+using Steps = std::vector<Step>;
+using Who = std::vector<int>;
+
+// Runs the steps in order; `done` after the last.
+void run(Steps steps, Next done = {});
+// The steps as one step.
+Step seq(Steps steps);
+// Starts the steps and goes on at once, without waiting for them.
+Step launch(Steps steps);
+// A step chosen when it is reached.
+Step choose(std::function<Step()> pick);
+
+// ---------------------------------------------------------------- timing
+
+Step act(std::function<void()> fn);
+// A pause; slot 0 keeps its timer nowhere.
+Step pause(double ms, int slot = 0);
+
+// ---------------------------------------------------------------- words
+
+// One line per personality; empty where a personality has none of its own.
+struct Keyed {
+    const char* curious = "";
+    const char* brave = "";
+    const char* coward = "";
+    const char* joker = "";
+    const char* paranoid = "";
+    const char* of(const std::string& personality) const;
+};
+
+// What a line says: fixed words, or the line of visitor `whose`'s
+// personality. "{k}" inserts visitor k's name.
+struct Words {
+    std::string text;
+    const Keyed* keyed = nullptr;
+    int whose = 0;
+    std::string resolve() const;
+};
+Words says(std::string text);
+Words keyed(const Keyed& table, int whose);
+// "{k}" replaced by enemy_name[k].
+std::string with_names(const std::string& text);
+
+struct LineOpts {
+    double ms = 3500;
+    int slot = -1;     // -1: the speaker's own slot; 0: kept nowhere
+    double wrap = 0;   // 0: the text carries its own line breaks
+};
+// The speech line: the speaker's bubble with the words; when the time is
+// over the bubble goes and the chain goes on.
+Step line(int speaker, Words words, LineOpts opts = {});
+// Several visitors talk at once; one timer ends every bubble.
+Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts opts = {});
+// A bubble left up while the chain goes on (a shout): its own timer, kept in
+// `slot`, takes it down, together with whatever `also` does then.
+Step shout(int speaker, Words words, LineOpts opts = {}, std::function<void()> also = {});
+
+// ---------------------------------------------------------------- walks
+
+enum class Anim { keep, walk_if_not, walk };
+enum class Arrive { none, standby, turn_standby };
+struct WalkOpts {
+    double speed = 0.05;
+    Anim anim = Anim::walk_if_not;
+    Arrive arrive = Arrive::none;
+    bool wait = true;       // false: the chain goes on as the walk starts
+    bool by_timer = false;  // walk_then_act: a timer of the walk's length carries the chain on
+    int slot = 0;           // where that timer is kept
+    double delay = 0;       // the walk (and its sequence) starts this much later
+};
+// Computed when the walk starts (the near edge by the walker's facing then).
+using Target = std::function<double()>;
+Target at(double x);
+Step walk(int who, Target to, WalkOpts opts = {});
+// The walk's time from where the walker stands now.
+double walk_time(int who, double x, double speed);
+
+// ---------------------------------------------------------------- poses and statuses
+
+Step standby(Who who);
+Step sequence(Who who, std::string name, bool play = true);
+Step kneel(Who who);  // "dead" frame 7, held
+Step turn_about(Who who);
+Step face(Who who, int facing);
+Step face_like(Who who, int other);
+// The room facing rule on the group's room: right in rooms 1 and 10, left in
+// room 15, unchanged elsewhere.
+Step face_room(Who who, int group);
+Step status(Who who, std::string value);
+// Stops each visitor's step walk of the group movement.
+Step halt(Who who);
+Step to_front(Who who);
+Step raise_group(int group);  // enemy_action_parallel[group] = true
+
+// ---------------------------------------------------------------- library calls
+
+Step close_door(int group);
+Step create_trap(int slot, int room, int group);
+Step create_trap_room(int slot, int room, int group);
+Step stress(Who who);
+// More stress, then "attack".
+Step attack(Who who);
+Step stress_event(Who who, std::string kind);
+
+// ---------------------------------------------------------------- plain helpers
+
+void halt_now(int who);
+// Visitors that live among `who`.
+Who alive_of(const Who& who);
+
+}  // namespace castle::script

@@ -1,0 +1,40 @@
+// Speech bubbles over the visitors: a box, a pointer toward the speaker and
+// the line's text inside the box. Loaded as module "textbox_creator".
+//
+// The caller makes the text (speech_text) and stores it in enemy_text[i]
+// before textbox_enemy(i); enemy_text[i] is set exactly while visitor i's
+// bubble shows.
+#pragma once
+
+#include <string>
+
+#include "app/game_state.h"
+
+namespace castle {
+
+class TextboxCreator {
+public:
+    static constexpr const char* kModule = "textbox_creator";
+    static constexpr const char* kFont = "Komika Text";
+    static constexpr double kFontSize = 20;
+    static constexpr double kArrowWidth = 14, kArrowHeight = 10;
+    static constexpr double kPadX = 12, kPadY = 8;
+    static constexpr double kOverlapAlpha = 0.55;
+
+    // Boxes enemy_text[i] over visitor i, wherever the text was made.
+    void textbox_enemy(int i);
+    void remove_textbox_enemy(int i);
+    // Every frame: bubbles stay on their walking speakers, and overlapping
+    // bubbles turn see-through so both stay readable.
+    void text_transparent_collision();
+    void all_text_removal();
+
+    // Lays bubble i out on its speaker again.
+    void place(int i);
+};
+
+// A speech text at visitor i (its x, 5 above its top), not yet boxed; wrap
+// 0 keeps the line breaks of the text.
+Ref speech_text(int i, const std::string& words, double wrap = 0);
+
+}  // namespace castle

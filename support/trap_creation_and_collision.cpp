@@ -1,0 +1,395 @@
+#include "support/trap_creation_and_collision.h"
+
+#include <algorithm>
+
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using Trap = GameState::Trap;
+
+constexpr const char* kTrapNames[] = {"gas_room",      "killer_pendulum", "gear_of_death",  "death_by_water",
+                                      "needles_rain",  "death_spike",     "crazy_gas_room", "heat_of_demon",
+                                      "demonic_hair",  "blood_harvest"};
+constexpr int kGasRoom = 1, kPendulum = 2, kWater = 4, kSpike = 6, kCrazyGas = 7, kHeat = 8, kHair = 9,
+              kHarvest = 10;
+// The room's harm per tick, as a multiple of the kind's trap_damage (the
+// build menu shows the player the same figures).
+constexpr double kDamageTimes[] = {0, 1, 5, 1, 4, 1, 0, 0, 3, 3, 0};
+constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
+
+constexpr const char* kRevealedSheet = "assets/graphics/gameplay/trap_active_spritesheet.png";
+constexpr const char* kHeartImage = "assets/graphics/gameplay/trap_heart.png";
+constexpr const char* kHarvestImage = "assets/graphics/gameplay/blood_harvest.png";
+constexpr double kHeartSize = 34;
+
+Trap* trap_in(int slot) {
+    if (slot < 1 || slot > 20) return nullptr;
+    Trap& t = gs().trap[slot];
+    return t.image ? &t : nullptr;
+}
+
+Trap* trap_of_room(int room) {
+    for (int s = 1; s <= 20; ++s)
+        if (Trap* t = trap_in(s); t && t->room_number == room) return t;
+    return nullptr;
+}
+
+void make_heart(int room, const Trap& t) {
+    auto& s = gs();
+    if (s.trap_heart[room]) return;
+    Ref heart = plat::new_image(t.image->parent(), kHeartImage, kHeartSize, kHeartSize);
+    heart->x = t.image->x;
+    heart->y = t.image->y - t.image->height() / 2 - kHeartSize / 2;
+    s.trap_heart[room] = heart;
+}
+
+void door_sequence(int d, const char* name) {
+    auto& s = gs();
+    if (d < 1 || d > 20) return;
+    if (Ref& anim = s.door_anim[d]; anim && has_sequence(anim, name)) show_sequence(anim, name);
+}
+
+}  // namespace
+
+int trap_kind_index(const std::string& trap_name) {
+    if (trap_name == "blood_harvest_transformed") return kHarvest;
+    for (int k = 1; k <= 10; ++k)
+        if (trap_name == kTrapNames[k - 1]) return k;
+    return 0;
+}
+
+TrapCreationAndCollision::TrapCreationAndCollision() = default;
+
+std::vector<int> TrapCreationAndCollision::doors_of(int room, bool upgraded) {
+    std::vector<int> out;
+    if (room < 1 || room > layout::last_room(upgraded)) return out;
+    const int f = layout::floor_of(room);
+    const int j = (room - 1) % layout::kRoomsPerFloor;  // 0..4 along the numbering
+    const int first = 4 * (f - 1);
+    if (j >= 1) out.push_back(first + j);
+    if (j <= 3) out.push_back(first + j + 1);
+    return out;
+}
+
+bool TrapCreationAndCollision::door_shut(int door) const {
+    return door >= 1 && door <= 20 && door_shut_by_[door] != 0;
+}
+
+bool TrapCreationAndCollision::room_shut(int room) const {
+    for (int d = 1; d <= 20; ++d)
+        if (door_shut_by_[d] == room) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- doors
+
+void TrapCreationAndCollision::shut(int room) {
+    for (int d : doors_of(room, gs().castle_size_upgraded)) {
+        if (door_shut_by_[d]) continue;
+        door_shut_by_[d] = room;
+        door_sequence(d, "closing");
+    }
+}
+
+void TrapCreationAndCollision::open(int room) {
+    for (int d = 1; d <= 20; ++d) {
+        if (door_shut_by_[d] != room) continue;
+        door_shut_by_[d] = 0;
+        door_sequence(d, "opening");
+    }
+}
+
+void TrapCreationAndCollision::close_door(int gid) {
+    if (gid < 1 || gid > 2) return;
+    const int room = gs().enemy_group_current_room[gid];
+    if (room < 1) return;
+    shut(room);
+    // A harvest's room needs no reveal: its heart is there once the doors shut.
+    if (const Trap* t = trap_of_room(room); t && t->trap_name == "blood_harvest_transformed") make_heart(room, *t);
+}
+
+void TrapCreationAndCollision::close_door_end_wave() {
+    for (int d = 1; d <= 20; ++d) {
+        if (!door_shut_by_[d]) continue;
+        door_shut_by_[d] = 0;
+        door_sequence(d, "opened");
+    }
+}
+
+// ---------------------------------------------------------------- the trap and its room
+
+void TrapCreationAndCollision::create_trap(int slot, int room, int gid) {
+    auto& s = gs();
+    Trap* t = trap_in(slot);
+    if (!t) return;
+    const int k = trap_kind_index(t->trap_name);
+    if (k < 1 || k > 9) return;
+    (gid == 2 ? s.trap_triggered_group2 : s.trap_triggered)[k] = true;
+    RoomWork& w = rooms_[room];
+    if (!w.revealed) {
+        auto sheet = plat::make_sheet(kRevealedSheet, 69, 84, 9, 621, 84);
+        Ref look = plat::new_sheet_image(t->image->parent(), sheet, k, t->image->width(), t->image->height());
+        look->x = t->image->x;
+        look->y = t->image->y;
+        w.revealed = look;
+        t->image->visible = false;
+    }
+    w.slot = slot;
+    w.kind = k;
+    w.gid = gid;
+}
+
+void TrapCreationAndCollision::create_trap_room(int slot, int room, int gid) {
+    Trap* t = trap_in(slot);
+    if (!t) return;
+    RoomWork& w = rooms_[room];
+    w.slot = slot;
+    w.kind = trap_kind_index(t->trap_name);
+    w.gid = gid;
+    make_heart(room, *t);
+    // A blood harvest already works; a room works once per episode.
+    if (w.kind == kHarvest || w.working) return;
+    w.working = true;
+    if (w.kind == kSpike || w.kind == kCrazyGas) {
+        // Sixteen seconds, then the trap is spent: its episode ends as a
+        // destroyed trap's does, once, and it never springs again.
+        w.clock = plat::timer(kTimedTrapMs, [this, room, slot] {
+            RoomWork& r = rooms_[room];
+            if (!r.working || r.slot != slot) return;
+            plat::cancel(r.tick);
+            if (gs().trap_currentHP[slot]) gs().trap_currentHP[slot] = 0.0;
+        });
+    }
+    start_room_work(room);
+}
+
+void TrapCreationAndCollision::start_room_work(int room) {
+    RoomWork& w = rooms_[room];
+    const double every = w.kind == kSpike ? kSpikeEveryMs : kRoomTickMs;
+    w.tick = plat::timer(every, [this, room] { room_tick(room); });
+    if (w.kind == kCrazyGas && w.gid == 2) {
+        // The gas turns group 2's visitors on their companions.
+        for (int i : visitors_in(room))
+            if (gs().enemy_group_id[i].value_or(1) == 2) gs().enemy_status[i] = "Crazy";
+    }
+}
+
+std::vector<int> TrapCreationAndCollision::visitors_in(int room) const {
+    std::vector<int> out;
+    const auto& s = gs();
+    for (int i = 1; i <= 6; ++i)
+        if (s.enemy[i] && !is_dead(i) && s.enemy_room_pos[i] == room && s.enemy_currentHP[i].value_or(0) > 0)
+            out.push_back(i);
+    return out;
+}
+
+void TrapCreationAndCollision::kill(int i, const std::string& by) {
+    auto& s = gs();
+    s.enemy_currentHP[i] = 0.0;
+    s.enemy_killed_by[i] = by;
+}
+
+void TrapCreationAndCollision::hurt(int i, double damage, const std::string& by) {
+    auto& s = gs();
+    const double hp = s.enemy_currentHP[i].value_or(0) - damage;
+    if (hp <= 0) kill(i, by);
+    else s.enemy_currentHP[i] = hp;
+}
+
+void TrapCreationAndCollision::room_tick(int room) {
+    RoomWork& w = rooms_[room];
+    if (!w.working) return;
+    auto& s = gs();
+    const Trap* t = trap_in(w.slot);
+    if (!t) return;
+    const std::string by = t->trap_name;
+    const std::vector<int> inside = visitors_in(room);
+    if (w.kind == kSpike) {
+        // One visitor impaled at a time.
+        if (!inside.empty()) kill(inside[static_cast<size_t>(plat::random_int(static_cast<int>(inside.size())) - 1)], by);
+    } else if (w.kind == kCrazyGas) {
+        if (w.gid == 1) {
+            // Maddened, they turn on each other.
+            for (int i : inside) {
+                if (s.enemy_currentHP[i].value_or(0) <= 0) continue;
+                std::vector<int> others;
+                for (int j : inside)
+                    if (j != i) others.push_back(j);
+                const double blow = others.empty() ? s.enemy_ATK[i].value_or(0) / 2
+                                                   : s.enemy_ATK[others[static_cast<size_t>(plat::random_int(static_cast<int>(others.size())) - 1)]].value_or(0);
+                hurt(i, blow, by);
+            }
+        } else {
+            for (int i : inside)
+                if (s.enemy_group_id[i].value_or(1) == 2 && s.enemy_status[i] != "Crazy") s.enemy_status[i] = "Crazy";
+        }
+    } else if (w.kind >= 1 && w.kind <= 9) {
+        const double damage = s.trap_damage[w.kind] * kDamageTimes[w.kind];
+        for (int i : inside) {
+            hurt(i, damage, by);
+            if (w.kind == kHair && s.enemy_currentMP[i])
+                s.enemy_currentMP[i] = std::max(0.0, *s.enemy_currentMP[i] - kDemonicHairMagic);
+        }
+    }
+    w.tick = plat::timer(w.kind == kSpike ? kSpikeEveryMs : kRoomTickMs, [this, room] { room_tick(room); });
+}
+
+void TrapCreationAndCollision::stop_room(int room) {
+    RoomWork& w = rooms_[room];
+    plat::cancel(w.tick);
+    plat::cancel(w.clock);
+    w.working = false;
+    plat::remove(gs().trap_heart[room]);
+    if (w.revealed) {
+        plat::remove(w.revealed);
+        if (Trap* t = trap_of_room(room)) t->image->visible = true;
+    }
+    plat::remove(w.effect);
+    w.slot = 0;
+    w.kind = 0;
+}
+
+void TrapCreationAndCollision::end_trap_room(int room) {
+    if (room < 1 || room > 25) return;
+    auto& s = gs();
+    if (Trap* t = trap_of_room(room); t && t->trap_name == "blood_harvest_transformed") {
+        plat::remove(s.blood_harvest[t->number]);
+        plat::cancel(s.blood_harvest_timer[room]);
+        s.blood_harvest_timer[room] = {};
+    }
+    stop_room(room);
+    open(room);
+}
+
+// ---------------------------------------------------------------- hearts
+
+void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
+    auto& s = gs();
+    if (!s.trap_heart[room] || j < 1 || j > 6 || slot < 1 || slot > 20) return;
+    const Ref& o = s.enemy[j];
+    Opt<double>& hp = s.trap_currentHP[slot];
+    if (!o || is_dead(j) || !hp) return;
+    if (o->sequence() != "attack") return;
+    bool& spent = heart_blow_spent_[j][slot];
+    const bool melee = s.enemy_weapon_type[j].value_or("melee") == "melee";
+    const int lands = melee ? kMeleeBlowLands : kShotFrame;
+    if (o->frame() == kMeleeBlowStart) spent = false;
+    if (o->frame() != lands || spent) return;
+    spent = true;
+    *hp = std::max(0.0, *hp - s.enemy_ATK[j].value_or(0));
+    if (melee && s.enemy_attack_sfx[j] && plat::sound_known(*s.enemy_attack_sfx[j]))
+        plat::play_sound(*s.enemy_attack_sfx[j]);
+}
+
+// ---------------------------------------------------------------- blood harvest
+
+void TrapCreationAndCollision::create_blood_harvest(int slot, int room) {
+    auto& s = gs();
+    Trap* t = trap_in(slot);
+    if (!t || s.blood_harvest[slot]) return;
+    Ref fx = plat::new_image(t->image->parent(), kHarvestImage, t->image->width(), t->image->height());
+    fx->x = t->image->x;
+    fx->y = t->image->y;
+    s.blood_harvest[slot] = fx;
+    plat::cancel(s.blood_harvest_timer[room]);
+    s.blood_harvest_timer[room] = plat::timer(kBloodHarvestEveryMs, [this, room] { pay_blood_harvest(room); });
+}
+
+void TrapCreationAndCollision::pay_blood_harvest(int room) {
+    auto& s = gs();
+    const Trap* t = trap_of_room(room);
+    if (!t || !s.blood_harvest[t->number]) {
+        s.blood_harvest_timer[room] = {};
+        return;
+    }
+    // The harvest gathers once the visitors are inside the castle.
+    if (s.blood_harvest_start) s.magic_blood = std::min(kMagicBloodCap, s.magic_blood + s.trap_damage[kHarvest]);
+    s.blood_harvest_timer[room] = plat::timer(kBloodHarvestEveryMs, [this, room] { pay_blood_harvest(room); });
+}
+
+// ---------------------------------------------------------------- back to normal
+
+void TrapCreationAndCollision::transform_trap_to_normal() {
+    auto& s = gs();
+    for (int room = 1; room <= 25; ++room) {
+        stop_room(room);
+        plat::remove(s.trap_heart[room]);
+        plat::cancel(s.blood_harvest_timer[room]);
+        s.blood_harvest_timer[room] = {};
+    }
+    for (int slot = 1; slot <= 20; ++slot) {
+        plat::remove(s.blood_harvest[slot]);
+        if (Trap* t = trap_in(slot)) {
+            if (t->trap_name == "blood_harvest_transformed") t->trap_name = "blood_harvest";
+            t->image->visible = true;
+        }
+    }
+    for (auto& row : heart_blow_spent_) row.fill(false);
+}
+
+void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int m1, int m2, int m3) {
+    auto& s = gs();
+    std::vector<int> rooms;
+    for (int room = 1; room <= 25; ++room)
+        if (rooms_[room].working && rooms_[room].gid == g) rooms.push_back(room);
+    for (int m : {m1, m2, m3}) {
+        if (m < 1 || m > 6) continue;
+        if (const Opt<int>& r = s.enemy_room_pos[m]; r && *r >= 1 && *r <= 25) rooms.push_back(*r);
+    }
+    for (int room : rooms) {
+        if (Trap* t = trap_of_room(room); t && t->trap_name == "blood_harvest_transformed") {
+            // The harvest keeps working; only its episode ends.
+            plat::remove(s.trap_heart[room]);
+            open(room);
+            continue;
+        }
+        stop_room(room);
+        open(room);
+    }
+    // Walks of the other group held at those doors go on.
+    for (int i = 1; i <= 6; ++i)
+        if (s.enemy_group_id[i].value_or(1) != g && !is_dead(i)) plat::resume(s.enemy_transition[i]);
+}
+
+void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int) {
+    auto& s = gs();
+    for (int room = 1; room <= 25; ++room) {
+        const Trap* t = trap_of_room(room);
+        if (t && t->trap_name == "blood_harvest_transformed" && room_shut(room)) open(room);
+    }
+    for (int i = 1; i <= 6; ++i)
+        if (s.enemy_group_id[i].value_or(1) == 1 && !is_dead(i)) plat::resume(s.enemy_transition[i]);
+}
+
+// ---------------------------------------------------------------- small effects
+
+void TrapCreationAndCollision::flash_room(int room) {
+    if (room < 1 || room > 25) return;
+    const double left = layout::room_left(room), right = layout::room_right(room);
+    const double y = layout::kFloorWalkY[layout::floor_of(room)] - 40;
+    Ref flash = plat::new_rect(gs().screenGroup, (left + right) / 2, y, right - left, 130);
+    flash->alpha = 0.9;
+    plat::tween(flash, {.alpha = 0.0, .time = 300, .on_complete = [flash]() mutable { plat::remove(flash); }});
+}
+
+void TrapCreationAndCollision::create_blood_particle(int i) {
+    const Ref& o = gs().enemy[i];
+    if (!o) return;
+    Ref spurt = plat::new_rect(o->parent(), o->x, o->y - 10, 14, 14);
+    spurt->fill = {0.7, 0, 0};
+    plat::tween(spurt, {.y = o->y - 40, .alpha = 0.0, .time = 500, .on_complete = [spurt]() mutable { plat::remove(spurt); }});
+}
+
+void TrapCreationAndCollision::memory_cleanup() {
+    for (auto& w : rooms_) {
+        plat::cancel(w.tick);
+        plat::cancel(w.clock);
+    }
+    rooms_ = {};
+    door_shut_by_ = {};
+}
+
+}  // namespace castle

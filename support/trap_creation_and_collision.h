@@ -1,0 +1,84 @@
+// The trap machinery of every level: shutting a room's doors on the group
+// that fell for its trap, revealing the trap, the trap room working on the
+// visitors inside it, the heart they must break, the blood harvest that pays
+// the player magic blood, and putting all of it back at a wave's end.
+// Loaded as module "trap_creation_and_collision".
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+
+namespace castle {
+
+// Kind numbers 1..10 in the build menu's order; "blood_harvest_transformed"
+// counts as 10. 0 for a name that is no trap.
+int trap_kind_index(const std::string& trap_name);
+
+class TrapCreationAndCollision {
+public:
+    static constexpr const char* kModule = "trap_creation_and_collision";
+    // The two kinds that work by their clock.
+    static constexpr double kTimedTrapMs = 16000;
+    static constexpr double kSpikeEveryMs = 4000;
+    static constexpr double kBloodHarvestEveryMs = 12000;
+    static constexpr double kMagicBloodCap = 999;
+    // How often a working room hurts the visitors inside it.
+    static constexpr double kRoomTickMs = 1000;
+    static constexpr double kDemonicHairMagic = 9;
+
+    TrapCreationAndCollision();
+
+    void close_door(int gid);
+    void create_trap(int slot, int room, int gid);
+    void create_trap_room(int slot, int room, int gid);
+    void trap_heart_collision(int slot, int room, int j);
+    void create_blood_harvest(int slot, int room);
+    void close_door_end_wave();
+    void transform_trap_to_normal();
+    void transform_trap_to_normal_not_wave_end(int g, int m1, int m2, int m3);
+    void blood_harvest_door_unlocker_split_group(int i);
+    void flash_room(int room);
+    void create_blood_particle(int i);
+    void memory_cleanup();
+
+    // The destroyed trap's room stops working and its doors open; the
+    // controller services call it when the trap's health is 0.
+    void end_trap_room(int room);
+
+    // What the level's tests and the controller services read.
+    bool door_shut(int door) const;
+    bool room_shut(int room) const;
+    bool room_working(int room) const { return rooms_[room].working; }
+    // The doors of a room: the one on each side it has.
+    static std::vector<int> doors_of(int room, bool upgraded);
+
+private:
+    struct RoomWork {
+        bool working = false;
+        int slot = 0;
+        int kind = 0;
+        int gid = 1;
+        Ref revealed;        // the working trap's look, over the normal one
+        Ref effect;          // the gas, the water, the heat
+        plat::TimerId tick;  // the room's harm, and the timed kinds' clock
+        plat::TimerId clock;
+    };
+    void start_room_work(int room);
+    void room_tick(int room);
+    void stop_room(int room);
+    void shut(int room);
+    void open(int room);
+    void pay_blood_harvest(int room);
+    std::vector<int> visitors_in(int room) const;
+    void kill(int i, const std::string& by);
+    void hurt(int i, double damage, const std::string& by);
+
+    std::array<RoomWork, 26> rooms_{};
+    std::array<int, 21> door_shut_by_{};  // room that shut door d; 0 open
+    std::array<std::array<bool, 21>, 7> heart_blow_spent_{};  // [visitor][slot]
+};
+
+}  // namespace castle

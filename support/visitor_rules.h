@@ -1,0 +1,68 @@
+// Small rules about visitors that the shared libraries and every wave's
+// scripts share: who lives, which way a visitor faces, the edges of what
+// it walks to, the facing that puts a group back on its way.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "support/castle_layout.h"
+
+namespace castle {
+
+constexpr double kWalkSpeed = 0.05;     // to a trap or an amulet
+constexpr double kPartnerSpeed = 0.08;  // to a partner or a body
+constexpr double kIntroSpeed = 0.1;     // the intro's walk-in
+constexpr double kGroundY = layout::H / 1.11;   // the ground floor's walking line
+
+inline bool is_dead(int i) { return gs().enemy_status[i] == std::string("Dead"); }
+inline bool is_alive(int i) { return gs().enemy[i] && !is_dead(i); }
+inline bool has_status(int i, const char* status) { return gs().enemy_status[i] == std::string(status); }
+
+// Visitors 1..n that live, in ascending order.
+inline std::vector<int> living(int n) {
+    std::vector<int> out;
+    for (int i = 1; i <= n; ++i)
+        if (!is_dead(i) && gs().enemy[i]) out.push_back(i);
+    return out;
+}
+
+inline int facing(int i) {
+    const Ref& o = gs().enemy[i];
+    return o && o->xscale < 0 ? -1 : +1;
+}
+inline void set_facing(int i, int f) {
+    if (const Ref& o = gs().enemy[i]) o->xscale = f < 0 ? -1 : 1;
+}
+
+// Of an object's horizontal span, the side a visitor facing `f` reaches
+// first, and the side beyond.
+inline double near_edge(double left, double right, int f) { return f < 0 ? right : left; }
+inline double far_edge(double left, double right, int f) { return f < 0 ? left : right; }
+
+// Where the way on turns back: right in rooms 1 and 10, left in room 15;
+// 0 elsewhere (the facing stays).
+inline int room_facing(int room) {
+    if (room == 1 || room == 10) return +1;
+    if (room == 15) return -1;
+    return 0;
+}
+
+inline double horizontal_distance(const Ref& object, double x) { return std::abs(object->x - x); }
+
+// Shows a sequence if the sprite has it; plays it when asked.
+inline void show_sequence(const Ref& o, const std::string& name, bool play = true) {
+    if (!o) return;
+    o->set_sequence(name);
+    if (play) o->play();
+}
+inline bool has_sequence(const Ref& o, const std::string& name) {
+    if (!o) return false;
+    for (const auto& s : o->sequences)
+        if (s.name == name) return true;
+    return false;
+}
+
+}  // namespace castle
