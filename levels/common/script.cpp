@@ -1,0 +1,327 @@
+#include "levels/common/script.h"
+
+#include <algorithm>
+
+#include "movement/enemy_movement.h"
+#include "support/scenario_shared_library.h"
+#include "support/textbox_creator.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle::script {
+
+namespace {
+
+std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
+std::shared_ptr<TrapCreationAndCollision> traps() {
+    return plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+}
+std::shared_ptr<ScenarioSharedLibrary> visitors() {
+    return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+}
+
+// A chain in progress: each step hands on exactly once.
+struct Runner : std::enable_shared_from_this<Runner> {
+    Steps steps;
+    Next done;
+    size_t at = 0;
+    void go() {
+        if (at >= steps.size()) {
+            if (done) done();
+            return;
+        }
+        Step& s = steps[at++];
+        auto self = shared_from_this();
+        auto handed = std::make_shared<bool>(false);
+        s([self, handed] {
+            if (*handed) return;
+            *handed = true;
+            self->go();
+        });
+    }
+};
+
+// Stores a timer in visitor slot k (1..6); 0 keeps it nowhere.
+void keep(int slot, plat::TimerId id) {
+    if (slot >= 1 && slot <= 6) gs().enemy_timer[slot] = id;
+}
+
+template <class Fn>
+Step each(Who who, Fn fn) {
+    return [who = std::move(who), fn](const Next& next) {
+        for (int i : who)
+            if (i >= 1 && i <= 6 && gs().enemy[i] && !is_dead(i)) fn(i);
+        next();
+    };
+}
+
+}  // namespace
+
+void run(Steps steps, Next done) {
+    auto r = std::make_shared<Runner>();
+    r->steps = std::move(steps);
+    r->done = std::move(done);
+    r->go();
+}
+
+Step seq(Steps steps) {
+    return [steps = std::move(steps)](const Next& next) { run(steps, next); };
+}
+
+Step launch(Steps steps) {
+    return [steps = std::move(steps)](const Next& next) {
+        run(steps);
+        next();
+    };
+}
+
+Step choose(std::function<Step()> pick) {
+    return [pick = std::move(pick)](const Next& next) { pick()(next); };
+}
+
+Step act(std::function<void()> fn) {
+    return [fn = std::move(fn)](const Next& next) {
+        fn();
+        next();
+    };
+}
+
+Step pause(double ms, int slot) {
+    return [ms, slot](const Next& next) { keep(slot, plat::timer(ms, next)); };
+}
+
+// ---------------------------------------------------------------- words
+
+const char* Keyed::of(const std::string& p) const {
+    if (p == "Curious") return curious;
+    if (p == "Brave") return brave;
+    if (p == "Coward") return coward;
+    if (p == "Joker") return joker;
+    if (p == "Paranoid") return paranoid;
+    return "";
+}
+
+std::string with_names(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1' && text[i + 1] <= '6') {
+            out += gs().enemy_name[static_cast<size_t>(text[i + 1] - '0')].value_or("");
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string Words::resolve() const {
+    if (keyed) return with_names(keyed->of(gs().enemy_personality[static_cast<size_t>(whose)].value_or("")));
+    return with_names(text);
+}
+
+Words says(std::string text) { return Words{std::move(text)}; }
+Words keyed(const Keyed& table, int whose) { return Words{"", &table, whose}; }
+
+namespace {
+
+// Shows the line; false when the speaker cannot talk (dead or gone).
+bool show_line(int speaker, const Words& words, double wrap) {
+    auto& s = gs();
+    if (speaker < 1 || speaker > 6 || !s.enemy[speaker] || is_dead(speaker)) return false;
+    auto tb = boxes();
+    tb->remove_textbox_enemy(speaker);
+    s.enemy_text[speaker] = speech_text(speaker, words.resolve(), wrap);
+    tb->textbox_enemy(speaker);
+    return true;
+}
+
+// A dead speaker's bubble holds its last words: it is not ours to take down.
+void end_line(int speaker) {
+    if (!is_dead(speaker)) boxes()->remove_textbox_enemy(speaker);
+}
+
+}  // namespace
+
+Step line(int speaker, Words words, LineOpts o) {
+    return [speaker, words = std::move(words), o](const Next& next) {
+        const bool shown = show_line(speaker, words, o.wrap);
+        const int slot = o.slot < 0 ? speaker : o.slot;
+        keep(slot, plat::timer(o.ms, [speaker, shown, next] {
+            if (shown) end_line(speaker);
+            next();
+        }));
+    };
+}
+
+Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts o) {
+    return [lines = std::move(lines), o](const Next& next) {
+        auto shown = std::make_shared<std::vector<int>>();
+        for (const auto& [who, words] : lines)
+            if (show_line(who, words, o.wrap)) shown->push_back(who);
+        const int slot = o.slot < 0 ? (lines.empty() ? 0 : lines.front().first) : o.slot;
+        keep(slot, plat::timer(o.ms, [shown, next] {
+            for (int who : *shown) end_line(who);
+            next();
+        }));
+    };
+}
+
+Step shout(int speaker, Words words, LineOpts o, std::function<void()> also) {
+    return [speaker, words = std::move(words), o, also = std::move(also)](const Next& next) {
+        const bool shown = show_line(speaker, words, o.wrap);
+        const int slot = o.slot < 0 ? speaker : o.slot;
+        keep(slot, plat::timer(o.ms, [speaker, shown, also] {
+            if (shown) end_line(speaker);
+            if (also) also();
+        }));
+        next();
+    };
+}
+
+// ---------------------------------------------------------------- walks
+
+Target at(double x) {
+    return [x] { return x; };
+}
+
+double walk_time(int who, double x, double speed) {
+    const Ref& o = gs().enemy[who];
+    return o ? horizontal_distance(o, x) / speed : 0;
+}
+
+Step walk(int who, Target to, WalkOpts o) {
+    return [who, to = std::move(to), o](const Next& next) {
+        auto& s = gs();
+        const Ref sprite = s.enemy[who];
+        if (!sprite) {
+            next();
+            return;
+        }
+        const double x = to();
+        const double ms = horizontal_distance(sprite, x) / o.speed;
+        const bool live = !is_dead(who);
+        // The chain waits for the walk's end, or for a timer of its length.
+        auto arrive = [who, sprite, o] {
+            if (is_dead(who)) return;
+            if (o.arrive == Arrive::turn_standby) sprite->xscale = sprite->xscale < 0 ? 1 : -1;
+            if (o.arrive != Arrive::none) show_sequence(sprite, "standby");
+        };
+        const bool chain_on_walk = o.wait && !o.by_timer;
+        if (live) {
+            auto start = [who, sprite, o] {
+                if (is_dead(who)) return;
+                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && sprite->sequence() != "walk"))
+                    show_sequence(sprite, "walk");
+            };
+            if (o.delay <= 0) start();
+            plat::tween(sprite, {.x = x,
+                                 .time = ms,
+                                 .delay = o.delay,
+                                 .on_start = o.delay > 0 ? std::function<void()>(start) : std::function<void()>(),
+                                 .on_complete = [arrive, chain_on_walk, next] {
+                                     arrive();
+                                     if (chain_on_walk) next();
+                                 }});
+        } else if (chain_on_walk) {
+            // A dead walker stays where it fell; its walk's time still passes.
+            plat::timer(o.delay + ms, next);
+        }
+        if (o.wait && o.by_timer) keep(o.slot, plat::timer(o.delay + ms, next));
+        if (!o.wait) next();
+    };
+}
+
+// ---------------------------------------------------------------- poses
+
+Step standby(Who who) {
+    return each(std::move(who), [](int i) { show_sequence(gs().enemy[i], "standby"); });
+}
+
+Step sequence(Who who, std::string name, bool play) {
+    return each(std::move(who), [name, play](int i) { show_sequence(gs().enemy[i], name, play); });
+}
+
+Step kneel(Who who) {
+    return each(std::move(who), [](int i) {
+        const Ref& o = gs().enemy[i];
+        o->set_sequence("dead");
+        o->set_frame(7);
+    });
+}
+
+Step turn_about(Who who) {
+    return each(std::move(who), [](int i) { set_facing(i, -facing(i)); });
+}
+
+Step face(Who who, int f) {
+    return each(std::move(who), [f](int i) { set_facing(i, f); });
+}
+
+Step face_like(Who who, int other) {
+    return each(std::move(who), [other](int i) { set_facing(i, facing(other)); });
+}
+
+Step face_room(Who who, int group) {
+    return each(std::move(who), [group](int i) {
+        if (const int f = room_facing(gs().enemy_group_current_room[group])) set_facing(i, f);
+    });
+}
+
+Step status(Who who, std::string value) {
+    return each(std::move(who), [value](int i) { gs().enemy_status[i] = value; });
+}
+
+void halt_now(int who) {
+    if (who < 1 || who > 6) return;
+    plat::load_module<EnemyMovement>("enemy_movement")->cancel_enemy_movement(who);
+}
+
+Step halt(Who who) {
+    return each(std::move(who), [](int i) { halt_now(i); });
+}
+
+Step to_front(Who who) {
+    return each(std::move(who), [](int i) { gs().enemy[i]->to_front(); });
+}
+
+Step raise_group(int group) {
+    return act([group] { gs().enemy_action_parallel[group] = true; });
+}
+
+// ---------------------------------------------------------------- library calls
+
+Step close_door(int group) {
+    return act([group] { traps()->close_door(group); });
+}
+
+Step create_trap(int slot, int room, int group) {
+    return act([slot, room, group] { traps()->create_trap(slot, room, group); });
+}
+
+Step create_trap_room(int slot, int room, int group) {
+    return act([slot, room, group] { traps()->create_trap_room(slot, room, group); });
+}
+
+Step stress(Who who) {
+    return each(std::move(who), [](int i) { visitors()->increase_stress_meter(i); });
+}
+
+Step attack(Who who) {
+    return each(std::move(who), [](int i) {
+        visitors()->increase_stress_meter(i);
+        show_sequence(gs().enemy[i], "attack");
+    });
+}
+
+Step stress_event(Who who, std::string kind) {
+    return each(std::move(who), [kind](int i) { visitors()->stress_meter_event_set(i, kind); });
+}
+
+Who alive_of(const Who& who) {
+    Who out;
+    for (int i : who)
+        if (i >= 1 && i <= 6 && gs().enemy[i] && !is_dead(i)) out.push_back(i);
+    return out;
+}
+
+}  // namespace castle::script

@@ -1,0 +1,272 @@
+#include "support/scenario_shared_library.h"
+
+#include <algorithm>
+#include <array>
+
+#include "movement/enemy_movement.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+constexpr std::array<const char*, 12> kMaleNames = {"Arthur", "Bram",   "Cedric", "Dorian", "Edgar", "Felix",
+                                                    "Gideon", "Hugo",   "Ivo",    "Jasper", "Lucan", "Milo"};
+constexpr std::array<const char*, 12> kFemaleNames = {"Agnes", "Beatrix", "Clara", "Delia", "Edith", "Flora",
+                                                      "Greta", "Helena",  "Iris",  "Judith", "Lena", "Mina"};
+
+// A fright raises stress by the visitor's nerve.
+double fright(const std::string& personality) {
+    if (personality == "Coward") return 15;
+    if (personality == "Paranoid") return 12;
+    if (personality == "Curious") return 8;
+    if (personality == "Joker") return 6;
+    return 5;  // "Brave"
+}
+
+bool melee_weapon(const std::string& w) { return w == "fist" || w == "stick" || w == "knife" || w == "machete"; }
+
+std::string num(double v) { return plat::format_number(plat::round_half_up(v)); }
+
+}  // namespace
+
+ScenarioSharedLibrary::ScenarioSharedLibrary() = default;
+
+// ---------------------------------------------------------------- creation
+
+std::string ScenarioSharedLibrary::draw_name(int index, const std::string& gender) const {
+    const auto& names = gender == "female" ? kFemaleNames : kMaleNames;
+    std::vector<const char*> free;
+    for (const char* n : names) {
+        bool taken = false;
+        for (int j = 1; j < index; ++j) taken = taken || gs().enemy_name[j] == std::string(n);
+        if (!taken) free.push_back(n);
+    }
+    return free[static_cast<size_t>(plat::random_int(static_cast<int>(free.size())) - 1)];
+}
+
+void ScenarioSharedLibrary::create_enemy(int index, const std::string& gender, int personality_count, int sheet_count,
+                                         const SheetOptions& o, const std::string& personality_1,
+                                         const std::string& personality_2, const std::string& personality_3,
+                                         const std::string& personality_4, const std::string& personality_5,
+                                         const std::string& sheet_1, const std::string& sheet_2,
+                                         const std::string& sheet_3, const std::string& sheet_4,
+                                         const std::string& sheet_5, const std::vector<plat::Sequence>& sequence_table,
+                                         const std::string& weapon) {
+    auto& s = gs();
+    const std::array<const std::string*, 5> personalities = {&personality_1, &personality_2, &personality_3,
+                                                             &personality_4, &personality_5};
+    const std::array<const std::string*, 5> sheets = {&sheet_1, &sheet_2, &sheet_3, &sheet_4, &sheet_5};
+    const int pc = std::clamp(personality_count, 1, 5);
+    const int sc = std::clamp(sheet_count, 1, 5);
+
+    int pick = 1;
+    if (sc > 1) {
+        pick = plat::random_int(sc);
+        s.enemy_sprite_type[index] = pick;
+    }
+    const std::string path = "assets/graphics/gameplay/enemy_spritesheets/" + *sheets[static_cast<size_t>(pick - 1)];
+    auto sheet = plat::make_sheet(path, o.width, o.height, o.numFrames, o.sheetContentWidth, o.sheetContentHeight);
+
+    plat::remove(s.enemy[index]);
+    Ref sprite = plat::new_sprite(s.screenGroup, sheet, sequence_table);
+    sprite->set_width(o.width);
+    sprite->set_height(o.height);
+    sprite->x = kEntryX;
+    sprite->y = kGroundY + kEntryBelow;
+    sprite->xscale = 1;
+    sprite->num = index;
+    show_sequence(sprite, "standby");
+    s.enemy[index] = sprite;
+
+    s.enemy_personality[index] = *personalities[static_cast<size_t>(plat::random_int(pc) - 1)];
+    s.enemy_name[index] = draw_name(index, gender);
+    s.enemy_weapon_type[index] = melee_weapon(weapon) ? "melee" : "ranged";
+    s.enemy_attack_sfx[index] = "attack_" + weapon;
+}
+
+// ---------------------------------------------------------------- statistics panel
+
+bool enemy_stat_tap_handler(int k) {
+    std::array<int, 5> others{};
+    int n = 0;
+    for (int j = 1; j <= 6; ++j)
+        if (j != k) others[static_cast<size_t>(n++)] = j;
+    plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)
+        ->enemy_stat(k, others[0], others[1], others[2], others[3], others[4]);
+    return false;
+}
+
+void ScenarioSharedLibrary::attach_stat_taps(int k) {
+    auto& s = gs();
+    Attached& a = attached_[k];
+    auto add = [k](const Ref& obj) { obj->on_tap([k](const plat::Event&) { return enemy_stat_tap_handler(k); }); };
+    if (s.enemy[k] && !(a.sprite == s.enemy[k])) {
+        add(s.enemy[k]);
+        a.sprite = s.enemy[k];
+    }
+    if (s.enemy_uibar[k] && !(a.bar == s.enemy_uibar[k])) {
+        add(s.enemy_uibar[k]);
+        a.bar = s.enemy_uibar[k];
+    }
+}
+
+void ScenarioSharedLibrary::close_panel() {
+    plat::remove(panel_);
+    panel_visitor_ = 0;
+}
+
+void ScenarioSharedLibrary::enemy_stat(int i, int j1, int j2, int j3, int j4, int j5) {
+    auto& s = gs();
+    // One tap may ask twice (sprite and bar, or two listeners): one panel.
+    if (panel_ && panel_visitor_ == i && panel_frame_ == plat::frame_count()) return;
+    close_panel();
+    if (!s.enemy[i]) return;
+    panel_ = plat::new_group();
+    panel_visitor_ = i;
+    panel_frame_ = plat::frame_count();
+    const double x = layout::W / 2, y = layout::H / 2.6;
+    Ref back = plat::new_rect(panel_, x, y, 340, 200);
+    back->fill = {0.08, 0.05, 0.05};
+    back->alpha = 0.9;
+    auto text = [&](const std::string& t, double dy, double size) {
+        Ref r = plat::new_text(panel_, t, x, y + dy, "Calisto MT", size);
+        return r;
+    };
+    text(s.enemy_name[i].value_or("?") + " - " + s.enemy_personality[i].value_or(""), -70, 26);
+    text("HP " + num(std::max(0.0, s.enemy_currentHP[i].value_or(0))) + " / " +
+             num(s.enemy_healthpointmax[i].value_or(0)),
+         -32, 22);
+    text("ATK " + num(s.enemy_ATK[i].value_or(0)) + "   Stress " + num(s.enemy_stress[i].value_or(0)) + " / " +
+             num(kStressMax),
+         0, 22);
+    std::string party;
+    for (int j : {j1, j2, j3, j4, j5}) {
+        if (j < 1 || j > 6 || !s.enemy[j] || s.enemy_group_id[j] != s.enemy_group_id[i]) continue;
+        if (!party.empty()) party += ", ";
+        party += s.enemy_name[j].value_or("?") + (is_dead(j) ? " (dead)" : "");
+    }
+    if (!party.empty()) text("With " + party, 40, 18);
+    if (is_dead(i)) text("Dead", 70, 22)->fill = {0.9, 0.1, 0.1};
+    back->on_tap([this](const plat::Event&) {
+        close_panel();
+        return true;
+    });
+    Ref shown = panel_;
+    plat::timer(kPanelMs, [this, shown] {
+        if (panel_ == shown) close_panel();
+    });
+}
+
+// ---------------------------------------------------------------- stress
+
+void ScenarioSharedLibrary::increase_stress_meter(int i) {
+    auto& s = gs();
+    if (is_dead(i)) return;
+    s.enemy_stress[i] = std::min(kStressMax, s.enemy_stress[i].value_or(0) + fright(s.enemy_personality[i].value_or("")));
+}
+
+void ScenarioSharedLibrary::stress_meter_event_set(int i, const std::string& kind) {
+    auto& s = gs();
+    if (is_dead(i)) return;
+    const double now = s.enemy_stress[i].value_or(0);
+    s.enemy_stress[i] = kind == "decrease" ? std::max(0.0, now - 10) : std::min(kStressMax, now + 15);
+}
+
+// ---------------------------------------------------------------- a fallen partner
+
+void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
+    auto& s = gs();
+    const Ref& a = s.enemy[alive];
+    const Ref& d = s.enemy[dead];
+    travTime = 0;
+    if (!a || !d) return;
+    const int f = d->x < a->x ? -1 : 1;
+    a->xscale = f;
+    show_sequence(a, "walk");
+    const plat::Bounds b = d->bounds();
+    travTime = horizontal_distance(a, f < 0 ? b.xMax : b.xMin) / kPartnerSpeed;
+}
+
+// ---------------------------------------------------------------- back on the way
+
+void ScenarioSharedLibrary::release(const std::vector<int>& who, int g) {
+    auto& s = gs();
+    std::vector<int> live;
+    for (int i : who)
+        if (i >= 1 && i <= 6 && s.enemy[i] && !is_dead(i)) live.push_back(i);
+    if (!live.empty()) {
+        const int room = s.enemy_group_current_room[std::clamp(g, 1, 2)];
+        const int f = EnemyMovement::way_on(room, facing(live.front()));
+        for (int i : live) {
+            set_facing(i, f);
+            s.enemy_status[i] = "Calm";
+        }
+    }
+    if (g >= 1 && g <= 2) s.enemy_action_parallel[g] = true;
+}
+
+void ScenarioSharedLibrary::set_enemy_xscale() {
+    auto& s = gs();
+    for (int g = 1; g <= 2; ++g) {
+        std::vector<int> members;
+        for (int i = 1; i <= 6; ++i)
+            if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) members.push_back(i);
+        if (members.empty()) continue;
+        const int room = s.enemy_group_current_room[g];
+        const int f = EnemyMovement::way_on(room, facing(members.front()));
+        for (int i : members) {
+            set_facing(i, f);
+            s.enemy_status[i] = "Calm";
+        }
+    }
+    s.enemy_action_parallel[1] = true;
+}
+
+void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(int i, int g) { release({i}, g); }
+void ScenarioSharedLibrary::set_enemy_xscale_2_enemies(int a, int b, int g) { release({a, b}, g); }
+void ScenarioSharedLibrary::set_enemy_xscale_3_enemies(int a, int b, int c, int g) { release({a, b, c}, g); }
+
+// ---------------------------------------------------------------- gathering
+
+void ScenarioSharedLibrary::move_enemies_toward_door_opener(int i, int opener) {
+    auto& s = gs();
+    const Ref& v = s.enemy[i];
+    const Ref& o = s.enemy[opener];
+    if (!v || !o || is_dead(i) || i == opener) return;
+    const double target = o->x + (v->x < o->x ? -28 : 28);
+    v->xscale = target < v->x ? -1 : 1;
+    show_sequence(v, "walk");
+    Ref moving = v;
+    plat::tween(v, {.x = target,
+                    .time = horizontal_distance(v, target) / kGatherSpeed,
+                    .on_complete = [moving, i] {
+                        if (!is_dead(i)) show_sequence(moving, "standby");
+                    }});
+}
+
+void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {
+    auto& s = gs();
+    const Ref& m = s.monster.sprite;
+    const int opener = s.enemy_group_door_opener[std::clamp(g, 1, 2)].value_or(0);
+    if (!m || opener < 1 || opener > 6 || !s.enemy[opener]) return;
+    const Ref& o = s.enemy[opener];
+    const double target = o->x + (m->x < o->x ? -45 : 45);
+    plat::cancel_tweens(m);
+    m->xscale = target < m->x ? -1 : 1;
+    if (has_sequence(m, "walk")) show_sequence(m, "walk");
+    Ref monster = m;
+    plat::tween(m, {.x = target, .time = horizontal_distance(m, target) / kMonsterSpeed, .on_complete = [monster] {
+                        if (has_sequence(monster, "standby")) show_sequence(monster, "standby");
+                    }});
+}
+
+void ScenarioSharedLibrary::move_crazy_enemies_toward_door_opener() {
+    auto& s = gs();
+    const int opener = s.enemy_group_door_opener[1].value_or(0);
+    if (opener < 1 || opener > 6 || !s.enemy[opener]) return;
+    for (int i = 1; i <= 6; ++i)
+        if (s.enemy[i] && s.enemy_status[i] == "Crazy") move_enemies_toward_door_opener(i, opener);
+}
+
+}  // namespace castle

@@ -1,0 +1,89 @@
+// What every level's scenario does with its visitors: creating them for a
+// wave, the statistics panel a tap opens, the stress meter, turning the
+// survivors of an event back onto their way, the walk to a fallen partner,
+// and gathering at the door opener when the monster or the crazed attack.
+// Loaded as module "scenario_shared_library".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+
+namespace castle {
+
+// The layout of a visitor's sheet: frame size, frame count, sheet size.
+struct SheetOptions {
+    int width = 56, height = 56, numFrames = 90, sheetContentWidth = 560, sheetContentHeight = 504;
+};
+
+class ScenarioSharedLibrary {
+public:
+    static constexpr const char* kModule = "scenario_shared_library";
+    static constexpr double kStressMax = 100;
+    static constexpr double kPanelMs = 5000;
+    static constexpr double kGatherSpeed = 0.1;
+    static constexpr double kMonsterSpeed = 0.12;
+    // Where every wave's visitors come in: left of the walk-in targets,
+    // below the ground floor's walking line.
+    static constexpr double kEntryX = 1280 / 4.0;
+    static constexpr double kEntryBelow = 50;
+
+    ScenarioSharedLibrary();
+
+    // Seventeen arguments, as every set-up passes them; empty words are
+    // absent candidates.
+    void create_enemy(int index, const std::string& gender, int personality_count, int sheet_count,
+                      const SheetOptions& sheet_options, const std::string& personality_1,
+                      const std::string& personality_2, const std::string& personality_3,
+                      const std::string& personality_4, const std::string& personality_5, const std::string& sheet_1,
+                      const std::string& sheet_2, const std::string& sheet_3, const std::string& sheet_4,
+                      const std::string& sheet_5, const std::vector<plat::Sequence>& sequence_table,
+                      const std::string& weapon);
+
+    void enemy_stat(int i, int j1, int j2, int j3, int j4, int j5);
+    void increase_stress_meter(int i);
+    void stress_meter_event_set(int i, const std::string& kind);
+
+    // Turns the survivor toward the body and starts its walk animation;
+    // travTime is then the walk's time to the body's near edge.
+    void move_toward_death_1_enemy(int alive, int dead);
+    double travTime = 0;
+
+    // Survivors face their way on and walk again; set_enemy_xscale() does it
+    // for every living visitor and lets group 1 walk on.
+    void set_enemy_xscale();
+    void set_enemy_xscale_1_enemy(int i, int g);
+    void set_enemy_xscale_2_enemies(int a, int b, int g);
+    void set_enemy_xscale_3_enemies(int a, int b, int c, int g);
+
+    void move_enemies_toward_door_opener(int i, int opener);
+    void move_monster_toward_door_opener(int g);
+    void move_crazy_enemies_toward_door_opener();
+
+    // The statistics listener of visitor k on its sprite and its top-bar
+    // entry; an object that already carries it gets no second one.
+    void attach_stat_taps(int k);
+
+    // The panel now showing, for tests and tools.
+    const Ref& stat_panel() const { return panel_; }
+    int stat_panel_visitor() const { return panel_visitor_; }
+
+private:
+    void release(const std::vector<int>& who, int g);
+    void close_panel();
+    std::string draw_name(int index, const std::string& gender) const;
+
+    Ref panel_;
+    int panel_visitor_ = 0;
+    int64_t panel_frame_ = -1;
+    struct Attached {
+        Ref sprite, bar;
+    };
+    Arr<Attached, 6> attached_{};
+};
+
+// Visitor k's statistics listener: k first, then the other five of 1..6.
+bool enemy_stat_tap_handler(int k);
+
+}  // namespace castle
