@@ -160,7 +160,7 @@ void TrapCreationAndCollision::create_trap_room(int slot, int room, int gid) {
             RoomWork& r = rooms_[room];
             if (!r.working || r.slot != slot) return;
             plat::cancel(r.tick);
-            if (gs().trap_currentHP[slot]) gs().trap_currentHP[slot] = 0.0;
+            gs().trap_currentHP[slot] = 0.0;
         });
     }
     start_room_work(room);

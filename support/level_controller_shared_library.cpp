@@ -1,0 +1,592 @@
+#include "support/level_controller_shared_library.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/amulet_collision.h"
+#include "combat/amulet_records.h"
+#include "combat/enemy_skill_controller.h"
+#include "combat/fatality_functions.h"
+#include "movement/enemy_movement.h"
+#include "support/roomselector_check.h"
+#include "support/scenario_registry.h"
+#include "support/scenario_shared_library.h"
+#include "support/textbox_creator.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+constexpr const char* kMonsterKinds[] = {"imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};
+constexpr const char* kAmuletWords[] = {"", "destruction", "prosperity", "madness"};
+constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
+constexpr double kBarWidth = 40;
+
+int monster_kind_index(const std::string& kind) {
+    for (int k = 1; k <= 6; ++k)
+        if (kind == kMonsterKinds[k - 1]) return k;
+    return 0;
+}
+
+
+using EdgePair = GameState::EdgePair;
+
+EdgePair& amulet_bounds(int k) {
+    auto& s = gs();
+    return k == 1 ? s.amulet_destruction_contentbounds
+                  : k == 2 ? s.amulet_prosperity_contentbounds : s.amulet_madness_contentbounds;
+}
+
+double monster_health() { return gs().monster_healthbar.health.value_or(0); }
+
+bool monster_here() { return bool(gs().monster.sprite) && monster_health() > 0; }
+
+std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
+
+void play_if_has(const Ref& o, const char* seq) {
+    if (o && has_sequence(o, seq) && o->sequence() != seq) show_sequence(o, seq);
+}
+
+}  // namespace
+
+LevelControllerSharedLibrary::LevelControllerSharedLibrary() = default;
+
+// ---------------------------------------------------------------- deaths
+
+void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
+    auto& s = gs();
+    if (i < 1 || i > 6 || is_dead(i)) return;
+    const Opt<double>& hp = s.enemy_currentHP[i];
+    if (!hp || *hp > 0) return;
+
+    s.enemy_status[i] = "Dead";
+    s.enemy_number = std::max(0, s.enemy_number - 1);
+    const int group = std::clamp(g, 1, 2);
+    if (Opt<int>& alive = s.enemy_alive_in_group[group]; alive) *alive = std::max(0, *alive - 1);
+    if (s.enemy_group_door_opener[group] == i) {
+        Opt<int> next;
+        for (int j = 1; j <= 6 && !next; ++j)
+            if (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == group) next = j;
+        if (next) s.enemy_group_door_opener[group] = next;
+    }
+    plat::load_module<EnemyMovement>("enemy_movement")->cancel_enemy_movement(i);
+
+    // The last words take the visitor's bubble over.
+    auto tb = boxes();
+    tb->remove_textbox_enemy(i);
+    if (s.enemy[i]) {
+        s.enemy_text[i] = speech_text(i, last_words, 240);
+        tb->textbox_enemy(i);
+        Ref words = s.enemy_text[i];
+        last_words_[i] = words;
+        plat::timer(kLastWordsMs, [i, words] {
+            if (gs().enemy_text[i] == words) boxes()->remove_textbox_enemy(i);
+        });
+        show_sequence(s.enemy[i], "dead");
+    }
+    if (s.enemy_killed_by[i] && s.enemy[i]) {
+        plat::load_module<FatalityFunctions>(FatalityFunctions::kModule)->enemy_fatality(i);
+        // The kill's body stands in for the visitor from now on.
+        if (s.enemy_fatality_body[i]) s.enemy[i]->visible = false;
+    }
+}
+
+// ---------------------------------------------------------------- casters
+
+void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
+    auto& s = gs();
+    if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i) || spell < 1 || spell > 6) return;
+    const double now = plat::now_ms();
+    if (now < spell_ready_ms_[i]) return;
+    const double cost = s.enemy_skill_MP_cost[spell];
+    if (s.enemy_currentMP[i].value_or(0) < cost) return;
+    const int g = s.enemy_group_id[i].value_or(1);
+    const Ref& o = s.enemy[i];
+    if (spell == 4) {
+        // Healing: the most hurt companion below half health.
+        int best = 0;
+        double worst = 0.5;
+        for (int j = 1; j <= 6; ++j) {
+            if (!s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != g) continue;
+            const double max = s.enemy_healthpointmax[j].value_or(0);
+            if (max <= 0) continue;
+            const double share = s.enemy_currentHP[j].value_or(0) / max;
+            if (share < worst) {
+                worst = share;
+                best = j;
+            }
+        }
+        if (!best) return;
+        const double max = s.enemy_healthpointmax[best].value_or(0);
+        s.enemy_currentHP[best] = std::min(max, s.enemy_currentHP[best].value_or(0) + s.enemy_skill_damage[i].value_or(0) * max);
+        plat::load_module<EnemySkillController>(EnemySkillController::kModule)
+            ->enemy_skill_function(i, s.enemy[best]->x, s.enemy[best]->y);
+    } else {
+        // Other spells fly at the monster while it fights the caster's group.
+        const Ref& m = s.monster.sprite;
+        if (!battles_[std::clamp(g, 1, 2)].on || !monster_here() || std::abs(m->x - o->x) > kShotReach) return;
+        o->xscale = m->x < o->x ? -1 : 1;
+        plat::load_module<EnemySkillController>(EnemySkillController::kModule)->enemy_skill_function(i, m->x, m->y);
+        s.monster_healthbar.health = std::max(0.0, monster_health() - s.enemy_skill_damage[i].value_or(0));
+    }
+    spell_ready_ms_[i] = now + kSpellEveryMs;
+    const std::string before = o->sequence();
+    show_sequence(o, "skill");
+    Ref sprite = o;
+    plat::timer(kSpellShowMs, [i, sprite, before] {
+        if (!is_dead(i) && sprite->sequence() == "skill") show_sequence(sprite, before == "skill" ? "standby" : before);
+    });
+}
+
+// ---------------------------------------------------------------- crazed visitors
+
+void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const std::string&) {
+    auto& s = gs();
+    if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != "Crazy") return;
+    const Opt<int>& room = s.enemy_room_pos[i];
+    // The controller closes an encounter with 99; it is not opened again.
+    if (room && s.crazy_enemy_group_current_room != 99) s.crazy_enemy_group_current_room = *room;
+    // A crazed visitor strikes group 1's members within reach.
+    const Ref& o = s.enemy[i];
+    for (int j = 1; j <= 6; ++j) {
+        if (j == i || !s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != 1) continue;
+        if (std::abs(s.enemy[j]->x - o->x) > kMeleeReach || s.enemy_room_pos[j] != room) continue;
+        o->xscale = s.enemy[j]->x < o->x ? -1 : 1;
+        play_if_has(o, "attack");
+        if (o->frame() == kMeleeBlowLands && !monster_blow_spent_[i]) {
+            monster_blow_spent_[i] = true;
+            s.enemy_currentHP[j] = s.enemy_currentHP[j].value_or(0) - s.enemy_ATK[i].value_or(0);
+        }
+        if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- the monster
+
+bool LevelControllerSharedLibrary::guards(const std::string& kind, int post, int room) {
+    if (post < 1 || room < 1) return false;
+    const int pf = layout::floor_of(post), rf = layout::floor_of(room);
+    const int pc = layout::column_of(post), rc = layout::column_of(room);
+    if (kind == "imp" || kind == "poludnica") return pf == rf && std::abs(pc - rc) <= 1;  // 3 rooms left and right
+    if (kind == "rangda") return pc == rc && std::abs(pf - rf) <= 1;                      // 3 rooms up and down
+    if (kind == "medusa" || kind == "wendigo") return post == room;
+    if (kind == "headless") return pf == rf;  // its whole floor
+    return false;
+}
+
+void LevelControllerSharedLibrary::new_wave_check() {
+    const auto& s = gs();
+    if (s.wave_number == wave_seen_ && s.scenario == scenario_seen_) return;
+    wave_seen_ = s.wave_number;
+    scenario_seen_ = s.scenario;
+    battles_ = {};
+    lords_room_raised_ = {};
+    amulet_destroyed_ = {};
+    monster_blow_spent_ = {};
+    spell_ready_ms_ = {};
+    post_known_ = false;
+    if (const Ref& m = s.monster.sprite) {
+        post_x_ = m->x;
+        post_y_ = m->y;
+        post_known_ = true;
+    }
+}
+
+std::vector<int> LevelControllerSharedLibrary::members(int g, int n) const {
+    std::vector<int> out;
+    const auto& s = gs();
+    for (int i = 1; i <= std::min(n, 6); ++i)
+        if (s.enemy[i] && !is_dead(i) && (!s.enemy_group_separated || s.enemy_group_id[i].value_or(1) == g))
+            out.push_back(i);
+    return out;
+}
+
+void LevelControllerSharedLibrary::monster_controller(int n) {
+    new_wave_check();
+    watch_lords_room(n);
+    if (!gs().monster.sprite) return;
+    for (int g = 1; g <= 2; ++g)
+        if (battles_[g].on) fight(g, n);
+    update_monster_bar();
+}
+
+void LevelControllerSharedLibrary::update_monster_bar() {
+    auto& s = gs();
+    const Ref& fill = s.monster_healthbar.fill;
+    const int k = monster_kind_index(s.monster.kind.value_or(""));
+    if (!fill || k == 0) return;
+    const double max = s.monster_healthpointmax[k];
+    if (max > 0) fill->set_width(std::max(0.0, kBarWidth * monster_health() / max));
+}
+
+void LevelControllerSharedLibrary::monster_battle_dispatch(int group, int wave, const std::string& scenario_module) {
+    new_wave_check();
+    auto& s = gs();
+    const int g = std::clamp(group, 1, 2);
+    if (!monster_here() || monster_falling_ || battles_[g].on || s.monster_battle_parallel[g]) return;
+    if (!s.enemy_group_separated && g == 2) return;
+    const int room = s.enemy_group_current_room[g];
+    const std::string kind = s.monster.kind.value_or("");
+    const int post = s.monster_original_room_pos.value_or(0);
+    if (room < 1 || !guards(kind, post, room)) return;
+    bool someone = false;
+    for (int i = 1; i <= 6 && !someone; ++i)
+        someone = s.enemy[i] && !is_dead(i) && s.enemy_room_pos[i] == room &&
+                  (!s.enemy_group_separated || s.enemy_group_id[i].value_or(1) == g);
+    if (!someone) return;
+
+    s.monster_battle_parallel[g] = true;
+    battles_[g] = Battle{true, 0, plat::now_ms() + kMonsterBlowMs};
+    call_monster_battle(scenario_module, wave, s.enemy_group_separated ? g : 0);
+}
+
+void LevelControllerSharedLibrary::group_1_wave_1_monster_battle(const std::string& m) { monster_battle_dispatch(1, 1, m); }
+void LevelControllerSharedLibrary::group_1_wave_2_monster_battle(const std::string& m) { monster_battle_dispatch(1, 2, m); }
+void LevelControllerSharedLibrary::group_1_wave_3_monster_battle(const std::string& m) { monster_battle_dispatch(1, 3, m); }
+void LevelControllerSharedLibrary::group_1_wave_4_monster_battle(const std::string& m) { monster_battle_dispatch(1, 4, m); }
+void LevelControllerSharedLibrary::group_2_wave_1_monster_battle(const std::string& m) { monster_battle_dispatch(2, 1, m); }
+void LevelControllerSharedLibrary::group_2_wave_2_monster_battle(const std::string& m) { monster_battle_dispatch(2, 2, m); }
+void LevelControllerSharedLibrary::group_2_wave_3_monster_battle(const std::string& m) { monster_battle_dispatch(2, 3, m); }
+void LevelControllerSharedLibrary::group_2_wave_4_monster_battle(const std::string& m) { monster_battle_dispatch(2, 4, m); }
+
+void LevelControllerSharedLibrary::fight(int g, int n) {
+    auto& s = gs();
+    Battle& b = battles_[g];
+    const std::vector<int> live = members(g, n);
+    if (live.empty() || monster_health() <= 0) {
+        end_battle(g, n);
+        return;
+    }
+    const Ref& m = s.monster.sprite;
+    // The monster goes for the door opener, then whoever is left.
+    const int opener = s.enemy_group_door_opener[g].value_or(0);
+    if (!b.target || is_dead(b.target) || !s.enemy[b.target])
+        b.target = std::find(live.begin(), live.end(), opener) != live.end() ? opener : live.front();
+    const Ref& t = s.enemy[b.target];
+    const double gap = t->x - m->x;
+    if (std::abs(gap) > kMonsterReach) {
+        // Closing in on the target.
+        plat::cancel_tweens(m);
+        const double step = kMonsterSpeed * plat::kFrameMs;
+        m->x += gap > 0 ? std::min(step, gap - kMonsterReach) : std::max(-step, gap + kMonsterReach);
+        m->xscale = gap < 0 ? -1 : 1;
+        play_if_has(m, "walk");
+    } else {
+        m->xscale = gap < 0 ? -1 : 1;
+        play_if_has(m, "attack");
+        if (plat::now_ms() >= b.next_blow_ms) {
+            b.next_blow_ms = plat::now_ms() + kMonsterBlowMs;
+            const int k = monster_kind_index(s.monster.kind.value_or(""));
+            const double atk = k ? s.monster_ATK[k] : 0;
+            const double hp = s.enemy_currentHP[b.target].value_or(0) - (atk > 0 ? atk : 60);
+            s.enemy_currentHP[b.target] = hp;
+            if (hp <= 0) s.enemy_killed_by_monster = true;
+        }
+    }
+    // The group strikes back: blows within reach, shots from farther off.
+    for (int i : live) {
+        if (s.enemy_status[i] != "Panic") continue;
+        const Ref& o = s.enemy[i];
+        const bool melee = s.enemy_weapon_type[i].value_or("melee") == "melee";
+        const double d = std::abs(m->x - o->x);
+        if (d > (melee ? kMeleeReach : kShotReach)) continue;
+        if (o->sequence() == "walk") continue;  // still gathering
+        o->xscale = m->x < o->x ? -1 : 1;
+        if (o->sequence() != "attack" && o->sequence() != "skill") show_sequence(o, "attack");
+        if (o->sequence() != "attack") continue;
+        const int lands = melee ? kMeleeBlowLands : kShotFrame;
+        if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
+        if (o->frame() == lands && !monster_blow_spent_[i]) {
+            monster_blow_spent_[i] = true;
+            s.monster_healthbar.health = std::max(0.0, monster_health() - s.enemy_ATK[i].value_or(0));
+        }
+    }
+    if (monster_health() <= 0) end_battle(g, n);
+}
+
+void LevelControllerSharedLibrary::end_battle(int g, int n) {
+    auto& s = gs();
+    battles_[g] = {};
+    s.monster_battle_parallel[g] = false;
+    // A group that no longer has anyone left has nothing to conclude, and
+    // its wave ends in this very frame.
+    if (!members(g, n).empty()) s.enemy_monster_conclusion[g] = true;
+    for (int i : members(g, n))
+        if (s.enemy[i]->sequence() == "attack") show_sequence(s.enemy[i], "standby");
+    if (monster_health() <= 0) monster_falls();
+    else if (!battles_[3 - g].on) walk_monster_home();
+}
+
+void LevelControllerSharedLibrary::monster_falls() {
+    auto& s = gs();
+    if (monster_falling_ || !s.monster.sprite) return;
+    monster_falling_ = true;
+    Ref m = s.monster.sprite;
+    plat::cancel_tweens(m);
+    play_if_has(m, "dead");
+    // It fades away for good, whatever becomes of the wave, and the next
+    // build phase may summon another.
+    plat::ScopeGuard outside(plat::kRootScope);
+    plat::tween(m, {.alpha = 0.0, .time = kMonsterFadeMs, .on_complete = [this, m]() mutable {
+                        auto& st = gs();
+                        if (st.monster.sprite == m) {
+                            plat::remove(st.monster.sprite);
+                            st.monster.kind.reset();
+                            st.room_container_monster.reset();
+                            plat::remove(st.monster_healthbar.frame);
+                            plat::remove(st.monster_healthbar.fill);
+                            st.monster_healthbar.health.reset();
+                        }
+                        plat::remove(m);
+                        monster_falling_ = false;
+                    }});
+}
+
+void LevelControllerSharedLibrary::walk_monster_home() {
+    auto& s = gs();
+    const Ref& m = s.monster.sprite;
+    if (!m || !post_known_) return;
+    plat::cancel_tweens(m);
+    m->xscale = post_x_ < m->x ? -1 : 1;
+    play_if_has(m, "walk");
+    Ref monster = m;
+    plat::tween(m, {.x = post_x_, .y = post_y_, .time = std::abs(m->x - post_x_) / kMonsterSpeed, .on_complete = [monster] {
+                        play_if_has(monster, "standby");
+                    }});
+}
+
+// ---------------------------------------------------------------- the lord's room
+
+void LevelControllerSharedLibrary::watch_lords_room(int n) {
+    auto& s = gs();
+    const int end_room = layout::last_room(s.castle_size_upgraded);
+    for (int g = 1; g <= 2; ++g) {
+        if (lords_room_raised_[g] || s.enemy_group_current_room[g] != end_room) continue;
+        const std::vector<int> live = members(g, n);
+        if (live.empty()) continue;
+        bool arrived = true;
+        for (int i : live) arrived = arrived && s.enemy_room_pos[i] == end_room && !plat::tween_running(s.enemy_transition[i]);
+        if (!arrived) continue;
+        lords_room_raised_[g] = true;
+        s.game_over_parallel[g] = true;
+    }
+}
+
+// ---------------------------------------------------------------- amulets
+
+void LevelControllerSharedLibrary::fire_shots(int n) {
+    auto& s = gs();
+    for (int i = 1; i <= std::min(n, 6); ++i) {
+        const Ref& o = s.enemy[i];
+        if (!o || is_dead(i) || s.enemy_weapon_type[i].value_or("melee") == "melee") continue;
+        if (o->sequence() != "attack" || o->frame() != kShotFrame || s.enemy_ammo[i]) continue;
+        Ref shot = plat::new_rect(o->parent(), o->x + 14 * o->xscale, o->y - 6, 18, 3);
+        shot->fill = {0.35, 0.2, 0.1};
+        shot->xscale = o->xscale;
+        s.enemy_ammo[i] = shot;
+        plat::tween(shot, {.x = shot->x + kShotRange * o->xscale,
+                           .time = kShotRange / kShotSpeed,
+                           .on_complete = [shot]() mutable { plat::remove(shot); }});
+    }
+}
+
+void LevelControllerSharedLibrary::amulet_controller(int e1, int e2, int e3, int e4, int e5, int e6, int n) {
+    new_wave_check();
+    auto& s = gs();
+    fire_shots(n);
+    auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+    auto hits = plat::load_module<AmuletCollision>(AmuletCollision::kModule);
+    const int listed[] = {e1, e2, e3, e4, e5, e6};
+    for (int k = 1; k <= 3; ++k) {
+        const Ref amulet = rooms->amulet[static_cast<size_t>(k)];
+        if (!amulet) continue;
+        auto& bar = amulet_healthbar(k);
+        if (!bar.health) continue;
+        const plat::Bounds ab = amulet->bounds();
+        if (!s.amulet_bounds_cleared[k]) amulet_bounds(k) = {ab.xMin, ab.xMax};
+        for (int idx = 0; idx < std::min(n, 6); ++idx) {
+            const int i = listed[idx];
+            if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i)) continue;
+            const plat::Bounds b = s.enemy[i]->bounds();
+            if (k == 1) hits->amulet_of_destruction_collision(i, b);
+            else if (k == 2) hits->amulet_of_prosperity_collision(i, b);
+            else hits->amulet_of_madness_collision(i, b);
+        }
+        if (bar.fill && *bar.health > 0) bar.fill->set_width(kBarWidth * *bar.health / (s.amulet_level[k] * 500));
+        if (*bar.health <= 0) destroy_amulet(k, amulet);
+    }
+}
+
+void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
+    auto& s = gs();
+    if (amulet_destroyed_[k]) return;
+    amulet_destroyed_[k] = true;
+    auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+    Ref gone = rooms->amulet[static_cast<size_t>(k)];
+    plat::remove(gone);
+    rooms->amulet[static_cast<size_t>(k)] = {};
+    auto& bar = amulet_healthbar(k);
+    // The frame stays in the record (hidden), so no new bar is made for it.
+    if (bar.frame) bar.frame->visible = false;
+    plat::remove(bar.fill);
+    for (int r = 1; r <= 25; ++r)
+        if (s.room_container[r] == std::string(kAmuletWords[k])) s.room_container[r].reset();
+    amulet_bounds(k) = {};
+    s.amulet_bounds_cleared[k] = true;
+    int g = 1;
+    if (s.enemy_group_separated && s.amulet_group_id[2] && !s.amulet_group_id[1]) g = 2;
+    s.amulet_conclusion[g] = true;
+    (void)amulet;
+}
+
+// ---------------------------------------------------------------- traps
+
+void LevelControllerSharedLibrary::update_trap_health_bar(int slot) {
+    auto& s = gs();
+    if (slot < 1 || slot > 20) return;
+    const Ref& fill = s.trap_healthbar[slot];
+    const auto& t = s.trap[slot];
+    if (!fill || !t.image || !s.trap_currentHP[slot]) return;
+    const int k = trap_kind_index(t.trap_name);
+    if (k < 1) return;
+    const double max = s.trap_healthpointmax[k];
+    if (max > 0) fill->set_width(std::max(0.0, kBarWidth * *s.trap_currentHP[slot] / max));
+}
+
+void LevelControllerSharedLibrary::trap_destroyed_function(int slot, int g) {
+    auto& s = gs();
+    if (slot < 1 || slot > 20) return;
+    auto& t = s.trap[slot];
+    if (!t.image) return;
+    const int room = t.room_number;
+    plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->end_trap_room(room);
+    plat::remove(s.trap_healthbar[slot]);
+    plat::remove(s.trap_healthbar_frame[slot]);
+    s.trap_currentHP[slot].reset();
+    if (room >= 1 && room <= 25) s.room_container[room].reset();
+    plat::remove(t.image);
+    t = {};
+    s.trap_conclusion[std::clamp(g, 1, 2)] = true;
+}
+
+// ---------------------------------------------------------------- the player's magic
+
+void LevelControllerSharedLibrary::magic_controller_enabler() {
+    auto& s = gs();
+    magic_open_ = true;
+    s.magic_enabler[1] = true;
+    const Ref& panel = s.ui_bar[2];
+    if (panel && panel->alpha > 0) open_spells();
+    else close_spells();
+    attach_cast_taps(6);
+}
+
+void LevelControllerSharedLibrary::magic_controller_disabler() {
+    magic_open_ = false;
+    close_spells();
+    for (bool& b : gs().enemy_tap_blocker) b = false;
+}
+
+void LevelControllerSharedLibrary::open_spells() {
+    auto& s = gs();
+    if (spell_buttons_[1]) return;
+    static constexpr const char* kNames[] = {"", "Wrath", "Shock", "Paralyze"};
+    const Ref& panel = s.ui_bar[2];
+    for (int k = 1; k <= 3; ++k) {
+        Ref b = plat::new_group();
+        Ref face = plat::new_rect(b, panel->x + (k - 2) * 130, panel->y, 120, 56);
+        face->fill = {0.35, 0.05, 0.08};
+        plat::new_text(b, std::string(kNames[k]) + "\n" + plat::format_number(s.magic_blood_cost[k]), face->x, face->y,
+                       "Calisto MT", 18);
+        face->on_tap([k](const plat::Event&) {
+            auto& st = gs();
+            if (st.magic_blood < st.magic_blood_cost[k]) return true;
+            const bool chosen = st.magic_enabler[1 + k];
+            for (int j = 2; j <= 4; ++j) st.magic_enabler[j] = false;
+            st.magic_enabler[1 + k] = !chosen;
+            // While a spell is aimed, taps on visitors cast it.
+            for (bool& b : st.enemy_tap_blocker) b = !chosen;
+            return true;
+        });
+        spell_buttons_[static_cast<size_t>(k)] = b;
+    }
+}
+
+void LevelControllerSharedLibrary::close_spells() {
+    for (auto& b : spell_buttons_) plat::remove(b);
+}
+
+void LevelControllerSharedLibrary::attach_cast_taps(int n) {
+    auto& s = gs();
+    for (int i = 1; i <= n; ++i) {
+        const Ref& o = s.enemy[i];
+        if (!o || cast_tap_on_[i] == o) continue;
+        cast_tap_on_[i] = o;
+        auto self = plat::load_module<LevelControllerSharedLibrary>(kModule);
+        std::weak_ptr<LevelControllerSharedLibrary> weak = self;
+        o->on_tap([weak, i](const plat::Event&) {
+            auto lib = weak.lock();
+            if (!lib || !gs().enemy_tap_blocker[i]) return false;
+            lib->cast(i);
+            return true;
+        });
+    }
+}
+
+void LevelControllerSharedLibrary::cast(int i) {
+    auto& s = gs();
+    int k = 0;
+    for (int j = 1; j <= 3; ++j)
+        if (s.magic_enabler[1 + j]) k = j;
+    if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || s.magic_blood < s.magic_blood_cost[k]) return;
+    s.magic_blood -= s.magic_blood_cost[k];
+    const double max = s.enemy_healthpointmax[i].value_or(0);
+    const Ref& o = s.enemy[i];
+    if (k == 1) {
+        s.enemy_currentHP[i] = s.enemy_currentHP[i].value_or(0) - s.enemy_wrath_damage[i].value_or(0) * max;
+    } else if (k == 2) {
+        // The shock runs through everyone in the visitor's room.
+        for (int j = 1; j <= 6; ++j)
+            if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
+                s.enemy_currentHP[j] = s.enemy_currentHP[j].value_or(0) -
+                                       s.enemy_shock_damage[j].value_or(0) * s.enemy_healthpointmax[j].value_or(0);
+    } else {
+        const std::string was = o->sequence();
+        show_sequence(o, "standby");
+        Ref sprite = o;
+        plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {
+            if (!is_dead(i) && sprite->sequence() == "standby") show_sequence(sprite, was);
+        });
+    }
+    for (int j = 2; j <= 4; ++j) s.magic_enabler[j] = false;
+    for (bool& b : s.enemy_tap_blocker) b = false;
+}
+
+// ---------------------------------------------------------------- wave end
+
+void LevelControllerSharedLibrary::remove_ui_bar(int n) {
+    auto& s = gs();
+    for (int i = 1; i <= std::min(n, 6); ++i) {
+        plat::remove(s.enemy_healthbar_frame_UI[i]);
+        plat::remove(s.enemy_healthbar_UI[i]);
+        plat::remove(s.enemy_magicbar_frame_UI[i]);
+        plat::remove(s.enemy_magicbar_UI[i]);
+        plat::remove(s.enemy_healthbar_frame[i]);
+        plat::remove(s.enemy_healthbar[i]);
+        plat::remove(s.enemy_magicbar_frame[i]);
+        plat::remove(s.enemy_magicbar[i]);
+        plat::remove(s.enemy_ammo[i]);
+    }
+}
+
+void LevelControllerSharedLibrary::memory_cleanup() {
+    close_spells();
+    battles_ = {};
+    cast_tap_on_ = {};
+    last_words_ = {};
+}
+
+}  // namespace castle

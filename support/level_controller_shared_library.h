@@ -1,0 +1,106 @@
+// The per-frame wave machinery every level controller calls: visitors'
+// deaths and last words, casters' spells, crazed visitors, the summoned
+// monster and its battles, the amulets, the traps' bars and ends, the
+// player's magic window and the removal of a wave's bars. Loaded as module
+// "level_controller_shared_library".
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+
+namespace castle {
+
+class LevelControllerSharedLibrary {
+public:
+    static constexpr const char* kModule = "level_controller_shared_library";
+    // How long last words stay up.
+    static constexpr double kLastWordsMs = 3500;
+    // The monster's fight.
+    static constexpr double kMonsterReach = 60;
+    static constexpr double kMonsterBlowMs = 1000;
+    static constexpr double kMonsterSpeed = 0.12;  // units per ms
+    static constexpr double kMeleeReach = 70;
+    static constexpr double kShotReach = 320;
+    static constexpr double kMonsterFadeMs = 1000;
+    // Casters.
+    static constexpr double kSpellEveryMs = 5000;
+    static constexpr double kSpellShowMs = 1000;
+    // Shooters' missiles.
+    static constexpr double kShotSpeed = 0.6;
+    static constexpr double kShotRange = 420;
+
+    LevelControllerSharedLibrary();
+
+    void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
+    void enemy_skill_function(int i, int spell);
+    void enemy_crazy_parallel_function(int i, const std::string& scenario_module);
+    void monster_controller(int n);
+
+    void group_1_wave_1_monster_battle(const std::string& scenario_module);
+    void group_1_wave_2_monster_battle(const std::string& scenario_module);
+    void group_1_wave_3_monster_battle(const std::string& scenario_module);
+    void group_1_wave_4_monster_battle(const std::string& scenario_module);
+    void group_2_wave_1_monster_battle(const std::string& scenario_module);
+    void group_2_wave_2_monster_battle(const std::string& scenario_module);
+    void group_2_wave_3_monster_battle(const std::string& scenario_module);
+    void group_2_wave_4_monster_battle(const std::string& scenario_module);
+    // The eight above, by group and wave.
+    void monster_battle_dispatch(int group, int wave, const std::string& scenario_module);
+
+    // The wave's visitor indices padded with 0 (none) to six, then the count.
+    void amulet_controller(int e1, int e2, int e3, int e4, int e5, int e6, int n);
+    void update_trap_health_bar(int slot);
+    void trap_destroyed_function(int slot, int g);
+    void magic_controller_enabler();
+    void magic_controller_disabler();
+    void remove_ui_bar(int n);
+    void memory_cleanup();
+
+    // What tests and tools read.
+    bool magic_window_open() const { return magic_open_; }
+    const Ref& spell_button(int k) const { return spell_buttons_[static_cast<size_t>(k)]; }
+    // The monster's guard: does it watch over that room from its post?
+    static bool guards(const std::string& kind, int post, int room);
+
+private:
+    struct Battle {
+        bool on = false;
+        int target = 0;
+        double next_blow_ms = 0;
+    };
+    void new_wave_check();
+    void fight(int g, int n);
+    void end_battle(int g, int n);
+    void monster_falls();
+    void walk_monster_home();
+    void update_monster_bar();
+    void watch_lords_room(int n);
+    std::vector<int> members(int g, int n) const;
+    void fire_shots(int n);
+    void destroy_amulet(int k, const Ref& amulet);
+    void cast(int i);
+    void open_spells();
+    void close_spells();
+    void attach_cast_taps(int n);
+
+    int wave_seen_ = -1;
+    std::string scenario_seen_;
+    std::array<Battle, 3> battles_{};
+    std::array<bool, 3> lords_room_raised_{};
+    std::array<bool, 3> amulet_destroyed_{};
+    double post_x_ = 0, post_y_ = 0;
+    bool post_known_ = false;
+    bool monster_falling_ = false;
+    std::array<double, 7> spell_ready_ms_{};
+    std::array<bool, 7> monster_blow_spent_{};
+    std::array<Ref, 7> last_words_{};
+    // The magic window.
+    bool magic_open_ = false;
+    std::array<Ref, 4> spell_buttons_{};
+    std::array<Ref, 7> cast_tap_on_{};
+};
+
+}  // namespace castle
