@@ -62,6 +62,8 @@ public:
     // What tests and tools read.
     bool magic_window_open() const { return magic_open_; }
     const Ref& spell_button(int k) const { return spell_buttons_[static_cast<size_t>(k)]; }
+    // The monster back to where it stood when the wave began.
+    void walk_monster_home();
     // The monster's guard: does it watch over that room from its post?
     static bool guards(const std::string& kind, int post, int room);
 
@@ -75,7 +77,6 @@ private:
     void fight(int g, int n);
     void end_battle(int g, int n);
     void monster_falls();
-    void walk_monster_home();
     void update_monster_bar();
     void watch_lords_room(int n);
     std::vector<int> members(int g, int n) const;

@@ -1,0 +1,261 @@
+#include "levels/common/single_group_controller.h"
+
+#include "levels/common/intro_end.h"
+#include "levels/common/wave_scope.h"
+#include "movement/enemy_movement.h"
+#include "support/level_controller_shared_library.h"
+#include "levels/common/shell_bridge.h"
+#include "support/textbox_creator.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+std::shared_ptr<LevelControllerSharedLibrary> lib() {
+    return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+}
+std::shared_ptr<TrapCreationAndCollision> traps() {
+    return plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+}
+std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
+
+constexpr const char* kAmuletKinds[] = {"", "destruction", "prosperity", "madness"};
+
+const GameState::EdgePair& amulet_bounds(int k) {
+    const auto& s = gs();
+    return k == 1 ? s.amulet_destruction_contentbounds
+                  : k == 2 ? s.amulet_prosperity_contentbounds : s.amulet_madness_contentbounds;
+}
+
+}  // namespace
+
+bool SingleGroupController::calm_member(int n) const {
+    for (int i = 1; i <= n; ++i)
+        if (has_status(i, "Calm")) return true;
+    return false;
+}
+
+void SingleGroupController::frame(const SingleWaveSpec& spec) {
+    WaveScopeGuard in_wave;
+    auto& s = gs();
+    const int n = spec.n;
+    auto l = lib();
+
+    // 1. Deaths, then the casters' spells.
+    for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, 1, spec.last_words[static_cast<size_t>(i - 1)]);
+    for (int c : spec.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
+
+    // 2, 3. The intro skip, and its black screen in front.
+    intro_skip(spec);
+    if (s.screen_fader) s.screen_fader->to_front();
+
+    // 4, 5. The group's next step; a group with nobody left stands nowhere.
+    movement(spec);
+    if (living(n).empty()) s.enemy_group_current_room[1] = 0;
+
+    // 6. Speech bubbles.
+    boxes()->text_transparent_collision();
+
+    // 7, 8. The monster and its battles.
+    l->monster_controller(n);
+    l->monster_battle_dispatch(1, spec.wave, spec.scenario_module);
+    if (s.enemy_monster_conclusion[1]) {
+        if (spec.handlers.monster_battle_conclusion) spec.handlers.monster_battle_conclusion();
+        s.enemy_monster_conclusion[1] = false;
+    }
+
+    // 9, 10. The amulets.
+    std::array<int, 6> e{};
+    for (int i = 1; i <= n && i <= 6; ++i) e[static_cast<size_t>(i - 1)] = i;
+    l->amulet_controller(e[0], e[1], e[2], e[3], e[4], e[5], n);
+    if (s.amulet_conclusion[1]) {
+        if (spec.handlers.amulet_conclusion) spec.handlers.amulet_conclusion();
+        s.amulet_conclusion[1] = false;
+    }
+
+    // 11, 12. Rooms and trap slots, then the trap conclusion.
+    scan(spec);
+    if (s.trap_conclusion[1]) {
+        if (spec.handlers.trap_conclusion) spec.handlers.trap_conclusion();
+        s.trap_conclusion[1] = false;
+    }
+
+    // 13 to 15.
+    magic_window(spec);
+    game_over(spec);
+    wave_end(spec);
+}
+
+// ---------------------------------------------------------------- intro skip
+
+void SingleGroupController::intro_skip(const SingleWaveSpec& spec) {
+    auto& s = gs();
+    if (!s.intro_skipped) return;
+    s.intro_skipped = false;
+    // A skip is honoured once, while the intro still has its button.
+    if (s.screen_fader || !s.skip_button) return;
+
+    Ref fader = plat::new_rect({}, layout::W / 2, layout::H / 2, layout::W, layout::H);
+    fader->fill = {0, 0, 0};
+    fader->alpha = 0;
+    fader->on_tap([](const plat::Event&) { return true; });
+    fader->on_touch([](const plat::Event&) { return true; });
+    s.screen_fader = fader;
+    const int n = spec.n;
+    const std::array<SkipPlace, 6> places = spec.skip;
+    plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, n, places] {
+                            auto& st = gs();
+                            plat::remove(st.skip_button);
+                            for (int i = 1; i <= n; ++i) {
+                                const Ref& o = st.enemy[i];
+                                if (!o) continue;
+                                plat::cancel_tweens(o);
+                                plat::cancel(st.enemy_timer[i]);
+                                st.enemy_timer[i] = {};
+                                if (st.enemy_text[i]) boxes()->remove_textbox_enemy(i);
+                                o->y = kGroundY;
+                                show_sequence(o, "standby");
+                                for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i]})
+                                    if (*bar) {
+                                        plat::cancel_tweens(*bar);
+                                        (*bar)->alpha = 1;
+                                    }
+                            }
+                            for (int i = 1; i <= n; ++i) {
+                                if (!st.enemy[i]) continue;
+                                st.enemy[i]->x = places[static_cast<size_t>(i - 1)].x;
+                                set_facing(i, places[static_cast<size_t>(i - 1)].facing);
+                            }
+                            plat::tween(fader, {.alpha = 0.0, .time = kFadeMs, .on_complete = [fader, n]() mutable {
+                                                    intro_end_stage_1(n);
+                                                    intro_end_stage_2(n);
+                                                    plat::remove(fader);
+                                                    plat::remove(gs().screen_fader);
+                                                }});
+                        }});
+}
+
+// ---------------------------------------------------------------- movement
+
+void SingleGroupController::movement(const SingleWaveSpec& spec) {
+    auto& s = gs();
+    if (!s.enemy_action_parallel[1]) return;
+    const std::vector<int> m = living(spec.n);
+    if (m.empty()) return;
+    // The living in ascending order, with the group of the first.
+    const int g = s.enemy_group_id[m[0]].value_or(1);
+    auto mv = plat::load_module<EnemyMovement>("enemy_movement");
+    switch (m.size()) {
+        case 1: mv->one_enemy_movement(m[0], g); break;
+        case 2: mv->two_enemy_movement(m[0], m[1], g); break;
+        case 3: mv->three_enemy_movement(m[0], m[1], m[2], g); break;
+        case 4: mv->four_enemy_movement(m[0], m[1], m[2], m[3], g); break;
+        case 5: mv->five_enemy_movement(m[0], m[1], m[2], m[3], m[4], g); break;
+        default: mv->six_enemy_movement(m[0], m[1], m[2], m[3], m[4], m[5], g); break;
+    }
+}
+
+// ---------------------------------------------------------------- rooms and trap slots
+
+void SingleGroupController::scan(const SingleWaveSpec& spec) {
+    auto& s = gs();
+    const int n = spec.n;
+    auto l = lib();
+    for (int i = 1; i <= spec.scan_limit; ++i) {
+        for (int k = 1; k <= 3; ++k) {
+            if (s.enemy_group_current_room[1] != i || s.room_container[i] != std::string(kAmuletKinds[k]) ||
+                !calm_member(n))
+                continue;
+            const auto& b = amulet_bounds(k);
+            if (spec.handlers.amulet) spec.handlers.amulet(b[1].value_or(0), b[2].value_or(0));
+            s.amulet_ammo_collision[k] = true;
+        }
+        auto& t = s.trap[i];
+        if (!t.image) continue;
+        const int r = t.room_number;
+        if (t.trap_name == "blood_harvest") {
+            traps()->create_blood_harvest(i, r);
+            t.trap_name = "blood_harvest_transformed";
+        }
+        if (s.enemy_group_current_room[1] == r && calm_member(n) && spec.handlers.trap_triggered)
+            spec.handlers.trap_triggered(i, r);
+        if (r >= 1 && r <= 25 && s.trap_heart[r])
+            for (int j = 1; j <= n; ++j)
+                if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
+        l->update_trap_health_bar(i);
+        if (s.trap_currentHP[i] == 0.0) {
+            if (s.enemy_group_current_room[1] == r) l->trap_destroyed_function(i, 1);
+            else if (s.enemy_group_current_room[2] == r) l->trap_destroyed_function(i, 2);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- magic window
+
+void SingleGroupController::magic_window(const SingleWaveSpec& spec) {
+    auto& s = gs();
+    bool attacking = false;
+    for (int i = 1; i <= spec.n; ++i)
+        if (s.enemy[i] && s.enemy[i]->sequence() == "attack") attacking = true;
+    if (attacking) {
+        if (!magic_attack_latch) {
+            s.enemy_tap_blocker.fill(false);
+            magic_attack_latch = true;
+        }
+        lib()->magic_controller_enabler();
+    } else if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
+        lib()->magic_controller_disabler();
+        if (spec.latch_clears) magic_attack_latch = false;
+        s.magic_enabler.fill(false);
+    }
+}
+
+// ---------------------------------------------------------------- game over and wave end
+
+void SingleGroupController::game_over(const SingleWaveSpec& spec) {
+    auto& s = gs();
+    if (!s.game_over_parallel[1]) return;
+    s.game_over_parallel[1] = false;
+    if (game_over_started_) return;
+    game_over_started_ = true;
+    // Nothing else of the lost wave goes on: its pending steps stop here,
+    // and the game over's own steps run in a scope of their own.
+    end_wave_scope();
+    plat::ScopeGuard own(plat::new_scope());
+    if (spec.handlers.game_over) spec.handlers.game_over();
+}
+
+void SingleGroupController::wave_end(const SingleWaveSpec& spec) {
+    auto& s = gs();
+    if (s.enemy_number != 0 || game_over_started_) return;
+    // The wave's pending steps end with it; what follows belongs to the
+    // build phase.
+    end_wave_scope();
+    plat::ScopeGuard outside(plat::kRootScope);
+    const int n = spec.n;
+    if (s.monster.sprite && s.monster_healthbar.health.value_or(0) > 0) {
+        plat::cancel_tweens(s.monster.sprite);
+        return_monster_to_post();
+    }
+    lib()->remove_ui_bar(n);
+    traps()->close_door_end_wave();
+    traps()->transform_trap_to_normal();
+    s.game_state = "wave_result";
+    for (int i = 1; i <= n; ++i) {
+        boxes()->remove_textbox_enemy(i);
+        plat::remove(s.enemy[i]);
+        plat::remove(s.enemy_fatality_body[i]);
+        s.enemy_timer[i] = {};
+    }
+    // No event of this wave reaches the next one.
+    for (auto* flags : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel})
+        flags->fill(false);
+}
+
+void SingleGroupController::memory_cleanup() {
+    plat::remove(gs().screen_fader);
+}
+
+}  // namespace castle

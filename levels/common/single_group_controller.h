@@ -1,0 +1,72 @@
+// The per-frame controller of a one-group wave, one engine that each
+// level's controller configures per wave: the visitors' deaths, the casters'
+// spells, the intro skip, the group's next step by who lives, the speech
+// check, the monster, the amulets, the scan of rooms and trap slots that
+// hands events to the wave's handlers, the magic window, the game over and
+// the wave's end.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+
+namespace castle {
+
+// The scenario's handlers of one wave; an empty one is not called.
+struct WaveHandlers {
+    std::function<void()> monster_battle_conclusion;
+    std::function<void()> amulet_conclusion;
+    std::function<void(double left, double right)> amulet;
+    std::function<void(int slot, int room)> trap_triggered;
+    std::function<void()> trap_conclusion;
+    std::function<void()> game_over;
+};
+
+struct SkipPlace {
+    double x = 0;
+    int facing = -1;
+};
+
+struct SingleWaveSpec {
+    int wave = 1;
+    int n = 2;
+    std::array<std::string, 6> last_words{};
+    std::vector<int> casters;
+    std::array<SkipPlace, 6> skip{};
+    int scan_limit = 15;         // rooms and trap slots scanned: 20 for two-visitor waves
+    bool latch_clears = false;   // the two-visitor form clears the magic latch when the window closes
+    std::string scenario_module;
+    WaveHandlers handlers;
+};
+
+class SingleGroupController {
+public:
+    static constexpr double kFadeMs = 1000;
+
+    // One frame of the wave.
+    void frame(const SingleWaveSpec& spec);
+    // Scene exit: a skip's black screen never outlives the level.
+    void memory_cleanup();
+
+    // Kept from wave to wave while the module is loaded.
+    bool magic_attack_latch = false;
+    // Set once a game over has begun: no wave of this level ends with a
+    // result after it, and no second game over starts.
+    bool game_over_started() const { return game_over_started_; }
+
+private:
+    void intro_skip(const SingleWaveSpec& spec);
+    void movement(const SingleWaveSpec& spec);
+    void scan(const SingleWaveSpec& spec);
+    void magic_window(const SingleWaveSpec& spec);
+    void game_over(const SingleWaveSpec& spec);
+    void wave_end(const SingleWaveSpec& spec);
+    bool calm_member(int n) const;
+
+    bool game_over_started_ = false;
+};
+
+}  // namespace castle
