@@ -1,0 +1,144 @@
+#include "levels/common/wave_setup.h"
+
+#include <memory>
+
+#include "combat/sequence_data.h"
+#include "levels/common/intro_end.h"
+#include "levels/common/wave_scope.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+const std::vector<plat::Sequence>& table_of(char which) {
+    auto data = plat::load_module<SequenceData>(SequenceData::kModule);
+    if (which == 'b') return data->type_b_sequenceData;
+    if (which == 'c') return data->type_c_sequenceData;
+    return data->type_a_sequenceData;
+}
+
+std::string at(const std::vector<std::string>& v, size_t i) { return i < v.size() ? v[i] : std::string(); }
+
+struct Intro : std::enable_shared_from_this<Intro> {
+    int n = 0;
+    script::Steps dialogue, final_lines;
+
+    void arrived(int i) {
+        const Ref& o = gs().enemy[i];
+        show_sequence(o, "standby");
+        if (i == 1) set_facing(1, -1);
+        if (i == n) {
+            auto self = shared_from_this();
+            script::run(dialogue, [self] { self->climb(1); });
+        }
+    }
+
+    void climb(int i) {
+        auto& s = gs();
+        const Ref o = s.enemy[i];
+        if (!o) return;
+        auto self = shared_from_this();
+        plat::tween(o, {.y = kGroundY,
+                        .time = kClimbMs,
+                        .on_start = [o] { show_sequence(o, "up"); },
+                        .on_complete = [self, o, i] {
+                            auto& st = gs();
+                            show_sequence(o, "standby");
+                            for (Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i]})
+                                if (*bar) plat::tween(*bar, {.alpha = 1.0, .time = kBarFadeMs});
+                            if (i < self->n) self->climb(i + 1);
+                            else self->end_stage_1();
+                        }});
+    }
+
+    void end_stage_1() {
+        intro_end_stage_1(n);
+        show_sequence(gs().enemy[n], "standby");
+        const int count = n;
+        script::run(final_lines, [count] { intro_end_stage_2(count); });
+    }
+};
+
+}  // namespace
+
+void shuffle_in_place(std::vector<int>& list) {
+    for (int i = static_cast<int>(list.size()); i >= 1; --i) {
+        const int r = plat::random_int(i);
+        std::swap(list[static_cast<size_t>(i - 1)], list[static_cast<size_t>(r - 1)]);
+    }
+}
+
+void run_wave_setup(const WaveSetupSpec& spec) {
+    begin_wave_scope();
+    WaveScopeGuard in_wave;
+    auto& s = gs();
+    const int n = static_cast<int>(spec.visitors.size());
+
+    s.scenario = spec.scenario;
+    s.enemy_number = n;
+    for (int i = 1; i <= n; ++i) {
+        const VisitorSpec& v = spec.visitors[static_cast<size_t>(i - 1)];
+        s.enemy_healthpointmax[i] = v.healthpointmax;
+        s.enemy_ATK[i] = v.ATK;
+        s.enemy_gold[i] = 0.1 * s.base_gold;
+        s.enemy_blood[i] = 30.0;
+    }
+    for (int i = 1; i <= s.enemy_number; ++i) {
+        s.enemy_status[i] = "Calm";
+        s.enemy_stress[i] = 0.0;
+        s.enemy_wrath_damage[i] = spec.wrath_damage;
+        s.enemy_shock_damage[i] = spec.shock_damage;
+        s.enemy_paralyzer_time[i] = spec.paralyzer_time;
+        s.enemy_slash_chance[i] = spec.slash_chance;
+    }
+    s.enemy_group_door_opener[1] = 1;
+    for (int i = 1; i <= n; ++i) s.enemy_group_id[i] = 1;
+    s.enemy_alive_in_group[1] = n;
+    // A new wave: every amulet's record counts as present again.
+    s.amulet_bounds_cleared.fill(false);
+    for (int i = 1; i <= n; ++i) s.enemy_uibar[i] = {};
+
+    std::vector<int> letters = {1, 2, 3};
+    if (spec.sheets == SheetChoice::shuffled) shuffle_in_place(letters);
+
+    auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+    for (int i = 1; i <= n; ++i) {
+        const VisitorSpec& v = spec.visitors[static_cast<size_t>(i - 1)];
+        const auto& p = v.personalities;
+        const int pc = static_cast<int>(p.size());
+        s.enemy_sprite_type[i].reset();
+        if (spec.sheets == SheetChoice::by_create_enemy) {
+            visitors->create_enemy(i, v.gender, pc, static_cast<int>(v.sheets.size()), spec.sheet_options, at(p, 0),
+                                   at(p, 1), at(p, 2), at(p, 3), at(p, 4), at(v.sheets, 0), at(v.sheets, 1),
+                                   at(v.sheets, 2), at(v.sheets, 3), at(v.sheets, 4), table_of(v.sequence_table),
+                                   v.weapon);
+            s.enemy_sprite_name[i] = v.sprite_name;
+            if (v.sheets.size() == 1) s.enemy_sprite_type[i] = 1;
+        } else {
+            const int letter = spec.sheets == SheetChoice::shuffled ? letters[static_cast<size_t>((i - 1) % 3)] : 1;
+            visitors->create_enemy(i, v.gender, pc, 1, spec.sheet_options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
+                                   at(p, 4), at(v.sheets, static_cast<size_t>(letter - 1)), "", "", "", "",
+                                   table_of(v.sequence_table), v.weapon);
+            s.enemy_sprite_name[i] = v.sprite_name;
+            s.enemy_sprite_type[i] = letter;
+        }
+    }
+
+    // The walk-in: one after another, 1000 ms apart, from 2000 ms on.
+    auto intro = std::make_shared<Intro>();
+    intro->n = n;
+    intro->dialogue = spec.dialogue;
+    intro->final_lines = spec.final_lines;
+    for (int i = 1; i <= n; ++i) {
+        const Ref o = s.enemy[i];
+        const double target = spec.visitors[static_cast<size_t>(i - 1)].target_x;
+        plat::tween(o, {.x = target,
+                        .time = horizontal_distance(o, target) / kIntroSpeed,
+                        .delay = 1000.0 + 1000.0 * i,
+                        .on_start = [o] { show_sequence(o, "walk"); },
+                        .on_complete = [intro, i] { intro->arrived(i); }});
+    }
+}
+
+}  // namespace castle

@@ -1,0 +1,118 @@
+#include "levels/level_1/level_1_scenario.h"
+
+#include "combat/create_health_bar.h"
+#include "combat/sequence_data.h"
+#include "levels/common/wave_setup.h"
+#include "levels/level_1/level_1_lines.h"
+#include "support/scenario_registry.h"
+#include "support/textbox_creator.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace lines = level_1_lines;
+constexpr double W = layout::W;
+
+const std::vector<std::string> kEveryoneButParanoid = {"Curious", "Brave", "Coward", "Joker"};
+
+}  // namespace
+
+Level1Scenario::Level1Scenario()
+    : create_health_bar_(plat::load_module<CreateHealthBar>(CreateHealthBar::kModule)),
+      textbox_creator_(plat::load_module<TextboxCreator>(TextboxCreator::kModule)),
+      sequence_data_(plat::load_module<SequenceData>(SequenceData::kModule)),
+      trap_creation_and_collision_(plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)),
+      scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {}
+
+// ---------------------------------------------------------------- wave 1: the honeymoon couple
+
+void Level1Scenario::wave_1() {
+    WaveSetupSpec w;
+    w.scenario = "wave_1";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::by_create_enemy;
+    w.wrath_damage = 0.2;
+    w.shock_damage = 0.1;
+    w.paralyzer_time = 5000;
+    w.slash_chance = 3;
+    w.visitors = {
+        {"father", "male", 825, 55, kEveryoneButParanoid,
+         {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 2},
+        {"mother", "female", 625, 45, kEveryoneButParanoid,
+         {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"}, 'a', "fist", W / 2.2},
+    };
+    w.dialogue = {
+        line(1, keyed(lines::kW1Arrival, 1), {.slot = 1}),
+        line(2, keyed(lines::kW1Impression, 2), {.slot = 1}),
+        line(1, keyed(lines::kW1Answer, 2), {.slot = 1}),
+    };
+    w.final_lines = {line(1, says(lines::kW1Final), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the lost hunters
+
+void Level1Scenario::wave_2() {
+    WaveSetupSpec w;
+    w.scenario = "wave_2";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.15;
+    w.shock_damage = 0.08;
+    w.paralyzer_time = 5000;
+    w.slash_chance = 4;
+    const std::vector<std::string> sheets = {"hunter/hunter_type_a.png", "hunter/hunter_type_b.png",
+                                             "hunter/hunter_type_c.png"};
+    w.visitors = {
+        {"hunter", "male", 900, 75, {"Curious", "Brave"}, sheets, 'b', "bow", W / 1.9},
+        {"hunter", "male", 900, 65, {"Curious", "Joker"}, sheets, 'b', "bow", W / 2.05},
+        {"hunter", "male", 700, 55, {"Coward", "Paranoid"}, sheets, 'b', "bow", W / 2.2},
+    };
+    w.dialogue = {
+        line(1, says(lines::kW2Blame), {.slot = 1, .wrap = 240}),
+        line(3, says(lines::kW2Protest), {.slot = 3, .wrap = 240}),
+        line(2, says(lines::kW2Rest), {.slot = 2, .wrap = 240}),
+        line(1, says(lines::kW2Grumble), {.slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says(lines::kW2Final), {.slot = 1, .wrap = 260})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- handlers
+
+WaveHandlers Level1Scenario::handlers(int) {
+    // Each wave's handler families plug in here.
+    return {};
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level1Scenario::remove_gameover_screen() {
+    plat::remove(gameover_room_sprite);
+    plat::remove(gameover_image);
+}
+
+void Level1Scenario::memory_cleanup() {
+    create_health_bar_.reset();
+    plat::discard_module(CreateHealthBar::kModule);
+    textbox_creator_.reset();
+    plat::discard_module(TextboxCreator::kModule);
+    sequence_data_.reset();
+    plat::discard_module(SequenceData::kModule);
+    trap_creation_and_collision_.reset();
+    plat::discard_module(TrapCreationAndCollision::kModule);
+    scenario_shared_library_.reset();
+    plat::discard_module(ScenarioSharedLibrary::kModule);
+}
+
+void register_level_1_scenario() {
+    register_monster_battle(Level1Scenario::kModule, [](int, int) {
+        // The waves' battle handlers come with their handler families.
+    });
+}
+
+}  // namespace castle

@@ -1,0 +1,49 @@
+// Level 1's scenario module: the set-up and intro of each wave, and the
+// answers to the waves' events. Loaded as module "level_1_scenario".
+#pragma once
+
+#include <memory>
+
+#include "app/game_state.h"
+#include "levels/common/single_group_controller.h"
+#include "support/scenario_shared_library.h"
+
+namespace castle {
+
+class CreateHealthBar;
+class TextboxCreator;
+class SequenceData;
+class TrapCreationAndCollision;
+
+class Level1Scenario {
+public:
+    static constexpr const char* kModule = "level_1_scenario";
+    Level1Scenario();
+
+    void wave_1();
+    void wave_2();
+
+    // The wave's event handlers, as its controller calls them.
+    WaveHandlers handlers(int wave);
+
+    void remove_gameover_screen();
+    void memory_cleanup();
+
+    // The layout of every level-1 visitor's sheet.
+    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
+    // The game over's destroyed room and picture.
+    Ref gameover_room_sprite;
+    Ref gameover_image;
+
+private:
+    std::shared_ptr<CreateHealthBar> create_health_bar_;
+    std::shared_ptr<TextboxCreator> textbox_creator_;
+    std::shared_ptr<SequenceData> sequence_data_;
+    std::shared_ptr<TrapCreationAndCollision> trap_creation_and_collision_;
+    std::shared_ptr<ScenarioSharedLibrary> scenario_shared_library_;
+};
+
+// The scenario's monster-battle handlers, found by the module's name.
+void register_level_1_scenario();
+
+}  // namespace castle
