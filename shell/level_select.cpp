@@ -42,7 +42,6 @@ public:
     // Animations start here, not in create: the scene being left exits
     // after this one is created, and a level's exit cancels every transition.
     void enter() override {
-        entering_ = false;
         view->alpha = 0;
         plat::TweenSpec fade;
         fade.alpha = 1.0;
@@ -58,7 +57,6 @@ public:
 private:
     std::function<bool(int)> playable_;
     plat::TweenId fade_;
-    bool entering_ = false;
 
     bool can_enter(int level) const {
         return playable_ && playable_(level) && plat::scene_registered(level_scene_name(level));
@@ -80,12 +78,8 @@ private:
             plat::Ref note = plat::new_text(button, "waves not built yet", 0, 28, "Calisto MT", 18);
             note->fill = {0.6, 0.6, 0.6};
         }
-        face->on_tap([this, level, open](const plat::Event&) {
-            // A second tap queued in the same frame must not enter twice.
-            if (open && !entering_) {
-                entering_ = true;
-                enter_level(level);  // may remove this scene: nothing after it
-            }
+        face->on_tap([level, open](const plat::Event&) {
+            if (open) enter_level(level);  // removes this scene: nothing may follow
             return true;
         });
     }

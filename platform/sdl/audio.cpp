@@ -43,7 +43,7 @@ public:
     }
 
     void play(const std::string& file, int channel, int loops, double fade_in_ms) override {
-        if (!open_) return;
+        // Looked up even without a device, so a missing file is still reported.
         Mix_Chunk* c = chunk(file);
         if (!c) return;
         const int ch = mixer_channel(channel);
@@ -69,7 +69,8 @@ private:
     static int mixer_channel(int channel) { return channel >= 1 && channel < kChannels ? channel : -1; }
 
     Mix_Chunk* chunk(const std::string& file) {
-        if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
+        const std::string key = resource_root() + "|" + file;
+        if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
         namespace fs = std::filesystem;
         std::error_code ec;
         std::string found;
@@ -83,12 +84,12 @@ private:
         }
         Mix_Chunk* c = nullptr;
         if (found.empty()) {
-            sdl::report_once("sound:" + file, "missing sound " + file + ": silent");
-        } else {
+            sdl::report_once("sound:" + key, "missing sound " + file + ": silent");
+        } else if (open_) {
             c = Mix_LoadWAV(found.c_str());
-            if (!c) sdl::report_once("sound:" + file, "error: cannot read sound " + found + ": " + Mix_GetError());
+            if (!c) sdl::report_once("sound:" + key, "error: cannot read sound " + found + ": " + Mix_GetError());
         }
-        chunks_[file] = c;
+        chunks_[key] = c;
         return c;
     }
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <vector>
 
 #include "platform/sdl/window.h"
 
@@ -307,10 +308,41 @@ void Painter::draw_placeholder(const std::string& path, int frame, const Bounds&
     const double t = std::clamp(std::min(d.w, d.h) * 0.06, 1.0, 3.0);
     outline_rect(d.x, d.y, d.w, d.h, t, placeholder_outline(path), alpha);
     if (d.h < 9 || d.w < 14) return;
-    const double size = std::clamp(d.h * 0.3, 8.0, 16.0);
     const Color ink = luminance(fill) > 0.55 ? Color{0.08, 0.08, 0.08} : Color{1, 1, 1};
-    draw_line("", size, placeholder_label(path, frame), d.x + d.w / 2, d.y + (d.h - size * 1.3) / 2, size * 1.3,
-              0.5, d.w - 2 * t - 2, ink, alpha);
+    const double room = d.w - 2 * t - 4;
+    // The full label if it fits, else without the extension, else on two lines.
+    const std::string full = placeholder_label(path, frame);
+    std::string stem = std::filesystem::path(path).stem().string();
+    if (stem.empty()) stem = full;
+    const std::string tag = frame > 0 ? "#" + std::to_string(frame) : "";
+    const std::vector<std::vector<std::string>> choices = {
+        {full}, {tag.empty() ? stem : stem + " " + tag}, tag.empty() ? std::vector<std::string>{stem}
+                                                                     : std::vector<std::string>{stem, tag}};
+    const double biggest = std::clamp(d.h * 0.3, 8.0, 16.0);
+    for (size_t ci = 0; ci < choices.size(); ++ci) {
+        const auto& lines = choices[ci];
+        const bool last = ci + 1 == choices.size();
+        for (double size = biggest; size >= 7; size -= 1) {
+            const double lh = size * 1.25;
+            if (lh * static_cast<double>(lines.size()) > d.h - 2 * t) continue;
+            double widest = 0;
+            for (const auto& l : lines) widest = std::max(widest, measure("", size, l));
+            if (widest > room && !(last && size - 1 < 7)) continue;
+            double top = d.y + (d.h - lh * static_cast<double>(lines.size())) / 2;
+            for (const auto& l : lines) {
+                draw_line("", size, l, d.x + d.w / 2, top, lh, 0.5, room, ink, alpha);
+                top += lh;
+            }
+            return;
+        }
+    }
+}
+
+double Painter::measure(const std::string& font_name, double size, const std::string& line) {
+    TTF_Font* f = font(font_name, std::max(1, static_cast<int>(std::lround(size))));
+    int w = 0, h = 0;
+    if (!f || line.empty() || TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0) return 0;
+    return w;
 }
 
 void Painter::draw_text_obj(Obj& o, const Bounds& b, double alpha) {
@@ -350,7 +382,9 @@ void Painter::draw_emitter(Obj& o, const Bounds& b, double alpha) {
     const json& p = o.emitter_params;
     const double life = std::max(50.0, num_param(p, "particleLifespan", 0.6) * 1000.0);
     const int count = std::clamp(static_cast<int>(num_param(p, "maxParticles", 24)), 1, 48);
-    const double duration = num_param(p, "duration", -1);  // seconds; negative: endless
+    // Emission lasts `duration` seconds (0.1 when not positive), as the engine ages it.
+    const double duration = num_param(p, "duration", 0);
+    const double emit_ms = (duration > 0 ? duration : 0.1) * 1000.0;
     const double speed = num_param(p, "speed", 120);
     const double angle = num_param(p, "angle", 90);
     const double spread = num_param(p, "angleVariance", 180);
@@ -366,7 +400,7 @@ void Painter::draw_emitter(Obj& o, const Bounds& b, double alpha) {
         if (age < offset) continue;
         const double cycle = std::floor((age - offset) / life);
         const double born = offset + cycle * life;
-        if (duration >= 0 && born > duration * 1000.0) continue;
+        if (born > emit_ms) continue;
         const double t = (age - born) / 1000.0;  // seconds alive
         const uint64_t seed = static_cast<uint64_t>(cycle) * 131 + static_cast<uint64_t>(i);
         const double dir = (angle + spread * (noise(seed, 1) * 2 - 1)) * M_PI / 180.0;

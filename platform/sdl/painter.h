@@ -70,6 +70,7 @@ private:
     // than max_w (when > 0) is squeezed to fit.
     void draw_line(const std::string& font_name, double size, const std::string& line, double x,
                    double top, double line_h, double align, double max_w, Color c, double alpha);
+    double measure(const std::string& font_name, double size, const std::string& line);
     void fill_rect(double x, double y, double w, double h, Color c, double alpha);
     void outline_rect(double x, double y, double w, double h, double t, Color c, double alpha);
 };

@@ -11,7 +11,7 @@
 //
 //   plat::set_resource_root(project_dir);
 //   register scenes ...; plat::goto_scene("level_select");
-//   return plat::run_window({});          // windowed play
+//   return plat::run_window();            // windowed play
 //
 //   plat::install_offscreen_renderer();   // headless: `shot FILE.png` works
 //   ... run the script ...
@@ -135,3 +135,10 @@ std::string placeholder_label(const std::string& path, int sheet_frame);
 std::string font_file_for(const std::string& font_name);
 
 }  // namespace plat
+
+// The names the main program knows the window back end by.
+namespace castle_window {
+using plat::install_offscreen_renderer;
+using plat::run_window;
+using plat::WindowOptions;
+}  // namespace castle_window
