@@ -28,17 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A resource root of its own per test: the renderer caches images by path
-// and reports each problem once, so tests must not share files.
-fs::path fresh_dir(const std::string& tag) {
-    static std::atomic<int> n{0};
-    fs::path d = fs::temp_directory_path() /
-                 ("castle_window_" + std::to_string(getpid()) + "_" + tag + "_" + std::to_string(n++));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
 plat::Ref find_obj(const plat::Ref& root, const std::function<bool(plat::Obj&)>& pred) {
     plat::Ref found;
     plat::walk_tree(root, [&](plat::Obj& o, double, double) {
@@ -161,6 +150,17 @@ TEST_F(LevelSelect, FadesInEvenWhenTheLevelLeftCancelsEveryTransition) {
 // ---------------------------------------------------------------- drawing off-screen
 
 namespace {
+
+// A resource root of its own per test: the renderer caches images by path
+// and reports each problem once, so tests must not share files.
+fs::path fresh_dir(const std::string& tag) {
+    static std::atomic<int> n{0};
+    fs::path d = fs::temp_directory_path() /
+                 ("castle_window_" + std::to_string(getpid()) + "_" + tag + "_" + std::to_string(n++));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -598,24 +598,59 @@ TEST_F(Offscreen, TheAlertIsDrawnOnTopOfTheGame) {
 
 // ---------------------------------------------------------------- the window loop and sound
 
-TEST(WindowLoop, RunsFramesDrawsAndTakesItselfDownAgain) {
+TEST(WindowLoop, RunsFramesDrawsTakesClicksAndKeysAndTakesItselfDownAgain) {
     // Runs under SDL_VIDEODRIVER=dummy in the test environment.
     plat::reset();
     const fs::path root = fresh_dir("loop");
     plat::set_resource_root(root.string());
     plat::Ref r = plat::new_rect({}, 640, 360, 200, 200);
     r->fill = {0, 1, 0};
+    std::vector<plat::Point> taps;
+    r->on_tap([&](const plat::Event& e) {
+        taps.push_back({e.x, e.y});
+        return true;
+    });
+    std::vector<std::string> keys;
+    plat::add_key_listener([&](const plat::KeyEvent& k) {
+        keys.push_back(k.phase);
+        return true;
+    });
     const std::string png = (root / "in_window.png").string();
+    auto push_mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    };
+    auto push_key = [](Uint32 type, SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        SDL_PushEvent(&e);
+    };
     plat::add_frame_listener([&] {
-        if (plat::frame_count() == 2) plat::take_screenshot(png);
+        if (plat::frame_count() == 2) {
+            plat::take_screenshot(png);
+            // 640 x 480 window: content at half size below a 60-point bar.
+            push_mouse(SDL_MOUSEBUTTONDOWN, 330, 240);
+            push_mouse(SDL_MOUSEBUTTONUP, 330, 240);
+            push_key(SDL_KEYDOWN, SDLK_ESCAPE);
+            push_key(SDL_KEYUP, SDLK_ESCAPE);
+        }
     });
     plat::WindowOptions o;
-    o.max_frames = 4;
+    o.max_frames = 5;
     o.audio = false;
     o.width = 640;
     o.height = 480;
     ASSERT_EQ(plat::run_window(o), 0);
-    EXPECT_EQ(plat::frame_count(), 4);
+    EXPECT_EQ(plat::frame_count(), 5);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_DOUBLE_EQ(taps[0].x, 660);
+    EXPECT_DOUBLE_EQ(taps[0].y, 360);
+    EXPECT_EQ(keys, (std::vector<std::string>{"down", "up"}));
     Shot s(png);
     EXPECT_EQ(s.width(), 1280);
     EXPECT_EQ(s.at(640, 360), kGreen);
