@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -707,6 +708,20 @@ TEST(WindowSound, MissingSoundsAreSilentAndReportedOnceKnownOnesPlayOnTheirChann
     audio.reset();
     plat::reset();
     fs::remove_all(root);
+}
+
+TEST(HeadlessShot, WritesTheFrameWithNoDisplayAtAll) {
+    const fs::path dir = fresh_dir("shot");
+    const fs::path script = dir / "script.txt", png = dir / "frame.png";
+    std::ofstream(script) << "frames 3\nshot " << png.string() << "\n";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(CASTLE_BINARY) +
+                            " --headless --script " + script.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    Shot s(png.string());
+    EXPECT_EQ(s.width(), plat::kContentWidth);
+    EXPECT_EQ(s.height(), plat::kContentHeight);
+    EXPECT_GT(s.bright(0, 0, 1280, 720, 60), 0);  // the first scene's title at least
+    fs::remove_all(dir);
 }
 
 #endif  // CASTLE_HAVE_WINDOW

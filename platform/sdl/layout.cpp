@@ -95,7 +95,8 @@ Color placeholder_color(const std::string& path) {
     const uint32_t h = fnv1a(path);
     // Quantised so the colour survives 8-bit drawing exactly.
     auto q = [](double v) { return std::round(v * 255.0) / 255.0; };
-    Color c = hsv(static_cast<double>(h % 360), 0.45 + 0.2 * ((h >> 9) % 4) / 3.0, 0.62 + 0.2 * ((h >> 13) % 3) / 2.0);
+    // Muted and mid-dark, so the game's light text stays readable on top.
+    Color c = hsv(static_cast<double>(h % 360), 0.35 + 0.2 * ((h >> 9) % 4) / 3.0, 0.38 + 0.2 * ((h >> 13) % 3) / 2.0);
     return Color{q(c.r), q(c.g), q(c.b)};
 }
 

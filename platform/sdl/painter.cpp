@@ -17,6 +17,10 @@ namespace {
 
 bool g_ttf_ok = false;
 
+// The bloom halo: layers growing by 4 % each, faint enough to add up softly.
+constexpr int kGlowLayers = 6;
+constexpr double kGlowAlpha = 0.09;
+
 Uint8 u8(double v) { return static_cast<Uint8>(std::clamp(std::lround(v * 255.0), 0L, 255L)); }
 
 double luminance(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
@@ -254,7 +258,10 @@ void Painter::draw_picture(Obj& o, const std::string& path, const Sheet* sheet, 
     if (d.w <= 0 || d.h <= 0) return;
     const Image& img = image(path);
     if (!img.tex) {
-        draw_placeholder(path, sheet ? frame : 0, b, alpha);
+        if (o.bloom) draw_placeholder_glow(path, b, o.bloom_params, alpha);
+        // A labelled button shows its own label; the file name would cover it.
+        const bool named = !(o.kind == Kind::Button && !o.button.label.empty());
+        draw_placeholder(path, sheet ? frame : 0, b, alpha, named);
         return;
     }
     SDL_Rect src{0, 0, img.w, img.h};
@@ -269,7 +276,7 @@ void Painter::draw_picture(Obj& o, const std::string& path, const Sheet* sheet, 
         if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > img.w || src.y + src.h > img.h) {
             report_once("frame:" + path + "#" + std::to_string(frame),
                         "image " + path + " has no frame " + std::to_string(frame) + ": drawing a placeholder");
-            draw_placeholder(path, frame, b, alpha);
+            draw_placeholder(path, frame, b, alpha, true);
             return;
         }
     }
@@ -291,23 +298,39 @@ void Painter::draw_glow(SDL_Texture* tex, const SDL_Rect* src, const Bounds& b, 
     const float cx = d.x + d.w / 2, cy = d.y + d.h / 2;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
-    for (int k = 3; k >= 1; --k) {
-        const float s = 1.0f + 0.08f * static_cast<float>(k);
+    for (int k = kGlowLayers; k >= 1; --k) {
+        const float s = 1.0f + 0.04f * static_cast<float>(k);
         SDL_FRect g{cx - d.w * s / 2, cy - d.h * s / 2, d.w * s, d.h * s};
-        SDL_SetTextureAlphaMod(tex, u8(alpha * strength * 0.28 / k));
+        SDL_SetTextureAlphaMod(tex, u8(alpha * strength * kGlowAlpha));
         SDL_RenderCopyExF(r_, tex, src, &g, 0.0, nullptr, flip);
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::draw_placeholder(const std::string& path, int frame, const Bounds& b, double alpha) {
+void Painter::draw_placeholder_glow(const std::string& path, const Bounds& b, const json& params, double alpha) {
+    const double strength = std::clamp(num_param(params, "intensity", 1.0), 0.0, 4.0);
+    const SDL_FRect d = frect(b);
+    const Color c = placeholder_color(path);
+    const Color light{std::min(1.0, c.r + 0.35), std::min(1.0, c.g + 0.35), std::min(1.0, c.b + 0.35)};
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_ADD);
+    for (int k = kGlowLayers; k >= 1; --k) {
+        const double s = 1.0 + 0.04 * k;
+        SDL_SetRenderDrawColor(r_, u8(light.r), u8(light.g), u8(light.b), u8(alpha * strength * kGlowAlpha));
+        SDL_FRect g{static_cast<float>(d.x + d.w / 2 - d.w * s / 2), static_cast<float>(d.y + d.h / 2 - d.h * s / 2),
+                    static_cast<float>(d.w * s), static_cast<float>(d.h * s)};
+        SDL_RenderFillRectF(r_, &g);
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::draw_placeholder(const std::string& path, int frame, const Bounds& b, double alpha, bool named) {
     const SDL_FRect d = frect(b);
     if (d.w <= 0 || d.h <= 0) return;
     const Color fill = placeholder_color(path);
     fill_rect(d.x, d.y, d.w, d.h, fill, alpha);
     const double t = std::clamp(std::min(d.w, d.h) * 0.06, 1.0, 3.0);
     outline_rect(d.x, d.y, d.w, d.h, t, placeholder_outline(path), alpha);
-    if (d.h < 9 || d.w < 14) return;
+    if (!named || d.h < 9 || d.w < 14) return;
     const Color ink = luminance(fill) > 0.55 ? Color{0.08, 0.08, 0.08} : Color{1, 1, 1};
     const double room = d.w - 2 * t - 4;
     // The full label if it fits, else without the extension, else on two lines.

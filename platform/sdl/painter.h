@@ -58,7 +58,8 @@ private:
     void draw_object(Obj& o, double alpha);
     void draw_picture(Obj& o, const std::string& path, const Sheet* sheet, int frame, const Bounds& b,
                       double alpha);
-    void draw_placeholder(const std::string& path, int frame, const Bounds& b, double alpha);
+    void draw_placeholder(const std::string& path, int frame, const Bounds& b, double alpha, bool named);
+    void draw_placeholder_glow(const std::string& path, const Bounds& b, const json& params, double alpha);
     void draw_glow(SDL_Texture* tex, const SDL_Rect* src, const Bounds& b, SDL_RendererFlip flip,
                    const json& params, double alpha);
     void draw_text_obj(Obj& o, const Bounds& b, double alpha);
