@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_state.h"
+#include "app/progress.h"
 #include "app/test_scene.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
@@ -53,6 +54,8 @@ void register_scenes() { register_test_scene(); }
 void boot(const Options& o) {
     plat::reset();
     reset_game_state();
+    if (o.progress) load_progress_file(*o.progress, gs());
+    preload_sounds();
     plat::seed_random(o.seed);
     register_scenes();
 }

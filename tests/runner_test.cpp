@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -17,7 +19,8 @@ struct RunResult {
 
 RunResult run_castle(const std::string& args, const std::string& script) {
     static int n = 0;
-    const std::string path = ::testing::TempDir() + "/script" + std::to_string(++n) + ".txt";
+    const std::string path =
+        ::testing::TempDir() + "/script" + std::to_string(getpid()) + "_" + std::to_string(++n) + ".txt";
     std::ofstream(path) << script;
     const std::string cmd = std::string(CASTLE_BINARY) + " --headless --script " + path + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
@@ -106,6 +109,25 @@ TEST(Runner, SameSeedSameRun) {
     const char* script = "wait 3000\ndisplay\n";
     EXPECT_EQ(run_castle("--scene test_scene --seed 5", script).out,
               run_castle("--scene test_scene --seed 5", script).out);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Runner, ProgressFileSetsFieldsAndBadOnesStopWithStatus2) {
+    const std::string good = ::testing::TempDir() + "/good" + std::to_string(getpid()) + ".json";
+    const std::string bad = ::testing::TempDir() + "/bad" + std::to_string(getpid()) + ".json";
+    std::ofstream(good) << R"({"skull": 7, "castle_size_upgraded": true})";
+    std::ofstream(bad) << R"({"skull": "many"})";
+    const RunResult ok = run_castle("--scene test_scene --progress " + good, "dump skull castle_size_upgraded\n");
+    ASSERT_EQ(ok.status, 0) << ok.out;
+    const auto j = nlohmann::json::parse(ok.out);
+    EXPECT_EQ(j["state"]["skull"], 7);
+    EXPECT_EQ(j["state"]["castle_size_upgraded"], true);
+    const RunResult no = run_castle("--scene test_scene --progress " + bad, "");
+    EXPECT_EQ(no.status, 2);
+    EXPECT_NE(no.out.find("skull"), std::string::npos) << no.out;
 }
 
 }  // namespace
