@@ -368,12 +368,13 @@ void EnemyMovement::track_group(int g) {
     for (int e : members_[g]) {
         const Ref& o = s.enemy[e];
         Opt<int>& room = s.enemy_room_pos[e];
-        if (!o || is_dead(e) || !room || *room <= 0) continue;
+        if (!o || is_dead(e) || !room || layout::floor_of(*room) == 0) continue;
         room = layout::room_at(layout::floor_of(*room), o->x);
         if (!leader) leader = e;
     }
     int& group_room = s.enemy_group_current_room[g];
-    if (leader && group_room > 0) group_room = layout::room_at(layout::floor_of(group_room), s.enemy[leader]->x);
+    if (leader && layout::floor_of(group_room) != 0)
+        group_room = layout::room_at(layout::floor_of(group_room), s.enemy[leader]->x);
 }
 
 void EnemyMovement::room_tracker() {

@@ -720,6 +720,10 @@ TEST(MovementRoutes, EveryStandPointLiesInTheRoomTheRouteGivesIt) {
                 EXPECT_EQ(layout::room_at(floor, route::target_x(n, r, k)), walk_destination(row))
                     << "size " << n << " row " << r << " member " << k;
         }
+    // Off the castle there is no room.
+    EXPECT_EQ(layout::floor_of(26), 0);
+    EXPECT_EQ(layout::room_at(0, 100), 0);
+    EXPECT_EQ(layout::room_right(0), 0.0);
     // Where the climbs put a group.
     EXPECT_EQ(layout::room_at(2, W / 1.16), 6);
     for (int into : {11, 16, 21}) EXPECT_EQ(layout::room_at(layout::floor_of(into), W / 7.2), into);
