@@ -49,6 +49,7 @@ struct EnemyMovement::Walk {
     int k = 0;    // member number, 1 = leader
     int row = 0;  // route row
     bool closer = false;
+    bool rearms = false;
     uint64_t group_epoch = 0;
     int e() const { return members[k - 1]; }
 };
@@ -139,6 +140,9 @@ void EnemyMovement::step(const int* m, int n, int g) {
             w.k = k + 1;
             w.row = r;
             w.closer = k == closer;
+            // While part of the group climbs, the climb alone hands the group
+            // on; a re-arm from the others would start a step under it.
+            w.rearms = k == n - 1 && closer < 0;
             start_walk(w);
         }
 }
@@ -187,7 +191,7 @@ void EnemyMovement::arrive(const Walk& w) {
     const bool keeps_walking =
         w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
     if (!keeps_walking) set_pose(e, row.end_facing, "standby");
-    if (w.k == w.n && group_epoch_[w.g] == w.group_epoch) {
+    if (w.rearms && group_epoch_[w.g] == w.group_epoch) {
         track_group(w.g);
         s.enemy_action_parallel[w.g] = true;
     }

@@ -1297,23 +1297,33 @@ TEST_F(Movement, NoGroupIsLeftInvisibleAtADoor) {
         bool randomizer;
         std::vector<int> facings;
         int into;
+        std::vector<double> xs;  // where the members stand, if not mid-room
     };
     const std::vector<Case> cases = {
-        {13, true, {+1, +1, -1}, 16},           // the last faces against the drawn stairs
-        {9, true, {-1, -1, -1, +1}, 11},        // the same in room 9
-        {5, false, {+1, +1, +1, +1, -1}, 6},    // no row at all for the last
-        {13, false, {-1, +1}, 16},              // the leader climbs, the last walks on
-        {13, false, {+1, +1, -1, -1, +1}, 16},  // climbers and walkers mixed
+        {13, true, {+1, +1, -1}, 16, {}},                // the last faces against the drawn stairs
+        {9, true, {-1, -1, -1, +1}, 11, {}},             // the same in room 9
+        {5, false, {+1, +1, +1, +1, -1}, 6, {}},         // no row at all for the last
+        {13, false, {-1, +1}, 16, {}},                   // the leader climbs, the last walks on
+        {13, false, {+1, +1, -1, -1, +1}, 16, {}},       // climbers and walkers mixed
+        {13, false, {-1, +1}, 16, {740, W / 1.55 - 5}},  // the walker stops before the climber reaches the door
     };
     for (const auto& c : cases) {
         SetUp();
-        SCOPED_TRACE("room " + std::to_string(c.room));
+        SCOPED_TRACE("room " + std::to_string(c.room) + " size " + std::to_string(c.facings.size()));
         gs().enemy_movement_randomizer[1] = c.randomizer;
         draws_give(2);
         auto m = group(static_cast<int>(c.facings.size()), c.room, +1, room_middle(c.room));
-        for (size_t k = 0; k < m.size(); ++k) sprite(m[k])->xscale = c.facings[k];
+        for (size_t k = 0; k < m.size(); ++k) {
+            sprite(m[k])->xscale = c.facings[k];
+            if (!c.xs.empty()) sprite(m[k])->x = c.xs[k];
+        }
         step(m);
-        plat::run_for_ms(15000);
+        bool early = false;
+        for (int f = 0; f < 450; ++f) {
+            plat::step_frame();
+            if (gs().enemy_action_parallel[1] && gs().enemy_group_current_room[1] != c.into) early = true;
+        }
+        EXPECT_FALSE(early) << "the flag rose before the climb";
         EXPECT_EQ(gs().enemy_group_current_room[1], c.into);
         for (int e : m) {
             EXPECT_EQ(sprite(e)->alpha, 0.5) << "visitor " << e;
