@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "app/game_state.h"
+#include "app/progress.h"
 #include "app/test_scene.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
+#include "shell/level_select.h"
 
 namespace castle {
 
@@ -48,11 +50,16 @@ Options parse_options(const std::vector<std::string>& args) {
     return o;
 }
 
-void register_scenes() { register_test_scene(); }
+void register_scenes() {
+    register_test_scene();
+    register_level_select_scene();
+}
 
 void boot(const Options& o) {
     plat::reset();
     reset_game_state();
+    if (o.progress) load_progress_file(*o.progress, gs());
+    preload_sounds();
     plat::seed_random(o.seed);
     register_scenes();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/platform.h"
@@ -577,7 +578,7 @@ TEST_F(Platform, RandomIsSeededAndInjectable) {
 
 TEST_F(Platform, BadJsonFilesAreClearErrors) {
     const std::string dir = ::testing::TempDir();
-    const std::string bad = dir + "/bad.json";
+    const std::string bad = dir + "/bad" + std::to_string(getpid()) + ".json";
     FILE* f = std::fopen(bad.c_str(), "w");
     std::fputs("{ not json", f);
     std::fclose(f);
