@@ -1,0 +1,422 @@
+#include "movement/enemy_movement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/game_state.h"
+#include "movement/route_tables.h"
+#include "support/castle_layout.h"
+
+namespace castle {
+
+namespace {
+
+using route::kRoute;
+using route::Pick;
+
+double horizontal_distance(const Ref& object, double x) { return std::abs(x - object->x); }
+
+// Facing first, then the sequence, then play.
+void set_pose(int e, int facing, const char* sequence) {
+    const Ref& o = gs().enemy[e];
+    if (!o) return;
+    o->xscale = facing;
+    o->set_sequence(sequence);
+    o->play();
+}
+
+const layout::Stair& stair_from(int room) {
+    for (const auto& s : layout::kStairs)
+        if (s.from_room == room) return s;
+    throw std::logic_error("no stairs in room " + std::to_string(room));
+}
+
+const layout::Stair& stair_into(int room) {
+    for (const auto& s : layout::kStairs)
+        if (s.to_room == room) return s;
+    throw std::logic_error("no stairs into room " + std::to_string(room));
+}
+
+bool is_dead(int e) { return gs().enemy_status[e] == std::string("Dead"); }
+
+}  // namespace
+
+struct EnemyMovement::Walk {
+    std::array<int, 6> members{};
+    int n = 0;
+    int g = 0;
+    int k = 0;    // member number, 1 = leader
+    int row = 0;  // route row
+    bool closer = false;
+    bool rearms = false;
+    uint64_t group_epoch = 0;
+    int e() const { return members[k - 1]; }
+};
+
+// ---------------------------------------------------------------- steps
+
+void EnemyMovement::one_enemy_movement(int e, int g) {
+    const int m[] = {e};
+    step(m, 1, g);
+}
+void EnemyMovement::two_enemy_movement(int e1, int e2, int g) {
+    const int m[] = {e1, e2};
+    step(m, 2, g);
+}
+void EnemyMovement::three_enemy_movement(int e1, int e2, int e3, int g) {
+    const int m[] = {e1, e2, e3};
+    step(m, 3, g);
+}
+void EnemyMovement::four_enemy_movement(int e1, int e2, int e3, int e4, int g) {
+    const int m[] = {e1, e2, e3, e4};
+    step(m, 4, g);
+}
+void EnemyMovement::five_enemy_movement(int e1, int e2, int e3, int e4, int e5, int g) {
+    const int m[] = {e1, e2, e3, e4, e5};
+    step(m, 5, g);
+}
+void EnemyMovement::six_enemy_movement(int e1, int e2, int e3, int e4, int e5, int e6, int g) {
+    const int m[] = {e1, e2, e3, e4, e5, e6};
+    step(m, 6, g);
+}
+
+void EnemyMovement::step(const int* m, int n, int g) {
+    GameState& s = gs();
+    s.enemy_action_parallel[g] = false;
+    const uint64_t epoch = ++group_epoch_[g];
+
+    // The members now walk with this group only (a join moves visitors of
+    // group 2 into group 1), and whatever an earlier step left pending for
+    // them is superseded.
+    members_[g].assign(m, m + n);
+    auto& other = members_[3 - g];
+    other.erase(std::remove_if(other.begin(), other.end(), [&](int e) { return std::find(m, m + n, e) != m + n; }),
+                other.end());
+    for (int k = 0; k < n; ++k) {
+        ++visitor_epoch_[m[k]];
+        plat::cancel(s.enemy_climb_timer[m[k]]);
+    }
+
+    const int room = s.enemy_group_current_room[g];
+    if (room == 20 && !s.castle_size_upgraded) return;
+
+    const Ref& lead = s.enemy[m[0]];
+    const double lead_facing = lead ? lead->xscale : 0.0;
+    const route::Branch* branch = route::branch_of(room);
+    const bool drawn = branch && s.enemy_movement_randomizer[1] && lead_facing != branch->barred;
+    const int draw = drawn ? plat::random_int(branch->draw) : 0;
+
+    // Each member takes the first row of the room that fits it.
+    std::array<int, 6> row_of;
+    row_of.fill(-1);
+    for (int r = 0; r < route::kRows; ++r) {
+        const route::Row& row = kRoute[r];
+        if (row.room != room) continue;
+        if ((row.pick != Pick::Fixed) != drawn) continue;
+        if (row.pick == Pick::Draw1 && draw != 1) continue;
+        if (row.pick == Pick::DrawRest && draw == 1) continue;
+        for (int k = 0; k < n; ++k) {
+            const Ref& o = s.enemy[m[k]];
+            if (row_of[k] >= 0 || !o) continue;
+            if (row.any_facing || o->xscale == row.facing) row_of[k] = r;
+        }
+    }
+
+    // The climb closes with the arrival of the last member that walks to
+    // the door: the last member, unless its facing sent it no way there.
+    int closer = -1;
+    for (int k = 0; k < n; ++k)
+        if (row_of[k] >= 0 && kRoute[row_of[k]].climb_to) closer = k;
+
+    Walk w;
+    std::copy(m, m + n, w.members.begin());
+    w.n = n;
+    w.g = g;
+    w.group_epoch = epoch;
+    for (int r = 0; r < route::kRows; ++r)
+        for (int k = 0; k < n; ++k) {
+            if (row_of[k] != r) continue;
+            w.k = k + 1;
+            w.row = r;
+            w.closer = k == closer;
+            // While part of the group climbs, the climb alone hands the group
+            // on; a re-arm from the others would start a step under it.
+            w.rearms = k == n - 1 && closer < 0;
+            start_walk(w);
+        }
+}
+
+// ---------------------------------------------------------------- walks
+
+void EnemyMovement::start_walk(const Walk& w) {
+    GameState& s = gs();
+    const int e = w.e();
+    const Ref sprite = s.enemy[e];
+    // One walk per member: an earlier one still running would later set its
+    // own facing and "standby" in the middle of this one.
+    plat::cancel(s.enemy_transition[e]);
+    drop_fade(e, true);
+
+    const route::Row& row = kRoute[w.row];
+    const double target = route::target_x(w.n, w.row, w.k);
+    const double time = horizontal_distance(sprite, target) / walk_speed;
+    auto self = shared_from_this();
+    s.enemy_transition[e] = plat::tween(sprite, {.x = target,
+                                                 .time = time,
+                                                 .delay = static_cast<double>(route::start_delay(w.n, w.row, w.k)),
+                                                 .on_start =
+                                                     [e, facing = row.facing] {
+                                                         gs().enemy_transition_started[e] = true;
+                                                         set_pose(e, facing, "walk");
+                                                     },
+                                                 .on_complete = [self, w] { self->arrive(w); }});
+}
+
+void EnemyMovement::arrive(const Walk& w) {
+    GameState& s = gs();
+    const route::Row& row = kRoute[w.row];
+    if (row.climb_to) {
+        if (w.n == 1) {
+            single_climb(w);
+        } else {
+            arrive_at_door(w);
+        }
+        return;
+    }
+    const int e = w.e();
+    s.enemy_transition_started[e] = false;
+    // Two walking right through room 3: a leader whose follower has already
+    // stopped keeps its walk.
+    const bool keeps_walking =
+        w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
+    if (!keeps_walking) set_pose(e, row.end_facing, "standby");
+    if (w.rearms && group_epoch_[w.g] == w.group_epoch) {
+        track_group(w.g);
+        s.enemy_action_parallel[w.g] = true;
+    }
+}
+
+// ---------------------------------------------------------------- climbs
+
+void EnemyMovement::arrive_at_door(const Walk& w) {
+    GameState& s = gs();
+    const int e = w.e();
+    s.enemy_transition_started[e] = false;
+    if (group_epoch_[w.g] != w.group_epoch) {
+        // The group has taken a newer step since: nobody will close this
+        // climb, so the member waits at the door in sight.
+        set_pose(e, static_cast<int>(s.enemy[e]->xscale), "standby");
+        return;
+    }
+    if (w.closer) {
+        close_climb(w);
+        return;
+    }
+    s.enemy[e]->set_sequence("up");
+    s.enemy[e]->play();
+    fade_out(e);
+}
+
+void EnemyMovement::close_climb(const Walk& w) {
+    GameState& s = gs();
+    const route::Row& row = kRoute[w.row];
+    const layout::Stair& stair = stair_from(row.room);
+    const int into = row.climb_to;
+    const bool keep_x = stair.arrival_x < 0;
+    const double ay = layout::kFloorWalkY[layout::floor_of(into)];
+    const int facing = stair.arrival_facing;
+    const Ref closer = s.enemy[w.e()];
+    closer->set_sequence("up");
+    closer->play();
+
+    // Everyone else goes up with the closer, walked or not; a fade or a walk
+    // still running would otherwise finish on the new floor.
+    for (int k = 1; k <= w.n; ++k) {
+        if (k == w.k) continue;
+        const int e = w.members[k - 1];
+        const Ref& o = s.enemy[e];
+        if (!o) continue;
+        drop_fade(e, false);
+        if (plat::tween_running(s.enemy_transition[e])) {
+            plat::cancel(s.enemy_transition[e]);
+            s.enemy_transition_started[e] = false;
+        }
+        if (!keep_x) o->x = stair.arrival_x;
+        o->y = ay;
+        o->set_sequence("down");
+        o->play();
+    }
+    for (int k = 1; k <= w.n; ++k) {
+        if (k == w.k) continue;
+        const int e = w.members[k - 1];
+        const Ref& o = s.enemy[e];
+        if (!o) continue;
+        o->xscale = facing;
+        o->alpha = 0.5;
+        if (const Ref& f = s.enemy_healthbar_frame[e]) f->alpha = 0.2;
+        if (const Ref& b = s.enemy_healthbar[e]) b->alpha = 0.2;
+    }
+    closer->alpha = 0.5;
+    if (!keep_x) closer->x = stair.arrival_x;
+    closer->y = ay;
+    closer->xscale = facing;
+    closer->set_sequence("down");
+    closer->play();
+
+    for (int k = 1; k <= w.n; ++k) s.enemy_room_pos[w.members[k - 1]] = into;
+    s.enemy_group_current_room[w.g] = into;
+    monster_gate(into, w.g);
+}
+
+bool EnemyMovement::climb_still_ours(int e, int g, uint64_t group_epoch, uint64_t visitor_epoch, plat::TweenId walk,
+                                     const std::string& status) const {
+    const GameState& s = gs();
+    return s.enemy[e] && !is_dead(e) && s.enemy_status[e].value_or("") == status && group_epoch_[g] == group_epoch &&
+           visitor_epoch_[e] == visitor_epoch && !s.enemy_action_parallel[g] && s.enemy_transition[e] == walk;
+}
+
+void EnemyMovement::single_climb(const Walk& w) {
+    GameState& s = gs();
+    const int e = w.e();
+    const int g = w.g;
+    s.enemy_transition_started[e] = false;
+    if (group_epoch_[g] != w.group_epoch) {
+        set_pose(e, static_cast<int>(s.enemy[e]->xscale), "standby");
+        return;
+    }
+    set_pose(e, +1, "up");
+
+    // The climb's timers give up once the visitor is dead, taken over or
+    // moved by a newer step.
+    const uint64_t ge = w.group_epoch, ve = visitor_epoch_[e];
+    const plat::TweenId walk = s.enemy_transition[e];
+    const std::string status = s.enemy_status[e].value_or("");
+    const int into = kRoute[w.row].climb_to;
+    auto self = shared_from_this();
+    s.enemy_climb_timer[e] = plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into] {
+        if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
+        GameState& s = gs();
+        const layout::Stair& stair = stair_into(into);
+        const Ref& o = s.enemy[e];
+        if (stair.arrival_x >= 0) o->x = stair.arrival_x;
+        o->y = layout::kFloorWalkY[layout::floor_of(into)];
+        set_pose(e, +1, "down");
+        s.enemy_room_pos[e] = 0;
+        s.enemy_group_current_room[g] = 0;
+        s.enemy_climb_timer[e] =
+            plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
+                if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
+                GameState& s = gs();
+                set_pose(e, facing, "standby");
+                s.enemy_room_pos[e] = into;
+                s.enemy_group_current_room[g] = into;
+                self->monster_gate(into, g);
+            });
+    });
+}
+
+void EnemyMovement::monster_gate(int room, int g) {
+    const GameState& s = gs();
+    bool go = true;
+    if (s.monster.sprite) {
+        const std::string kind = s.monster.kind.value_or("");
+        const int post = s.monster_original_room_pos.value_or(0);
+        if (kind == "medusa" || kind == "wendigo")
+            go = true;
+        else if (kind == "imp" || kind == "poludnica")
+            go = post != room + 1;
+        else if (kind == "rangda")
+            go = room == 6 ? !(s.castle_size_upgraded && post == 15) : room == 11 ? post != 10 : true;
+        else if (kind == "headless")
+            go = post < room || post > room + 4;
+        else
+            go = false;  // a kind the gate does not know holds the group
+    }
+    if (go) gs().enemy_action_parallel[g] = true;
+}
+
+// ---------------------------------------------------------------- fades
+
+void EnemyMovement::fade_out(int e) {
+    GameState& s = gs();
+    drop_fade(e, false);
+    Fade& f = fades_[e];
+    const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
+    for (int i = 0; i < 3; ++i) {
+        if (!objs[i]) continue;
+        f.alpha[i] = objs[i]->alpha;
+        f.tweens[i] = plat::tween(objs[i], {.alpha = 0.0, .time = kFadeMs});
+    }
+    f.on = true;
+}
+
+void EnemyMovement::drop_fade(int e, bool restore) {
+    Fade& f = fades_[e];
+    if (!f.on) return;
+    for (auto& t : f.tweens) plat::cancel(t);
+    if (restore) {
+        const GameState& s = gs();
+        const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
+        for (int i = 0; i < 3; ++i)
+            if (objs[i]) objs[i]->alpha = f.alpha[i];
+    }
+    f = Fade{};
+}
+
+// ---------------------------------------------------------------- rooms
+
+void EnemyMovement::track_group(int g) {
+    GameState& s = gs();
+    int leader = 0;
+    for (int e : members_[g]) {
+        const Ref& o = s.enemy[e];
+        Opt<int>& room = s.enemy_room_pos[e];
+        if (!o || is_dead(e) || !room || layout::floor_of(*room) == 0) continue;
+        room = layout::room_at(layout::floor_of(*room), o->x);
+        if (!leader) leader = e;
+    }
+    int& group_room = s.enemy_group_current_room[g];
+    if (leader && layout::floor_of(group_room) != 0)
+        group_room = layout::room_at(layout::floor_of(group_room), s.enemy[leader]->x);
+}
+
+void EnemyMovement::room_tracker() {
+    track_group(1);
+    track_group(2);
+}
+
+// ---------------------------------------------------------------- take-over and hand-back
+
+void EnemyMovement::cancel_enemy_movement(int e) {
+    GameState& s = gs();
+    plat::cancel(s.enemy_transition[e]);
+    plat::cancel(s.enemy_climb_timer[e]);
+    drop_fade(e, true);
+    ++visitor_epoch_[e];
+}
+
+int EnemyMovement::way_on(int room, int leader_facing) {
+    if (room == 1 || room == 10) return +1;
+    if (room == 15) return -1;
+    bool right = false, left = false;
+    for (const auto& row : kRoute) {
+        if (row.room != room) continue;
+        (row.facing > 0 ? right : left) = true;
+    }
+    if (right != left) return right ? +1 : -1;
+    return leader_facing == -1 ? -1 : +1;
+}
+
+void EnemyMovement::hand_back(const std::vector<int>& members, int g) {
+    GameState& s = gs();
+    if (!members.empty()) {
+        const Ref& lead = s.enemy[members.front()];
+        const int facing = way_on(s.enemy_group_current_room[g], lead ? static_cast<int>(lead->xscale) : +1);
+        for (int e : members)
+            if (const Ref& o = s.enemy[e]) o->xscale = facing;
+    }
+    s.enemy_action_parallel[g] = true;
+}
+
+}  // namespace castle
