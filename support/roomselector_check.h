@@ -36,6 +36,7 @@ private:
     bool place_monster_preview(const std::string& kind, int room);
     std::shared_ptr<BuildMenuCreator> menu();
 
+    std::shared_ptr<BuildMenuCreator> menu_;  // taken at the first tap
     bool amulet_next_button_made_ = false;
 };
 
