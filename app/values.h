@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -59,5 +60,8 @@ using MonsterNums = Arr<double, 6>;
 using MonsterInts = Arr<int, 6>;
 using LevelNums = Arr<double, 5>;
 using AmuletNums = Arr<double, 3>;
+using MagicNums = Arr<double, 4>;
+using SpellNums = Arr<double, 6>;
+using SoundTable = std::map<std::string, std::string>;
 
 }  // namespace castle

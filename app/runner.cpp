@@ -1,0 +1,145 @@
+#include "app/runner.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "shell/level_catalog.h"
+
+namespace castle {
+
+namespace {
+
+[[noreturn]] void fail(int line, const std::string& msg) {
+    throw ScriptError("script line " + std::to_string(line) + ": " + msg);
+}
+
+double number_arg(const ScriptCommand& c, const std::string& s, bool whole) {
+    try {
+        size_t used = 0;
+        const double v = std::stod(s, &used);
+        if (used != s.size()) throw std::invalid_argument(s);
+        if (whole && (v < 0 || v != static_cast<double>(static_cast<long long>(v)))) throw std::invalid_argument(s);
+        return v;
+    } catch (const std::exception&) {
+        fail(c.line, "\"" + s + "\" is not " + (whole ? "a whole number" : "a number"));
+    }
+}
+
+void expect_args(const ScriptCommand& c, size_t lo, size_t hi) {
+    if (c.args.size() < lo || c.args.size() > hi) {
+        std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi);
+        if (hi == SIZE_MAX) want = "at least " + std::to_string(lo);
+        fail(c.line, c.name + " takes " + want + " argument(s)");
+    }
+}
+
+int level_of_scene(const std::string& name) {
+    for (int l : level_numbers())
+        if (level_scene_name(l) == name) return l;
+    return 0;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> parse_script(std::istream& in) {
+    std::vector<ScriptCommand> out;
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
+        ScriptCommand c;
+        c.line = line;
+        if (!(words >> c.name)) continue;
+        for (std::string w; words >> w;) c.args.push_back(w);
+        if (c.name == "frames" || c.name == "wait") {
+            expect_args(c, 1, 1);
+            c.number = number_arg(c, c.args[0], c.name == "frames");
+        } else if (c.name == "tap") {
+            expect_args(c, 2, 2);
+            c.x = number_arg(c, c.args[0], false);
+            c.y = number_arg(c, c.args[1], false);
+        } else if (c.name == "key") {
+            expect_args(c, 1, 1);
+            if (c.args[0] != "back") fail(line, "unknown key \"" + c.args[0] + "\" (only \"back\")");
+        } else if (c.name == "alert") {
+            expect_args(c, 1, 1);
+            c.number = number_arg(c, c.args[0], true);
+        } else if (c.name == "dump") {
+            for (const auto& f : c.args)
+                if (!is_field(f)) fail(line, "unknown game-state field \"" + f + "\"");
+        } else if (c.name == "display" || c.name == "sounds") {
+            expect_args(c, 0, 0);
+        } else if (c.name == "goto" || c.name == "shot") {
+            expect_args(c, 1, 1);
+            if (c.name == "goto" && !plat::scene_registered(c.args[0]))
+                fail(line, "no scene named \"" + c.args[0] + "\"");
+        } else {
+            fail(line, "unknown command \"" + c.name + "\"");
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+void run_script(const std::vector<ScriptCommand>& script, std::ostream& out) {
+    for (const auto& c : script) {
+        if (c.name == "frames") {
+            plat::step_frames(static_cast<int>(c.number));
+        } else if (c.name == "wait") {
+            plat::run_for_ms(c.number);
+        } else if (c.name == "tap") {
+            plat::inject_tap(c.x, c.y);
+        } else if (c.name == "key") {
+            plat::inject_key("down", "back");
+            plat::inject_key("up", "back");
+        } else if (c.name == "alert") {
+            if (!plat::open_alert()) fail(c.line, "no alert is open");
+            try {
+                plat::click_alert(static_cast<int>(c.number));
+            } catch (const std::logic_error& e) {
+                fail(c.line, e.what());
+            }
+        } else if (c.name == "dump") {
+            plat::json j;
+            j["frame"] = plat::frame_count();
+            j["ms"] = plat::now_ms();
+            j["scene"] = plat::current_scene();
+            if (c.args.empty()) {
+                j["state"] = dump_state(gs());
+            } else {
+                plat::json st = plat::json::object();
+                for (const auto& f : c.args) st[f] = dump_field(gs(), f);
+                j["state"] = st;
+            }
+            out << j.dump() << "\n";
+        } else if (c.name == "display") {
+            out << plat::describe_tree(plat::stage()).dump() << "\n";
+        } else if (c.name == "sounds") {
+            plat::json list = plat::json::array();
+            for (const auto& s : plat::take_sound_log()) {
+                plat::json e = {{"ms", s.ms}, {"op", s.op}, {"channel", s.channel}};
+                if (!s.sound.empty()) e["sound"] = s.sound;
+                if (s.time > 0) e["time"] = s.time;
+                list.push_back(e);
+            }
+            out << plat::json{{"sounds", list}}.dump() << "\n";
+        } else if (c.name == "goto") {
+            if (int l = level_of_scene(c.args[0])) enter_level(l);
+            else plat::goto_scene(c.args[0]);
+        } else if (c.name == "shot") {
+            try {
+                plat::take_screenshot(c.args[0]);
+            } catch (const std::exception& e) {
+                fail(c.line, e.what());
+            }
+        }
+        out.flush();
+    }
+}
+
+}  // namespace castle

@@ -1,0 +1,39 @@
+// The headless runner: plays a script of commands against the game with no
+// window. One command a line, "#" starts a comment:
+//   frames N          run N frames
+//   wait MS           run frames until MS ms of game time have passed
+//   tap X Y           a tap at content coordinates, delivered next frame
+//   key back          the back key, down then up, delivered next frame
+//   alert K           click button K of the open alert
+//   dump [FIELD ...]  one JSON line: frame, ms, scene and game-state fields
+//   display           one JSON line: the whole display tree
+//   sounds            one JSON line: the sounds played since the last "sounds"
+//   goto SCENE        go to a scene ("level_N" enters the level afresh)
+//   shot FILE.png     a 1280 x 720 picture of the current frame
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace castle {
+
+struct ScriptCommand {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+    double number = 0;  // frames, wait
+    double x = 0, y = 0;
+};
+
+// Thrown for a malformed script or a command that cannot be carried out;
+// the message names the line.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<ScriptCommand> parse_script(std::istream& in);
+void run_script(const std::vector<ScriptCommand>& script, std::ostream& out);
+
+}  // namespace castle

@@ -1,0 +1,488 @@
+// Display tree: objects, text layout, bounds, listeners, sprites.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace plat {
+
+// ---------------------------------------------------------------- sheets
+
+int Sheet::frame_x(int k) const {
+    const int per_row = frame_width > 0 ? std::max(1, sheet_width / frame_width) : 1;
+    return ((k - 1) % per_row) * frame_width;
+}
+int Sheet::frame_y(int k) const {
+    const int per_row = frame_width > 0 ? std::max(1, sheet_width / frame_width) : 1;
+    return ((k - 1) / per_row) * frame_height;
+}
+
+SheetRef make_sheet(std::string path, int frame_w, int frame_h, int count, int sheet_w, int sheet_h) {
+    auto s = std::make_shared<Sheet>();
+    s->path = std::move(path);
+    s->frame_width = frame_w;
+    s->frame_height = frame_h;
+    s->frame_count = count;
+    s->sheet_width = sheet_w;
+    s->sheet_height = sheet_h;
+    return s;
+}
+
+int Sequence::sheet_frame(int index) const {
+    const int n = length();
+    if (n <= 0) return start;
+    index = std::clamp(index, 1, n);
+    return frames.empty() ? start + index - 1 : frames[static_cast<size_t>(index - 1)];
+}
+
+const char* kind_name(Kind k) {
+    switch (k) {
+        case Kind::Group: return "group";
+        case Kind::Image: return "image";
+        case Kind::Rect: return "rect";
+        case Kind::Text: return "text";
+        case Kind::Sprite: return "sprite";
+        case Kind::Button: return "button";
+        case Kind::Emitter: return "emitter";
+    }
+    return "?";
+}
+
+bool Ref::alive() const { return p_ && !p_->removed(); }
+
+// ---------------------------------------------------------------- text
+
+namespace {
+constexpr double kCharWidth = 0.5;    // of the font size, an average glyph
+constexpr double kLineHeight = 1.25;  // of the font size
+
+size_t utf8_length(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
+double text_width_estimate(const std::string& line, double size) {
+    return static_cast<double>(utf8_length(line)) * size * kCharWidth;
+}
+
+double text_line_height(double size) { return size * kLineHeight; }
+
+std::vector<std::string> layout_text(const std::string& text, double size, double wrap_width) {
+    std::vector<std::string> out;
+    size_t pos = 0;
+    while (true) {
+        const size_t nl = text.find('\n', pos);
+        const std::string para = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        if (wrap_width <= 0) {
+            out.push_back(para);
+        } else {
+            std::string line;
+            size_t i = 0;
+            while (i <= para.size()) {
+                size_t sp = para.find(' ', i);
+                if (sp == std::string::npos) sp = para.size();
+                const std::string word = para.substr(i, sp - i);
+                const std::string trial = line.empty() ? word : line + " " + word;
+                if (!line.empty() && text_width_estimate(trial, size) > wrap_width) {
+                    out.push_back(line);
+                    line = word;
+                } else {
+                    line = trial;
+                }
+                i = sp + 1;
+            }
+            out.push_back(line);
+        }
+        if (nl == std::string::npos) break;
+        pos = nl + 1;
+    }
+    return out;
+}
+
+void Obj::relayout_text() {
+    const auto ls = layout_text(text_, font_size, wrap_width);
+    double w = 0;
+    for (const auto& l : ls) w = std::max(w, text_width_estimate(l, font_size));
+    width_ = wrap_width > 0 ? wrap_width : w;
+    height_ = static_cast<double>(ls.size()) * text_line_height(font_size);
+}
+
+void Obj::set_text(std::string t) {
+    text_ = std::move(t);
+    if (kind == Kind::Text) relayout_text();
+}
+
+std::vector<std::string> Obj::lines() const { return layout_text(text_, font_size, wrap_width); }
+
+// ---------------------------------------------------------------- geometry
+
+void Obj::set_width(double w) { width_ = w; }
+void Obj::set_height(double h) { height_ = h; }
+
+Bounds Obj::bounds() const {
+    double ox = 0, oy = 0;
+    for (auto p = parent_.lock(); p && p->parent_.lock(); p = p->parent_.lock()) {
+        ox += p->x;
+        oy += p->y;
+    }
+    if (kind == Kind::Group) {
+        Bounds b{x + ox, x + ox, y + oy, y + oy};
+        bool first = true;
+        for (const auto& c : children_) {
+            if (c->removed_) continue;
+            const Bounds cb = c->bounds();
+            if (first) {
+                b = cb;
+                first = false;
+            } else {
+                b.xMin = std::min(b.xMin, cb.xMin);
+                b.xMax = std::max(b.xMax, cb.xMax);
+                b.yMin = std::min(b.yMin, cb.yMin);
+                b.yMax = std::max(b.yMax, cb.yMax);
+            }
+        }
+        return b;
+    }
+    const double w = width_ * std::abs(xscale);
+    const double h = height_ * std::abs(yscale);
+    const double ax = xscale < 0 ? 1.0 - anchor_x : anchor_x;
+    const double ay = yscale < 0 ? 1.0 - anchor_y : anchor_y;
+    const double left = x + ox - ax * w;
+    const double top = y + oy - ay * h;
+    return {left, left + w, top, top + h};
+}
+
+bool Obj::contains(double px, double py) const {
+    const Bounds b = bounds();
+    return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax;
+}
+
+// ---------------------------------------------------------------- sprites
+
+const Sequence* Obj::current_sequence() const {
+    for (const auto& s : sequences)
+        if (s.name == seq_name_) return &s;
+    return nullptr;
+}
+
+void Obj::set_sequence(const std::string& name) {
+    seq_name_ = name;
+    seq_index_ = 1;
+    seq_elapsed_ = 0;
+    playing_ = false;
+    ended_sent_ = false;
+}
+
+void Obj::play() {
+    const Sequence* s = current_sequence();
+    if (!s) return;
+    if (ended_sent_) {
+        seq_index_ = 1;
+        seq_elapsed_ = 0;
+        ended_sent_ = false;
+    }
+    playing_ = true;
+}
+
+void Obj::pause() { playing_ = false; }
+
+void Obj::set_frame(int index) {
+    const Sequence* s = current_sequence();
+    if (!s) return;
+    seq_index_ = std::clamp(index, 1, s->length());
+    const double per = s->time > 0 ? s->time / s->length() : kFrameMs;
+    seq_elapsed_ = (seq_index_ - 1) * per;
+    playing_ = false;
+    ended_sent_ = false;
+}
+
+int Obj::shown_frame() const {
+    if (kind == Kind::Sprite) {
+        const Sequence* s = current_sequence();
+        return s ? s->sheet_frame(seq_index_) : (sequences.empty() ? 1 : sequences.front().sheet_frame(1));
+    }
+    return sheet_frame;
+}
+
+void Obj::advance_sprite(double dt) {
+    if (!playing_ || removed_) return;
+    const Sequence* s = current_sequence();
+    if (!s) return;
+    const int n = s->length();
+    const double per = s->time > 0 ? s->time / n : kFrameMs;
+    seq_elapsed_ += dt;
+    const long step = static_cast<long>(std::floor(seq_elapsed_ / per + 1e-9));
+    if (s->loop_count > 0 && step >= static_cast<long>(n) * s->loop_count) {
+        seq_index_ = n;
+        playing_ = false;
+        if (!ended_sent_) {
+            ended_sent_ = true;
+            Event e{"sprite", "ended", ref(), x, y};
+            dispatch(e);
+        }
+        return;
+    }
+    seq_index_ = static_cast<int>(step % n) + 1;
+}
+
+// ---------------------------------------------------------------- tree
+
+Ref Obj::parent() const { return Ref(parent_.lock()); }
+
+void Obj::insert(const Ref& child) {
+    if (!child || child.get() == this || removed_) return;
+    auto sp = child.shared();
+    if (auto old = sp->parent_.lock()) {
+        auto& v = old->children_;
+        v.erase(std::remove(v.begin(), v.end(), sp), v.end());
+    }
+    sp->parent_ = weak_from_this();
+    children_.push_back(sp);
+}
+
+void Obj::to_front() {
+    auto p = parent_.lock();
+    if (!p || removed_) return;
+    auto self = shared_from_this();
+    auto& v = p->children_;
+    v.erase(std::remove(v.begin(), v.end(), self), v.end());
+    v.push_back(self);
+}
+
+void Obj::to_back() {
+    auto p = parent_.lock();
+    if (!p || removed_) return;
+    auto self = shared_from_this();
+    auto& v = p->children_;
+    v.erase(std::remove(v.begin(), v.end(), self), v.end());
+    v.insert(v.begin(), self);
+}
+
+void Obj::remove() {
+    if (removed_) return;
+    if (auto p = parent_.lock()) {
+        auto& v = p->children_;
+        auto self = shared_from_this();
+        v.erase(std::remove(v.begin(), v.end(), self), v.end());
+    }
+    drop_subtree();
+}
+
+// Children go with their parent; their tweens notice the removal and are
+// dropped without callbacks.
+void Obj::drop_subtree() {
+    removed_ = true;
+    for (auto& c : children_)
+        if (!c->removed_) c->drop_subtree();
+    children_.clear();
+    listeners_.clear();
+}
+
+// ---------------------------------------------------------------- listeners
+
+ListenerId Obj::add_listener(const std::string& name, Listener fn) {
+    if (removed_) return 0;
+    const ListenerId id = detail::next_id();
+    listeners_.push_back({id, name, std::move(fn)});
+    return id;
+}
+
+void Obj::remove_listener(ListenerId id) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [&](const L& l) { return l.id == id; }),
+                     listeners_.end());
+}
+
+void Obj::remove_listeners(const std::string& name) {
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [&](const L& l) { return l.name == name; }),
+        listeners_.end());
+}
+
+bool Obj::has_listener(const std::string& name) const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const L& l) { return l.name == name; });
+}
+
+bool Obj::dispatch(const Event& e) {
+    // A listener may add or remove listeners, or remove the object.
+    std::vector<ListenerId> ids;
+    for (const auto& l : listeners_)
+        if (l.name == e.name) ids.push_back(l.id);
+    auto keep = shared_from_this();
+    for (ListenerId id : ids) {
+        if (removed_) return true;
+        auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const L& l) { return l.id == id; });
+        if (it == listeners_.end()) continue;
+        Listener fn = it->fn;
+        if (fn(e)) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- creation
+
+Ref add_child(const Ref& parent, std::shared_ptr<Obj> o) {
+    Ref p = parent ? parent : stage();
+    p->insert(Ref(o));
+    return Ref(std::move(o));
+}
+
+Ref new_group(const Ref& parent) { return add_child(parent, std::make_shared<Obj>(Kind::Group)); }
+
+Ref new_image(const Ref& parent, const std::string& path, double w, double h) {
+    auto o = std::make_shared<Obj>(Kind::Image);
+    o->image = path;
+    o->set_width(w);
+    o->set_height(h);
+    return add_child(parent, o);
+}
+
+Ref new_sheet_image(const Ref& parent, const SheetRef& sheet, int frame, double w, double h) {
+    auto o = std::make_shared<Obj>(Kind::Image);
+    o->sheet = sheet;
+    o->image = sheet ? sheet->path : "";
+    o->sheet_frame = frame;
+    o->set_width(w);
+    o->set_height(h);
+    return add_child(parent, o);
+}
+
+Ref new_rect(const Ref& parent, double x, double y, double w, double h) {
+    auto o = std::make_shared<Obj>(Kind::Rect);
+    o->x = x;
+    o->y = y;
+    o->set_width(w);
+    o->set_height(h);
+    return add_child(parent, o);
+}
+
+Ref new_text(const Ref& parent, const std::string& text, double x, double y, const std::string& font, double size,
+             double wrap_width) {
+    auto o = std::make_shared<Obj>(Kind::Text);
+    o->x = x;
+    o->y = y;
+    o->font = font;
+    o->font_size = size;
+    o->wrap_width = wrap_width;
+    o->set_text(text);
+    return add_child(parent, o);
+}
+
+Ref new_sprite(const Ref& parent, const SheetRef& sheet, std::vector<Sequence> sequences) {
+    auto o = std::make_shared<Obj>(Kind::Sprite);
+    o->sheet = sheet;
+    o->image = sheet ? sheet->path : "";
+    o->sequences = std::move(sequences);
+    if (sheet) {
+        o->set_width(sheet->frame_width);
+        o->set_height(sheet->frame_height);
+    }
+    if (!o->sequences.empty()) o->set_sequence(o->sequences.front().name);
+    Ref r = add_child(parent, o);
+    detail::track_sprite(o);
+    return r;
+}
+
+Ref new_button(const Ref& parent, ButtonSpec spec) {
+    auto o = std::make_shared<Obj>(Kind::Button);
+    o->sheet = spec.sheet;
+    o->image = spec.sheet ? spec.sheet->path : "";
+    o->sheet_frame = spec.default_frame;
+    o->set_width(spec.width > 0 ? spec.width : (spec.sheet ? spec.sheet->frame_width : 0));
+    o->set_height(spec.height > 0 ? spec.height : (spec.sheet ? spec.sheet->frame_height : 0));
+    o->font = spec.font;
+    o->font_size = spec.font_size;
+    o->set_text(spec.label);
+    o->button = std::move(spec);
+    return add_child(parent, o);
+}
+
+Ref new_emitter(const Ref& parent, json params, double x, double y) {
+    auto o = std::make_shared<Obj>(Kind::Emitter);
+    o->x = x;
+    o->y = y;
+    double duration = 0;
+    if (params.is_object()) {
+        if (params.contains("duration") && params["duration"].is_number()) duration = params["duration"].get<double>();
+        double life = 0;
+        if (params.contains("particleLifespan") && params["particleLifespan"].is_number())
+            life = params["particleLifespan"].get<double>();
+        if (params.contains("particleLifespanVariance") && params["particleLifespanVariance"].is_number())
+            life += params["particleLifespanVariance"].get<double>();
+        // Emission time plus the life of the last particles, in ms.
+        o->emitter_duration = ((duration > 0 ? duration : 0.1) + std::max(life, 0.0)) * 1000.0;
+    } else {
+        o->emitter_duration = 100;
+    }
+    o->emitter_params = std::move(params);
+    Ref r = add_child(parent, o);
+    detail::track_emitter(o);
+    return r;
+}
+
+void remove(Ref& field) {
+    if (field) field->remove();
+    field.reset();
+}
+
+// ---------------------------------------------------------------- walking & describing
+
+namespace {
+void walk_rec(Obj& o, double ox, double oy, const std::function<void(Obj&, double, double)>& fn) {
+    fn(o, ox, oy);
+    if (o.kind != Kind::Group) return;
+    const double cx = ox + (o.parent() ? o.x : 0);
+    const double cy = oy + (o.parent() ? o.y : 0);
+    auto kids = o.children();
+    for (auto& c : kids)
+        if (!c->removed()) walk_rec(*c, cx, cy, fn);
+}
+}  // namespace
+
+void walk_tree(const Ref& root, const std::function<void(Obj&, double, double)>& fn) {
+    if (!root) return;
+    double ox = 0, oy = 0;
+    for (Ref p = root->parent(); p && p->parent(); p = p->parent()) {
+        ox += p->x;
+        oy += p->y;
+    }
+    walk_rec(*root, ox, oy, fn);
+}
+
+json describe(const Ref& r) {
+    if (!r) return nullptr;
+    const Obj& o = *r;
+    json j;
+    j["kind"] = kind_name(o.kind);
+    j["image"] = o.image.empty() ? json(nullptr) : json(o.image);
+    if (o.kind == Kind::Sprite) j["frame"] = o.frame();
+    else if (o.sheet) j["frame"] = o.sheet_frame;
+    else j["frame"] = nullptr;
+    j["text"] = (o.kind == Kind::Text || o.kind == Kind::Button) ? json(o.text()) : json(nullptr);
+    j["x"] = o.x;
+    j["y"] = o.y;
+    j["width"] = o.width();
+    j["height"] = o.height();
+    j["alpha"] = o.alpha;
+    j["visible"] = o.visible;
+    j["xscale"] = o.xscale;
+    j["sequence"] = o.kind == Kind::Sprite ? json(o.sequence()) : json(nullptr);
+    return j;
+}
+
+json describe_tree(const Ref& root) {
+    if (!root) return nullptr;
+    json j = describe(root);
+    if (root->kind == Kind::Group) {
+        json kids = json::array();
+        for (const auto& c : root->children())
+            if (!c->removed()) kids.push_back(describe_tree(Ref(c)));
+        j["children"] = kids;
+    }
+    return j;
+}
+
+}  // namespace plat

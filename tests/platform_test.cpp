@@ -1,0 +1,595 @@
+// The platform layer's contract as the game relies on it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+class Platform : public ::testing::Test {
+protected:
+    void SetUp() override { plat::reset(); }
+    void TearDown() override { plat::reset(); }
+    std::vector<std::string> log;
+    void note(const std::string& s) { log.push_back(s + "@" + std::to_string(plat::frame_count())); }
+};
+
+// ---------------------------------------------------------------- frame order
+
+TEST_F(Platform, FrameRunsInputTweensTimersSpritesListenersInThatOrder) {
+    auto box = plat::new_rect({}, 10, 10, 20, 20);
+    box->on_tap([&](const plat::Event&) {
+        note("tap");
+        return true;
+    });
+    auto sheet = plat::make_sheet("s.png", 10, 10, 2, 20, 10);
+    auto sp = plat::new_sprite({}, sheet, {{.name = "a", .start = 1, .count = 1, .time = 10, .loop_count = 1}});
+    sp->x = 500;
+    sp->on_sprite([&](const plat::Event& e) {
+        if (e.phase == "ended") note("sprite");
+        return false;
+    });
+    sp->play();
+    plat::tween(box, {.x = 50, .time = 0, .on_complete = [&] { note("tween"); }});
+    plat::timer(0, [&] { note("timer"); });
+    plat::add_frame_listener([&] { note("frame"); });
+    plat::inject_tap(10, 10);
+    EXPECT_TRUE(log.empty()) << "nothing runs inside the creating call";
+    plat::step_frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"tap@1", "tween@1", "timer@1", "sprite@1", "frame@1"}));
+}
+
+TEST_F(Platform, TimerOfTweenLengthSeesTheTweenArrived) {
+    auto box = plat::new_rect({}, 0, 0, 10, 10);
+    double seen = -1;
+    for (double len : {100.0, 1000.0, 333.3, 5.0}) {
+        box->x = 0;
+        plat::tween(box, {.x = 640, .time = len});
+        plat::timer(len, [&] { seen = box->x; });
+        plat::run_for_ms(len + 100);
+        EXPECT_DOUBLE_EQ(seen, 640) << "length " << len;
+    }
+}
+
+TEST_F(Platform, TimersFireByDueTimeThenCreationOrder) {
+    plat::timer(100, [&] { log.push_back("b100"); });
+    plat::timer(50, [&] { log.push_back("a50"); });
+    plat::timer(100, [&] { log.push_back("c100"); });
+    plat::timer(60, [&] { log.push_back("d60"); });  // same frame as a50
+    plat::step_frames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"a50", "d60", "b100", "c100"}));
+}
+
+TEST_F(Platform, TimerFiresOnFirstFrameAtOrAfterDue) {
+    struct Case {
+        double delay;
+        int frame;
+    } cases[] = {{0, 1}, {1, 1}, {33.3, 1}, {34, 2}, {1000, 30}, {1001, 31}, {7000, 210}};
+    for (auto c : cases) {
+        plat::reset();
+        int64_t fired = -1;
+        plat::timer(c.delay, [&] { fired = plat::frame_count(); });
+        plat::step_frames(c.frame + 2);
+        EXPECT_EQ(fired, c.frame) << "delay " << c.delay;
+    }
+}
+
+TEST_F(Platform, TimerCancelAndCancelAll) {
+    auto a = plat::timer(10, [&] { log.push_back("a"); });
+    plat::timer(10, [&] { log.push_back("b"); });
+    plat::cancel(a);
+    plat::cancel(a);  // twice is harmless
+    plat::step_frame();
+    EXPECT_EQ(log, std::vector<std::string>{"b"});
+    plat::cancel(a);  // after firing too
+    plat::timer(10, [&] { log.push_back("c"); });
+    plat::cancel_all_timers();
+    plat::step_frames(3);
+    EXPECT_EQ(log, std::vector<std::string>{"b"});
+}
+
+TEST_F(Platform, OverwritingAHandleDoesNotCancel) {
+    plat::TimerId h = plat::timer(10, [&] { log.push_back("first"); });
+    h = plat::timer(20, [&] { log.push_back("second"); });
+    plat::step_frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(Platform, ZeroTimerCreatedInATimerFiresNextFrame) {
+    plat::timer(0, [&] {
+        note("outer");
+        plat::timer(0, [&] { note("inner"); });
+    });
+    plat::step_frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer@1", "inner@2"}));
+}
+
+// ---------------------------------------------------------------- tweens
+
+TEST_F(Platform, TweenCallbacks) {
+    struct Case {
+        const char* what;
+        double delay, time;
+        int start_frame, complete_frame;
+    } cases[] = {
+        {"0 ms runs both next frame", 0, 0, 1, 1},
+        {"delay then 0 ms", 100, 0, 3, 3},
+        {"plain", 0, 100, 1, 3},
+        {"delay and time", 1000, 1000, 30, 60},
+        {"fractional", 0, 66.7, 1, 3},
+    };
+    for (auto c : cases) {
+        plat::reset();
+        auto o = plat::new_rect({}, 0, 0, 1, 1);
+        int64_t started = -1, completed = -1;
+        plat::tween(o, {.x = 100,
+                        .time = c.time,
+                        .delay = c.delay,
+                        .on_start = [&] { started = plat::frame_count(); },
+                        .on_complete = [&] { completed = plat::frame_count(); }});
+        plat::step_frames(70);
+        EXPECT_EQ(started, c.start_frame) << c.what;
+        EXPECT_EQ(completed, c.complete_frame) << c.what;
+        EXPECT_DOUBLE_EQ(o->x, 100) << c.what;
+    }
+}
+
+TEST_F(Platform, TweenIsLinearAndReadsStartWhenDelayEnds) {
+    auto o = plat::new_rect({}, 0, 0, 1, 1);
+    plat::tween(o, {.x = 300, .time = 100, .delay = 100});
+    o->x = 200;  // moved before the tween begins
+    plat::step_frames(3);  // 100 ms: the delay just ended
+    EXPECT_NEAR(o->x, 200, 1e-9);
+    plat::step_frames(1);
+    EXPECT_NEAR(o->x, 200 + 100 * (1000.0 / 30) / 100, 1e-6);
+}
+
+TEST_F(Platform, CancelledTweenNeverCallsBack) {
+    struct Case {
+        const char* what;
+        int cancel_after;
+        double delay;
+    } cases[] = {{"before first frame", 0, 0}, {"during delay", 2, 200}, {"mid-way", 3, 0}};
+    for (auto c : cases) {
+        plat::reset();
+        auto o = plat::new_rect({}, 0, 0, 1, 1);
+        bool any = false;
+        auto h = plat::tween(o, {.x = 100,
+                                 .time = 300,
+                                 .delay = c.delay,
+                                 .on_start = [&] { any = c.delay > 0 ? true : any; },
+                                 .on_complete = [&] { any = true; }});
+        plat::step_frames(c.cancel_after);
+        plat::cancel(h);
+        EXPECT_FALSE(plat::tween_running(h));
+        plat::step_frames(30);
+        EXPECT_FALSE(any) << c.what;
+    }
+}
+
+TEST_F(Platform, CancelTweensOfObjectIncludesDelayedOnes) {
+    auto o = plat::new_rect({}, 0, 0, 1, 1);
+    auto other = plat::new_rect({}, 0, 0, 1, 1);
+    int done = 0;
+    plat::tween(o, {.x = 10, .time = 100, .delay = 500, .on_complete = [&] { ++done; }});
+    plat::tween(o, {.alpha = 0, .time = 100, .on_complete = [&] { ++done; }});
+    plat::tween(other, {.x = 10, .time = 100, .on_complete = [&] { done += 10; }});
+    plat::cancel_tweens(o);
+    plat::step_frames(30);
+    EXPECT_EQ(done, 10);
+    plat::tween(o, {.x = 10, .time = 100, .on_complete = [&] { ++done; }});
+    plat::cancel_all_tweens();
+    plat::step_frames(10);
+    EXPECT_EQ(done, 10);
+}
+
+TEST_F(Platform, PauseFreezesDelayAndProgressUntilResumed) {
+    auto o = plat::new_rect({}, 0, 0, 1, 1);
+    int64_t started = -1, completed = -1;
+    auto h = plat::tween(o, {.x = 100,
+                             .time = 100,
+                             .delay = 100,
+                             .on_start = [&] { started = plat::frame_count(); },
+                             .on_complete = [&] { completed = plat::frame_count(); }});
+    plat::step_frames(1);
+    plat::pause(h);
+    plat::step_frames(30);
+    EXPECT_EQ(started, -1) << "a paused delay does not run out";
+    plat::resume(h);
+    plat::step_frames(3);  // 2 more delay frames, then start
+    EXPECT_EQ(started, 33);
+    plat::pause(h);
+    const double x = o->x;
+    plat::step_frames(10);
+    EXPECT_EQ(o->x, x);
+    EXPECT_EQ(completed, -1);
+    plat::resume(h);
+    plat::step_frames(5);
+    EXPECT_EQ(o->x, 100);
+    EXPECT_GT(completed, 43);
+    plat::resume(h);  // on a finished handle: nothing
+    plat::pause(h);
+}
+
+TEST_F(Platform, RemovingAnObjectDropsItsTweensAndListenersSilently) {
+    auto g = plat::new_group();
+    auto o = plat::new_rect(g, 0, 0, 10, 10);
+    bool called = false;
+    auto h = plat::tween(o, {.x = 100, .time = 100, .on_complete = [&] { called = true; }});
+    o->on_tap([&](const plat::Event&) {
+        called = true;
+        return true;
+    });
+    plat::Ref field = o;
+    g->remove();  // removes the child with it
+    g->remove();  // idempotent
+    EXPECT_FALSE(field);
+    EXPECT_TRUE(field == nullptr);
+    EXPECT_FALSE(plat::tween_running(h));
+    plat::inject_tap(0, 0);
+    plat::step_frames(10);
+    EXPECT_FALSE(called);
+    plat::remove(field);  // on an empty field: harmless
+}
+
+TEST_F(Platform, LastWriterWinsForTwoTweensOfOneProperty) {
+    auto o = plat::new_rect({}, 0, 0, 1, 1);
+    plat::tween(o, {.x = 100, .time = 1000});
+    plat::tween(o, {.x = -100, .time = 100});
+    plat::step_frames(3);
+    EXPECT_LT(o->x, 0);
+}
+
+// ---------------------------------------------------------------- scopes
+
+TEST_F(Platform, ChainsInheritTheirScopeAndCancelWithIt) {
+    auto o = plat::new_rect({}, 0, 0, 1, 1);
+    const plat::ScopeId wave = plat::new_scope();
+    {
+        plat::ScopeGuard g(wave);
+        plat::timer(10, [&] {
+            log.push_back("step1");
+            plat::timer(500, [&] { log.push_back("step2"); });
+            plat::tween(o, {.x = 5, .time = 500, .on_complete = [&] { log.push_back("walked"); }});
+        });
+    }
+    plat::timer(600, [&] { log.push_back("outside"); });
+    plat::step_frames(2);
+    plat::cancel_scope(wave);
+    plat::step_frames(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"step1", "outside"}));
+}
+
+// ---------------------------------------------------------------- input
+
+TEST_F(Platform, TapsGoTopMostFirstAndStopWhenConsumed) {
+    struct Case {
+        const char* what;
+        bool top_consumes;
+        bool top_visible;
+        double top_alpha;
+        std::vector<std::string> expect;
+    } cases[] = {
+        {"consumed by the top", true, true, 1, {"top"}},
+        {"falls through", false, true, 1, {"top", "bottom"}},
+        {"hidden objects get nothing", true, false, 1, {"bottom"}},
+        {"transparent objects are hit", true, true, 0, {"top"}},
+    };
+    for (const auto& c : cases) {
+        plat::reset();
+        std::vector<std::string> got;
+        auto bottom = plat::new_rect({}, 100, 100, 50, 50);
+        auto top = plat::new_rect({}, 110, 110, 50, 50);
+        top->visible = c.top_visible;
+        top->alpha = c.top_alpha;
+        bottom->on_tap([&](const plat::Event&) {
+            got.push_back("bottom");
+            return true;
+        });
+        top->on_tap([&](const plat::Event&) {
+            got.push_back("top");
+            return c.top_consumes;
+        });
+        plat::inject_tap(105, 105);
+        plat::step_frame();
+        EXPECT_EQ(got, c.expect) << c.what;
+    }
+}
+
+TEST_F(Platform, BringToFrontChangesWhoIsHitAndDrawn) {
+    auto a = plat::new_rect({}, 0, 0, 10, 10);
+    auto b = plat::new_rect({}, 0, 0, 10, 10);
+    EXPECT_EQ(plat::hit_test(0, 0), b);
+    a->to_front();
+    EXPECT_EQ(plat::hit_test(0, 0), a);
+    EXPECT_EQ(plat::stage()->children().back().get(), a.get());
+}
+
+TEST_F(Platform, HiddenGroupHidesItsChildrenFromTaps) {
+    auto g = plat::new_group();
+    auto o = plat::new_rect(g, 0, 0, 10, 10);
+    g->visible = false;
+    EXPECT_FALSE(plat::hit_test(0, 0));
+    g->visible = true;
+    EXPECT_EQ(plat::hit_test(0, 0), o);
+}
+
+TEST_F(Platform, TouchIsItsOwnStreamAndListenersMayRemoveThemselves) {
+    auto swallow = plat::new_rect({}, 640, 360, 1280, 720);
+    std::vector<std::string> phases;
+    plat::ListenerId id = 0;
+    id = swallow->on_touch([&](const plat::Event& e) {
+        phases.push_back(e.phase);
+        if (e.phase == "ended") swallow->remove_listener(id);
+        return true;
+    });
+    plat::inject_tap(5, 5);
+    plat::inject_tap(5, 5);
+    plat::step_frame();
+    EXPECT_EQ(phases, (std::vector<std::string>{"began", "ended"}));
+}
+
+TEST_F(Platform, KeysAreConsumedByTheFirstListenerReturningTrue) {
+    std::vector<std::string> got;
+    plat::add_key_listener([&](const plat::KeyEvent& e) {
+        got.push_back("a:" + e.phase);
+        return e.phase == "up";
+    });
+    plat::add_key_listener([&](const plat::KeyEvent& e) {
+        got.push_back("b:" + e.phase);
+        return true;
+    });
+    plat::inject_key("down", "back");
+    plat::inject_key("up", "back");
+    plat::step_frame();
+    EXPECT_EQ(got, (std::vector<std::string>{"a:down", "b:down", "a:up"}));
+}
+
+TEST_F(Platform, ButtonReleaseAndDisabling) {
+    int released = 0;
+    auto b = plat::new_button({}, {.sheet = plat::make_sheet("b.png", 100, 40, 2, 100, 80),
+                                   .default_frame = 1,
+                                   .over_frame = 2,
+                                   .label = "START",
+                                   .on_release = [&] { ++released; }});
+    b->x = 200;
+    b->y = 200;
+    auto under = plat::new_rect({}, 200, 200, 10, 10);
+    under->to_back();
+    bool fell = false;
+    under->on_tap([&](const plat::Event&) { return fell = true; });
+    plat::inject_tap(200, 200);
+    plat::step_frame();
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(fell) << "a button consumes its tap";
+    b->set_enabled(false);
+    plat::inject_tap(200, 200);
+    plat::step_frame();
+    EXPECT_EQ(released, 1);
+}
+
+// ---------------------------------------------------------------- sprites
+
+TEST_F(Platform, SpriteSequences) {
+    auto sheet = plat::make_sheet("walker.png", 56, 56, 90, 560, 504);
+    auto s = plat::new_sprite({}, sheet,
+                              {{.name = "walk", .start = 1, .count = 4, .time = 400, .loop_count = 0},
+                               {.name = "dead", .start = 30, .count = 7, .time = 700, .loop_count = 1},
+                               {.name = "pick", .frames = {5, 9, 2}, .time = 300, .loop_count = 2}});
+    int ended = 0;
+    s->on_sprite([&](const plat::Event& e) {
+        if (e.phase == "ended") ++ended;
+        return false;
+    });
+    EXPECT_EQ(s->sequence(), "walk");
+    s->play();
+    plat::run_for_ms(1000);  // 2.5 passes of an endless loop
+    EXPECT_EQ(s->frame(), 3);
+    EXPECT_EQ(ended, 0);
+
+    s->set_sequence("dead");
+    EXPECT_FALSE(s->playing()) << "selecting shows the first frame without playing";
+    EXPECT_EQ(s->shown_frame(), 30);
+    s->set_frame(7);
+    plat::run_for_ms(1000);
+    EXPECT_EQ(s->shown_frame(), 36) << "a set frame is held";
+
+    s->set_sequence("pick");
+    s->play();
+    plat::run_for_ms(700);
+    EXPECT_EQ(s->shown_frame(), 2) << "rests on the last frame";
+    EXPECT_EQ(ended, 1);
+    plat::run_for_ms(500);
+    EXPECT_EQ(ended, 1) << "\"ended\" is sent once";
+    EXPECT_EQ(sheet->frame_x(12), 56);
+    EXPECT_EQ(sheet->frame_y(12), 56);
+}
+
+TEST_F(Platform, SpriteMayRemoveItselfWhenItEnds) {
+    auto s = plat::new_sprite({}, plat::make_sheet("x.png", 10, 10, 3, 30, 10),
+                              {{.name = "boom", .start = 1, .count = 3, .time = 100, .loop_count = 1}});
+    plat::Ref held = s;
+    s->on_sprite([&](const plat::Event& e) {
+        if (e.phase == "ended") held->remove();
+        return true;
+    });
+    s->play();
+    plat::step_frames(10);
+    EXPECT_FALSE(held);
+}
+
+// ---------------------------------------------------------------- display
+
+TEST_F(Platform, BoundsFollowPositionAnchorsAndMirroring) {
+    auto o = plat::new_image({}, "a.png", 40, 20);
+    o->x = 100;
+    o->y = 50;
+    auto b = o->bounds();
+    EXPECT_DOUBLE_EQ(b.xMin, 80);
+    EXPECT_DOUBLE_EQ(b.xMax, 120);
+    EXPECT_DOUBLE_EQ(b.yMin, 40);
+    o->anchor_x = 0;
+    o->set_width(10);  // keeps the left edge
+    EXPECT_DOUBLE_EQ(o->bounds().xMin, 100);
+    EXPECT_DOUBLE_EQ(o->bounds().xMax, 110);
+    o->xscale = -1;  // mirrored about its anchor
+    EXPECT_DOUBLE_EQ(o->bounds().xMin, 90);
+    EXPECT_DOUBLE_EQ(o->bounds().xMax, 100);
+    auto g = plat::new_group();
+    g->x = 1000;
+    auto c = plat::new_rect(g, 5, 5, 10, 10);
+    EXPECT_DOUBLE_EQ(c->bounds().xMin, 1000);
+}
+
+TEST_F(Platform, TextLayoutWrapsAndBreaks) {
+    auto t = plat::new_text({}, "one two three four five six", 0, 0, "Komika Text", 20, 100);
+    const auto lines = t->lines();
+    ASSERT_GT(lines.size(), 1u);
+    for (const auto& l : lines) EXPECT_LE(plat::text_width_estimate(l, 20), 100) << l;
+    EXPECT_DOUBLE_EQ(t->height(), lines.size() * plat::text_line_height(20));
+    EXPECT_EQ(plat::layout_text("Hunter\n  Dog", 20, 0), (std::vector<std::string>{"Hunter", "  Dog"}));
+}
+
+TEST_F(Platform, DescribeGivesTheRunnerForm) {
+    auto t = plat::new_text({}, "Hi", 10, 20, "Calisto MT", 30);
+    auto j = plat::describe(t);
+    for (const char* k : {"kind", "image", "frame", "text", "x", "y", "width", "height", "alpha", "visible",
+                          "xscale", "sequence"})
+        EXPECT_TRUE(j.contains(k)) << k;
+    EXPECT_EQ(j["kind"], "text");
+    EXPECT_EQ(j["text"], "Hi");
+    t->remove();
+    EXPECT_TRUE(plat::describe(t).is_null());
+}
+
+TEST_F(Platform, EmittersEndThemselves) {
+    auto e = plat::new_emitter({}, {{"duration", 0.2}, {"particleLifespan", 0.3}}, 10, 10);
+    plat::Ref held = e;
+    plat::run_for_ms(400);
+    EXPECT_TRUE(held);
+    plat::run_for_ms(200);
+    EXPECT_FALSE(held);
+}
+
+// ---------------------------------------------------------------- audio, alerts
+
+TEST_F(Platform, SoundsAreRecorded) {
+    plat::preload_sound("sfx64", "sfx64.ogg");
+    plat::play_sound("sfx2");
+    EXPECT_EQ(plat::play_sound_loop("sfx64", 32, 5000), 32);
+    plat::fade_out_channel(32, 3000);
+    auto log1 = plat::take_sound_log();
+    ASSERT_EQ(log1.size(), 3u);
+    EXPECT_EQ(log1[0].sound, "sfx2");
+    EXPECT_EQ(log1[1].op, "loop");
+    EXPECT_EQ(log1[2].time, 3000);
+    EXPECT_TRUE(plat::take_sound_log().empty());
+}
+
+TEST_F(Platform, AlertWaitsForItsAnswer) {
+    int clicked = 0;
+    plat::show_alert("Quit", "Leave the level?", {"OK", "Cancel"}, [&](int i) { clicked = i; });
+    plat::step_frames(5);  // the game runs on under it
+    ASSERT_NE(plat::open_alert(), nullptr);
+    EXPECT_THROW(plat::click_alert(3), std::logic_error);
+    plat::click_alert(2);
+    EXPECT_EQ(clicked, 2);
+    EXPECT_EQ(plat::open_alert(), nullptr);
+    EXPECT_THROW(plat::click_alert(1), std::logic_error);
+    auto id = plat::show_alert("a", "b", {"OK"}, [&](int) { clicked = 99; });
+    plat::dismiss_alert(id);
+    EXPECT_EQ(plat::open_alert(), nullptr);
+    EXPECT_EQ(clicked, 2);
+}
+
+// ---------------------------------------------------------------- scenes, modules
+
+struct Counter {
+    Counter() { ++loads; }
+    static inline int loads = 0;
+    int value = 0;
+};
+
+TEST_F(Platform, ModulesLoadOnceAndStartAfreshAfterDiscard) {
+    Counter::loads = 0;
+    auto a = plat::load_module<Counter>("counter");
+    a->value = 5;
+    EXPECT_EQ(plat::load_module<Counter>("counter")->value, 5);
+    EXPECT_EQ(Counter::loads, 1);
+    plat::discard_module("counter");
+    plat::discard_module("counter");  // absent: nothing
+    EXPECT_EQ(a->value, 5) << "a handle taken before stays usable";
+    EXPECT_EQ(plat::load_module<Counter>("counter")->value, 0);
+    EXPECT_EQ(Counter::loads, 2);
+    EXPECT_THROW(plat::load_module<int>("counter"), std::logic_error);
+}
+
+struct LoggingScene : plat::Scene {
+    explicit LoggingScene(std::vector<std::string>* l) : log(l) {}
+    void create() override { log->push_back(name + ":create"); }
+    void enter() override { log->push_back(name + ":enter"); }
+    void exit() override { log->push_back(name + ":exit"); }
+    void destroy() override { log->push_back(name + ":destroy"); }
+    std::vector<std::string>* log;
+};
+
+TEST_F(Platform, SceneEventsComeInOrder) {
+    for (const char* n : {"a", "b"})
+        plat::register_scene(n, [this] { return std::make_unique<LoggingScene>(&log); });
+    plat::goto_scene("a");
+    plat::goto_scene("b");
+    plat::goto_scene("a");  // already created: no second create
+    plat::remove_scene("b");
+    plat::remove_scene("b");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:create", "a:enter", "b:create", "a:exit", "b:enter", "b:exit",
+                                             "a:enter", "b:destroy"}));
+    EXPECT_EQ(plat::current_scene(), "a");
+    EXPECT_THROW(plat::goto_scene("nowhere"), std::invalid_argument);
+}
+
+// ---------------------------------------------------------------- numbers, files
+
+TEST_F(Platform, NumbersShowAsTheGameShowsThem) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {{187.5, "187.5"}, {12, "12"}, {0, "0"}, {-3, "-3"}, {0.1 + 0.2, "0.3"}, {9999, "9999"}};
+    for (auto c : cases) EXPECT_EQ(plat::format_number(c.v), c.text);
+    EXPECT_EQ(plat::round_half_up(2.5), 3);
+    EXPECT_EQ(plat::round_half_up(-0.5), 0);
+    EXPECT_EQ(plat::round_half_up(0.7 * 150), 105);
+}
+
+TEST_F(Platform, RandomIsSeededAndInjectable) {
+    plat::seed_random(7);
+    std::vector<int> a, b;
+    for (int i = 0; i < 20; ++i) a.push_back(plat::random_int(4));
+    plat::seed_random(7);
+    for (int i = 0; i < 20; ++i) b.push_back(plat::random_int(4));
+    EXPECT_EQ(a, b);
+    for (int v : a) EXPECT_TRUE(v >= 1 && v <= 4);
+    plat::set_random_source([](int n) { return n; });
+    EXPECT_EQ(plat::random_int(3), 3);
+    EXPECT_THROW(plat::random_int(0), std::invalid_argument);
+}
+
+TEST_F(Platform, BadJsonFilesAreClearErrors) {
+    const std::string dir = ::testing::TempDir();
+    const std::string bad = dir + "/bad" + std::to_string(getpid()) + ".json";
+    FILE* f = std::fopen(bad.c_str(), "w");
+    std::fputs("{ not json", f);
+    std::fclose(f);
+    for (const std::string& p : {bad, dir + "/missing.json"}) {
+        try {
+            plat::load_json_file(p);
+            ADD_FAILURE() << p;
+        } catch (const plat::ResourceError& e) {
+            EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace

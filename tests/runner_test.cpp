@@ -1,0 +1,133 @@
+// The headless runner, run as the real program with scripts.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string out;
+};
+
+RunResult run_castle(const std::string& args, const std::string& script) {
+    static int n = 0;
+    const std::string path =
+        ::testing::TempDir() + "/script" + std::to_string(getpid()) + "_" + std::to_string(++n) + ".txt";
+    std::ofstream(path) << script;
+    const std::string cmd = std::string(CASTLE_BINARY) + " --headless --script " + path + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t got = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), got);
+    const int st = pclose(p);
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+}
+
+std::vector<nlohmann::json> json_lines(const std::string& out) {
+    std::vector<nlohmann::json> v;
+    size_t pos = 0;
+    while (pos < out.size()) {
+        size_t nl = out.find('\n', pos);
+        if (nl == std::string::npos) nl = out.size();
+        v.push_back(nlohmann::json::parse(out.substr(pos, nl - pos)));
+        pos = nl + 1;
+    }
+    return v;
+}
+
+TEST(Runner, BadScriptsStopWithStatus2NamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"frames 2\nfly 3\n", "script line 2: unknown command \"fly\""},
+        {"# comment\n\nframes x\n", "script line 3: \"x\" is not a whole number"},
+        {"frames -1\n", "script line 1:"},
+        {"tap 10\n", "script line 1: tap takes 2 argument(s)"},
+        {"dump gold nothing_here\n", "script line 1: unknown game-state field \"nothing_here\""},
+        {"key home\n", "script line 1: unknown key"},
+        {"goto nowhere\n", "script line 1: no scene named \"nowhere\""},
+        {"frames 1\nalert 1\n", "script line 2: no alert is open"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = run_castle("--scene test_scene", c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.script << " gave: " << r.out;
+    }
+}
+
+TEST(Runner, BadOptionsStopWithStatus2) {
+    for (const char* args : {"--level 3", "--seed abc", "--frobnicate"}) {
+        const RunResult r = run_castle(args, "");
+        EXPECT_EQ(r.status, 2) << args << ": " << r.out;
+    }
+}
+
+TEST(Runner, FramesTapsAndDumps) {
+    const RunResult r = run_castle("--scene test_scene",
+                             "dump wave_number game_state\n"
+                             "tap 100 400   # the walker\n"
+                             "frames 1\n"
+                             "wait 1000\n"
+                             "dump wave_number\n"
+                             "sounds\n"
+                             "display\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto lines = json_lines(r.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["frame"], 0);
+    EXPECT_EQ(lines[0]["scene"], "test_scene");
+    EXPECT_EQ(lines[0]["state"]["wave_number"], 0);
+    EXPECT_EQ(lines[0]["state"]["game_state"], "amulet_placement");
+    EXPECT_EQ(lines[1]["frame"], 31);
+    EXPECT_NEAR(lines[1]["ms"].template get<double>(), 1033.33, 0.01);
+    EXPECT_EQ(lines[1]["state"]["wave_number"], 1);
+    ASSERT_EQ(lines[2]["sounds"].size(), 1u);
+    EXPECT_EQ(lines[2]["sounds"][0]["sound"], "sfx3");
+    EXPECT_EQ(lines[3]["kind"], "group");
+    EXPECT_FALSE(lines[3]["children"].empty());
+}
+
+TEST(Runner, DumpWithoutFieldsShowsTheWholeTable) {
+    const RunResult r = run_castle("--scene test_scene", "dump\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto j = json_lines(r.out).at(0);
+    for (const char* f : {"gold", "magic_blood", "skull", "game_state", "wave_number", "enemy", "enemy_status"})
+        EXPECT_TRUE(j["state"].contains(f)) << f;
+    EXPECT_TRUE(j["state"]["enemy"][0].is_null());
+}
+
+TEST(Runner, SameSeedSameRun) {
+    const char* script = "wait 3000\ndisplay\n";
+    EXPECT_EQ(run_castle("--scene test_scene --seed 5", script).out,
+              run_castle("--scene test_scene --seed 5", script).out);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Runner, ProgressFileSetsFieldsAndBadOnesStopWithStatus2) {
+    const std::string good = ::testing::TempDir() + "/good" + std::to_string(getpid()) + ".json";
+    const std::string bad = ::testing::TempDir() + "/bad" + std::to_string(getpid()) + ".json";
+    std::ofstream(good) << R"({"skull": 7, "castle_size_upgraded": true})";
+    std::ofstream(bad) << R"({"skull": "many"})";
+    const RunResult ok = run_castle("--scene test_scene --progress " + good, "dump skull castle_size_upgraded\n");
+    ASSERT_EQ(ok.status, 0) << ok.out;
+    const auto j = nlohmann::json::parse(ok.out);
+    EXPECT_EQ(j["state"]["skull"], 7);
+    EXPECT_EQ(j["state"]["castle_size_upgraded"], true);
+    const RunResult no = run_castle("--scene test_scene --progress " + bad, "");
+    EXPECT_EQ(no.status, 2);
+    EXPECT_NE(no.out.find("skull"), std::string::npos) << no.out;
+}
+
+}  // namespace
