@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "platform/platform.h"
 #include "shell/level_hooks.h"
+#include "shell/level_scene.h"
 #include "support/level_shared_library.h"
 
 namespace castle {
@@ -22,6 +23,13 @@ bool level_playable(int level) {
 
 void enter_level(int level) {
     const std::string name = level_scene_name(level);
+    // A level being played is left first, so that its clean-up cannot reach
+    // the new level's objects.
+    const std::string current = plat::current_scene();
+    if (auto* playing = dynamic_cast<LevelScene*>(plat::find_scene(current))) {
+        playing->exit();
+        plat::remove_scene(current);
+    }
     // A level starts in the amulet phase before its first wave, with
     // nothing of an earlier level left in the game state.
     gs().game_state = "amulet_placement";

@@ -4,6 +4,7 @@
 
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
+#include "shell/level_select_stand_in.h"
 #include "support/call_probe.h"
 #include "support/display_specs.h"
 #include "support/level_shared_library.h"
@@ -124,6 +125,8 @@ void LevelScene::create() {
 }
 
 void LevelScene::enter() {
+    // The castle lies beneath everything the level puts on the stage.
+    if (view) view->to_back();
     if (plat::find_scene("level_select")) plat::remove_scene("level_select");
 }
 
@@ -290,6 +293,7 @@ void register_level_scenes() {
         if (plat::scene_registered(name)) continue;
         plat::register_scene(name, [&config] { return std::make_unique<LevelScene>(config); });
     }
+    register_level_select_stand_in();
 }
 
 }  // namespace castle

@@ -71,7 +71,8 @@ private:
     std::shared_ptr<AlertState> alert_ = std::make_shared<AlertState>();
 };
 
-// Registers the scenes "level_1", "level_2", "level_10" .. "level_20".
+// Registers the scenes "level_1", "level_2", "level_10" .. "level_20", and
+// a plain "level_select" while the game has none.
 void register_level_scenes();
 
 }  // namespace castle

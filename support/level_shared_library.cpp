@@ -141,7 +141,7 @@ void LevelSharedLibrary::create_level() {
                                layout::room_right(room) - layout::room_left(room),
                                screen::kRoomAbove + screen::kRoomBelow);
         a->fill = {0, 0, 0};
-        a->alpha = 0.01;
+        a->alpha = 0;
         a->num = room;
         a->on_tap([this, room](const plat::Event&) { return rooms_->room_tapped(room); });
         room_areas_[room] = a;
@@ -263,12 +263,14 @@ void LevelSharedLibrary::create_magic_button() {
 // ---------------------------------------------------------------- every frame
 
 void LevelSharedLibrary::dynamic_time_system() {
+    probe_call("level_shared_library.dynamic_time_system");
     const double now = plat::now_ms();
     if (gs().game_state == "level_running") wave_time_ms_ += now - last_clock_ms_;
     last_clock_ms_ = now;
 }
 
 void LevelSharedLibrary::game_state_checker() {
+    probe_call("level_shared_library.game_state_checker");
     const std::string now = gs().game_state;
     if (now == last_state_) return;
     const std::string before = last_state_;
@@ -289,10 +291,14 @@ void LevelSharedLibrary::update_enemy_uibar_info(int n) {
 
 void LevelSharedLibrary::misc_parallel_functions() {
     probe_call("level_shared_library.misc_parallel_functions");
-    // A visitor's reward is paid when it dies.
+    // A visitor's reward is paid when it dies (a status left from an
+    // earlier wave pays nothing until the result).
     auto& s = gs();
-    for (int i = 1; i <= std::min(wave_count_, 6); ++i)
-        if (!reward_paid_[i] && s.enemy_status[i] == "Dead") pay_reward(i);
+    for (int i = 1; i <= std::min(wave_count_, 6); ++i) {
+        const bool dead = s.enemy_status[i] == "Dead";
+        if (!dead && s.enemy_status[i]) seen_alive_[i] = true;
+        if (dead && seen_alive_[i] && !reward_paid_[i]) pay_reward(i);
+    }
 }
 
 // ---------------------------------------------------------------- wave start and end
@@ -301,6 +307,7 @@ void LevelSharedLibrary::misc_functions(int n) {
     probe_call("level_shared_library.misc_functions", {static_cast<double>(n)});
     wave_count_ = n;
     reward_paid_.fill(false);
+    seen_alive_.fill(false);
     wave_gold_ = wave_blood_ = 0;
     wave_time_ms_ = 0;
     refresh_eyes_of_evil();

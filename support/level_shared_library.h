@@ -96,6 +96,7 @@ private:
     // The running wave's rewards.
     int wave_count_ = 0;
     Arr<bool, 6> reward_paid_{};
+    Arr<bool, 6> seen_alive_{};
     double wave_gold_ = 0, wave_blood_ = 0;
     double skulls_paid_ = 0;
 };
