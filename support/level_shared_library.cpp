@@ -117,11 +117,7 @@ void LevelSharedLibrary::create_level() {
     // an earlier level in its fields.
     s.game_state = "amulet_placement";
     s.wave_number = 0;
-    s.trap_dummy = {};
-    s.monster = {};
-    s.room_container.fill({});
-    s.room_container_monster.reset();
-    s.monster_original_room_pos.reset();
+    clear_level_fields();
 
     const bool big = s.castle_size_upgraded;
     Ref view = s.screenGroup;
