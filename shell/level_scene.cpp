@@ -4,7 +4,6 @@
 
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
-#include "shell/level_select_stand_in.h"
 #include "support/call_probe.h"
 #include "support/display_specs.h"
 #include "support/level_shared_library.h"
@@ -49,7 +48,9 @@ std::string module_name(int level, const char* what) { return "level_" + std::to
 
 }  // namespace
 
-LevelScene::LevelScene(const LevelConfig& config) : config_(config) {
+LevelScene::LevelScene(const LevelConfig& config) : config_(config) { load(); }
+
+void LevelScene::load() {
     auto& s = gs();
     // 1. The level's modules, in this order.
     roomselector_ = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
@@ -125,6 +126,18 @@ void LevelScene::create() {
 }
 
 void LevelScene::enter() {
+    // Entered again without having been removed: a left level has lost its
+    // listeners and modules, so it loads and builds itself afresh.
+    if (exited_) {
+        exited_ = false;
+        alert_ = std::make_shared<AlertState>();
+        create_health_bar_ = {};
+        all_text_removal_ = {};
+        code_ = {};
+        load();
+        view = plat::new_group(plat::stage());
+        create();
+    }
     // The castle lies beneath everything the level puts on the stage.
     if (view) view->to_back();
     if (plat::find_scene("level_select")) plat::remove_scene("level_select");
@@ -293,7 +306,6 @@ void register_level_scenes() {
         if (plat::scene_registered(name)) continue;
         plat::register_scene(name, [&config] { return std::make_unique<LevelScene>(config); });
     }
-    register_level_select_stand_in();
 }
 
 }  // namespace castle

@@ -39,6 +39,7 @@ public:
     bool back_alert_open() const;
 
 private:
+    void load();
     void level_frame_listener();
     bool back_key_listener(const plat::KeyEvent& event);
     void back_alert_listener(int index);
@@ -71,8 +72,7 @@ private:
     std::shared_ptr<AlertState> alert_ = std::make_shared<AlertState>();
 };
 
-// Registers the scenes "level_1", "level_2", "level_10" .. "level_20", and
-// a plain "level_select" while the game has none.
+// Registers the scenes "level_1", "level_2", "level_10" .. "level_20".
 void register_level_scenes();
 
 }  // namespace castle

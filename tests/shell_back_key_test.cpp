@@ -71,7 +71,7 @@ TEST_F(BackKey, OkGivesBackTheSkullsSpentAndLeaves) {
     EXPECT_EQ(gs().skull, 40);
     EXPECT_EQ(plat::current_scene(), "level_select");
     EXPECT_FALSE(plat::module_loaded("level_shared_library"));
-    EXPECT_FALSE(plat::find_scene("level_15"));
+    EXPECT_FALSE(plat::module_loaded("level_15_controller"));
 }
 
 TEST_F(BackKey, OkAfterTheGameOverLeavesToo) {

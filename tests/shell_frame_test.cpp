@@ -198,6 +198,7 @@ TEST_F(TitleLife, LeavingTheLevelRemovesItAtOnce) {
     EXPECT_FALSE(banner);
     EXPECT_FALSE(title);
     EXPECT_EQ(plat::timer_count(), 0u);
+    plat::run_for_ms(400);  // the level selection's own fade-in
     EXPECT_EQ(plat::tween_count(), 0u);
     plat::run_for_ms(5000);
     EXPECT_FALSE(gs().wave_title);

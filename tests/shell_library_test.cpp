@@ -141,7 +141,6 @@ TEST_F(Library, TheFourthWaveEndsTheLevelWithItsBonus) {
     EXPECT_EQ(button->button.label, "Level Select");
     tap(button);
     EXPECT_EQ(plat::current_scene(), "level_select");
-    EXPECT_FALSE(plat::find_scene("level_19"));
     EXPECT_FALSE(plat::module_loaded("level_19_controller"));
 }
 

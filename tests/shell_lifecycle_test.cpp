@@ -66,6 +66,7 @@ TEST_F(Lifecycle, NothingOfTheLevelRunsOrStaysAfterItIsLeft) {
     const int controller_calls = script.controller_calls;
     const size_t mark = calls.size();
     EXPECT_EQ(plat::timer_count(), 0u);
+    plat::run_for_ms(400);  // the level selection's own fade-in
     EXPECT_EQ(plat::tween_count(), 0u);
     plat::step_frames(400);
     EXPECT_EQ(script.controller_calls, controller_calls);
@@ -108,15 +109,20 @@ TEST_F(Lifecycle, EnteredAgainItStartsFreshFromTheAmuletPhase) {
     EXPECT_EQ(calls_named("level_shared_library.dynamic_time_system", mark).size(), 5u);
 }
 
-TEST_F(Lifecycle, ALevelLeftIsRemovedSoEvenAPlainGotoLoadsItAfresh) {
+TEST_F(Lifecycle, ALevelLeftAndEnteredWithoutRemovalLoadsItselfAfresh) {
+    gs().skull = 8;
     enter(17);
     press_start(1);
     plat::step_frame();
     plat::goto_scene("level_select");
-    EXPECT_FALSE(plat::find_scene("level_17"));
-    gs().wave_number = 0;
-    gs().game_state = "amulet_placement";
+    gs().skull = 5;
+    gs().gold = 1;
     plat::goto_scene("level_17");
+    EXPECT_EQ(gs().game_state, "amulet_placement");
+    EXPECT_EQ(gs().gold, 3000);
+    EXPECT_EQ(scene(17).skull_at_load(), 5);
+    EXPECT_EQ(gs().screenGroup, scene(17).view);
+    EXPECT_TRUE(plat::module_loaded("level_shared_library"));
     EXPECT_EQ(scene(17).wave_state(1), LevelScene::WaveState::NotStarted);
     press_start(1);
     const size_t mark = calls.size();

@@ -15,6 +15,7 @@
 #include "shell/level_data.h"
 #include "shell/level_hooks.h"
 #include "shell/level_scene.h"
+#include "shell/level_select.h"
 #include "support/call_probe.h"
 
 namespace castle::testing {
@@ -83,6 +84,7 @@ protected:
         plat::preload_sound("sfx3", "sfx3.ogg");
         script.log = &calls;
         set_call_probe([this](const std::string& c) { calls.push_back(c); });
+        register_level_select_scene();
         register_level_scenes();
     }
     void TearDown() override {
