@@ -30,7 +30,7 @@ constexpr double door_x(int door) {
     const int ca = layout::column_of(a), cb = layout::column_of(a + 1);
     return layout::kRoomBorders[layout::floor_of(a)][ca < cb ? ca : cb];
 }
-constexpr double door_y(int door) { return floor_y(door_room(door)) - 12; }
+constexpr double door_y(int door) { return floor_y(door_room(door)) - 20; }
 
 // Which room a point on the screen lies in, 0 for none.
 constexpr int room_at_point(double x, double y, bool upgraded) {
