@@ -818,6 +818,11 @@ void BuildMenuCreator::build_pending_trap() {
     show(start_button);
 
     auto objects = plat::make_sheet("assets/graphics/gameplay/trap_object_spritesheet.png", 69, 84, 10, 690, 84);
+    // A new trap has no bar and no health until the next wave start, even
+    // where a destroyed trap left its bar behind.
+    plat::remove(s.trap_healthbar_frame[slot]);
+    plat::remove(s.trap_healthbar[slot]);
+    s.trap_currentHP[slot].reset();
     auto& t = s.trap[slot];
     t.image = plat::new_sheet_image({}, objects, trap_kind(k).object_frame, 69, 84);
     t.image->x = s.trap_dummy.preview ? s.trap_dummy.preview->x : 0;

@@ -91,6 +91,20 @@ TEST_F(TrapDialog, UnbarredTrapGoesAtOnceAndClosesAnOpenDialog) {
     EXPECT_TRUE(room_taps.empty()) << "the tap that recycles is the trap's";
 }
 
+TEST_F(TrapDialog, ANewTrapIgnoresTheBarOfTheTrapBeforeIt) {
+    worn_trap(1, 0.5);
+    // A wave destroys the trap but leaves its bar in the slot.
+    plat::remove(gs().trap[1].image);
+    build_trap(2, 14);
+    ASSERT_EQ(gs().trap[1].trap_name, "killer_pendulum");
+    EXPECT_FALSE(gs().trap_healthbar_frame[1]);
+    EXPECT_FALSE(gs().trap_currentHP[1]);
+    const double gold = gs().gold;
+    tap(gs().trap[1].image);
+    EXPECT_FALSE(gs().confirmation_window);
+    EXPECT_DOUBLE_EQ(gs().gold, gold + m().captured_trap_price(2));
+}
+
 TEST_F(TrapDialog, SlotsAbove15NeverWear) {
     for (int s = 1; s <= 15; ++s) {
         gs().trap[s].image = plat::new_rect({}, 5, 5, 2, 2);
