@@ -264,17 +264,22 @@ void Obj::to_back() {
 
 void Obj::remove() {
     if (removed_) return;
-    removed_ = true;
-    auto kids = children_;
-    for (auto& c : kids) c->remove();
-    children_.clear();
-    listeners_.clear();
     if (auto p = parent_.lock()) {
         auto& v = p->children_;
         auto self = shared_from_this();
         v.erase(std::remove(v.begin(), v.end(), self), v.end());
     }
-    detail::forget_object(this);
+    drop_subtree();
+}
+
+// Children go with their parent; their tweens notice the removal and are
+// dropped without callbacks.
+void Obj::drop_subtree() {
+    removed_ = true;
+    for (auto& c : children_)
+        if (!c->removed_) c->drop_subtree();
+    children_.clear();
+    listeners_.clear();
 }
 
 // ---------------------------------------------------------------- listeners

@@ -127,11 +127,6 @@ namespace detail {
 uint64_t next_id() { return ++E().ids; }
 void track_sprite(const std::shared_ptr<Obj>& o) { E().sprites.push_back(o); }
 void track_emitter(const std::shared_ptr<Obj>& o) { E().emitters.push_back(o); }
-void forget_object(Obj* o) {
-    // Tweens of a removed object are dropped without callbacks.
-    for (auto& t : E().tweens)
-        if (t.obj.shared().get() == o) t.dead = true;
-}
 }  // namespace detail
 
 Ref stage() { return Ref(E().stage); }
@@ -391,18 +386,21 @@ void fire_timers() {
     prune(e.timers);
 }
 
-void advance_sprites() {
-    Engine& e = E();
-    auto list = e.sprites;
-    for (auto& w : list)
-        if (auto s = w.lock()) s->advance_sprite(kFrameMs);
-    auto& v = e.sprites;
+void prune_removed(std::vector<std::weak_ptr<Obj>>& v) {
     v.erase(std::remove_if(v.begin(), v.end(),
                            [](const std::weak_ptr<Obj>& w) {
                                auto s = w.lock();
                                return !s || s->removed();
                            }),
             v.end());
+}
+
+void advance_sprites() {
+    Engine& e = E();
+    auto list = e.sprites;
+    for (auto& w : list)
+        if (auto s = w.lock()) s->advance_sprite(kFrameMs);
+    prune_removed(e.sprites);
 }
 
 void advance_emitters() {
@@ -414,13 +412,7 @@ void advance_emitters() {
         s->emitter_age += kFrameMs;
         if (s->emitter_age >= s->emitter_duration - kEps) s->remove();
     }
-    auto& v = e.emitters;
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [](const std::weak_ptr<Obj>& w) {
-                               auto s = w.lock();
-                               return !s || s->removed();
-                           }),
-            v.end());
+    prune_removed(e.emitters);
 }
 
 void run_frame_listeners() {

@@ -10,6 +10,5 @@ namespace plat::detail {
 uint64_t next_id();
 void track_sprite(const std::shared_ptr<Obj>& o);
 void track_emitter(const std::shared_ptr<Obj>& o);
-void forget_object(Obj* o);
 
 }  // namespace plat::detail

@@ -266,6 +266,7 @@ private:
     bool playing_ = false;
     bool ended_sent_ = false;
     void relayout_text();
+    void drop_subtree();
 };
 
 // The stage: the root of the display tree. Scenes' view groups are its
