@@ -198,8 +198,8 @@ void remove_all(A& refs) {
     for (auto& r : refs) plat::remove(r);
 }
 
-const bool kSwallow = true;
-bool swallow(const plat::Event&) { return kSwallow; }
+// For looks, windows and disabled arrows: the tap stops here.
+bool swallow(const plat::Event&) { return true; }
 
 std::string num(double v) { return plat::format_number(v); }
 
@@ -237,7 +237,7 @@ BuildMenuCreator::BuildMenuCreator() {
 plat::Listener BuildMenuCreator::guarded(std::function<bool(BuildMenuCreator&, const plat::Event&)> fn) {
     return [w = weak_from_this(), fn = std::move(fn)](const plat::Event& e) {
         auto self = w.lock();
-        return self ? fn(*self, e) : kSwallow;
+        return self ? fn(*self, e) : true;
     };
 }
 
