@@ -1,0 +1,71 @@
+#include "shell/build_menu_services.h"
+
+#if __has_include("support/resources_number_creator.h")
+#include "support/resources_number_creator.h"
+#define CASTLE_HAVE_RESOURCE_COUNTERS 1
+#endif
+
+namespace castle {
+
+namespace {
+
+#ifdef CASTLE_HAVE_RESOURCE_COUNTERS
+// The level's counters: the callers of the counters remove the old digits
+// before a counter is drawn again.
+class ShellCounters : public BuildMenuCounters {
+public:
+    void redraw_gold() override {
+        auto c = counters();
+        for (auto& d : c->gold_image) plat::remove(d);
+        c->create_gold_number();
+    }
+    void redraw_blood() override {
+        auto c = counters();
+        for (auto& d : c->blood_image) plat::remove(d);
+        c->create_blood_number();
+    }
+    void redraw_skull() override {
+        auto c = counters();
+        for (auto& d : c->skull_image) plat::remove(d);
+        c->create_skull_number();
+    }
+    void increase_gold_fx(double a) override { counters()->increase_gold_fx(a); }
+    void reduce_gold_fx(double a) override { counters()->reduce_gold_fx(a); }
+    void reduce_blood_fx(double a) override { counters()->reduce_blood_fx(a); }
+    void reduce_skull_fx(double a) override { counters()->reduce_skull_fx(a); }
+
+private:
+    static std::shared_ptr<ResourcesNumberCreator> counters() {
+        return plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
+    }
+};
+#else
+// Without the level shell's counters module in the build there is nothing
+// to draw.
+class ShellCounters : public BuildMenuCounters {
+public:
+    void redraw_gold() override {}
+    void redraw_blood() override {}
+    void redraw_skull() override {}
+    void increase_gold_fx(double) override {}
+    void reduce_gold_fx(double) override {}
+    void reduce_blood_fx(double) override {}
+    void reduce_skull_fx(double) override {}
+};
+#endif
+
+std::shared_ptr<BuildMenuCounters>& installed() {
+    static std::shared_ptr<BuildMenuCounters> c;
+    return c;
+}
+
+}  // namespace
+
+BuildMenuCounters& build_menu_counters() {
+    static ShellCounters shell;
+    return installed() ? *installed() : shell;
+}
+
+void set_build_menu_counters(std::shared_ptr<BuildMenuCounters> c) { installed() = std::move(c); }
+
+}  // namespace castle
