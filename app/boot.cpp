@@ -7,6 +7,7 @@
 #include "app/test_scene.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
+#include "shell/level_scene.h"
 #include "shell/level_select.h"
 
 namespace castle {
@@ -53,6 +54,7 @@ Options parse_options(const std::vector<std::string>& args) {
 void register_scenes() {
     register_test_scene();
     register_level_select_scene();
+    register_level_scenes();
 }
 
 void boot(const Options& o) {

@@ -1,15 +1,11 @@
 #include "shell/build_menu_services.h"
 
-#if __has_include("support/resources_number_creator.h")
 #include "support/resources_number_creator.h"
-#define CASTLE_HAVE_RESOURCE_COUNTERS 1
-#endif
 
 namespace castle {
 
 namespace {
 
-#ifdef CASTLE_HAVE_RESOURCE_COUNTERS
 // The level's counters: the callers of the counters remove the old digits
 // before a counter is drawn again.
 class ShellCounters : public BuildMenuCounters {
@@ -39,20 +35,6 @@ private:
         return plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
     }
 };
-#else
-// Without the level shell's counters module in the build there is nothing
-// to draw.
-class ShellCounters : public BuildMenuCounters {
-public:
-    void redraw_gold() override {}
-    void redraw_blood() override {}
-    void redraw_skull() override {}
-    void increase_gold_fx(double) override {}
-    void reduce_gold_fx(double) override {}
-    void reduce_blood_fx(double) override {}
-    void reduce_skull_fx(double) override {}
-};
-#endif
 
 std::shared_ptr<BuildMenuCounters>& installed() {
     static std::shared_ptr<BuildMenuCounters> c;
