@@ -1,5 +1,8 @@
 #include "shell/level_hooks.h"
 
+#include "combat/amulet_collision.h"
+#include "combat/create_health_bar.h"
+
 #include <map>
 
 namespace castle {
@@ -35,8 +38,18 @@ bool wave_code_ready(int level, int wave) {
     return it != table().end() && it->second.load && wave >= 1 && wave <= it->second.waves_ready;
 }
 
+SharedModuleLoaders default_shared_module_loaders() {
+    SharedModuleLoaders l;
+    l.create_health_bar = [] {
+        auto bars = plat::load_module<CreateHealthBar>(CreateHealthBar::kModule);
+        return std::function<void(int)>([bars](int n) { bars->create_health_bar(n); });
+    };
+    l.amulet_collision = [] { plat::load_module<AmuletCollision>(AmuletCollision::kModule); };
+    return l;
+}
+
 SharedModuleLoaders& shared_module_loaders() {
-    static SharedModuleLoaders loaders;
+    static SharedModuleLoaders loaders = default_shared_module_loaders();
     return loaders;
 }
 

@@ -43,5 +43,7 @@ struct SharedModuleLoaders {
     std::function<void()> amulet_collision;
 };
 SharedModuleLoaders& shared_module_loaders();
+// The game's own modules, as the application starts with them.
+SharedModuleLoaders default_shared_module_loaders();
 
 }  // namespace castle

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "combat/fatality_functions.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
 #include "support/call_probe.h"
@@ -166,6 +167,9 @@ void LevelScene::exit() {
     build_menu_->remove_all_menu();
     if (code_.remove_gameover_screen) code_.remove_gameover_screen();
     if (all_text_removal_) all_text_removal_();
+    // Kill bodies stand outside the view group; the module itself stays.
+    if (plat::module_loaded(FatalityFunctions::kModule))
+        plat::load_module<FatalityFunctions>(FatalityFunctions::kModule)->memory_cleanup();
     if (code_.controller_memory_cleanup) code_.controller_memory_cleanup();
     if (code_.scenario_memory_cleanup) code_.scenario_memory_cleanup();
     roomselector_->memory_cleanup();
