@@ -7,6 +7,8 @@
 #include "app/test_scene.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
+#include "shell/level_scene.h"
+#include "shell/level_select.h"
 
 namespace castle {
 
@@ -49,7 +51,11 @@ Options parse_options(const std::vector<std::string>& args) {
     return o;
 }
 
-void register_scenes() { register_test_scene(); }
+void register_scenes() {
+    register_test_scene();
+    register_level_select_scene();
+    register_level_scenes();
+}
 
 void boot(const Options& o) {
     plat::reset();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state_types.h"
 #include "app/values.h"
 
 namespace castle {

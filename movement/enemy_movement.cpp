@@ -49,6 +49,7 @@ struct EnemyMovement::Walk {
     int k = 0;    // member number, 1 = leader
     int row = 0;  // route row
     bool closer = false;
+    bool rearms = false;
     uint64_t group_epoch = 0;
     int e() const { return members[k - 1]; }
 };
@@ -139,6 +140,9 @@ void EnemyMovement::step(const int* m, int n, int g) {
             w.k = k + 1;
             w.row = r;
             w.closer = k == closer;
+            // While part of the group climbs, the climb alone hands the group
+            // on; a re-arm from the others would start a step under it.
+            w.rearms = k == n - 1 && closer < 0;
             start_walk(w);
         }
 }
@@ -158,34 +162,36 @@ void EnemyMovement::start_walk(const Walk& w) {
     const double target = route::target_x(w.n, w.row, w.k);
     const double time = horizontal_distance(sprite, target) / walk_speed;
     auto self = shared_from_this();
-    s.enemy_transition[e] = plat::tween(
-        sprite, {.x = target,
-                 .time = time,
-                 .delay = static_cast<double>(route::start_delay(w.n, w.row, w.k)),
-                 .on_start =
-                     [e, facing = row.facing] {
-                         gs().enemy_transition_started[e] = true;
-                         set_pose(e, facing, "walk");
-                     },
-                 .on_complete = [self, w] { self->arrive(w); }});
+    s.enemy_transition[e] = plat::tween(sprite, {.x = target,
+                                                 .time = time,
+                                                 .delay = static_cast<double>(route::start_delay(w.n, w.row, w.k)),
+                                                 .on_start =
+                                                     [e, facing = row.facing] {
+                                                         gs().enemy_transition_started[e] = true;
+                                                         set_pose(e, facing, "walk");
+                                                     },
+                                                 .on_complete = [self, w] { self->arrive(w); }});
 }
 
 void EnemyMovement::arrive(const Walk& w) {
     GameState& s = gs();
     const route::Row& row = kRoute[w.row];
     if (row.climb_to) {
-        if (w.n == 1) single_climb(w);
-        else arrive_at_door(w);
+        if (w.n == 1) {
+            single_climb(w);
+        } else {
+            arrive_at_door(w);
+        }
         return;
     }
     const int e = w.e();
     s.enemy_transition_started[e] = false;
     // Two walking right through room 3: a leader whose follower has already
     // stopped keeps its walk.
-    const bool keeps_walking = w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight &&
-                               s.enemy_transition_started[w.members[1]] == false;
+    const bool keeps_walking =
+        w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
     if (!keeps_walking) set_pose(e, row.end_facing, "standby");
-    if (w.k == w.n && group_epoch_[w.g] == w.group_epoch) {
+    if (w.rearms && group_epoch_[w.g] == w.group_epoch) {
         track_group(w.g);
         s.enemy_action_parallel[w.g] = true;
     }
@@ -266,9 +272,8 @@ void EnemyMovement::close_climb(const Walk& w) {
 bool EnemyMovement::climb_still_ours(int e, int g, uint64_t group_epoch, uint64_t visitor_epoch, plat::TweenId walk,
                                      const std::string& status) const {
     const GameState& s = gs();
-    return s.enemy[e] && !is_dead(e) && s.enemy_status[e].value_or("") == status &&
-           group_epoch_[g] == group_epoch && visitor_epoch_[e] == visitor_epoch && !s.enemy_action_parallel[g] &&
-           s.enemy_transition[e] == walk;
+    return s.enemy[e] && !is_dead(e) && s.enemy_status[e].value_or("") == status && group_epoch_[g] == group_epoch &&
+           visitor_epoch_[e] == visitor_epoch && !s.enemy_action_parallel[g] && s.enemy_transition[e] == walk;
 }
 
 void EnemyMovement::single_climb(const Walk& w) {
@@ -299,14 +304,15 @@ void EnemyMovement::single_climb(const Walk& w) {
         set_pose(e, +1, "down");
         s.enemy_room_pos[e] = 0;
         s.enemy_group_current_room[g] = 0;
-        s.enemy_climb_timer[e] = plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
-            if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
-            GameState& s = gs();
-            set_pose(e, facing, "standby");
-            s.enemy_room_pos[e] = into;
-            s.enemy_group_current_room[g] = into;
-            self->monster_gate(into, g);
-        });
+        s.enemy_climb_timer[e] =
+            plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
+                if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
+                GameState& s = gs();
+                set_pose(e, facing, "standby");
+                s.enemy_room_pos[e] = into;
+                s.enemy_group_current_room[g] = into;
+                self->monster_gate(into, g);
+            });
     });
 }
 
@@ -316,11 +322,16 @@ void EnemyMovement::monster_gate(int room, int g) {
     if (s.monster.sprite) {
         const std::string kind = s.monster.kind.value_or("");
         const int post = s.monster_original_room_pos.value_or(0);
-        if (kind == "medusa" || kind == "wendigo") go = true;
-        else if (kind == "imp" || kind == "poludnica") go = post != room + 1;
-        else if (kind == "rangda") go = room == 6 ? !(s.castle_size_upgraded && post == 15) : room == 11 ? post != 10 : true;
-        else if (kind == "headless") go = post < room || post > room + 4;
-        else go = false;  // a kind the gate does not know holds the group
+        if (kind == "medusa" || kind == "wendigo")
+            go = true;
+        else if (kind == "imp" || kind == "poludnica")
+            go = post != room + 1;
+        else if (kind == "rangda")
+            go = room == 6 ? !(s.castle_size_upgraded && post == 15) : room == 11 ? post != 10 : true;
+        else if (kind == "headless")
+            go = post < room || post > room + 4;
+        else
+            go = false;  // a kind the gate does not know holds the group
     }
     if (go) gs().enemy_action_parallel[g] = true;
 }
@@ -361,12 +372,13 @@ void EnemyMovement::track_group(int g) {
     for (int e : members_[g]) {
         const Ref& o = s.enemy[e];
         Opt<int>& room = s.enemy_room_pos[e];
-        if (!o || is_dead(e) || !room || *room <= 0) continue;
+        if (!o || is_dead(e) || !room || layout::floor_of(*room) == 0) continue;
         room = layout::room_at(layout::floor_of(*room), o->x);
         if (!leader) leader = e;
     }
     int& group_room = s.enemy_group_current_room[g];
-    if (leader && group_room > 0) group_room = layout::room_at(layout::floor_of(group_room), s.enemy[leader]->x);
+    if (leader && layout::floor_of(group_room) != 0)
+        group_room = layout::room_at(layout::floor_of(group_room), s.enemy[leader]->x);
 }
 
 void EnemyMovement::room_tracker() {

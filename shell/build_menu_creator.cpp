@@ -198,8 +198,8 @@ void remove_all(A& refs) {
     for (auto& r : refs) plat::remove(r);
 }
 
-const bool kSwallow = true;
-bool swallow(const plat::Event&) { return kSwallow; }
+// For looks, windows and disabled arrows: the tap stops here.
+bool swallow(const plat::Event&) { return true; }
 
 std::string num(double v) { return plat::format_number(v); }
 
@@ -237,7 +237,7 @@ BuildMenuCreator::BuildMenuCreator() {
 plat::Listener BuildMenuCreator::guarded(std::function<bool(BuildMenuCreator&, const plat::Event&)> fn) {
     return [w = weak_from_this(), fn = std::move(fn)](const plat::Event& e) {
         auto self = w.lock();
-        return self ? fn(*self, e) : kSwallow;
+        return self ? fn(*self, e) : true;
     };
 }
 
@@ -818,6 +818,11 @@ void BuildMenuCreator::build_pending_trap() {
     show(start_button);
 
     auto objects = plat::make_sheet("assets/graphics/gameplay/trap_object_spritesheet.png", 69, 84, 10, 690, 84);
+    // A new trap has no bar and no health until the next wave start, even
+    // where a destroyed trap left its bar behind.
+    plat::remove(s.trap_healthbar_frame[slot]);
+    plat::remove(s.trap_healthbar[slot]);
+    s.trap_currentHP[slot].reset();
     auto& t = s.trap[slot];
     t.image = plat::new_sheet_image({}, objects, trap_kind(k).object_frame, 69, 84);
     t.image->x = s.trap_dummy.preview ? s.trap_dummy.preview->x : 0;

@@ -16,13 +16,13 @@
 namespace castle {
 
 // The build phase's record types of the game-state table, by their own names.
-using Trap = GameState::Trap;
-using TrapDummy = GameState::TrapDummy;
-using MonsterRecord = GameState::MonsterRecord;
-using MonsterHealthBar = GameState::MonsterHealthBar;
-using BodySwitches = GameState::BodySwitches;
-using EdgePair = GameState::EdgePair;
-using GroupCounts = GameState::GroupCounts;
+using Trap = castle::Trap;
+using TrapDummy = castle::TrapDummy;
+using MonsterRecord = castle::MonsterRecord;
+using MonsterHealthBar = castle::MonsterHealthBar;
+using BodySwitches = castle::BodySwitches;
+using EdgePair = castle::EdgePair;
+using GroupCounts = castle::GroupCounts;
 
 class BuildMenuCreator : public std::enable_shared_from_this<BuildMenuCreator> {
 public:

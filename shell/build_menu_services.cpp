@@ -1,20 +1,39 @@
 #include "shell/build_menu_services.h"
 
+#include "support/resources_number_creator.h"
+
 namespace castle {
 
 namespace {
 
-// The level shell's counters module is not in this build yet; until it is,
-// the counters are left as they are drawn.
+// The level's counters: the callers of the counters remove the old digits
+// before a counter is drawn again.
 class ShellCounters : public BuildMenuCounters {
 public:
-    void redraw_gold() override {}
-    void redraw_blood() override {}
-    void redraw_skull() override {}
-    void increase_gold_fx(double) override {}
-    void reduce_gold_fx(double) override {}
-    void reduce_blood_fx(double) override {}
-    void reduce_skull_fx(double) override {}
+    void redraw_gold() override {
+        auto c = counters();
+        for (auto& d : c->gold_image) plat::remove(d);
+        c->create_gold_number();
+    }
+    void redraw_blood() override {
+        auto c = counters();
+        for (auto& d : c->blood_image) plat::remove(d);
+        c->create_blood_number();
+    }
+    void redraw_skull() override {
+        auto c = counters();
+        for (auto& d : c->skull_image) plat::remove(d);
+        c->create_skull_number();
+    }
+    void increase_gold_fx(double a) override { counters()->increase_gold_fx(a); }
+    void reduce_gold_fx(double a) override { counters()->reduce_gold_fx(a); }
+    void reduce_blood_fx(double a) override { counters()->reduce_blood_fx(a); }
+    void reduce_skull_fx(double a) override { counters()->reduce_skull_fx(a); }
+
+private:
+    static std::shared_ptr<ResourcesNumberCreator> counters() {
+        return plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
+    }
 };
 
 std::shared_ptr<BuildMenuCounters>& installed() {

@@ -39,30 +39,36 @@ constexpr std::array<std::array<double, kRoomsPerFloor - 1>, kFloors + 1> kRoomB
     {268.9, 499.45, 697.65, 932.8},
 }};
 
-constexpr int floor_of(int room) { return room < 1 ? 0 : (room - 1) / kRoomsPerFloor + 1; }
+// 0 for anything that is not a room of the castle (0 means "on no floor").
+constexpr int floor_of(int room) {
+    return room < 1 || room > kFloors * kRoomsPerFloor ? 0 : (room - 1) / kRoomsPerFloor + 1;
+}
 constexpr int last_room(bool upgraded) { return upgraded ? 25 : 20; }
 constexpr int floor_count(bool upgraded) { return upgraded ? 5 : 4; }
 
 // Column (0..4, left to right) of a room on its floor.
 constexpr int column_of(int room) {
     const int f = floor_of(room);
+    if (f == 0) return -1;
     for (int c = 0; c < kRoomsPerFloor; ++c)
         if (kFloorRooms[f][c] == room) return c;
     return -1;
 }
 
-// Left and right x of a room's span on its floor.
+// Left and right x of a room's span on its floor (both 0 for no room).
 constexpr double room_left(int room) {
     const int c = column_of(room);
     return c <= 0 ? 0.0 : kRoomBorders[floor_of(room)][c - 1];
 }
 constexpr double room_right(int room) {
     const int c = column_of(room);
+    if (c < 0) return 0.0;
     return c >= kRoomsPerFloor - 1 ? W : kRoomBorders[floor_of(room)][c];
 }
 
-// The room at x on a floor.
+// The room at x on a floor (0 off the floors).
 constexpr int room_at(int floor, double x) {
+    if (floor < 1 || floor > kFloors) return 0;
     int c = 0;
     while (c < kRoomsPerFloor - 1 && x >= kRoomBorders[floor][c]) ++c;
     return kFloorRooms[floor][c];

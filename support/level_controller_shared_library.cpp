@@ -31,8 +31,6 @@ int monster_kind_index(const std::string& kind) {
 }
 
 
-using EdgePair = GameState::EdgePair;
-
 EdgePair& amulet_bounds(int k) {
     auto& s = gs();
     return k == 1 ? s.amulet_destruction_contentbounds

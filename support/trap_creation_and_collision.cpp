@@ -8,8 +8,6 @@ namespace castle {
 
 namespace {
 
-using Trap = GameState::Trap;
-
 constexpr const char* kTrapNames[] = {"gas_room",      "killer_pendulum", "gear_of_death",  "death_by_water",
                                       "needles_rain",  "death_spike",     "crazy_gas_room", "heat_of_demon",
                                       "demonic_hair",  "blood_harvest"};

@@ -23,7 +23,7 @@ std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreato
 
 constexpr const char* kAmuletKinds[] = {"", "destruction", "prosperity", "madness"};
 
-const GameState::EdgePair& amulet_bounds(int k) {
+const EdgePair& amulet_bounds(int k) {
     const auto& s = gs();
     return k == 1 ? s.amulet_destruction_contentbounds
                   : k == 2 ? s.amulet_prosperity_contentbounds : s.amulet_madness_contentbounds;

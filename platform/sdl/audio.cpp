@@ -1,0 +1,101 @@
+// Sound through SDL2_mixer. The game's sound files are not part of the
+// project, so a missing one is silence, reported once.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <unordered_map>
+
+#include "platform/sdl/painter.h"
+#include "platform/sdl/window.h"
+
+namespace plat {
+
+namespace {
+
+// The game addresses channels 1 .. 32; 0 and out-of-range mean "any free one".
+constexpr int kChannels = 33;
+
+class MixerAudio : public AudioBackend {
+public:
+    MixerAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            sdl::report_once("audio", std::string("no audio device (") + SDL_GetError() + "): sound is silent");
+            return;
+        }
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            sdl::report_once("audio", std::string("no audio output (") + Mix_GetError() + "): sound is silent");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        Mix_AllocateChannels(kChannels);
+        open_ = true;
+    }
+
+    ~MixerAudio() override {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        for (auto& [k, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void play(const std::string& file, int channel, int loops, double fade_in_ms) override {
+        // Looked up even without a device, so a missing file is still reported.
+        Mix_Chunk* c = chunk(file);
+        if (!c) return;
+        const int ch = mixer_channel(channel);
+        if (fade_in_ms > 0) {
+            Mix_FadeInChannel(ch, c, loops, static_cast<int>(fade_in_ms));
+        } else {
+            Mix_PlayChannel(ch, c, loops);
+        }
+    }
+
+    void stop(int channel) override {
+        if (open_) Mix_HaltChannel(mixer_channel(channel));
+    }
+
+    void fade_out(int channel, double ms) override {
+        if (open_) Mix_FadeOutChannel(mixer_channel(channel), static_cast<int>(ms));
+    }
+
+private:
+    bool open_ = false;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+
+    static int mixer_channel(int channel) { return channel >= 1 && channel < kChannels ? channel : -1; }
+
+    Mix_Chunk* chunk(const std::string& file) {
+        const std::string key = resource_root() + "|" + file;
+        if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        std::string found;
+        for (const std::string& name : {file, "assets/sounds/" + file,
+                                        "assets/sounds/" + fs::path(file).filename().string()}) {
+            const std::string full = resource_path(name);
+            if (!file.empty() && fs::is_regular_file(full, ec)) {
+                found = full;
+                break;
+            }
+        }
+        Mix_Chunk* c = nullptr;
+        if (found.empty()) {
+            sdl::report_once("sound:" + key, "missing sound " + file + ": silent");
+        } else if (open_) {
+            c = Mix_LoadWAV(found.c_str());
+            if (!c) sdl::report_once("sound:" + key, "error: cannot read sound " + found + ": " + Mix_GetError());
+        }
+        chunks_[key] = c;
+        return c;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<AudioBackend> make_mixer_audio() { return std::make_shared<MixerAudio>(); }
+
+}  // namespace plat

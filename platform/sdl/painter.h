@@ -1,0 +1,79 @@
+// Draws the display tree and the open alert onto an SDL renderer whose
+// target is 1280 x 720 content units. Used by the window (into a target
+// texture that is then letterboxed) and by the off-screen renderer.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/platform.h"
+
+namespace plat::sdl {
+
+// SDL_image and SDL_ttf set up once for the process.
+void ensure_libraries();
+
+// Reports a resource problem on stderr the first time it is seen.
+void report_once(const std::string& key, const std::string& message);
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* r);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Clears to black and draws the stage, then the alert on top.
+    // alert_held is the alert button shown pressed (0: none).
+    void paint(int alert_held = 0);
+
+private:
+    struct Image {
+        SDL_Texture* tex = nullptr;  // null: draw a placeholder
+        int w = 0, h = 0;
+    };
+    struct TextTex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        int64_t used = 0;
+    };
+
+    SDL_Renderer* r_;
+    std::unordered_map<std::string, Image> images_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, TextTex> texts_;
+    int64_t paints_ = 0;
+
+    const Image& image(const std::string& path);
+    TTF_Font* font(const std::string& name, int px);
+    const TextTex* text_texture(const std::string& font_name, int px, const std::string& line);
+    void sweep_text_cache();
+
+    void draw_tree(Obj& o, double alpha);
+    void draw_object(Obj& o, double alpha);
+    void draw_picture(Obj& o, const std::string& path, const Sheet* sheet, int frame, const Bounds& b,
+                      double alpha);
+    void draw_placeholder(const std::string& path, int frame, const Bounds& b, double alpha, bool named);
+    void draw_placeholder_glow(const std::string& path, const Bounds& b, const json& params, double alpha);
+    void draw_glow(SDL_Texture* tex, const SDL_Rect* src, const Bounds& b, SDL_RendererFlip flip,
+                   const json& params, double alpha);
+    void draw_text_obj(Obj& o, const Bounds& b, double alpha);
+    void draw_emitter(Obj& o, const Bounds& b, double alpha);
+    void draw_button(Obj& o, const Bounds& b, double alpha);
+    void draw_alert(const Alert& a, int held);
+
+    // One line of text. align: 0 left at x, 0.5 centred on x. A line wider
+    // than max_w (when > 0) is squeezed to fit.
+    void draw_line(const std::string& font_name, double size, const std::string& line, double x,
+                   double top, double line_h, double align, double max_w, Color c, double alpha);
+    double measure(const std::string& font_name, double size, const std::string& line);
+    void fill_rect(double x, double y, double w, double h, Color c, double alpha);
+    void outline_rect(double x, double y, double w, double h, double t, Color c, double alpha);
+};
+
+}  // namespace plat::sdl

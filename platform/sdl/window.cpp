@@ -1,0 +1,239 @@
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+#include "platform/sdl/painter.h"
+#include "platform/sdl/shot.h"
+
+namespace plat {
+
+// ---------------------------------------------------------------- input
+
+void WindowInput::press(double wx, double wy, int window_w, int window_h) {
+    const std::optional<Point> p = window_to_content(window_w, window_h, wx, wy);
+    if (const Alert* a = open_alert()) {
+        on_alert_ = true;
+        down_ = false;
+        alert_held_ = p ? alert_button_at(*a, p->x, p->y) : 0;
+        return;
+    }
+    on_alert_ = false;
+    alert_held_ = 0;
+    down_ = p.has_value();
+    if (p) down_at_ = *p;
+}
+
+void WindowInput::release(double wx, double wy, int window_w, int window_h) {
+    const std::optional<Point> p = window_to_content(window_w, window_h, wx, wy);
+    const int held = alert_held_;
+    const bool was_down = down_;
+    alert_held_ = 0;
+    down_ = false;
+    on_alert_ = false;
+    if (const Alert* a = open_alert()) {
+        // Only a press and release on the same button clicks it.
+        const int b = p ? alert_button_at(*a, p->x, p->y) : 0;
+        if (b != 0 && b == held) click_alert(b);
+        return;
+    }
+    if (!was_down) return;
+    if (!p) {
+        // Dragged off the content: the touch still ends.
+        inject_touch("began", down_at_.x, down_at_.y);
+        inject_touch("ended", down_at_.x, down_at_.y);
+        return;
+    }
+    if (std::hypot(p->x - down_at_.x, p->y - down_at_.y) <= kDragSlop) {
+        inject_tap(down_at_.x, down_at_.y);
+    } else {
+        inject_touch("began", down_at_.x, down_at_.y);
+        inject_touch("ended", p->x, p->y);
+    }
+}
+
+void WindowInput::back_key(bool down) {
+    if (down) {
+        if (back_down_ || open_alert()) return;  // key repeat, or the alert has the input
+        back_down_ = true;
+        inject_key("down", "back");
+    } else {
+        // An "up" only follows a "down" that was delivered.
+        if (!back_down_) return;
+        back_down_ = false;
+        inject_key("up", "back");
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+namespace {
+
+class WindowPresenter : public Presenter {
+public:
+    WindowPresenter(SDL_Window* w, SDL_Renderer* r, SDL_Texture* target, const WindowInput& input)
+        : win_(w), r_(r), target_(target), input_(input), painter_(r) {}
+
+    void present() override {
+        SDL_SetRenderTarget(r_, target_);
+        painter_.paint(input_.alert_button_held());
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r_, &ow, &oh);
+        const Letterbox l = letterbox_for(ow, oh);
+        const SDL_FRect d{static_cast<float>(l.x), static_cast<float>(l.y), static_cast<float>(l.w),
+                          static_cast<float>(l.h)};
+        SDL_RenderCopyF(r_, target_, nullptr, &d);
+        SDL_RenderPresent(r_);
+        (void)win_;
+    }
+
+private:
+    SDL_Window* win_;
+    SDL_Renderer* r_;
+    SDL_Texture* target_;
+    const WindowInput& input_;
+    sdl::Painter painter_;
+};
+
+// Owns the SDL objects and takes the back end down again however the loop ends.
+struct Session {
+    SDL_Window* win = nullptr;
+    SDL_Renderer* r = nullptr;
+    SDL_Texture* target = nullptr;
+    std::unique_ptr<WindowPresenter> presenter;
+    bool audio_set = false;
+
+    ~Session() {
+        set_presenter(nullptr);
+        set_screenshot_handler({});
+        if (audio_set) set_audio_backend(nullptr);
+        presenter.reset();
+        if (target) SDL_DestroyTexture(target);
+        if (r) SDL_DestroyRenderer(r);
+        if (win) SDL_DestroyWindow(win);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    }
+};
+
+bool is_back_key(SDL_Keycode k) {
+    return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
+}
+
+}  // namespace
+
+int run_window(const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Touches are read as touches; no mouse events made up from them, and back.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::cerr << "cannot open a window: " << SDL_GetError() << std::endl;
+        return 1;
+    }
+    Session s;
+    sdl::ensure_libraries();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s.win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, options.width), std::max(1, options.height), flags);
+    if (!s.win) {
+        std::cerr << "cannot open a window: " << SDL_GetError() << std::endl;
+        return 1;
+    }
+    s.r = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!s.r) s.r = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.r) {
+        std::cerr << "cannot draw in the window: " << SDL_GetError() << std::endl;
+        return 1;
+    }
+    s.target = SDL_CreateTexture(s.r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kContentWidth,
+                                 kContentHeight);
+    if (!s.target) {
+        std::cerr << "cannot draw in the window: " << SDL_GetError() << std::endl;
+        return 1;
+    }
+
+    WindowInput input;
+    s.presenter = std::make_unique<WindowPresenter>(s.win, s.r, s.target, input);
+    set_presenter(s.presenter.get());
+    set_screenshot_handler(
+        [&input](const std::string& png_path) { sdl::write_screenshot(png_path, input.alert_button_held()); });
+    if (options.audio) {
+        set_audio_backend(make_mixer_audio());
+        s.audio_set = true;
+    }
+
+    const double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    Uint64 start = SDL_GetPerformanceCounter();
+    int64_t frames = 0;
+    SDL_FingerID finger = 0;
+    bool finger_down = false;
+    bool running = true;
+    while (running) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(s.win, &ww, &wh);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.press(e.button.x, e.button.y, ww, wh);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.release(e.button.x, e.button.y, ww, wh);
+                break;
+            case SDL_FINGERDOWN:
+                // One finger at a time, as the game has no multi-touch.
+                if (!finger_down) {
+                    finger_down = true;
+                    finger = e.tfinger.fingerId;
+                    input.press(e.tfinger.x * ww, e.tfinger.y * wh, ww, wh);
+                }
+                break;
+            case SDL_FINGERUP:
+                if (finger_down && e.tfinger.fingerId == finger) {
+                    finger_down = false;
+                    input.release(e.tfinger.x * ww, e.tfinger.y * wh, ww, wh);
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && is_back_key(e.key.keysym.sym)) input.back_key(true);
+                break;
+            case SDL_KEYUP:
+                if (is_back_key(e.key.keysym.sym)) input.back_key(false);
+                break;
+            default:
+                break;
+            }
+        }
+        if (!running) break;
+
+        step_frame();  // its presenter step draws the frame
+        ++frames;
+        if (options.max_frames > 0 && frames >= options.max_frames) break;
+
+        // Keep to 30 frames a second of wall time; after a long stall
+        // (a dragged window, a breakpoint) start counting afresh.
+        const double due_ms = static_cast<double>(frames) * kFrameMs;
+        const double now = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_ms;
+        if (due_ms > now) {
+            SDL_Delay(static_cast<Uint32>(due_ms - now));
+        } else if (now - due_ms > 10 * kFrameMs) {
+            start = SDL_GetPerformanceCounter() - static_cast<Uint64>(due_ms * ticks_per_ms);
+        }
+    }
+    return 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,144 @@
+// The SDL2 back end of the platform layer: a window that draws the display
+// tree every frame, turns mouse, touch and keys into platform input, plays
+// sound through SDL2_mixer, and an off-screen software renderer for
+// screenshots where there is no display.
+//
+// The game logic never sees which back end runs it: everything here goes
+// through plat::Presenter, plat::inject_*, plat::AudioBackend and
+// plat::set_screenshot_handler.
+//
+// Typical use by the main program:
+//
+//   plat::set_resource_root(project_dir);
+//   register scenes ...; plat::goto_scene("level_select");
+//   return plat::run_window();            // windowed play
+//
+//   plat::install_offscreen_renderer();   // headless: `shot FILE.png` works
+//   ... run the script ...
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+// ---------------------------------------------------------------- entry points
+
+struct WindowOptions {
+    std::string title = "Orvane - Dreadholm";
+    int width = 1280;          // initial window size in screen points
+    int height = 720;
+    bool fullscreen = false;   // desktop-sized borderless window
+    bool audio = true;         // open SDL2_mixer and install it as the audio back end
+    int64_t max_frames = 0;    // stop after this many frames; 0 runs until the window is closed
+};
+
+// Opens a resizable window and runs the game in it until the window is
+// closed (or max_frames have run). Each turn of the loop polls events,
+// injects them as taps, touches and back-key presses, calls
+// plat::step_frame() (whose presenter step draws the frame) and then waits
+// for the next 1/30 s. While it runs, it is the presenter, the audio back end
+// and the screenshot handler; all three are taken down again on return.
+// Returns 0, or 1 when no window could be opened (the reason is on stderr).
+int run_window(const WindowOptions& options = {});
+
+// Installs a screenshot handler that draws the current frame with a software
+// renderer on an SDL surface and writes it as a 1280 x 720 PNG. Needs no
+// display and no video driver, so it works under Xvfb, with
+// SDL_VIDEODRIVER=dummy and with no X server at all. Call it again after
+// plat::reset() if the reset drops the handler.
+void install_offscreen_renderer();
+
+// An SDL2_mixer sound back end. Sound files are looked up under the resource
+// root as given, then under "assets/sounds/"; a missing file plays as
+// silence and is reported once. Without an audio device every call is silent.
+std::shared_ptr<AudioBackend> make_mixer_audio();
+
+// ---------------------------------------------------------------- window geometry
+
+// Where the 1280 x 720 content lands in a window of the given size: scaled
+// to fit with its proportions kept and centred; the rest are bars.
+struct Letterbox {
+    double scale = 1;
+    double x = 0, y = 0;  // top-left of the content in the window
+    double w = kContentWidth, h = kContentHeight;
+};
+Letterbox letterbox_for(int window_w, int window_h);
+
+struct Point {
+    double x = 0, y = 0;
+};
+// Window point to content point; empty on the bars.
+std::optional<Point> window_to_content(int window_w, int window_h, double wx, double wy);
+
+// ---------------------------------------------------------------- window input
+
+// What the window loop feeds from SDL events. A press and its release make a
+// tap where the press was; a drag that travels further than kDragSlop content
+// units is a touch "began" and "ended" and no tap. While an alert is open it
+// takes every press: releasing over one of its buttons clicks it, anything
+// else is swallowed, and so are back-key presses.
+class WindowInput {
+public:
+    static constexpr double kDragSlop = 24;
+
+    void press(double wx, double wy, int window_w, int window_h);
+    void release(double wx, double wy, int window_w, int window_h);
+    void back_key(bool down);  // Escape, Backspace, the Android back key
+    // The alert button under the pointer while it is held (1-based), or 0.
+    int alert_button_held() const { return alert_held_; }
+
+private:
+    bool down_ = false;
+    bool on_alert_ = false;
+    Point down_at_;
+    int alert_held_ = 0;
+    bool back_down_ = false;
+};
+
+// ---------------------------------------------------------------- drawing aids
+
+// The in-game alert box, in content coordinates; drawing and input share it.
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;  // top-left and size
+    bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+struct AlertLayout {
+    Box box;
+    double title_y = 0;  // top of the title line
+    double title_size = 0;
+    std::vector<std::string> message_lines;
+    double message_y = 0;  // top of the first message line
+    double message_size = 0;
+    std::vector<Box> buttons;  // one per label, in order
+    double button_font_size = 0;
+};
+AlertLayout layout_alert(const Alert& alert);
+// The alert button (1-based) at a content point, or 0.
+int alert_button_at(const Alert& alert, double cx, double cy);
+
+// Placeholder of a missing or broken image: fill colour derived from the
+// path (the same path is always the same colour), outline a darker shade.
+Color placeholder_color(const std::string& path);
+Color placeholder_outline(const std::string& path);
+// The label on a placeholder: the file's base name, and "#k" for sheet frames.
+std::string placeholder_label(const std::string& path, int sheet_frame);
+
+// The font file drawn for a font name: assets/fonts/<name>.ttf under the
+// resource root when present; otherwise "Calisto MT" is DejaVu Serif and
+// every other name DejaVu Sans. Empty when no such file exists.
+std::string font_file_for(const std::string& font_name);
+
+}  // namespace plat
+
+// The names the main program knows the window back end by.
+namespace castle_window {
+using plat::install_offscreen_renderer;
+using plat::run_window;
+using plat::WindowOptions;
+}  // namespace castle_window

@@ -1,0 +1,56 @@
+#include "shell/level_hooks.h"
+
+#include "combat/amulet_collision.h"
+#include "combat/create_health_bar.h"
+
+#include <map>
+
+namespace castle {
+
+namespace {
+
+struct Entry {
+    int waves_ready = 0;
+    LevelCodeLoader load;
+};
+
+std::map<int, Entry>& table() {
+    static std::map<int, Entry> t;
+    return t;
+}
+
+}  // namespace
+
+void set_level_code(int level, int waves_ready, LevelCodeLoader load) {
+    table()[level] = Entry{waves_ready, std::move(load)};
+}
+
+void clear_level_code(int level) { table().erase(level); }
+
+const LevelCodeLoader* level_code_loader(int level) {
+    auto it = table().find(level);
+    if (it == table().end() || !it->second.load) return nullptr;
+    return &it->second.load;
+}
+
+bool wave_code_ready(int level, int wave) {
+    auto it = table().find(level);
+    return it != table().end() && it->second.load && wave >= 1 && wave <= it->second.waves_ready;
+}
+
+SharedModuleLoaders default_shared_module_loaders() {
+    SharedModuleLoaders l;
+    l.create_health_bar = [] {
+        auto bars = plat::load_module<CreateHealthBar>(CreateHealthBar::kModule);
+        return std::function<void(int)>([bars](int n) { bars->create_health_bar(n); });
+    };
+    l.amulet_collision = [] { plat::load_module<AmuletCollision>(AmuletCollision::kModule); };
+    return l;
+}
+
+SharedModuleLoaders& shared_module_loaders() {
+    static SharedModuleLoaders loaders = default_shared_module_loaders();
+    return loaders;
+}
+
+}  // namespace castle

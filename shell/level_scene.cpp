@@ -1,0 +1,315 @@
+#include "shell/level_scene.h"
+
+#include <string_view>
+
+#include "combat/fatality_functions.h"
+#include "shell/build_menu_creator.h"
+#include "shell/level_catalog.h"
+#include "support/call_probe.h"
+#include "support/display_specs.h"
+#include "support/level_shared_library.h"
+#include "support/monster_enemy_action_collision.h"
+#include "support/resources_number_creator.h"
+#include "support/roomselector_check.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = plat::kContentWidth;
+constexpr double H = plat::kContentHeight;
+constexpr double kTitleFadeMs = 2000;
+constexpr double kTitleHoldMs = 7000;
+
+bool amulet_phase(std::string_view st) {
+    return st == "amulet_placement" || st == "amulet_1_placement" || st == "amulet_2_placement" ||
+           st == "amulet_3_placement" || st == "amulet_placed";
+}
+
+void play_sfx(const std::string& key) {
+    if (plat::sound_known(key)) plat::play_sound(key);
+}
+
+const char* wave_name(int k) {
+    static constexpr const char* names[] = {"", "wave_1", "wave_2", "wave_3", "wave_4"};
+    return names[k];
+}
+
+// Fades one title object out and removes it. Each timer acts on the object
+// its own wave made; the global is cleared only while it still names it.
+void fade_out_title(Ref obj, Ref GameState::*global) {
+    if (!obj) return;
+    plat::tween(obj, fade_spec(0, kTitleFadeMs, [obj, global]() mutable {
+                    if (gs().*global == obj) (gs().*global).reset();
+                    plat::remove(obj);
+                }));
+}
+
+std::string module_name(int level, const char* what) { return "level_" + std::to_string(level) + "_" + what; }
+
+}  // namespace
+
+LevelScene::LevelScene(const LevelConfig& config) : config_(config) { load(); }
+
+void LevelScene::load() {
+    auto& s = gs();
+    // 1. The level's modules, in this order.
+    roomselector_ = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+    resources_ = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
+    build_menu_ = plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule);
+    if (auto& load = shared_module_loaders().create_health_bar) create_health_bar_ = load();
+    monster_post_ = plat::load_module<MonsterEnemyActionCollision>(MonsterEnemyActionCollision::kModule);
+    if (const LevelCodeLoader* load = level_code_loader(config_.level)) code_ = (*load)();
+    if (auto& load = shared_module_loaders().textbox_creator) all_text_removal_ = load();
+    if (auto& load = shared_module_loaders().amulet_collision) load();
+    library_ = plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
+    library_->level_number = config_.level;
+
+    // 3. to 6. Skulls as they stand; the level's starting resources, raised
+    // a quarter by each castle upgrade up to the counters' caps.
+    skull_at_load_ = s.skull;
+    s.magic_blood = config_.magic_blood;
+    s.gold = config_.gold;
+    s.base_gold = config_.gold;
+    s.completion_bonus = config_.completion_bonus;
+    if (s.castle_gold_upgraded) {
+        const double r = s.gold + 0.25 * s.gold;
+        s.gold = r < 9999 ? r : 9999;
+    }
+    if (s.castle_blood_upgraded) {
+        const double r = s.magic_blood + 0.25 * s.magic_blood;
+        s.magic_blood = r < 999 ? r : 999;
+    }
+
+    // 7. to 9.
+    wave_started_.fill(WaveState::NotStarted);
+    s.screenGroup = plat::new_group();
+    wave_counter_sheet_ = plat::make_sheet("assets/graphics/gameplay/wave_enemy_counter.png", 22, 22, 10, 220, 22);
+
+    // 10. and 11. The back key first, then the frame listener.
+    key_listener_ = plat::add_key_listener([this](const plat::KeyEvent& e) { return back_key_listener(e); });
+    frame_listener_ = plat::add_frame_listener([this] { level_frame_listener(); });
+}
+
+LevelScene::~LevelScene() {
+    alert_->live = false;
+    if (!exited_) {
+        plat::remove_key_listener(key_listener_);
+        plat::remove_frame_listener(frame_listener_);
+        if (alert_->id) plat::dismiss_alert(alert_->id);
+    }
+}
+
+int LevelScene::wave_count(int wave) const {
+    const int n = config_.waves[wave - 1].n;
+    return n == kDynamicCount ? gs().dynamic_enemy_amount : n;
+}
+
+// ---------------------------------------------------------------- scene events
+
+void LevelScene::create() {
+    auto& s = gs();
+    if (s.screenGroup != view) plat::remove(s.screenGroup);  // the empty group of the load
+    s.screenGroup = view;
+    for (int k = 1; k <= 4; ++k) {
+        s.eyes_of_evil_texts[k] = config_.preview[k - 1].kinds;
+        s.eyes_of_evil_texts2[k] = config_.preview[k - 1].count;
+    }
+    library_->create_level();
+    library_->create_help_text();
+    library_->create_masks();
+    library_->create_magic_button();
+    resources_->create_gold_number();
+    resources_->create_blood_number();
+    resources_->create_skull_number();
+    probe_call("build_menu_creator.create_amulet_menu");
+    build_menu_->create_amulet_menu();
+}
+
+void LevelScene::enter() {
+    // Entered again without having been removed: a left level has lost its
+    // listeners and modules, so it loads and builds itself afresh.
+    if (exited_) {
+        exited_ = false;
+        alert_ = std::make_shared<AlertState>();
+        create_health_bar_ = {};
+        all_text_removal_ = {};
+        code_ = {};
+        load();
+        view = plat::new_group(plat::stage());
+        create();
+    }
+    // The castle lies beneath everything the level puts on the stage.
+    if (view) view->to_back();
+    if (plat::find_scene("level_select")) plat::remove_scene("level_select");
+}
+
+void LevelScene::exit() {
+    if (exited_) return;
+    exited_ = true;
+    auto& s = gs();
+    // 1. Listeners, and the back-key alert with them.
+    plat::remove_key_listener(key_listener_);
+    plat::remove_frame_listener(frame_listener_);
+    alert_->live = false;
+    if (alert_->id) plat::dismiss_alert(alert_->id);
+    alert_->id = 0;
+    // 2. and 3. Everything pending, whoever started it.
+    plat::cancel_all_tweens();
+    plat::cancel_all_timers();
+    // 4. and 5. The view group, then each title object that is still there.
+    plat::remove(s.screenGroup);
+    plat::remove(s.wave_title);
+    plat::remove(s.wave_title_text);
+    // 6. The modules' clean-ups.
+    library_->memory_cleanup();
+    probe_call("build_menu_creator.remove_all_menu");
+    build_menu_->remove_all_menu();
+    if (code_.remove_gameover_screen) code_.remove_gameover_screen();
+    if (all_text_removal_) all_text_removal_();
+    // Kill bodies stand outside the view group; the module itself stays.
+    if (plat::module_loaded(FatalityFunctions::kModule))
+        plat::load_module<FatalityFunctions>(FatalityFunctions::kModule)->memory_cleanup();
+    if (code_.controller_memory_cleanup) code_.controller_memory_cleanup();
+    if (code_.scenario_memory_cleanup) code_.scenario_memory_cleanup();
+    roomselector_->memory_cleanup();
+    resources_->memory_cleanup();
+    // 7. Unload, so the next level starts with fresh modules.
+    const int L = config_.level;
+    for (const std::string& name :
+         {module_name(L, "controller"), std::string(LevelSharedLibrary::kModule),
+          std::string(ResourcesNumberCreator::kModule), std::string(BuildMenuCreator::kModule),
+          std::string("create_health_bar"), std::string("textbox_creator"),
+          std::string(MonsterEnemyActionCollision::kModule), module_name(L, "scenario"),
+          std::string(RoomselectorCheck::kModule), std::string("amulet_collision")})
+        plat::discard_module(name);
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void LevelScene::level_frame_listener() {
+    auto& s = gs();
+    library_->dynamic_time_system();
+    library_->game_state_checker();
+
+    if (s.game_state == "level_running") {
+        for (int k = 1; k <= 4; ++k)
+            if (s.wave_number == k && wave_started_[k] == WaveState::NotStarted) {
+                start_wave(k);
+                break;
+            }
+        if (exited_) return;
+        if (s.wave_number >= 1 && s.wave_number <= 4) library_->update_enemy_uibar_info(wave_count(s.wave_number));
+        library_->misc_parallel_functions();
+        for (int k = 1; k <= 4; ++k)
+            if (s.scenario == wave_name(k)) {
+                probe_call("controller.wave", {static_cast<double>(k)});
+                if (code_.wave_controller[k]) code_.wave_controller[k]();
+                break;
+            }
+        if (exited_) return;
+    }
+
+    for (int k = 1; k <= 4; ++k)
+        if (s.game_state == "wave_result" && wave_started_[k] == WaveState::Running) {
+            wave_started_[k] = WaveState::Finished;
+            if (k < 4) library_->wave_result(wave_count(k));
+            else library_->wave_result(wave_count(k), config_.level);
+            if (exited_) return;
+        }
+
+    if (s.eyes_of_evil_window && !amulet_phase(s.game_state)) {
+        s.eyes_of_evil_window->y = H / 2.45;
+        if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->y = H / 2.55;
+        if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->y = H / 2.11;
+        s.eyes_of_evil_window->to_front();
+        if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->to_front();
+        if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->to_front();
+    }
+}
+
+void LevelScene::start_wave(int k) {
+    auto& s = gs();
+    const WaveRow& row = config_.waves[k - 1];
+
+    play_sfx("sfx2");
+
+    plat::remove(s.wave_counter);
+    s.wave_counter = plat::new_sheet_image({}, wave_counter_sheet_, s.wave_number + 1, 22, 22);
+    s.wave_counter->x = W / 8.8;
+    s.wave_counter->y = H / 30;
+
+    Ref banner = plat::new_image({}, "assets/graphics/GUI/wave_title.png", 840, 204);
+    banner->x = W / 3.05;
+    banner->y = H / 4.5;
+    banner->to_front();
+    banner->alpha = 0;
+    Ref title = plat::new_text({}, row.title, row.title_x, H / 5.5, "Calisto MT", 50);
+    if (row.red) title->fill = kRedTitle;
+    title->anchor_x = 0;
+    title->alpha = 0;
+    s.wave_title = banner;
+    s.wave_title_text = title;
+
+    plat::tween(banner, fade_spec(1, kTitleFadeMs));
+    plat::tween(title, fade_spec(1, kTitleFadeMs));
+    plat::timer(kTitleHoldMs, [banner] { fade_out_title(banner, &GameState::wave_title); });
+    plat::timer(kTitleHoldMs, [title] { fade_out_title(title, &GameState::wave_title_text); });
+
+    probe_call("scenario.wave", {static_cast<double>(k)});
+    if (code_.wave_setup[k]) code_.wave_setup[k]();
+    library_->misc_functions(wave_count(k));
+    monster_post_->get_monster_original_room_position();
+    probe_call("create_health_bar.create_health_bar", {static_cast<double>(wave_count(k))});
+    if (create_health_bar_) create_health_bar_(wave_count(k));
+
+    if (s.monster.sprite) {
+        s.monster.sprite->to_front();
+        for (int i = 1; i <= row.front_to && i <= 6; ++i)
+            if (s.enemy[i]) s.enemy[i]->to_front();
+        if (s.wave_title) s.wave_title->to_front();
+        if (s.wave_title_text) s.wave_title_text->to_front();
+    }
+
+    library_->create_ui_switch_button(wave_count(k));
+    wave_started_[k] = WaveState::Running;
+}
+
+// ---------------------------------------------------------------- back key
+
+bool LevelScene::back_key_listener(const plat::KeyEvent& event) {
+    if (event.phase != "up" || event.key != "back") return false;
+    // One alert at a time.
+    if (back_alert_open()) return true;
+    auto state = alert_;
+    state->id = plat::show_alert("Orvane - Dreadholm", "Back to Level Select Menu?", {"OK", "Cancel"},
+                                 [this, state](int index) {
+                                     if (!state->live) return;
+                                     state->id = 0;
+                                     back_alert_listener(index);
+                                 });
+    return true;
+}
+
+bool LevelScene::back_alert_open() const {
+    const plat::Alert* a = plat::open_alert();
+    return alert_->id && a && a->id == alert_->id;
+}
+
+void LevelScene::back_alert_listener(int index) {
+    if (index != 1) return;
+    // Skulls spent in the level come back; skulls the level paid out stay.
+    gs().skull = skull_at_load_ + library_->skulls_paid();
+    probe_call("goto_scene(level_select)");
+    plat::goto_scene("level_select");
+}
+
+void register_level_scenes() {
+    for (const LevelConfig& config : level_configs()) {
+        const std::string name = level_scene_name(config.level);
+        if (plat::scene_registered(name)) continue;
+        plat::register_scene(name, [&config] { return std::make_unique<LevelScene>(config); });
+    }
+}
+
+}  // namespace castle

@@ -1,0 +1,44 @@
+// Where things stand on the castle screen: rooms, their floors and doors.
+#pragma once
+
+#include "support/castle_layout.h"
+
+namespace castle::screen {
+
+using layout::H;
+using layout::W;
+
+// A floor's rooms reach from 95 above its walk line to 28 below it.
+constexpr double kRoomAbove = 95;
+constexpr double kRoomBelow = 28;
+
+constexpr double floor_y(int room) { return layout::kFloorWalkY[layout::floor_of(room)]; }
+constexpr double room_centre_x(int room) { return (layout::room_left(room) + layout::room_right(room)) / 2; }
+constexpr double room_top(int room) { return floor_y(room) - kRoomAbove; }
+constexpr double room_bottom(int room) { return floor_y(room) + kRoomBelow; }
+
+constexpr int room_count(bool upgraded) { return layout::last_room(upgraded); }
+// The lord's room: the last room, where walks end.
+constexpr int lord_room(bool upgraded) { return layout::last_room(upgraded); }
+
+// Doors stand between neighbouring rooms of a floor, four to a floor:
+// door d joins rooms r and r + 1, so door 16 (20) opens the lord's room.
+constexpr int door_count(bool upgraded) { return layout::floor_count(upgraded) * 4; }
+constexpr int door_room(int door) { return (door - 1) / 4 * 5 + (door - 1) % 4 + 1; }  // the room before it
+constexpr double door_x(int door) {
+    const int a = door_room(door);
+    const int ca = layout::column_of(a), cb = layout::column_of(a + 1);
+    return layout::kRoomBorders[layout::floor_of(a)][ca < cb ? ca : cb];
+}
+constexpr double door_y(int door) { return floor_y(door_room(door)) - 20; }
+
+// Which room a point on the screen lies in, 0 for none.
+constexpr int room_at_point(double x, double y, bool upgraded) {
+    for (int f = 1; f <= layout::floor_count(upgraded); ++f) {
+        const double fy = layout::kFloorWalkY[f];
+        if (y >= fy - kRoomAbove && y < fy + kRoomBelow) return layout::room_at(f, x);
+    }
+    return 0;
+}
+
+}  // namespace castle::screen

@@ -1,0 +1,515 @@
+#include "support/level_shared_library.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "shell/build_menu_creator.h"
+#include "shell/level_hooks.h"
+#include "support/call_probe.h"
+#include "support/display_specs.h"
+#include "support/castle_screen.h"
+#include "support/resources_number_creator.h"
+#include "support/roomselector_check.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = plat::kContentWidth;
+constexpr double H = plat::kContentHeight;
+constexpr double kGoldCap = 9999;
+constexpr double kBloodCap = 999;
+constexpr double kSkullCap = 999;
+
+// ---- what a level leaves in the game state
+
+template <class T>
+void drop(T&) {}  // plain values hold no display object
+void drop(Ref& r) { plat::remove(r); }
+template <class T>
+void drop(Opt<T>& o);
+template <class T, std::size_t N>
+void drop(Arr<T, N>& a);
+template <class K, class V>
+void drop(std::map<K, V>& m);
+template <class T>
+void drop(std::vector<T>& v);
+
+template <class T>
+void drop(Opt<T>& o) {
+    if (o) drop(*o);
+}
+template <class T, std::size_t N>
+void drop(Arr<T, N>& a) {
+    for (auto& x : a) drop(x);
+}
+template <class K, class V>
+void drop(std::map<K, V>& m) {
+    for (auto& kv : m) drop(kv.second);
+}
+template <class T>
+void drop(std::vector<T>& v) {
+    for (auto& x : v) drop(x);
+}
+void remove_level_objects() {
+    auto& s = gs();
+#define GS_FIELD(type, name, ...) \
+    if (std::string_view(#name) != "screenGroup") drop(s.name);
+#define GS_PROGRESS(type, name, lo, hi, ...)
+#include "app/state/all.def"
+#undef GS_PROGRESS
+#undef GS_FIELD
+    plat::remove(s.trap_dummy.preview);
+    for (Ref* r : {&s.monster.sprite, &s.monster.marker2, &s.monster.marker3, &s.monster.marker5, &s.monster.marker6})
+        plat::remove(*r);
+}
+
+// ---- game states
+
+bool amulet_phase(std::string_view st) {
+    return st == "amulet_placement" || st == "amulet_1_placement" || st == "amulet_2_placement" ||
+           st == "amulet_3_placement" || st == "amulet_placed";
+}
+
+bool placement_state(std::string_view st) { return st.ends_with("_placement") && !amulet_phase(st); }
+
+bool monster_placement(std::string_view st) {
+    return st == "imp_placement" || st == "poludnica_placement" || st == "rangda_placement" ||
+           st == "medusa_placement" || st == "wendigo_placement" || st == "headless_placement";
+}
+
+void play_sfx(const std::string& key) {
+    if (plat::sound_known(key)) plat::play_sound(key);
+}
+
+Ref make_text(const std::string& text, double x, double y, double size) {
+    return plat::new_text({}, text, x, y, "Calisto MT", size);
+}
+
+}  // namespace
+
+void clear_level_fields() {
+    remove_level_objects();
+    auto& s = gs();
+    s.trap_dummy = {};
+    s.monster = {};
+    s.room_container.fill({});
+    s.room_container_monster.reset();
+    s.monster_original_room_pos.reset();
+    s.enemy_gold.fill({});
+    s.enemy_blood.fill({});
+}
+
+LevelSharedLibrary::LevelSharedLibrary()
+    : rooms_(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)),
+      counters_(plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule)),
+      menu_(plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule)),
+      counter_sheet_(plat::make_sheet("assets/graphics/gameplay/wave_enemy_counter.png", 22, 22, 10, 220, 22)) {}
+
+// ---------------------------------------------------------------- creation
+
+void LevelSharedLibrary::create_level() {
+    probe_call("level_shared_library.create_level");
+    auto& s = gs();
+    // A level starts in the amulet phase, before any wave, with nothing of
+    // an earlier level in its fields.
+    s.game_state = "amulet_placement";
+    s.wave_number = 0;
+    clear_level_fields();
+
+    const bool big = s.castle_size_upgraded;
+    Ref view = s.screenGroup;
+
+    plat::remove(background_);
+    background_ = plat::new_image(view,
+                                  big ? "assets/graphics/backgrounds/castle_5_floors.png"
+                                      : "assets/graphics/backgrounds/castle_4_floors.png",
+                                  W, H);
+    background_->x = W / 2;
+    background_->y = H / 2;
+
+    // Rooms take the placement taps.
+    for (auto& r : room_areas_) plat::remove(r);
+    for (int room = 1; room <= screen::room_count(big); ++room) {
+        Ref a = plat::new_rect(view, screen::room_centre_x(room), (screen::room_top(room) + screen::room_bottom(room)) / 2,
+                               layout::room_right(room) - layout::room_left(room),
+                               screen::kRoomAbove + screen::kRoomBelow);
+        a->fill = {0, 0, 0};
+        a->alpha = 0;
+        a->num = room;
+        a->on_tap([this, room](const plat::Event&) { return rooms_->room_tapped(room); });
+        room_areas_[room] = a;
+    }
+
+    // Doors: a frame and its animation, open at the start.
+    const plat::SheetRef door_sheet =
+        plat::make_sheet("assets/graphics/gameplay/door_spritesheet.png", 24, 96, 8, 192, 96);
+    for (int d = 1; d <= 20; ++d) {
+        plat::remove(s.door[d]);
+        plat::remove(s.door_anim[d]);
+    }
+    for (int d = 1; d <= screen::door_count(big); ++d) {
+        Ref frame = plat::new_image(view, "assets/graphics/gameplay/door_frame.png", 30, 100);
+        frame->x = screen::door_x(d);
+        frame->y = screen::door_y(d);
+        frame->num = d;
+        Ref anim = plat::new_sprite(
+            view, door_sheet,
+            {frame_run("opened", 1, 1, 100, 1), frame_run("closing", 1, 8, 400, 1), frame_run("closed", 8, 1, 100, 1),
+             frame_list("opening", {8, 7, 6, 5, 4, 3, 2, 1}, 400, 1)});
+        anim->set_sequence("opened");
+        anim->x = frame->x;
+        anim->y = frame->y;
+        anim->num = d;
+        s.door[d] = frame;
+        s.door_anim[d] = anim;
+    }
+
+    plat::remove(s.gold_background);
+    s.gold_background = plat::new_image(view, "assets/graphics/GUI/gold_background.png", 470, 46);
+    s.gold_background->x = W / 1.22;
+    s.gold_background->y = H / 30;
+
+    // The counter of wave 0 until the first wave starts.
+    plat::remove(s.wave_counter);
+    s.wave_counter = plat::new_sheet_image({}, counter_sheet_, 1, 22, 22);
+    s.wave_counter->x = W / 8.8;
+    s.wave_counter->y = H / 30;
+
+    // [1] the strip behind the visitors' bars, [2] the player's magic panel;
+    // both hidden until a wave runs.
+    plat::remove(s.ui_bar[1]);
+    plat::remove(s.ui_bar[2]);
+    s.ui_bar[1] = plat::new_image({}, "assets/graphics/GUI/enemy_ui_bar.png", 560, 50);
+    s.ui_bar[1]->x = W / 3.62;
+    s.ui_bar[1]->y = H / 30;
+    s.ui_bar[1]->alpha = 0;
+    s.ui_bar[2] = plat::new_image({}, "assets/graphics/GUI/magic_panel.png", 420, 80);
+    s.ui_bar[2]->x = W / 2;
+    s.ui_bar[2]->y = H / 1.08;
+    s.ui_bar[2]->alpha = 0;
+    s.ui_bar[2]->on_tap([](const plat::Event&) { return true; });
+    visitor_bar_shown_ = true;
+
+    // The eyes of evil: the next wave's visitors and their count.
+    plat::remove(s.eyes_of_evil_window);
+    plat::remove(s.eyes_of_evil_text1);
+    plat::remove(s.eyes_of_evil_text2);
+    s.eyes_of_evil_window = plat::new_image({}, "assets/graphics/GUI/eyes_of_evil_window.png", 230, 140);
+    s.eyes_of_evil_window->x = W / 1.12;
+    s.eyes_of_evil_window->y = H / 1.7;
+    s.eyes_of_evil_text1 = make_text("", W / 1.12, H / 1.7 - 12, 20);
+    s.eyes_of_evil_text2 = make_text("", W / 1.12, H / 1.7 + 47, 24);
+    s.eyes_of_evil_text2->fill = {0.96, 0.22, 0.16};
+    refresh_eyes_of_evil();
+
+    last_state_.clear();
+    last_clock_ms_ = plat::now_ms();
+    wave_time_ms_ = 0;
+    skulls_paid_ = 0;
+}
+
+void LevelSharedLibrary::create_help_text() {
+    probe_call("level_shared_library.create_help_text");
+    plat::remove(help_text_);
+    help_text_ = make_text("", W / 2, H / 1.035, 22);
+    refresh_help_text();
+}
+
+void LevelSharedLibrary::create_masks() {
+    probe_call("level_shared_library.create_masks");
+    for (auto& m : masks_) plat::remove(m);
+    masks_.clear();
+    Ref view = gs().screenGroup;
+    // The four-floor castle has no fifth floor: its place stays dark.
+    if (!gs().castle_size_upgraded) {
+        Ref roof = plat::new_image(view, "assets/graphics/gameplay/floor_mask.png", W, 150);
+        roof->x = W / 2;
+        roof->y = layout::kFloorWalkY[5] - 40;
+        masks_.push_back(roof);
+    }
+    // The lord's coffin room is curtained off from the visitors' view.
+    const int lord = screen::lord_room(gs().castle_size_upgraded);
+    Ref curtain = plat::new_image(view, "assets/graphics/gameplay/lord_room_mask.png",
+                                  layout::room_right(lord) - layout::room_left(lord), screen::kRoomAbove);
+    curtain->x = screen::room_centre_x(lord);
+    curtain->y = screen::room_top(lord) + screen::kRoomAbove / 2;
+    curtain->alpha = 0.35;
+    masks_.push_back(curtain);
+}
+
+void LevelSharedLibrary::create_magic_button() {
+    probe_call("level_shared_library.create_magic_button");
+    plat::remove(magic_button_);
+    plat::ButtonSpec spec;
+    spec.sheet = plat::make_sheet("assets/graphics/GUI/magic_button.png", 80, 80, 2, 160, 80);
+    spec.default_frame = 1;
+    spec.over_frame = 2;
+    spec.width = 80;
+    spec.height = 80;
+    spec.on_release = [this] { toggle_magic_panel(); };
+    magic_button_ = plat::new_button({}, spec);
+    magic_button_->x = W / 22;
+    magic_button_->y = H / 1.1;
+    magic_button_->set_enabled(false);
+}
+
+// ---------------------------------------------------------------- every frame
+
+void LevelSharedLibrary::dynamic_time_system() {
+    probe_call("level_shared_library.dynamic_time_system");
+    const double now = plat::now_ms();
+    if (gs().game_state == "level_running") wave_time_ms_ += now - last_clock_ms_;
+    last_clock_ms_ = now;
+}
+
+void LevelSharedLibrary::game_state_checker() {
+    probe_call("level_shared_library.game_state_checker");
+    const std::string now = gs().game_state;
+    if (now == last_state_) return;
+    const std::string before = last_state_;
+    last_state_ = now;
+    // The amulet phase's next button only changes the state; the build
+    // phase opens here.
+    if (amulet_phase(before) && now == "trap_and_summon_placement") open_build_phase();
+    if (before == "level_running" && gs().ui_bar[2]) gs().ui_bar[2]->alpha = 0;
+    if (magic_button_) magic_button_->set_enabled(now == "level_running");
+    refresh_help_text();
+    refresh_eyes_of_evil();
+}
+
+void LevelSharedLibrary::update_enemy_uibar_info(int n) {
+    probe_call("level_shared_library.update_enemy_uibar_info", {static_cast<double>(n)});
+    if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
+}
+
+void LevelSharedLibrary::misc_parallel_functions() {
+    probe_call("level_shared_library.misc_parallel_functions");
+    // A visitor's reward is paid when it dies (a status left from an
+    // earlier wave pays nothing until the result).
+    auto& s = gs();
+    for (int i = 1; i <= std::min(wave_count_, 6); ++i) {
+        const bool dead = s.enemy_status[i] == "Dead";
+        if (!dead && s.enemy_status[i]) seen_alive_[i] = true;
+        if (dead && seen_alive_[i] && !reward_paid_[i]) pay_reward(i);
+    }
+}
+
+// ---------------------------------------------------------------- wave start and end
+
+void LevelSharedLibrary::misc_functions(int n) {
+    probe_call("level_shared_library.misc_functions", {static_cast<double>(n)});
+    wave_count_ = n;
+    reward_paid_.fill(false);
+    seen_alive_.fill(false);
+    wave_gold_ = wave_blood_ = 0;
+    wave_time_ms_ = 0;
+    refresh_eyes_of_evil();
+}
+
+void LevelSharedLibrary::create_ui_switch_button(int n) {
+    probe_call("level_shared_library.create_ui_switch_button", {static_cast<double>(n)});
+    plat::remove(ui_switch_button_);
+    plat::ButtonSpec spec;
+    spec.sheet = plat::make_sheet("assets/graphics/GUI/ui_switch_button.png", 40, 40, 2, 80, 40);
+    spec.default_frame = 1;
+    spec.over_frame = 2;
+    spec.width = 40;
+    spec.height = 40;
+    spec.on_release = [this] { toggle_visitor_bar(); };
+    ui_switch_button_ = plat::new_button({}, spec);
+    ui_switch_button_->x = W / 1.86;
+    ui_switch_button_->y = H / 30;
+}
+
+void LevelSharedLibrary::wave_result(int n) {
+    probe_call("level_shared_library.wave_result", {static_cast<double>(n)});
+    finish_wave(n);
+    show_result(n, false);
+}
+
+void LevelSharedLibrary::wave_result(int n, int level) {
+    probe_call("level_shared_library.wave_result", {static_cast<double>(n), static_cast<double>(level)});
+    finish_wave(n);
+    // The level is won: its bonus is paid in skulls.
+    auto& s = gs();
+    const double bonus = std::max(0.0, std::min(s.completion_bonus, kSkullCap - s.skull));
+    if (bonus > 0) {
+        s.skull += bonus;
+        skulls_paid_ += bonus;
+        counters_->create_skull_number();
+        counters_->increase_skull_fx(bonus);
+    }
+    show_result(n, true);
+}
+
+void LevelSharedLibrary::finish_wave(int n) {
+    for (int i = 1; i <= std::min(n, 6); ++i)
+        if (!reward_paid_[i]) pay_reward(i);
+    plat::remove(ui_switch_button_);
+    if (Ref& strip = gs().ui_bar[1]) strip->alpha = 0;
+    if (Ref& magic = gs().ui_bar[2]) magic->alpha = 0;
+}
+
+void LevelSharedLibrary::pay_reward(int visitor) {
+    reward_paid_[visitor] = true;
+    auto& s = gs();
+    const double gold = s.enemy_gold[visitor].value_or(0);
+    const double blood = s.enemy_blood[visitor].value_or(0);
+    if (gold > 0) {
+        wave_gold_ += gold;
+        counters_->increase_gold_fx(gold);
+        s.gold = std::min(s.gold + gold, kGoldCap);
+        counters_->create_gold_number();
+    }
+    if (blood > 0) {
+        wave_blood_ += blood;
+        s.magic_blood = std::min(s.magic_blood + blood, kBloodCap);
+        counters_->create_blood_number();
+        counters_->increase_blood_fx(blood);
+    }
+}
+
+void LevelSharedLibrary::show_result(int n, bool level_end) {
+    close_result();
+    auto& s = gs();
+    // A dim layer keeps taps and touches off the castle beneath.
+    Ref dim = plat::new_rect({}, W / 2, H / 2, W, H);
+    dim->fill = {0, 0, 0};
+    dim->alpha = 0.6;
+    dim->on_tap([](const plat::Event&) { return true; });
+    dim->on_touch([](const plat::Event&) { return true; });
+    result_objects_.push_back(dim);
+
+    Ref panel = plat::new_image({}, "assets/graphics/GUI/result_window.png", 520, 380);
+    panel->x = W / 2;
+    panel->y = H / 2;
+    result_objects_.push_back(panel);
+
+    const std::string title = level_end ? "Level Complete" : "Wave " + std::to_string(s.wave_number) + " Cleared";
+    Ref head = make_text(title, W / 2, H / 2 - 130, 40);
+    if (level_end) head->fill = {0.96, 0.22, 0.16};
+    result_objects_.push_back(head);
+
+    std::vector<std::string> lines = {"Visitors defeated: " + std::to_string(n),
+                                      "Gold earned: " + plat::format_number(wave_gold_),
+                                      "Magic blood earned: " + plat::format_number(wave_blood_)};
+    if (level_end) lines.push_back("Completion bonus: " + plat::format_number(skulls_paid_) + " skulls");
+    double y = H / 2 - 65;
+    for (const auto& line : lines) {
+        result_objects_.push_back(make_text(line, W / 2, y, 26));
+        y += 40;
+    }
+
+    plat::ButtonSpec spec;
+    spec.sheet = plat::make_sheet("assets/graphics/GUI/result_button.png", 232, 59, 2, 464, 59);
+    spec.default_frame = 1;
+    spec.over_frame = 2;
+    spec.width = 232;
+    spec.height = 59;
+    spec.label = level_end ? "Level Select" : "Continue";
+    spec.font_size = 26;
+    if (level_end) {
+        spec.on_release = [] {
+            play_sfx("sfx3");
+            probe_call("goto_scene(level_select)");
+            plat::goto_scene("level_select");
+        };
+    } else {
+        spec.on_release = [this] {
+            play_sfx("sfx3");
+            close_result();
+            gs().game_state = "trap_and_summon_placement";
+            open_build_phase();
+        };
+    }
+    result_button_ = plat::new_button({}, spec);
+    result_button_->x = W / 2;
+    result_button_->y = H / 2 + 140;
+    result_objects_.push_back(result_button_);
+}
+
+void LevelSharedLibrary::close_result() {
+    for (auto& r : result_objects_) plat::remove(r);
+    result_objects_.clear();
+    plat::remove(result_button_);
+}
+
+void LevelSharedLibrary::open_build_phase() {
+    probe_call("build_menu_creator.create_build_menu");
+    menu_->create_build_menu();
+    // A wave whose visitors have no code yet is not offered.
+    if (wave_code_ready(level_number, gs().wave_number + 1)) {
+        probe_call("build_menu_creator.create_start_game_button");
+        menu_->create_start_game_button();
+    }
+    refresh_help_text();
+}
+
+// ---------------------------------------------------------------- the player's controls
+
+void LevelSharedLibrary::toggle_magic_panel() {
+    Ref& panel = gs().ui_bar[2];
+    if (!panel || gs().game_state != "level_running") return;
+    play_sfx("sfx3");
+    panel->alpha = panel->alpha > 0 ? 0 : 1;
+    if (panel->alpha > 0) panel->to_front();
+}
+
+void LevelSharedLibrary::toggle_visitor_bar() {
+    play_sfx("sfx3");
+    visitor_bar_shown_ = !visitor_bar_shown_;
+    if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
+}
+
+int LevelSharedLibrary::preview_wave() const {
+    const auto& s = gs();
+    const std::string& st = s.game_state;
+    const bool in_wave = st == "level_running" || st == "wave_result" || st == "game_over";
+    return std::clamp(in_wave ? s.wave_number : s.wave_number + 1, 1, 4);
+}
+
+void LevelSharedLibrary::refresh_eyes_of_evil() {
+    auto& s = gs();
+    const int k = preview_wave();
+    if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->set_text(s.eyes_of_evil_texts[k]);
+    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->set_text("x " + s.eyes_of_evil_texts2[k]);
+}
+
+void LevelSharedLibrary::refresh_help_text() {
+    if (!help_text_) return;
+    const std::string& st = gs().game_state;
+    std::string line;
+    if (st == "amulet_placement") line = "Choose an amulet, then tap a room to place it.";
+    else if (st == "amulet_placed")
+        line = rooms_->amulet[1] && rooms_->amulet[2] && rooms_->amulet[3] ? "All amulets stand. Press next."
+                                                                           : "Choose the next amulet.";
+    else if (amulet_phase(st)) line = "Tap a room to place the amulet.";
+    else if (st == "trap_and_summon_placement")
+        line = wave_code_ready(level_number, gs().wave_number + 1)
+                   ? "Build traps and summon a monster, then start the wave."
+                   : "Build traps and summon a monster. The next visitors are not on their way yet.";
+    else if (monster_placement(st)) line = "Tap a room to summon the monster there.";
+    else if (placement_state(st)) line = "Tap a room to set the trap there.";
+    help_text_->set_text(line);
+    help_text_->visible = !line.empty();
+}
+
+// ---------------------------------------------------------------- clean-up
+
+void LevelSharedLibrary::memory_cleanup() {
+    probe_call("level_shared_library.memory_cleanup");
+    close_result();
+    plat::remove(background_);
+    for (auto& r : room_areas_) plat::remove(r);
+    for (auto& m : masks_) plat::remove(m);
+    masks_.clear();
+    plat::remove(help_text_);
+    plat::remove(magic_button_);
+    plat::remove(ui_switch_button_);
+    clear_level_fields();
+}
+
+}  // namespace castle

@@ -1,0 +1,81 @@
+#include "support/resources_number_creator.h"
+
+#include <cmath>
+
+#include "support/call_probe.h"
+#include "support/display_specs.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = plat::kContentWidth;
+constexpr double H = plat::kContentHeight;
+constexpr double kDigitW = 18, kDigitH = 26;
+constexpr double kCounterY = H / 30;
+constexpr double kGoldX = W / 1.49, kBloodX = W / 1.25, kSkullX = W / 1.092;
+
+}  // namespace
+
+ResourcesNumberCreator::ResourcesNumberCreator()
+    : digit_sheet_(plat::make_sheet("assets/graphics/GUI/number.png", 18, 26, 10, 180, 26)) {}
+
+int ResourcesNumberCreator::shown_value(double value, int places) {
+    const double top = std::pow(10.0, places) - 1;
+    if (!(value > 0)) return 0;
+    return static_cast<int>(std::floor(std::min(value, top)));
+}
+
+template <std::size_t N>
+void ResourcesNumberCreator::draw(Arr<Ref, N>& digits, double value, double left_x) {
+    int v = shown_value(value, static_cast<int>(N));
+    for (std::size_t i = N; i >= 1; --i) {
+        plat::remove(digits[i]);
+        const int d = v % 10;
+        v /= 10;
+        digits[i] = plat::new_sheet_image({}, digit_sheet_, d + 1, kDigitW, kDigitH);
+        digits[i]->x = left_x + (static_cast<double>(i) - 1) * kDigitW;
+        digits[i]->y = kCounterY;
+    }
+}
+
+void ResourcesNumberCreator::create_gold_number() {
+    probe_call("resources_number_creator.create_gold_number");
+    draw(gold_image, gs().gold, kGoldX);
+}
+
+void ResourcesNumberCreator::create_blood_number() {
+    probe_call("resources_number_creator.create_blood_number");
+    draw(blood_image, gs().magic_blood, kBloodX);
+}
+
+void ResourcesNumberCreator::create_skull_number() {
+    probe_call("resources_number_creator.create_skull_number");
+    draw(skull_image, gs().skull, kSkullX);
+}
+
+void ResourcesNumberCreator::effect(double amount, bool gain, double x) {
+    Ref t = plat::new_text({}, (gain ? "+" : "-") + plat::format_number(amount), x, kCounterY + 30, "Calisto MT", 22);
+    t->fill = gain ? plat::Color{0.45, 0.95, 0.35} : plat::Color{0.96, 0.22, 0.16};
+    plat::tween(t, rise_and_fade_spec(kCounterY + 5, 1000, [t]() mutable { plat::remove(t); }));
+    std::erase_if(effects_, [](const Ref& r) { return !r; });
+    effects_.push_back(t);
+}
+
+void ResourcesNumberCreator::increase_gold_fx(double amount) { effect(amount, true, kGoldX + kDigitW * 1.5); }
+void ResourcesNumberCreator::reduce_gold_fx(double amount) { effect(amount, false, kGoldX + kDigitW * 1.5); }
+void ResourcesNumberCreator::increase_blood_fx(double amount) { effect(amount, true, kBloodX + kDigitW); }
+void ResourcesNumberCreator::reduce_blood_fx(double amount) { effect(amount, false, kBloodX + kDigitW); }
+void ResourcesNumberCreator::increase_skull_fx(double amount) { effect(amount, true, kSkullX + kDigitW); }
+void ResourcesNumberCreator::reduce_skull_fx(double amount) { effect(amount, false, kSkullX + kDigitW); }
+
+void ResourcesNumberCreator::memory_cleanup() {
+    probe_call("resources_number_creator.memory_cleanup");
+    for (auto& r : gold_image) plat::remove(r);
+    for (auto& r : blood_image) plat::remove(r);
+    for (auto& r : skull_image) plat::remove(r);
+    for (auto& r : effects_) plat::remove(r);
+    effects_.clear();
+}
+
+}  // namespace castle

@@ -1,0 +1,50 @@
+// The gold, magic-blood and skull counters of a level and their change
+// effects. Loaded as module "resources_number_creator".
+#pragma once
+
+#include <vector>
+
+#include "app/game_state.h"
+
+namespace castle {
+
+class ResourcesNumberCreator {
+public:
+    static constexpr const char* kModule = "resources_number_creator";
+    ResourcesNumberCreator();
+
+    // Each draws its counter from the game state; digits are removed and
+    // made anew, so a second call replaces the first.
+    void create_gold_number();   // gold_image[1..4]
+    void create_blood_number();  // blood_image[1..3]
+    void create_skull_number();  // skull_image[1..3]
+
+    void increase_gold_fx(double amount);
+    void reduce_gold_fx(double amount);
+    void reduce_blood_fx(double amount);
+    void reduce_skull_fx(double amount);
+    // Gains of blood and skulls (wave rewards, the completion bonus).
+    void increase_blood_fx(double amount);
+    void increase_skull_fx(double amount);
+
+    void memory_cleanup();
+
+    // The digits shown, left to right.
+    Arr<Ref, 4> gold_image;
+    Arr<Ref, 3> blood_image;
+    Arr<Ref, 3> skull_image;
+
+    // What a counter of `places` digits shows for a value: the whole part,
+    // kept within 0 .. 10^places - 1.
+    static int shown_value(double value, int places);
+
+private:
+    template <std::size_t N>
+    void draw(Arr<Ref, N>& digits, double value, double left_x);
+    void effect(double amount, bool gain, double x);
+
+    plat::SheetRef digit_sheet_;
+    std::vector<Ref> effects_;
+};
+
+}  // namespace castle

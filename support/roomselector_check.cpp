@@ -1,0 +1,188 @@
+#include "support/roomselector_check.h"
+
+#include <array>
+#include <string_view>
+
+#include "shell/build_menu_creator.h"
+#include "support/call_probe.h"
+#include "support/display_specs.h"
+#include "support/castle_screen.h"
+
+namespace castle {
+
+namespace {
+
+constexpr std::array<const char*, 4> kAmuletKinds = {"", "destruction", "prosperity", "madness"};
+
+struct TrapKind {
+    const char* name;
+    int frame;  // of the trap object sheet
+};
+// Build-menu order; gear of death and blood harvest swap frames.
+constexpr std::array<TrapKind, 10> kTrapKinds = {{{"gas_room", 1},
+                                                  {"killer_pendulum", 2},
+                                                  {"gear_of_death", 10},
+                                                  {"death_by_water", 4},
+                                                  {"needles_rain", 5},
+                                                  {"death_spike", 6},
+                                                  {"crazy_gas_room", 7},
+                                                  {"heat_of_demon", 8},
+                                                  {"demonic_hair", 9},
+                                                  {"blood_harvest", 3}}};
+
+constexpr std::array<const char*, 6> kMonsterKinds = {"imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};
+
+// "gas_room_placement" -> "gas_room"; empty when the state is no placement.
+std::string_view placed_name(std::string_view state) {
+    constexpr std::string_view suffix = "_placement";
+    if (state.size() <= suffix.size() || !state.ends_with(suffix)) return {};
+    return state.substr(0, state.size() - suffix.size());
+}
+
+const TrapKind* trap_kind(std::string_view name) {
+    for (const auto& k : kTrapKinds)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
+bool monster_kind(std::string_view name) {
+    for (const char* k : kMonsterKinds)
+        if (name == k) return true;
+    return false;
+}
+
+bool castle_room(int room) { return room >= 1 && room < screen::lord_room(gs().castle_size_upgraded); }
+
+}  // namespace
+
+RoomselectorCheck::RoomselectorCheck() = default;
+
+std::shared_ptr<BuildMenuCreator> RoomselectorCheck::menu() {
+    if (!menu_) menu_ = plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule);
+    return menu_;
+}
+
+bool RoomselectorCheck::room_takes_amulet(int room) const {
+    return castle_room(room) && !gs().room_container[room];
+}
+
+bool RoomselectorCheck::room_takes_trap(int room) const {
+    return castle_room(room) && !gs().room_container[room];
+}
+
+bool RoomselectorCheck::room_takes_monster(int room) const { return castle_room(room); }
+
+bool RoomselectorCheck::room_tapped(int room) {
+    const std::string& state = gs().game_state;
+    for (int k = 1; k <= 3; ++k)
+        if (state == "amulet_" + std::to_string(k) + "_placement") return place_amulet(k, room);
+    const std::string_view name = placed_name(state);
+    if (name.empty()) return false;
+    if (trap_kind(name)) return place_trap_preview(std::string(name), room);
+    if (monster_kind(name)) return place_monster_preview(std::string(name), room);
+    return false;
+}
+
+bool RoomselectorCheck::place_amulet(int kind, int room) {
+    if (!room_takes_amulet(room) || amulet[kind]) return false;
+    auto& s = gs();
+    Ref a = plat::new_image(s.screenGroup, std::string("assets/graphics/gameplay/amulet_") + kAmuletKinds[kind] + ".png",
+                            45, 60);
+    a->x = screen::room_centre_x(room);
+    a->y = screen::floor_y(room) - 18;
+    a->num = room;
+    amulet[kind] = a;
+
+    auto m = menu();
+    m->amulet[kind] = a;
+    Arr<Ref, 3>& looks = kind == 1 ? m->amulet_destruction : kind == 2 ? m->amulet_prosperity : m->amulet_madness;
+    if (looks[1]) looks[1]->visible = false;
+    if (looks[2]) looks[2]->visible = false;
+    if (looks[3]) looks[3]->visible = true;
+
+    s.room_container[room] = kAmuletKinds[kind];
+    s.game_state = "amulet_placed";
+    // The next button comes once, when the third amulet stands.
+    if (!amulet_next_button_made_ && amulet[1] && amulet[2] && amulet[3]) {
+        amulet_next_button_made_ = true;
+        probe_call("build_menu_creator.create_amulet_next_button");
+        m->create_amulet_next_button();
+    }
+    return true;
+}
+
+bool RoomselectorCheck::place_trap_preview(const std::string& trap_name, int room) {
+    auto& s = gs();
+    auto& pending = s.trap_dummy;
+    if (pending.preview && pending.room == room) return true;
+    if (!room_takes_trap(room)) return false;
+    const double x = screen::room_centre_x(room), y = screen::floor_y(room) - 20;
+    if (pending.preview) {
+        // A further tap moves the pending trap.
+        pending.preview->x = x;
+        pending.preview->y = y;
+        pending.trap_name = trap_name;
+        pending.room = room;
+        return true;
+    }
+    const plat::SheetRef sheet =
+        plat::make_sheet("assets/graphics/gameplay/trap_object_spritesheet.png", 69, 84, 10, 690, 84);
+    Ref p = plat::new_sheet_image({}, sheet, trap_kind(trap_name)->frame, 69, 84);
+    p->x = x;
+    p->y = y;
+    p->alpha = 0.6;
+    pending.preview = p;
+    pending.trap_name = trap_name;
+    pending.room = room;
+    probe_call("build_menu_creator.create_trap_next_button");
+    menu()->create_trap_next_button();
+    return true;
+}
+
+bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room) {
+    if (!room_takes_monster(room)) return false;
+    auto& s = gs();
+    auto& m = s.monster;
+    const double x = screen::room_centre_x(room), y = screen::floor_y(room) - 10;
+    if (m.sprite) {
+        if (s.room_container_monster == room) return true;
+        m.sprite->x = x;
+        m.sprite->y = y;
+        if (m.marker2) {
+            m.marker2->x = x;
+            m.marker2->y = screen::floor_y(room) + 20;
+        }
+        s.room_container_monster = room;
+        return true;
+    }
+    Ref circle = plat::new_image(s.screenGroup, "assets/graphics/gameplay/summon_circle.png", 90, 30);
+    circle->x = x;
+    circle->y = screen::floor_y(room) + 20;
+    circle->alpha = 0.7;
+
+    const plat::SheetRef sheet =
+        plat::make_sheet("assets/graphics/gameplay/monster_spritesheets/" + kind + ".png", 100, 100, 20, 1000, 200);
+    Ref sprite = plat::new_sprite(s.screenGroup, sheet,
+                                  {frame_run("summoned", 1, 10, 1000, 1), frame_run("standby", 11, 6, 900, 0)});
+    sprite->set_sequence("standby");
+    sprite->play();
+    sprite->x = x;
+    sprite->y = y;
+    sprite->alpha = 0.5;
+
+    m.sprite = sprite;
+    m.marker2 = circle;
+    m.kind = kind;
+    s.room_container_monster = room;
+    probe_call("build_menu_creator.create_summon_next_button");
+    menu()->create_summon_next_button();
+    return true;
+}
+
+void RoomselectorCheck::memory_cleanup() {
+    probe_call("roomselector_check.memory_cleanup");
+    for (auto& a : amulet) plat::remove(a);
+    menu_.reset();
+}
+
+}  // namespace castle

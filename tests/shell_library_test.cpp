@@ -1,0 +1,223 @@
+// The level library as the player meets it: the build phase opening, wave
+// results with their rewards, the level's end, and the counters.
+#include <gtest/gtest.h>
+
+#include "shell/build_menu_creator.h"
+#include "support/level_shared_library.h"
+#include "support/resources_number_creator.h"
+#include "tests/support/shell_harness.h"
+
+namespace castle::testing {
+namespace {
+
+class Library : public ShellTest {
+protected:
+    std::shared_ptr<LevelSharedLibrary> lib() { return plat::load_module<LevelSharedLibrary>("level_shared_library"); }
+    void finish_amulet_phase() {
+        gs().game_state = "amulet_placed";
+        plat::step_frame();
+        gs().game_state = "trap_and_summon_placement";  // the next button's release
+        plat::step_frame();
+    }
+    void play_wave(int k) {
+        press_start(k);
+        plat::step_frame();
+        script.end_wave = true;
+        plat::step_frame();
+    }
+    void tap(const Ref& r) {
+        ASSERT_TRUE(r);
+        plat::inject_tap(r->x, r->y);
+        plat::step_frame();
+    }
+    std::vector<std::string> openings(size_t mark = 0) {
+        std::vector<std::string> v = calls_named("build_menu_creator.create_build_menu", mark);
+        for (auto& c : calls_named("build_menu_creator.create_start_game_button", mark)) v.push_back(c);
+        return v;
+    }
+};
+
+TEST_F(Library, TheBuildPhaseOpensOnceWhenTheAmuletsAreDone) {
+    enter(1);
+    finish_amulet_phase();
+    EXPECT_EQ(openings(), (std::vector<std::string>{"build_menu_creator.create_build_menu",
+                                                    "build_menu_creator.create_start_game_button"}));
+    // Placements come back to the build state without a second opening.
+    const size_t mark = calls.size();
+    for (const char* st : {"gas_room_placement", "trap_and_summon_placement", "imp_placement",
+                           "trap_and_summon_placement"}) {
+        gs().game_state = st;
+        plat::step_frame();
+    }
+    EXPECT_TRUE(openings(mark).empty());
+}
+
+TEST_F(Library, AWaveWithoutCodeIsNotOffered) {
+    give_wave_code(2, 2);
+    enter(2);
+    EXPECT_FALSE(level_playable(2));
+    finish_amulet_phase();
+    EXPECT_EQ(openings().size(), 2u);
+    play_wave(1);
+    tap(lib()->result_button());
+    play_wave(2);
+    const size_t mark = calls.size();
+    tap(lib()->result_button());
+    EXPECT_EQ(openings(mark), (std::vector<std::string>{"build_menu_creator.create_build_menu"}));
+    EXPECT_EQ(lib()->help_text()->text(),
+              "Build traps and summon a monster. The next visitors are not on their way yet.");
+    // With no code at all only the build menu opens.
+    clear_level_code(20);
+    enter_level(20);
+    const size_t mark20 = calls.size();
+    finish_amulet_phase();
+    EXPECT_EQ(openings(mark20), (std::vector<std::string>{"build_menu_creator.create_build_menu"}));
+    EXPECT_FALSE(level_playable(20));
+    give_wave_code(20);
+    EXPECT_TRUE(level_playable(20));
+}
+
+TEST_F(Library, AWaveResultPaysTheRewardsAndLeadsBackToTheBuildPhase) {
+    enter(13);  // base gold 2300: each visitor brings 230 gold and 5 blood
+    finish_amulet_phase();
+    const double gold = gs().gold, blood = gs().magic_blood;
+    play_wave(1);
+    EXPECT_EQ(gs().gold, gold + 3 * 230);
+    EXPECT_EQ(gs().magic_blood, blood + 3 * 5);
+    EXPECT_EQ(gs().game_state, "wave_result");
+    Ref button = lib()->result_button();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->button.label, "Continue");
+    // The castle beneath takes no tap while the result is shown.
+    gs().game_state = "gas_room_placement";
+    plat::inject_tap(lib()->room_area(4)->x, lib()->room_area(4)->y);
+    plat::step_frame();
+    EXPECT_FALSE(gs().trap_dummy.preview);
+    gs().game_state = "wave_result";
+
+    const size_t mark = calls.size();
+    tap(button);
+    EXPECT_FALSE(button);
+    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(openings(mark), (std::vector<std::string>{"build_menu_creator.create_build_menu",
+                                                        "build_menu_creator.create_start_game_button"}));
+}
+
+TEST_F(Library, AVisitorIsPaidWhenItDies) {
+    enter(10);
+    press_start(1);
+    plat::step_frame();
+    gs().enemy_status[1] = "Calm";
+    plat::step_frame();
+    const double gold = gs().gold;
+    gs().enemy_status[1] = "Dead";
+    plat::step_frame();
+    EXPECT_EQ(gs().gold, gold + 220);
+    script.end_wave = true;
+    plat::step_frame();
+    EXPECT_EQ(gs().gold, gold + 2 * 220);  // visitor 1 is not paid twice
+}
+
+TEST_F(Library, RewardsStopAtTheCaps) {
+    enter(20);
+    gs().gold = 9900;
+    gs().magic_blood = 998;
+    play_wave(1);
+    EXPECT_EQ(gs().gold, 9999);
+    EXPECT_EQ(gs().magic_blood, 999);
+}
+
+TEST_F(Library, TheFourthWaveEndsTheLevelWithItsBonus) {
+    gs().skull = 40;
+    enter(19);
+    finish_amulet_phase();
+    for (int k = 1; k <= 3; ++k) {
+        play_wave(k);
+        tap(lib()->result_button());
+    }
+    play_wave(4);
+    EXPECT_EQ(gs().skull, 40 + 12);
+    Ref button = lib()->result_button();
+    EXPECT_EQ(button->button.label, "Level Select");
+    tap(button);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+    EXPECT_FALSE(plat::module_loaded("level_19_controller"));
+}
+
+TEST_F(Library, TheBonusStopsAtTheSkullCap) {
+    gs().skull = 995;
+    enter(18);
+    for (int k = 1; k <= 4; ++k) play_wave(k);
+    EXPECT_EQ(gs().skull, 999);
+}
+
+TEST_F(Library, TheMagicPanelOpensOnlyDuringAWave) {
+    enter(1);
+    finish_amulet_phase();
+    Ref button = lib()->magic_button();
+    tap(button);
+    EXPECT_EQ(gs().ui_bar[2]->alpha, 0);
+    press_start(1);
+    plat::step_frame();
+    tap(button);
+    EXPECT_EQ(gs().ui_bar[2]->alpha, 1);
+    EXPECT_EQ(gs().ui_bar[1]->alpha, 1);
+    tap(lib()->ui_switch_button());
+    plat::step_frame();
+    EXPECT_EQ(gs().ui_bar[1]->alpha, 0);
+    script.end_wave = true;
+    plat::step_frame();
+    EXPECT_EQ(gs().ui_bar[2]->alpha, 0);
+    EXPECT_FALSE(lib()->ui_switch_button());
+}
+
+TEST_F(Library, MakingTwiceReplacesAndCleaningTwiceIsHarmless) {
+    enter(1);
+    auto count_in = [](const Ref& group, const std::string& image) {
+        long n = 0;
+        plat::walk_tree(group, [&](plat::Obj& o, double, double) { n += o.image == image; });
+        return n;
+    };
+    lib()->create_level();
+    lib()->create_help_text();
+    lib()->create_masks();
+    lib()->create_magic_button();
+    EXPECT_EQ(count_in(gs().screenGroup, "assets/graphics/gameplay/door_frame.png"), 16);
+    EXPECT_EQ(count_in(plat::stage(), "assets/graphics/GUI/eyes_of_evil_window.png"), 1);
+    EXPECT_EQ(count_in(plat::stage(), "assets/graphics/GUI/magic_button.png"), 1);
+    auto counters = plat::load_module<ResourcesNumberCreator>("resources_number_creator");
+    counters->create_gold_number();
+    EXPECT_EQ(count_in(plat::stage(), "assets/graphics/GUI/number.png"), 4 + 3 + 3);
+    lib()->memory_cleanup();
+    lib()->memory_cleanup();
+    counters->memory_cleanup();
+    counters->memory_cleanup();
+    EXPECT_EQ(count_in(plat::stage(), "assets/graphics/GUI/number.png"), 0);
+    EXPECT_FALSE(gs().door[1]);
+}
+
+TEST(Counters, ShowTheWholePartWithinTheirPlaces) {
+    struct Case {
+        double value;
+        int places, shown;
+    } cases[] = {{187.5, 3, 187}, {281.25, 3, 281}, {1000, 4, 1000}, {12000, 4, 9999}, {-3, 3, 0}, {0.5, 3, 0}};
+    for (const Case& c : cases) EXPECT_EQ(ResourcesNumberCreator::shown_value(c.value, c.places), c.shown) << c.value;
+}
+
+TEST_F(Library, CountersDrawTheResourcesAsSetAtLoad) {
+    gs().castle_blood_upgraded = true;
+    gs().skull = 7;
+    enter(10);
+    auto counters = plat::load_module<ResourcesNumberCreator>("resources_number_creator");
+    auto digits = [](const auto& images) {
+        std::string s;
+        for (const Ref& r : images) s += std::to_string(r->sheet_frame - 1);
+        return s;
+    };
+    EXPECT_EQ(digits(counters->gold_image), "2200");
+    EXPECT_EQ(digits(counters->blood_image), "187");
+    EXPECT_EQ(digits(counters->skull_image), "007");
+}
+
+}  // namespace
+}  // namespace castle::testing
