@@ -105,7 +105,8 @@ void SingleGroupController::intro_skip(const SingleWaveSpec& spec) {
     s.screen_fader = fader;
     const int n = spec.n;
     const std::array<SkipPlace, 6> places = spec.skip;
-    plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, n, places] {
+    const bool skill_fx = spec.skip_removes_skill_fx;
+    plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, n, places, skill_fx] {
                             auto& st = gs();
                             plat::remove(st.skip_button);
                             for (int i = 1; i <= n; ++i) {
@@ -117,12 +118,16 @@ void SingleGroupController::intro_skip(const SingleWaveSpec& spec) {
                                 if (st.enemy_text[i]) boxes()->remove_textbox_enemy(i);
                                 o->y = kGroundY;
                                 show_sequence(o, "standby");
-                                for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i]})
+                                // Magic bars exist for casters only.
+                                for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i],
+                                                       &st.enemy_magicbar_frame[i], &st.enemy_magicbar[i]})
                                     if (*bar) {
                                         plat::cancel_tweens(*bar);
                                         (*bar)->alpha = 1;
                                     }
                             }
+                            // A cast cut short never reaches its end.
+                            if (skill_fx) plat::remove(st.enemy_skill_fx[1]);
                             for (int i = 1; i <= n; ++i) {
                                 if (!st.enemy[i]) continue;
                                 st.enemy[i]->x = places[static_cast<size_t>(i - 1)].x;
@@ -139,13 +144,33 @@ void SingleGroupController::intro_skip(const SingleWaveSpec& spec) {
 
 // ---------------------------------------------------------------- movement
 
+std::array<int, 6> living_member_slots() {
+    std::array<int, 6> slots{};
+    size_t k = 0;
+    for (int i = 1; i <= 6; ++i)
+        if (!is_dead(i)) slots[k++] = i;
+    return slots;
+}
+
 void SingleGroupController::movement(const SingleWaveSpec& spec) {
     auto& s = gs();
     if (!s.enemy_action_parallel[1]) return;
-    const std::vector<int> m = living(spec.n);
-    if (m.empty()) return;
-    // The living in ascending order, with the group of the first.
-    const int g = s.enemy_group_id[m[0]].value_or(1);
+    std::vector<int> m;
+    int g = 1;
+    if (spec.movement == MovementRule::by_alive_count) {
+        // As many walkers as the group counts alive, lowest first; the
+        // group stays visitor 1's even after visitor 1 has died.
+        const auto slots = living_member_slots();
+        const int count = s.enemy_alive_in_group[1].value_or(0);
+        if (count < 1 || count > 6) return;
+        m.assign(slots.begin(), slots.begin() + count);
+        g = s.enemy_group_id[1].value_or(1);
+    } else {
+        m = living(spec.n);
+        if (m.empty()) return;
+        // The living in ascending order, with the group of the first.
+        g = s.enemy_group_id[m[0]].value_or(1);
+    }
     auto mv = plat::load_module<EnemyMovement>("enemy_movement");
     switch (m.size()) {
         case 1: mv->one_enemy_movement(m[0], g); break;

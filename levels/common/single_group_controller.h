@@ -30,12 +30,26 @@ struct SkipPlace {
     int facing = -1;
 };
 
+// How the controller picks the walkers of the group's next step.
+enum class MovementRule {
+    by_status,     // the living of 1..n, as the statuses say
+    by_alive_count,  // the first enemy_alive_in_group[1] of living_member_slots()
+};
+
+// Indices 1..6 that are not "Dead", lowest first, in six slots (0 = empty).
+// An index with no status counts as living, so it lands behind the wave's
+// own living visitors.
+std::array<int, 6> living_member_slots();
+
 struct SingleWaveSpec {
     int wave = 1;
     int n = 2;
     std::array<std::string, 6> last_words{};
     std::vector<int> casters;
     std::array<SkipPlace, 6> skip{};
+    MovementRule movement = MovementRule::by_status;
+    // The skip takes away a spell effect still showing in enemy_skill_fx[1].
+    bool skip_removes_skill_fx = false;
     int scan_limit = 15;         // rooms and trap slots scanned: 20 for two-visitor waves
     bool latch_clears = false;   // the two-visitor form clears the magic latch when the window closes
     std::string scenario_module;
