@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "combat/enemy_skill_controller.h"
 #include "combat/sequence_data.h"
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
@@ -22,34 +23,31 @@ std::string at(const std::vector<std::string>& v, size_t i) { return i < v.size(
 
 struct Intro : std::enable_shared_from_this<Intro> {
     int n = 0;
-    script::Steps dialogue, final_lines;
+    script::Steps dialogue, climbs, final_lines;
+    std::string first_sequence;
+    bool first_plays = true;
 
     void arrived(int i) {
         const Ref& o = gs().enemy[i];
-        show_sequence(o, "standby");
-        if (i == 1) set_facing(1, -1);
+        if (i == 1) {
+            show_sequence(o, first_sequence, first_plays);
+            set_facing(1, -1);
+        } else {
+            show_sequence(o, "standby");
+        }
         if (i == n) {
             auto self = shared_from_this();
-            script::run(dialogue, [self] { self->climb(1); });
+            script::Steps chain = dialogue;
+            if (climbs.empty()) {
+                for (int k = 1; k <= n; ++k) {
+                    chain.push_back(climb(k));
+                    chain.push_back(fade_in_bars({k}));
+                }
+            } else {
+                chain.insert(chain.end(), climbs.begin(), climbs.end());
+            }
+            script::run(chain, [self] { self->end_stage_1(); });
         }
-    }
-
-    void climb(int i) {
-        auto& s = gs();
-        const Ref o = s.enemy[i];
-        if (!o) return;
-        auto self = shared_from_this();
-        plat::tween(o, {.y = kGroundY,
-                        .time = kClimbMs,
-                        .on_start = [o] { show_sequence(o, "up"); },
-                        .on_complete = [self, o, i] {
-                            auto& st = gs();
-                            show_sequence(o, "standby");
-                            for (Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i]})
-                                if (*bar) plat::tween(*bar, {.alpha = 1.0, .time = kBarFadeMs});
-                            if (i < self->n) self->climb(i + 1);
-                            else self->end_stage_1();
-                        }});
     }
 
     void end_stage_1() {
@@ -61,6 +59,33 @@ struct Intro : std::enable_shared_from_this<Intro> {
 };
 
 }  // namespace
+
+script::Step climb(int who) {
+    return [who](const script::Next& next) {
+        const Ref o = gs().enemy[who];
+        if (!o) {
+            next();
+            return;
+        }
+        plat::tween(o, {.y = kGroundY,
+                        .time = kClimbMs,
+                        .on_start = [o] { show_sequence(o, "up"); },
+                        .on_complete = [o, next] {
+                            show_sequence(o, "standby");
+                            next();
+                        }});
+    };
+}
+
+script::Step fade_in_bars(script::Who who) {
+    return script::act([who] {
+        auto& s = gs();
+        for (int i : who)
+            for (Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
+                             &s.enemy_magicbar[i]})
+                if (*bar) plat::tween(*bar, {.alpha = 1.0, .time = kBarFadeMs});
+    });
+}
 
 void shuffle_in_place(std::vector<int>& list) {
     for (int i = static_cast<int>(list.size()); i >= 1; --i) {
@@ -83,6 +108,15 @@ void run_wave_setup(const WaveSetupSpec& spec) {
         s.enemy_ATK[i] = v.ATK;
         s.enemy_gold[i] = 0.1 * s.base_gold;
         s.enemy_blood[i] = 30.0;
+        if (v.magicpointmax > 0) {
+            s.enemy_magicpointmax[i] = v.magicpointmax;
+            s.enemy_skill_damage[i] = v.skill_damage;
+        }
+        if (!v.skill_draw.empty()) {
+            const int spell = v.skill_draw[static_cast<size_t>(plat::random_int(static_cast<int>(v.skill_draw.size())) - 1)];
+            s.enemy_skill_type_num[i] = spell;
+            s.enemy_skill_type[i] = EnemySkillController::spells()[static_cast<size_t>(spell - 1)].word;
+        }
     }
     for (int i = 1; i <= s.enemy_number; ++i) {
         s.enemy_status[i] = "Calm";
@@ -99,7 +133,12 @@ void run_wave_setup(const WaveSetupSpec& spec) {
     s.amulet_bounds_cleared.fill(false);
     for (int i = 1; i <= n; ++i) s.enemy_uibar[i] = {};
 
-    std::vector<int> letters = {1, 2, 3};
+    // The looks dealt out: as many as the first visitor with a choice has.
+    std::vector<int> letters;
+    for (const VisitorSpec& v : spec.visitors)
+        if (letters.empty() && v.sheets.size() > 1)
+            for (int k = 1; k <= static_cast<int>(v.sheets.size()); ++k) letters.push_back(k);
+    if (letters.empty()) letters = {1};
     if (spec.sheets == SheetChoice::shuffled) shuffle_in_place(letters);
 
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
@@ -116,7 +155,9 @@ void run_wave_setup(const WaveSetupSpec& spec) {
             s.enemy_sprite_name[i] = v.sprite_name;
             if (v.sheets.size() == 1) s.enemy_sprite_type[i] = 1;
         } else {
-            const int letter = spec.sheets == SheetChoice::shuffled ? letters[static_cast<size_t>((i - 1) % 3)] : 1;
+            const int letter = spec.sheets == SheetChoice::shuffled && v.sheets.size() > 1
+                                   ? letters[static_cast<size_t>(i - 1) % letters.size()]
+                                   : 1;
             visitors->create_enemy(i, v.gender, pc, 1, spec.sheet_options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
                                    at(p, 4), at(v.sheets, static_cast<size_t>(letter - 1)), "", "", "", "",
                                    table_of(v.sequence_table), v.weapon);
@@ -129,7 +170,10 @@ void run_wave_setup(const WaveSetupSpec& spec) {
     auto intro = std::make_shared<Intro>();
     intro->n = n;
     intro->dialogue = spec.dialogue;
+    intro->climbs = spec.climbs;
     intro->final_lines = spec.final_lines;
+    intro->first_sequence = spec.first_arrival_sequence;
+    intro->first_plays = spec.first_arrival_plays;
     for (int i = 1; i <= n; ++i) {
         const Ref o = s.enemy[i];
         const double target = spec.visitors[static_cast<size_t>(i - 1)].target_x;

@@ -23,12 +23,16 @@ struct VisitorSpec {
     char sequence_table = 'a';  // type_a, type_b or type_c
     std::string weapon;
     double target_x = 0;
+    // Casters: their magic, and the spells (numbers 1..6) one is drawn from.
+    double magicpointmax = 0;
+    std::vector<int> skill_draw;
+    double skill_damage = 0;
 };
 
 // How the visitors get their sheets.
 enum class SheetChoice {
     by_create_enemy,  // create_enemy draws among the visitor's three
-    shuffled,         // the set-up deals the three letters out, one each
+    shuffled,         // the set-up deals the looks out, one each (one-look visitors keep theirs)
     fixed,            // each visitor's first sheet
 };
 
@@ -40,9 +44,21 @@ struct WaveSetupSpec {
     SheetOptions sheet_options{};
     // Said once the last visitor has walked in; the climbs follow.
     script::Steps dialogue;
+    // Visitor 1's look when it has walked in: "standby" played, or the first
+    // frame of another sequence.
+    std::string first_arrival_sequence = "standby";
+    bool first_arrival_plays = true;
+    // The climbs after the talk; empty: one after another from visitor 1,
+    // each fading its bars in once it is up.
+    script::Steps climbs;
     // Said once the last climb is over; the group is released after it.
     script::Steps final_lines;
 };
+
+// A climb to the ground floor: "up" while it climbs, "standby" once up.
+script::Step climb(int who);
+// The visitors' world bars (health, and magic for casters) fade in.
+script::Step fade_in_bars(script::Who who);
 
 // For i from the end down to 1, swap element i with one drawn from 1..i.
 void shuffle_in_place(std::vector<int>& list);
