@@ -125,13 +125,14 @@ Words keyed(const Keyed& table, int whose) { return Words{"", &table, whose}; }
 namespace {
 
 // Shows the line; false when the speaker cannot talk (dead or gone).
-bool show_line(int speaker, const Words& words, double wrap) {
+bool show_line(int speaker, const Words& words, const LineOpts& o) {
     auto& s = gs();
     if (speaker < 1 || speaker > 6 || !s.enemy[speaker] || is_dead(speaker)) return false;
     auto tb = boxes();
     tb->remove_textbox_enemy(speaker);
-    s.enemy_text[speaker] = speech_text(speaker, words.resolve(), wrap);
+    s.enemy_text[speaker] = speech_text(speaker, words.resolve(), o.wrap);
     tb->textbox_enemy(speaker);
+    if (o.colour && s.enemy_text[speaker]) s.enemy_text[speaker]->fill = *o.colour;
     return true;
 }
 
@@ -144,7 +145,7 @@ void end_line(int speaker) {
 
 Step line(int speaker, Words words, LineOpts o) {
     return [speaker, words = std::move(words), o](const Next& next) {
-        const bool shown = show_line(speaker, words, o.wrap);
+        const bool shown = show_line(speaker, words, o);
         const int slot = o.slot < 0 ? speaker : o.slot;
         keep(slot, plat::timer(o.ms, [speaker, shown, next] {
             if (shown) end_line(speaker);
@@ -157,7 +158,7 @@ Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts o) {
     return [lines = std::move(lines), o](const Next& next) {
         auto shown = std::make_shared<std::vector<int>>();
         for (const auto& [who, words] : lines)
-            if (show_line(who, words, o.wrap)) shown->push_back(who);
+            if (show_line(who, words, o)) shown->push_back(who);
         const int slot = o.slot < 0 ? (lines.empty() ? 0 : lines.front().first) : o.slot;
         keep(slot, plat::timer(o.ms, [shown, next] {
             for (int who : *shown) end_line(who);
@@ -168,7 +169,7 @@ Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts o) {
 
 Step shout(int speaker, Words words, LineOpts o, std::function<void()> also) {
     return [speaker, words = std::move(words), o, also = std::move(also)](const Next& next) {
-        const bool shown = show_line(speaker, words, o.wrap);
+        const bool shown = show_line(speaker, words, o);
         const int slot = o.slot < 0 ? speaker : o.slot;
         keep(slot, plat::timer(o.ms, [speaker, shown, also] {
             if (shown) end_line(speaker);

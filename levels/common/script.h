@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ struct LineOpts {
     double ms = 3500;
     int slot = -1;     // -1: the speaker's own slot; 0: kept nowhere
     double wrap = 0;   // 0: the text carries its own line breaks
+    std::optional<plat::Color> colour;  // the words recoloured (spell words)
 };
 // The speech line: the speaker's bubble with the words; when the time is
 // over the bubble goes and the chain goes on.
