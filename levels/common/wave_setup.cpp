@@ -147,8 +147,9 @@ void run_wave_setup(const WaveSetupSpec& spec) {
         const auto& p = v.personalities;
         const int pc = static_cast<int>(p.size());
         s.enemy_sprite_type[i].reset();
+        const SheetOptions& options = v.sheet_options ? *v.sheet_options : spec.sheet_options;
         if (spec.sheets == SheetChoice::by_create_enemy) {
-            visitors->create_enemy(i, v.gender, pc, static_cast<int>(v.sheets.size()), spec.sheet_options, at(p, 0),
+            visitors->create_enemy(i, v.gender, pc, static_cast<int>(v.sheets.size()), options, at(p, 0),
                                    at(p, 1), at(p, 2), at(p, 3), at(p, 4), at(v.sheets, 0), at(v.sheets, 1),
                                    at(v.sheets, 2), at(v.sheets, 3), at(v.sheets, 4), table_of(v.sequence_table),
                                    v.weapon);
@@ -158,7 +159,7 @@ void run_wave_setup(const WaveSetupSpec& spec) {
             const int letter = spec.sheets == SheetChoice::shuffled && v.sheets.size() > 1
                                    ? letters[static_cast<size_t>(i - 1) % letters.size()]
                                    : 1;
-            visitors->create_enemy(i, v.gender, pc, 1, spec.sheet_options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
+            visitors->create_enemy(i, v.gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
                                    at(p, 4), at(v.sheets, static_cast<size_t>(letter - 1)), "", "", "", "",
                                    table_of(v.sequence_table), v.weapon);
             s.enemy_sprite_name[i] = v.sprite_name;

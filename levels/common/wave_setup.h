@@ -4,6 +4,7 @@
 // controller.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct VisitorSpec {
     double magicpointmax = 0;
     std::vector<int> skill_draw;
     double skill_damage = 0;
+    // The visitor's own sheet layout, where it differs from the wave's.
+    std::optional<SheetOptions> sheet_options;
 };
 
 // How the visitors get their sheets.
