@@ -1,0 +1,87 @@
+// Level 10's scenario module: the set-up and intro of each wave (the magic
+// lesson, the reporter's arrival, the wardens, the head warden) and the
+// answers to each wave's events. Loaded as module "level_10_scenario".
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "app/game_state.h"
+#include "levels/common/single_group_controller.h"
+#include "support/scenario_shared_library.h"
+
+namespace castle {
+
+class CreateHealthBar;
+class TextboxCreator;
+class SequenceData;
+class TrapCreationAndCollision;
+
+class Level10Scenario {
+public:
+    static constexpr const char* kModule = "level_10_scenario";
+    Level10Scenario();
+
+    // The waves' set-ups.
+    void wave_1();
+    void wave_2();
+    void wave_3();
+    void wave_4();
+
+    // The waves' handlers, as their controllers call them.
+    void wave_1_trap_triggered(int slot, int room);
+    void wave_2_trap_triggered(int slot, int room);
+    void wave_3_trap_triggered(int slot, int room);
+    void wave_4_trap_triggered(int slot, int room);
+    void wave_1_trap_conclusion();
+    void wave_2_trap_conclusion();
+    void wave_3_trap_conclusion();
+    void wave_4_trap_conclusion();
+    void wave_1_amulet(double left, double right);
+    void wave_2_amulet(double left, double right);
+    void wave_3_amulet(double left, double right);
+    void wave_4_amulet(double left, double right);
+    void wave_1_amulet_conclusion();
+    void wave_2_amulet_conclusion();
+    void wave_3_amulet_conclusion();
+    void wave_4_amulet_conclusion();
+    void wave_1_monster_battle();
+    void wave_2_monster_battle();
+    void wave_3_monster_battle();
+    void wave_4_monster_battle();
+    void wave_1_monster_battle_conclusion();
+    void wave_2_monster_battle_conclusion();
+    void wave_3_monster_battle_conclusion();
+    void wave_4_monster_battle_conclusion();
+    void wave_1_game_over();
+    void wave_2_game_over();
+    void wave_3_game_over();
+    void wave_4_game_over();
+
+    void remove_gameover_screen();
+    void memory_cleanup();
+
+    // One wave's handlers, bound to this instance, for its controller.
+    WaveHandlers handlers(int wave);
+
+    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
+    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
+    // The magic lesson's effects: fire, ice, lightning, one sequence.
+    std::array<plat::SheetRef, 3> lesson_sheets;
+    std::vector<plat::Sequence> skill_effect_sequence;
+    // The game over's destroyed room and picture.
+    Ref gameover_room_sprite;
+    Ref gameover_image;
+
+private:
+    std::shared_ptr<CreateHealthBar> create_health_bar_;
+    std::shared_ptr<TextboxCreator> textbox_creator_;
+    std::shared_ptr<SequenceData> sequence_data_;
+    std::shared_ptr<TrapCreationAndCollision> trap_creation_and_collision_;
+    std::shared_ptr<ScenarioSharedLibrary> scenario_shared_library_;
+};
+
+// The scenario's monster-battle handlers, found by the module's name.
+void register_level_10_scenario();
+
+}  // namespace castle

@@ -1,0 +1,258 @@
+// Level 10's scenario module: its load and clean-up, and the set-up and
+// intro of each wave. Wave 1's intro is the teacher's spell lesson, which
+// moves on only when each demonstration's effect has played to its end.
+#include "combat/create_health_bar.h"
+#include "combat/sequence_data.h"
+#include "levels/common/wave_setup.h"
+#include "levels/level_10/level_10_lines.h"
+#include "levels/level_10/level_10_scenario.h"
+#include "support/textbox_creator.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace lines = level_10_lines;
+constexpr double W = layout::W;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+constexpr plat::Color kRed{1, 0, 0};
+constexpr plat::Color kBlue{0, 0, 1};
+
+constexpr const char* kEffectDir = "assets/graphics/gameplay/magic_spritesheets/";
+constexpr int kEffectFrames = 20;
+constexpr double kEffectMs = 1000;
+// The demonstrations, in the order the teacher shows them.
+struct Demo {
+    const char* sheet;
+    const char* word;
+    plat::Color colour;
+    const char* sound;
+};
+constexpr std::array<Demo, 3> kDemos = {{
+    {"fire.png", lines::w1::kFire, kRed, "sfx39"},
+    {"ice.png", lines::w1::kIce, kBlue, "sfx40"},
+    {"lightning.png", lines::w1::kLightning, kBlue, "sfx41"},
+}};
+
+// The teacher casts demonstration k: the spell's word stays up until its
+// effect has played once; the lesson then goes on. An effect taken away
+// before its end (the intro skip) ends the lesson there.
+Step demonstration(const Level10Scenario& scenario, int k) {
+    plat::SheetRef sheet = scenario.lesson_sheets[static_cast<size_t>(k)];
+    std::vector<plat::Sequence> sequence = scenario.skill_effect_sequence;
+    return [k, sheet, sequence](const Next& next) {
+        auto& s = gs();
+        const Ref teacher = s.enemy[1];
+        if (!teacher) return;
+        const Demo& d = kDemos[static_cast<size_t>(k)];
+        if (k == 0) set_facing(1, +1);
+        show_sequence(teacher, "skill");
+        auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
+        s.enemy_text[1] = speech_text(1, d.word);
+        boxes->textbox_enemy(1);
+        if (s.enemy_text[1]) s.enemy_text[1]->fill = d.colour;
+        plat::play_sound(d.sound);
+        Ref fx = plat::new_sprite(teacher->parent(), sheet, sequence);
+        fx->x = teacher->x + 40;
+        fx->y = teacher->y - 25;
+        fx->num = 1;
+        fx->play();
+        s.enemy_skill_fx[1] = fx;
+        fx->on_sprite([next](const plat::Event& e) {
+            if (e.phase != "ended") return false;
+            auto& st = gs();
+            show_sequence(st.enemy[1], "standby");
+            plat::load_module<TextboxCreator>(TextboxCreator::kModule)->remove_textbox_enemy(1);
+            plat::remove(st.enemy_skill_fx[1]);
+            next();
+            return true;
+        });
+    };
+}
+
+}  // namespace
+
+Level10Scenario::Level10Scenario()
+    : skill_effect_sequence{{.name = "enemy_skill_fx", .start = 1, .count = kEffectFrames, .time = kEffectMs,
+                             .loop_count = 1}},
+      create_health_bar_(plat::load_module<CreateHealthBar>(CreateHealthBar::kModule)),
+      textbox_creator_(plat::load_module<TextboxCreator>(TextboxCreator::kModule)),
+      sequence_data_(plat::load_module<SequenceData>(SequenceData::kModule)),
+      trap_creation_and_collision_(plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)),
+      scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {
+    for (size_t k = 0; k < kDemos.size(); ++k)
+        lesson_sheets[k] = plat::make_sheet(std::string(kEffectDir) + kDemos[k].sheet, 56, 102, kEffectFrames,
+                                            56 * kEffectFrames, 102);
+}
+
+// ---------------------------------------------------------------- wave 1: the teacher and his pupil
+
+void Level10Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupSpec w;
+    w.scenario = "wave_1";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.12;
+    w.shock_damage = 0.06;
+    w.paralyzer_time = 4000;
+    w.slash_chance = 5;
+    const std::vector<std::string> sheet = {"blackmagic/blackmagic_male_type_a.png"};
+    VisitorSpec teacher{"blackmagic2_male", "male", 1600, 40, kAllFive, sheet, 'c', "knife", W / 2};
+    teacher.magicpointmax = 160;
+    teacher.skill_draw = {1, 2, 3};
+    teacher.skill_damage = 120;
+    VisitorSpec pupil{"blackmagic2_male", "male", 1800, 40, kAllFive, sheet, 'c', "knife", W / 2.2};
+    pupil.magicpointmax = 120;
+    pupil.skill_draw = {1, 2, 3};
+    pupil.skill_damage = 120;
+    w.visitors = {teacher, pupil};
+    w.dialogue = {
+        line(2, says(l::kWhyHere), {.slot = 2}),
+        line(1, says(l::kMustTrain), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kShame), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kHowMemory), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kWatchMe), {.slot = 1, .wrap = 240}),
+        demonstration(*this, 0),
+        pause(1000, 2),
+        demonstration(*this, 1),
+        pause(1000, 2),
+        demonstration(*this, 2),
+        pause(1000, 2),
+        face({1}, -1),
+        line(1, says(l::kYourTurn), {.slot = 2}),
+        face({2}, -1),
+        line(2, says(l::kTry1), {.slot = 2, .colour = kRed}),
+        line(2, says(l::kTry2), {.slot = 2, .colour = kRed}),
+        line(2, says(l::kTry3), {.slot = 2, .colour = kRed}),
+        face({2}, +1),
+        line(1, says(l::kEnough), {.slot = 2, .wrap = 240}),
+    };
+    // The teacher goes up first; the pupil's bars fade in as he starts.
+    w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
+    w.final_lines = {line(1, says(l::kFollowMe), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the reporter and the artist
+
+void Level10Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupSpec w;
+    w.scenario = "wave_2";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.15;
+    w.shock_damage = 0.08;
+    w.paralyzer_time = 5000;
+    w.slash_chance = 4;
+    VisitorSpec artist{"artist", "female", 1300, 70, kAllFive, {"reporter/artist.png"}, 'c', "fist", W / 2.2};
+    artist.sheet_options = enemy_sheet_options_100;
+    w.visitors = {
+        {"reporter_male",
+         "male",
+         1200,
+         65,
+         kAllFive,
+         {"reporter/reporter_male_type_a.png", "reporter/reporter_male_type_b.png"},
+         'a',
+         "fist",
+         W / 2},
+        artist,
+    };
+    w.dialogue = {
+        line(1, says(l::kArrived), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kScary), {.slot = 1}),
+        line(1, says(l::kThePoint), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kPrettyGirl), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    // Ladies first; the reporter enjoys the view from below.
+    w.climbs = {
+        climb(2),
+        sequence({1}, "down", false),
+        line(1, says(l::kBehind), {.slot = 1}),
+        fade_in_bars({1, 2}),
+        climb(1),
+    };
+    w.final_lines = {line(1, says(l::kGoodSpot), {.slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: four wardens
+
+void Level10Scenario::wave_3() {
+    namespace l = lines::w3;
+    WaveSetupSpec w;
+    w.scenario = "wave_3";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    const std::vector<std::string> sheets = {"warden/warden_type_a.png", "warden/warden_type_b.png",
+                                             "warden/warden_type_c.png", "warden/warden_type_d.png",
+                                             "warden/warden_type_e.png"};
+    const std::array<double, 4> hp = {1900, 1700, 1500, 1300};
+    const std::array<double, 4> atk = {95, 90, 85, 80};
+    const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
+    for (size_t k = 0; k < 4; ++k) w.visitors.push_back({"warden", "male", hp[k], atk[k], kAllFive, sheets, 'a', "stick", x[k]});
+    w.dialogue = {line(1, says(l::kDangerous), {.slot = 1, .wrap = 240})};
+    // One after another; the last steps up to where the third climbed.
+    w.climbs = {
+        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
+    };
+    w.final_lines = {
+        line(1, says(l::kTogether), {.slot = 1, .wrap = 260}),
+        face({1, 2}, -1),
+        face({3, 4}, +1),
+    };
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the head warden
+
+void Level10Scenario::wave_4() {
+    namespace l = lines::w4;
+    WaveSetupSpec w;
+    w.scenario = "wave_4";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    w.visitors = {{"head_warden", "male", 2800, 150, {"Brave"}, {"warden/head_warden.png"}, 'a', "machete", W / 1.9}};
+    w.first_arrival_sequence = "up";
+    w.first_arrival_plays = false;
+    w.dialogue = {
+        line(1, says(l::kComeOut), {.ms = 4500, .slot = 1}),
+        line(1, says(l::kNobody), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    // The harvest starts as soon as he is up, before his last word.
+    w.climbs = {climb(1), fade_in_bars({1}), act([] { gs().blood_harvest_start = true; })};
+    w.final_lines = {line(1, says(l::kHmm), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level10Scenario::memory_cleanup() {
+    create_health_bar_.reset();
+    plat::discard_module(CreateHealthBar::kModule);
+    textbox_creator_.reset();
+    plat::discard_module(TextboxCreator::kModule);
+    sequence_data_.reset();
+    plat::discard_module(SequenceData::kModule);
+    trap_creation_and_collision_.reset();
+    plat::discard_module(TrapCreationAndCollision::kModule);
+    scenario_shared_library_.reset();
+    plat::discard_module(ScenarioSharedLibrary::kModule);
+}
+
+}  // namespace castle

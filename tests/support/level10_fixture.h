@@ -1,0 +1,98 @@
+// Level 10 under test: the real level scene with level 10's scenario and
+// controller, entered as the level selection enters it, and the player's
+// few moves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/game_state.h"
+#include "levels/level_10/level_10_controller.h"
+#include "levels/level_10/level_10_hookup.h"
+#include "levels/level_10/level_10_scenario.h"
+#include "platform/platform.h"
+#include "shell/build_menu_creator.h"
+#include "shell/level_catalog.h"
+#include "shell/level_hooks.h"
+#include "shell/level_scene.h"
+#include "shell/level_select.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle::testing {
+
+class Level10Test : public ::testing::Test {
+protected:
+    static constexpr double W = layout::W;
+    static constexpr double H = layout::H;
+
+    void SetUp() override {
+        plat::reset();
+        reset_game_state();
+        plat::seed_random(10);
+        for (const auto& [key, file] : gs().sfx) plat::preload_sound(key, file);
+        register_level_select_scene();
+        register_level_scenes();
+        register_level_10();
+    }
+    void TearDown() override {
+        for (int l : level_numbers()) clear_level_code(l);
+        shared_module_loaders() = default_shared_module_loaders();
+        plat::reset();
+        reset_game_state();
+    }
+
+    // The level entered, its amulet phase passed over.
+    void enter() {
+        enter_level(10);
+        plat::step_frame();
+        gs().game_state = "trap_and_summon_placement";
+        plat::step_frame();
+    }
+    std::shared_ptr<BuildMenuCreator> menu() { return plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule); }
+    std::shared_ptr<Level10Controller> controller() {
+        return plat::load_module<Level10Controller>(Level10Controller::kModule);
+    }
+    std::shared_ptr<Level10Scenario> scenario() { return plat::load_module<Level10Scenario>(Level10Scenario::kModule); }
+
+    // The start button pressed: the next wave starts in the next frame.
+    void press_start() {
+        menu()->create_start_game_button();
+        plat::inject_tap(W / 1.12, H / 1.13);
+        plat::step_frame();
+        ASSERT_EQ(gs().game_state, "level_running");
+    }
+    // Starts wave k straight away (the waves before it are not played).
+    void start_wave(int k) {
+        gs().wave_number = k - 1;
+        press_start();
+    }
+    void tap_skip() {
+        ASSERT_TRUE(gs().skip_button) << "no skip button";
+        plat::inject_tap(W / 1.12, H / 1.13);
+        plat::step_frame();
+    }
+    void run_ms(double ms) { plat::run_for_ms(ms); }
+    // Steps until the condition holds; false after `limit_ms`.
+    bool run_until(const std::function<bool()>& done, double limit_ms = 90000) {
+        const double end = plat::now_ms() + limit_ms;
+        while (!done()) {
+            if (plat::now_ms() > end) return false;
+            plat::step_frame();
+        }
+        return true;
+    }
+    // The intro is over and the group may walk.
+    static bool released() {
+        const auto& s = gs();
+        return s.enemy_group_current_room[1] != 0 && s.blood_harvest_start && !s.skip_button;
+    }
+    static std::string said(int i) {
+        const Ref& t = gs().enemy_text[i];
+        return t ? t->text() : std::string();
+    }
+};
+
+}  // namespace castle::testing
