@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/resources_number_creator.h"
 #include "support/visitor_rules.h"
 
 namespace castle {
@@ -297,7 +298,15 @@ void TrapCreationAndCollision::pay_blood_harvest(int room) {
         return;
     }
     // The harvest gathers once the visitors are inside the castle.
-    if (s.blood_harvest_start) s.magic_blood = std::min(kMagicBloodCap, s.magic_blood + s.trap_damage[kHarvest]);
+    if (s.blood_harvest_start) {
+        const double before = s.magic_blood;
+        s.magic_blood = std::min(kMagicBloodCap, s.magic_blood + s.trap_damage[kHarvest]);
+        if (s.magic_blood > before && plat::module_loaded(ResourcesNumberCreator::kModule)) {
+            auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
+            counters->create_blood_number();
+            counters->increase_blood_fx(s.magic_blood - before);
+        }
+    }
     s.blood_harvest_timer[room] = plat::timer(kBloodHarvestEveryMs, [this, room] { pay_blood_harvest(room); });
 }
 

@@ -7,6 +7,9 @@
 #include "levels/common/wave_scope.h"
 #include "support/level_controller_shared_library.h"
 #include "support/level_shared_library.h"
+#include "support/roomselector_check.h"
+#include "support/scenario_registry.h"
+#include "support/scenario_shared_library.h"
 #include "support/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
@@ -144,6 +147,73 @@ TEST_F(Level1ControllerTest, ATrapAtZeroIsEndedOnlyWhileTheGroupStandsInItsRoom)
     run_ms(500);
     EXPECT_FALSE(s.trap[5].image);
     EXPECT_EQ(conclusions, 1);
+}
+
+// ---------------------------------------------------------------- the monster and the amulets
+
+TEST_F(Level1ControllerTest, TheMonsterMeetsTheGroupOnceAndItsFallConcludesTheBattleOnce) {
+    enter();
+    auto& s = gs();
+    s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
+    s.monster.sprite->x = (layout::room_left(4) + layout::room_right(4)) / 2;
+    s.monster.sprite->y = kGroundY;
+    s.monster.kind = "imp";
+    s.room_container_monster = 4;
+    int battles = 0, conclusions = 0;
+    register_monster_battle("level_1_scenario", [&](int wave, int group) {
+        EXPECT_EQ(wave, 1);
+        EXPECT_EQ(group, 0);
+        ++battles;
+        for (int i = 1; i <= 2; ++i) {
+            script::halt_now(i);
+            gs().enemy_status[i] = "Panic";
+        }
+        plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->move_monster_toward_door_opener(1);
+    });
+    spec(1).handlers.monster_battle_conclusion = [&] { ++conclusions; };
+    press_start();
+    s.monster_healthbar.health = 120.0;
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([&] { return battles > 0; }, 10000));
+    EXPECT_TRUE(s.monster_battle_parallel[1]);
+    ASSERT_TRUE(run_until([&] { return conclusions > 0; }, 20000));
+    run_ms(2000);
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(conclusions, 1);
+    EXPECT_FALSE(s.monster_battle_parallel[1]);
+    EXPECT_FALSE(s.monster.sprite);  // gone: another may be summoned
+    EXPECT_EQ(s.enemy_number, 2);
+}
+
+TEST_F(Level1ControllerTest, WithoutAMonsterNoBattleFlagRises) {
+    release_by_skip(1);
+    run_ms(8000);
+    EXPECT_FALSE(gs().monster_battle_parallel[1]);
+    EXPECT_FALSE(gs().enemy_monster_conclusion[1]);
+}
+
+TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
+    release_by_skip(1);
+    auto& s = gs();
+    int conclusions = 0;
+    spec(1).handlers.amulet_conclusion = [&] { ++conclusions; };
+    auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+    Ref amulet = plat::new_image(s.screenGroup, "assets/graphics/gameplay/amulet.png", 40, 60);
+    amulet->x = 800;
+    amulet->y = kGroundY;
+    rooms->amulet[1] = amulet;
+    s.room_container[4] = "destruction";
+    s.amulet_destruction_healthbar.health = 500.0;
+    plat::step_frame();
+    EXPECT_EQ(s.amulet_destruction_contentbounds[1], amulet->bounds().xMin);
+    s.amulet_destruction_healthbar.health = 0.0;
+    run_ms(300);
+    EXPECT_EQ(conclusions, 1);
+    EXPECT_FALSE(rooms->amulet[1]);
+    EXPECT_FALSE(s.room_container[4]);
+    EXPECT_FALSE(s.amulet_destruction_contentbounds[1]);
+    EXPECT_TRUE(s.amulet_bounds_cleared[1]);
 }
 
 // ---------------------------------------------------------------- the magic window
