@@ -415,6 +415,31 @@ TEST_F(SharedLibraryTest, ADeadWalkersWalkStillArrivesAfterItsTime) {
     EXPECT_NEAR(done_at - t0, 2000, plat::kFrameMs * 2);
 }
 
+TEST_F(SharedLibraryTest, AnApproachPassesTheTrapAndTurnsBackWhileTheOtherStopsShortOfIt) {
+    group_of(2, 7);
+    auto& s = gs();
+    trap(4, 7, "gas_room", 1000);
+    const plat::Bounds b = s.trap[4].image->bounds();
+    s.enemy[1]->x = b.xMax + 120;
+    s.enemy[2]->x = b.xMax + 160;
+    set_facing(1, -1);
+    set_facing(2, -1);
+    bool reacted = false;
+    run({walk(1, trap_edge(1, 4, Edge::far), {.arrive = Arrive::turn_standby, .wait = false}),
+         walk(2, trap_edge(2, 4, Edge::near)), act([&] { reacted = true; })});
+    // The chain goes on at the near walker's arrival, not waiting for the other.
+    plat::run_for_ms(160 / kWalkSpeed + 40);
+    EXPECT_TRUE(reacted);
+    EXPECT_GT(s.enemy[1]->x, b.xMin);
+    plat::run_for_ms(1000);
+    EXPECT_DOUBLE_EQ(s.enemy[1]->x, b.xMin);
+    EXPECT_EQ(facing(1), +1);
+    EXPECT_EQ(s.enemy[1]->sequence(), "standby");
+    EXPECT_DOUBLE_EQ(s.enemy[2]->x, b.xMax);
+    EXPECT_EQ(facing(2), -1);
+    EXPECT_EQ(s.enemy[2]->sequence(), "walk");
+}
+
 TEST_F(SharedLibraryTest, TheWaveScopeCancelsWhatTheWaveLeftPending) {
     group_of(1);
     bool late = false;
