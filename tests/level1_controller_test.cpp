@@ -258,6 +258,7 @@ TEST_F(Level1ControllerTest, AnOpenMagicWindowCastsTheChosenSpellOnATappedVisito
     plat::inject_tap(s.enemy[2]->x, s.enemy[2]->y - 24);
     plat::step_frame();
     EXPECT_DOUBLE_EQ(s.enemy_currentHP[2].value_or(0), before - 0.2 * 625);
+    EXPECT_FALSE(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stat_panel());
     EXPECT_EQ(s.magic_blood, 100 - s.magic_blood_cost[1]);
     EXPECT_FALSE(s.magic_enabler[2]);
 }
