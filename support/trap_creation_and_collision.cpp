@@ -9,11 +9,7 @@ namespace castle {
 
 namespace {
 
-constexpr const char* kTrapNames[] = {"gas_room",      "killer_pendulum", "gear_of_death",  "death_by_water",
-                                      "needles_rain",  "death_spike",     "crazy_gas_room", "heat_of_demon",
-                                      "demonic_hair",  "blood_harvest"};
-constexpr int kGasRoom = 1, kPendulum = 2, kWater = 4, kSpike = 6, kCrazyGas = 7, kHeat = 8, kHair = 9,
-              kHarvest = 10;
+constexpr int kSpike = 6, kCrazyGas = 7, kHair = 9, kHarvest = 10;
 // The room's harm per tick, as a multiple of the kind's trap_damage (the
 // build menu shows the player the same figures).
 constexpr double kDamageTimes[] = {0, 1, 5, 1, 4, 1, 0, 0, 3, 3, 0};
