@@ -211,6 +211,32 @@ TEST_F(SharedLibraryTest, TimedTrapsAreSpentAfterSixteenSecondsAndSpringNoMore) 
     }
 }
 
+TEST_F(SharedLibraryTest, EachWorkingRoomHurtsTheVisitorsInsideItAsTheBuildMenuSays) {
+    struct Case {
+        const char* name;
+        int kind;
+        double times;
+    };
+    for (const Case c : {Case{"gas_room", 1, 1}, Case{"killer_pendulum", 2, 5}, Case{"gear_of_death", 3, 1},
+                         Case{"death_by_water", 4, 4}, Case{"needles_rain", 5, 1}, Case{"heat_of_demon", 8, 3},
+                         Case{"demonic_hair", 9, 3}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        group_of(2, 7);
+        auto& s = gs();
+        s.enemy_room_pos[2] = 8;  // outside the room: untouched
+        trap(1, 7, c.name, 1000);
+        traps()->create_trap_room(1, 7, 1);
+        plat::run_for_ms(TrapCreationAndCollision::kRoomTickMs + 20);
+        EXPECT_DOUBLE_EQ(s.enemy_currentHP[1].value_or(0), 800 - s.trap_damage[c.kind] * c.times);
+        EXPECT_DOUBLE_EQ(s.enemy_currentHP[2].value_or(0), 800);
+        s.enemy_currentHP[1] = 1.0;
+        plat::run_for_ms(TrapCreationAndCollision::kRoomTickMs);
+        EXPECT_EQ(s.enemy_currentHP[1], 0.0);
+        EXPECT_EQ(s.enemy_killed_by[1], c.name);
+    }
+}
+
 TEST_F(SharedLibraryTest, TheDeathSpikeKillsOneVisitorAtATime) {
     group_of(3, 7);
     auto& s = gs();
