@@ -239,7 +239,7 @@ TEST_F(Level10Test, ASkipAtAnyMomentGivesTheSkipsEndState) {
         ++skipped;
         auto& s = gs();
         ASSERT_TRUE(run_until([&] { return !s.screen_fader; })) << c.wave;
-        const SingleWaveSpec spec = Level10Controller::wave_spec(c.wave);
+        const WaveConfig spec = Level10Controller::wave_config(c.wave);
         EXPECT_TRUE(released()) << c.wave << " at " << c.after_ms;
         for (int i = 1; i <= spec.n; ++i) {
             EXPECT_EQ(s.enemy_room_pos[i], 3);

@@ -93,7 +93,7 @@ Level10Scenario::Level10Scenario()
 
 void Level10Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupSpec w;
+    WaveSetupData w;
     w.scenario = "wave_1";
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
@@ -102,11 +102,11 @@ void Level10Scenario::wave_1() {
     w.paralyzer_time = 4000;
     w.slash_chance = 5;
     const std::vector<std::string> sheet = {"blackmagic/blackmagic_male_type_a.png"};
-    VisitorSpec teacher{"blackmagic2_male", "male", 1600, 40, kAllFive, sheet, 'c', "knife", W / 2};
+    VisitorData teacher{"blackmagic2_male", "male", 1600, 40, kAllFive, sheet, 'c', "knife", W / 2};
     teacher.magicpointmax = 160;
     teacher.skill_draw = {1, 2, 3};
     teacher.skill_damage = 120;
-    VisitorSpec pupil{"blackmagic2_male", "male", 1800, 40, kAllFive, sheet, 'c', "knife", W / 2.2};
+    VisitorData pupil{"blackmagic2_male", "male", 1800, 40, kAllFive, sheet, 'c', "knife", W / 2.2};
     pupil.magicpointmax = 120;
     pupil.skill_draw = {1, 2, 3};
     pupil.skill_damage = 120;
@@ -142,7 +142,7 @@ void Level10Scenario::wave_1() {
 
 void Level10Scenario::wave_2() {
     namespace l = lines::w2;
-    WaveSetupSpec w;
+    WaveSetupData w;
     w.scenario = "wave_2";
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
@@ -150,7 +150,7 @@ void Level10Scenario::wave_2() {
     w.shock_damage = 0.08;
     w.paralyzer_time = 5000;
     w.slash_chance = 4;
-    VisitorSpec artist{"artist", "female", 1300, 70, kAllFive, {"reporter/artist.png"}, 'c', "fist", W / 2.2};
+    VisitorData artist{"artist", "female", 1300, 70, kAllFive, {"reporter/artist.png"}, 'c', "fist", W / 2.2};
     artist.sheet_options = enemy_sheet_options_100;
     w.visitors = {
         {"reporter_male",
@@ -186,7 +186,7 @@ void Level10Scenario::wave_2() {
 
 void Level10Scenario::wave_3() {
     namespace l = lines::w3;
-    WaveSetupSpec w;
+    WaveSetupData w;
     w.scenario = "wave_3";
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
@@ -219,7 +219,7 @@ void Level10Scenario::wave_3() {
 
 void Level10Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupSpec w;
+    WaveSetupData w;
     w.scenario = "wave_4";
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
