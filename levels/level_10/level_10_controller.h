@@ -31,6 +31,7 @@ public:
 
     // Each wave's configuration of the controller.
     static WaveConfig wave_config(int wave);
+    WaveConfig& config(int wave) { return configs_[static_cast<size_t>(wave)]; }
     const SingleGroupController& engine() const { return engine_; }
     SingleGroupController& engine() { return engine_; }
 

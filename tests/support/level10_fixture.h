@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "levels/common/script.h"
 #include "levels/level_10/level_10_controller.h"
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_10/level_10_scenario.h"
@@ -75,6 +76,48 @@ protected:
         plat::step_frame();
     }
     void run_ms(double ms) { plat::run_for_ms(ms); }
+    // Wave k started and its intro skipped: the group stands in room 3 and
+    // takes its first step in the next frame.
+    void release_by_skip(int wave) {
+        enter();
+        start_wave(wave);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    }
+    static void kill(const std::vector<int>& who) {
+        for (int i : who) gs().enemy_currentHP[i] = 0.0;
+    }
+    // Holds the group where it stands: no step walk runs, none starts.
+    static void hold_group(int n) {
+        gs().enemy_action_parallel[1] = false;
+        for (int i = 1; i <= n; ++i) script::halt_now(i);
+    }
+    // The group standing in `room` of its floor, every member where it was
+    // told, none walking.
+    static void put_group_in(int room, int n) {
+        auto& s = gs();
+        hold_group(n);
+        const double x = (layout::room_left(room) + layout::room_right(room)) / 2;
+        for (int i = 1; i <= n; ++i) {
+            if (!s.enemy[i]) continue;
+            s.enemy[i]->x = x + 10 * i;
+            s.enemy[i]->y = layout::kFloorWalkY[layout::floor_of(room)];
+            s.enemy_room_pos[i] = room;
+        }
+        s.enemy_group_current_room[1] = room;
+    }
+    static void build_trap(int slot, int room, const std::string& name) {
+        auto& s = gs();
+        Trap& t = s.trap[slot];
+        t.image = plat::new_image(s.screenGroup, "assets/graphics/gameplay/trap_object_spritesheet.png", 69, 84);
+        t.image->x = (layout::room_left(room) + layout::room_right(room)) / 2;
+        t.image->y = layout::kFloorWalkY[layout::floor_of(room)];
+        t.number = slot;
+        t.room_number = room;
+        t.trap_name = name;
+        s.room_container[room] = name;
+    }
     // Steps until the condition holds; false after `limit_ms`.
     bool run_until(const std::function<bool()>& done, double limit_ms = 90000) {
         const double end = plat::now_ms() + limit_ms;

@@ -1,0 +1,160 @@
+// Level 10's wave controllers as they differ from wave to wave: who walks
+// in the wardens' wave, how far each wave scans, the magic latch, the
+// skip's places, and the lone warden's last frame.
+#include <algorithm>
+
+#include "levels/level_10/level_10_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level10_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+constexpr int kAll[] = {1, 2, 3, 4};
+
+class Level10ControllerTest : public Level10Test {
+protected:
+    WaveConfig& config(int wave) { return controller()->config(wave); }
+};
+
+TEST_F(Level10ControllerTest, TheWardensWalkAsManyAsTheGroupCountsAliveLowestFirst) {
+    const Who cases[] = {{}, {2}, {1, 2}, {1, 3}, {1, 2, 3}};
+    for (const Who& dead : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(3);
+        run_ms(1400);
+        kill(dead);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+        plat::step_frame();
+        auto& s = gs();
+        EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(dead.size()));
+        for (int i = 1; i <= 4; ++i) {
+            const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
+            EXPECT_EQ(is_dead(i), d) << "warden " << i;
+            EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << "warden " << i;
+        }
+        // The group keeps warden 1's id, whoever leads.
+        EXPECT_FALSE(s.enemy_action_parallel[1]);
+        // The door opener is the lowest living.
+        const int lowest = *std::find_if(std::begin(kAll), std::end(kAll), [](int i) { return !is_dead(i); });
+        EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
+    }
+}
+
+TEST_F(Level10ControllerTest, TheLoneWardensDeathEndsTheWaveInThatFrame) {
+    release_by_skip(4);
+    auto& s = gs();
+    run_ms(500);
+    kill({1});
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    EXPECT_NE(s.game_state, "level_running");
+    EXPECT_FALSE(s.enemy[1]);
+}
+
+TEST_F(Level10ControllerTest, TheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFifteen) {
+    struct Case {
+        int wave;
+        int room;
+        bool reached;
+    };
+    for (const Case c : {Case{1, 16, true}, Case{2, 17, true}, Case{3, 16, false}, Case{4, 16, false},
+                         Case{3, 15, true}, Case{4, 12, true}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
+        TearDown();
+        SetUp();
+        release_by_skip(c.wave);
+        const int n = Level10Controller::wave_config(c.wave).n;
+        int traps = 0, amulets = 0;
+        config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
+            EXPECT_EQ(slot, c.room);
+            EXPECT_EQ(room, c.room);
+            ++traps;
+        };
+        config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+        put_group_in(c.room, n);
+        build_trap(c.room, c.room, "gear_of_death");
+        gs().room_container[c.room] = "destruction";
+        plat::step_frame();
+        EXPECT_EQ(amulets > 0, c.reached);
+        EXPECT_EQ(traps > 0, c.reached);
+    }
+}
+
+// The latch that resets the visitors' tap blockers: cleared when the window
+// closes in the two-visitor waves, never in the others.
+TEST_F(Level10ControllerTest, OnlyTheTwoVisitorWavesClearTheMagicLatch) {
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        auto& s = gs();
+        hold_group(Level10Controller::wave_config(wave).n);
+        auto& engine = controller()->engine();
+        show_sequence(s.enemy[1], "attack");
+        s.enemy_tap_blocker.fill(true);
+        plat::step_frame();
+        EXPECT_TRUE(engine.magic_attack_latch);
+        EXPECT_FALSE(s.enemy_tap_blocker[1]);
+        show_sequence(s.enemy[1], "standby");
+        s.ui_bar[2]->alpha = 0;
+        plat::step_frame();
+        EXPECT_EQ(engine.magic_attack_latch, wave > 2);
+        // A new attack period resets the blockers again only where it was cleared.
+        s.enemy_tap_blocker.fill(true);
+        show_sequence(s.enemy[1], "attack");
+        plat::step_frame();
+        EXPECT_EQ(s.enemy_tap_blocker[1], wave > 2);
+    }
+}
+
+TEST_F(Level10ControllerTest, EachWavesConfiguration) {
+    namespace l = level_10_lines;
+    struct Row {
+        int n;
+        Who casters;
+        std::array<double, 4> skip_x;
+        std::array<int, 4> facing;
+        const char* last_word_1;
+    };
+    const std::array<Row, 4> rows = {{
+        {2, {1, 2}, {W / 2, W / 2.2}, {-1, -1}, l::w1::kLastWords[0]},
+        {2, {}, {W / 2, W / 2.2}, {-1, -1}, l::w2::kLastWords[0]},
+        {4, {}, {W / 1.9, W / 2.05, W / 2.2, W / 2.2}, {-1, -1, +1, +1}, l::w3::kLastWords[0]},
+        {1, {}, {W / 1.9}, {-1}, l::w4::kLastWords[0]},
+    }};
+    for (int wave = 1; wave <= 4; ++wave) {
+        const WaveConfig c = Level10Controller::wave_config(wave);
+        const Row& r = rows[static_cast<size_t>(wave - 1)];
+        EXPECT_EQ(c.n, r.n);
+        EXPECT_EQ(c.casters, r.casters);
+        EXPECT_EQ(c.skip_removes_skill_fx, wave == 1);
+        EXPECT_EQ(c.scan_limit, wave <= 2 ? 20 : 15);
+        EXPECT_EQ(c.movement, wave == 3 ? MovementRule::by_alive_count : MovementRule::by_status);
+        EXPECT_EQ(c.last_words[0], r.last_word_1);
+        for (int i = 0; i < r.n; ++i) {
+            EXPECT_DOUBLE_EQ(c.skip[static_cast<size_t>(i)].x, r.skip_x[static_cast<size_t>(i)]);
+            EXPECT_EQ(c.skip[static_cast<size_t>(i)].facing, r.facing[static_cast<size_t>(i)]);
+        }
+    }
+}
+
+TEST_F(Level10ControllerTest, TheWardensSkipLeavesTheLastTwoTogetherFacingRight) {
+    release_by_skip(3);
+    auto& s = gs();
+    // Their first step starts in the next frame: here they stand as placed.
+    EXPECT_DOUBLE_EQ(s.enemy[3]->x, s.enemy[4]->x);
+    EXPECT_EQ(s.enemy[3]->xscale, 1);
+    EXPECT_EQ(s.enemy[4]->xscale, 1);
+    EXPECT_FALSE(s.enemy_magicbar[3]);
+}
+
+}  // namespace
+}  // namespace castle::testing
