@@ -52,7 +52,7 @@ protected:
         t.trap_name = name;
         s.room_container[room] = name;
     }
-    SingleWaveSpec& spec(int wave) { return controller()->spec(wave); }
+    WaveConfig& config(int wave) { return controller()->config(wave); }
 };
 
 // ---------------------------------------------------------------- movement
@@ -101,12 +101,12 @@ TEST_F(Level1ControllerTest, OnlyTheTwoVisitorFormScansRoomsAndSlotsSixteenToTwe
         release_by_skip(c.wave);
         const int n = c.wave == 1 ? 2 : 3;
         int traps = 0, amulets = 0;
-        spec(c.wave).handlers.trap_triggered = [&](int slot, int room) {
+        config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
             EXPECT_EQ(slot, c.room);
             EXPECT_EQ(room, c.room);
             ++traps;
         };
-        spec(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+        config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
         put_group_in(c.room, n);
         build_trap(c.room, c.room, "gear_of_death");
         // An amulet in the same room is tested before the slot's trap.
@@ -134,8 +134,8 @@ TEST_F(Level1ControllerTest, ATrapAtZeroIsEndedOnlyWhileTheGroupStandsInItsRoom)
     release_by_skip(1);
     auto& s = gs();
     int conclusions = 0;
-    spec(1).handlers.trap_conclusion = [&] { ++conclusions; };
-    spec(1).handlers.trap_triggered = [](int, int) {
+    config(1).handlers.trap_conclusion = [&] { ++conclusions; };
+    config(1).handlers.trap_triggered = [](int, int) {
         for (int i = 1; i <= 2; ++i) gs().enemy_status[i] = "Attrctd";
     };
     build_trap(5, 7, "needles_rain");
@@ -170,7 +170,7 @@ TEST_F(Level1ControllerTest, TheMonsterMeetsTheGroupOnceAndItsFallConcludesTheBa
         }
         plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->move_monster_toward_door_opener(1);
     });
-    spec(1).handlers.monster_battle_conclusion = [&] { ++conclusions; };
+    config(1).handlers.monster_battle_conclusion = [&] { ++conclusions; };
     press_start();
     s.monster_healthbar.health = 120.0;
     run_ms(1400);
@@ -197,7 +197,7 @@ TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
     release_by_skip(1);
     auto& s = gs();
     int conclusions = 0;
-    spec(1).handlers.amulet_conclusion = [&] { ++conclusions; };
+    config(1).handlers.amulet_conclusion = [&] { ++conclusions; };
     auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     Ref amulet = plat::new_image(s.screenGroup, "assets/graphics/gameplay/amulet.png", 40, 60);
     amulet->x = 800;
@@ -213,7 +213,7 @@ TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
     EXPECT_FALSE(rooms->amulet[1]);
     EXPECT_FALSE(s.room_container[4]);
     EXPECT_FALSE(s.amulet_destruction_contentbounds[1]);
-    EXPECT_TRUE(s.amulet_bounds_cleared[1]);
+    EXPECT_FALSE(first_amulet());
 }
 
 // ---------------------------------------------------------------- the magic window
@@ -325,7 +325,7 @@ TEST_F(Level1ControllerTest, NoStepOfAFinishedWaveRunsAfterItsEnd) {
         script::run({script::pause(4000), script::act([&] { late = true; }), script::close_door(1)});
     }
     gs().trap_conclusion[1] = true;  // an event left over is not carried into the next wave
-    spec(1).handlers.trap_conclusion = [] {};
+    config(1).handlers.trap_conclusion = [] {};
     kill({1, 2});
     plat::step_frame();
     ASSERT_EQ(gs().game_state, "wave_result");
@@ -339,7 +339,7 @@ TEST_F(Level1ControllerTest, ALostWaveNeverAlsoEndsWithAResultAndGameOverStartsO
     auto& s = gs();
     int game_overs = 0;
     bool picture = false;
-    spec(1).handlers.game_over = [&] {
+    config(1).handlers.game_over = [&] {
         ++game_overs;
         // The game over's own steps outlive the lost wave.
         plat::timer(2000, [&] {
@@ -365,7 +365,7 @@ TEST_F(Level1ControllerTest, ReachingTheLordsRoomRaisesTheGameOverOnce) {
     release_by_skip(1);
     auto& s = gs();
     int game_overs = 0;
-    spec(1).handlers.game_over = [&] { ++game_overs; };
+    config(1).handlers.game_over = [&] { ++game_overs; };
     put_group_in(20, 2);
     run_ms(1000);
     EXPECT_EQ(game_overs, 1);

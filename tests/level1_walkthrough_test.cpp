@@ -7,7 +7,7 @@ namespace {
 TEST_F(Level1Test, AGroupLeftAloneWalksToTheLordsRoomAndLosesTheLevel) {
     release_by_skip(1);
     int game_overs = 0;
-    controller()->spec(1).handlers.game_over = [&] { ++game_overs; };
+    controller()->config(1).handlers.game_over = [&] { ++game_overs; };
     std::vector<int> rooms;
     ASSERT_TRUE(run_until(
         [&] {
