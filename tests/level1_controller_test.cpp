@@ -213,7 +213,7 @@ TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
     EXPECT_FALSE(rooms->amulet[1]);
     EXPECT_FALSE(s.room_container[4]);
     EXPECT_FALSE(s.amulet_destruction_contentbounds[1]);
-    EXPECT_TRUE(s.amulet_bounds_cleared[1]);
+    EXPECT_FALSE(first_amulet());
 }
 
 // ---------------------------------------------------------------- the magic window
