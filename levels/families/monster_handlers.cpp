@@ -108,6 +108,7 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
+        if (spec.lone_stands && is_alive(s)) show_sequence(gs().enemy[s], "standby");
         release();
         return;
     }

@@ -39,6 +39,8 @@ struct MonsterConclusionSpec {
     // A survivor alone with nobody to mourn (cast {s, the dead}): its talk,
     // then the room facing. Empty: it walks on at once.
     std::array<Chain, 4> lone_talk;
+    // A lone survivor with no talk still stands before it walks on.
+    bool lone_stands = false;
 };
 void monster_conclusion(const MonsterConclusionSpec& spec);
 
