@@ -6,6 +6,7 @@
 #include "app/progress.h"
 #include "app/test_scene.h"
 #include "levels/level_1/level_1_hookup.h"
+#include "levels/level_10/level_10_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"
@@ -57,6 +58,7 @@ void register_scenes() {
     register_level_select_scene();
     register_level_scenes();
     register_level_1();
+    register_level_10();
 }
 
 void boot(const Options& o) {

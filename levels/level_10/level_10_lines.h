@@ -122,7 +122,7 @@ inline constexpr const char* kTrapV1Harvest2 = "Whoa,hey!";
 inline constexpr const char* kTrapV1LaterHarvest = "Whoever is doing this,\nplease stop!";
 inline constexpr const char* kTrapPairLater = "Uh oh,another trap!";
 inline constexpr const char* kTrapPairHarvest1 = "What the hell\nis going on?!";
-inline constexpr const char* kTrapPairHarvest2 = "The door's shut! We have to kill that heart to get out!";
+inline constexpr const char* kTrapPairHarvest2 = "The door's shut! We have to\nkill that heart to get out!";
 inline constexpr const char* kTrapPairLaterHarvest = "Dammit!";
 
 // The photo shoot.

@@ -8,6 +8,7 @@
 
 #include "app/game_state.h"
 #include "levels/common/single_group_controller.h"
+#include "levels/families/game_over.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
@@ -69,9 +70,9 @@ public:
     // The magic lesson's effects: fire, ice, lightning, one sequence.
     std::array<plat::SheetRef, 3> lesson_sheets;
     std::vector<plat::Sequence> skill_effect_sequence;
-    // The game over's destroyed room and picture.
-    Ref gameover_room_sprite;
-    Ref gameover_image;
+    // The game over's destroyed room and picture (gameover_room_sprite,
+    // gameover_image), shared by the four waves.
+    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
     std::shared_ptr<CreateHealthBar> create_health_bar_;

@@ -1,0 +1,107 @@
+#include "levels/families/counting_conclusion.h"
+
+#include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+namespace {
+
+std::shared_ptr<ScenarioSharedLibrary> visitors() {
+    return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+}
+
+// Every living visitor of the wave stands.
+void all_stand() {
+    for (int i = 1; i <= 6; ++i)
+        if (is_alive(i)) show_sequence(gs().enemy[i], "standby");
+}
+
+void release_all() {
+    visitors()->set_enemy_xscale();
+    gs().enemy_action_parallel[1] = true;
+}
+
+std::shared_ptr<Episode> speakers(const SpeakerPair& p) {
+    return p.second ? talk_episode({p.first, p.second}) : talk_episode({p.first});
+}
+
+}  // namespace
+
+SpeakerPair speaker_pair_picker(int n) {
+    SpeakerPair p;
+    for (int i = 1; i <= n; ++i) {
+        if (!is_alive(i)) continue;
+        if (!p.first) p.first = i;
+        else if (!p.second) p.second = i;
+    }
+    return p;
+}
+
+void store_living_count() { gs().pre_enemy_alive_in_group[1] = gs().enemy_alive_in_group[1]; }
+
+bool counted_losses() {
+    const auto& s = gs();
+    return s.pre_enemy_alive_in_group[1] != s.enemy_alive_in_group[1];
+}
+
+void counting_trap_conclusion(const CountingTrapSpec& spec) {
+    const SpeakerPair p = speaker_pair_picker(spec.n);
+    // Nobody left to speak or to walk on: the wave is ending.
+    if (!p.first) return;
+    all_stand();
+    auto end = [] {
+        gs().trap_destroyed[1] = true;
+        release_all();
+    };
+    if (!counted_losses()) {
+        end();
+        return;
+    }
+    const bool first = !gs().trap_destroyed[1];
+    const Chain& lines = p.second ? (first ? spec.pair_first : spec.pair_later)
+                                  : (first ? spec.lone_first : spec.lone_later);
+    play(lines, speakers(p), end);
+}
+
+void counting_amulet_conclusion(const CountingAmuletSpec& spec) {
+    const SpeakerPair p = speaker_pair_picker(spec.n);
+    if (!p.first) return;
+    if (!counted_losses()) {
+        for (int i = 1; i <= 6; ++i)
+            if (is_alive(i)) visitors()->stress_meter_event_set(i, "decrease");
+        visitors()->set_enemy_xscale();
+        return;
+    }
+    all_stand();
+    if (!p.second) {
+        play(spec.lone, speakers(p), release_all);
+    } else if (!gs().killed_in_amulet) {
+        play(spec.pair_first, speakers(p), [] {
+            auto& s = gs();
+            s.trap_destroyed[1] = true;
+            visitors()->set_enemy_xscale();
+            s.killed_in_amulet = true;
+            s.enemy_action_parallel[1] = true;
+        });
+    } else {
+        play(spec.pair_later, speakers(p), release_all);
+    }
+}
+
+void counting_monster_conclusion(const CountingMonsterSpec& spec) {
+    const SpeakerPair p = speaker_pair_picker(spec.n);
+    if (!p.first) return;
+    all_stand();
+    const bool died = counted_losses();
+    const Chain& lines = died ? (p.second ? spec.died_pair : spec.died_lone)
+                              : (p.second ? spec.none_pair : spec.none_lone);
+    play(lines, speakers(p), [] {
+        // Whoever died while the lines were said stays dead.
+        for (int i = 1; i <= 6; ++i)
+            if (is_alive(i)) gs().enemy_status[i] = "Calm";
+        gs().enemy_action_parallel[1] = true;
+    });
+}
+
+}  // namespace castle::family

@@ -1,0 +1,53 @@
+#include "levels/families/single_handlers.h"
+
+#include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+namespace {
+
+// Back on the way as it stands.
+void walk_on(int who) {
+    auto& s = gs();
+    if (is_alive(who)) s.enemy_status[who] = "Calm";
+    s.enemy_action_parallel[1] = true;
+}
+
+}  // namespace
+
+void single_trap_reaction(const SingleHandlersSpec& spec, int slot, int room) { trap_reaction(spec.trap, slot, room); }
+
+void single_amulet_reaction(const SingleHandlersSpec& spec, double b1, double b2) {
+    if (!is_alive(spec.who)) return;
+    amulet_reaction(spec.amulet, b1, b2);
+}
+
+void single_monster_alarm(const SingleHandlersSpec& spec) { monster_alarm(spec.alarm); }
+
+void single_trap_conclusion(const SingleHandlersSpec& spec) {
+    const int who = spec.who;
+    if (!is_alive(who)) return;
+    show_sequence(gs().enemy[who], "standby");
+    const bool first = !gs().trap_destroyed[1];
+    play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}), [who, first] {
+        if (first) gs().trap_destroyed[1] = true;
+        walk_on(who);
+    });
+}
+
+void single_amulet_conclusion(const SingleHandlersSpec& spec) {
+    const int who = spec.who;
+    if (!is_alive(who)) return;
+    plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stress_meter_event_set(who, "decrease");
+    walk_on(who);
+}
+
+void single_monster_conclusion(const SingleHandlersSpec& spec) {
+    const int who = spec.who;
+    if (!is_alive(who)) return;
+    gs().enemy_status[who] = "Rlved";
+    play(spec.monster_end, talk_episode({who}), [who] { walk_on(who); });
+}
+
+}  // namespace castle::family

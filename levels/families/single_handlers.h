@@ -1,0 +1,37 @@
+// The handlers of a visitor who walks the castle alone (handlers_single_1):
+// the trap, amulet, monster and game-over scenes of the other families with
+// one member, and the conclusions of one: no partner to mourn and nobody's
+// death to count.
+#pragma once
+
+#include "levels/families/amulet_handlers.h"
+#include "levels/families/game_over.h"
+#include "levels/families/monster_handlers.h"
+#include "levels/families/trap_handlers.h"
+
+namespace castle::family {
+
+struct SingleHandlersSpec {
+    int who = 1;
+    TrapReactionSpec trap;      // its lone[who] chains
+    AmuletReactionSpec amulet;  // likewise
+    MonsterAlarmSpec alarm;
+    GameOverSpec game_over;
+    // After a trap: the wave's first conclusion (which marks it as played)
+    // or a later one (cast: the visitor).
+    Chain trap_first_end, trap_later_end;
+    // After the monster: "Rlved" while it speaks.
+    Chain monster_end;
+};
+
+// The lone visitor reacts, as the other families do with one member.
+void single_trap_reaction(const SingleHandlersSpec& spec, int slot, int room);
+void single_amulet_reaction(const SingleHandlersSpec& spec, double b1, double b2);
+void single_monster_alarm(const SingleHandlersSpec& spec);
+// Stands, speaks, and walks on as it faces.
+void single_trap_conclusion(const SingleHandlersSpec& spec);
+// Eased, and walks on at once.
+void single_amulet_conclusion(const SingleHandlersSpec& spec);
+void single_monster_conclusion(const SingleHandlersSpec& spec);
+
+}  // namespace castle::family

@@ -1,0 +1,279 @@
+// Waves 1 and 2, two visitors each: the teacher (visitor 1) and his pupil
+// (visitor 2); the reporter (visitor 1) and the artist (visitor 2). In the
+// chains role 1 is the lead: the lone survivor, or visitor 1 while both
+// live. Wave 2's first ordinary trap with both alive is the photo shoot.
+#include "levels/level_10/level_10_handler_data.h"
+#include "levels/level_10/level_10_lines.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle::level_10 {
+
+namespace {
+
+using namespace family;
+namespace lines = level_10_lines;
+
+constexpr double kWrap = 240;
+
+// The trap springs, and a second later its room is at work.
+Chain launch(Chain between = {}) {
+    Chain c = {reveal(), pause()};
+    c.insert(c.end(), between.begin(), between.end());
+    c.push_back(trap_room());
+    c.push_back(strike());
+    return c;
+}
+Chain then(Chain head, const Chain& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+ApproachSpec pair_approach() {
+    ApproachSpec a;
+    a.members = {1, 2};
+    // The follower takes the lead's way when the walks start.
+    a.pair_rule_at_lure = true;
+    a.copy_opener_facing = false;
+    a.lone_anim = script::Anim::walk_if_not;
+    a.group_anim = script::Anim::walk_if_not;
+    return a;
+}
+
+// ---------------------------------------------------------------- the photo shoot
+
+// The artist strikes pose k: frame k of her "skill", held.
+Beat pose(int k) {
+    return own([k](const std::shared_ptr<Episode>& e) {
+        return script::act([e, k] {
+            const int v = e->visitor(2);
+            if (!is_alive(v)) return;
+            gs().enemy[v]->set_sequence("skill");
+            gs().enemy[v]->set_frame(k);
+        });
+    });
+}
+// The camera flashes over the room they stand in.
+Beat flash(bool model_stands) {
+    return own([model_stands](const std::shared_ptr<Episode>& e) {
+        return script::act([e, model_stands] {
+            plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)
+                ->flash_room(gs().enemy_group_current_room[1]);
+            const int v = e->visitor(2);
+            if (model_stands && is_alive(v)) show_sequence(gs().enemy[v], "standby");
+        });
+    });
+}
+
+Chain photo_shoot() {
+    namespace l = lines::w2;
+    return {
+        line(1, said(l::kShootSpot)),
+        line(2, said(l::kShootWhatPose), 3500, 2, kWrap),
+        line(1, said(l::kShootDaring)),
+        pose(1),
+        line(1, said(l::kShootHold)),
+        flash(true),
+        line(1, said(l::kShootMore)),
+        pose(2),
+        line(2, said(l::kShootEmbarrassing)),
+        line(1, said(l::kShootGoOn)),
+        pose(3),
+        pause(),
+        flash(false),
+        pause(),
+        door(),
+        pause(),
+        reveal(),
+        pause(),
+        line(1, said(l::kShootBad)),
+        trap_room(),
+        strike(),
+    };
+}
+
+// ---------------------------------------------------------------- wave 1: the casters
+
+PairWave make_wave_1() {
+    namespace l = lines::w1;
+    PairWave w;
+
+    TrapReactionSpec& r = w.trap_reaction;
+    r.approach = pair_approach();
+    auto& pupil = r.lone[2];
+    pupil[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, launch());
+    pupil[kLaterOrdinary] = then({door(), line(1, said(l::kTrapV2Later))}, launch());
+    pupil[kFirstHarvest] = {line(1, said(l::kTrapV2FirstHarvest)), door(), strike(), harvest_seen()};
+    pupil[kLaterHarvest] = {door(), strike()};
+    auto& teacher = r.lone[1];
+    teacher[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV1First))}, launch());
+    teacher[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kTrapV1Later))}, launch());
+    teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest)), door(), strike(), harvest_seen()};
+    teacher[kLaterHarvest] = {door(), pause(), strike()};
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = then({door(), line(1, said(l::kTrapPairFirst))},
+                                launch({line(1, said(l::kTrapPairFirstOrder), 3500, 0, kWrap)}));
+    pair[kLaterOrdinary] = then({door(), pause(), line(2, said(l::kTrapPairLater))}, launch());
+    pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1)), line(2, said(l::kTrapPairHarvest2)), strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};
+
+    PairConclusionSpec& t = w.trap_conclusion;
+    const auto& x = l::kTrapExchange;
+    t.first_talk = {line(2, said(x[0])),         line(1, said(x[1]), 3500, 0, kWrap), line(2, said(x[2]), 3500, 0, kWrap),
+                    line(1, said(x[3]), 3500, 0, kWrap), line(2, said(x[4])),         line(1, said(x[5]), 3500, 0, kWrap)};
+    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2)};
+    t.mourning[1] = {.kneel = false,
+                     .stress_increase = true,
+                     .lines = {line(1, said(l::kTrapV1Mourns), 3500, 0, kWrap)},
+                     .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = true,
+                     .stress_increase = true,
+                     .lines = {line(1, said(l::kTrapV2Mourns), 2000, 0, kWrap)},
+                     .facing = Resume::room};
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach = pair_approach();
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, 0, kWrap), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later)), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, 0, kWrap), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later)), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1)), line(2, said(l::kAmuletPair2), 3500, 2, kWrap),
+                                   line(1, said(l::kAmuletPair3), 3500, 0, kWrap), attack()};
+    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater)), attack()};
+
+    PairConclusionSpec& ac = w.amulet_conclusion;
+    ac.both_talk = false;
+    ac.lone_by_service = true;
+    ac.ease = true;
+    ac.mourning[1] = {.kneel = true,
+                      .lines = {line(1, said(l::kAmuletV1Mourns), 3500, 0, kWrap)},
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true, .lines = {line(1, said(l::kAmuletV2Mourns), 3500, 0, kWrap)}, .facing = Resume::keep};
+
+    MonsterAlarmSpec& m = w.monster_alarm;
+    m.members = {1, 2};
+    m.cry[1] = said(l::kShoutV1);
+    m.cry[2] = said(l::kShoutV2);
+    m.pose[1] = "standby";
+    m.pose[2] = "standby";
+    m.guard_group = 2;
+
+    MonsterConclusionSpec& mc = w.monster_conclusion;
+    mc.n = 2;
+    const auto& rl = l::kRelief;
+    mc.pair_talk = {line(2, said(rl[0]), 3500, 0, kWrap), line(1, said(rl[1]), 3500, 0, kWrap),
+                    line(2, said(rl[2]), 3500, 0, kWrap), line(1, said(rl[3]))};
+    mc.mourning[1] = {line(1, said(l::kMonsterV1Mourns), 3500, 0, kWrap)};
+    mc.mourning[2] = {line(1, said(l::kMonsterV2Mourns), 4000, 0, kWrap)};
+    mc.lone_stands = true;
+
+    GameOverSpec& g = w.game_over;
+    g.members = {1, 2};
+    g.shout[1] = said(l::kGameOver[0]);
+    g.shout[2] = said(l::kGameOver[1]);
+    g.dead_to_front = true;
+    return w;
+}
+
+// ---------------------------------------------------------------- wave 2: the reporter and the artist
+
+PairWave make_wave_2() {
+    namespace l = lines::w2;
+    PairWave w;
+
+    TrapReactionSpec& r = w.trap_reaction;
+    r.approach = pair_approach();
+    auto& artist = r.lone[2];
+    artist[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV2First1)), line(1, said(l::kTrapV2First2))}, launch());
+    artist[kLaterOrdinary] = then({door(), line(1, said(l::kTrapV2Later))}, launch());
+    artist[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1)), door(), line(1, said(l::kTrapV2Harvest2)), strike(),
+                             harvest_seen()};
+    artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2)), strike()};
+    auto& reporter = r.lone[1];
+    reporter[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV1First))}, launch());
+    reporter[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kTrapV1Later))}, launch());
+    reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1)), door(), line(1, said(l::kTrapV1Harvest2)), strike(),
+                               harvest_seen()};
+    reporter[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1LaterHarvest)), strike()};
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = photo_shoot();
+    pair[kLaterOrdinary] = then({door(), pause(), line(2, said(l::kTrapPairLater))}, launch());
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1)), door(), line(1, said(l::kTrapPairHarvest2)), strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};
+
+    PairConclusionSpec& t = w.trap_conclusion;
+    for (size_t k = 0; k < l::kTrapExchange.size(); ++k) {
+        const auto& x = l::kTrapExchange[k];
+        t.first_talk.push_back(line(k % 2 == 0 ? 2 : 1, said(x.text), x.ms, 0, x.wrap));
+    }
+    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2)};
+    t.mourning[1] = {.kneel = false,
+                     .stress_increase = true,
+                     .lines = {line(1, said(l::kTrapV1Mourns), 3500, 0, kWrap)},
+                     .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = true,
+                     .stress_increase = true,
+                     .lines = {line(1, said(l::kTrapV2Mourns), 2000, 0, kWrap)},
+                     .facing = Resume::room};
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach = pair_approach();
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, 0, kWrap), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later)), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, 0, kWrap), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later)), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPair1), 3500, 0, kWrap),
+                                   line(1, said(l::kAmuletPair2), 3500, 0, kWrap),
+                                   line(2, said(l::kAmuletPair3), 3500, 0, kWrap), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater)), attack()};
+
+    PairConclusionSpec& ac = w.amulet_conclusion;
+    ac.both_talk = false;
+    ac.lone_by_service = true;
+    ac.ease = true;
+    ac.mourning[1] = {.kneel = true,
+                      .lines = {line(1, said(l::kAmuletV1Mourns), 2000, 0, kWrap)},
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true, .lines = {line(1, said(l::kAmuletV2Mourns), 2000, 0, kWrap)}, .facing = Resume::keep};
+
+    MonsterAlarmSpec& m = w.monster_alarm;
+    m.members = {1, 2};
+    m.cry[1] = said(l::kShoutV1);
+    m.cry[2] = said(l::kShoutV2);
+    m.pose[1] = "standby";
+    m.pose[2] = "standby";
+    m.guard_group = 2;
+
+    MonsterConclusionSpec& mc = w.monster_conclusion;
+    mc.n = 2;
+    for (size_t k = 0; k < l::kRelief.size(); ++k) {
+        const auto& x = l::kRelief[k];
+        mc.pair_talk.push_back(line(k % 2 == 0 ? 2 : 1, said(x.text), x.ms, 0, x.wrap));
+    }
+    mc.mourning[1] = {line(1, said(l::kMonsterV1Mourns), 3500, 0, kWrap)};
+    mc.mourning[2] = {line(1, said(l::kMonsterV2Mourns), 4000, 0, kWrap)};
+    mc.lone_stands = true;
+
+    GameOverSpec& g = w.game_over;
+    g.members = {1, 2};
+    g.shout[1] = said(l::kGameOver[0]);
+    g.shout[2] = said(l::kGameOver[1]);
+    g.dead_to_front = true;
+    return w;
+}
+
+}  // namespace
+
+const PairWave& wave_1() {
+    static const PairWave w = make_wave_1();
+    return w;
+}
+
+const PairWave& wave_2() {
+    static const PairWave w = make_wave_2();
+    return w;
+}
+
+}  // namespace castle::level_10

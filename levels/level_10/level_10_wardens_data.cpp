@@ -1,0 +1,169 @@
+// Waves 3 and 4: four wardens walking as one group, then their head warden
+// alone. The wardens' chains are by how many live (role 1 the first living
+// member); their conclusions count the dead.
+#include "levels/level_10/level_10_handler_data.h"
+#include "levels/level_10/level_10_lines.h"
+
+namespace castle::level_10 {
+
+namespace {
+
+using namespace family;
+namespace lines = level_10_lines;
+
+// The close-in of k members: those standing off the edges step up to them
+// together, and the last to arrive starts the strike.
+Chain close_in(int k) {
+    if (k >= 4) {
+        // Both step in at once: the second's step goes on without waiting.
+        Beat second = own([](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(2)}, e)); });
+        return {second, step_in(4)};
+    }
+    if (k == 3) return {step_in(2)};
+    return {};
+}
+Chain join(std::initializer_list<Chain> parts) {
+    Chain c;
+    for (const Chain& p : parts) c.insert(c.end(), p.begin(), p.end());
+    return c;
+}
+
+ApproachSpec warden_approach() {
+    ApproachSpec a;
+    a.members = {1, 2, 3, 4};
+    a.copy_opener_facing = true;
+    a.lone_anim = script::Anim::walk_if_not;
+    a.group_anim = script::Anim::walk;
+    // With three, the first two both stop at the far edge.
+    a.second_far_out = false;
+    return a;
+}
+
+// ---------------------------------------------------------------- wave 3
+
+GroupWave make_wave_3() {
+    namespace l = lines::w3;
+    GroupWave w;
+
+    TrapReactionSpec& r = w.trap_reaction;
+    r.approach = warden_approach();
+    for (int k = 2; k <= 4; ++k) {
+        auto& chains = r.by_count[static_cast<size_t>(k)];
+        const Chain strike_heart = join({close_in(k), {trap_room(), strike()}});
+        chains[kFirstOrdinary] = join({{door(), line(1, said(l::kTrapFirst)), reveal(), pause()}, strike_heart});
+        chains[kLaterOrdinary] = join({{door(), pause(), reveal(), pause()}, strike_heart});
+        chains[kFirstHarvest] = join({{line(1, said(l::kTrapHarvest)), door(), harvest_seen()}, strike_heart});
+        chains[kLaterHarvest] = join({{door()}, strike_heart});
+    }
+    for (int i = 1; i <= 4; ++i) {
+        auto& lone = r.lone[static_cast<size_t>(i)];
+        lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kLaterOrdinary] = lone[kFirstOrdinary];
+        // Alone in a harvest's room he only strikes at what is there.
+        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest)), door(), strike(), harvest_seen()};
+        lone[kLaterHarvest] = {door(), strike()};
+    }
+
+    // Role 1 the first speaker, role 2 the second; each in its own slot.
+    CountingTrapSpec& t = w.trap_conclusion;
+    t.pair_first = {line(2, said(l::kManDown), 3500, 2), line(1, said(l::kDamnIt), 3500, 1, 260)};
+    t.pair_later = {line(1, said(l::kShit), 3500, 1), line(2, said(l::kGoOn), 3500, 2)};
+    t.lone_first = {line(1, said(l::kGodPlease))};
+    t.lone_later = {line(1, said(l::kUgh))};
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach = warden_approach();
+    for (int k = 2; k <= 4; ++k) {
+        auto& chains = a.by_count[static_cast<size_t>(k)];
+        chains[kFirstAmulet] = join({{line(1, said(l::kAmuletSmash))}, close_in(k), {attack()}});
+        chains[kLaterAmulet] = join({{pause(1000, -1)}, close_in(k), {attack()}});
+    }
+    for (int i = 1; i <= 4; ++i) {
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone)), attack()};
+        a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
+    }
+
+    CountingAmuletSpec& ac = w.amulet_conclusion;
+    ac.pair_first = {line(2, said(l::kOfficerKilled), 3500, 2), line(1, said(l::kStrengthen), 3500, 1, 260)};
+    ac.pair_later = {line(1, said(l::kDammit))};
+    ac.lone = {line(1, said(l::kWhatHappened), 3500, 0, 240)};
+
+    MonsterAlarmSpec& m = w.monster_alarm;
+    m.members = {1, 2, 3, 4};
+    for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = said(l::kShouts[static_cast<size_t>(i - 1)]);
+    // The first warden keeps whatever he was doing; the others stand.
+    m.pose = {nullptr, nullptr, "standby", "standby", "standby"};
+
+    CountingMonsterSpec& mc = w.monster_conclusion;
+    mc.died_pair = {line(2, said(l::kMenDown), 3500, 2), line(1, said(l::kBastard), 3500, 1, 260)};
+    mc.died_lone = {line(1, said(l::kWhatNow))};
+    mc.none_pair = {line(2, said(l::kAnimal), 3500, 2)};
+    mc.none_lone = {line(1, said(l::kUgh))};
+
+    GameOverSpec& g = w.game_over;
+    g.members = {1, 2, 3, 4};
+    for (int i = 1; i <= 4; ++i) g.shout[static_cast<size_t>(i)] = said(l::kGameOver[static_cast<size_t>(i - 1)]);
+    g.dead_to_front = true;
+    return w;
+}
+
+// ---------------------------------------------------------------- wave 4
+
+SingleHandlersSpec make_wave_4() {
+    namespace l = lines::w4;
+    SingleHandlersSpec w;
+    w.who = 1;
+
+    TrapReactionSpec& r = w.trap;
+    r.approach.members = {1};
+    // He sets off afresh whatever he was doing.
+    r.approach.lone_anim = script::Anim::walk;
+    auto& head = r.lone[1];
+    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst)), reveal(), pause(), line(1, said(l::kTrapBoast)),
+                            trap_room(), strike()};
+    head[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapLater)), reveal(), pause(), trap_room(), strike()};
+    head[kFirstHarvest] = {line(1, said(l::kHarvestAsk)),
+                           line(1, said(l::kHarvestSins), 3500, 0, 240),
+                           door(),
+                           line(1, said(l::kHarvestLaugh)),
+                           trap_room(),
+                           strike(),
+                           harvest_seen()};
+    head[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestLater)), pause(), trap_room(), strike()};
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach.members = {1};
+    a.approach.lone_anim = script::Anim::walk;
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletTrick)), line(1, said(l::kNotStupid)), attack()};
+    a.lone[1][kLaterAmulet] = {attack()};
+
+    w.alarm.members = {1};
+    w.alarm.cry[1] = said(l::kShout);
+    // He keeps whatever he was doing.
+    w.alarm.pose[1] = nullptr;
+
+    w.trap_first_end = {line(1, said(l::kTrapNothing))};
+    w.trap_later_end = {line(1, said(l::kStupidFools))};
+    w.monster_end = {line(1, said(l::kWonder), 2000, 0, 240)};
+
+    w.game_over.members = {1};
+    w.game_over.shout[1] = said(l::kGameOver);
+    w.game_over.shout_ms = 2000;
+    w.game_over.shout_wrap = 240;
+    w.game_over.dead_to_front = true;
+    return w;
+}
+
+}  // namespace
+
+const GroupWave& wave_3() {
+    static const GroupWave w = make_wave_3();
+    return w;
+}
+
+const family::SingleHandlersSpec& wave_4() {
+    static const family::SingleHandlersSpec w = make_wave_4();
+    return w;
+}
+
+}  // namespace castle::level_10
