@@ -19,6 +19,7 @@
 #include "shell/level_hooks.h"
 #include "shell/level_scene.h"
 #include "shell/level_select.h"
+#include "support/call_probe.h"
 #include "support/castle_layout.h"
 #include "support/visitor_rules.h"
 
@@ -39,6 +40,7 @@ protected:
         register_level_10();
     }
     void TearDown() override {
+        set_call_probe({});
         for (int l : level_numbers()) clear_level_code(l);
         shared_module_loaders() = default_shared_module_loaders();
         plat::reset();
@@ -127,6 +129,29 @@ protected:
         }
         return true;
     }
+    // The calls the handlers make (doors, traps, attacks), with their time.
+    struct Call {
+        std::string name;
+        double ms;
+    };
+    std::vector<Call> calls;
+    void record_calls() {
+        calls.clear();
+        set_call_probe([this](const std::string& c) { calls.push_back({c, plat::now_ms()}); });
+    }
+    // The time of the first call whose name starts with `prefix`; -1 if none.
+    double call_time(const std::string& prefix, int nth = 1) const {
+        for (const Call& c : calls)
+            if (c.name.rfind(prefix, 0) == 0 && --nth == 0) return c.ms;
+        return -1;
+    }
+    int call_count(const std::string& prefix) const {
+        int n = 0;
+        for (const Call& c : calls)
+            if (c.name.rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+
     // The intro is over and the group may walk.
     static bool released() {
         const auto& s = gs();

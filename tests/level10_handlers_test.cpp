@@ -1,0 +1,362 @@
+// Level 10's handlers with the level's own data: the photo shoot, the
+// launches' timing by form, the wardens' encircling and their counting
+// conclusions, the head warden alone, and the mended faults (dead visitors
+// left out of deferred steps, the alarm's mark with nobody left to cry).
+#include "levels/level_10/level_10_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level10_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace lines = level_10_lines;
+using Who = std::vector<int>;
+
+class Level10HandlersTest : public Level10Test {
+protected:
+    // The group of wave k stands held in `room`, with a trap of `kind` in
+    // slot `room` there; the controller's scan meets it in the next frame.
+    void meet_trap(int wave, int room, const std::string& kind, const Who& dead = {}) {
+        release_by_skip(wave);
+        kill(dead);
+        plat::step_frame();
+        put_group_in(room, Level10Controller::wave_config(wave).n);
+        build_trap(room, room, kind);
+        record_calls();
+        t0 = plat::now_ms();
+    }
+    // The flashes now over `room`.
+    static int flashes(int room) {
+        int n = 0;
+        for (const auto& c : gs().screenGroup->children())
+            if (c->kind == plat::Kind::Rect && !c->removed() && c->height() == 130 &&
+                c->width() == layout::room_right(room) - layout::room_left(room))
+                ++n;
+        return n;
+    }
+    // Handed back: every living member "Calm" again (the group's flag is
+    // taken at once by its next step).
+    static bool walks_on(int n) {
+        const auto live = living(n);
+        if (live.empty()) return false;
+        for (int i : live)
+            if (!has_status(i, "Calm")) return false;
+        return true;
+    }
+    double t0 = 0;
+};
+
+// ---------------------------------------------------------------- the photo shoot
+
+TEST_F(Level10HandlersTest, ThePhotoShootPosesFlashesAndOnlyThenShutsTheDoor) {
+    meet_trap(2, 7, "gear_of_death");
+    auto& s = gs();
+    const Ref artist = s.enemy[2];
+    std::vector<int> poses;
+    int flashes_seen = 0;
+    double first_flash = -1, second_flash = -1;
+    ASSERT_TRUE(run_until([&] {
+        if (artist->sequence() == "skill" && (poses.empty() || poses.back() != artist->frame())) {
+            EXPECT_FALSE(artist->playing());
+            poses.push_back(artist->frame());
+        }
+        const int f = flashes(7);
+        if (f > 0 && flashes_seen == 0) {
+            if (first_flash < 0) first_flash = plat::now_ms();
+            else if (plat::now_ms() - first_flash > 400 && second_flash < 0) second_flash = plat::now_ms();
+        }
+        flashes_seen = f;
+        return call_time("attack") >= 0;
+    }));
+    EXPECT_EQ(poses, (std::vector<int>{1, 2, 3}));
+    ASSERT_GT(first_flash, 0);
+    ASSERT_GT(second_flash, first_flash);
+    // The door stays open through the shoot.
+    EXPECT_GT(call_time("trap_creation_and_collision.close_door"), second_flash);
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") -
+                    call_time("trap_creation_and_collision.create_trap("),
+                4500, 40);
+    // The model holds her last pose until she attacks.
+    EXPECT_EQ(s.enemy[1]->sequence(), "attack");
+    EXPECT_EQ(artist->sequence(), "attack");
+
+    // It plays once a wave: the next ordinary trap is a later one.
+    s.trap_currentHP[7] = 0.0;
+    ASSERT_TRUE(run_until([&] { return walks_on(2); }));
+    put_group_in(9, 2);
+    build_trap(9, 9, "killer_pendulum");
+    record_calls();
+    ASSERT_TRUE(run_until([&] { return said(2) == lines::w2::kTrapPairLater; }, 5000));
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") -
+                    call_time("trap_creation_and_collision.create_trap("),
+                1000, 40);
+}
+
+// The room starts working 4500 ms after the trap shows in the pairs' first
+// ordinary case, 1000 ms after in every other launch; a harvest shows no
+// trap and sets no room working.
+TEST_F(Level10HandlersTest, TheLaunchesTimingByFormAndCase) {
+    struct Case {
+        int wave;
+        Who dead;
+        const char* kind;
+        bool later;
+        double gap;  // < 0: neither trap call
+    };
+    const Case cases[] = {
+        {1, {}, "gear_of_death", false, 4500}, {1, {}, "gear_of_death", true, 1000},
+        {1, {2}, "gear_of_death", false, 1000}, {1, {1}, "killer_pendulum", true, 1000},
+        {2, {1}, "gear_of_death", false, 1000}, {1, {}, "blood_harvest", false, -1},
+        {2, {2}, "blood_harvest", false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " " + c.kind +
+                     (c.later ? " later" : " first"));
+        TearDown();
+        SetUp();
+        meet_trap(c.wave, 8, c.kind, c.dead);
+        // A harvest is renamed by the controller's first frame of a wave.
+        if (std::string(c.kind) == "blood_harvest") gs().trap[8].trap_name = "blood_harvest_transformed";
+        if (c.later) gs().trap_triggered[3] = true;
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+        run_ms(100);
+        if (c.gap < 0) {
+            EXPECT_EQ(call_count("trap_creation_and_collision.create_trap"), 0);
+            EXPECT_TRUE(gs().trap_triggered[10]);
+        } else {
+            EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") -
+                            call_time("trap_creation_and_collision.create_trap("),
+                        c.gap, 40);
+        }
+        EXPECT_LT(call_time("trap_creation_and_collision.close_door"), call_time("attack"));
+        for (int i : living(2)) EXPECT_EQ(gs().enemy[i]->sequence(), "attack") << i;
+    }
+}
+
+// ---------------------------------------------------------------- deferred steps on the dead
+
+TEST_F(Level10HandlersTest, AVisitorWhoDiesDuringTheReactionIsLeftOutOfItsLastSteps) {
+    meet_trap(1, 8, "gear_of_death");
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }));
+    // The pupil falls (to the monster, say) while the teacher still talks.
+    const double stress = s.enemy_stress[2].value_or(0);
+    kill({2});
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    run_ms(200);
+    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_number, 1);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 1);
+    EXPECT_NE(s.enemy[2]->sequence(), "attack");
+    EXPECT_EQ(s.enemy_stress[2].value_or(0), stress);
+    EXPECT_EQ(s.enemy[1]->sequence(), "attack");
+}
+
+// ---------------------------------------------------------------- the pairs' trap conclusion
+
+TEST_F(Level10HandlersTest, ThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers) {
+    struct Case {
+        int wave;
+        int dead;
+        bool kneels;
+        double line_ms;
+    };
+    for (const Case c : {Case{1, 1, true, 2000}, Case{1, 2, false, 3500}, Case{2, 2, false, 3500}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + std::to_string(c.dead));
+        TearDown();
+        SetUp();
+        meet_trap(c.wave, 8, "gear_of_death");
+        auto& s = gs();
+        const int survivor = 3 - c.dead;
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+        kill({c.dead});
+        plat::step_frame();
+        const double stress = s.enemy_stress[survivor].value_or(0);
+        s.trap_currentHP[8] = 0.0;
+        ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[survivor]); }));
+        const double spoke = plat::now_ms();
+        EXPECT_GT(s.enemy_stress[survivor].value_or(0), stress);
+        if (c.kneels) {
+            EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
+            EXPECT_EQ(s.enemy[survivor]->frame(), 7);
+        } else {
+            EXPECT_EQ(s.enemy[survivor]->sequence(), "standby");
+        }
+        EXPECT_EQ(s.enemy_status[survivor], "Attrctd");
+        ASSERT_TRUE(run_until([&] { return !s.enemy_text[survivor]; }));
+        EXPECT_NEAR(plat::now_ms() - spoke, c.line_ms, 40);
+        EXPECT_FALSE(s.enemy_room_pos[c.dead]);
+        EXPECT_FALSE(s.trap_destroyed[1]);
+        plat::step_frame();
+        EXPECT_EQ(s.enemy_status[survivor], "Calm");
+    }
+}
+
+// ---------------------------------------------------------------- the wardens
+
+TEST_F(Level10HandlersTest, FourWardensEncircleTheTrapAndCloseInTogether) {
+    meet_trap(3, 8, "gear_of_death");
+    auto& s = gs();
+    for (int i = 1; i <= 4; ++i) set_facing(i, -1);
+    const plat::Bounds b = s.trap[8].image->bounds();
+    plat::step_frame();
+    EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }));
+    // Spread out: the first two beyond the trap facing back, the others short of it.
+    EXPECT_NEAR(s.enemy[3]->x, b.xMax, 1e-6);
+    EXPECT_NEAR(s.enemy[4]->x, b.xMax + 20, 1e-6);
+    EXPECT_EQ(said(1), lines::w3::kTrapFirst);
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->xscale > 0 && s.enemy[2]->xscale > 0; }, 8000));
+    EXPECT_NEAR(s.enemy[1]->x, b.xMin, 1e-6);
+    EXPECT_NEAR(s.enemy[2]->x, b.xMin - 20, 1e-6);
+    const double door = call_time("trap_creation_and_collision.close_door");
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap(") >= 0; }));
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - door, 3500, 40);
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    EXPECT_NEAR(call_time("attack") - call_time("trap_creation_and_collision.create_trap("), 1000 + 400, 60);
+    EXPECT_NEAR(s.enemy[2]->x, b.xMin, 1e-6);
+    EXPECT_NEAR(s.enemy[4]->x, b.xMax, 1e-6);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy[i]->sequence(), "attack");
+}
+
+// Who speaks after a trap: the first two living, by the losses since the
+// episode began and by whether the wave's first exchange was had.
+TEST_F(Level10HandlersTest, TheWardensCountTheirDeadAfterATrap) {
+    namespace l = lines::w3;
+    struct Case {
+        Who dead_before, dead_during;
+        bool first_played;
+        std::vector<std::pair<int, const char*>> said;
+    };
+    const Case cases[] = {
+        {{}, {}, false, {}},
+        {{1}, {2}, false, {{4, l::kManDown}, {3, l::kDamnIt}}},
+        {{}, {4}, true, {{1, l::kShit}, {2, l::kGoOn}}},
+        {{1, 2}, {3}, false, {{4, l::kGodPlease}}},
+        {{}, {1, 2, 3}, true, {{4, l::kUgh}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead_before) + " then " +
+                     ::testing::PrintToString(c.dead_during));
+        TearDown();
+        SetUp();
+        meet_trap(3, 8, "gear_of_death", c.dead_before);
+        auto& s = gs();
+        s.trap_destroyed[1] = c.first_played;
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+        kill(c.dead_during);
+        plat::step_frame();
+        s.trap_currentHP[8] = 0.0;
+        std::vector<std::pair<int, std::string>> heard;
+        ASSERT_TRUE(run_until([&] {
+            for (int i = 1; i <= 4; ++i)
+                if (is_alive(i) && s.enemy_text[i] && (heard.empty() || heard.back().second != said(i)))
+                    heard.emplace_back(i, said(i));
+            return walks_on(4);
+        }));
+        ASSERT_EQ(heard.size(), c.said.size());
+        for (size_t k = 0; k < heard.size(); ++k) {
+            EXPECT_EQ(heard[k].first, c.said[k].first);
+            EXPECT_EQ(heard[k].second, c.said[k].second);
+        }
+        EXPECT_TRUE(s.trap_destroyed[1]);
+        for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], "Calm");
+    }
+}
+
+TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
+    namespace l = lines::w3;
+    release_by_skip(3);
+    auto& s = gs();
+    hold_group(4);
+    auto scenario = this->scenario();
+    // An amulet episode costs wardens 1 and 2: warden 4 reports, warden 3 orders.
+    s.pre_enemy_alive_in_group[1] = 4;
+    kill({1, 2});
+    plat::step_frame();
+    scenario->wave_3_amulet_conclusion();
+    EXPECT_EQ(said(4), l::kOfficerKilled);
+    ASSERT_TRUE(run_until([&] { return said(3) == l::kStrengthen; }));
+    ASSERT_TRUE(run_until([&] { return s.killed_in_amulet; }));
+    EXPECT_TRUE(s.trap_destroyed[1]);
+    // The monster leaves them be: the second speaker alone curses.
+    hold_group(4);
+    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    for (int i : {3, 4}) s.enemy_status[i] = "Panic";
+    scenario->wave_3_monster_battle_conclusion();
+    EXPECT_EQ(said(4), l::kAnimal);
+    EXPECT_FALSE(s.enemy_text[3]);
+    ASSERT_TRUE(run_until([&] { return walks_on(4); }));
+    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[4], "Calm");
+}
+
+// ---------------------------------------------------------------- the head warden
+
+TEST_F(Level10HandlersTest, TheHeadWardenScoffsAtHisFirstTrapAndBoastsOnce) {
+    namespace l = lines::w4;
+    meet_trap(4, 8, "gear_of_death");
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }));
+    const double door = call_time("trap_creation_and_collision.close_door");
+    EXPECT_EQ(said(1), l::kTrapFirst);
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - door, 3500, 40);
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - door, 3500 + 1000 + 3500, 60);
+    EXPECT_FALSE(s.trap_triggered[10]);
+    s.trap_currentHP[8] = 0.0;
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kTrapNothing; }));
+    ASSERT_TRUE(run_until([&] { return walks_on(1); }));
+    EXPECT_TRUE(s.trap_destroyed[1]);
+    // The next one: mocked, then "Stupid fools!".
+    put_group_in(9, 1);
+    build_trap(9, 9, "killer_pendulum");
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kTrapLater; }));
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }));
+    s.trap_currentHP[9] = 0.0;
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kStupidFools; }));
+}
+
+TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
+    release_by_skip(4);
+    auto& s = gs();
+    hold_group(1);
+    show_sequence(s.enemy[1], "walk");
+    s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
+    s.monster.sprite->x = s.enemy[1]->x + 200;
+    s.monster.sprite->y = s.enemy[1]->y;
+    scenario()->wave_4_monster_battle();
+    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy[1]->sequence(), "walk");
+    EXPECT_EQ(said(1), lines::w4::kShout);
+    EXPECT_TRUE(s.monster_exclamation_mark);
+    run_ms(1450);
+    EXPECT_FALSE(s.monster_exclamation_mark);
+    EXPECT_FALSE(s.enemy_text[1]);
+    scenario()->wave_4_monster_battle_conclusion();
+    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    EXPECT_EQ(said(1), lines::w4::kWonder);
+    run_ms(2050);
+    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_TRUE(walks_on(1));
+}
+
+// ---------------------------------------------------------------- the alarm's mark
+
+TEST_F(Level10HandlersTest, TheAlarmsMarkGoesEvenWithNobodyLeftToCry) {
+    release_by_skip(1);
+    auto& s = gs();
+    hold_group(2);
+    s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
+    s.enemy_status[1] = "Dead";
+    s.enemy_status[2] = "Dead";
+    scenario()->wave_1_monster_battle();
+    EXPECT_TRUE(s.monster_exclamation_mark);
+    run_ms(1450);
+    EXPECT_FALSE(s.monster_exclamation_mark);
+}
+
+}  // namespace
+}  // namespace castle::testing
