@@ -91,7 +91,7 @@ private:
     std::string scenario_seen_;
     std::array<Battle, 3> battles_{};
     std::array<bool, 3> lords_room_raised_{};
-    std::array<bool, 3> amulet_destroyed_{};
+    std::array<bool, 4> amulet_destroyed_{};  // by amulet 1..3
     double post_x_ = 0, post_y_ = 0;
     bool post_known_ = false;
     bool monster_falling_ = false;
