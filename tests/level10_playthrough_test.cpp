@@ -1,0 +1,163 @@
+// Level 10 played through as a player plays it: amulets placed, traps
+// built and a monster summoned between the waves, the player's wrath cast
+// on visitors while they attack, the intros skipped; every wave won and the
+// level completed. And a level lost: a wave left alone reaches the lord.
+#include <set>
+
+#include "levels/level_10/level_10_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level10_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kDeathSpike = 6;
+constexpr int kImp = 1, kHeadless = 6;
+
+class Level10PlaythroughTest : public Level10Test {
+protected:
+    std::shared_ptr<LevelControllerSharedLibrary> lib() {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    }
+
+    // What a wave showed while it ran.
+    struct Seen {
+        bool spell_at_monster = false;    // a caster's effect while the monster fought the group
+        std::set<std::string> amulets_fallen;
+        std::set<int> artist_poses;       // the photo shoot's held frames
+        std::set<std::string> killed_by;  // the traps that killed
+        int monster_battles = 0;
+        bool won = false;
+    };
+
+    // The wave started, its intro skipped, the magic panel opened; then one
+    // frame after another until it ends. While the magic window is open the
+    // player casts wrath on the weakest visitor in reach, twice a second.
+    Seen play_wave(int n, bool with_magic, double limit_ms = 600000) {
+        Seen seen;
+        auto& s = gs();
+        start();
+        run_ms(1500);
+        tap_skip();
+        run_until([] { return !gs().screen_fader; });
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        EXPECT_EQ(s.ui_bar[2]->alpha, 1);
+        double next_cast = 0;
+        bool fighting = false;
+        const double end = plat::now_ms() + limit_ms;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
+            fighting = s.monster_battle_parallel[1];
+            for (int i = 1; i <= n; ++i) {
+                if (fighting && s.enemy_skill_fx[i]) seen.spell_at_monster = true;
+                if (s.enemy_killed_by[i]) seen.killed_by.insert(*s.enemy_killed_by[i]);
+            }
+            if (s.scenario == "wave_2" && s.enemy[2] && s.enemy[2]->sequence() == "skill")
+                seen.artist_poses.insert(s.enemy[2]->frame());
+            for (int k = 1; k <= 3; ++k)
+                if (s.amulet_bounds_cleared[k]) seen.amulets_fallen.insert(std::to_string(k));
+            if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                cast_wrath(n);
+            }
+        }
+        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        return seen;
+    }
+    // Wrath on the living visitor with the least health.
+    void cast_wrath(int n) {
+        auto& s = gs();
+        int weakest = 0;
+        for (int i : living(n))
+            if (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)) weakest = i;
+        const Ref& button = lib()->spell_button(1);
+        if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
+        tap(button);
+        const Ref& v = s.enemy[weakest];
+        if (!v) return;
+        plat::inject_tap(v->x, v->y - 24);
+        plat::step_frame();
+    }
+    // The wave's result window: its Continue opens the build phase.
+    void next_wave() {
+        run_ms(500);
+        plat::inject_tap(W / 2, H / 2 + 140);
+        plat::step_frames(3);
+        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+    }
+};
+
+TEST_F(Level10PlaythroughTest, AllFourWavesWon) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    EXPECT_EQ(s.room_container[4], "destruction");
+    EXPECT_EQ(s.room_container[7], "prosperity");
+    EXPECT_EQ(s.room_container[12], "madness");
+
+    // The casters: an amulet on their way, the imp, a death spike.
+    build(kDeathSpike, 8);
+    summon(kImp, 6);
+    const Seen w1 = play_wave(2, false);
+    ASSERT_TRUE(w1.won);
+    EXPECT_EQ(w1.monster_battles, 1);
+    EXPECT_TRUE(w1.spell_at_monster);
+    EXPECT_FALSE(w1.amulets_fallen.empty());
+    next_wave();
+
+    // The reporter and the artist meet the spike first: the photo shoot.
+    if (!s.monster.sprite) summon(kImp, 6);
+    const Seen w2 = play_wave(2, false);
+    ASSERT_TRUE(w2.won);
+    EXPECT_EQ(w2.artist_poses, (std::set<int>{1, 2, 3}));
+    next_wave();
+
+    // The wardens: more spikes, and the headless horseman.
+    build(kDeathSpike, 4);
+    build(kDeathSpike, 11);
+    if (!s.monster.sprite) summon(kHeadless, 6);
+    ASSERT_TRUE(s.trap[2] && s.trap[3] && s.monster.sprite);
+    const Seen w3 = play_wave(4, true);
+    ASSERT_TRUE(w3.won);
+    EXPECT_TRUE(w3.killed_by.count("death_spike"));
+    next_wave();
+
+    // The head warden alone.
+    const Seen w4 = play_wave(1, true);
+    ASSERT_TRUE(w4.won);
+    run_ms(500);
+    // The level's end: its result leads back to the level selection.
+    plat::inject_tap(W / 2, H / 2 + 140);
+    plat::step_frames(3);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+TEST_F(Level10PlaythroughTest, AWaveLeftAloneReachesTheLordAndTheLevelIsLost) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    gs().wave_number = 3;
+    start();
+    run_ms(1500);
+    tap_skip();
+    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 600000));
+    EXPECT_EQ(s.game_state, "game_over");
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    ASSERT_TRUE(room);
+    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
+    EXPECT_DOUBLE_EQ(room->y, H / 2.8);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    const Ref picture = scenario()->game_over_screen->gameover_image;
+    // Taps while it fades in do nothing.
+    plat::inject_tap(W / 2, H / 2);
+    plat::step_frame();
+    EXPECT_NE(plat::current_scene(), "level_select");
+    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
+    plat::step_frame();
+    plat::inject_tap(W / 2, H / 2);
+    plat::step_frames(2);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+}  // namespace
+}  // namespace castle::testing
