@@ -73,7 +73,8 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         auto& st = gs();
         st.game_state = "game_over";
         const auto data = plat::load_module<SequenceData>(SequenceData::kModule);
-        Ref room = plat::new_sprite({}, sheet, data->orvane_room_destroyed_sequenceData);
+        // In the level's own group, under its doors and visitors.
+        Ref room = plat::new_sprite(st.screenGroup, sheet, data->orvane_room_destroyed_sequenceData);
         plat::remove(sc->gameover_room_sprite);
         sc->gameover_room_sprite = room;
         if (o.gold_background && st.gold_background) st.gold_background->to_front();
