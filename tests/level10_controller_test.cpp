@@ -156,5 +156,52 @@ TEST_F(Level10ControllerTest, TheWardensSkipLeavesTheLastTwoTogetherFacingRight)
     EXPECT_FALSE(s.enemy_magicbar[3]);
 }
 
+// Turned toward the monster and handed back as they stood, the wardens
+// face where room 6 has no way on; they still take their next step.
+TEST_F(Level10ControllerTest, AGroupFacingWhereItsRoomHasNoWayOnStillWalksOn) {
+    release_by_skip(3);
+    auto& s = gs();
+    put_group_in(6, 4);
+    for (int i = 1; i <= 4; ++i) set_facing(i, +1);
+    s.enemy_action_parallel[1] = true;
+    plat::step_frame();
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(s.enemy[i]->xscale, -1) << i;
+        EXPECT_TRUE(plat::tween_running(s.enemy_transition[i])) << i;
+    }
+}
+
+// Lost and emptied in the same frame: the level is lost, and no wave
+// result follows.
+TEST_F(Level10ControllerTest, AGameOverAndTheLastDeathInOneFrameLoseTheLevelOnly) {
+    release_by_skip(4);
+    auto& s = gs();
+    hold_group(1);
+    s.game_over_parallel[1] = true;
+    kill({1});
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_NE(s.game_state, "wave_result");
+    run_ms(2100);
+    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
+    // A second raise starts nothing more.
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    scenario()->wave_4_game_over();
+    run_ms(2100);
+    EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite == room);
+}
+
+TEST_F(Level10ControllerTest, ASecondCleanUpLetsNoLibraryGoTwice) {
+    enter();
+    auto c = controller();
+    c->memory_cleanup();
+    EXPECT_FALSE(plat::module_loaded(LevelControllerSharedLibrary::kModule));
+    // Loaded again by someone else: not this controller's to clean up.
+    auto again = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    c->memory_cleanup();
+    EXPECT_TRUE(plat::module_loaded(LevelControllerSharedLibrary::kModule));
+}
+
 }  // namespace
 }  // namespace castle::testing

@@ -2,6 +2,8 @@
 // launches' timing by form, the wardens' encircling and their counting
 // conclusions, the head warden alone, and the mended faults (dead visitors
 // left out of deferred steps, the alarm's mark with nobody left to cry).
+#include <algorithm>
+
 #include "levels/level_10/level_10_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level10_fixture.h"
@@ -356,6 +358,53 @@ TEST_F(Level10HandlersTest, TheAlarmsMarkGoesEvenWithNobodyLeftToCry) {
     EXPECT_TRUE(s.monster_exclamation_mark);
     run_ms(1450);
     EXPECT_FALSE(s.monster_exclamation_mark);
+}
+
+// ---------------------------------------------------------------- the game over
+
+TEST_F(Level10HandlersTest, TheWardensGameOverTheLivingCryAllAreBroughtUp) {
+    namespace l = lines::w3;
+    release_by_skip(3);
+    auto& s = gs();
+    kill({2, 4});
+    plat::step_frame();
+    hold_group(4);
+    scenario()->wave_3_game_over();
+    EXPECT_EQ(said(1), l::kGameOver[0]);
+    EXPECT_EQ(said(3), l::kGameOver[2]);
+    EXPECT_NE(said(2), l::kGameOver[1]);
+    run_ms(1050);
+    EXPECT_FALSE(s.enemy_text[1]);
+    EXPECT_FALSE(s.enemy_text[3]);
+    run_ms(1000);
+    EXPECT_EQ(s.game_state, "game_over");
+    // From back to front: the room, its door, the four wardens.
+    const auto& kids = s.enemy[1]->parent()->children();
+    auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->parent() == s.enemy[1]->parent());
+    for (int i = 1; i <= 4; ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
+    ASSERT_TRUE(s.door_anim[16] && s.door_anim[16]->parent() == room->parent());
+    EXPECT_GT(at(s.door_anim[16]), at(room));
+    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
+    EXPECT_DOUBLE_EQ(room->y, H / 2.8);
+    for (int i = 1; i < 4; ++i) EXPECT_LT(at(s.enemy[i]), at(s.enemy[i + 1])) << i;
+}
+
+TEST_F(Level10HandlersTest, TheHeadWardensLastWordStaysTwoSeconds) {
+    release_by_skip(4);
+    auto& s = gs();
+    hold_group(1);
+    scenario()->wave_4_game_over();
+    EXPECT_EQ(said(1), lines::w4::kGameOver);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
+    run_ms(1950);
+    EXPECT_TRUE(s.enemy_text[1]);
+    EXPECT_EQ(s.game_state, "level_running");
+    run_ms(100);
+    EXPECT_FALSE(s.enemy_text[1]);
+    EXPECT_EQ(s.game_state, "game_over");
 }
 
 }  // namespace
