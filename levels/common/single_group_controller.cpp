@@ -3,7 +3,6 @@
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
 #include "movement/enemy_movement.h"
-#include "movement/route_tables.h"
 #include "support/level_controller_shared_library.h"
 #include "levels/common/shell_bridge.h"
 #include "support/textbox_creator.h"
@@ -174,21 +173,6 @@ void SingleGroupController::movement(const WaveConfig& config) {
         if (m.empty()) return;
         // The living in ascending order, with the group of the first.
         g = s.enemy_group_id[m[0]].value_or(1);
-    }
-    // A walker facing where its room has no way on (turned to the monster or
-    // to a comrade, and handed back as it stood) would never take a step:
-    // it turns to the way the room goes.
-    const int room = s.enemy_group_current_room[g];
-    for (int i : m) {
-        const int f = facing(i);
-        int only = 0;
-        bool fits = false;
-        for (const route::Row& row : route::kRoute) {
-            if (row.room != room) continue;
-            if (row.any_facing || row.facing == f) fits = true;
-            only = row.facing;
-        }
-        if (!fits && only) set_facing(i, only);
     }
     auto mv = plat::load_module<EnemyMovement>("enemy_movement");
     switch (m.size()) {
