@@ -156,18 +156,30 @@ TEST_F(Level10ControllerTest, TheWardensSkipLeavesTheLastTwoTogetherFacingRight)
     EXPECT_FALSE(s.enemy_magicbar[3]);
 }
 
-// Turned toward the monster and handed back as they stood, the wardens
-// face where room 6 has no way on; they still take their next step.
-TEST_F(Level10ControllerTest, AGroupFacingWhereItsRoomHasNoWayOnStillWalksOn) {
-    release_by_skip(3);
-    auto& s = gs();
-    put_group_in(6, 4);
-    for (int i = 1; i <= 4; ++i) set_facing(i, +1);
-    s.enemy_action_parallel[1] = true;
-    plat::step_frame();
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(s.enemy[i]->xscale, -1) << i;
-        EXPECT_TRUE(plat::tween_running(s.enemy_transition[i])) << i;
+// Turned toward the monster, the wardens are handed back where room 6 goes
+// the other way; they still take their next step. So does the head warden.
+TEST_F(Level10ControllerTest, AfterAFightTheyTurnOntoTheWayOfAOneWayRoom) {
+    for (int wave : {3, 4}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        auto& s = gs();
+        const int n = Level10Controller::wave_config(wave).n;
+        put_group_in(6, n);
+        for (int i = 1; i <= n; ++i) {
+            set_facing(i, +1);
+            s.enemy_status[i] = "Panic";
+        }
+        s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+        if (wave == 3) scenario()->wave_3_monster_battle_conclusion();
+        else scenario()->wave_4_monster_battle_conclusion();
+        ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 6000));
+        plat::step_frame();
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_EQ(s.enemy[i]->xscale, -1) << i;
+            EXPECT_TRUE(plat::tween_running(s.enemy_transition[i])) << i;
+        }
     }
 }
 

@@ -97,9 +97,13 @@ void counting_monster_conclusion(const CountingMonsterSpec& spec) {
     const Chain& lines = died ? (p.second ? spec.died_pair : spec.died_lone)
                               : (p.second ? spec.none_pair : spec.none_lone);
     play(lines, speakers(p), [] {
-        // Whoever died while the lines were said stays dead.
+        // Whoever died while the lines were said stays dead. They keep the
+        // facing the fight left them, unless the room goes the other way.
+        std::vector<int> living;
         for (int i = 1; i <= 6; ++i)
-            if (is_alive(i)) gs().enemy_status[i] = "Calm";
+            if (is_alive(i)) living.push_back(i);
+        onto_the_way(living);
+        for (int i : living) gs().enemy_status[i] = "Calm";
         gs().enemy_action_parallel[1] = true;
     });
 }

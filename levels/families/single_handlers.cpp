@@ -7,9 +7,10 @@ namespace castle::family {
 
 namespace {
 
-// Back on the way as it stands.
+// Back on the way as it stands (turned onto it where the room goes one way).
 void walk_on(int who) {
     auto& s = gs();
+    onto_the_way({who});
     if (is_alive(who)) s.enemy_status[who] = "Calm";
     s.enemy_action_parallel[1] = true;
 }
