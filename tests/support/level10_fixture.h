@@ -21,6 +21,7 @@
 #include "shell/level_select.h"
 #include "support/call_probe.h"
 #include "support/castle_layout.h"
+#include "support/castle_screen.h"
 #include "support/visitor_rules.h"
 
 namespace castle::testing {
@@ -150,6 +151,57 @@ protected:
         for (const Call& c : calls)
             if (c.name.rfind(prefix, 0) == 0) ++n;
         return n;
+    }
+
+    // ---------------------------------------------------------------- the player's moves
+
+    static void tap(const Ref& obj) {
+        ASSERT_TRUE(obj) << "tap on an object that is not there";
+        const auto b = obj->bounds();
+        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        plat::step_frame();
+    }
+    static void tap_room(int room) {
+        plat::inject_tap(screen::room_centre_x(room), screen::floor_y(room) - 40);
+        plat::step_frame();
+    }
+    // The level entered and its three amulets placed in these rooms; the
+    // build phase open.
+    void enter_and_place_amulets(int destruction, int prosperity, int madness) {
+        enter_level(10);
+        plat::step_frames(3);
+        auto m = menu();
+        const std::array<int, 3> rooms = {destruction, prosperity, madness};
+        const std::array<Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity, &m->amulet_madness};
+        for (size_t k = 0; k < 3; ++k) {
+            tap((*looks[k])[2]);
+            tap_room(rooms[k]);
+        }
+        tap(m->amulet_next_button);
+        plat::step_frames(3);
+    }
+    // Builds trap kind k (1 gas room .. 10 blood harvest) in the room.
+    void build(int k, int room) {
+        auto m = menu();
+        tap(m->build_button_closed_look());
+        tap(m->trap_card(k, 1));
+        tap(m->action_button(1));
+        tap_room(room);
+        tap(m->trap_next_button);
+    }
+    // Summons monster kind k (1 imp .. 6 headless) in the room.
+    void summon(int k, int room) {
+        auto m = menu();
+        tap(m->summon_button_closed_look());
+        tap(m->monster_card(k, 1));
+        tap(m->action_button(1));
+        tap_room(room);
+        tap(m->summon_next_button);
+    }
+    // The start button, as the build phase shows it.
+    void start() {
+        tap(menu()->start_button);
+        ASSERT_EQ(gs().game_state, "level_running");
     }
 
     // The intro is over and the group may walk.
