@@ -115,6 +115,11 @@ TEST_F(Level10ControllerTest, OnlyTheTwoVisitorWavesClearTheMagicLatch) {
     }
 }
 
+TEST_F(Level10ControllerTest, LevelTenCanBePlayedWhole) {
+    EXPECT_TRUE(level_playable(10));
+    for (int wave = 1; wave <= 4; ++wave) EXPECT_TRUE(wave_code_ready(10, wave));
+}
+
 TEST_F(Level10ControllerTest, EachWavesConfiguration) {
     namespace l = level_10_lines;
     struct Row {
