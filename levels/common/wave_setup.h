@@ -23,6 +23,9 @@ struct VisitorSpec {
     char sequence_table = 'a';  // type_a, type_b or type_c
     std::string weapon;
     double target_x = 0;
+    // With fixed sheets: the letter the kill animations know the sheet by
+    // (0: the first).
+    int sprite_type = 0;
 };
 
 // How the visitors get their sheets.
