@@ -22,6 +22,8 @@ public:
 
     void wave_1();
     void wave_2();
+    void wave_3();
+    void wave_4();
 
     // The wave's event handlers, as its controller calls them.
     WaveHandlers handlers(int wave);
