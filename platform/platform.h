@@ -370,7 +370,8 @@ void inject_tap(double x, double y);  // a touch "began", a touch "ended", then 
 void inject_touch(const std::string& phase, double x, double y);
 void inject_key(const std::string& phase, const std::string& key);
 
-// The object a tap at (x, y) would reach first, for tests and tools.
+// The top-most visible object under (x, y), listener or not; for tests and
+// tools.
 Ref hit_test(double x, double y);
 
 // ---------------------------------------------------------------- audio

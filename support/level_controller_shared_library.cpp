@@ -19,16 +19,10 @@ namespace castle {
 
 namespace {
 
-constexpr const char* kMonsterKinds[] = {"imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};
 constexpr const char* kAmuletWords[] = {"", "destruction", "prosperity", "madness"};
 constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
 constexpr double kBarWidth = 40;
 
-int monster_kind_index(const std::string& kind) {
-    for (int k = 1; k <= 6; ++k)
-        if (kind == kMonsterKinds[k - 1]) return k;
-    return 0;
-}
 
 
 EdgePair& amulet_bounds(int k) {

@@ -52,13 +52,6 @@ void door_sequence(int d, const char* name) {
 
 }  // namespace
 
-int trap_kind_index(const std::string& trap_name) {
-    if (trap_name == "blood_harvest_transformed") return kHarvest;
-    for (int k = 1; k <= 10; ++k)
-        if (trap_name == kTrapNames[k - 1]) return k;
-    return 0;
-}
-
 TrapCreationAndCollision::TrapCreationAndCollision() = default;
 
 std::vector<int> TrapCreationAndCollision::doors_of(int room, bool upgraded) {

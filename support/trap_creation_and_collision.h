@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "combat/create_health_bar.h"  // trap_kind_index
 
 namespace castle {
 
-// Kind numbers 1..10 in the build menu's order; "blood_harvest_transformed"
-// counts as 10. 0 for a name that is no trap.
-int trap_kind_index(const std::string& trap_name);
 
 class TrapCreationAndCollision {
 public:

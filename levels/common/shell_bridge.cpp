@@ -1,11 +1,13 @@
 #include "levels/common/shell_bridge.h"
 
-#include "support/level_controller_shared_library.h"
+#include "platform/platform.h"
+#include "support/monster_enemy_action_collision.h"
 
 namespace castle {
 
 void return_monster_to_post() {
-    plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->walk_monster_home();
+    plat::load_module<MonsterEnemyActionCollision>(MonsterEnemyActionCollision::kModule)
+        ->return_monster_to_original_pos();
 }
 
 }  // namespace castle

@@ -43,6 +43,9 @@ void SingleGroupController::frame(const SingleWaveSpec& spec) {
     const int n = spec.n;
     auto l = lib();
 
+    // The rooms as the visitors stand now, before anything tests them.
+    plat::load_module<EnemyMovement>("enemy_movement")->room_tracker();
+
     // 1. Deaths, then the casters' spells.
     for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, 1, spec.last_words[static_cast<size_t>(i - 1)]);
     for (int c : spec.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));

@@ -29,6 +29,8 @@ public:
 
     // Each wave's configuration of the controller.
     static SingleWaveSpec wave_spec(int wave);
+    // The configuration in use for a wave (its handlers can be replaced).
+    SingleWaveSpec& spec(int wave) { return specs_[static_cast<size_t>(wave)]; }
     const SingleGroupController& engine() const { return engine_; }
     SingleGroupController& engine() { return engine_; }
 
