@@ -8,6 +8,7 @@
 #include "combat/enemy_skill_controller.h"
 #include "combat/fatality_functions.h"
 #include "movement/enemy_movement.h"
+#include "support/resources_number_creator.h"
 #include "support/roomselector_check.h"
 #include "support/scenario_registry.h"
 #include "support/scenario_shared_library.h"
@@ -535,6 +536,11 @@ void LevelControllerSharedLibrary::cast(int i) {
         if (s.magic_enabler[1 + j]) k = j;
     if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || s.magic_blood < s.magic_blood_cost[k]) return;
     s.magic_blood -= s.magic_blood_cost[k];
+    if (plat::module_loaded(ResourcesNumberCreator::kModule)) {
+        auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
+        counters->create_blood_number();
+        counters->reduce_blood_fx(s.magic_blood_cost[k]);
+    }
     const double max = s.enemy_healthpointmax[i].value_or(0);
     const Ref& o = s.enemy[i];
     if (k == 1) {

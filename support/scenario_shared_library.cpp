@@ -88,6 +88,8 @@ void ScenarioSharedLibrary::create_enemy(int index, const std::string& gender, i
 // ---------------------------------------------------------------- statistics panel
 
 bool enemy_stat_tap_handler(int k) {
+    // While the player aims a spell, a tap on a visitor casts it instead.
+    if (gs().enemy_tap_blocker[k]) return false;
     std::array<int, 5> others{};
     int n = 0;
     for (int j = 1; j <= 6; ++j)

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
+#include "support/resources_number_creator.h"
 #include "support/visitor_rules.h"
 
 namespace castle {
 
 namespace {
 
-constexpr const char* kTrapNames[] = {"gas_room",      "killer_pendulum", "gear_of_death",  "death_by_water",
-                                      "needles_rain",  "death_spike",     "crazy_gas_room", "heat_of_demon",
-                                      "demonic_hair",  "blood_harvest"};
-constexpr int kGasRoom = 1, kPendulum = 2, kWater = 4, kSpike = 6, kCrazyGas = 7, kHeat = 8, kHair = 9,
-              kHarvest = 10;
+constexpr int kSpike = 6, kCrazyGas = 7, kHair = 9, kHarvest = 10;
 // The room's harm per tick, as a multiple of the kind's trap_damage (the
 // build menu shows the player the same figures).
 constexpr double kDamageTimes[] = {0, 1, 5, 1, 4, 1, 0, 0, 3, 3, 0};
@@ -297,7 +294,15 @@ void TrapCreationAndCollision::pay_blood_harvest(int room) {
         return;
     }
     // The harvest gathers once the visitors are inside the castle.
-    if (s.blood_harvest_start) s.magic_blood = std::min(kMagicBloodCap, s.magic_blood + s.trap_damage[kHarvest]);
+    if (s.blood_harvest_start) {
+        const double before = s.magic_blood;
+        s.magic_blood = std::min(kMagicBloodCap, s.magic_blood + s.trap_damage[kHarvest]);
+        if (s.magic_blood > before && plat::module_loaded(ResourcesNumberCreator::kModule)) {
+            auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
+            counters->create_blood_number();
+            counters->increase_blood_fx(s.magic_blood - before);
+        }
+    }
     s.blood_harvest_timer[room] = plat::timer(kBloodHarvestEveryMs, [this, room] { pay_blood_harvest(room); });
 }
 

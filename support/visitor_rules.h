@@ -50,6 +50,13 @@ inline int room_facing(int room) {
     return 0;
 }
 
+// No amulet destroyed in this wave yet: every amulet's bounds record is
+// still there (a destroyed one's record is cleared for the rest of the wave).
+inline bool first_amulet() {
+    const auto& c = gs().amulet_bounds_cleared;
+    return !c[1] && !c[2] && !c[3];
+}
+
 inline double horizontal_distance(const Ref& object, double x) { return std::abs(object->x - x); }
 
 // Shows a sequence if the sprite has it; plays it when asked.

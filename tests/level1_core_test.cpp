@@ -211,6 +211,32 @@ TEST_F(SharedLibraryTest, TimedTrapsAreSpentAfterSixteenSecondsAndSpringNoMore) 
     }
 }
 
+TEST_F(SharedLibraryTest, EachWorkingRoomHurtsTheVisitorsInsideItAsTheBuildMenuSays) {
+    struct Case {
+        const char* name;
+        int kind;
+        double times;
+    };
+    for (const Case c : {Case{"gas_room", 1, 1}, Case{"killer_pendulum", 2, 5}, Case{"gear_of_death", 3, 1},
+                         Case{"death_by_water", 4, 4}, Case{"needles_rain", 5, 1}, Case{"heat_of_demon", 8, 3},
+                         Case{"demonic_hair", 9, 3}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        group_of(2, 7);
+        auto& s = gs();
+        s.enemy_room_pos[2] = 8;  // outside the room: untouched
+        trap(1, 7, c.name, 1000);
+        traps()->create_trap_room(1, 7, 1);
+        plat::run_for_ms(TrapCreationAndCollision::kRoomTickMs + 20);
+        EXPECT_DOUBLE_EQ(s.enemy_currentHP[1].value_or(0), 800 - s.trap_damage[c.kind] * c.times);
+        EXPECT_DOUBLE_EQ(s.enemy_currentHP[2].value_or(0), 800);
+        s.enemy_currentHP[1] = 1.0;
+        plat::run_for_ms(TrapCreationAndCollision::kRoomTickMs);
+        EXPECT_EQ(s.enemy_currentHP[1], 0.0);
+        EXPECT_EQ(s.enemy_killed_by[1], c.name);
+    }
+}
+
 TEST_F(SharedLibraryTest, TheDeathSpikeKillsOneVisitorAtATime) {
     group_of(3, 7);
     auto& s = gs();
@@ -413,6 +439,31 @@ TEST_F(SharedLibraryTest, ADeadWalkersWalkStillArrivesAfterItsTime) {
     plat::run_for_ms(2500);
     EXPECT_DOUBLE_EQ(s.enemy[2]->x, x0);
     EXPECT_NEAR(done_at - t0, 2000, plat::kFrameMs * 2);
+}
+
+TEST_F(SharedLibraryTest, AnApproachPassesTheTrapAndTurnsBackWhileTheOtherStopsShortOfIt) {
+    group_of(2, 7);
+    auto& s = gs();
+    trap(4, 7, "gas_room", 1000);
+    const plat::Bounds b = s.trap[4].image->bounds();
+    s.enemy[1]->x = b.xMax + 120;
+    s.enemy[2]->x = b.xMax + 160;
+    set_facing(1, -1);
+    set_facing(2, -1);
+    bool reacted = false;
+    run({walk(1, trap_edge(1, 4, Edge::far), {.arrive = Arrive::turn_standby, .wait = false}),
+         walk(2, trap_edge(2, 4, Edge::near)), act([&] { reacted = true; })});
+    // The chain goes on at the near walker's arrival, not waiting for the other.
+    plat::run_for_ms(160 / kWalkSpeed + 40);
+    EXPECT_TRUE(reacted);
+    EXPECT_GT(s.enemy[1]->x, b.xMin);
+    plat::run_for_ms(1000);
+    EXPECT_DOUBLE_EQ(s.enemy[1]->x, b.xMin);
+    EXPECT_EQ(facing(1), +1);
+    EXPECT_EQ(s.enemy[1]->sequence(), "standby");
+    EXPECT_DOUBLE_EQ(s.enemy[2]->x, b.xMax);
+    EXPECT_EQ(facing(2), -1);
+    EXPECT_EQ(s.enemy[2]->sequence(), "walk");
 }
 
 TEST_F(SharedLibraryTest, TheWaveScopeCancelsWhatTheWaveLeftPending) {

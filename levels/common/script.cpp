@@ -184,6 +184,32 @@ Target at(double x) {
     return [x] { return x; };
 }
 
+Target span_edge(int who, double left, double right, Edge edge, double beyond) {
+    return [who, left, right, edge, beyond] {
+        const int f = facing(who);
+        const double x = edge == Edge::near ? near_edge(left, right, f) : far_edge(left, right, f);
+        return edge == Edge::near ? x - f * beyond : x + f * beyond;
+    };
+}
+
+Target trap_edge(int who, int slot, Edge edge, double beyond) {
+    return [who, slot, edge, beyond] {
+        const Ref& t = gs().trap[slot].image;
+        if (!t) return gs().enemy[who] ? gs().enemy[who]->x : 0.0;
+        const plat::Bounds b = t->bounds();
+        return span_edge(who, b.xMin, b.xMax, edge, beyond)();
+    };
+}
+
+Target body_edge(int who, int of, Edge edge, double beyond) {
+    return [who, of, edge, beyond] {
+        const Ref& o = gs().enemy[of];
+        if (!o) return gs().enemy[who] ? gs().enemy[who]->x : 0.0;
+        const plat::Bounds b = o->bounds();
+        return span_edge(who, b.xMin, b.xMax, edge, beyond)();
+    };
+}
+
 double walk_time(int who, double x, double speed) {
     const Ref& o = gs().enemy[who];
     return o ? horizontal_distance(o, x) / speed : 0;
@@ -286,6 +312,10 @@ Step to_front(Who who) {
 
 Step raise_group(int group) {
     return act([group] { gs().enemy_action_parallel[group] = true; });
+}
+
+Step release(Who who, int group) {
+    return seq({face_room(who, group), status(who, "Calm"), raise_group(group)});
 }
 
 // ---------------------------------------------------------------- library calls

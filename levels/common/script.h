@@ -97,6 +97,12 @@ struct WalkOpts {
 using Target = std::function<double()>;
 Target at(double x);
 Step walk(int who, Target to, WalkOpts opts = {});
+// Edges read by the walker's facing when its walk starts; `beyond` goes
+// that much farther past a far edge (or stops short of a near one).
+enum class Edge { near, far };
+Target span_edge(int who, double left, double right, Edge edge, double beyond = 0);
+Target trap_edge(int who, int slot, Edge edge, double beyond = 0);
+Target body_edge(int who, int of, Edge edge, double beyond = 0);
 // The walk's time from where the walker stands now.
 double walk_time(int who, double x, double speed);
 
@@ -116,6 +122,8 @@ Step status(Who who, std::string value);
 Step halt(Who who);
 Step to_front(Who who);
 Step raise_group(int group);  // enemy_action_parallel[group] = true
+// Back on the way: the room facing rule, "Calm", and the group walks on.
+Step release(Who who, int group);
 
 // ---------------------------------------------------------------- library calls
 

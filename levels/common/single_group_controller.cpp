@@ -37,25 +37,25 @@ bool SingleGroupController::calm_member(int n) const {
     return false;
 }
 
-void SingleGroupController::frame(const SingleWaveSpec& spec) {
+void SingleGroupController::frame(const WaveConfig& config) {
     WaveScopeGuard in_wave;
     auto& s = gs();
-    const int n = spec.n;
+    const int n = config.n;
     auto l = lib();
 
     // The rooms as the visitors stand now, before anything tests them.
     plat::load_module<EnemyMovement>("enemy_movement")->room_tracker();
 
     // 1. Deaths, then the casters' spells.
-    for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, 1, spec.last_words[static_cast<size_t>(i - 1)]);
-    for (int c : spec.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
+    for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, 1, config.last_words[static_cast<size_t>(i - 1)]);
+    for (int c : config.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
 
     // 2, 3. The intro skip, and its black screen in front.
-    intro_skip(spec);
+    intro_skip(config);
     if (s.screen_fader) s.screen_fader->to_front();
 
     // 4, 5. The group's next step; a group with nobody left stands nowhere.
-    movement(spec);
+    movement(config);
     if (living(n).empty()) s.enemy_group_current_room[1] = 0;
 
     // 6. Speech bubbles.
@@ -63,9 +63,9 @@ void SingleGroupController::frame(const SingleWaveSpec& spec) {
 
     // 7, 8. The monster and its battles.
     l->monster_controller(n);
-    l->monster_battle_dispatch(1, spec.wave, spec.scenario_module);
+    l->monster_battle_dispatch(1, config.wave, config.scenario_module);
     if (s.enemy_monster_conclusion[1]) {
-        if (spec.handlers.monster_battle_conclusion) spec.handlers.monster_battle_conclusion();
+        if (config.handlers.monster_battle_conclusion) config.handlers.monster_battle_conclusion();
         s.enemy_monster_conclusion[1] = false;
     }
 
@@ -74,26 +74,26 @@ void SingleGroupController::frame(const SingleWaveSpec& spec) {
     for (int i = 1; i <= n && i <= 6; ++i) e[static_cast<size_t>(i - 1)] = i;
     l->amulet_controller(e[0], e[1], e[2], e[3], e[4], e[5], n);
     if (s.amulet_conclusion[1]) {
-        if (spec.handlers.amulet_conclusion) spec.handlers.amulet_conclusion();
+        if (config.handlers.amulet_conclusion) config.handlers.amulet_conclusion();
         s.amulet_conclusion[1] = false;
     }
 
     // 11, 12. Rooms and trap slots, then the trap conclusion.
-    scan(spec);
+    scan(config);
     if (s.trap_conclusion[1]) {
-        if (spec.handlers.trap_conclusion) spec.handlers.trap_conclusion();
+        if (config.handlers.trap_conclusion) config.handlers.trap_conclusion();
         s.trap_conclusion[1] = false;
     }
 
     // 13 to 15.
-    magic_window(spec);
-    game_over(spec);
-    wave_end(spec);
+    magic_window(config);
+    game_over(config);
+    wave_end(config);
 }
 
 // ---------------------------------------------------------------- intro skip
 
-void SingleGroupController::intro_skip(const SingleWaveSpec& spec) {
+void SingleGroupController::intro_skip(const WaveConfig& config) {
     auto& s = gs();
     if (!s.intro_skipped) return;
     s.intro_skipped = false;
@@ -106,8 +106,8 @@ void SingleGroupController::intro_skip(const SingleWaveSpec& spec) {
     fader->on_tap([](const plat::Event&) { return true; });
     fader->on_touch([](const plat::Event&) { return true; });
     s.screen_fader = fader;
-    const int n = spec.n;
-    const std::array<SkipPlace, 6> places = spec.skip;
+    const int n = config.n;
+    const std::array<SkipPlace, 6> places = config.skip;
     plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, n, places] {
                             auto& st = gs();
                             plat::remove(st.skip_button);
@@ -142,10 +142,10 @@ void SingleGroupController::intro_skip(const SingleWaveSpec& spec) {
 
 // ---------------------------------------------------------------- movement
 
-void SingleGroupController::movement(const SingleWaveSpec& spec) {
+void SingleGroupController::movement(const WaveConfig& config) {
     auto& s = gs();
     if (!s.enemy_action_parallel[1]) return;
-    const std::vector<int> m = living(spec.n);
+    const std::vector<int> m = living(config.n);
     if (m.empty()) return;
     // The living in ascending order, with the group of the first.
     const int g = s.enemy_group_id[m[0]].value_or(1);
@@ -162,17 +162,17 @@ void SingleGroupController::movement(const SingleWaveSpec& spec) {
 
 // ---------------------------------------------------------------- rooms and trap slots
 
-void SingleGroupController::scan(const SingleWaveSpec& spec) {
+void SingleGroupController::scan(const WaveConfig& config) {
     auto& s = gs();
-    const int n = spec.n;
+    const int n = config.n;
     auto l = lib();
-    for (int i = 1; i <= spec.scan_limit; ++i) {
+    for (int i = 1; i <= config.scan_limit; ++i) {
         for (int k = 1; k <= 3; ++k) {
             if (s.enemy_group_current_room[1] != i || s.room_container[i] != std::string(kAmuletKinds[k]) ||
                 !calm_member(n))
                 continue;
             const auto& b = amulet_bounds(k);
-            if (spec.handlers.amulet) spec.handlers.amulet(b[1].value_or(0), b[2].value_or(0));
+            if (config.handlers.amulet) config.handlers.amulet(b[1].value_or(0), b[2].value_or(0));
             s.amulet_ammo_collision[k] = true;
         }
         auto& t = s.trap[i];
@@ -182,8 +182,8 @@ void SingleGroupController::scan(const SingleWaveSpec& spec) {
             traps()->create_blood_harvest(i, r);
             t.trap_name = "blood_harvest_transformed";
         }
-        if (s.enemy_group_current_room[1] == r && calm_member(n) && spec.handlers.trap_triggered)
-            spec.handlers.trap_triggered(i, r);
+        if (s.enemy_group_current_room[1] == r && calm_member(n) && config.handlers.trap_triggered)
+            config.handlers.trap_triggered(i, r);
         if (r >= 1 && r <= 25 && s.trap_heart[r])
             for (int j = 1; j <= n; ++j)
                 if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
@@ -197,10 +197,10 @@ void SingleGroupController::scan(const SingleWaveSpec& spec) {
 
 // ---------------------------------------------------------------- magic window
 
-void SingleGroupController::magic_window(const SingleWaveSpec& spec) {
+void SingleGroupController::magic_window(const WaveConfig& config) {
     auto& s = gs();
     bool attacking = false;
-    for (int i = 1; i <= spec.n; ++i)
+    for (int i = 1; i <= config.n; ++i)
         if (s.enemy[i] && s.enemy[i]->sequence() == "attack") attacking = true;
     if (attacking) {
         if (!magic_attack_latch) {
@@ -210,14 +210,14 @@ void SingleGroupController::magic_window(const SingleWaveSpec& spec) {
         lib()->magic_controller_enabler();
     } else if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
         lib()->magic_controller_disabler();
-        if (spec.latch_clears) magic_attack_latch = false;
+        if (config.latch_clears) magic_attack_latch = false;
         s.magic_enabler.fill(false);
     }
 }
 
 // ---------------------------------------------------------------- game over and wave end
 
-void SingleGroupController::game_over(const SingleWaveSpec& spec) {
+void SingleGroupController::game_over(const WaveConfig& config) {
     auto& s = gs();
     if (!s.game_over_parallel[1]) return;
     s.game_over_parallel[1] = false;
@@ -227,17 +227,17 @@ void SingleGroupController::game_over(const SingleWaveSpec& spec) {
     // and the game over's own steps run in a scope of their own.
     end_wave_scope();
     plat::ScopeGuard own(plat::new_scope());
-    if (spec.handlers.game_over) spec.handlers.game_over();
+    if (config.handlers.game_over) config.handlers.game_over();
 }
 
-void SingleGroupController::wave_end(const SingleWaveSpec& spec) {
+void SingleGroupController::wave_end(const WaveConfig& config) {
     auto& s = gs();
     if (s.enemy_number != 0 || game_over_started_) return;
     // The wave's pending steps end with it; what follows belongs to the
     // build phase.
     end_wave_scope();
     plat::ScopeGuard outside(plat::kRootScope);
-    const int n = spec.n;
+    const int n = config.n;
     if (s.monster.sprite && s.monster_healthbar.health.value_or(0) > 0) {
         plat::cancel_tweens(s.monster.sprite);
         return_monster_to_post();

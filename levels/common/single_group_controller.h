@@ -30,7 +30,7 @@ struct SkipPlace {
     int facing = -1;
 };
 
-struct SingleWaveSpec {
+struct WaveConfig {
     int wave = 1;
     int n = 2;
     std::array<std::string, 6> last_words{};
@@ -47,7 +47,7 @@ public:
     static constexpr double kFadeMs = 1000;
 
     // One frame of the wave.
-    void frame(const SingleWaveSpec& spec);
+    void frame(const WaveConfig& config);
     // Scene exit: a skip's black screen never outlives the level.
     void memory_cleanup();
 
@@ -58,12 +58,12 @@ public:
     bool game_over_started() const { return game_over_started_; }
 
 private:
-    void intro_skip(const SingleWaveSpec& spec);
-    void movement(const SingleWaveSpec& spec);
-    void scan(const SingleWaveSpec& spec);
-    void magic_window(const SingleWaveSpec& spec);
-    void game_over(const SingleWaveSpec& spec);
-    void wave_end(const SingleWaveSpec& spec);
+    void intro_skip(const WaveConfig& config);
+    void movement(const WaveConfig& config);
+    void scan(const WaveConfig& config);
+    void magic_window(const WaveConfig& config);
+    void game_over(const WaveConfig& config);
+    void wave_end(const WaveConfig& config);
     bool calm_member(int n) const;
 
     bool game_over_started_ = false;

@@ -69,16 +69,16 @@ void shuffle_in_place(std::vector<int>& list) {
     }
 }
 
-void run_wave_setup(const WaveSetupSpec& spec) {
+void run_wave_setup(const WaveSetupData& config) {
     begin_wave_scope();
     WaveScopeGuard in_wave;
     auto& s = gs();
-    const int n = static_cast<int>(spec.visitors.size());
+    const int n = static_cast<int>(config.visitors.size());
 
-    s.scenario = spec.scenario;
+    s.scenario = config.scenario;
     s.enemy_number = n;
     for (int i = 1; i <= n; ++i) {
-        const VisitorSpec& v = spec.visitors[static_cast<size_t>(i - 1)];
+        const VisitorData& v = config.visitors[static_cast<size_t>(i - 1)];
         s.enemy_healthpointmax[i] = v.healthpointmax;
         s.enemy_ATK[i] = v.ATK;
         s.enemy_gold[i] = 0.1 * s.base_gold;
@@ -87,10 +87,10 @@ void run_wave_setup(const WaveSetupSpec& spec) {
     for (int i = 1; i <= s.enemy_number; ++i) {
         s.enemy_status[i] = "Calm";
         s.enemy_stress[i] = 0.0;
-        s.enemy_wrath_damage[i] = spec.wrath_damage;
-        s.enemy_shock_damage[i] = spec.shock_damage;
-        s.enemy_paralyzer_time[i] = spec.paralyzer_time;
-        s.enemy_slash_chance[i] = spec.slash_chance;
+        s.enemy_wrath_damage[i] = config.wrath_damage;
+        s.enemy_shock_damage[i] = config.shock_damage;
+        s.enemy_paralyzer_time[i] = config.paralyzer_time;
+        s.enemy_slash_chance[i] = config.slash_chance;
     }
     s.enemy_group_door_opener[1] = 1;
     for (int i = 1; i <= n; ++i) s.enemy_group_id[i] = 1;
@@ -100,25 +100,25 @@ void run_wave_setup(const WaveSetupSpec& spec) {
     for (int i = 1; i <= n; ++i) s.enemy_uibar[i] = {};
 
     std::vector<int> letters = {1, 2, 3};
-    if (spec.sheets == SheetChoice::shuffled) shuffle_in_place(letters);
+    if (config.sheets == SheetChoice::shuffled) shuffle_in_place(letters);
 
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     for (int i = 1; i <= n; ++i) {
-        const VisitorSpec& v = spec.visitors[static_cast<size_t>(i - 1)];
+        const VisitorData& v = config.visitors[static_cast<size_t>(i - 1)];
         const auto& p = v.personalities;
         const int pc = static_cast<int>(p.size());
         s.enemy_sprite_type[i].reset();
-        if (spec.sheets == SheetChoice::by_create_enemy) {
-            visitors->create_enemy(i, v.gender, pc, static_cast<int>(v.sheets.size()), spec.sheet_options, at(p, 0),
+        if (config.sheets == SheetChoice::by_create_enemy) {
+            visitors->create_enemy(i, v.gender, pc, static_cast<int>(v.sheets.size()), config.sheet_options, at(p, 0),
                                    at(p, 1), at(p, 2), at(p, 3), at(p, 4), at(v.sheets, 0), at(v.sheets, 1),
                                    at(v.sheets, 2), at(v.sheets, 3), at(v.sheets, 4), table_of(v.sequence_table),
                                    v.weapon);
             s.enemy_sprite_name[i] = v.sprite_name;
             if (v.sheets.size() == 1) s.enemy_sprite_type[i] = 1;
         } else {
-            const bool shuffled = spec.sheets == SheetChoice::shuffled;
+            const bool shuffled = config.sheets == SheetChoice::shuffled;
             const int letter = shuffled ? letters[static_cast<size_t>((i - 1) % 3)] : 1;
-            visitors->create_enemy(i, v.gender, pc, 1, spec.sheet_options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
+            visitors->create_enemy(i, v.gender, pc, 1, config.sheet_options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
                                    at(p, 4), at(v.sheets, static_cast<size_t>(letter - 1)), "", "", "", "",
                                    table_of(v.sequence_table), v.weapon);
             s.enemy_sprite_name[i] = v.sprite_name;
@@ -129,11 +129,11 @@ void run_wave_setup(const WaveSetupSpec& spec) {
     // The walk-in: one after another, 1000 ms apart, from 2000 ms on.
     auto intro = std::make_shared<Intro>();
     intro->n = n;
-    intro->dialogue = spec.dialogue;
-    intro->final_lines = spec.final_lines;
+    intro->dialogue = config.dialogue;
+    intro->final_lines = config.final_lines;
     for (int i = 1; i <= n; ++i) {
         const Ref o = s.enemy[i];
-        const double target = spec.visitors[static_cast<size_t>(i - 1)].target_x;
+        const double target = config.visitors[static_cast<size_t>(i - 1)].target_x;
         plat::tween(o, {.x = target,
                         .time = horizontal_distance(o, target) / kIntroSpeed,
                         .delay = 1000.0 + 1000.0 * i,

@@ -12,7 +12,7 @@
 
 namespace castle {
 
-struct VisitorSpec {
+struct VisitorData {
     std::string sprite_name;
     std::string gender;
     double healthpointmax = 0;
@@ -35,9 +35,9 @@ enum class SheetChoice {
     fixed,            // each visitor's first sheet
 };
 
-struct WaveSetupSpec {
+struct WaveSetupData {
     std::string scenario;
-    std::vector<VisitorSpec> visitors;
+    std::vector<VisitorData> visitors;
     double wrath_damage = 0, shock_damage = 0, paralyzer_time = 0, slash_chance = 0;
     SheetChoice sheets = SheetChoice::by_create_enemy;
     SheetOptions sheet_options{};
@@ -52,7 +52,7 @@ void shuffle_in_place(std::vector<int>& list);
 
 // The set-up of the wave, synchronous; the intro runs on in its timers and
 // walks, all in the new wave's scope.
-void run_wave_setup(const WaveSetupSpec& spec);
+void run_wave_setup(const WaveSetupData& config);
 
 constexpr double kClimbMs = 1800;
 constexpr double kBarFadeMs = 2000;

@@ -25,8 +25,8 @@ std::array<std::string, 6> words(const std::array<const char*, N>& w) {
 
 }  // namespace
 
-SingleWaveSpec Level1Controller::wave_spec(int wave) {
-    SingleWaveSpec s;
+WaveConfig Level1Controller::wave_config(int wave) {
+    WaveConfig s;
     s.wave = wave;
     s.scenario_module = Level1Scenario::kModule;
     if (wave == 1) {
@@ -54,15 +54,15 @@ Level1Controller::Level1Controller()
           plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)),
       scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {
     for (int k = 1; k <= 4; ++k) {
-        specs_[static_cast<size_t>(k)] = wave_spec(k);
-        specs_[static_cast<size_t>(k)].handlers = level_1_scenario_->handlers(k);
+        configs_[static_cast<size_t>(k)] = wave_config(k);
+        configs_[static_cast<size_t>(k)].handlers = level_1_scenario_->handlers(k);
     }
 }
 
-void Level1Controller::wave_1() { engine_.frame(specs_[1]); }
-void Level1Controller::wave_2() { engine_.frame(specs_[2]); }
-void Level1Controller::wave_3() { engine_.frame(specs_[3]); }
-void Level1Controller::wave_4() { engine_.frame(specs_[4]); }
+void Level1Controller::wave_1() { engine_.frame(configs_[1]); }
+void Level1Controller::wave_2() { engine_.frame(configs_[2]); }
+void Level1Controller::wave_3() { engine_.frame(configs_[3]); }
+void Level1Controller::wave_4() { engine_.frame(configs_[4]); }
 
 void Level1Controller::memory_cleanup() {
     engine_.memory_cleanup();

@@ -28,9 +28,9 @@ public:
     void memory_cleanup();
 
     // Each wave's configuration of the controller.
-    static SingleWaveSpec wave_spec(int wave);
+    static WaveConfig wave_config(int wave);
     // The configuration in use for a wave (its handlers can be replaced).
-    SingleWaveSpec& spec(int wave) { return specs_[static_cast<size_t>(wave)]; }
+    WaveConfig& config(int wave) { return configs_[static_cast<size_t>(wave)]; }
     const SingleGroupController& engine() const { return engine_; }
     SingleGroupController& engine() { return engine_; }
 
@@ -42,7 +42,7 @@ private:
     std::shared_ptr<TrapCreationAndCollision> trap_creation_and_collision_;
     std::shared_ptr<LevelControllerSharedLibrary> level_controller_shared_library_;
     std::shared_ptr<ScenarioSharedLibrary> scenario_shared_library_;
-    std::array<SingleWaveSpec, 5> specs_;
+    std::array<WaveConfig, 5> configs_;
 };
 
 }  // namespace castle

@@ -31,7 +31,7 @@ Level1Scenario::Level1Scenario()
 // ---------------------------------------------------------------- wave 1: the honeymoon couple
 
 void Level1Scenario::wave_1() {
-    WaveSetupSpec w;
+    WaveSetupData w;
     w.scenario = "wave_1";
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::by_create_enemy;
@@ -57,7 +57,7 @@ void Level1Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: the lost hunters
 
 void Level1Scenario::wave_2() {
-    WaveSetupSpec w;
+    WaveSetupData w;
     w.scenario = "wave_2";
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;

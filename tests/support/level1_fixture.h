@@ -79,6 +79,16 @@ protected:
         }
         return true;
     }
+    // Wave k started and its intro skipped: the group stands in room 3 and
+    // takes its first step in the next frame.
+    void release_by_skip(int wave) {
+        enter();
+        gs().wave_number = wave - 1;
+        press_start();
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    }
     bool released() const { return gs().enemy_group_current_room[1] == 3 && gs().blood_harvest_start && !gs().skip_button; }
 };
 
