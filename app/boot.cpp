@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/progress.h"
 #include "app/test_scene.h"
+#include "levels/level_1/level_1_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"
@@ -55,6 +56,7 @@ void register_scenes() {
     register_test_scene();
     register_level_select_scene();
     register_level_scenes();
+    register_level_1();
 }
 
 void boot(const Options& o) {

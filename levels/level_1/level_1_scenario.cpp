@@ -84,16 +84,30 @@ void Level1Scenario::wave_2() {
 
 // ---------------------------------------------------------------- handlers
 
-WaveHandlers Level1Scenario::handlers(int) {
-    // Each wave's handler families plug in here.
-    return {};
+WaveHandlers Level1Scenario::handlers(int wave) {
+    WaveHandlers h;
+    if (wave == 1) {
+        h.monster_battle_conclusion = [this] { wave_1_monster_battle_conclusion(); };
+        h.amulet_conclusion = [this] { wave_1_amulet_conclusion(); };
+        h.amulet = [this](double b1, double b2) { wave_1_amulet(b1, b2); };
+        h.trap_triggered = [this](int slot, int room) { wave_1_trap_triggered(slot, room); };
+        h.trap_conclusion = [this] { wave_1_trap_conclusion(); };
+        h.game_over = [this] { wave_1_game_over(); };
+    } else if (wave == 2) {
+        h.monster_battle_conclusion = [this] { wave_2_monster_battle_conclusion(); };
+        h.amulet_conclusion = [this] { wave_2_amulet_conclusion(); };
+        h.amulet = [this](double b1, double b2) { wave_2_amulet(b1, b2); };
+        h.trap_triggered = [this](int slot, int room) { wave_2_trap_triggered(slot, room); };
+        h.trap_conclusion = [this] { wave_2_trap_conclusion(); };
+        h.game_over = [this] { wave_2_game_over(); };
+    }
+    return h;
 }
 
 // ---------------------------------------------------------------- leaving
 
 void Level1Scenario::remove_gameover_screen() {
-    plat::remove(gameover_room_sprite);
-    plat::remove(gameover_image);
+    if (game_over_screen) game_over_screen->remove();
 }
 
 void Level1Scenario::memory_cleanup() {
@@ -110,8 +124,11 @@ void Level1Scenario::memory_cleanup() {
 }
 
 void register_level_1_scenario() {
-    register_monster_battle(Level1Scenario::kModule, [](int, int) {
-        // The waves' battle handlers come with their handler families.
+    register_monster_battle(Level1Scenario::kModule, [](int wave, int) {
+        if (!plat::module_loaded(Level1Scenario::kModule)) return;
+        auto scenario = plat::load_module<Level1Scenario>(Level1Scenario::kModule);
+        if (wave == 1) scenario->wave_1_monster_battle();
+        else if (wave == 2) scenario->wave_2_monster_battle();
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/game_state.h"
 #include "levels/common/single_group_controller.h"
+#include "levels/families/game_over.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
@@ -25,6 +26,23 @@ public:
     void wave_3();
     void wave_4();
 
+    // Wave 1, the honeymoon couple.
+    void wave_1_trap_triggered(int slot, int room);
+    void wave_1_trap_conclusion();
+    void wave_1_amulet(double b1, double b2);
+    void wave_1_amulet_conclusion();
+    void wave_1_monster_battle();
+    void wave_1_monster_battle_conclusion();
+    void wave_1_game_over();
+    // Wave 2, the lost hunters.
+    void wave_2_trap_triggered(int slot, int room);
+    void wave_2_trap_conclusion();
+    void wave_2_amulet(double b1, double b2);
+    void wave_2_amulet_conclusion();
+    void wave_2_monster_battle();
+    void wave_2_monster_battle_conclusion();
+    void wave_2_game_over();
+
     // The wave's event handlers, as its controller calls them.
     WaveHandlers handlers(int wave);
 
@@ -33,9 +51,9 @@ public:
 
     // The layout of every level-1 visitor's sheet.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    // The game over's destroyed room and picture.
-    Ref gameover_room_sprite;
-    Ref gameover_image;
+    // The game over's destroyed room and picture, shared by every wave: the
+    // level is lost once.
+    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
     std::shared_ptr<CreateHealthBar> create_health_bar_;

@@ -1,0 +1,100 @@
+#include "levels/families/approach.h"
+
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+namespace {
+
+constexpr double kOut = 20;  // how far beyond the edge the outer walkers stop
+
+double post_x(Post p, double left, double right, int f) {
+    switch (p) {
+        case Post::near: return near_edge(left, right, f);
+        case Post::far: return far_edge(left, right, f);
+        case Post::far_out: return far_edge(left, right, f) + (f < 0 ? -kOut : kOut);
+        case Post::near_in: return near_edge(left, right, f) + (f < 0 ? kOut : -kOut);
+    }
+    return left;
+}
+
+int opener_of(int group, const std::vector<int>& alive) {
+    const auto& o = gs().enemy_group_door_opener[static_cast<size_t>(group < 2 ? 1 : 2)];
+    if (o && *o >= 1 && *o <= 6 && is_alive(*o)) return *o;
+    return alive.front();
+}
+
+}  // namespace
+
+std::vector<Post> posts_of(int k, bool second_far_out) {
+    using P = Post;
+    switch (k) {
+        case 1: return {P::near};
+        case 2: return {P::far, P::near};
+        case 3: return {P::far, second_far_out ? P::far_out : P::far, P::near};
+        case 4: return {P::far, P::far_out, P::near, P::near_in};
+        case 5: return {P::far, P::far_out, P::near, P::near_in, P::far_out};
+        default: return {P::far, P::far_out, P::near, P::near_in, P::far_out, P::near_in};
+    }
+}
+
+void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
+    std::vector<int> alive;
+    for (int i : spec.members)
+        if (is_alive(i)) alive.push_back(i);
+    if (alive.empty()) return;
+
+    auto e = std::make_shared<Episode>();
+    e->cast = cast_of(spec.members);
+    e->members = alive;
+    e->gid = gid;
+    e->span = std::move(span);
+
+    auto& s = gs();
+    for (int i : alive) s.enemy_status[i] = "Attrctd";
+    if (spec.copy_opener_facing && !spec.pair_rule_at_lure && alive.size() >= 2) {
+        const int opener = opener_of(spec.group, alive);
+        for (int i : alive)
+            if (i != opener) set_facing(i, facing(opener));
+    }
+
+    const ApproachSpec o = spec;
+    const plat::TimerId lure = plat::timer(o.lure_ms, [o, e, arrived] {
+        for (int i : o.members) script::halt_now(i);
+        const int k = static_cast<int>(e->members.size());
+        if (o.standby_at_lure[static_cast<size_t>(k)])
+            for (int i : e->members)
+                if (is_alive(i)) show_sequence(gs().enemy[i], "standby");
+        if (o.pair_rule_at_lure && k == 2) {
+            const int lead = e->visitor(1);
+            set_facing(e->visitor(2), is_alive(lead) && facing(lead) > 0 ? +1 : -1);
+        }
+        const std::vector<Post> posts = posts_of(k, o.second_far_out);
+        for (int r = 1; r <= k; ++r) {
+            const int v = e->visitor(r);
+            const Post post = posts[static_cast<size_t>(r - 1)];
+            const bool trigger = r == k;
+            const bool turns = post == Post::far || post == Post::far_out;
+            script::Target to = [e, v, post] {
+                const auto [left, right] = e->span();
+                return post_x(post, left, right, facing(v));
+            };
+            script::WalkOpts w{.anim = k == 1 ? o.lone_anim : o.group_anim,
+                               .arrive = turns ? script::Arrive::turn_standby : script::Arrive::standby,
+                               .delay = trigger ? o.trigger_delay[static_cast<size_t>(k)] : 0};
+            e->walk_started(v);
+            script::run({script::walk(v, to, w), script::act([e, v, trigger, arrived] {
+                             e->walk_arrived(v);
+                             if (trigger) {
+                                 if (arrived) arrived(e);
+                             } else if (e->attacking && is_alive(v)) {
+                                 // Late to a fight already begun: it joins in.
+                                 show_sequence(gs().enemy[v], "attack");
+                             }
+                         })});
+        }
+    });
+    if (o.lure_slot >= 1 && o.lure_slot <= 6) s.enemy_timer[o.lure_slot] = lure;
+}
+
+}  // namespace castle::family

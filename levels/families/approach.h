@@ -1,0 +1,54 @@
+// The approach of a lured group to a trap or an amulet: at the call the
+// living members are "Attrctd" (so the controller calls no handler again)
+// and the followers take the door opener's facing; 1000 ms later their step
+// walks are cancelled and each walks to its post at the object by how many
+// live; the last walker's arrival starts the episode.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "levels/families/episode.h"
+
+namespace castle::family {
+
+// Where a member stops at the object: at its near edge, at its far edge
+// (turning back on arrival), 20 units beyond the far edge (turning), or 20
+// units short of the near edge.
+enum class Post { near, far, far_out, near_in };
+
+struct ApproachSpec {
+    std::vector<int> members;  // the group's members, ascending
+    int group = 1;
+    // Two-visitor form: the follower's facing is set when the walks start,
+    // to the lead's if the lead lives and faces right, else left.
+    bool pair_rule_at_lure = false;
+    // Larger forms: at the call the followers take the door opener's facing.
+    bool copy_opener_facing = true;
+    // "walk" restarted for lone walkers / for the others.
+    script::Anim lone_anim = script::Anim::walk_if_not;
+    script::Anim group_anim = script::Anim::walk_if_not;
+    // By how many live: everybody stands when the lure ends, and the walker
+    // that starts the episode sets off this much later (the amulet trio).
+    std::array<bool, 7> standby_at_lure{};
+    std::array<double, 7> trigger_delay{};
+    int lure_slot = 0;  // where the lure's timer is kept (0: nowhere)
+    double lure_ms = 1000;
+    // Three alive: the second walker stops 20 beyond the far edge.
+    bool second_far_out = true;
+};
+
+// The posts of k living members, in the order of the cast.
+std::vector<Post> posts_of(int k, bool second_far_out);
+
+using Span = std::function<std::pair<double, double>()>;
+using Arrived = std::function<void(const std::shared_ptr<Episode>&)>;
+
+// Starts the approach; nothing happens when every member is dead. The
+// episode's cast is fixed at the call: the living ascending, then the dead.
+void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived);
+
+}  // namespace castle::family

@@ -1,0 +1,177 @@
+#include "levels/families/episode.h"
+
+#include "support/call_probe.h"
+#include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+namespace {
+
+std::string personality(int i) {
+    if (i < 1 || i > 6) return "";
+    return gs().enemy_personality[i].value_or("");
+}
+
+}  // namespace
+
+int Episode::visitor(int role) const {
+    if (role < 1 || role > static_cast<int>(cast.size())) return 0;
+    return cast[static_cast<size_t>(role - 1)];
+}
+
+int Episode::slot_of(int role) const {
+    if (role < 0) return 0;
+    return visitor(role == 0 ? 1 : role);
+}
+
+void Episode::walk_started(int i) {
+    if (i >= 1 && i <= 6) ++walking_[static_cast<size_t>(i)];
+}
+
+void Episode::walk_arrived(int i) {
+    if (i < 1 || i > 6) return;
+    auto& n = walking_[static_cast<size_t>(i)];
+    if (n > 0) --n;
+    if (n > 0) return;
+    auto waiting = std::move(waiting_[static_cast<size_t>(i)]);
+    waiting_[static_cast<size_t>(i)].clear();
+    for (auto& fn : waiting) fn();
+}
+
+void Episode::after_walk(int i, std::function<void()> fn) {
+    if (i >= 1 && i <= 6 && walking_[static_cast<size_t>(i)] > 0) waiting_[static_cast<size_t>(i)].push_back(std::move(fn));
+    else fn();
+}
+
+std::string words_of(const Say& say, const Episode& e) {
+    const std::string text = say.keyed ? say.keyed->of(personality(e.visitor(say.whose))) : say.text;
+    // "{r}" names role r: handed on as the name of the visitor in that role.
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1' && text[i + 1] <= '6') {
+            const int v = e.visitor(text[i + 1] - '0');
+            out += "{" + std::to_string(v) + "}";
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+namespace {
+
+script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
+    using namespace script;
+    switch (b.op) {
+        case Op::say:
+            return line(e->visitor(b.who), says(words_of(b.words, *e)),
+                        {.ms = b.ms, .slot = e->slot_of(b.slot), .wrap = b.wrap});
+        case Op::chorus: {
+            std::vector<std::pair<int, Words>> voices;
+            for (const auto& [role, words] : b.voices) voices.emplace_back(e->visitor(role), says(words_of(words, *e)));
+            return script::chorus(std::move(voices), {.ms = b.ms, .slot = e->slot_of(b.slot), .wrap = b.wrap});
+        }
+        case Op::pause:
+            return script::pause(b.ms, e->slot_of(b.slot));
+        case Op::door:
+            return seq({act([e] { probe_call("trap_creation_and_collision.close_door", {double(e->gid)}); }),
+                        close_door(e->gid)});
+        case Op::reveal:
+            return seq({act([e] {
+                            probe_call("trap_creation_and_collision.create_trap",
+                                       {double(e->slot), double(e->room), double(e->gid)});
+                        }),
+                        create_trap(e->slot, e->room, e->gid), to_front(e->members)});
+        case Op::trap_room:
+            return seq({act([e] {
+                            probe_call("trap_creation_and_collision.create_trap_room",
+                                       {double(e->slot), double(e->room), double(e->gid)});
+                        }),
+                        create_trap_room(e->slot, e->room, e->gid)});
+        case Op::strike:
+            return seq({act([e] {
+                            e->attacking = true;
+                            probe_call("attack");
+                        }),
+                        script::attack(e->members)});
+        case Op::attack:
+            return seq({act([e] {
+                            e->attacking = true;
+                            probe_call("attack");
+                        }),
+                        sequence(e->members, "attack")});
+        case Op::harvest_seen:
+            return act([e] {
+                auto& s = gs();
+                (e->gid == 2 ? s.trap_triggered_group2 : s.trap_triggered)[10] = true;
+            });
+        case Op::step_in: {
+            const int v = e->visitor(b.who);
+            const Anim anim = b.anim;
+            return [e, v, anim](const Next& next) {
+                e->after_walk(v, [e, v, anim, next] {
+                    // The edge on the walker's side, by its facing now.
+                    Target to = [e, v] {
+                        const auto [left, right] = e->span();
+                        return near_edge(left, right, facing(v));
+                    };
+                    e->walk_started(v);
+                    run({walk(v, to, {.anim = anim}), act([e, v] { e->walk_arrived(v); })}, next);
+                });
+            };
+        }
+        case Op::own:
+            return b.own ? b.own(e) : act([] {});
+    }
+    return act([] {});
+}
+
+}  // namespace
+
+script::Steps steps_of(const Chain& chain, const std::shared_ptr<Episode>& e) {
+    script::Steps out;
+    out.reserve(chain.size());
+    for (const Beat& b : chain) out.push_back(step_of(b, e));
+    return out;
+}
+
+void play(const Chain& chain, const std::shared_ptr<Episode>& e, script::Next done) {
+    script::run(steps_of(chain, e), std::move(done));
+}
+
+std::vector<int> cast_of(const std::vector<int>& members) {
+    std::vector<int> out;
+    for (int i : members)
+        if (is_alive(i)) out.push_back(i);
+    for (int i : members)
+        if (!is_alive(i)) out.push_back(i);
+    return out;
+}
+
+std::shared_ptr<Episode> talk_episode(std::vector<int> cast, int gid) {
+    auto e = std::make_shared<Episode>();
+    e->members = cast;
+    e->cast = std::move(cast);
+    e->gid = gid;
+    e->span = [] { return std::pair<double, double>{0, 0}; };
+    return e;
+}
+
+std::vector<int> members_1_to(int n) {
+    std::vector<int> out;
+    for (int i = 1; i <= n; ++i) out.push_back(i);
+    return out;
+}
+
+bool same_room(int i, int j) {
+    const auto& s = gs();
+    return s.enemy_room_pos[i] && s.enemy_room_pos[j] && *s.enemy_room_pos[i] == *s.enemy_room_pos[j];
+}
+
+void clear_room(int i) {
+    if (i >= 1 && i <= 6) gs().enemy_room_pos[i].reset();
+}
+
+}  // namespace castle::family

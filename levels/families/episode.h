@@ -1,0 +1,160 @@
+// The kit the handler families share: an episode (one trap, amulet or
+// monster encounter of one group) with its cast of roles, and the beats its
+// chains are written in. A level's data gives each chain as a list of beats
+// naming roles, not visitors: role 1 is the episode's lead, and the cast
+// maps roles to the visitors who fill them this time (the living in
+// ascending order, then the dead), so one chain serves every living
+// combination of its form.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/common/script.h"
+
+namespace castle::family {
+
+// What a line says, by role: fixed words, or the line of role `whose`'s
+// personality. "{r}" inserts role r's name.
+struct Say {
+    const char* text = "";
+    const script::Keyed* keyed = nullptr;
+    int whose = 1;
+};
+inline Say said(const char* text) { return Say{text}; }
+inline Say keyed_by(const script::Keyed& table, int role) { return Say{"", &table, role}; }
+
+enum class Op {
+    say,           // a line; the chain waits for its time
+    chorus,        // several lines at once, one timer ends them all
+    pause,         // a pause
+    door,          // close_door(gid)
+    reveal,        // create_trap, then the members to the front
+    trap_room,     // create_trap_room
+    strike,        // the members: more stress, then "attack"
+    attack,        // the members: "attack"
+    harvest_seen,  // the group has met a blood harvest in this wave
+    step_in,       // a member walks up to the object's edge on its side
+    own,           // a step of the level's own
+};
+
+struct Episode;
+using OwnStep = std::function<script::Step(const std::shared_ptr<Episode>&)>;
+
+// Slot roles: 0 is the chain's own slot (its lead's), -1 keeps the timer
+// nowhere.
+struct Beat {
+    Op op = Op::pause;
+    int who = 1;
+    Say words{};
+    double ms = 3500;
+    int slot = 0;
+    double wrap = 0;
+    std::vector<std::pair<int, Say>> voices;
+    script::Anim anim = script::Anim::walk;
+    OwnStep own;
+};
+using Chain = std::vector<Beat>;
+
+// ---------------------------------------------------------------- beats
+
+inline Beat line(int who, Say words, double ms = 3500, int slot = 0, double wrap = 0) {
+    Beat b;
+    b.op = Op::say;
+    b.who = who;
+    b.words = words;
+    b.ms = ms;
+    b.slot = slot;
+    b.wrap = wrap;
+    return b;
+}
+inline Beat chorus(std::vector<std::pair<int, Say>> voices, double ms = 3500, int slot = 0, double wrap = 0) {
+    Beat b;
+    b.op = Op::chorus;
+    b.voices = std::move(voices);
+    b.ms = ms;
+    b.slot = slot;
+    b.wrap = wrap;
+    return b;
+}
+inline Beat pause(double ms = 1000, int slot = 0) {
+    Beat b;
+    b.op = Op::pause;
+    b.ms = ms;
+    b.slot = slot;
+    return b;
+}
+inline Beat beat(Op op) {
+    Beat b;
+    b.op = op;
+    return b;
+}
+inline Beat door() { return beat(Op::door); }
+inline Beat reveal() { return beat(Op::reveal); }
+inline Beat trap_room() { return beat(Op::trap_room); }
+inline Beat strike() { return beat(Op::strike); }
+inline Beat attack() { return beat(Op::attack); }
+inline Beat harvest_seen() { return beat(Op::harvest_seen); }
+inline Beat step_in(int who, script::Anim anim = script::Anim::walk) {
+    Beat b;
+    b.op = Op::step_in;
+    b.who = who;
+    b.anim = anim;
+    return b;
+}
+inline Beat own(OwnStep step) {
+    Beat b;
+    b.op = Op::own;
+    b.own = std::move(step);
+    return b;
+}
+
+// ---------------------------------------------------------------- episodes
+
+struct Episode : std::enable_shared_from_this<Episode> {
+    std::vector<int> cast;     // role r is cast[r - 1]
+    std::vector<int> members;  // who the trap, the strike and the attack address
+    int gid = 1;
+    int slot = 0, room = 0;    // the trap's slot and room
+    // The object the episode is about: its left and right x now.
+    std::function<std::pair<double, double>()> span;
+    bool attacking = false;
+
+    int visitor(int role) const;
+    // Timers of role r's slot (0: the lead's, -1: nowhere) as a visitor slot.
+    int slot_of(int role) const;
+
+    // A member's scripted walk: a second walk of a member starts once the
+    // first has arrived.
+    void walk_started(int i);
+    void walk_arrived(int i);
+    void after_walk(int i, std::function<void()> fn);
+
+private:
+    std::array<int, 7> walking_{};
+    std::array<std::vector<std::function<void()>>, 7> waiting_{};
+};
+
+// The line's words with the cast's names, as visitor placeholders.
+std::string words_of(const Say& say, const Episode& e);
+// The chain as steps on the episode.
+script::Steps steps_of(const Chain& chain, const std::shared_ptr<Episode>& e);
+// Runs the chain, then `done`.
+void play(const Chain& chain, const std::shared_ptr<Episode>& e, script::Next done = {});
+
+// The cast of a group's members: the living in ascending order, then the dead.
+std::vector<int> cast_of(const std::vector<int>& members);
+// An episode with no object, for conclusions.
+std::shared_ptr<Episode> talk_episode(std::vector<int> cast, int gid = 1);
+
+// Members 1..n.
+std::vector<int> members_1_to(int n);
+// Does visitor i share a room with visitor j? An emptied room matches none.
+bool same_room(int i, int j);
+void clear_room(int i);
+
+}  // namespace castle::family

@@ -1,0 +1,96 @@
+#include "levels/families/game_over.h"
+
+#include "combat/sequence_data.h"
+#include "support/call_probe.h"
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+void GameOverScreen::remove() {
+    plat::remove(gameover_room_sprite);
+    plat::remove(gameover_image);
+}
+
+namespace {
+
+constexpr double W = layout::W;
+constexpr double H = layout::H;
+
+// The picture is in: a tap on it leaves the level.
+void arm_leaving_tap(const std::weak_ptr<GameOverScreen>& weak) {
+    auto screen = weak.lock();
+    if (!screen || !screen->gameover_image) return;
+    Ref image = screen->gameover_image;
+    image->remove_listeners("tap");
+    image->on_tap([weak](const plat::Event&) {
+        if (auto sc = weak.lock()) sc->remove();
+        probe_call("goto_scene(level_select)");
+        plat::goto_scene("level_select");
+        return true;
+    });
+}
+
+void show_picture(const std::weak_ptr<GameOverScreen>& weak) {
+    auto screen = weak.lock();
+    if (!screen || screen->gameover_image) return;
+    Ref image = plat::new_image({}, "assets/graphics/gameplay/game_over.jpg", W, H);
+    image->x = W / 2;
+    image->y = H / 2;
+    image->alpha = 0;
+    // Until it is in, the picture only swallows what reaches it.
+    image->on_tap([](const plat::Event&) { return true; });
+    image->on_touch([](const plat::Event&) { return true; });
+    screen->gameover_image = image;
+    plat::tween(image, {.alpha = 1.0, .time = kPictureFadeMs, .on_complete = [weak] { arm_leaving_tap(weak); }});
+}
+
+}  // namespace
+
+void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& screen) {
+    if (!screen || screen->begun) return;
+    screen->begun = true;
+    // Its steps are the lost level's last: no wave's end cancels them.
+    plat::ScopeGuard own(plat::new_scope());
+
+    auto& s = gs();
+    s.enemy_action_parallel[static_cast<size_t>(spec.group)] = false;
+    for (int i : spec.members) script::halt_now(i);
+    for (int i : spec.members) {
+        if (!is_alive(i)) continue;
+        show_sequence(s.enemy[i], "standby");
+        const Say& say = spec.shout[static_cast<size_t>(i)];
+        const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i].value_or("")) : say.text;
+        script::run({script::shout(i, script::says(words), {.ms = spec.shout_ms, .slot = 0, .wrap = spec.shout_wrap})});
+    }
+    const plat::SheetRef sheet =
+        plat::make_sheet("assets/graphics/backgrounds/orvane_room_destroyed.png", 210, 102, 40, 1050, 816);
+
+    const std::weak_ptr<GameOverScreen> weak = screen;
+    const GameOverSpec o = spec;
+    plat::timer(kGameOverDelayMs, [weak, sheet, o] {
+        auto sc = weak.lock();
+        if (!sc) return;
+        auto& st = gs();
+        st.game_state = "game_over";
+        const auto data = plat::load_module<SequenceData>(SequenceData::kModule);
+        Ref room = plat::new_sprite({}, sheet, data->orvane_room_destroyed_sequenceData);
+        plat::remove(sc->gameover_room_sprite);
+        sc->gameover_room_sprite = room;
+        if (o.gold_background && st.gold_background) st.gold_background->to_front();
+        room->x = W / 1.17;
+        const bool upgraded = st.castle_size_upgraded;
+        room->y = upgraded ? H / 5.3 : H / 2.8;
+        if (const Ref& door = st.door_anim[upgraded ? 20 : 16]) door->to_front();
+        if (!room->sequences.empty()) room->set_sequence(room->sequences.front().name);
+        room->play();
+        if (plat::sound_known("sfx31")) plat::play_sound("sfx31");
+        for (int i : o.members)
+            if (st.enemy[i] && (o.dead_to_front || !is_dead(i))) st.enemy[i]->to_front();
+        room->on_sprite([weak](const plat::Event& e) {
+            if (e.phase == "ended") show_picture(weak);
+            return false;
+        });
+    });
+}
+
+}  // namespace castle::family

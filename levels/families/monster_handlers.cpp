@@ -1,0 +1,176 @@
+#include "levels/families/monster_handlers.h"
+
+#include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+namespace {
+
+std::shared_ptr<ScenarioSharedLibrary> visitors() {
+    return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+}
+
+void calm(int i) {
+    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+}
+
+void turn(int i) {
+    if (is_alive(i)) set_facing(i, -facing(i));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- alarm
+
+void monster_alarm(const MonsterAlarmSpec& spec) {
+    auto& s = gs();
+    const Ref m = s.monster.sprite;
+    plat::remove(s.monster_exclamation_mark);
+    if (m) {
+        const plat::Bounds b = m->bounds();
+        Ref mark = plat::new_image({}, "assets/graphics/gameplay/exclamation_mark.png", kMarkWidth, kMarkHeight);
+        mark->x = m->x;
+        mark->y = b.yMin - kMarkHeight / 2;
+        s.monster_exclamation_mark = mark;
+        plat::cancel_tweens(m);
+    }
+    // The mark goes with the first cry, and also when nobody is left to cry.
+    plat::timer(spec.cry_ms, [] { plat::remove(gs().monster_exclamation_mark); });
+
+    std::vector<int> alive;
+    for (int i : spec.members)
+        if (is_alive(i)) alive.push_back(i);
+    auto e = talk_episode(cast_of(spec.members), spec.group);
+    auto lib = visitors();
+    for (int i : alive) {
+        lib->increase_stress_meter(i);
+        s.enemy_status[i] = "Panic";
+        script::halt_now(i);
+        if (const char* pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], pose);
+        // A cry keyed by personality is the crier's own.
+        Say cry = spec.cry[static_cast<size_t>(i)];
+        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i].value_or("")) : cry.text;
+        script::run({script::shout(i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.wrap})});
+    }
+    const int opener = s.enemy_group_door_opener[static_cast<size_t>(spec.group)].value_or(0);
+    for (int i : alive)
+        if (i != opener && opener >= 1 && opener <= 6) lib->move_enemies_toward_door_opener(i, opener);
+    if (spec.guard_group == 0 || !s.monster_battle_parallel[static_cast<size_t>(spec.guard_group)])
+        lib->move_monster_toward_door_opener(spec.group);
+}
+
+// ---------------------------------------------------------------- conclusion
+
+script::Step comrade_approach(int walker, int to) {
+    return [walker, to](const script::Next& next) {
+        auto& s = gs();
+        const Ref w = s.enemy[walker];
+        const Ref t = s.enemy[to];
+        if (!w || !t || !is_alive(walker)) {
+            next();
+            return;
+        }
+        const plat::Bounds b = t->bounds();
+        const double x = facing(walker) < 0 ? b.xMin : b.xMax;
+        const double ms = horizontal_distance(w, x) / kPartnerSpeed;
+        plat::tween(w, {.x = x, .time = ms});
+        s.enemy_timer[walker] = plat::timer(ms, next);
+    };
+}
+
+namespace {
+
+// The walker goes up to its partner, turns to it, they talk, it turns back
+// and everyone talking walks on.
+void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& chain, int cleared) {
+    auto e = talk_episode(cast);
+    std::vector<int> everyone;
+    for (int i : cast)
+        if (is_alive(i)) everyone.push_back(i);
+    for (int i : everyone) gs().enemy_status[i] = "Rlved";
+    script::Steps steps = {comrade_approach(walker, partner), script::act([walker] { turn(walker); })};
+    for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
+    script::run(std::move(steps), [walker, everyone, cleared] {
+        if (is_alive(walker)) show_sequence(gs().enemy[walker], "standby");
+        turn(walker);
+        for (int i : everyone) calm(i);
+        if (cleared) clear_room(cleared);
+        gs().enemy_action_parallel[1] = true;
+    });
+}
+
+void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) {
+    auto release = [s] {
+        if (const int rf = room_facing(gs().enemy_group_current_room[1]); rf && is_alive(s)) set_facing(s, rf);
+        calm(s);
+        gs().enemy_action_parallel[1] = true;
+    };
+    const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
+    if (talk.empty()) {
+        release();
+        return;
+    }
+    if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
+    play(talk, talk_episode(std::move(cast)), release);
+}
+
+}  // namespace
+
+void monster_conclusion(const MonsterConclusionSpec& spec) {
+    std::vector<int> alive, dead;
+    for (int i = 1; i <= spec.n; ++i) (is_alive(i) ? alive : dead).push_back(i);
+    if (alive.empty()) return;
+
+    if (spec.n == 2) {
+        if (alive.size() == 2) {
+            approach_talk(1, 2, {1, 2}, spec.pair_talk, 0);
+            return;
+        }
+        const int s = alive[0], d = dead[0];
+        if (!same_room(s, d)) {
+            lone_talk(spec, s, {s, d});
+            return;
+        }
+        // Mourning: the survivor goes to the body, kneels facing it, speaks,
+        // and gets up facing its way again.
+        auto e = talk_episode({s, d});
+        gs().enemy_status[s] = "Sad";
+        show_sequence(gs().enemy[s], "walk");
+        script::Steps steps = {comrade_approach(s, d), script::act([s] {
+                                   if (!is_alive(s)) return;
+                                   turn(s);
+                                   gs().enemy[s]->set_sequence("dead");
+                                   gs().enemy[s]->set_frame(7);
+                               })};
+        for (auto& st : steps_of(spec.mourning[static_cast<size_t>(s)], e)) steps.push_back(std::move(st));
+        script::run(std::move(steps), [s, d] {
+            if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
+            turn(s);
+            calm(s);
+            clear_room(d);
+            gs().enemy_action_parallel[1] = true;
+        });
+        return;
+    }
+
+    if (alive.size() == 3) {
+        approach_talk(1, 2, {1, 2, 3}, spec.trio_talk, 0);
+        return;
+    }
+    if (alive.size() == 1) {
+        lone_talk(spec, alive[0], {alive[0], dead[0], dead[1]});
+        return;
+    }
+    const int a = alive[0], b = alive[1], d = dead[0];
+    const bool all_here = same_room(a, d) && same_room(b, d);
+    const bool mourned = same_room(a, b) && !gs().enemy_room_pos[static_cast<size_t>(d)];
+    if (all_here || mourned) {
+        approach_talk(a, b, {a, b, d}, spec.pair_talk, d);
+        return;
+    }
+    // No row of its own (apart, or the comrade fell elsewhere): they walk on.
+    visitors()->set_enemy_xscale_2_enemies(a, b, gs().enemy_group_id[static_cast<size_t>(a)].value_or(1));
+}
+
+}  // namespace castle::family

@@ -1,0 +1,50 @@
+// The monster families: the alarm when the monster meets the group, and the
+// conclusion when the fight is over, for groups of two and of three.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "levels/families/episode.h"
+
+namespace castle::family {
+
+struct MonsterAlarmSpec {
+    std::vector<int> members;
+    int group = 1;
+    std::array<Say, 7> cry{};              // by visitor; its own personality for keyed cries
+    std::array<const char*, 7> pose{};     // by visitor: "standby", "attack", or none (kept)
+    double cry_ms = 1400;
+    double wrap = 0;
+    // The monster is sent only while that group's fight is not on (0: always).
+    int guard_group = 0;
+};
+// Exclamation mark, cries, the group gathered at its door opener, the
+// monster sent at the opener.
+void monster_alarm(const MonsterAlarmSpec& spec);
+
+constexpr double kMarkWidth = 25, kMarkHeight = 49;
+
+struct MonsterConclusionSpec {
+    int n = 2;
+    // Both (n = 2) or two of three alive: the first walks up to the other,
+    // turns to it and they talk (cast {a, b, d}).
+    Chain pair_talk;
+    // All three alive: visitor 1 walks up to visitor 2 (cast {1, 2, 3}).
+    Chain trio_talk;
+    // Two-visitor groups: a survivor whose partner fell beside it walks to
+    // the body and kneels (cast {s, d}).
+    std::array<Chain, 4> mourning;
+    // A survivor alone with nobody to mourn (cast {s, the dead}): its talk,
+    // then the room facing. Empty: it walks on at once.
+    std::array<Chain, 4> lone_talk;
+};
+void monster_conclusion(const MonsterConclusionSpec& spec);
+
+// The walker moves to the far side of the visitor it goes to, at 0.08,
+// keeping its sequence and facing; the step ends when a timer of the walk's
+// length, kept in the walker's slot, fires.
+script::Step comrade_approach(int walker, int to);
+
+}  // namespace castle::family

@@ -1,0 +1,256 @@
+#include "levels/families/trap_handlers.h"
+
+#include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+namespace {
+
+std::shared_ptr<ScenarioSharedLibrary> visitors() {
+    return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+}
+
+int gid_of(int i) { return gs().enemy_group_id[static_cast<size_t>(i)].value_or(1); }
+
+void calm(int i) {
+    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+}
+
+void standby_now(const std::vector<int>& who) {
+    for (int i : who)
+        if (is_alive(i)) show_sequence(gs().enemy[i], "standby");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reaction
+
+TrapCase trap_case(int slot, int gid, bool gas_room_apart) {
+    const auto& s = gs();
+    const auto& flags = gid == 2 ? s.trap_triggered_group2 : s.trap_triggered;
+    const std::string& name = s.trap[static_cast<size_t>(slot)].trap_name;
+    if (name == "blood_harvest_transformed") return flags[10] ? kLaterHarvest : kFirstHarvest;
+    if (gas_room_apart && name == "gas_room") return flags[1] ? kLaterGasRoom : kFirstGasRoom;
+    bool met = false;
+    for (int k = gas_room_apart ? 2 : 1; k <= 9; ++k) met = met || flags[static_cast<size_t>(k)];
+    return met ? kLaterOrdinary : kFirstOrdinary;
+}
+
+void trap_reaction(const TrapReactionSpec& spec, int slot, int room) {
+    auto& s = gs();
+    if (slot < 1 || slot > 20 || !s.trap[static_cast<size_t>(slot)]) return;
+    int lead = 0;
+    for (int i : spec.approach.members)
+        if (!lead && is_alive(i)) lead = i;
+    if (!lead) return;
+    const Ref image = s.trap[static_cast<size_t>(slot)].image;
+    const plat::Bounds b0 = image->bounds();
+    auto last = std::make_shared<std::pair<double, double>>(b0.xMin, b0.xMax);
+    Span span = [image, last] {
+        if (image) {
+            const plat::Bounds b = image->bounds();
+            *last = {b.xMin, b.xMax};
+        }
+        return *last;
+    };
+    const TrapReactionSpec* sp = &spec;
+    approach(spec.approach, span, gid_of(lead), [sp, slot, room](const std::shared_ptr<Episode>& e) {
+        e->slot = slot;
+        e->room = room;
+        const TrapCase c = trap_case(slot, e->gid, sp->gas_room_apart);
+        const int k = static_cast<int>(e->members.size());
+        const Chain& chain = k == 1 ? sp->lone[static_cast<size_t>(e->visitor(1))][c]
+                                    : sp->by_count[static_cast<size_t>(std::min(k, 6))][c];
+        play(chain, e);
+    });
+}
+
+// ---------------------------------------------------------------- shared pieces
+
+void resume_facing(int who, Resume rule, int partner, int group) {
+    if (!is_alive(who)) return;
+    const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(group)]);
+    switch (rule) {
+        case Resume::keep: break;
+        case Resume::room:
+            if (rf) set_facing(who, rf);
+            break;
+        case Resume::partner_unless_turn_room:
+            if (!rf && partner >= 1 && partner <= 6 && gs().enemy[partner]) set_facing(who, facing(partner));
+            break;
+    }
+}
+
+void pair_facing(int first, int second, int group) {
+    const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(group)]);
+    if (rf) {
+        if (is_alive(second)) set_facing(second, rf);
+    } else if (is_alive(first)) {
+        set_facing(first, facing(second));
+    }
+}
+
+void ease(const std::vector<int>& who) {
+    for (int i : who)
+        if (is_alive(i)) visitors()->stress_meter_event_set(i, "decrease");
+}
+
+script::Step mourning_walk(int survivor, int dead) {
+    return [survivor, dead](const script::Next& next) {
+        auto& s = gs();
+        if (!is_alive(survivor) || !s.enemy[dead]) {
+            next();
+            return;
+        }
+        auto lib = visitors();
+        lib->move_toward_death_1_enemy(survivor, dead);
+        const double t = lib->travTime;
+        const plat::Bounds b = s.enemy[dead]->bounds();
+        plat::tween(s.enemy[survivor], {.x = facing(survivor) < 0 ? b.xMax : b.xMin, .time = t});
+        s.enemy_timer[survivor] = plat::timer(t, next);
+    };
+}
+
+// ---------------------------------------------------------------- two visitors
+
+void pair_conclusion(const PairConclusionSpec& spec) {
+    const bool one = is_alive(1), two = is_alive(2);
+    const PairConclusionSpec* sp = &spec;
+    if (one && two) {
+        if (!spec.both_talk) {
+            if (spec.ease) ease({1, 2});
+            visitors()->set_enemy_xscale_2_enemies(1, 2, gid_of(1));
+            return;
+        }
+        standby_now({1, 2});
+        gs().enemy_status[1] = "Rlved";
+        gs().enemy_status[2] = "Rlved";
+        const bool first = !gs().trap_destroyed[1];
+        play(first ? spec.first_talk : spec.later_talk, talk_episode({1, 2}), [first] {
+            calm(1);
+            calm(2);
+            pair_facing(1, 2);
+            if (first) gs().trap_destroyed[1] = true;
+            gs().enemy_action_parallel[1] = true;
+        });
+        return;
+    }
+    if (!one && !two) return;
+    const int s = one ? 1 : 2, d = one ? 2 : 1;
+    if (same_room(s, d)) {
+        const Mourning& m = spec.mourning[static_cast<size_t>(s)];
+        auto e = talk_episode({s, d});
+        script::Steps steps = {mourning_walk(s, d), script::act([s, kneel = m.kneel, up = m.stress_increase] {
+                                   if (!is_alive(s)) return;
+                                   if (up) visitors()->stress_meter_event_set(s, "increase");
+                                   if (kneel) {
+                                       gs().enemy[s]->set_sequence("dead");
+                                       gs().enemy[s]->set_frame(7);
+                                   } else {
+                                       show_sequence(gs().enemy[s], "standby");
+                                   }
+                               })};
+        for (auto& st : steps_of(m.lines, e)) steps.push_back(std::move(st));
+        script::run(std::move(steps), [s, d, rule = m.facing] {
+            standby_now({s});
+            resume_facing(s, rule, d);
+            calm(s);
+            clear_room(d);
+            gs().enemy_action_parallel[1] = true;
+        });
+        return;
+    }
+    if (spec.lone_by_service) {
+        if (spec.ease) ease({s});
+        visitors()->set_enemy_xscale_1_enemy(s, gid_of(s));
+        return;
+    }
+    auto release = [s] {
+        resume_facing(s, Resume::room, 0);
+        calm(s);
+        gs().enemy_action_parallel[1] = true;
+    };
+    const Chain& talk = sp->lone_talk[static_cast<size_t>(s)];
+    if (talk.empty()) {
+        release();
+        return;
+    }
+    standby_now({s});
+    play(talk, talk_episode({s, d}), release);
+}
+
+// ---------------------------------------------------------------- three visitors
+
+void trio_conclusion(const TrioConclusionSpec& spec) {
+    std::vector<int> alive, dead;
+    for (int i = 1; i <= 3; ++i) (is_alive(i) ? alive : dead).push_back(i);
+    auto lib = visitors();
+
+    if (alive.size() == 1) {
+        const int s = alive[0], d1 = dead[0], d2 = dead[1];
+        if (!same_room(s, d1) && !same_room(s, d2)) {
+            const Chain& word = spec.exclamation[static_cast<size_t>(s)];
+            if (!word.empty()) {
+                standby_now({s});
+                play(word, talk_episode({s, d1, d2}));
+            }
+            if (spec.ease) ease({s});
+            lib->set_enemy_xscale_1_enemy(s, gid_of(s));
+            return;
+        }
+        standby_now({s});
+        play(spec.lone_mourning[static_cast<size_t>(s)], talk_episode({s, d1, d2}), [s, d1, d2] {
+            visitors()->set_enemy_xscale_1_enemy(s, gid_of(s));
+            calm(s);
+            clear_room(d1);
+            clear_room(d2);
+            gs().enemy_action_parallel[1] = true;
+        });
+        return;
+    }
+
+    if (alive.size() == 2) {
+        const int a = alive[0], b = alive[1], d = dead[0];
+        if (same_room(a, d) && same_room(b, d)) {
+            standby_now({a, b});
+            play(spec.pair_mourning, talk_episode({a, b, d}), [a, b, d] {
+                if (a == 1 && b == 2) {
+                    const int rf = room_facing(gs().enemy_group_current_room[1]);
+                    const int f = rf ? rf : facing(3);
+                    for (int i : {1, 2})
+                        if (is_alive(i)) set_facing(i, f);
+                } else {
+                    visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
+                }
+                calm(a);
+                calm(b);
+                clear_room(d);
+                gs().enemy_action_parallel[1] = true;
+            });
+            return;
+        }
+        // The comrade was mourned already; or (no row of its own) the two
+        // stand apart, or it fell in another room: they walk on all the same.
+        if (spec.ease) ease({a, b});
+        lib->set_enemy_xscale_2_enemies(a, b, gid_of(a));
+        return;
+    }
+
+    if (alive.size() == 3) {
+        if (spec.trio_first.empty() && spec.trio_later.empty()) {
+            if (spec.ease) ease({1, 2, 3});
+            lib->set_enemy_xscale_3_enemies(1, 2, 3, gid_of(1));
+            return;
+        }
+        standby_now({1, 2, 3});
+        const bool first = !gs().trap_destroyed[1];
+        play(first ? spec.trio_first : spec.trio_later, talk_episode({1, 2, 3}), [first] {
+            if (first) gs().trap_destroyed[1] = true;
+            visitors()->set_enemy_xscale_3_enemies(1, 2, 3, gid_of(1));
+            gs().enemy_action_parallel[1] = true;
+        });
+    }
+}
+
+}  // namespace castle::family

@@ -1,0 +1,104 @@
+// The trap families: the reaction (the approach, then a chain chosen by
+// the form, the speaker and the case) and the conclusions of groups of two
+// and of three. A level gives each as data.
+#pragma once
+
+#include <array>
+
+#include "levels/families/approach.h"
+#include "levels/families/episode.h"
+
+namespace castle::family {
+
+// ---------------------------------------------------------------- reaction
+
+// The gas-room cases are used only by reactions that keep the gas room apart.
+enum TrapCase {
+    kFirstOrdinary = 0,
+    kLaterOrdinary = 1,
+    kFirstHarvest = 2,
+    kLaterHarvest = 3,
+    kFirstGasRoom = 4,
+    kLaterGasRoom = 5,
+};
+using TrapChains = std::array<Chain, 6>;
+
+struct TrapReactionSpec {
+    ApproachSpec approach;
+    // The gas room has its own lines and its own first sight: it is first
+    // while no gas room has been met, whatever other kinds have been, and
+    // the other kinds leave it out of theirs.
+    bool gas_room_apart = false;
+    // By the lone survivor's index (cast: the survivor, then the dead).
+    std::array<TrapChains, 7> lone;
+    // By how many live, 2 to 6 (cast: the living ascending, then the dead).
+    std::array<TrapChains, 7> by_count;
+};
+
+// The case of the trap in `slot` for group `gid`, read now.
+TrapCase trap_case(int slot, int gid, bool gas_room_apart);
+
+void trap_reaction(const TrapReactionSpec& spec, int slot, int room);
+
+// ---------------------------------------------------------------- conclusions
+
+// The facing a survivor takes when it is handed back.
+enum class Resume {
+    keep,                      // its own
+    room,                      // right in rooms 1 and 10, left in room 15, else its own
+    partner_unless_turn_room,  // its own in rooms 1, 10 and 15, else the partner's
+};
+
+struct Mourning {
+    bool kneel = true;              // kneels at the body, else stands
+    bool stress_increase = false;   // the loss raises its stress
+    Chain lines;                    // cast: the survivor, the dead
+    Resume facing = Resume::room;
+};
+
+// Two-visitor groups: both alive, a survivor whose partner fell elsewhere
+// (or was mourned already), a survivor beside the partner's body.
+struct PairConclusionSpec {
+    // Both alive: they stand, "Rlved", and talk (the first talk of the wave
+    // while trap_destroyed[1] is false, which it then sets). Without talk
+    // they are eased and handed back by the facing service.
+    bool both_talk = true;
+    Chain first_talk, later_talk;  // cast {1, 2}
+    // A survivor alone: its talk (cast {s, d}), then the room facing; with
+    // no lines it walks on at once. By the facing service when asked.
+    std::array<Chain, 3> lone_talk;
+    bool lone_by_service = false;
+    std::array<Mourning, 3> mourning;  // by survivor
+    bool ease = false;                 // "decrease" for whoever the services release
+};
+void pair_conclusion(const PairConclusionSpec& spec);
+
+// Three-visitor groups, by who lives and whether a dead comrade lies
+// unmourned in the survivors' room.
+struct TrioConclusionSpec {
+    bool ease = false;  // "decrease" for whoever the facing services release
+    // A lone survivor with nobody to mourn: its word as it walks on (cast
+    // {s, d1, d2}; not waited for). Empty: silent.
+    std::array<Chain, 4> exclamation;
+    std::array<Chain, 4> lone_mourning;  // by survivor; cast {s, d1, d2}
+    Chain pair_mourning;                 // cast {a, b, d}
+    // All three alive: the first talk of the wave while trap_destroyed[1] is
+    // false (which it then sets), else the later talk. Both empty: handed
+    // back at once.
+    Chain trio_first, trio_later;
+};
+void trio_conclusion(const TrioConclusionSpec& spec);
+
+// ---------------------------------------------------------------- shared pieces
+
+// A survivor's facing as it is handed back.
+void resume_facing(int who, Resume rule, int partner, int group = 1);
+// Both alive: the second takes the room facing in rooms 1, 10 and 15 and
+// the first keeps its own; elsewhere the first takes the second's.
+void pair_facing(int first, int second, int group = 1);
+// "decrease" for the living among them.
+void ease(const std::vector<int>& who);
+// The walk to a fallen partner's body and what follows at it.
+script::Step mourning_walk(int survivor, int dead);
+
+}  // namespace castle::family

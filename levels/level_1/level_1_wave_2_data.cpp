@@ -1,0 +1,287 @@
+// Wave 2, the three lost hunters. In the chains the cast is the living in
+// ascending order, then the dead: a lone survivor is role 1; two survivors
+// are roles 1 (the door opener) and 2 with the dead as role 3; "{r}" is role
+// r's name. A line's slot is the role whose timer keeps it (0: role 1's).
+#include "levels/level_1/level_1_handler_data.h"
+
+namespace castle::level_1 {
+
+namespace {
+
+using namespace family;
+using script::Keyed;
+
+constexpr double kWrap = 260;
+
+ApproachSpec hunters_approach() {
+    ApproachSpec a;
+    a.members = {1, 2, 3};
+    a.copy_opener_facing = true;
+    a.lone_anim = script::Anim::walk_if_not;
+    a.group_anim = script::Anim::walk;
+    a.second_far_out = true;
+    return a;
+}
+
+// ---------------------------------------------------------------- traps
+
+TrapReactionSpec make_trap_reaction() {
+    TrapReactionSpec r;
+    r.approach = hunters_approach();
+
+    // One hunter left: visitor 2 is the base form; visitor 3 has no second
+    // line at a first harvest; visitor 1 waits after the door when the trap
+    // is nothing new.
+    auto& two = r.lone[2];
+    two[kFirstOrdinary] = {line(1, said("What kind of junk\nis this?")), door(),
+                           line(1, said("Great. Just great.\nI wanted a nap.")), reveal(), pause(), trap_room(), strike()};
+    two[kLaterOrdinary] = {door(), line(1, said("Another one?!\nThis place hates me!")), reveal(), pause(), trap_room(),
+                           strike()};
+    two[kFirstHarvest] = {line(1, said("Is that... meat?\nIs it all meat?")), door(),
+                          line(1, said("The door! It shut\nby itself!")), strike(), harvest_seen()};
+    two[kLaterHarvest] = {door(), line(1, said("No... not the\nmeat room again.")), strike()};
+
+    auto& three = r.lone[3];
+    three[kFirstOrdinary] = {line(1, said("Help! Somebody!\nAnybody!")), door(),
+                             line(1, said("I knew it! I KNEW\nthis would happen!")), reveal(), pause(), trap_room(),
+                             strike()};
+    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!")), reveal(), pause(), trap_room(), strike()};
+    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!")), door(), pause(), strike(), harvest_seen()};
+    three[kLaterHarvest] = {door(), line(1, said("HEEEEELP!")), strike()};
+
+    auto& one = r.lone[1];
+    one[kFirstOrdinary] = {line(1, said("Don't like the look\nof that thing...")), door(),
+                           line(1, said("Come out, coward!\nFace a real hunter!")), reveal(), pause(), trap_room(),
+                           strike()};
+    one[kLaterOrdinary] = {door(), pause(), line(1, said("Damn it all\nto hell!")), reveal(), pause(), trap_room(),
+                           strike()};
+    one[kFirstHarvest] = {line(1, said("What a stinking\nslaughterhouse...")), door(),
+                          line(1, said("Locked in? I am not ending up on this pile of corpses!"), 3500, 0, kWrap),
+                          strike(), harvest_seen()};
+    one[kLaterHarvest] = {door(), pause(), line(1, said("More carcasses.\nAmateurs.")), strike()};
+
+    // Two left: role 1 the door opener, role 2 the other, role 3 the dead.
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = {line(1, said("Don't touch\nanything, {2}."), 3500, 1),
+                            line(2, said("I won't. I don't want to end up like {3}."), 3500, 2, kWrap),
+                            door(),
+                            line(1, said("The door! What did you touch this time?"), 3500, 2, kWrap),
+                            line(2, said("Nothing! I swear I didn't lay a finger on it!"), 3500, 2, kWrap),
+                            reveal(),
+                            pause(1000, 2),
+                            line(1, said("Shoot the heart!\nNow!"), 3500, 1),
+                            trap_room(),
+                            strike()};
+    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Bows up, {2}!\nHere we go again!"), 3500, 1),
+                            reveal(), pause(1000, 1), trap_room(), strike()};
+    pair[kFirstHarvest] = {line(1, said("What the hell\nis this room?"), 3500, 1),
+                           line(2, said("I don't want to end up like these poor devils."), 3500, 2, kWrap),
+                           door(),
+                           line(1, said("The door's locked! We're trapped in here!"), 3500, 2, kWrap),
+                           line(2, said("That heart! Shoot the heart, it's the only way out!"), 3500, 2, kWrap),
+                           strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Another butcher's\nshop? Really?"), 3500, 1), strike()};
+
+    // All three: visitor 3 stands at the near side; visitor 2 steps in from
+    // beyond the far side before the room starts.
+    auto& trio = r.by_count[3];
+    trio[kFirstOrdinary] = {line(1, said("Well, well.\nWhat have we here?"), 3500, 1),
+                            line(2, said("Looks suspicious. Nobody leaves stuff like this lying around."), 3500, 3,
+                                 kWrap),
+                            line(3, said("I've got a bad feeling about this, {1}."), 3500, 3, kWrap),
+                            door(),
+                            line(1, said("The door!\nIt's a trap!"), 3500, 1),
+                            reveal(),
+                            pause(1000, 1),
+                            line(1, said("Shoot the heart!\nAll of you!"), 3500, 1),
+                            step_in(2),
+                            trap_room(),
+                            strike()};
+    trio[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Is that all you've\ngot, you coward?"), 3500, 1),
+                            reveal(), pause(1000, 1), step_in(2), trap_room(), strike()};
+    trio[kFirstHarvest] = {line(1, said("Oh, hell..."), 3500, 1),
+                           line(2, said("This place reeks\nof death."), 3500, 3),
+                           line(3, said("I think I'm\ngonna puke..."), 3500, 3),
+                           door(),
+                           line(1, said("The door's\nclosing!"), 3500, 1),
+                           line(1, said("Hit that heart!\nIt's our way out!"), 3500, 1),
+                           strike(),
+                           harvest_seen()};
+    trio[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Another room\nfull of corpses."), 3500, 1),
+                           pause(1000, 1), strike()};
+    return r;
+}
+
+const Keyed kExclamation{
+    .curious = "I have to\nkeep going.",
+    .brave = "I'll tear this\nplace down!",
+    .coward = "EEEEEEEEK!",
+    .joker = "Damn this\nplace!",
+    .paranoid = "Lord, get me\nout of here!",
+};
+
+TrioConclusionSpec make_trap_conclusion() {
+    TrioConclusionSpec c;
+    for (int s = 1; s <= 3; ++s) {
+        c.exclamation[static_cast<size_t>(s)] = {line(1, keyed_by(kExclamation, 1), 2000)};
+        c.lone_mourning[static_cast<size_t>(s)] = {
+            line(1, said("Everyone's dead. I'm alone, and lost in this cursed place."), 3500, 0, kWrap),
+            line(1, said("I can't stop here. I have to keep moving and find help."), 3500, 0, kWrap)};
+    }
+    c.pair_mourning = {line(1, said("Good God..."), 3500, 2),
+                       line(2, said("{3}... the trap\ngot {3}."), 3500, 2),
+                       line(1, said("Someone is going to pay for this. Come on, we keep looking."), 3500, 1, kWrap)};
+    c.trio_first = {line(1, said("That was close..."), 3500, 1),
+                    line(3, said("Let's get out of here. Please. Let's just go."), 3500, 3, kWrap),
+                    line(1, said("No. I want to meet whoever tried to kill us."), 3500, 1, kWrap),
+                    line(3, said("This place is haunted, I'm telling you!"), 3500, 3, kWrap),
+                    line(1, said("Then go. Find your own way home through the woods."), 3500, 1, kWrap)};
+    c.trio_later = {chorus({{1, said("We don't run.")}, {2, said("This is madness!")}, {3, said("Still alive...")}},
+                           3500, 1)};
+    return c;
+}
+
+// ---------------------------------------------------------------- amulets
+
+AmuletReactionSpec make_amulet() {
+    AmuletReactionSpec r;
+    r.approach = hunters_approach();
+    // The trio stands when the lure ends; visitor 3 sets off 1000 ms later.
+    r.approach.standby_at_lure[3] = true;
+    r.approach.trigger_delay[3] = 1000;
+
+    r.lone[1][kFirstAmulet] = {line(1, said("Beautiful... and\nit's all mine.")), attack()};
+    r.lone[1][kLaterAmulet] = {line(1, said("No need to share this one with {2} and {3}. All mine."), 3500, 0, 360),
+                               attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("{3}'s family could\nuse a stone like this.")), attack()};
+    r.lone[2][kLaterAmulet] = {attack()};
+    r.lone[3][kFirstAmulet] = {line(1, said("That thing is evil. I'm smashing it to pieces!"), 3500, 0, kWrap),
+                               attack()};
+    r.lone[3][kLaterAmulet] = {attack()};
+
+    r.by_count[2][kFirstAmulet] = {line(1, said("Hey, look at this! What a find!"), 3500, 1, kWrap),
+                                   line(1, said("Help me break it up. We'll carry it out in pieces."), 3500, 1, kWrap),
+                                   attack()};
+    r.by_count[2][kLaterAmulet] = {attack()};
+
+    r.by_count[3][kFirstAmulet] = {line(1, said("Ha! Lucky us! Look at this beauty!"), 3500, 1, 240),
+                                   line(2, said("Wow..."), 3500, 3),
+                                   line(3, said("Should we really be touching that?"), 3500, 1, 240),
+                                   line(1, said("Shut it, {3}. Break it up, boys!"), 3500, 1, kWrap),
+                                   step_in(2),
+                                   attack()};
+    r.by_count[3][kLaterAmulet] = {line(1, said("Another one! It's our lucky day!"), 3500, 1, 240), step_in(2),
+                                   attack()};
+    return r;
+}
+
+TrioConclusionSpec make_amulet_conclusion() {
+    TrioConclusionSpec c;
+    c.ease = true;
+    for (int s = 1; s <= 3; ++s)
+        c.lone_mourning[static_cast<size_t>(s)] = {
+            line(1, said("No... not you too. You were all I had left out here."), 3500, 0, kWrap),
+            line(1, said("Get up. Get up and get out of here."), 3500, 0, kWrap)};
+    c.pair_mourning = {line(1, said("What happened to {3}? He was right here!"), 3500, 2, kWrap),
+                       line(2, said("He just dropped. We need to get help, now!"), 3500, 2, kWrap)};
+    return c;
+}
+
+// ---------------------------------------------------------------- the monster
+
+const Keyed kAlarmLeader{
+    .curious = "What the\nd-devil...!",
+    .brave = "Come at me,\nbeast!",
+    .coward = "N-no...",
+    .joker = "That's no deer!",
+    .paranoid = "It's HERE!",
+};
+const Keyed kAlarmSecond{
+    .curious = "What IS that?!",
+    .brave = "Bows up!",
+    .coward = "Run!",
+    .joker = "WHOA!",
+    .paranoid = "I told you!",
+};
+const Keyed kAlarmThird{
+    .curious = "What...?",
+    .brave = "Back off!",
+    .coward = "Oh God, oh God,\noh God!",
+    .joker = "Nope. Nope.",
+    .paranoid = "AAAAAAAAH!",
+};
+
+MonsterAlarmSpec make_alarm() {
+    MonsterAlarmSpec a;
+    a.members = {1, 2, 3};
+    a.cry[1] = keyed_by(kAlarmLeader, 1);
+    a.cry[2] = keyed_by(kAlarmSecond, 1);
+    a.cry[3] = keyed_by(kAlarmThird, 1);
+    a.pose[1] = "attack";
+    a.pose[2] = "standby";
+    a.pose[3] = "standby";
+    return a;
+}
+
+const Keyed kAloneAfterFight{
+    .curious = "What... was that?",
+    .brave = "Come back and\nfight me!",
+    .coward = "God, help me,\nplease!",
+    .joker = "I don't like this.\nAt all.",
+    .paranoid = "This place is\nhaunted!",
+};
+
+MonsterConclusionSpec make_monster_conclusion() {
+    MonsterConclusionSpec c;
+    c.n = 3;
+    c.trio_talk = {line(1, said("What the hell\nwas that?!"), 2000, 1), line(2, said("It's gone...\nthank God."), 2000, 1),
+                   line(1, said("A trick, I bet. Someone's\nplaying games. Let's find them."), 4000, 1)};
+    c.pair_talk = {line(1, said("Damn that\nabomination!"), 3500, 1), line(2, said("Is it... over?"), 3500, 2),
+                   line(1, said("I'll avenge you, {3}. I swear it."), 3500, 1, kWrap)};
+    for (int s = 1; s <= 3; ++s) c.lone_talk[static_cast<size_t>(s)] = {line(1, keyed_by(kAloneAfterFight, 1), 2000)};
+    return c;
+}
+
+GameOverSpec make_game_over() {
+    GameOverSpec g;
+    g.members = {1, 2, 3};
+    g.shout[1] = said("A ritual room?!");
+    g.shout[2] = said("Oh no...");
+    g.shout[3] = said("They're sacrificing\nsomebody!");
+    g.dead_to_front = false;
+    return g;
+}
+
+}  // namespace
+
+const TrapReactionSpec& wave_2_trap_reaction() {
+    static const TrapReactionSpec s = make_trap_reaction();
+    return s;
+}
+const TrioConclusionSpec& wave_2_trap_conclusion() {
+    static const TrioConclusionSpec s = make_trap_conclusion();
+    return s;
+}
+const AmuletReactionSpec& wave_2_amulet() {
+    static const AmuletReactionSpec s = make_amulet();
+    return s;
+}
+const TrioConclusionSpec& wave_2_amulet_conclusion() {
+    static const TrioConclusionSpec s = make_amulet_conclusion();
+    return s;
+}
+const MonsterAlarmSpec& wave_2_monster_alarm() {
+    static const MonsterAlarmSpec s = make_alarm();
+    return s;
+}
+const MonsterConclusionSpec& wave_2_monster_conclusion() {
+    static const MonsterConclusionSpec s = make_monster_conclusion();
+    return s;
+}
+const GameOverSpec& wave_2_game_over() {
+    static const GameOverSpec s = make_game_over();
+    return s;
+}
+
+}  // namespace castle::level_1
