@@ -18,7 +18,7 @@ constexpr double W = layout::W;
 // ---------------------------------------------------------------- wave 3: the spooky tour
 
 void Level1Scenario::wave_3() {
-    WaveSetupSpec w;
+    WaveSetupData w;
     w.scenario = "wave_3";
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
@@ -50,7 +50,7 @@ void Level1Scenario::wave_3() {
 // ---------------------------------------------------------------- wave 4: the curious nobleman
 
 void Level1Scenario::wave_4() {
-    WaveSetupSpec w;
+    WaveSetupData w;
     w.scenario = "wave_4";
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
