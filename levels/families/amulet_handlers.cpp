@@ -6,11 +6,6 @@
 
 namespace castle::family {
 
-bool first_amulet() {
-    const auto& cleared = gs().amulet_bounds_cleared;
-    return !cleared[1] && !cleared[2] && !cleared[3];
-}
-
 void amulet_reaction(const AmuletReactionSpec& spec, double b1, double b2) {
     int lead = 0;
     for (int i : spec.approach.members)

@@ -20,9 +20,6 @@ struct AmuletReactionSpec {
     std::array<AmuletChains, 7> by_count;  // by how many live, 2 to 6
 };
 
-// No amulet has fallen since the wave began: all three records stand.
-bool first_amulet();
-
 // b1, b2: the amulet's left and right x.
 void amulet_reaction(const AmuletReactionSpec& spec, double b1, double b2);
 

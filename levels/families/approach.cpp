@@ -1,5 +1,6 @@
 #include "levels/families/approach.h"
 
+#include "support/call_probe.h"
 #include "support/visitor_rules.h"
 
 namespace castle::family {
@@ -86,6 +87,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
             script::run({script::walk(v, to, w), script::act([e, v, trigger, arrived] {
                              e->walk_arrived(v);
                              if (trigger) {
+                                 probe_call("approach.arrived", {double(v)});
                                  if (arrived) arrived(e);
                              } else if (e->attacking && is_alive(v)) {
                                  // Late to a fight already begun: it joins in.

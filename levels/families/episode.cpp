@@ -44,6 +44,13 @@ void Episode::after_walk(int i, std::function<void()> fn) {
     else fn();
 }
 
+std::vector<int> Episode::standing_members() const {
+    std::vector<int> out;
+    for (int i : members)
+        if (!walking(i)) out.push_back(i);
+    return out;
+}
+
 std::string words_of(const Say& say, const Episode& e) {
     const std::string text = say.keyed ? say.keyed->of(personality(e.visitor(say.whose))) : say.text;
     // "{r}" names role r: handed on as the name of the visitor in that role.
@@ -91,17 +98,19 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                         }),
                         create_trap_room(e->slot, e->room, e->gid)});
         case Op::strike:
-            return seq({act([e] {
-                            e->attacking = true;
-                            probe_call("attack");
-                        }),
-                        script::attack(e->members)});
+            return [e](const Next& next) {
+                e->attacking = true;
+                probe_call("attack");
+                for (int i : e->members)
+                    if (e->walking(i)) run({stress({i})});
+                run({script::attack(e->standing_members())}, next);
+            };
         case Op::attack:
-            return seq({act([e] {
-                            e->attacking = true;
-                            probe_call("attack");
-                        }),
-                        sequence(e->members, "attack")});
+            return [e](const Next& next) {
+                e->attacking = true;
+                probe_call("attack");
+                run({sequence(e->standing_members(), "attack")}, next);
+            };
         case Op::harvest_seen:
             return act([e] {
                 auto& s = gs();

@@ -133,6 +133,10 @@ struct Episode : std::enable_shared_from_this<Episode> {
     void walk_started(int i);
     void walk_arrived(int i);
     void after_walk(int i, std::function<void()> fn);
+    bool walking(int i) const { return i >= 1 && i <= 6 && walking_[static_cast<size_t>(i)] > 0; }
+    // The members not on their way: a walker still crossing joins the
+    // attack when it arrives.
+    std::vector<int> standing_members() const;
 
 private:
     std::array<int, 7> walking_{};
