@@ -56,6 +56,7 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
     const int opener = s.enemy_group_door_opener[static_cast<size_t>(spec.group)].value_or(0);
     for (int i : alive)
         if (i != opener && opener >= 1 && opener <= 6) lib->move_enemies_toward_door_opener(i, opener);
+    if (alive.empty()) return;
     if (spec.guard_group == 0 || !s.monster_battle_parallel[static_cast<size_t>(spec.guard_group)])
         lib->move_monster_toward_door_opener(spec.group);
 }
