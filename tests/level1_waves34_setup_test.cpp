@@ -141,5 +141,45 @@ TEST_F(Level1LastWavesSetupTest, TheNoblemansGroupSetsOffOnlyAfterTheServantsPro
     EXPECT_FALSE(s.skip_button);
 }
 
+// A skip, even during the nobleman's order or the servant's promise, leaves
+// the group where the intro would have, facing the skip's way.
+TEST_F(Level1LastWavesSetupTest, ASkipAtAnyMomentLeavesTheGroupWhereTheIntroWould) {
+    auto places = [] {
+        std::vector<double> x;
+        for (int i = 1; i <= 3; ++i) x.push_back(gs().enemy[i]->x);
+        return x;
+    };
+    for (int wave : {3, 4}) {
+        start_wave(wave);
+        ASSERT_TRUE(run_until([&] { return released(); }));
+        const std::vector<double> ran = places();
+        // A skip early, in the talk, after the climbs, and in the last line.
+        for (int moment = 0; moment < 4; ++moment) {
+            SCOPED_TRACE(::testing::Message() << "wave " << wave << " moment " << moment);
+            TearDown();
+            SetUp();
+            start_wave(wave);
+            auto& s = gs();
+            bool reached = true;
+            if (moment == 0) run_ms(1400);
+            if (moment == 1) reached = run_until([&] { return bool(s.enemy_text[1]); });
+            if (moment >= 2) reached = run_until([&] { return s.enemy_group_current_room[1] == 3; });
+            if (moment == 3) reached = run_until([&] { return bool(s.enemy_text[wave == 4 ? 2 : 1]); });
+            ASSERT_TRUE(reached);
+            tap_skip();
+            ASSERT_TRUE(run_until([&] { return released(); }));
+            EXPECT_EQ(places(), ran);
+            for (int i = 1; i <= 3; ++i) {
+                EXPECT_EQ(facing(i), i == 3 ? +1 : -1);
+                EXPECT_FALSE(s.enemy_text[i]);
+                EXPECT_FALSE(plat::timer_pending(s.enemy_timer[i]));
+                EXPECT_EQ(s.enemy_room_pos[i], 3);
+            }
+            EXPECT_FALSE(s.screen_fader);
+        }
+        TearDown();
+        SetUp();
+    }
+}
 }  // namespace
 }  // namespace castle::testing
