@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* kAmuletWords[] = {"", "destruction", "prosperity", "madness"};
 constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
+constexpr double kShotAboveFloor = 18;
 constexpr double kBarWidth = 40;
 
 
@@ -376,7 +377,9 @@ void LevelControllerSharedLibrary::fire_shots(int n) {
         const Ref& o = s.enemy[i];
         if (!o || is_dead(i) || s.enemy_weapon_type[i].value_or("melee") == "melee") continue;
         if (o->sequence() != "attack" || o->frame() != kShotFrame || s.enemy_ammo[i]) continue;
-        Ref shot = plat::new_rect(o->parent(), o->x + 14 * o->xscale, o->y - 6, 18, 3);
+        // At the height the placed amulets stand on the floor (18 above the
+        // walk line), where the amulet hit check looks for missiles.
+        Ref shot = plat::new_rect(o->parent(), o->x + 14 * o->xscale, o->y - kShotAboveFloor, 18, 3);
         shot->fill = {0.35, 0.2, 0.1};
         shot->xscale = o->xscale;
         s.enemy_ammo[i] = shot;

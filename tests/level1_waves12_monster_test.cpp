@@ -193,7 +193,9 @@ TEST_F(MonsterFamilyTest, ALoneSurvivorFacesTheWayOnFromRoomsOneTenAndFifteen) {
         int room;
         int want;
     };
-    for (const Case& c : {Case{1, +1}, Case{10, +1}, Case{15, -1}, Case{7, +1}}) {
+    // Elsewhere it keeps its facing (room 14 goes both ways), unless that
+    // leads nowhere (room 7 is walked left only).
+    for (const Case& c : {Case{1, +1}, Case{10, +1}, Case{15, -1}, Case{14, +1}, Case{7, -1}}) {
         SCOPED_TRACE("room " + std::to_string(c.room));
         TearDown();
         SetUp();
@@ -204,6 +206,17 @@ TEST_F(MonsterFamilyTest, ALoneSurvivorFacesTheWayOnFromRoomsOneTenAndFifteen) {
         ASSERT_GE(ms_until_released(), 0);
         EXPECT_EQ(facing(2), c.want);
     }
+}
+
+TEST_F(MonsterFamilyTest, SurvivorsTurnedToTheFightFaceTheOnlyWayOnWhenHandedBack) {
+    // Room 16 is walked to the right only; gathered at the opener the
+    // hunters faced left, and would find no step from there.
+    visitors(3, 16, {300, 340, 380}, -1);
+    kill(1);
+    conclude(2);
+    ASSERT_GE(ms_until_released(), 0);
+    EXPECT_EQ(facing(2), +1);
+    EXPECT_EQ(facing(3), +1);
 }
 
 // ---------------------------------------------------------------- game over

@@ -283,8 +283,9 @@ TEST_F(PairTrapConclusionTest, BothAliveFaceTheWayOnByTheirRoom) {
         int f1, f2;          // before
         int want1, want2;    // after
     };
+    // Room 7 is walked left only, room 14 both ways.
     const Case cases[] = {
-        {1, -1, -1, -1, +1}, {10, -1, -1, -1, +1}, {15, +1, +1, +1, -1}, {7, -1, +1, +1, +1},
+        {1, -1, -1, -1, +1}, {10, -1, -1, -1, +1}, {15, +1, +1, +1, -1}, {7, +1, -1, -1, -1}, {14, -1, +1, +1, +1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("room " + std::to_string(c.room));
@@ -310,9 +311,10 @@ TEST_F(PairTrapConclusionTest, AMourningSurvivorTurnsByItsOwnRule) {
     };
     // The husband takes the wife's facing away from the rooms where the way
     // turns and keeps his own there; the wife takes the room's facing there
-    // and keeps hers elsewhere. The body faces left.
-    const Case cases[] = {{1, 7, false, -1}, {1, 10, true, -1}, {1, 15, false, +1},
-                          {2, 7, false, +1}, {2, 10, true, +1}, {2, 15, false, -1}};
+    // and keeps hers elsewhere, unless it leads nowhere (room 7 is walked
+    // left only). The body faces left.
+    const Case cases[] = {{1, 7, false, -1}, {1, 10, true, -1}, {1, 15, false, +1}, {2, 14, false, +1},
+                          {2, 7, false, -1}, {2, 10, true, +1}, {2, 15, false, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("survivor " + std::to_string(c.survivor) + " in room " + std::to_string(c.room));
         TearDown();
@@ -426,20 +428,20 @@ TEST_F(TrioTrapConclusionTest, AnExclamationStaysUpWhileTheSurvivorWalksOn) {
 }
 
 TEST_F(TrioTrapConclusionTest, HuntersOneAndTwoMourningThreeFaceByTheRoomOrAsThreeFaces) {
-    struct Case {
-        int room;
-        int want;
+    struct Facing {
+        int room, three, want;
     };
-    for (const Case& c : {Case{1, +1}, Case{10, +1}, Case{15, -1}, Case{7, +1}}) {
+    for (const Facing& c : {Facing{1, -1, +1}, Facing{10, -1, +1}, Facing{15, +1, -1}, Facing{14, +1, +1},
+                            Facing{14, -1, -1}, Facing{7, +1, -1}}) {
         SCOPED_TRACE("room " + std::to_string(c.room));
         TearDown();
         SetUp();
         after_trap({{3, c.room}});
         gs().enemy_group_current_room[1] = c.room;
         for (int i = 1; i <= 2; ++i) gs().enemy_room_pos[i] = c.room;
-        set_facing(1, -1);
-        set_facing(2, -1);
-        set_facing(3, +1);
+        set_facing(1, -c.three);
+        set_facing(2, -c.three);
+        set_facing(3, c.three);
         scenario()->wave_2_trap_conclusion();
         ASSERT_GE(ms_until_released(), 0);
         EXPECT_EQ(facing(1), c.want);

@@ -1,5 +1,6 @@
 #include "levels/families/episode.h"
 
+#include "movement/enemy_movement.h"
 #include "support/call_probe.h"
 #include "support/scenario_shared_library.h"
 #include "support/visitor_rules.h"
@@ -181,6 +182,15 @@ bool same_room(int i, int j) {
 
 void clear_room(int i) {
     if (i >= 1 && i <= 6) gs().enemy_room_pos[i].reset();
+}
+
+void onto_the_way(const std::vector<int>& who, int group) {
+    const int room = gs().enemy_group_current_room[static_cast<size_t>(group)];
+    if (room == 1 || room == 10 || room == 15) return;
+    const int right = EnemyMovement::way_on(room, +1), left = EnemyMovement::way_on(room, -1);
+    if (right != left) return;
+    for (int i : who)
+        if (is_alive(i)) set_facing(i, right);
 }
 
 }  // namespace castle::family

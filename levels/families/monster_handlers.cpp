@@ -95,6 +95,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     script::run(std::move(steps), [walker, everyone, cleared] {
         if (is_alive(walker)) show_sequence(gs().enemy[walker], "standby");
         turn(walker);
+        onto_the_way(everyone);
         for (int i : everyone) calm(i);
         if (cleared) clear_room(cleared);
         gs().enemy_action_parallel[1] = true;
@@ -104,6 +105,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
 void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) {
     auto release = [s] {
         if (const int rf = room_facing(gs().enemy_group_current_room[1]); rf && is_alive(s)) set_facing(s, rf);
+        onto_the_way({s});
         calm(s);
         gs().enemy_action_parallel[1] = true;
     };
@@ -148,6 +150,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         script::run(std::move(steps), [s, d] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
             turn(s);
+            onto_the_way({s});
             calm(s);
             clear_room(d);
             gs().enemy_action_parallel[1] = true;

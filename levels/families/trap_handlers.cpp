@@ -131,6 +131,7 @@ void pair_conclusion(const PairConclusionSpec& spec) {
             calm(1);
             calm(2);
             pair_facing(1, 2);
+            onto_the_way({1, 2});
             if (first) gs().trap_destroyed[1] = true;
             gs().enemy_action_parallel[1] = true;
         });
@@ -155,6 +156,7 @@ void pair_conclusion(const PairConclusionSpec& spec) {
         script::run(std::move(steps), [s, d, rule = m.facing] {
             standby_now({s});
             resume_facing(s, rule, d);
+            onto_the_way({s});
             calm(s);
             clear_room(d);
             gs().enemy_action_parallel[1] = true;
@@ -168,6 +170,7 @@ void pair_conclusion(const PairConclusionSpec& spec) {
     }
     auto release = [s] {
         resume_facing(s, Resume::room, 0);
+        onto_the_way({s});
         calm(s);
         gs().enemy_action_parallel[1] = true;
     };
@@ -220,6 +223,7 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
                     const int f = rf ? rf : facing(3);
                     for (int i : {1, 2})
                         if (is_alive(i)) set_facing(i, f);
+                    onto_the_way({1, 2});
                 } else {
                     visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
                 }

@@ -1,0 +1,188 @@
+// Level 1's waves 1 and 2 played whole, headless, through the level scene:
+// amulets placed, traps built and the monster summoned by tapping the
+// menus, the wave started and left to play out to its result or to the
+// lost level. Nothing of a wave's handlers may act once its result is in.
+#include "support/call_probe.h"
+#include "support/roomselector_check.h"
+#include "support/castle_screen.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+#include "tests/support/level1_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+class Level1WavePlay : public Level1Test {
+protected:
+    void SetUp() override {
+        Level1Test::SetUp();
+        set_call_probe([this](const std::string& c) {
+            if (result_in && handler_call(c)) late_calls.push_back(c);
+        });
+    }
+    void TearDown() override {
+        set_call_probe({});
+        Level1Test::TearDown();
+    }
+    static bool handler_call(const std::string& c) {
+        for (const char* p : {"approach.arrived", "trap_creation_and_collision.", "attack"})
+            if (c.rfind(p, 0) == 0) return true;
+        return false;
+    }
+
+    void tap(const Ref& o) {
+        ASSERT_TRUE(o) << "nothing to tap";
+        const plat::Bounds b = o->bounds();
+        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        plat::step_frames(2);
+    }
+    void tap_room(int room) {
+        plat::inject_tap(screen::room_centre_x(room), (screen::room_top(room) + screen::room_bottom(room)) / 2);
+        plat::step_frames(2);
+    }
+    // The level entered and its amulets placed through the amulet menu.
+    void enter_with_amulets(const std::array<int, 3>& rooms) {
+        enter_level(1);
+        plat::step_frames(2);
+        auto m = menu();
+        const std::array<Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity, &m->amulet_madness};
+        for (int k = 0; k < 3; ++k) {
+            tap((*looks[static_cast<size_t>(k)])[2]);
+            tap_room(rooms[static_cast<size_t>(k)]);
+        }
+        tap(m->amulet_next_button);
+        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+    }
+    void build_trap(int k, int room) {
+        auto m = menu();
+        tap(m->build_button_closed_look());
+        tap(m->trap_card(k, 1));
+        tap(m->action_button(1));
+        tap_room(room);
+        tap(m->trap_next_button);
+    }
+    void summon(int k, int room) {
+        auto m = menu();
+        tap(m->summon_button_closed_look());
+        tap(m->monster_card(k, 1));
+        tap(m->action_button(1));
+        tap_room(room);
+        tap(m->summon_next_button);
+    }
+    void start_and_skip() {
+        tap(menu()->start_button);
+        ASSERT_EQ(gs().game_state, "level_running");
+        run_ms(1400);
+        tap_skip();
+    }
+    // Plays on until the wave's result or the lost level, looking on each
+    // frame.
+    std::string play_out(const std::function<void()>& look = {}, double limit_ms = 600000) {
+        const bool over = run_until(
+            [&] {
+                if (look) look();
+                return gs().game_state == "wave_result" || gs().game_state == "game_over";
+            },
+            limit_ms);
+        result_in = true;
+        return over ? gs().game_state : "still running";
+    }
+    // Nothing of the wave acts afterwards: no call, no bubble, no door.
+    void expect_quiet_after_the_result(double ms = 30000) {
+        auto& s = gs();
+        const auto statuses = s.enemy_status;
+        const auto met = s.trap_triggered;
+        const bool destroyed = s.trap_destroyed[1];
+        run_ms(ms);
+        EXPECT_TRUE(late_calls.empty()) << ::testing::PrintToString(late_calls);
+        for (int i = 1; i <= 6; ++i) EXPECT_FALSE(s.enemy_text[i]) << "a bubble over visitor " << i;
+        EXPECT_EQ(s.enemy_status, statuses);
+        EXPECT_EQ(s.trap_triggered, met);
+        EXPECT_EQ(s.trap_destroyed[1], destroyed);
+        auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+        for (int d = 1; d <= 16; ++d) EXPECT_FALSE(traps->door_shut(d)) << "door " << d;
+    }
+
+    bool result_in = false;
+    std::vector<std::string> late_calls;
+};
+
+TEST_F(Level1WavePlay, WaveOneMeetsAGasRoomAndTheMonsterUntilItsResult) {
+    gs().trap_damage[1] = 30;  // a gas they outlast, to meet the monster after
+    enter_with_amulets({1, 2, 10});
+    build_trap(1, 4);
+    summon(1, 8);
+    ASSERT_TRUE(gs().trap[1]);
+    ASSERT_TRUE(gs().monster.sprite);
+    const double gold = gs().gold, blood = gs().magic_blood;
+    start_and_skip();
+    bool gas_seen = false, monster_met = false;
+    ASSERT_EQ(play_out([&] {
+                  gas_seen = gas_seen || gs().trap_heart[4];
+                  monster_met = monster_met || gs().monster_battle_parallel[1];
+              }),
+              "wave_result");
+    EXPECT_TRUE(gas_seen) << "the couple set the gas room working";
+    EXPECT_EQ(gs().enemy_number, 0);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], "Dead") << "visitor " << i;
+    EXPECT_FALSE(gs().trap[1]) << "the gas room was broken";
+    EXPECT_TRUE(gs().trap_destroyed[1]) << "and the couple talked it over";
+    EXPECT_TRUE(monster_met);
+    EXPECT_TRUE(gs().enemy_killed_by_monster);
+    EXPECT_EQ(gs().gold, gold + 2 * 100);
+    EXPECT_EQ(gs().magic_blood, blood + 2 * 30);
+    expect_quiet_after_the_result();
+}
+
+TEST_F(Level1WavePlay, WaveTwoLosesAHunterToTrapsBreaksAnAmuletAndFallsToTheMonster) {
+    gs().trap_damage[5] = 80;  // needles that can kill the weakest hunter
+    enter_with_amulets({4, 2, 10});
+    build_trap(5, 7);
+    build_trap(1, 12);
+    summon(1, 16);
+    const double gold = gs().gold, blood = gs().magic_blood;
+    gs().wave_number = 1;  // wave 1 played before
+    start_and_skip();
+    bool mourned = false;
+    ASSERT_EQ(play_out([&] {
+                  // Hunters 1 and 2 stand over hunter 3 after the needles.
+                  mourned = mourned || (is_dead(3) && gs().enemy_text[2] && !is_dead(2) && !is_dead(1));
+              }),
+              "wave_result");
+    EXPECT_EQ(gs().enemy_killed_by[3], "needles_rain");
+    EXPECT_TRUE(mourned);
+    EXPECT_TRUE(gs().amulet_bounds_cleared[1]) << "the destruction amulet fell";
+    EXPECT_FALSE(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)->amulet[1]);
+    EXPECT_FALSE(gs().trap[1]) << "the needles were broken";
+    EXPECT_TRUE(gs().enemy_killed_by_monster);
+    EXPECT_EQ(gs().enemy_number, 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], "Dead") << "visitor " << i;
+    EXPECT_EQ(gs().gold, gold + 3 * 100);
+    EXPECT_EQ(gs().magic_blood, blood + 3 * 30);
+    expect_quiet_after_the_result();
+}
+
+TEST_F(Level1WavePlay, WaveTwoIsLostWhenTheHuntersReachTheLordsRoom) {
+    enter_with_amulets({1, 2, 10});
+    const double gold = gs().gold, blood = gs().magic_blood;
+    gs().wave_number = 1;
+    start_and_skip();
+    ASSERT_EQ(play_out(), "game_over");
+    EXPECT_EQ(gs().enemy_group_current_room[1], 20);
+    EXPECT_EQ(gs().enemy_number, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], "Calm") << "visitor " << i;
+    EXPECT_EQ(gs().gold, gold);
+    EXPECT_EQ(gs().magic_blood, blood);
+    const auto screen = scenario()->game_over_screen;
+    EXPECT_TRUE(screen->gameover_room_sprite);
+    expect_quiet_after_the_result(10000);
+    // The picture is in by now; its tap leaves the level.
+    ASSERT_TRUE(screen->gameover_image);
+    EXPECT_EQ(screen->gameover_image->alpha, 1);
+    plat::inject_tap(W / 2, H / 2);
+    plat::step_frames(2);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+}  // namespace
+}  // namespace castle::testing
