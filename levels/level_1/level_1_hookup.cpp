@@ -26,12 +26,7 @@ void register_level_1() {
         code.wave_controller[3] = [controller] { controller->wave_3(); };
         code.wave_controller[4] = [controller] { controller->wave_4(); };
         code.remove_gameover_screen = [scenario] { scenario->remove_gameover_screen(); };
-        code.scenario_memory_cleanup = [scenario] {
-            scenario->memory_cleanup();
-            // The built traps stand on the stage, outside the scene's view:
-            // they go with the level, whichever way it is left.
-            for (auto& t : gs().trap) plat::remove(t.image);
-        };
+        code.scenario_memory_cleanup = [scenario] { scenario->memory_cleanup(); };
         code.controller_memory_cleanup = [controller] { controller->memory_cleanup(); };
         return code;
     });
