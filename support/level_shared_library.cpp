@@ -28,6 +28,20 @@ constexpr double kSkullCap = 999;
 template <class T>
 void drop(T&) {}  // plain values hold no display object
 void drop(Ref& r) { plat::remove(r); }
+// Records of mixed entries: their display objects.
+void drop(Trap& t) { plat::remove(t.image); }
+void drop(TrapDummy& t) { plat::remove(t.preview); }
+void drop(MonsterRecord& m) {
+    for (int i : {1, 2, 3, 5, 6}) plat::remove(m[i]);
+}
+void drop(MonsterHealthBar& b) {
+    plat::remove(b.frame);
+    plat::remove(b.fill);
+}
+void drop(AmuletHealthBar& b) {
+    plat::remove(b.frame);
+    plat::remove(b.fill);
+}
 template <class T>
 void drop(Opt<T>& o);
 template <class T, std::size_t N>
@@ -61,9 +75,6 @@ void remove_level_objects() {
 #include "app/state/all.def"
 #undef GS_PROGRESS
 #undef GS_FIELD
-    plat::remove(s.trap_dummy.preview);
-    for (Ref* r : {&s.monster.sprite, &s.monster.marker2, &s.monster.marker3, &s.monster.marker5, &s.monster.marker6})
-        plat::remove(*r);
 }
 
 // ---- game states

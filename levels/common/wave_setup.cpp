@@ -156,14 +156,13 @@ void run_wave_setup(const WaveSetupData& config) {
             s.enemy_sprite_name[i] = v.sprite_name;
             if (v.sheets.size() == 1) s.enemy_sprite_type[i] = 1;
         } else {
-            const int letter = config.sheets == SheetChoice::shuffled && v.sheets.size() > 1
-                                   ? letters[static_cast<size_t>(i - 1) % letters.size()]
-                                   : 1;
+            const bool shuffled = config.sheets == SheetChoice::shuffled;
+            const int letter = shuffled && v.sheets.size() > 1 ? letters[static_cast<size_t>(i - 1) % letters.size()] : 1;
             visitors->create_enemy(i, v.gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
                                    at(p, 4), at(v.sheets, static_cast<size_t>(letter - 1)), "", "", "", "",
                                    table_of(v.sequence_table), v.weapon);
             s.enemy_sprite_name[i] = v.sprite_name;
-            s.enemy_sprite_type[i] = letter;
+            s.enemy_sprite_type[i] = !shuffled && v.sprite_type > 0 ? v.sprite_type : letter;
         }
     }
 

@@ -24,6 +24,9 @@ struct VisitorData {
     char sequence_table = 'a';  // type_a, type_b or type_c
     std::string weapon;
     double target_x = 0;
+    // With fixed sheets: the letter the kill animations know the sheet by
+    // (0: the first).
+    int sprite_type = 0;
     // Casters: their magic, and the spells (numbers 1..6) one is drawn from.
     double magicpointmax = 0;
     std::vector<int> skill_draw;

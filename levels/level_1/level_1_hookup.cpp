@@ -19,6 +19,8 @@ void register_level_1() {
         LevelCode code;
         code.wave_setup[1] = [scenario] { scenario->wave_1(); };
         code.wave_setup[2] = [scenario] { scenario->wave_2(); };
+        code.wave_setup[3] = [scenario] { scenario->wave_3(); };
+        code.wave_setup[4] = [scenario] { scenario->wave_4(); };
         code.wave_controller[1] = [controller] { controller->wave_1(); };
         code.wave_controller[2] = [controller] { controller->wave_2(); };
         code.wave_controller[3] = [controller] { controller->wave_3(); };

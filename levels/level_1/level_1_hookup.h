@@ -6,7 +6,7 @@
 namespace castle {
 
 // The waves of level 1 that can be played so far.
-constexpr int kLevel1WavesReady = 2;
+constexpr int kLevel1WavesReady = 4;
 
 void register_level_1();
 

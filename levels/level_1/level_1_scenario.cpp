@@ -100,6 +100,20 @@ WaveHandlers Level1Scenario::handlers(int wave) {
         h.trap_triggered = [this](int slot, int room) { wave_2_trap_triggered(slot, room); };
         h.trap_conclusion = [this] { wave_2_trap_conclusion(); };
         h.game_over = [this] { wave_2_game_over(); };
+    } else if (wave == 3) {
+        h.monster_battle_conclusion = [this] { wave_3_monster_battle_conclusion(); };
+        h.amulet_conclusion = [this] { wave_3_amulet_conclusion(); };
+        h.amulet = [this](double b1, double b2) { wave_3_amulet(b1, b2); };
+        h.trap_triggered = [this](int slot, int room) { wave_3_trap_triggered(slot, room); };
+        h.trap_conclusion = [this] { wave_3_trap_conclusion(); };
+        h.game_over = [this] { wave_3_game_over(); };
+    } else if (wave == 4) {
+        h.monster_battle_conclusion = [this] { wave_4_monster_battle_conclusion(); };
+        h.amulet_conclusion = [this] { wave_4_amulet_conclusion(); };
+        h.amulet = [this](double b1, double b2) { wave_4_amulet(b1, b2); };
+        h.trap_triggered = [this](int slot, int room) { wave_4_trap_triggered(slot, room); };
+        h.trap_conclusion = [this] { wave_4_trap_conclusion(); };
+        h.game_over = [this] { wave_4_game_over(); };
     }
     return h;
 }
@@ -129,6 +143,8 @@ void register_level_1_scenario() {
         auto scenario = plat::load_module<Level1Scenario>(Level1Scenario::kModule);
         if (wave == 1) scenario->wave_1_monster_battle();
         else if (wave == 2) scenario->wave_2_monster_battle();
+        else if (wave == 3) scenario->wave_3_monster_battle();
+        else if (wave == 4) scenario->wave_4_monster_battle();
     });
 }
 

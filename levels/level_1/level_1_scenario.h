@@ -23,6 +23,8 @@ public:
 
     void wave_1();
     void wave_2();
+    void wave_3();
+    void wave_4();
 
     // Wave 1, the honeymoon couple.
     void wave_1_trap_triggered(int slot, int room);
@@ -40,6 +42,22 @@ public:
     void wave_2_monster_battle();
     void wave_2_monster_battle_conclusion();
     void wave_2_game_over();
+    // Wave 3, the travellers' spooky tour.
+    void wave_3_trap_triggered(int slot, int room);
+    void wave_3_trap_conclusion();
+    void wave_3_amulet(double b1, double b2);
+    void wave_3_amulet_conclusion();
+    void wave_3_monster_battle();
+    void wave_3_monster_battle_conclusion();
+    void wave_3_game_over();
+    // Wave 4, the curious nobleman and his servants.
+    void wave_4_trap_triggered(int slot, int room);
+    void wave_4_trap_conclusion();
+    void wave_4_amulet(double b1, double b2);
+    void wave_4_amulet_conclusion();
+    void wave_4_monster_battle();
+    void wave_4_monster_battle_conclusion();
+    void wave_4_game_over();
 
     // The wave's event handlers, as its controller calls them.
     WaveHandlers handlers(int wave);

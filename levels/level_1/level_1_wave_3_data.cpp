@@ -1,0 +1,265 @@
+// Wave 3, the three travellers on their spooky tour. In the chains the cast
+// is the living in ascending order, then the dead: a lone survivor is role
+// 1; two survivors are roles 1 (the door opener) and 2 with the dead as role
+// 3; "{r}" is role r's name. A line's slot is the role whose timer keeps it
+// (0: role 1's).
+#include "levels/level_1/level_1_handler_data_3_4.h"
+
+namespace castle::level_1 {
+
+namespace {
+
+using namespace family;
+using script::Anim;
+using script::Keyed;
+
+constexpr double kWrap = 260;
+
+ApproachSpec travellers_approach() {
+    ApproachSpec a;
+    a.members = {1, 2, 3};
+    a.copy_opener_facing = true;
+    a.lone_anim = Anim::walk_if_not;
+    a.group_anim = Anim::walk;
+    a.second_far_out = true;
+    return a;
+}
+
+// ---------------------------------------------------------------- traps
+
+TrapReactionSpec make_trap_reaction() {
+    TrapReactionSpec r;
+    r.approach = travellers_approach();
+
+    // One traveller left. Visitor 1 waits after the door when the trap is
+    // nothing new; visitor 3 has no second word at a first harvest.
+    auto& one = r.lone[1];
+    one[kFirstOrdinary] = {line(1, said("I read about\ncontraptions like this...")), door(),
+                           line(1, said("Wait... the door!")), reveal(), pause(), trap_room(), strike()};
+    one[kLaterOrdinary] = {door(), pause(), line(1, said("Oh no. Not the\ndoor again!")), reveal(), pause(),
+                           trap_room(), strike()};
+    one[kFirstHarvest] = {line(1, said("The book was right...\nit's all true!")), door(),
+                          line(1, said("Shut in? No matter. I can handle this. Probably."), 3500, 0, kWrap), strike(),
+                          harvest_seen()};
+    one[kLaterHarvest] = {door(), pause(), line(1, said("Horrid...\nand yet, fascinating.")), strike()};
+
+    auto& two = r.lone[2];
+    two[kFirstOrdinary] = {line(1, said("Wh-what is\nthat thing?")), door(),
+                           line(1, said("Damn it! I never\nshould have come!")), reveal(), pause(), trap_room(),
+                           strike()};
+    two[kLaterOrdinary] = {door(), line(1, said("Uuuurgh...")), reveal(), pause(), trap_room(), strike()};
+    two[kFirstHarvest] = {line(1, said("I...\nI...")), door(), line(1, said("Curse this\nstupid door!")), strike(),
+                          harvest_seen()};
+    two[kLaterHarvest] = {door(), line(1, said("Who builds\nthings like this?!")), strike()};
+
+    auto& three = r.lone[3];
+    three[kFirstOrdinary] = {line(1, said("Huh?\nWhat's this?")), door(), line(1, said("Hey! The door!")), reveal(),
+                             pause(), trap_room(), strike()};
+    three[kLaterOrdinary] = {door(), line(1, said("Not again...")), reveal(), pause(), trap_room(), strike()};
+    three[kFirstHarvest] = {line(1, said("No...\nno way.")), door(), pause(), strike(), harvest_seen()};
+    three[kLaterHarvest] = {door(), line(1, said("Eww.\nGross.")), strike()};
+
+    // Two left: role 1 the door opener, role 2 the other.
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = {line(1, said("Look at\nthat thing."), 3500, 1),
+                            line(2, said("Something about it looks very, very wrong."), 3500, 2, kWrap),
+                            door(),
+                            line(1, said("The door shut behind us! It's a trap!"), 3500, 2, kWrap),
+                            reveal(),
+                            pause(1000, 2),
+                            line(1, said("Hit its heart!\nBreak it!"), 3500, 1),
+                            trap_room(),
+                            strike()};
+    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Watch yourself,\nanother one!"), 3500, 1), reveal(),
+                            pause(1000, 1), trap_room(), strike()};
+    pair[kFirstHarvest] = {line(1, said("The lord of this house did this. I just know it."), 3500, 1, kWrap),
+                           line(2, said("But why would anyone do this to people?"), 3500, 2, kWrap),
+                           door(),
+                           line(1, said("Don't ask. Just be careful, the door is shut."), 3500, 2, kWrap),
+                           line(2, said("Then let's smash it before it smashes us!"), 3500, 2, kWrap),
+                           strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Careful..."), 3500, 1), strike()};
+
+    // All three: visitor 3 stands at the near side; visitor 2 steps up from
+    // beyond the far side, and its arrival starts the room, harvests too.
+    auto& trio = r.by_count[3];
+    trio[kFirstOrdinary] = {line(1, said("Whoa!\nLook at that!"), 3500, 1),
+                            line(2, said("What is it?"), 3500, 3),
+                            line(1, said("The rumours spoke of machines that eat visitors..."), 3500, 1, kWrap),
+                            door(),
+                            line(1, said("The door!\nWe're locked in!"), 3500, 1),
+                            reveal(),
+                            pause(1000, 1),
+                            line(1, said("Everyone,\nhit the heart!"), 3500, 1),
+                            step_in(2),
+                            trap_room(),
+                            strike()};
+    trio[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Another one!\nTogether, lads!"), 3500, 1), reveal(),
+                            pause(1000, 1), step_in(2), trap_room(), strike()};
+    trio[kFirstHarvest] = {line(1, said("Those... are those\nbodies?!"), 3500, 1),
+                           line(2, said("You knew about this?\nWhat else do you know?"), 3500, 3),
+                           line(3, said("Uuuugh..."), 3500, 3),
+                           door(),
+                           line(1, said("Later! Hit the\nheart, now!"), 3500, 1),
+                           harvest_seen(),
+                           step_in(2, Anim::keep),
+                           trap_room(),
+                           strike()};
+    trio[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Not again...\nI'm so tired."), 3500, 1),
+                           pause(1000, 1), step_in(2, Anim::keep), trap_room(), strike()};
+    return r;
+}
+
+const Keyed kTrapExclamation{
+    .curious = "Ngh...!",
+    .brave = "I'm not done.\nI want to see more!",
+    .coward = "EEEEEK!",
+    .joker = "Heh... close one.",
+    .paranoid = "AAAAAAAH!",
+};
+
+TrioConclusionSpec make_trap_conclusion() {
+    TrioConclusionSpec c;
+    for (int s = 1; s <= 3; ++s) {
+        c.exclamation[static_cast<size_t>(s)] = {line(1, keyed_by(kTrapExclamation, 1), 2000)};
+        c.lone_mourning[static_cast<size_t>(s)] = {
+            line(1, said("I'm...\nall alone now...")),
+            line(1, said("No. I came all this way. I'm seeing the rest of it."), 3500, 0, kWrap)};
+    }
+    c.pair_mourning = {line(1, said("Argh...!"), 3500, 2), line(2, said("{3}!\nOh no, {3}!"), 3500, 2),
+                       line(1, said("He's gone... keep moving, or we're next."), 3500, 1, kWrap)};
+    c.trio_first = {line(1, said("All right...\nthat was my fault."), 3500, 1),
+                    line(2, said("Your fault? Explain yourself. Now."), 3500, 2, kWrap),
+                    line(1, said("I read a book about this castle. I knew it was dangerous."), 3500, 1, kWrap),
+                    line(2, said("And you kept that to yourself?!"), 3500, 2, kWrap),
+                    line(1, said("You'd never have come! And I'm not leaving now."), 3500, 1, kWrap),
+                    line(2, said("You dragged us here! We nearly died in there!"), 3500, 1, kWrap),
+                    line(1, said("But we didn't. Stay close and we'll be fine. Trust me."), 3500, 1, kWrap)};
+    c.trio_later = {chorus({{1, said("Ha! Is that\nall you've got?")}, {2, said("Not again...")},
+                            {3, said("Phew...\nstill alive.")}},
+                           3500, 1)};
+    return c;
+}
+
+// ---------------------------------------------------------------- amulets
+
+AmuletReactionSpec make_amulet() {
+    AmuletReactionSpec r;
+    r.approach = travellers_approach();
+    // The trio stands when the lure ends; visitor 3 sets off 1000 ms later.
+    r.approach.standby_at_lure[3] = true;
+    r.approach.trigger_delay[3] = 1000;
+
+    r.lone[1][kFirstAmulet] = {line(1, said("An amulet of Orvane!\nI'll break it.")), attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("Aaah! A cursed thing!\nIt must be destroyed!")), attack()};
+    r.lone[3][kFirstAmulet] = {line(1, said("Ugh, that thing gives me the creeps. I hate it."), 3500, 0, kWrap),
+                               attack()};
+    for (int s = 1; s <= 3; ++s) r.lone[static_cast<size_t>(s)][kLaterAmulet] = {attack()};
+
+    r.by_count[2][kFirstAmulet] = {line(1, said("Whoa!\nLook what I found!"), 3500, 1),
+                                   line(1, said("Help me break it. Do it for {3}!"), 3500, 1, kWrap), attack()};
+    r.by_count[2][kLaterAmulet] = {attack()};
+
+    r.by_count[3][kFirstAmulet] = {line(1, said("Will you look at that!\nWhat a find!"), 3500, 1, 240),
+                                   line(2, said("Why would anyone leave something like that here?"), 3500, 3, kWrap),
+                                   line(3, said("It's...\nbeautiful."), 3500, 1),
+                                   line(1, said("Beautiful and evil. Come on, let's break it up!"), 3500, 1, kWrap),
+                                   step_in(2),
+                                   attack()};
+    r.by_count[3][kLaterAmulet] = {step_in(2), attack()};
+    return r;
+}
+
+TrioConclusionSpec make_amulet_conclusion() {
+    TrioConclusionSpec c;
+    c.ease = true;
+    for (int s = 1; s <= 3; ++s)
+        c.lone_mourning[static_cast<size_t>(s)] = {
+            line(1, said("No... not you too! Not like this!"), 3500, 0, kWrap),
+            line(1, said("I'll finish the tour for you both. I have to see the rest."), 3500, 0, kWrap)};
+    c.pair_mourning = {line(1, said("No! He's down!"), 3500, 2, kWrap),
+                       line(2, said("He's gone. That thing took him."), 3500, 2, kWrap),
+                       line(1, said("Then we go on. We explore for him."), 3500, 2, kWrap)};
+    return c;
+}
+
+// ---------------------------------------------------------------- the monster
+
+const std::array<Keyed, 3> kAlarm = {{
+    {.curious = "Wh-what is that?!", .brave = "Th-th-that's\nnot real..."},
+    {.curious = "Aaah!\nA creature!", .coward = "Get it away\nfrom me!", .paranoid = "AAAAAAAAH!"},
+    {.curious = "A real monster!\nFrom the legends!", .coward = "Oh, crap!"},
+}};
+
+MonsterAlarmSpec make_alarm() {
+    MonsterAlarmSpec a;
+    a.members = {1, 2, 3};
+    for (int i = 1; i <= 3; ++i) a.cry[static_cast<size_t>(i)] = keyed_by(kAlarm[static_cast<size_t>(i - 1)], 1);
+    // The leader keeps what it was doing; the others stand.
+    a.pose[2] = "standby";
+    a.pose[3] = "standby";
+    return a;
+}
+
+const Keyed kAloneAfterFight{
+    .curious = "What WAS that?",
+    .brave = "What a rush!",
+    .coward = "I want\nmy mummy...",
+    .joker = "Ha... ha...",
+    .paranoid = "We're all\ndoomed...",
+};
+
+MonsterConclusionSpec make_monster_conclusion() {
+    MonsterConclusionSpec c;
+    c.n = 3;
+    c.trio_talk = {line(1, said("Ha! Did you\nsee that?!"), 2000, 1), line(2, said("We nearly died!"), 2000, 1),
+                   line(1, said("But we didn't! Best tour ever. Onward, lads!"), 4000, 1, kWrap)};
+    c.pair_talk = {line(1, said("That was a\nreal monster!"), 3500, 1), line(2, said("Y-yeah...\nreal."), 3500, 2),
+                   line(1, said("Poor soul. We'll see it through for him. Come on."), 3500, 1, kWrap)};
+    for (int s = 1; s <= 3; ++s) c.lone_talk[static_cast<size_t>(s)] = {line(1, keyed_by(kAloneAfterFight, 1), 2000)};
+    return c;
+}
+
+GameOverSpec make_game_over() {
+    GameOverSpec g;
+    g.members = {1, 2, 3};
+    g.shout[1] = said("This room...\nit's in the book!");
+    g.shout[2] = said("Look!\nThe coffin!");
+    g.shout[3] = said("No way...");
+    g.dead_to_front = false;
+    return g;
+}
+
+}  // namespace
+
+const TrapReactionSpec& wave_3_trap_reaction() {
+    static const TrapReactionSpec s = make_trap_reaction();
+    return s;
+}
+const TrioConclusionSpec& wave_3_trap_conclusion() {
+    static const TrioConclusionSpec s = make_trap_conclusion();
+    return s;
+}
+const AmuletReactionSpec& wave_3_amulet() {
+    static const AmuletReactionSpec s = make_amulet();
+    return s;
+}
+const TrioConclusionSpec& wave_3_amulet_conclusion() {
+    static const TrioConclusionSpec s = make_amulet_conclusion();
+    return s;
+}
+const MonsterAlarmSpec& wave_3_monster_alarm() {
+    static const MonsterAlarmSpec s = make_alarm();
+    return s;
+}
+const MonsterConclusionSpec& wave_3_monster_conclusion() {
+    static const MonsterConclusionSpec s = make_monster_conclusion();
+    return s;
+}
+const GameOverSpec& wave_3_game_over() {
+    static const GameOverSpec s = make_game_over();
+    return s;
+}
+
+}  // namespace castle::level_1

@@ -1,0 +1,268 @@
+// Wave 4, the curious nobleman (visitor 1) and his two servants. In the
+// chains the cast is the living in ascending order, then the dead: a lone
+// survivor is role 1; two survivors are roles 1 (the door opener) and 2 with
+// the dead as role 3; "{r}" is role r's name. A line's slot is the role
+// whose timer keeps it (0: role 1's).
+#include "levels/level_1/level_1_handler_data_3_4.h"
+
+#include "support/visitor_rules.h"
+
+namespace castle::level_1 {
+
+namespace {
+
+using namespace family;
+using script::Anim;
+using script::Keyed;
+
+constexpr double kWrap = 260;
+
+// One of two beats, chosen when the chain reaches it.
+Beat either(std::function<bool(const Episode&)> first, Beat yes, Beat no) {
+    return own([first = std::move(first), yes = std::move(yes), no = std::move(no)](const std::shared_ptr<Episode>& e) {
+        return script::choose([first, yes, no, e] { return script::seq(steps_of({first(*e) ? yes : no}, e)); });
+    });
+}
+
+bool boss_dead(const Episode&) { return is_dead(1); }
+
+ApproachSpec household_approach() {
+    ApproachSpec a;
+    a.members = {1, 2, 3};
+    a.copy_opener_facing = true;
+    a.lone_anim = Anim::walk_if_not;
+    a.group_anim = Anim::walk;
+    a.second_far_out = true;
+    return a;
+}
+
+// ---------------------------------------------------------------- traps
+
+TrapReactionSpec make_trap_reaction() {
+    TrapReactionSpec r;
+    r.approach = household_approach();
+
+    // The nobleman alone: he pauses after the door when the trap is nothing new.
+    auto& noble = r.lone[1];
+    noble[kFirstOrdinary] = {line(1, said("Hmm?")), door(), line(1, said("Damnation!")), reveal(), pause(), trap_room(),
+                             strike()};
+    noble[kLaterOrdinary] = {door(), pause(), line(1, said("Another trap.\nHow tedious.")), reveal(), pause(),
+                             trap_room(), strike()};
+    noble[kFirstHarvest] = {line(1, said("These bodies... the people who went missing!"), 3500, 0, kWrap), door(),
+                            line(1, said("The door! I am shut in here with the dead!"), 3500, 0, kWrap), strike(),
+                            harvest_seen()};
+    noble[kLaterHarvest] = {door(), pause(), line(1, said("How many bodies\nare there?!")), strike()};
+
+    // A servant alone: his master is dead by then.
+    for (int k : {2, 3}) {
+        auto& servant = r.lone[static_cast<size_t>(k)];
+        servant[kFirstOrdinary] = {line(1, said("Wh-what's this\nthing here?")), door(),
+                                   line(1, said("G-got to be\ncareful now...")), reveal(), pause(), trap_room(),
+                                   strike()};
+        servant[kLaterOrdinary] = {door(), line(1, said("I'll make it up\nto you, master!")), reveal(), pause(),
+                                   trap_room(), strike()};
+        servant[kFirstHarvest] = {line(1, said("Holy...!")), door(), line(1, said("I won't end up\nlike these bodies!")),
+                                  strike(), harvest_seen()};
+        servant[kLaterHarvest] = {door(), line(1, said("Damn it all!")), strike()};
+    }
+
+    // Two left: role 1 the door opener speaks; role 2 answers only at a
+    // harvest.
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = {line(1, said("I sense\nsomething bad."), 3500, 1),
+                            door(),
+                            line(1, said("Of course I was right. I hate being right."), 3500, 2, kWrap),
+                            reveal(),
+                            pause(1000, 2),
+                            line(1, said("Attack\nthat thing!"), 3500, 1),
+                            trap_room(),
+                            strike()};
+    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Damn it!"), 3500, 1), reveal(), pause(1000, 1),
+                            trap_room(), strike()};
+    pair[kFirstHarvest] = {line(1, said("Are these... the bodies of the missing people?"), 3500, 1, kWrap),
+                           line(2, said("I'm afraid they are."), 3500, 2, kWrap),
+                           door(),
+                           line(1, said("The door is closing! We're shut in with them!"), 3500, 2, kWrap),
+                           line(2, said("Hit it! Hit it before it gets us too!"), 3500, 2, kWrap),
+                           strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Careful!"), 3500, 1), strike()};
+
+    // All three: the nobleman leads the talk; visitor 2 steps up from
+    // beyond the far side and its arrival starts the room, harvests too.
+    auto& trio = r.by_count[3];
+    trio[kFirstOrdinary] = {line(1, said("What a distracting\nobject..."), 3500, 1),
+                            line(3, said("Shall we destroy it,\nmaster?"), 3500, 3),
+                            door(),
+                            line(1, said("Mind the door!\nIt's closing!"), 3500, 1),
+                            reveal(),
+                            pause(1000, 1),
+                            line(1, said("This place is mad!\nHit the heart of that thing!"), 3500, 1),
+                            step_in(2),
+                            trap_room(),
+                            strike()};
+    trio[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Another one.\nCareful, both of you."), 3500, 1),
+                            reveal(), pause(1000, 1), step_in(2), trap_room(), strike()};
+    trio[kFirstHarvest] = {line(1, said("Bodies... so this is where the missing people went."), 3500, 1, kWrap),
+                           door(),
+                           line(1, said("{2}!\n{3}!\nDestroy its heart!"), 3500, 1),
+                           harvest_seen(),
+                           step_in(2, Anim::keep),
+                           trap_room(),
+                           strike()};
+    trio[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Just how many bodies\nare in this place?"), 3500, 1),
+                           pause(1000, 1), step_in(2, Anim::keep), trap_room(), strike()};
+    return r;
+}
+
+TrioConclusionSpec make_trap_conclusion() {
+    TrioConclusionSpec c;
+    for (int s = 1; s <= 3; ++s) {
+        // Everyone's the same word, whoever is left.
+        c.exclamation[static_cast<size_t>(s)] = {line(1, said("F-f-focus...\nI must keep focus..."), 2000)};
+        c.lone_mourning[static_cast<size_t>(s)] = {
+            line(1, said("They're both\ndead...")),
+            line(1, said("No. I won't run away. Not now, not ever."), 3500, 0, kWrap)};
+    }
+    c.pair_mourning = {line(1, said("Is he...\ngone?"), 3500, 2), line(2, said("Looks like it."), 3500, 2),
+                       line(1, said("We must find who is to blame.\nCome, stay close."), 3500, 1, kWrap)};
+    c.trio_first = {line(1, said("So the missing people ended here... in these machines."), 3500, 1, kWrap),
+                    line(2, said("What now, boss?\nShall we go home?"), 3500, 2),
+                    line(1, said("Home? Never. I must find out who set all this up."), 3500, 1, kWrap),
+                    line(2, said("As you wish, boss."), 3500, 2)};
+    c.trio_later = {line(1, said("Keep up, you two. I am not done here."), 3500, 1, kWrap)};
+    return c;
+}
+
+// ---------------------------------------------------------------- amulets
+
+AmuletReactionSpec make_amulet() {
+    AmuletReactionSpec r;
+    r.approach = household_approach();
+    // The trio stands when the lure ends; visitor 3 sets off 1000 ms later.
+    r.approach.standby_at_lure[3] = true;
+    r.approach.trigger_delay[3] = 1000;
+
+    r.lone[1][kFirstAmulet] = {line(1, said("Good heavens! I must take\nthis home and study it.")), attack()};
+    for (int k : {2, 3})
+        r.lone[static_cast<size_t>(k)][kFirstAmulet] = {
+            line(1, said("This must be worth a fortune. Out of work now... I could sell it."), 3500, 0, kWrap),
+            attack()};
+    for (int s = 1; s <= 3; ++s) r.lone[static_cast<size_t>(s)][kLaterAmulet] = {attack()};
+
+    r.by_count[2][kFirstAmulet] = {
+        line(1, said("Is that...\na gemstone?"), 3500, 1),
+        either(boss_dead, line(1, said("Let's take it home and show it to the boss's little brother."), 3500, 1, kWrap),
+               line(1, said("How interesting. I must take it home. Help me tear it down."), 3500, 1, kWrap)),
+        attack()};
+    r.by_count[2][kLaterAmulet] = {attack()};
+
+    r.by_count[3][kFirstAmulet] = {line(1, said("You two, look at this. It gives off a strange aura."), 3500, 1, 240),
+                                   line(2, said("Yes, boss.\nI feel it too."), 3500, 1, kWrap),
+                                   line(1, said("I must study it. Help me tear it down."), 3500, 1, kWrap),
+                                   step_in(2),
+                                   attack()};
+    r.by_count[3][kLaterAmulet] = {step_in(2), attack()};
+    return r;
+}
+
+TrioConclusionSpec make_amulet_conclusion() {
+    TrioConclusionSpec c;
+    c.ease = true;
+    for (int s = 1; s <= 3; ++s)
+        c.lone_mourning[static_cast<size_t>(s)] = {
+            line(1, said("Hey!! What's going on?!")),
+            line(1, said("Damn it, he's gone! I must find out who did this."), 3500, 0, kWrap)};
+    c.pair_mourning = {line(1, said("What was that?!"), 3500, 2), line(2, said("He-he's a goner!"), 3500, 2),
+                       line(1, said("Damn it! We must find who is responsible."), 3500, 2, kWrap)};
+    return c;
+}
+
+// ---------------------------------------------------------------- the monster
+
+MonsterAlarmSpec make_alarm() {
+    MonsterAlarmSpec a;
+    a.members = {1, 2, 3};
+    a.cry[1] = said("Holy shit!");
+    a.cry[2] = said("Monster!");
+    a.cry[3] = said("Oh man..!");
+    // The nobleman keeps what he was doing; the servants stand.
+    a.pose[2] = "standby";
+    a.pose[3] = "standby";
+    return a;
+}
+
+// Only "Curious" (the nobleman) and "Brave" (the servants) come in this
+// wave; anyone else takes the servants' word.
+const Keyed kAloneAfterFight{
+    .curious = "So the monster killed\nthe missing people...",
+    .brave = "I'm not afraid!!",
+    .coward = "I'm not afraid!!",
+    .joker = "I'm not afraid!!",
+    .paranoid = "I'm not afraid!!",
+};
+
+MonsterConclusionSpec make_monster_conclusion() {
+    MonsterConclusionSpec c;
+    c.n = 3;
+    c.trio_talk = {line(1, said("That was\na monster!"), 2000, 1), line(2, said("Y-yes,Boss!"), 2000, 1),
+                   line(1, said("That creature must have killed many.\nCome, we go on."), 4000, 1, kWrap)};
+    // The last word by who fell: the boss, a servant, or someone mourned
+    // already.
+    auto recorded = [](const Episode& e) { return bool(gs().enemy_room_pos[static_cast<size_t>(e.visitor(3))]); };
+    auto boss_recorded = [](const Episode& e) {
+        return e.visitor(3) == 1 && gs().enemy_room_pos[1].has_value();
+    };
+    const Beat keep_going = line(1, said("Let's keep going.\nKeep your focus."), 3500, 1, kWrap);
+    c.pair_talk = {line(1, said("C-c-can a monster\neven be real?"), 3500, 1),
+                   line(2, said("I-it's dead now!"), 3500, 2),
+                   either(boss_recorded,
+                          line(1, said("Damn it, we lost the boss! Come, we have a promise to keep."), 3500, 1, kWrap),
+                          either(recorded, line(1, said("Damn it, he's dead. You served well, {3}."), 3500, 1, kWrap),
+                                 keep_going))};
+    for (int s = 1; s <= 3; ++s) c.lone_talk[static_cast<size_t>(s)] = {line(1, keyed_by(kAloneAfterFight, 1), 2000)};
+    return c;
+}
+
+GameOverSpec make_game_over() {
+    GameOverSpec g;
+    g.members = {1, 2, 3};
+    g.shout[1] = said("Damn...\nwhat is this room?");
+    g.shout[2] = said("Careful Boss!");
+    g.shout[3] = said("A ritual\nroom...?");
+    g.dead_to_front = true;
+    return g;
+}
+
+}  // namespace
+
+const TrapReactionSpec& wave_4_trap_reaction() {
+    static const TrapReactionSpec s = make_trap_reaction();
+    return s;
+}
+const TrioConclusionSpec& wave_4_trap_conclusion() {
+    static const TrioConclusionSpec s = make_trap_conclusion();
+    return s;
+}
+const AmuletReactionSpec& wave_4_amulet() {
+    static const AmuletReactionSpec s = make_amulet();
+    return s;
+}
+const TrioConclusionSpec& wave_4_amulet_conclusion() {
+    static const TrioConclusionSpec s = make_amulet_conclusion();
+    return s;
+}
+const MonsterAlarmSpec& wave_4_monster_alarm() {
+    static const MonsterAlarmSpec s = make_alarm();
+    return s;
+}
+const MonsterConclusionSpec& wave_4_monster_conclusion() {
+    static const MonsterConclusionSpec s = make_monster_conclusion();
+    return s;
+}
+const GameOverSpec& wave_4_game_over() {
+    static const GameOverSpec s = make_game_over();
+    return s;
+}
+
+}  // namespace castle::level_1

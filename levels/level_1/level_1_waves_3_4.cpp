@@ -1,0 +1,83 @@
+// Level 1's last two waves: the travellers' spooky tour and the curious
+// nobleman with his two servants.
+#include "levels/common/wave_setup.h"
+#include "levels/level_1/level_1_lines_3_4.h"
+#include "levels/level_1/level_1_scenario.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace lines = level_1_lines;
+constexpr double W = layout::W;
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 3: the spooky tour
+
+void Level1Scenario::wave_3() {
+    WaveSetupData w;
+    w.scenario = "wave_3";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.2;
+    w.shock_damage = 0.1;
+    w.paralyzer_time = 5000;
+    w.slash_chance = 3;
+    const std::vector<std::string> sheets = {"traveller/traveller_male_type_a.png",
+                                             "traveller/traveller_male_type_b.png",
+                                             "traveller/traveller_male_type_c.png"};
+    w.visitors = {
+        {"traveller_male", "male", 1150, 40, {"Curious", "Brave"}, sheets, 'a', "fist", W / 1.9},
+        {"traveller_male", "male", 1075, 30, {"Curious", "Coward", "Paranoid"}, sheets, 'a', "fist", W / 2.05},
+        {"traveller_male", "male", 875, 20, {"Coward", "Curious"}, sheets, 'a', "fist", W / 2.2},
+    };
+    w.dialogue = {
+        line(1, says(lines::kW3Spooky), {.slot = 1, .wrap = 240}),
+        line(2, says(lines::kW3Agree), {.slot = 3}),
+        line(3, says(lines::kW3WhatPlace), {.slot = 1, .wrap = 240}),
+        line(1, says(lines::kW3Owner), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(lines::kW3Ritual), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says(lines::kW3SmellToo), {.slot = 1, .wrap = 240}),
+        line(1, says(lines::kW3Explore), {.slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says(lines::kW3Final), {.slot = 1, .wrap = 260})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the curious nobleman
+
+void Level1Scenario::wave_4() {
+    WaveSetupData w;
+    w.scenario = "wave_4";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.15;
+    w.shock_damage = 0.08;
+    w.paralyzer_time = 5000;
+    w.slash_chance = 4;
+    w.visitors = {
+        {"noble_male", "male", 1500, 20, {"Curious"}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 1.9, 1},
+        {"servant", "male", 800, 75, {"Brave"}, {"servant/servant_type_a.png"}, 'a', "knife", W / 2.05, 1},
+        {"servant", "male", 800, 75, {"Brave"}, {"servant/servant_type_b.png"}, 'a', "knife", W / 2.2, 2},
+    };
+    w.dialogue = {
+        line(1, says(lines::kW4Arrived), {.slot = 1}),
+        line(2, says(lines::kW4WhatNext), {.slot = 1}),
+        line(1, says(lines::kW4Missing), {.slot = 3, .wrap = 240}),
+        line(3, says(lines::kW4Offer), {.slot = 1}),
+        line(1, says(lines::kW4Myself), {.ms = 4500, .slot = 1}),
+        line(1, says(lines::kW4Vow), {.ms = 4500, .slot = 1}),
+    };
+    // The nobleman's order, then a servant's promise in slot 2: the group
+    // sets off only when the promise is over.
+    w.final_lines = {
+        line(1, says(lines::kW4Final1), {.ms = 4500, .slot = 1}),
+        line(2, says(lines::kW4Final2), {.slot = 2}),
+    };
+    run_wave_setup(w);
+}
+
+}  // namespace castle
