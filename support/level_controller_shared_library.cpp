@@ -89,6 +89,23 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
 
 // ---------------------------------------------------------------- casters
 
+// A caster striking an amulet casts at it instead now and then: the amulet
+// hit check draws the spell and wears the amulet on the cast's first frame.
+bool LevelControllerSharedLibrary::casting_at_amulet(int i) const {
+    auto& s = gs();
+    const Ref& o = s.enemy[i];
+    if (o->sequence() != "attack") return false;
+    auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+    const plat::Bounds box = o->bounds();
+    for (int k = 1; k <= 3; ++k) {
+        const Ref& a = rooms->amulet[static_cast<size_t>(k)];
+        if (!a || amulet_healthbar(k).health.value_or(0) <= 0) continue;
+        const plat::Bounds b = a->bounds();
+        if (b.xMin <= box.xMax && b.xMax >= box.xMin) return true;
+    }
+    return false;
+}
+
 void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
     auto& s = gs();
     if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i) || spell < 1 || spell > 6) return;
@@ -117,13 +134,15 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
         s.enemy_currentHP[best] = std::min(max, s.enemy_currentHP[best].value_or(0) + s.enemy_skill_damage[i].value_or(0) * max);
         plat::load_module<EnemySkillController>(EnemySkillController::kModule)
             ->enemy_skill_function(i, s.enemy[best]->x, s.enemy[best]->y);
-    } else {
+    } else if (battles_[std::clamp(g, 1, 2)].on && monster_here() &&
+               std::abs(s.monster.sprite->x - o->x) <= kShotReach) {
         // Other spells fly at the monster while it fights the caster's group.
         const Ref& m = s.monster.sprite;
-        if (!battles_[std::clamp(g, 1, 2)].on || !monster_here() || std::abs(m->x - o->x) > kShotReach) return;
         o->xscale = m->x < o->x ? -1 : 1;
         plat::load_module<EnemySkillController>(EnemySkillController::kModule)->enemy_skill_function(i, m->x, m->y);
         s.monster_healthbar.health = std::max(0.0, monster_health() - s.enemy_skill_damage[i].value_or(0));
+    } else if (!casting_at_amulet(i)) {
+        return;
     }
     spell_ready_ms_[i] = now + kSpellEveryMs;
     const std::string before = o->sequence();

@@ -68,6 +68,7 @@ public:
     static bool guards(const std::string& kind, int post, int room);
 
 private:
+    bool casting_at_amulet(int i) const;
     struct Battle {
         bool on = false;
         int target = 0;
