@@ -96,7 +96,8 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
                          })});
         }
     });
-    if (o.lure_slot >= 1 && o.lure_slot <= 6) s.enemy_timer[o.lure_slot] = lure;
+    const int slot = o.lone_lure_in_own_slot && alive.size() == 1 ? alive.front() : o.lure_slot;
+    if (slot >= 1 && slot <= 6) s.enemy_timer[static_cast<size_t>(slot)] = lure;
 }
 
 }  // namespace castle::family

@@ -36,6 +36,8 @@ struct ApproachSpec {
     std::array<bool, 7> standby_at_lure{};
     std::array<double, 7> trigger_delay{};
     int lure_slot = 0;  // where the lure's timer is kept (0: nowhere)
+    // A lone survivor keeps the lure's timer in its own slot instead.
+    bool lone_lure_in_own_slot = false;
     double lure_ms = 1000;
     // Three alive: the second walker stops 20 beyond the far edge.
     bool second_far_out = true;

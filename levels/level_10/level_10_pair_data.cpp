@@ -35,6 +35,9 @@ ApproachSpec pair_approach() {
     // The follower takes the lead's way when the walks start.
     a.pair_rule_at_lure = true;
     a.copy_opener_facing = false;
+    // The pair keeps its wait in visitor 1's slot, a lone one in its own.
+    a.lure_slot = 1;
+    a.lone_lure_in_own_slot = true;
     a.lone_anim = script::Anim::walk_if_not;
     a.group_anim = script::Anim::walk_if_not;
     return a;
