@@ -2,6 +2,7 @@
 
 #include "combat/amulet_collision.h"
 #include "combat/create_health_bar.h"
+#include "support/textbox_creator.h"
 
 #include <map>
 
@@ -45,6 +46,10 @@ SharedModuleLoaders default_shared_module_loaders() {
         return std::function<void(int)>([bars](int n) { bars->create_health_bar(n); });
     };
     l.amulet_collision = [] { plat::load_module<AmuletCollision>(AmuletCollision::kModule); };
+    l.textbox_creator = [] {
+        auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
+        return std::function<void()>([boxes] { boxes->all_text_removal(); });
+    };
     return l;
 }
 
