@@ -8,29 +8,29 @@ namespace castle {
 // ---------------------------------------------------------------- wave 3
 
 void Level1Scenario::wave_3_trap_triggered(int slot, int room) {
-    family::trap_reaction(level_1::wave_3_trap_reaction(), slot, room);
+    family::trap_reaction(level_1::wave_3_data().trap_reaction, slot, room);
 }
-void Level1Scenario::wave_3_trap_conclusion() { family::trio_conclusion(level_1::wave_3_trap_conclusion()); }
-void Level1Scenario::wave_3_amulet(double b1, double b2) { family::amulet_reaction(level_1::wave_3_amulet(), b1, b2); }
-void Level1Scenario::wave_3_amulet_conclusion() { family::trio_conclusion(level_1::wave_3_amulet_conclusion()); }
-void Level1Scenario::wave_3_monster_battle() { family::monster_alarm(level_1::wave_3_monster_alarm()); }
+void Level1Scenario::wave_3_trap_conclusion() { family::trio_conclusion(level_1::wave_3_data().trap_conclusion); }
+void Level1Scenario::wave_3_amulet(double b1, double b2) { family::amulet_reaction(level_1::wave_3_data().amulet, b1, b2); }
+void Level1Scenario::wave_3_amulet_conclusion() { family::trio_conclusion(level_1::wave_3_data().amulet_conclusion); }
+void Level1Scenario::wave_3_monster_battle() { family::monster_alarm(level_1::wave_3_data().monster_alarm); }
 void Level1Scenario::wave_3_monster_battle_conclusion() {
-    family::monster_conclusion(level_1::wave_3_monster_conclusion());
+    family::monster_conclusion(level_1::wave_3_data().monster_conclusion);
 }
-void Level1Scenario::wave_3_game_over() { family::game_over(level_1::wave_3_game_over(), game_over_screen); }
+void Level1Scenario::wave_3_game_over() { family::game_over(level_1::wave_3_data().game_over, game_over_screen); }
 
 // ---------------------------------------------------------------- wave 4
 
 void Level1Scenario::wave_4_trap_triggered(int slot, int room) {
-    family::trap_reaction(level_1::wave_4_trap_reaction(), slot, room);
+    family::trap_reaction(level_1::wave_4_data().trap_reaction, slot, room);
 }
-void Level1Scenario::wave_4_trap_conclusion() { family::trio_conclusion(level_1::wave_4_trap_conclusion()); }
-void Level1Scenario::wave_4_amulet(double b1, double b2) { family::amulet_reaction(level_1::wave_4_amulet(), b1, b2); }
-void Level1Scenario::wave_4_amulet_conclusion() { family::trio_conclusion(level_1::wave_4_amulet_conclusion()); }
-void Level1Scenario::wave_4_monster_battle() { family::monster_alarm(level_1::wave_4_monster_alarm()); }
+void Level1Scenario::wave_4_trap_conclusion() { family::trio_conclusion(level_1::wave_4_data().trap_conclusion); }
+void Level1Scenario::wave_4_amulet(double b1, double b2) { family::amulet_reaction(level_1::wave_4_data().amulet, b1, b2); }
+void Level1Scenario::wave_4_amulet_conclusion() { family::trio_conclusion(level_1::wave_4_data().amulet_conclusion); }
+void Level1Scenario::wave_4_monster_battle() { family::monster_alarm(level_1::wave_4_data().monster_alarm); }
 void Level1Scenario::wave_4_monster_battle_conclusion() {
-    family::monster_conclusion(level_1::wave_4_monster_conclusion());
+    family::monster_conclusion(level_1::wave_4_data().monster_conclusion);
 }
-void Level1Scenario::wave_4_game_over() { family::game_over(level_1::wave_4_game_over(), game_over_screen); }
+void Level1Scenario::wave_4_game_over() { family::game_over(level_1::wave_4_data().game_over, game_over_screen); }
 
 }  // namespace castle

@@ -236,33 +236,10 @@ GameOverSpec make_game_over() {
 
 }  // namespace
 
-const TrapReactionSpec& wave_4_trap_reaction() {
-    static const TrapReactionSpec s = make_trap_reaction();
-    return s;
-}
-const TrioConclusionSpec& wave_4_trap_conclusion() {
-    static const TrioConclusionSpec s = make_trap_conclusion();
-    return s;
-}
-const AmuletReactionSpec& wave_4_amulet() {
-    static const AmuletReactionSpec s = make_amulet();
-    return s;
-}
-const TrioConclusionSpec& wave_4_amulet_conclusion() {
-    static const TrioConclusionSpec s = make_amulet_conclusion();
-    return s;
-}
-const MonsterAlarmSpec& wave_4_monster_alarm() {
-    static const MonsterAlarmSpec s = make_alarm();
-    return s;
-}
-const MonsterConclusionSpec& wave_4_monster_conclusion() {
-    static const MonsterConclusionSpec s = make_monster_conclusion();
-    return s;
-}
-const GameOverSpec& wave_4_game_over() {
-    static const GameOverSpec s = make_game_over();
-    return s;
+const TrioWaveData& wave_4_data() {
+    static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
+                         make_alarm(), make_monster_conclusion(), make_game_over()};
+    return d;
 }
 
 }  // namespace castle::level_1
