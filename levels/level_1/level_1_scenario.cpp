@@ -21,12 +21,7 @@ const std::vector<std::string> kEveryoneButParanoid = {"Curious", "Brave", "Cowa
 
 }  // namespace
 
-Level1Scenario::Level1Scenario()
-    : create_health_bar_(plat::load_module<CreateHealthBar>(CreateHealthBar::kModule)),
-      textbox_creator_(plat::load_module<TextboxCreator>(TextboxCreator::kModule)),
-      sequence_data_(plat::load_module<SequenceData>(SequenceData::kModule)),
-      trap_creation_and_collision_(plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)),
-      scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {}
+Level1Scenario::Level1Scenario() = default;
 
 // ---------------------------------------------------------------- wave 1: the honeymoon couple
 
@@ -125,16 +120,7 @@ void Level1Scenario::remove_gameover_screen() {
 }
 
 void Level1Scenario::memory_cleanup() {
-    create_health_bar_.reset();
-    plat::discard_module(CreateHealthBar::kModule);
-    textbox_creator_.reset();
-    plat::discard_module(TextboxCreator::kModule);
-    sequence_data_.reset();
-    plat::discard_module(SequenceData::kModule);
-    trap_creation_and_collision_.reset();
-    plat::discard_module(TrapCreationAndCollision::kModule);
-    scenario_shared_library_.reset();
-    plat::discard_module(ScenarioSharedLibrary::kModule);
+    modules_.release();
 }
 
 void register_level_1_scenario() {

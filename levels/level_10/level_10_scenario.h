@@ -7,16 +7,12 @@
 #include <memory>
 
 #include "app/game_state.h"
+#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
 #include "levels/families/game_over.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
-
-class CreateHealthBar;
-class TextboxCreator;
-class SequenceData;
-class TrapCreationAndCollision;
 
 class Level10Scenario {
 public:
@@ -75,11 +71,7 @@ public:
     std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
-    std::shared_ptr<CreateHealthBar> create_health_bar_;
-    std::shared_ptr<TextboxCreator> textbox_creator_;
-    std::shared_ptr<SequenceData> sequence_data_;
-    std::shared_ptr<TrapCreationAndCollision> trap_creation_and_collision_;
-    std::shared_ptr<ScenarioSharedLibrary> scenario_shared_library_;
+    ScenarioModules modules_;
 };
 
 // The scenario's monster-battle handlers, found by the module's name.

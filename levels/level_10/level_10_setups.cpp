@@ -78,12 +78,7 @@ Step demonstration(const Level10Scenario& scenario, int k) {
 
 Level10Scenario::Level10Scenario()
     : skill_effect_sequence{{.name = "enemy_skill_fx", .start = 1, .count = kEffectFrames, .time = kEffectMs,
-                             .loop_count = 1}},
-      create_health_bar_(plat::load_module<CreateHealthBar>(CreateHealthBar::kModule)),
-      textbox_creator_(plat::load_module<TextboxCreator>(TextboxCreator::kModule)),
-      sequence_data_(plat::load_module<SequenceData>(SequenceData::kModule)),
-      trap_creation_and_collision_(plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)),
-      scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {
+                             .loop_count = 1}} {
     for (size_t k = 0; k < kDemos.size(); ++k)
         lesson_sheets[k] = plat::make_sheet(std::string(kEffectDir) + kDemos[k].sheet, 56, 102, kEffectFrames,
                                             56 * kEffectFrames, 102);
@@ -243,16 +238,7 @@ void Level10Scenario::wave_4() {
 // ---------------------------------------------------------------- leaving
 
 void Level10Scenario::memory_cleanup() {
-    create_health_bar_.reset();
-    plat::discard_module(CreateHealthBar::kModule);
-    textbox_creator_.reset();
-    plat::discard_module(TextboxCreator::kModule);
-    sequence_data_.reset();
-    plat::discard_module(SequenceData::kModule);
-    trap_creation_and_collision_.reset();
-    plat::discard_module(TrapCreationAndCollision::kModule);
-    scenario_shared_library_.reset();
-    plat::discard_module(ScenarioSharedLibrary::kModule);
+    modules_.release();
 }
 
 }  // namespace castle
