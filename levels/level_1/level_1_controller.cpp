@@ -45,46 +45,4 @@ WaveConfig Level1Controller::wave_config(int wave) {
     return s;
 }
 
-Level1Controller::Level1Controller()
-    : enemy_movement_(plat::load_module<EnemyMovement>("enemy_movement")),
-      level_1_scenario_(plat::load_module<Level1Scenario>(Level1Scenario::kModule)),
-      textbox_creator_(plat::load_module<TextboxCreator>(TextboxCreator::kModule)),
-      trap_creation_and_collision_(plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)),
-      level_controller_shared_library_(
-          plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)),
-      scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {
-    for (int k = 1; k <= 4; ++k) {
-        configs_[static_cast<size_t>(k)] = wave_config(k);
-        configs_[static_cast<size_t>(k)].handlers = level_1_scenario_->handlers(k);
-    }
-}
-
-void Level1Controller::wave_1() { engine_.frame(configs_[1]); }
-void Level1Controller::wave_2() { engine_.frame(configs_[2]); }
-void Level1Controller::wave_3() { engine_.frame(configs_[3]); }
-void Level1Controller::wave_4() { engine_.frame(configs_[4]); }
-
-void Level1Controller::memory_cleanup() {
-    engine_.memory_cleanup();
-    enemy_movement_.reset();
-    plat::discard_module("enemy_movement");
-    level_1_scenario_.reset();
-    plat::discard_module(Level1Scenario::kModule);
-    textbox_creator_.reset();
-    plat::discard_module(TextboxCreator::kModule);
-    if (plat::module_loaded(LevelControllerSharedLibrary::kModule)) {
-        level_controller_shared_library_->memory_cleanup();
-        level_controller_shared_library_.reset();
-        plat::discard_module(LevelControllerSharedLibrary::kModule);
-    }
-    if (plat::module_loaded(TrapCreationAndCollision::kModule)) {
-        trap_creation_and_collision_->memory_cleanup();
-        trap_creation_and_collision_.reset();
-        plat::discard_module(TrapCreationAndCollision::kModule);
-    }
-    plat::discard_module("monster_enemy_action_collision");
-    scenario_shared_library_.reset();
-    plat::discard_module(ScenarioSharedLibrary::kModule);
-}
-
 }  // namespace castle
