@@ -21,49 +21,21 @@ const char* const kTrapKinds[] = {"gas_room",     "killer_pendulum", "gear_of_de
 
 class Level1Playthrough : public Level1Test {
 protected:
-    // A tap at the middle of the object, then one frame.
-    void tap(const Ref& obj) {
-        ASSERT_TRUE(obj) << "tap on an object that is not there";
-        const auto b = obj->bounds();
-        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-        plat::step_frame();
-    }
-    void tap_room(int room) {
-        plat::inject_tap(screen::room_centre_x(room), screen::floor_y(room) - 40);
-        plat::step_frame();
-    }
     std::shared_ptr<LevelSharedLibrary> library() {
         return plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
     }
 
     void place_amulets(int destruction, int prosperity, int madness) {
-        auto m = menu();
-        const std::array<Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity, &m->amulet_madness};
-        const std::array<int, 3> rooms = {destruction, prosperity, madness};
-        for (size_t k = 0; k < 3; ++k) {
-            tap((*looks[k])[2]);
-            tap_room(rooms[k]);
-        }
-        tap(m->amulet_next_button);
+        Level1Test::place_amulets(destruction, prosperity, madness);
         ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
     }
     void build_trap(int kind, int room) {
-        auto m = menu();
         SCOPED_TRACE(::testing::Message() << "trap " << kind << " in room " << room);
-        tap(m->build_button_closed_look());
-        tap(m->trap_card(kind, 1));
-        tap(m->action_button(1));
-        tap_room(room);
-        tap(m->trap_next_button);
+        build(kind, room);
         ASSERT_EQ(gs().room_container[room], kTrapKinds[kind - 1]);
     }
     void summon(int kind, int room) {
-        auto m = menu();
-        tap(m->summon_button_closed_look());
-        tap(m->monster_card(kind, 1));
-        tap(m->action_button(1));
-        tap_room(room);
-        tap(m->summon_next_button);
+        Level1Test::summon(kind, room);
         ASSERT_TRUE(gs().monster.sprite);
     }
     // The start button, then the skip button as soon as it takes taps.

@@ -14,6 +14,7 @@
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_10/level_10_scenario.h"
 #include "platform/platform.h"
+#include "tests/support/level_fixture.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"
@@ -26,68 +27,10 @@
 
 namespace castle::testing {
 
-class Level10Test : public ::testing::Test {
+class Level10Test : public LevelTest<Level10Scenario, Level10Controller> {
 protected:
-    static constexpr double W = layout::W;
-    static constexpr double H = layout::H;
+    Level10Test() : LevelTest(10, 10, &register_level_10, 90000) {}
 
-    void SetUp() override {
-        plat::reset();
-        reset_game_state();
-        plat::seed_random(10);
-        for (const auto& [key, file] : gs().sfx) plat::preload_sound(key, file);
-        register_level_select_scene();
-        register_level_scenes();
-        register_level_10();
-    }
-    void TearDown() override {
-        set_call_probe({});
-        for (int l : level_numbers()) clear_level_code(l);
-        shared_module_loaders() = default_shared_module_loaders();
-        plat::reset();
-        reset_game_state();
-    }
-
-    // The level entered, its amulet phase passed over.
-    void enter() {
-        enter_level(10);
-        plat::step_frame();
-        gs().game_state = "trap_and_summon_placement";
-        plat::step_frame();
-    }
-    std::shared_ptr<BuildMenuCreator> menu() { return plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule); }
-    std::shared_ptr<Level10Controller> controller() {
-        return plat::load_module<Level10Controller>(Level10Controller::kModule);
-    }
-    std::shared_ptr<Level10Scenario> scenario() { return plat::load_module<Level10Scenario>(Level10Scenario::kModule); }
-
-    // The start button pressed: the next wave starts in the next frame.
-    void press_start() {
-        menu()->create_start_game_button();
-        plat::inject_tap(W / 1.12, H / 1.13);
-        plat::step_frame();
-        ASSERT_EQ(gs().game_state, "level_running");
-    }
-    // Starts wave k straight away (the waves before it are not played).
-    void start_wave(int k) {
-        gs().wave_number = k - 1;
-        press_start();
-    }
-    void tap_skip() {
-        ASSERT_TRUE(gs().skip_button) << "no skip button";
-        plat::inject_tap(W / 1.12, H / 1.13);
-        plat::step_frame();
-    }
-    void run_ms(double ms) { plat::run_for_ms(ms); }
-    // Wave k started and its intro skipped: the group stands in room 3 and
-    // takes its first step in the next frame.
-    void release_by_skip(int wave) {
-        enter();
-        start_wave(wave);
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-    }
     static void kill(const std::vector<int>& who) {
         for (int i : who) gs().enemy_currentHP[i] = 0.0;
     }
@@ -121,15 +64,6 @@ protected:
         t.trap_name = name;
         s.room_container[room] = name;
     }
-    // Steps until the condition holds; false after `limit_ms`.
-    bool run_until(const std::function<bool()>& done, double limit_ms = 90000) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            plat::step_frame();
-        }
-        return true;
-    }
     // The calls the handlers make (doors, traps, attacks), with their time.
     struct Call {
         std::string name;
@@ -155,49 +89,15 @@ protected:
 
     // ---------------------------------------------------------------- the player's moves
 
-    static void tap(const Ref& obj) {
-        ASSERT_TRUE(obj) << "tap on an object that is not there";
-        const auto b = obj->bounds();
-        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-        plat::step_frame();
-    }
-    static void tap_room(int room) {
-        plat::inject_tap(screen::room_centre_x(room), screen::floor_y(room) - 40);
-        plat::step_frame();
-    }
     // The level entered and its three amulets placed in these rooms; the
     // build phase open.
     void enter_and_place_amulets(int destruction, int prosperity, int madness) {
         enter_level(10);
         plat::step_frames(3);
-        auto m = menu();
-        const std::array<int, 3> rooms = {destruction, prosperity, madness};
-        const std::array<Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity, &m->amulet_madness};
-        for (size_t k = 0; k < 3; ++k) {
-            tap((*looks[k])[2]);
-            tap_room(rooms[k]);
-        }
-        tap(m->amulet_next_button);
+        place_amulets(destruction, prosperity, madness);
         plat::step_frames(3);
     }
-    // Builds trap kind k (1 gas room .. 10 blood harvest) in the room.
-    void build(int k, int room) {
-        auto m = menu();
-        tap(m->build_button_closed_look());
-        tap(m->trap_card(k, 1));
-        tap(m->action_button(1));
-        tap_room(room);
-        tap(m->trap_next_button);
-    }
-    // Summons monster kind k (1 imp .. 6 headless) in the room.
-    void summon(int k, int room) {
-        auto m = menu();
-        tap(m->summon_button_closed_look());
-        tap(m->monster_card(k, 1));
-        tap(m->action_button(1));
-        tap_room(room);
-        tap(m->summon_next_button);
-    }
+
     // The start button, as the build phase shows it.
     void start() {
         tap(menu()->start_button);

@@ -1,0 +1,153 @@
+// A level under test: the real level scene with the level's scenario and
+// controller, entered as the level selection enters it, and the player's
+// moves by taps on the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "shell/build_menu_creator.h"
+#include "shell/level_catalog.h"
+#include "shell/level_hooks.h"
+#include "shell/level_scene.h"
+#include "shell/level_select.h"
+#include "support/call_probe.h"
+#include "support/castle_layout.h"
+#include "support/castle_screen.h"
+
+namespace castle::testing {
+
+template <class Scenario, class Controller>
+class LevelTest : public ::testing::Test {
+protected:
+    static constexpr double W = layout::W;
+    static constexpr double H = layout::H;
+
+    // `register_level` hooks the level's code up; `run_limit_ms` is how long
+    // run_until waits by default.
+    LevelTest(int level, uint64_t seed, void (*register_level)(), double run_limit_ms)
+        : level_(level), seed_(seed), register_level_(register_level), run_limit_ms_(run_limit_ms) {}
+
+    void SetUp() override {
+        plat::reset();
+        reset_game_state();
+        plat::seed_random(seed_);
+        for (const auto& [key, file] : gs().sfx) plat::preload_sound(key, file);
+        register_level_select_scene();
+        register_level_scenes();
+        register_level_();
+    }
+    void TearDown() override {
+        set_call_probe({});
+        for (int l : level_numbers()) clear_level_code(l);
+        shared_module_loaders() = default_shared_module_loaders();
+        plat::reset();
+        reset_game_state();
+    }
+
+    // The level entered, its amulet phase passed over.
+    void enter() {
+        enter_level(level_);
+        plat::step_frame();
+        gs().game_state = "trap_and_summon_placement";
+        plat::step_frame();
+    }
+    std::shared_ptr<BuildMenuCreator> menu() { return plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule); }
+    std::shared_ptr<Controller> controller() { return plat::load_module<Controller>(Controller::kModule); }
+    std::shared_ptr<Scenario> scenario() { return plat::load_module<Scenario>(Scenario::kModule); }
+
+    // The start button pressed: the next wave starts in the next frame.
+    void press_start() {
+        menu()->create_start_game_button();
+        plat::inject_tap(W / 1.12, H / 1.13);
+        plat::step_frame();
+        ASSERT_EQ(gs().game_state, "level_running");
+    }
+    // Starts wave k straight away (the waves before it are not played).
+    void start_wave(int k) {
+        gs().wave_number = k - 1;
+        press_start();
+    }
+    // The skip button tapped once it takes taps (1300 ms after the start).
+    void tap_skip() {
+        ASSERT_TRUE(gs().skip_button) << "no skip button";
+        plat::inject_tap(W / 1.12, H / 1.13);
+        plat::step_frame();
+    }
+    void run_ms(double ms) { plat::run_for_ms(ms); }
+    // Steps until the condition holds; false after the limit.
+    template <class F>
+    bool run_until(F done, double limit_ms = -1) {
+        const double end = plat::now_ms() + (limit_ms < 0 ? run_limit_ms_ : limit_ms);
+        while (!done()) {
+            if (plat::now_ms() > end) return false;
+            plat::step_frame();
+        }
+        return true;
+    }
+    // Wave k started and its intro skipped: the group stands in room 3 and
+    // takes its first step in the next frame.
+    void release_by_skip(int wave) {
+        enter();
+        start_wave(wave);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    }
+
+    // ---------------------------------------------------------------- the player's moves
+
+    // A tap at the middle of the object, then one frame.
+    static void tap(const Ref& obj) {
+        ASSERT_TRUE(obj) << "tap on an object that is not there";
+        const auto b = obj->bounds();
+        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        plat::step_frame();
+    }
+    static void tap_room(int room) {
+        plat::inject_tap(screen::room_centre_x(room), screen::floor_y(room) - 40);
+        plat::step_frame();
+    }
+    // The three amulets placed in these rooms, then the next button.
+    void place_amulets(int destruction, int prosperity, int madness) {
+        auto m = menu();
+        const std::array<int, 3> rooms = {destruction, prosperity, madness};
+        const std::array<Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity, &m->amulet_madness};
+        for (size_t k = 0; k < 3; ++k) {
+            tap((*looks[k])[2]);
+            tap_room(rooms[k]);
+        }
+        tap(m->amulet_next_button);
+    }
+    // Builds trap kind k (1 gas room .. 10 blood harvest) in the room.
+    void build(int k, int room) {
+        auto m = menu();
+        tap(m->build_button_closed_look());
+        tap(m->trap_card(k, 1));
+        tap(m->action_button(1));
+        tap_room(room);
+        tap(m->trap_next_button);
+    }
+    // Summons monster kind k (1 imp .. 6 headless) in the room.
+    void summon(int k, int room) {
+        auto m = menu();
+        tap(m->summon_button_closed_look());
+        tap(m->monster_card(k, 1));
+        tap(m->action_button(1));
+        tap_room(room);
+        tap(m->summon_next_button);
+    }
+
+private:
+    int level_;
+    uint64_t seed_;
+    void (*register_level_)();
+    double run_limit_ms_;
+};
+
+}  // namespace castle::testing
