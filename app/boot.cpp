@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/game_state.h"
-#include "app/progress.h"
+#include "state/game_state.h"
+#include "state/progress.h"
 #include "app/test_scene.h"
 #include "levels/level_1/level_1_hookup.h"
 #include "levels/level_10/level_10_hookup.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 

@@ -1,6 +1,6 @@
 #include "app/test_scene.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 namespace castle {

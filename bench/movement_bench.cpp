@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "movement/enemy_movement.h"
 #include "platform/platform.h"
 #include "support/castle_layout.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace castle {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "combat/kill_sheet_table.h"
 #include "combat/sequence_data.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/values.h"
+#include "state/values.h"
 
 namespace castle {
 

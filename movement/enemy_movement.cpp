@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "movement/route_tables.h"
 #include "support/castle_layout.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace castle {
 

@@ -1,6 +1,6 @@
 #include "shell/level_catalog.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "shell/level_hooks.h"
 #include "shell/level_scene.h"

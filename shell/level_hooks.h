@@ -10,7 +10,7 @@
 
 #include "platform/platform.h"
 
-#include "app/values.h"
+#include "state/values.h"
 
 namespace castle {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "shell/level_data.h"
 #include "shell/level_hooks.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace castle {
 

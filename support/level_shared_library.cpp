@@ -72,7 +72,7 @@ void remove_level_objects() {
 #define GS_FIELD(type, name, ...) \
     if (std::string_view(#name) != "screenGroup") drop(s.name);
 #define GS_PROGRESS(type, name, lo, hi, ...)
-#include "app/state/all.def"
+#include "state/fields/all.def"
 #undef GS_PROGRESS
 #undef GS_FIELD
 }

@@ -2,7 +2,7 @@
 // there when the wave ends. Loaded as module "monster_enemy_action_collision".
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace castle {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace castle {
 

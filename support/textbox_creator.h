@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace castle {
 

@@ -2,7 +2,7 @@
 // cancels it by.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "levels/families/approach.h"
 
 namespace {

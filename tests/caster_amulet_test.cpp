@@ -1,7 +1,7 @@
 // A caster striking an amulet casts its spell at it now and then.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "combat/amulet_collision.h"
 #include "support/level_controller_shared_library.h"
 #include "support/roomselector_check.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/boot.h"
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"

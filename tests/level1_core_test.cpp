@@ -2,7 +2,7 @@
 // machinery, the visitors' services, speech bubbles and the script steps.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "combat/sequence_data.h"
 #include "levels/common/script.h"
 #include "levels/common/wave_scope.h"

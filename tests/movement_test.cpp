@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "movement/enemy_movement.h"
 #include "movement/route_tables.h"
 #include "platform/platform.h"

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_select.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {

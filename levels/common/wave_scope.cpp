@@ -1,6 +1,6 @@
 #include "levels/common/wave_scope.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace castle {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
 #include "levels/families/game_over.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "combat/sequence_data.h"
 #include "platform/platform.h"
 #include "support/roomselector_check.h"

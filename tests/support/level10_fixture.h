@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "levels/common/script.h"
 #include "levels/level_10/level_10_controller.h"
 #include "levels/level_10/level_10_hookup.h"

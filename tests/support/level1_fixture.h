@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "levels/level_1/level_1_controller.h"
 #include "levels/level_1/level_1_hookup.h"
 #include "levels/level_1/level_1_scenario.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "combat/sequence_data.h"
 #include "levels/level_1/level_1_scenario.h"
 #include "platform/platform.h"

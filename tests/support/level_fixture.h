@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"

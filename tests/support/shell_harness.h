@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_data.h"

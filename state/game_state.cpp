@@ -1,4 +1,4 @@
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 #include <stdexcept>
 
@@ -48,7 +48,7 @@ const std::vector<FieldEntry>& entries() {
     static const std::vector<FieldEntry> list = {
 #define GS_FIELD(type, name, ...) {#name, [](const GameState& s) { return to_value(s.name); }},
 #define GS_PROGRESS(type, name, lo, hi, ...) GS_FIELD(type, name)
-#include "app/state/all.def"
+#include "state/fields/all.def"
 #undef GS_PROGRESS
 #undef GS_FIELD
     };

@@ -1,5 +1,5 @@
 // The game-state table: one typed struct shared by every module for the
-// life of the application. Fields are listed by family in app/state/*.def
+// life of the application. Fields are listed by family in state/fields/*.def
 // with the names the game uses, so the headless runner can dump them by
 // name. Add a field by adding a GS_FIELD line to its family's file.
 #pragma once
@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/state_types.h"
-#include "app/values.h"
+#include "state/state_types.h"
+#include "state/values.h"
 
 namespace castle {
 
 struct GameState {
 #define GS_FIELD(type, name, ...) type name{__VA_ARGS__};
 #define GS_PROGRESS(type, name, lo, hi, ...) type name{__VA_ARGS__};
-#include "app/state/all.def"
+#include "state/fields/all.def"
 #undef GS_PROGRESS
 #undef GS_FIELD
 };

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/values.h"
+#include "state/values.h"
 
 namespace castle {
 

@@ -1,4 +1,4 @@
-#include "app/progress.h"
+#include "state/progress.h"
 
 #include <cmath>
 #include <fstream>
@@ -64,7 +64,7 @@ const std::vector<ProgressEntry>& entries() {
 #define GS_FIELD(type, name, ...)
 #define GS_PROGRESS(type, name, lo, hi, ...) \
     {#name, [](const json& v, GameState& s) { read(v, s.name, lo, hi, #name); }},
-#include "app/state/all.def"
+#include "state/fields/all.def"
 #undef GS_PROGRESS
 #undef GS_FIELD
     };
