@@ -1,0 +1,55 @@
+#include "levels/common/split_intro_end.h"
+
+#include "levels/common/wave_scope.h"
+#include "state/game_state.h"
+#include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+// The wave whose groups were last handed over.
+plat::ScopeId& handed_over_in() {
+    static plat::ScopeId id = plat::kRootScope;
+    return id;
+}
+
+}  // namespace
+
+void split_intro_climbed(const SplitIntroEnd& end) {
+    auto& s = gs();
+    s.enemy_group_separated = true;
+    auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+    for (int k = 1; k <= end.n; ++k) {
+        if (!s.enemy_uibar[k]) s.enemy_uibar[k] = s.enemy_healthbar_frame_UI[k];
+        visitors->attach_stat_taps(k);
+    }
+}
+
+void split_intro_hand_over(const SplitIntroEnd& end) {
+    auto& s = gs();
+    if (handed_over_in() == wave_scope() && wave_scope() != plat::kRootScope) return;
+    handed_over_in() = wave_scope();
+    split_intro_climbed(end);
+    plat::remove(s.skip_button);
+    for (int g = 1; g <= 2; ++g)
+        for (int i : end.members[static_cast<size_t>(g)])
+            if (s.enemy[i]) set_facing(i, end.facing[static_cast<size_t>(g)]);
+    for (int i = 1; i <= end.n; ++i) s.enemy_room_pos[i] = 3;
+    s.enemy_group_current_room[1] = 3;
+    s.enemy_group_current_room[2] = 3;
+    s.blood_harvest_start = true;
+    s.enemy_movement_randomizer[1] = false;
+    const std::array tables{&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
+                            &s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel,
+                            &s.enemy5_body_collision_parallel, &s.enemy6_body_collision_parallel};
+    for (int i = 1; i <= end.n && i <= 6; ++i) {
+        auto& t = *tables[static_cast<size_t>(i - 1)];
+        for (int k = 1; k <= 6; ++k) t[k] = k % 2 == 1;
+    }
+    s.enemy_action_parallel[1] = true;
+    s.enemy_action_parallel[2] = true;
+}
+
+}  // namespace castle

@@ -1,0 +1,91 @@
+#include "support/split_groups.h"
+
+#include <array>
+
+#include "state/game_state.h"
+#include "support/castle_layout.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+struct Watch {
+    plat::ScopeId wave = plat::kRootScope;
+    std::array<int, 3> start_room{};   // where each group was handed over
+    std::array<bool, 3> left_start{};
+    std::array<int, 3> stopped_at{};   // the door a group waits at, 0 none
+};
+
+Watch& watch() {
+    static Watch w;
+    return w;
+}
+
+// The door on the border a walker in `room` facing `f` crosses next, and
+// the border's x; 0 when the room has no neighbour that way.
+int door_ahead(int room, int f, double& border) {
+    const int floor = layout::floor_of(room);
+    if (!floor) return 0;
+    border = f < 0 ? layout::room_left(room) : layout::room_right(room);
+    if (border <= 0 || border >= layout::W) return 0;
+    const int next = layout::room_at(floor, border + (f < 0 ? -5 : 5));
+    const bool up = gs().castle_size_upgraded;
+    for (int a : TrapCreationAndCollision::doors_of(room, up))
+        for (int b : TrapCreationAndCollision::doors_of(next, up))
+            if (a == b) return a;
+    return 0;
+}
+
+}  // namespace
+
+void watch_split_groups(int n) {
+    auto& s = gs();
+    Watch& w = watch();
+    if (w.wave != s.wave_scope.id) w = Watch{.wave = s.wave_scope.id};
+    auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+
+    if (!s.enemy_group_separated) {
+        s.group_joinnable = false;
+        w.stopped_at = {};
+        return;
+    }
+    const std::array<int, 3> room = {0, s.enemy_group_current_room[1], s.enemy_group_current_room[2]};
+    for (int g = 1; g <= 2; ++g) {
+        if (room[g] >= 1 && !w.start_room[g]) w.start_room[g] = room[g];
+        if (room[g] >= 1 && room[g] != w.start_room[g]) w.left_start[g] = true;
+    }
+    s.group_joinnable = room[1] >= 1 && room[1] <= 25 && room[1] == room[2] && (w.left_start[1] || w.left_start[2]);
+
+    for (int g = 1; g <= 2; ++g) {
+        std::vector<int> members;
+        for (int i = 1; i <= n; ++i)
+            if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) members.push_back(i);
+        if (w.stopped_at[g]) {
+            if (traps->door_shut(w.stopped_at[g])) continue;
+            // The way is open again: the paused walks go on.
+            w.stopped_at[g] = 0;
+            for (int i : members)
+                if (s.enemy_transition[i]) {
+                    plat::resume(s.enemy_transition[i]);
+                    show_sequence(s.enemy[i], "walk");
+                }
+            continue;
+        }
+        for (int i : members) {
+            if (!s.enemy_transition_started[i] || !s.enemy_room_pos[i]) continue;
+            const int r = *s.enemy_room_pos[i];
+            double border = 0;
+            const int d = door_ahead(r, facing(i), border);
+            // A room shut on its own trap is the group's episode, not a locked way.
+            if (!d || !traps->door_shut(d) || traps->room_shut(r)) continue;
+            if (std::abs(s.enemy[i]->x - border) > kDoorStopReach) continue;
+            w.stopped_at[g] = d;
+            s.locked_door_scenario[g] = true;
+            break;
+        }
+    }
+}
+
+}  // namespace castle
