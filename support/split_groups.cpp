@@ -1,8 +1,11 @@
 #include "support/split_groups.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "state/game_state.h"
+#include "movement/enemy_movement.h"
 #include "support/castle_layout.h"
 #include "support/trap_creation_and_collision.h"
 #include "support/visitor_rules.h"
@@ -16,6 +19,7 @@ struct Watch {
     std::array<int, 3> start_room{};   // where each group was handed over
     std::array<bool, 3> left_start{};
     std::array<int, 3> stopped_at{};   // the door a group waits at, 0 none
+    std::array<double, 7> next_blow_ms{};
 };
 
 Watch& watch() {
@@ -38,6 +42,49 @@ int door_ahead(int room, int f, double& border) {
     return 0;
 }
 
+// The fight with the crazed, once group 1 has met them (the controller has
+// closed the meeting with 99): group 1 hits back at whoever is in reach;
+// when no crazed visitor is left standing, group 1 walks on.
+void crazy_fight(Watch& w, int n) {
+    auto& s = gs();
+    if (s.crazy_enemy_group_current_room != 99) return;
+    std::vector<int> group1, crazed;
+    for (int i = 1; i <= n; ++i) {
+        if (!s.enemy[i] || is_dead(i)) continue;
+        if (s.enemy_status[i] == "Crazy") crazed.push_back(i);
+        else if (s.enemy_group_id[i].value_or(1) == 1) group1.push_back(i);
+    }
+    bool panicking = false;
+    for (int i : group1) panicking = panicking || s.enemy_status[i] == "Panic";
+    if (!panicking) return;
+    if (crazed.empty()) {
+        const int room = s.enemy_group_current_room[1];
+        const int f = group1.empty() ? 1 : EnemyMovement::way_on(room, facing(group1.front()));
+        for (int i : group1) {
+            if (s.enemy_status[i] != "Panic") continue;
+            set_facing(i, f);
+            show_sequence(s.enemy[i], "standby");
+            s.enemy_status[i] = "Calm";
+        }
+        s.enemy_action_parallel[1] = true;
+        return;
+    }
+    const double now = plat::now_ms();
+    for (int i : group1) {
+        if (s.enemy_status[i] != "Panic") continue;
+        for (int c : crazed) {
+            if (std::abs(s.enemy[c]->x - s.enemy[i]->x) > kCrazyReach) continue;
+            set_facing(i, s.enemy[c]->x < s.enemy[i]->x ? -1 : +1);
+            if (s.enemy[i]->sequence() != "attack") show_sequence(s.enemy[i], "attack");
+            if (now >= w.next_blow_ms[i]) {
+                w.next_blow_ms[i] = now + kCrazyBlowMs;
+                s.enemy_currentHP[c] = std::max(0.0, s.enemy_currentHP[c].value_or(0) - s.enemy_ATK[i].value_or(0));
+            }
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void watch_split_groups(int n) {
@@ -45,6 +92,7 @@ void watch_split_groups(int n) {
     Watch& w = watch();
     if (w.wave != s.wave_scope.id) w = Watch{.wave = s.wave_scope.id};
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+    crazy_fight(w, n);
 
     if (!s.enemy_group_separated) {
         s.group_joinnable = false;
