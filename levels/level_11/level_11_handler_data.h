@@ -4,10 +4,13 @@
 #pragma once
 
 #include "levels/families/single_handlers.h"
+#include "levels/families/split_wave.h"
 
 namespace castle::level_11 {
 
 // Wave 1, the caster alone.
 const family::SingleHandlersSpec& wave_1();
+// Wave 2, the reporters in two groups of two.
+const family::SplitWaveData& wave_2();
 
 }  // namespace castle::level_11

@@ -22,10 +22,14 @@ WaveHandlers Level11Scenario::handlers(int wave) {
     return h;
 }
 
-SplitWaveHandlers Level11Scenario::split_handlers(int) { return {}; }
+SplitWaveHandlers Level11Scenario::split_handlers(int wave) {
+    if (wave != 2) return {};
+    return split_wave_handlers(level_11::wave_2(), game_over_screen);
+}
 
 void Level11Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) single_monster_alarm(level_11::wave_1());
+    if (wave == 2) split_monster_battle(level_11::wave_2(), group);
 }
 
 void Level11Scenario::remove_gameover_screen() {

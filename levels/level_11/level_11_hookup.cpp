@@ -10,7 +10,7 @@ namespace castle {
 // the level selection keeps the level shut until all four can.
 void register_level_11() {
     register_level_11_scenario();
-    set_level_modules<Level11Scenario, Level11Controller>(11, 1);
+    set_level_modules<Level11Scenario, Level11Controller>(11, 2);
 }
 
 }  // namespace castle
