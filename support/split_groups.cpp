@@ -90,7 +90,8 @@ void crazy_fight(Watch& w, int n) {
 void watch_split_groups(int n) {
     auto& s = gs();
     Watch& w = watch();
-    if (w.wave != s.wave_scope.id) w = Watch{.wave = s.wave_scope.id};
+    // A new wave, or one still in its intro, starts the watch afresh.
+    if (w.wave != s.wave_scope.id || s.skip_button) w = Watch{.wave = s.wave_scope.id};
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     crazy_fight(w, n);
 

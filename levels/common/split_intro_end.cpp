@@ -1,21 +1,10 @@
 #include "levels/common/split_intro_end.h"
 
-#include "levels/common/wave_scope.h"
 #include "state/game_state.h"
 #include "support/scenario_shared_library.h"
 #include "support/visitor_rules.h"
 
 namespace castle {
-
-namespace {
-
-// The wave whose groups were last handed over.
-plat::ScopeId& handed_over_in() {
-    static plat::ScopeId id = plat::kRootScope;
-    return id;
-}
-
-}  // namespace
 
 void split_intro_climbed(const SplitIntroEnd& end) {
     auto& s = gs();
@@ -29,8 +18,9 @@ void split_intro_climbed(const SplitIntroEnd& end) {
 
 void split_intro_hand_over(const SplitIntroEnd& end) {
     auto& s = gs();
-    if (handed_over_in() == wave_scope() && wave_scope() != plat::kRootScope) return;
-    handed_over_in() = wave_scope();
+    // The groups' rooms are written here and nowhere before (a wave starts
+    // with both at 0): a second hand-over finds them written.
+    if (s.enemy_group_current_room[1] != 0 || s.enemy_group_current_room[2] != 0) return;
     split_intro_climbed(end);
     plat::remove(s.skip_button);
     for (int g = 1; g <= 2; ++g)

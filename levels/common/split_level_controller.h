@@ -28,7 +28,7 @@ public:
 
     bool is_split(int wave) const { return split_configs_[static_cast<size_t>(wave)].has_value(); }
     // The split configuration of a wave (its handlers can be replaced).
-    SplitWaveConfig& split_config(int wave) { return *split_configs_[static_cast<size_t>(wave)]; }
+    SplitWaveConfig& split_wave(int wave) { return *split_configs_[static_cast<size_t>(wave)]; }
     const TwoGroupController& split_engine() const { return split_; }
     bool magic_attack_latch() const { return Base::engine().magic_attack_latch; }
 

@@ -106,7 +106,6 @@ void join(const JoinSpec& spec, int speaker) {
         script::halt_now(i);
         const double x = reunion_target(i, speaker, spec.group2);
         const Ref o = s.enemy[i];
-        set_facing(i, x < o->x ? -1 : +1);
         const bool lead = first_runner;
         first_runner = false;
         plat::tween(o, {.x = x,
@@ -138,6 +137,9 @@ void join(const JoinSpec& spec, int speaker) {
             }
         }
         for (auto it = sp->group1.rbegin(); it != sp->group1.rend(); ++it) calm(*it);
+        std::vector<int> all = sp->group1;
+        all.insert(all.end(), sp->group2.begin(), sp->group2.end());
+        onto_the_way(all, 1);
         st.enemy_action_parallel[1] = true;
     });
 }
