@@ -457,6 +457,7 @@ json describe(const Ref& r) {
     const Obj& o = *r;
     json j;
     j["kind"] = kind_name(o.kind);
+    j["name"] = o.name.empty() ? json(nullptr) : json(o.name);
     j["image"] = o.image.empty() ? json(nullptr) : json(o.image);
     if (o.kind == Kind::Sprite) j["frame"] = o.frame();
     else if (o.sheet) j["frame"] = o.sheet_frame;
@@ -471,6 +472,18 @@ json describe(const Ref& r) {
     j["xscale"] = o.xscale;
     j["sequence"] = o.kind == Kind::Sprite ? json(o.sequence()) : json(nullptr);
     return j;
+}
+
+Ref find_named(const std::string& name) {
+    Obj* found = nullptr;
+    // Drawing order: the last one met is the top-most.
+    walk_tree(stage(), [&](Obj& o, double, double) {
+        if (o.name != name) return;
+        for (const Obj* p = &o; p; p = p->parent().get())
+            if (!p->visible) return;
+        found = &o;
+    });
+    return found ? found->ref() : Ref{};
 }
 
 json describe_tree(const Ref& root) {

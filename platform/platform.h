@@ -170,6 +170,9 @@ public:
     bool visible = true;
     double anchor_x = 0.5, anchor_y = 0.5;
     int num = 0;  // free tag for game code
+    // What scripts and tools call the object ("start_button", "room[3]");
+    // set where the object is made. Empty: nameless.
+    std::string name;
 
     double width() const { return width_; }
     double height() const { return height_; }
@@ -300,6 +303,10 @@ void walk_tree(const Ref& root, const std::function<void(Obj&, double ox, double
 // whole tree with children in drawing order.
 json describe(const Ref& r);
 json describe_tree(const Ref& root);
+
+// The top-most object of that name whose chain of parents is all visible
+// (transparent ones count), empty if there is none.
+Ref find_named(const std::string& name);
 
 // ---------------------------------------------------------------- tweens
 
