@@ -269,6 +269,7 @@ void BuildMenuCreator::create_amulet_menu() {
         looks[1] = frame_at(amulet_button_sheet, f + 1, 232, 59, W / 10, rows[k - 1].y);
         looks[2] = frame_at(amulet_button_sheet, f, 232, 59, W / 10, rows[k - 1].y);
         looks[3] = frame_at(amulet_button_sheet, f + 2, 232, 59, W / 10, rows[k - 1].y);
+        for (auto& look : looks) look->name = "amulet_button[" + std::to_string(k) + "]";
         hide(looks[1]);
         hide(looks[3]);
         for (int i : {1, 2}) looks[i]->on_tap(guarded([k](BuildMenuCreator& m, const plat::Event&) {
@@ -307,6 +308,7 @@ void BuildMenuCreator::create_amulet_next_button() {
     build_button_shadow[2] = shadow_at(W / 1.13, H / 1.15);
     amulet_next_button = push_button(build_button_sheet, 13, 14, W / 1.12, H / 1.13,
                                      guarded_call([](BuildMenuCreator& m) { m.finish_amulet_phase(); }));
+    amulet_next_button->name = "amulet_next_button";
 }
 
 void BuildMenuCreator::finish_amulet_phase() {
@@ -331,6 +333,7 @@ void BuildMenuCreator::create_build_menu() {
     build_button_shadow[1] = image_at("assets/graphics/GUI/build_button_shadow.png", 492, 300, W / 10, H / 4.5);
     auto make = [&](List l, int frame, double y) {
         Ref look = frame_at(build_button_sheet, frame, 232, 59, W / 10, y);
+        look->name = l == List::trap ? "build_button" : "summon_button";
         const bool closed = frame % 2 == 1;
         look->on_tap(guarded([l, closed](BuildMenuCreator& m, const plat::Event&) {
             // The closed look's toggle can be withdrawn; the look still
@@ -352,6 +355,7 @@ void BuildMenuCreator::create_start_game_button() {
     plat::remove(start_button);
     start_button = push_button(build_button_sheet, 1, 2, W / 1.12, H / 1.13,
                                guarded_call([](BuildMenuCreator& m) { m.start_wave(); }));
+    start_button->name = "start_button";
     // Once disabled, the button still keeps the tap from what lies beneath.
     start_button->on_tap([](const plat::Event& e) { return !e.target->enabled; });
 }
@@ -420,6 +424,7 @@ void BuildMenuCreator::show_skip_button() {
     plat::remove(gs().skip_button);
     skip_armed_ = false;
     Ref skip = push_button(skip_button_sheet, 1, 2, W / 1.12, H / 1.13);
+    skip->name = "skip_button";
     skip->alpha = 0;
     // Inert while it fades in; afterwards every tap asks for the skip. The tap
     // never reaches the visitors beneath.
@@ -573,8 +578,10 @@ void BuildMenuCreator::create_action_buttons(List l) {
         return true;
     }));
     action_buttons[1]->on_touch(swallow);
+    action_buttons[1]->name = "place_button";
     action_buttons[2] = push_button(build_button_sheet, 15, 16, W / 10, H / 1.27,
                                     guarded_call([l](BuildMenuCreator& m) { m.show_info(l); }));
+    action_buttons[2]->name = "info_button";
 }
 
 void BuildMenuCreator::drop_selection() {
@@ -610,6 +617,7 @@ void BuildMenuCreator::start_placement(List l) {
         return true;
     }));
     action_buttons[4]->on_touch(swallow);
+    action_buttons[4]->name = "cancel_button";
     pending_ = l == List::trap ? Pending::trap : Pending::summon;
     gs().game_state = *selected_kind + "_placement";
 }
@@ -629,6 +637,7 @@ void BuildMenuCreator::create_next_button(List l) {
     plat::remove(next);
     next = push_button(build_button_sheet, 13, 14, W / 1.12, H / 1.13,
                        guarded_call([l](BuildMenuCreator& m) { m.confirm_placement(l); }));
+    next->name = "confirm_button";
 }
 
 bool BuildMenuCreator::pending_trap_payable() const {
@@ -710,6 +719,7 @@ void BuildMenuCreator::show_info(List l) {
     for (int i : {1, 2}) plat::remove(action_buttons[i]);
     action_buttons[3] = push_button(build_button_sheet, 9, 10, W / 10, H / 1.13,
                                     guarded_call([l](BuildMenuCreator& m) { m.close_info(l); }));
+    action_buttons[3]->name = "back_button";
     if (l == List::trap) make_trap_panel(k);
     else make_monster_panel(k);
 }
@@ -761,6 +771,7 @@ void BuildMenuCreator::make_trap_cards() {
         }));
         card[3]->on_tap(swallow);
         if (k >= 6 && !trap_unlocked(k)) card[4] = frame_at(sheet, 4, 189, 220, kind.card_x, kind.card_y);
+        for (auto& look : card) if (look) look->name = "trap_card[" + std::to_string(k) + "]";
         const bool ok = trap_available(k);
         show(card[1], ok);
         hide(card[2]);
@@ -828,6 +839,7 @@ void BuildMenuCreator::build_pending_trap() {
     t.image->x = s.trap_dummy.preview ? s.trap_dummy.preview->x : 0;
     t.image->y = s.trap_dummy.preview ? s.trap_dummy.preview->y : 0;
     t.image->num = slot;
+    t.image->name = "trap[" + std::to_string(slot) + "]";
     t.number = slot;
     t.room_number = s.trap_dummy.room.value_or(0);
     t.trap_name = trap_kind(k).trap_name;
@@ -895,6 +907,7 @@ void BuildMenuCreator::make_dialog_question(const std::string& question, const p
     s.confirmation_text = text_at(question, W / 2, H / 1.03, 30);
     s.confirmation_button[1] = push_button(sheet, 1, 2, W / 1.1, H / 1.029, std::move(first));
     s.confirmation_button[2] = push_button(sheet, 3, 4, W / 11.2, H / 1.029, std::move(second));
+    for (int i : {1, 2}) s.confirmation_button[i]->name = "confirmation_button[" + std::to_string(i) + "]";
 }
 
 // The dialog's buttons act on the trap of the tap that made them, while it
@@ -1034,6 +1047,7 @@ void BuildMenuCreator::make_summon_cards() {
 
         auto& card = monster_cards[k];
         for (int i = 1; i <= 3; ++i) card[i] = frame_at(cards, 3 * k - 3 + i, 294, 245, kind.card_x, kind.card_y);
+        for (auto& look : card) look->name = "summon_card[" + std::to_string(k) + "]";
         for (int i : {1, 2}) card[i]->on_tap(guarded([k](BuildMenuCreator& m, const plat::Event&) {
             m.select_card(List::summon, k);
             return true;
@@ -1043,6 +1057,7 @@ void BuildMenuCreator::make_summon_cards() {
         for (int i = 1; i <= 4; ++i) {
             arrow[i] = frame_at(arrows, i, 43, 58, i % 2 == 1 ? kind.decrease_x : kind.increase_x, kind.arrow_y);
             arrow[i]->num = k;
+            arrow[i]->name = "level_changer[" + std::to_string(k) + "][" + std::to_string(2 - i % 2) + "]";
             arrow[i]->on_touch(swallow);
         }
         arrow[1]->on_tap(guarded([k](BuildMenuCreator& m, const plat::Event&) {

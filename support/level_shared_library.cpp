@@ -150,6 +150,7 @@ void LevelSharedLibrary::create_level() {
         a->fill = {0, 0, 0};
         a->alpha = 0;
         a->num = room;
+        a->name = "room[" + std::to_string(room) + "]";
         a->on_tap([this, room](const plat::Event&) { return rooms_->room_tapped(room); });
         room_areas_[room] = a;
     }
@@ -262,6 +263,7 @@ void LevelSharedLibrary::create_magic_button() {
     spec.height = 80;
     spec.on_release = [this] { toggle_magic_panel(); };
     magic_button_ = plat::new_button({}, spec);
+    magic_button_->name = "magic_button";
     magic_button_->x = W / 22;
     magic_button_->y = H / 1.1;
     magic_button_->set_enabled(false);
@@ -331,6 +333,7 @@ void LevelSharedLibrary::create_ui_switch_button(int n) {
     spec.height = 40;
     spec.on_release = [this] { toggle_visitor_bar(); };
     ui_switch_button_ = plat::new_button({}, spec);
+    ui_switch_button_->name = "ui_switch_button";
     ui_switch_button_->x = W / 1.86;
     ui_switch_button_->y = H / 30;
 }
@@ -437,6 +440,7 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
         };
     }
     result_button_ = plat::new_button({}, spec);
+    result_button_->name = "continue_button";
     result_button_->x = W / 2;
     result_button_->y = H / 2 + 140;
     result_objects_.push_back(result_button_);

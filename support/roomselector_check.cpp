@@ -169,6 +169,7 @@ bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room)
     sprite->x = x;
     sprite->y = y;
     sprite->alpha = 0.5;
+    sprite->name = "monster";
 
     m.sprite = sprite;
     m.marker2 = circle;
