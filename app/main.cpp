@@ -13,7 +13,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: castle [--headless] [--scene NAME | --level N] [--progress FILE] [--seed N] [--script FILE]\n";
+    "usage: castle [--headless] [--scene NAME | --level N [--wave K]] [--progress FILE] [--seed N]\n"
+    "              [--script FILE] [--help]\n"
+    "  --headless       no window; with --script, plays the script and writes its output to stdout\n"
+    "  --scene NAME     the first scene (test_scene, level_select, level_N)\n"
+    "  --level N        enters level N\n"
+    "  --wave K         with --level: waves 1 to K-1 counted as won, nothing built; start begins wave K (1-4)\n"
+    "  --progress FILE  the player's progress and prices (JSON)\n"
+    "  --seed N         the random seed (default 1)\n"
+    "  --script FILE    the headless runner's script (see README.md)\n";
 
 int run_headless(const castle::Options& o) {
     std::vector<castle::ScriptCommand> script;
@@ -36,12 +44,14 @@ int main(int argc, char** argv) {
     castle::Options o;
     try {
         o = castle::parse_options(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument& e) {
+        if (o.help) {
+            std::cout << kUsage;
+            return 0;
+        }
+        castle::boot(o);
+    } catch (const castle::OptionError& e) {
         std::cerr << "castle: " << e.what() << "\n" << kUsage;
         return 2;
-    }
-    try {
-        castle::boot(o);
     } catch (const std::exception& e) {
         std::cerr << "castle: " << e.what() << "\n";
         return 2;

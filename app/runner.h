@@ -3,6 +3,8 @@
 //   frames N          run N frames
 //   wait MS           run frames until MS ms of game time have passed
 //   tap X Y           a tap at content coordinates, delivered next frame
+//   tap NAME          a tap at the centre of the top-most visible object of
+//                     that name (its "name" in the display output)
 //   key back          the back key, down then up, delivered next frame
 //   alert K           click button K of the open alert
 //   dump [FIELD ...]  one JSON line: frame, ms, scene and game-state fields
@@ -13,6 +15,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@ struct ScriptCommand {
     std::vector<std::string> args;
     double number = 0;  // frames, wait
     double x = 0, y = 0;
+    std::string target;  // tap NAME
 };
 
 // Thrown for a malformed script or a command that cannot be carried out;
@@ -32,6 +36,10 @@ struct ScriptCommand {
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The one rule for the numbers of scripts and options: plain digits, with a
+// fraction unless `whole`; whole numbers fit an int. Empty if s is not one.
+std::optional<double> plain_number(const std::string& s, bool whole);
 
 std::vector<ScriptCommand> parse_script(std::istream& in);
 void run_script(const std::vector<ScriptCommand>& script, std::ostream& out);
