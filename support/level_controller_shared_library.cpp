@@ -590,6 +590,8 @@ void LevelControllerSharedLibrary::cast(int i) {
 
 void LevelControllerSharedLibrary::remove_ui_bar(int n) {
     auto& s = gs();
+    // The spells go with the wave's bars: the build phase has no magic.
+    magic_controller_disabler();
     for (int i = 1; i <= std::min(n, 6); ++i) {
         plat::remove(s.enemy_healthbar_frame_UI[i]);
         plat::remove(s.enemy_healthbar_UI[i]);

@@ -202,7 +202,9 @@ void LevelSharedLibrary::create_level() {
     s.ui_bar[2]->x = W / 2;
     s.ui_bar[2]->y = H / 1.08;
     s.ui_bar[2]->alpha = 0;
-    s.ui_bar[2]->on_tap([](const plat::Event&) { return true; });
+    // The panel takes taps only while it shows; hidden, it would swallow
+    // taps meant for the room and the trap under it.
+    s.ui_bar[2]->on_tap([](const plat::Event&) { return gs().ui_bar[2] && gs().ui_bar[2]->alpha > 0; });
     visitor_bar_shown_ = true;
 
     // The eyes of evil: the next wave's visitors and their count.
