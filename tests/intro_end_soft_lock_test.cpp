@@ -44,13 +44,8 @@ protected:
         }
         expect_wave_ends();
     }
-    static void expect_wave_ends() {
-        auto& s = gs();
-        const double end = plat::now_ms() + kWaveLimitMs;
-        while (s.game_state == "level_running" && plat::now_ms() < end) plat::step_frame();
-        EXPECT_TRUE(s.game_state == "wave_result" || s.game_state == "game_over")
-            << s.game_state << ": group in room " << s.enemy_group_current_room[1] << ", visitor 1 "
-            << s.enemy_status[1].value_or("") << " " << (s.enemy[1] ? s.enemy[1]->sequence() : std::string("-"));
+    void expect_wave_ends() {
+        EXPECT_TRUE(this->wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << this->wave_stand();
     }
 
     // Wave k's intro skipped a moment before its own hand-over would come:
