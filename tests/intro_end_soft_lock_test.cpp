@@ -43,6 +43,14 @@ protected:
             this->tap(s.skip_button);
         }
         expect_wave_ends();
+        // The group met the object in room 3: the trap destroyed or worn
+        // down, the amulet broken.
+        if (c.trap_kind) {
+            EXPECT_TRUE(!s.trap[1].image || s.trap_currentHP[1].value_or(0) < s.trap_healthpointmax[c.trap_kind])
+                << "the trap was never touched";
+        } else {
+            EXPECT_FALSE(this->menu()->amulet[1]) << "the amulet was never touched";
+        }
     }
     void expect_wave_ends() {
         EXPECT_TRUE(this->wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << this->wave_stand();
