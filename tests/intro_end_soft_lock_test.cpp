@@ -3,6 +3,7 @@
 // player plays it, by taps, with its intro played out and skipped.
 #include <vector>
 
+#include "levels/common/intro_end.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/level1_fixture.h"
 
@@ -83,6 +84,14 @@ protected:
         }
         EXPECT_EQ(s.enemy_group_current_room[1], 3);
         for (int i = 1; i <= s.enemy_number; ++i) EXPECT_EQ(s.enemy_room_pos[i], 3) << "visitor " << i;
+        // An intro step that outlived the skip hands over nothing more: the
+        // group, on its way out of room 3, is not put back there.
+        ASSERT_TRUE(this->run_until([&] { return s.enemy_group_current_room[1] != 3; }, 60000));
+        const int room = s.enemy_group_current_room[1];
+        const Opt<int> first = s.enemy_room_pos[1];
+        intro_end_stage_2(s.enemy_number, HandOverBy::intro);
+        EXPECT_EQ(s.enemy_group_current_room[1], room);
+        EXPECT_EQ(s.enemy_room_pos[1], first);
         expect_wave_ends();
     }
 };

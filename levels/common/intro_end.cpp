@@ -24,8 +24,13 @@ bool intro_under_way() {
 }
 
 void intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by) {
-    if (by == HandOverBy::intro && !intro_under_way()) return;
     auto& s = gs();
+    // The start clears every group's room; a room written means a skip has
+    // handed the group over already, and a black screen that one is coming.
+    bool handed_over = false;
+    for (const HandOverGroup& g : groups)
+        handed_over = handed_over || (g.group >= 1 && g.group <= 2 && s.enemy_group_current_room[g.group] != 0);
+    if (by == HandOverBy::intro && (s.screen_fader || handed_over)) return;
     plat::remove(s.skip_button);
     s.enemy_group_separated = groups.size() > 1;
     s.blood_harvest_start = true;

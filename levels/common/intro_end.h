@@ -24,12 +24,12 @@ enum class HandOverBy { intro, skip };
 // When the last climb ends: the visitors' taps open their statistics.
 void intro_end_stage_1(int n);
 
-// While the intro runs: its skip button stands and no skip is under way.
+// A skip may start: the intro's skip button stands and no skip is under way.
 bool intro_under_way();
 
 // The hand-over: the skip button goes, each group's members stand in its
 // room, the group's room is written, and the groups may take their first
-// step. By the intro, only while it is under way.
+// step. By the intro, nothing once a skip is under way or has handed over.
 void intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by);
 // One group, visitors 1..n, in room 3.
 void intro_end_stage_2(int n, HandOverBy by);
