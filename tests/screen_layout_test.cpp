@@ -188,17 +188,28 @@ public:
         place_amulets(17, 18, 19);
         ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
     }
-    void trap_list() {
+    // The list open with kind k selected.
+    void trap_list(int k = 1) {
         build_phase();
         tap(menu()->build_button_closed_look());
-        tap(menu()->trap_card(1, 1));
+        tap(menu()->trap_card(k, 1));
         ASSERT_TRUE(menu()->action_button(1));
     }
-    void summon_list() {
+    void summon_list(int k = 1) {
         build_phase();
         tap(menu()->summon_button_closed_look());
-        tap(menu()->monster_card(1, 1));
+        tap(menu()->monster_card(k, 1));
         ASSERT_TRUE(menu()->action_button(1));
+    }
+    void trap_info(int k) {
+        trap_list(k);
+        tap(menu()->action_button(2));
+        ASSERT_TRUE(menu()->trap_portrait_image());
+    }
+    void monster_info(int k) {
+        summon_list(k);
+        tap(menu()->action_button(2));
+        ASSERT_TRUE(menu()->monster_portrait_image());
     }
     // A tap where the room shows free of the controls: its stand point.
     static void tap_room_free(int room) {
@@ -243,7 +254,8 @@ public:
         // look at the same place replaces it).
         for (const auto& t : s.tappables)
             for (const auto& p : s.pictures)
-                if (!blocked(s, t) && p.order > t.order && overlap(p.b, t.b) && !same_place(p.b, t.b) && !exempt(c, t, p))
+                if (!blocked(s, t) && p.order > t.order && overlap(p.b, t.b) && !same_place(p.b, t.b) &&
+                    !exempt(c, t, p))
                     ADD_FAILURE() << what(*p.obj) << " covers " << what(*t.obj);
         for (const auto& layer : s.layers)
             for (const auto& t : s.tappables)
@@ -303,22 +315,24 @@ public:
                                  : p->room_takes_monster(room);
     }
 
-    void check_rooms(const ScreenCase& c) {
-        if (!*c.rooms_take) return;
-        const Shown s = read_screen();
-        std::map<int, size_t> room_order;
+    static std::map<const Obj*, size_t> drawing_order() {
+        std::map<const Obj*, size_t> orders;
         size_t order = 0;
-        plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
-            ++order;
-            if (o.kind == plat::Kind::Rect && o.has_listener("tap") && o.parent() == gs().screenGroup) room_order[o.num] = order;
-        });
+        plat::walk_tree(plat::stage(), [&](Obj& o, double, double) { orders[&o] = ++order; });
+        return orders;
+    }
+
+    void check_rooms(const ScreenCase& c, const Shown& s) {
+        if (!*c.rooms_take) return;
+        auto orders = drawing_order();
         int checked = 0;
         for (int room = 1; room <= screen::room_count(false); ++room) {
             if (!room_takes(c.rooms_take, room)) continue;
-            ASSERT_TRUE(room_order.count(room)) << "room " << room << " has no tap area";
+            const Ref& area = library()->room_area(room);
+            ASSERT_TRUE(area) << "room " << room << " has no tap area";
             bool exempted = false;
             for (const auto& e : c.rooms) exempted = exempted || e.room == room;
-            const bool ok = free_square(room, s, room_order[room]);
+            const bool ok = free_square(room, s, orders[area.get()]);
             if (exempted) EXPECT_FALSE(ok) << "room " << room << " is free now: drop its exemption";
             else EXPECT_TRUE(ok) << "room " << room << " has no free part of " << kFreeSquare << " to tap";
             ++checked;
@@ -333,9 +347,7 @@ public:
         for (const auto& t : gs().trap) placed.push_back(t.image);
         placed.push_back(gs().trap_dummy.preview);
         placed.push_back(gs().monster.sprite);
-        size_t order = 0;
-        std::map<const Obj*, size_t> orders;
-        plat::walk_tree(plat::stage(), [&](Obj& o, double, double) { orders[&o] = ++order; });
+        auto orders = drawing_order();
         for (const Ref& p : placed) {
             if (!p || shown_alpha(*p) <= 0) continue;
             // Under an open list or a blocker the whole castle is out of play.
@@ -400,18 +412,11 @@ const std::vector<ScreenCase> kScreens = {
     {"BuildMenuOpen", [](Screens& t) { t.build_phase(); }},
     {"TrapList", [](Screens& t) { t.trap_list(); }},
     {"SummonList", [](Screens& t) { t.summon_list(); }, "", {kArrowsOnTheirCard}},
-    {"TrapInfo",
-     [](Screens& t) {
-         t.trap_list();
-         Screens::tap(t.menu()->action_button(2));
-         ASSERT_TRUE(t.menu()->trap_portrait_image());
-     }},
-    {"MonsterInfo",
-     [](Screens& t) {
-         t.summon_list();
-         Screens::tap(t.menu()->action_button(2));
-         ASSERT_TRUE(t.menu()->monster_portrait_image());
-     }},
+    // The gas room's and the imp's descriptions have the longest lines.
+    {"TrapInfo", [](Screens& t) { t.trap_info(1); }},
+    {"TrapInfoNeedlesRain", [](Screens& t) { t.trap_info(5); }},
+    {"MonsterInfo", [](Screens& t) { t.monster_info(1); }},
+    {"MonsterInfoPoludnica", [](Screens& t) { t.monster_info(2); }},
     {"TrapPlacement",
      [](Screens& t) {
          t.trap_list();
@@ -489,7 +494,7 @@ TEST_P(Screens, ReadAndTakeTapsWhereTheyShow) {
     check_taps(c, s);
     check_texts(s);
     check_placed(s);
-    check_rooms(c);
+    check_rooms(c, s);
 }
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
