@@ -412,7 +412,7 @@ const std::vector<ScreenCase> kScreens = {
     {"BuildMenuOpen", [](Screens& t) { t.build_phase(); }},
     {"TrapList", [](Screens& t) { t.trap_list(); }},
     {"SummonList", [](Screens& t) { t.summon_list(); }, "", {kArrowsOnTheirCard}},
-    // The gas room's and the imp's descriptions have the longest lines.
+    // The needle's rain's and the imp's descriptions have the longest lines.
     {"TrapInfo", [](Screens& t) { t.trap_info(1); }},
     {"TrapInfoNeedlesRain", [](Screens& t) { t.trap_info(5); }},
     {"MonsterInfo", [](Screens& t) { t.monster_info(1); }},
