@@ -177,12 +177,22 @@ Ref text_at(const std::string& s, double x, double y, double size, plat::Color f
     return t;
 }
 
-// A text whose x is its left edge.
-Ref left_text(const std::string& s, double x, double y, plat::Color fill) {
-    Ref t = text_at(s, x, y, 30, fill);
+// A text whose x is its left edge. Its lines are laid out left-aligned
+// only when it wraps, so a text of several lines is given a wrap width.
+Ref left_text(const std::string& s, double x, double y, plat::Color fill, double wrap = 0, double size = 30) {
+    Ref t = plat::new_text({}, s, x, y, kFont, size, wrap);
+    t->fill = fill;
     t->anchor_x = 0;
     return t;
 }
+
+// Descriptions of the info panels wrap short of the list window's right edge.
+constexpr double kPanelRight = W / 1.68 + 1023 / 2.0 - 30;
+constexpr double kTrapLabelsWrap = 250;
+// The monster panel's labels, a little smaller than its values, end before
+// the values' column at W / 1.24 (and keep their line spacing beside them).
+constexpr double kMonsterLabelSize = 26;
+constexpr double kMonsterLabelsWrap = 210;
 
 constexpr plat::Color kWhite{1, 1, 1};
 constexpr plat::Color kGold{1, 0.8, 0};
@@ -810,11 +820,12 @@ void BuildMenuCreator::make_trap_panel(int k) {
     info_texts[1] = left_text(kind.display_name, W / kind.name_d, H / 1.9 + 50, kWhite);
     info_texts[1]->alpha = 0;
     info_texts[2] = left_text(std::string("Life/") + kind.life_label + "     \n\nDescription    ", W / 4,
-                              H / 1.65 + 66, kGold);
+                              H / 1.65 + 66, kGold, kTrapLabelsWrap);
     const std::string figure = kind.figure_factor > 0 ? num(s.trap_damage[k] * kind.figure_factor) + kind.figure_text
                                                       : std::string(kind.figure_text);
     info_texts[3] = left_text(": " + num(s.trap_healthpointmax[k]) + "/" + figure, W / 2.5, H / 1.72 + 50, kWhite);
-    info_texts[4] = left_text(kind.description, W / 4 + 190, H / 1.48 + kind.description_dy, kWhite);
+    info_texts[4] = left_text(kind.description, W / 4 + 190, H / 1.48 + kind.description_dy, kWhite,
+                              kPanelRight - (W / 4 + 190));
 
     trap_nametag = frame_at(nametags, k, 442, 44, W / 1.7, H / 2 + 57);
 }
@@ -1157,13 +1168,13 @@ void BuildMenuCreator::make_monster_panel(int k) {
     info_texts[1] = left_text(kind.name, kind.name_x, H / 5.1 + 15, kWhite);
     info_texts[1]->alpha = 0;
     info_texts[2] = left_text("Life  \nAttack  \nBlood to Call  \nSkull to Call   \nGuard Area", W / 1.5,
-                              H / 3.1 + 40, kGold);
+                              H / 3.1 + 40, kGold, kMonsterLabelsWrap, kMonsterLabelSize);
     info_texts[8] = left_text(": " + num(st.life), W / 1.24, H / 3.7 + 10, kWhite);
     info_texts[9] = left_text(": " + num(st.attack), W / 1.24, H / 3.7 + 43, kWhite);
     info_texts[3] = left_text(": " + num(blood_price(k, c)), W / 1.24, H / 3.7 + 77, kWhite);
     info_texts[4] = left_text(": " + num(summon_skull_price[k]), W / 1.24, H / 3.1 + 76, kWhite);
     info_texts[5] = left_text(kind.guard_area, W / 1.24, H / 2.7 + 76, kWhite);
-    info_texts[6] = left_text(kind.description, W / 4.3, H / 1.3, kWhite);
+    info_texts[6] = left_text(kind.description, W / 4.3, H / 1.3, kWhite, kPanelRight - W / 4.3);
     info_texts[7] = left_text("Description", W / 4.3, H / 1.5, kGold);
 
     monster_nametag = frame_at(nametags, k, 402, 38, W / 1.27 + 35, H / 5.1 + 15);
