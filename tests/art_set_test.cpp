@@ -10,6 +10,9 @@
 #include <map>
 #include <set>
 
+#ifdef CASTLE_HAVE_WINDOW
+#include "platform/sdl/window.h"
+#endif
 #include "support/level_controller_shared_library.h"
 #include "support/level_shared_library.h"
 #include "tests/support/level10_fixture.h"
@@ -246,6 +249,24 @@ TEST_F(Level10Art, ALostLevel) {
     start();
     play_to_game_over();
 }
+
+#ifdef CASTLE_HAVE_WINDOW
+// The sound files hold WAV data under the table's .ogg names: the mixer tells
+// the format by content, so every one of them must load and play.
+TEST(ArtSounds, TheMixerReadsEverySoundOfTheTable) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    plat::reset();
+    reset_game_state();
+    for (const auto& [key, file] : gs().sfx) plat::preload_sound(key, file);
+    plat::set_audio_backend(plat::make_mixer_audio());
+    ::testing::internal::CaptureStderr();
+    for (const auto& [key, file] : gs().sfx) plat::play_sound(key);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    plat::set_audio_backend(nullptr);
+    plat::reset();
+    EXPECT_EQ(err.find("sound"), std::string::npos) << err;
+}
+#endif
 
 }  // namespace
 }  // namespace castle::testing

@@ -492,12 +492,14 @@ def summon_cards():
         x0, y0 = col * 294, row * 245
         base = [(50, 30, 60, 255), (110, 40, 90, 255), (44, 42, 46, 255)][col]
         panel(d, (x0 + 3, y0 + 3, x0 + 290, y0 + 241), base, GOLD if col == 1 else INK, 4, 14)
-        d.rectangle((x0 + 18, y0 + 14, x0 + 276, y0 + 190), fill=(20, 14, 26, 255), outline=INK, width=2)
-        monster_picture(img, MONSTERS[row], (x0 + 20, y0 + 16, x0 + 274, y0 + 188))
-        fit_text(d, (x0 + 10, y0 + 192, x0 + 284, y0 + 236), MONSTER_NAMES[row], 22,
+        # the name on top, the picture, and below it room for the level and prices the menu writes
+        fit_text(d, (x0 + 10, y0 + 8, x0 + 284, y0 + 42), MONSTER_NAMES[row], 22,
                  fill=BONE if col != 2 else (130, 130, 130, 255))
+        d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 170), fill=(20, 14, 26, 255), outline=INK, width=2)
+        monster_picture(img, MONSTERS[row], (x0 + 20, y0 + 46, x0 + 274, y0 + 168))
+        d.rounded_rectangle((x0 + 70, y0 + 172, x0 + 224, y0 + 234), radius=8, fill=(16, 10, 20, 255))
         if col == 2:
-            d.rectangle((x0 + 18, y0 + 14, x0 + 276, y0 + 190), fill=(20, 20, 20, 150))
+            d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 170), fill=(20, 20, 20, 150))
     return img
 
 

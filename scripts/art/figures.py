@@ -362,7 +362,7 @@ MONSTERS = {
     "rangda": ((60, 140, 70), "mane"),
     "medusa": ((90, 160, 110), "snakes"),
     "wendigo": ((130, 110, 90), "antlers"),
-    "headless": ((40, 40, 60), "axe"),
+    "headless": ((40, 40, 60), "headless"),
 }
 
 
@@ -455,7 +455,7 @@ def monster_frame(kind):
             d.line([hand, (hand[0], hand[1] - 30 * s)], fill=(110, 80, 40, 255), width=3)
             d.arc((hand[0] - 20 * s, hand[1] - 36 * s, hand[0] + 4 * s, hand[1] - 20 * s), 180, 300, fill=BONE,
                   width=3)
-        elif mark == "axe":
+        elif mark == "headless":
             d.line([hand, (hand[0] + 6, hand[1] - 24 * s)], fill=(110, 80, 40, 255), width=3)
             poly(d, [(hand[0] + 6, hand[1] - 24 * s), (hand[0] + 18 * s, hand[1] - 30 * s),
                      (hand[0] + 16 * s, hand[1] - 14 * s)], (200, 200, 210, 255))
