@@ -131,7 +131,7 @@ protected:
     // The wave started from the build phase, its intro skipped, the magic
     // panel opened and wrath cast twice a second on a visitor, until the
     // wave ends.
-    void play_wave(double limit_ms = 400000) {
+    void play_wave(bool wrath, double limit_ms = 400000) {
         auto& s = gs();
         this->tap(this->menu()->start_button);
         ASSERT_EQ(s.game_state, "level_running");
@@ -145,7 +145,7 @@ protected:
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             plat::step_frame();
-            if (lib()->magic_window_open() && plat::now_ms() >= next_cast && s.magic_blood >= s.magic_blood_cost[1]) {
+            if (wrath && lib()->magic_window_open() && plat::now_ms() >= next_cast && s.magic_blood >= s.magic_blood_cost[1]) {
                 next_cast = plat::now_ms() + 500;
                 for (int i = 1; i <= 6; ++i) {
                     const Ref v = s.enemy[i];
@@ -164,12 +164,61 @@ protected:
         plat::inject_tap(layout::W / 2, layout::H / 2 + 140);
         plat::step_frames(3);
     }
-    // The trap dialog of a built trap opened and closed again.
-    void open_trap_dialog(int room) {
-        this->tap_room(room);
+    // The trap dialog of a worn trap: a repair; then again, recycle's
+    // question, and cancel.
+    void open_trap_dialog() {
+        auto& s = gs();
+        s.magic_unbreak_unlocked = true;
+        int slot = 1;
+        // Above the ground floor: there the hidden magic panel takes the taps.
+        auto worn = [&](int i) {
+            return s.trap[i].image && s.trap_healthbar_frame[i] && layout::floor_of(s.trap[i].room_number) >= 2;
+        };
+        while (slot < 20 && !worn(slot)) ++slot;
+        ASSERT_TRUE(worn(slot)) << "no trap in sight has a bar";
+        s.trap_currentHP[slot] = 1.0;
+        this->tap(s.trap[slot].image);
+        ASSERT_TRUE(s.confirmation_button[2]);
+        this->tap(s.confirmation_button[2]);  // repair
+        this->run_ms(1500);
+        this->tap(s.trap[slot].image);
+        ASSERT_TRUE(s.confirmation_button[1]);
+        this->tap(s.confirmation_button[1]);  // recycle?
         this->run_ms(300);
-        plat::inject_key("up", "back");
-        plat::step_frames(3);
+        ASSERT_TRUE(s.confirmation_button[2]);
+        this->tap(s.confirmation_button[2]);  // no
+        this->run_ms(300);
+    }
+    // The info panels of a trap of each portrait sheet and of a monster.
+    void open_info_panels() {
+        auto m = this->menu();
+        this->tap(m->build_button_closed_look());
+        for (int k : {1, 8}) {
+            this->tap(m->trap_card(k, 1));
+            this->tap(m->action_button(2));
+            this->run_ms(300);
+            EXPECT_TRUE(m->trap_portrait_image()) << "trap " << k;
+            this->tap(m->action_button(3));
+        }
+        this->tap(m->build_button_open_look());
+        this->tap(m->summon_button_closed_look());
+        this->tap(m->monster_card(2, 1));
+        this->tap(m->action_button(2));
+        this->run_ms(300);
+        EXPECT_TRUE(m->monster_portrait_image());
+        this->tap(m->action_button(3));
+        this->tap(m->summon_button_open_look());
+    }
+    // Monster k placed in the room, then the placement given up.
+    void preview_monster(int k, int room) {
+        auto m = this->menu();
+        if (!m->summon_button_open_look()->visible) this->tap(m->summon_button_closed_look());
+        this->tap(m->monster_card(k, 1));
+        this->tap(m->action_button(1));
+        this->tap_room(room);
+        EXPECT_TRUE(gs().monster.sprite) << "monster " << k;
+        this->tap(m->action_button(4));
+        this->run_ms(300);
     }
     // The intro skipped, then nothing done until the game-over picture is in
     // and tapped.
@@ -188,8 +237,8 @@ protected:
 using Level1Art = Recorded<Level1Test>;
 using Level10Art = Recorded<Level10Test>;
 
-// Won: amulets, a trap of every kind, the imp, four waves with wrath, the
-// trap dialog.
+// Won: amulets, a trap of every kind, the imp, four waves, the trap dialog
+// and the info panels.
 TEST_F(Level1Art, AWonLevel) {
     auto& s = gs();
     enter_level(1);
@@ -197,15 +246,18 @@ TEST_F(Level1Art, AWonLevel) {
     place_amulets(2, 18, 19);
     s.gold = 1e6;
     s.magic_blood = 1e4;
-    const int traps[][2] = {{6, 4}, {1, 7}, {4, 11}, {7, 12}, {8, 13}, {9, 14}, {10, 15}};
-    for (const auto& t : traps) build(t[0], t[1]);
+    open_info_panels();
+    // Killing traps first on the way, so that the kills leave their bodies.
+    const int traps[][2] = {{1, 4}, {4, 6}, {8, 7}, {2, 8}, {5, 10}, {9, 11}, {7, 12}, {6, 13}, {3, 14}, {10, 15}};
+    for (const auto& t : traps) {
+        build(t[0], t[1]);
+        ASSERT_TRUE(s.room_container[t[1]]) << "trap " << t[0];
+    }
     summon(1, 9);
-    open_trap_dialog(4);
-    const int later[][2] = {{2, 6}, {3, 8}, {5, 10}};
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(::testing::Message() << "wave " << k);
-        if (k >= 2) build(later[k - 2][0], later[k - 2][1]);
-        play_wave();
+        if (k == 2) open_trap_dialog();
+        play_wave(false);
         ASSERT_EQ(s.game_state, "wave_result");
         continue_after_result();
     }
@@ -236,7 +288,7 @@ TEST_F(Level10Art, AWonLevel) {
             build(1, 11);
         }
         if (!s.monster.sprite) summon(k == 2 ? 2 : 6, 6);
-        play_wave();
+        play_wave(k >= 3);
         ASSERT_EQ(s.game_state, "wave_result");
         continue_after_result();
     }
@@ -245,6 +297,8 @@ TEST_F(Level10Art, AWonLevel) {
 TEST_F(Level10Art, ALostLevel) {
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
+    for (int k : {2, 3, 5}) preview_monster(k, 6);
+    tap(menu()->summon_button_open_look());
     s.wave_number = 3;
     start();
     play_to_game_over();

@@ -672,27 +672,41 @@ def blood_harvest():
 G = "assets/graphics/"
 E = G + "gameplay/enemy_spritesheets/"
 
-# Visitor sheets the levels name: path below enemy_spritesheets/, sequence
-# table type (a, b: 90 frames; c: 100, with "skill").
+# Visitor sheets: path below enemy_spritesheets/ and frame count (90: sheet
+# 560 x 504; 100: 560 x 560, with "skill"). First those levels 1 and 10 load,
+# then those the later levels will.
 VISITORS = [
-    ("family/father_type_a.png", "a"), ("family/father_type_b.png", "a"), ("family/father_type_c.png", "a"),
-    ("family/mother_type_a.png", "a"), ("family/mother_type_b.png", "a"), ("family/mother_type_c.png", "a"),
-    ("hunter/hunter_type_a.png", "a"), ("hunter/hunter_type_b.png", "a"), ("hunter/hunter_type_c.png", "a"),
-    ("traveller/traveller_male_type_a.png", "a"), ("traveller/traveller_male_type_b.png", "a"),
-    ("traveller/traveller_male_type_c.png", "a"),
-    ("noble/noble_male_type_a.png", "a"), ("servant/servant_type_a.png", "a"), ("servant/servant_type_b.png", "a"),
-    ("blackmagic/blackmagic_male_type_a.png", "c"), ("reporter/artist.png", "c"),
-    ("reporter/reporter_male_type_a.png", "a"), ("reporter/reporter_male_type_b.png", "a"),
-    ("warden/warden_type_a.png", "a"), ("warden/warden_type_b.png", "a"), ("warden/warden_type_c.png", "a"),
-    ("warden/warden_type_d.png", "a"), ("warden/warden_type_e.png", "a"), ("warden/head_warden.png", "a"),
+    ("family/father_type_a.png", 90), ("family/father_type_b.png", 90), ("family/father_type_c.png", 90),
+    ("family/mother_type_a.png", 90), ("family/mother_type_b.png", 90), ("family/mother_type_c.png", 90),
+    ("hunter/hunter_type_a.png", 90), ("hunter/hunter_type_b.png", 90), ("hunter/hunter_type_c.png", 90),
+    ("traveller/traveller_male_type_a.png", 90), ("traveller/traveller_male_type_b.png", 90),
+    ("traveller/traveller_male_type_c.png", 90),
+    ("noble/noble_male_type_a.png", 90), ("servant/servant_type_a.png", 90), ("servant/servant_type_b.png", 90),
+    ("blackmagic/blackmagic_male_type_a.png", 100), ("reporter/artist.png", 100),
+    ("reporter/reporter_male_type_a.png", 90), ("reporter/reporter_male_type_b.png", 90),
+    ("warden/warden_type_a.png", 90), ("warden/warden_type_b.png", 90), ("warden/warden_type_c.png", 90),
+    ("warden/warden_type_d.png", 90), ("warden/warden_type_e.png", 90), ("warden/head_warden.png", 90),
+    # later levels
+    ("acolyte/acolyte_type_a.png", 100), ("acolyte/acolyte_type_b.png", 100), ("acolyte/acolyte_type_c.png", 100),
+    ("acolyte/acolyte_type_d.png", 100), ("acolyte/acolyte_leader.png", 100),
+    ("army/army_type_a.png", 90), ("army/army_type_b.png", 90), ("army/army_capt_type_a.png", 90),
+    ("army/army_capt_type_b.png", 90),
+    ("blackmagic/blackmagic_male_type_b.png", 100), ("blackmagic/blackmagic_female_type_b.png", 100),
+    ("demon_hunter/demonhunter_type_a.png", 100), ("demon_hunter/demonhunter_type_b.png", 100),
+    ("demon_hunter/demonhunter_type_c.png", 100), ("demon_hunter/demonhunter_type_d.png", 100),
+    ("demon_hunter/demonhunter_type_e.png", 100), ("demon_hunter/demonhunter_leader.png", 100),
+    ("detective/detective.png", 90),
+    ("priest/priest_type_a.png", 100), ("priest/priest_type_b.png", 100), ("priest/priest_type_c.png", 100),
+    ("priest/priest_leader.png", 100),
+    ("reporter/reporter_female_type_a.png", 90), ("reporter/reporter_female_type_b.png", 90),
 ]
 
 
-def visitor_sheet(name, table):
-    kind = figures.look_for(name)
-    n = "abcde".find(name[-5]) if name[-6:-5] == "_" else 1
-    look = figures.look_variant(kind, n if n >= 0 else 1)
-    frames = 100 if table == "c" else 90
+def visitor_sheet(name, frames):
+    base = name.rsplit("/", 1)[-1][:-4]
+    kind = figures.look_for(base)
+    n = "abcde".find(base[-1]) if "_type_" in base else 1
+    look = figures.look_variant(kind, n, female="female" in base or kind == "artist")
     return lambda: sheet(56, 56, frames, 560, frames // 10 * 56, figures.visitor_frame(look))
 
 
@@ -706,19 +720,20 @@ def kill_sheets(source):
     out = {}
     for kind, look, path, frames, _table, _seq in rows:
         frames = int(frames)
-        look_kind = figures.look_for(kind if kind != "artist" else "artist")
+        look_kind = figures.look_for(kind)
+        female = "female" in kind or kind in ("mother", "artist")
         if "gasroom" in path:
             for tok in tokens:
                 p = E + path.replace("gasroom", tok, 1)
-                out.setdefault(p, (look_kind, frames, lambda row, tok=tok: tok))
+                out.setdefault(p, (look_kind, female, frames, lambda row, tok=tok: tok))
         else:
-            out.setdefault(E + path, (look_kind, frames, lambda row: figures.KILL_TOKENS[row % 5]))
+            out.setdefault(E + path, (look_kind, female, frames, lambda row: figures.KILL_TOKENS[row % 5]))
     images = {}
-    for p, (look_kind, frames, token_of_row) in sorted(out.items()):
-        def make(look_kind=look_kind, frames=frames, token_of_row=token_of_row, p=p):
+    for p, (look_kind, female, frames, token_of_row) in sorted(out.items()):
+        def make(look_kind=look_kind, female=female, frames=frames, token_of_row=token_of_row):
             def frame(d, x0, y0, k):
                 row = (k - 1) // 10
-                figures.kill_frame(figures.look_variant(look_kind, row), token_of_row)(d, x0, y0, k)
+                figures.kill_frame(figures.look_variant(look_kind, row, female), token_of_row)(d, x0, y0, k)
             return sheet(56, 56, frames, 560, frames // 10 * 56, frame)
         images[p] = make
     return images
@@ -789,8 +804,8 @@ def images(kill_source):
     for kind in MONSTERS:
         m[G + "gameplay/monster_spritesheets/%s.png" % kind] = lambda kind=kind: sheet(
             100, 100, 20, 1000, 200, figures.monster_frame(kind))
-    for name, table in VISITORS:
-        m[E + name] = visitor_sheet(name, table)
+    for name, frames in VISITORS:
+        m[E + name] = visitor_sheet(name, frames)
     for p, make in kill_sheets(kill_source).items():
         m.setdefault(p, make)
     return m

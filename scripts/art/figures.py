@@ -37,6 +37,7 @@ LOOKS = {
     "dog": ((120, 90, 60), (120, 90, 60), "dog", "dog", "fist", None),
     "walker": ((120, 120, 140), (70, 70, 90), "hair", "normal", "fist", None),
 }
+LOOKS["demonhunter"] = LOOKS["demon_hunter"]
 
 
 def look_for(name):
@@ -48,10 +49,15 @@ def look_for(name):
     return best
 
 
-def look_variant(kind, n):
-    """Look-alikes (type_a, _b, ...) shift the body colour a little."""
+def look_variant(kind, n, female=False):
+    """Look-alikes (type_a, _b, ...) shift the body colour a little; women of
+    a kind wear its colours as a dress."""
     body, legs, hat, build, weapon, extra = LOOKS[kind]
     k = (0.8, 1.0, 1.2, 0.9, 1.1)[n % 5]
+    if female and build not in ("robe", "dog"):
+        build = "dress"
+        if hat in ("hair", "bald", "cap", "flat"):
+            hat = "bun"
     return (shade(rgba(body), k), rgba(legs), hat, build, weapon, extra)
 
 
