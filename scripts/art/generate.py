@@ -55,7 +55,11 @@ def _save(img, path):
     os.makedirs(os.path.dirname(full), exist_ok=True)
     tmp = full + ".tmp"
     if path.endswith(".jpg"):
-        img.convert("RGB").save(tmp, "JPEG", quality=90)
+        # JPEG keeps no transparency: what is clear shows the menus' dark
+        from PIL import Image
+        back = Image.new("RGBA", img.size, (26, 18, 30, 255))
+        back.alpha_composite(img)
+        back.convert("RGB").save(tmp, "JPEG", quality=90)
     else:
         img.save(tmp, "PNG", compress_level=6)
     os.replace(tmp, full)
