@@ -54,7 +54,7 @@ def castle(floors):
         for c in range(5):
             x0, x1 = max(xs[c], 4), min(xs[c + 1], W - 4)
             base = ROOM_COLOURS[(c + f) % 5]
-            d.rectangle((x0 + 6, y0 + 4, x1 - 6, y1 - 10), fill=rgba(base), outline=INK, width=2)
+            d.rectangle((x0 + 6, y0 + 4, x1 - 6, y1 - 4), fill=rgba(base), outline=INK, width=2)
             # stone blocks on the back wall
             for by in range(int(y0) + 18, int(y1) - 14, 22):
                 off = 0 if (by // 22) % 2 else 20
@@ -69,14 +69,14 @@ def castle(floors):
             else:
                 d.rectangle((mx - 3, y0 + 36, mx + 3, y0 + 52), fill=(90, 60, 30, 255), outline=INK)
                 poly(d, [(mx - 6, y0 + 36), (mx + 6, y0 + 36), (mx, y0 + 20)], (255, 150, 40, 255), None)
-        # the floor boards
-        d.rectangle((4, y1 - 10, W - 4, y1 + 2), fill=(80, 52, 40, 255), outline=INK, width=2)
+        # the floor boards: the visitors' feet stand 24 below their walk line
+        d.rectangle((4, y1 - 4, W - 4, y1 + 3), fill=(80, 52, 40, 255), outline=INK, width=2)
     # stairs: from a floor's door up to the next floor
     for f, x, to in STAIRS:
         if to > floors:
             continue
-        y_low = FLOOR_Y[f] + BELOW - 10
-        y_high = FLOOR_Y[to] + BELOW - 10
+        y_low = FLOOR_Y[f] + BELOW - 4
+        y_high = FLOOR_Y[to] + BELOW - 4
         d.rectangle((x - 22, FLOOR_Y[f] - 80, x + 22, y_low), fill=(30, 22, 26, 255), outline=INK, width=2)
         for j in range(6):
             sy = y_low - j * 14
@@ -86,7 +86,7 @@ def castle(floors):
     lf = floors
     x0, x1 = BORDERS[lf][3], W - 4
     y0, y1 = FLOOR_Y[lf] - ABOVE, FLOOR_Y[lf] + BELOW
-    d.rectangle((x0 + 6, y0 + 4, x1 - 6, y1 - 10), fill=(70, 18, 28, 255), outline=INK, width=3)
+    d.rectangle((x0 + 6, y0 + 4, x1 - 6, y1 - 4), fill=(70, 18, 28, 255), outline=INK, width=3)
     mx = (x0 + x1) / 2
     poly(d, [(mx - 60, y1 - 12), (mx + 60, y1 - 12), (mx + 50, y1 - 34), (mx - 50, y1 - 34)], (30, 16, 20, 255), INK, 2)
     d.line([(mx - 10, y1 - 30), (mx + 10, y1 - 30)], fill=GOLD, width=3)
@@ -137,11 +137,11 @@ def door_sheet():
     def frame(d, x0, y0, k):
         w = int(24 * (k - 1) / 7)
         if w <= 1:
-            d.rectangle((x0, y0 + 8, x0 + 2, y0 + 95), fill=(80, 50, 30, 255), outline=INK)
+            d.rectangle((x0, y0 + 8, x0 + 2, y0 + 91), fill=(80, 50, 30, 255), outline=INK)
             return
-        d.rectangle((x0, y0 + 8, x0 + w - 1, y0 + 95), fill=(110, 70, 40, 255), outline=INK, width=2)
+        d.rectangle((x0, y0 + 8, x0 + w - 1, y0 + 91), fill=(110, 70, 40, 255), outline=INK, width=2)
         for j in range(1, 4):
-            d.line([(x0 + w * j / 4, y0 + 10), (x0 + w * j / 4, y0 + 93)], fill=(80, 50, 30, 255))
+            d.line([(x0 + w * j / 4, y0 + 10), (x0 + w * j / 4, y0 + 89)], fill=(80, 50, 30, 255))
         if k == 8:
             circle(d, x0 + 18, y0 + 55, 2, GOLD)
         d.rectangle((x0, y0 + 25, x0 + w - 1, y0 + 28), fill=(50, 50, 55, 255))
@@ -424,13 +424,13 @@ def trap_objects():
     kind_of_frame = {f: k for k, f in enumerate(OBJECT_FRAME)}
 
     def frame(d, x0, y0, k):
-        trap_picture(d, x0 + 34.5, y0 + 42, 1, TRAP_KEYS[kind_of_frame[k]])
+        trap_picture(d, x0 + 34.5, y0 + 48, 1, TRAP_KEYS[kind_of_frame[k]])
     return sheet(69, 84, 10, 690, 84, frame)
 
 
 def trap_active():
     def frame(d, x0, y0, k):
-        trap_picture(d, x0 + 34.5, y0 + 42, 1, TRAP_KEYS[k - 1], active=True)
+        trap_picture(d, x0 + 34.5, y0 + 48, 1, TRAP_KEYS[k - 1], active=True)
     return sheet(69, 84, 9, 621, 84, frame)
 
 
@@ -631,6 +631,41 @@ def game_over():
     return img
 
 
+def helicopter():
+    # the later levels' helicopter: 23 frames of its rotor turning
+    def frame(d, x0, y0, k):
+        cx, cy = x0 + 150, y0 + 55
+        d.ellipse((cx - 70, cy - 22, cx + 50, cy + 26), fill=(60, 70, 60, 255), outline=INK, width=3)
+        d.rectangle((cx - 150 + 20, cy - 8, cx - 60, cy + 4), fill=(60, 70, 60, 255), outline=INK, width=2)
+        d.ellipse((cx + 10, cy - 14, cx + 44, cy + 8), fill=(150, 200, 230, 255), outline=INK, width=2)
+        d.line([(cx - 40, cy + 34), (cx + 40, cy + 34)], fill=INK, width=3)
+        d.line([(cx, cy - 22), (cx, cy - 32)], fill=INK, width=3)
+        half = 110 * abs(math.cos(k / 23 * 4 * math.pi))
+        d.line([(cx - half, cy - 34), (cx + half, cy - 34)], fill=(40, 40, 40, 255), width=4)
+        a = k / 23 * 8 * math.pi
+        d.line([(x0 + 28 + 12 * math.cos(a), cy - 2 + 12 * math.sin(a)),
+                (x0 + 28 - 12 * math.cos(a), cy - 2 - 12 * math.sin(a))], fill=INK, width=3)
+    return sheet(290, 91, 23, 1450, 455, frame)
+
+
+def bomb():
+    img, d = canvas(25, 47)
+    d.ellipse((2, 12, 22, 45), fill=(50, 55, 50, 255), outline=INK, width=2)
+    poly(d, [(4, 14), (21, 14), (18, 2), (7, 2)], (70, 75, 70, 255), INK, 2)
+    d.line([(12, 20), (12, 40)], fill=BLOOD, width=2)
+    return img
+
+
+def wrecked_room():
+    img, d = canvas(210, 102, (50, 40, 44, 255))
+    for j in range(12):
+        x, y = (j * 47) % 200, 60 + (j * 13) % 40
+        poly(d, [(x, y), (x + 24, y + 4), (x + 16, y + 18), (x - 4, y + 12)], (100, 92, 96, 255), INK, 2)
+    for j in range(5):
+        circle(d, 20 + j * 42, 30 + (j % 2) * 14, 14, (40, 34, 34, 200), None)
+    return img
+
+
 def exclamation():
     img, d = canvas(25, 49)
     poly(d, [(6, 2), (19, 2), (15, 33), (10, 33)], (255, 220, 40, 255), INK, 2)
@@ -663,7 +698,7 @@ def summon_circle():
 
 def blood_harvest():
     img, d = canvas(69, 84)
-    trap_picture(d, 34.5, 42, 1, "harvest", active=True)
+    trap_picture(d, 34.5, 48, 1, "harvest", active=True)
     return img
 
 
@@ -796,6 +831,9 @@ def images(kill_source):
                                                                           smoke=True),
         G + "gameplay/wave_enemy_counter.png": lambda: numbers(22, 22, True),
         E + "global_fatality/explode.png": lambda: burst(100, 102, 20, 1000, 204, BLOOD, gibs=True),
+        E + "heli/heli.png": helicopter,
+        E + "heli/bomb.png": bomb,
+        E + "heli/room_Destroyed.jpg": wrecked_room,
     }
     for kind in ("fire", "ice", "lightning", "earth"):
         m[G + "gameplay/magic_spritesheets/%s.png" % kind] = lambda kind=kind: spell(kind, 56, 102)

@@ -23,7 +23,7 @@ LOOKS = {
     "head_warden": ((40, 50, 110), (30, 30, 60), "peak", "fat", "machete", "badge"),
     "priest": ((30, 30, 36), (30, 30, 36), "mitre", "robe", "fist", "cross"),
     "high_priest": ((230, 230, 230), (200, 180, 80), "mitre", "robe", "fist", "cross"),
-    "blackmagic": ((80, 30, 110), (50, 20, 70), "hood", "robe", "fist", "staff"),
+    "blackmagic": ((130, 50, 170), (70, 30, 90), "hood", "robe", "fist", "staff"),
     "acolyte": ((130, 40, 40), (90, 30, 30), "hood", "robe", "fist", None),
     "army": ((80, 100, 60), (60, 70, 40), "helmet", "normal", "pistol", None),
     "convict": ((220, 130, 40), (220, 130, 40), "bald", "stout", "knife", None),
@@ -299,6 +299,9 @@ def visitor_frame(look):
             for a in range(0, 360, 72):
                 q = (x0 + 34 + 8 * math.cos(math.radians(a + k * 20)), y0 + 12 + 5 * math.sin(math.radians(a + k * 20)))
                 circle(d, q[0], q[1], 2, (200, 120, 255, 255), None)
+        if p.get("fx") == "shot":
+            circle(d, x0 + 47, y0 + 21, 3, (255, 230, 80, 255), None)
+            d.line([(x0 + 49, y0 + 21), (x0 + 55, y0 + 21)], fill=(255, 240, 160, 255), width=1)
         if p.get("fx") == "hit":
             d.line([(x0 + 44, y0 + 20), (x0 + 54, y0 + 14)], fill=BONE, width=2)
             d.line([(x0 + 44, y0 + 26), (x0 + 55, y0 + 26)], fill=BONE, width=2)
@@ -377,7 +380,7 @@ def monster_frame(kind):
     colour = rgba(colour)
 
     def draw_frame(d, x0, y0, k):
-        cx, g = x0 + 50, y0 + 94
+        cx, g = x0 + 50, y0 + 84  # the feet 24 below the walk line, as the visitors'
         if k <= 10:      # summoned: rises out of a ring of fire
             grow = k / 10
             bob = 0
