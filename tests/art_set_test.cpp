@@ -129,8 +129,8 @@ protected:
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     }
     // The wave started from the build phase, its intro skipped, the magic
-    // panel opened and wrath cast twice a second on a visitor, until the
-    // wave ends.
+    // panel opened and, with `wrath`, wrath cast twice a second on a
+    // visitor, until the wave ends.
     void play_wave(bool wrath, double limit_ms = 400000) {
         auto& s = gs();
         this->tap(this->menu()->start_button);
@@ -145,7 +145,8 @@ protected:
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             plat::step_frame();
-            if (wrath && lib()->magic_window_open() && plat::now_ms() >= next_cast && s.magic_blood >= s.magic_blood_cost[1]) {
+            const bool can_cast = lib()->magic_window_open() && s.magic_blood >= s.magic_blood_cost[1];
+            if (wrath && can_cast && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 for (int i = 1; i <= 6; ++i) {
                     const Ref v = s.enemy[i];
