@@ -176,6 +176,31 @@ def _pistol(v):
     v.tone(90, 40, 0.5, length=0.2, release=0.4)
 
 
+def _revive(v):
+    v.tone(220, 880, 0.35, wave_kind="triangle", attack=0.3, release=0.9, vibrato=6)
+    v.tone(330, 1320, 0.2, start=0.1, attack=0.3, release=0.9, vibrato=6)
+    v.noise(0.1, length=1.2, smooth=0.8, attack=0.4, release=0.9)
+
+
+def _flash(v):
+    v.noise(0.7, length=0.3, release=0.4, attack=0.001)
+    v.tone(2600, 3400, 0.25, length=0.4, release=0.5)
+
+
+def _rotor(v):
+    # Blade beats at 12 a second, whole beats to the loop, so it loops clean.
+    beats = int(v.n / RATE * 12)
+    for i in range(beats):
+        v.noise(0.6, start=i / 12, length=0.07, smooth=0.9, release=0.5, attack=0.005)
+    v.tone(95, None, 0.15, wave_kind="saw", attack=0.0, release=50)
+
+
+def _explosion(v):
+    v.noise(1.0, length=1.3, smooth=0.96, release=0.75, attack=0.002)
+    v.noise(0.5, length=0.25, release=0.4)
+    v.tone(60, 28, 0.6, length=1.0, release=0.6)
+
+
 def _music(root, scale, pattern, seconds, seed):
     """A loop: a droning bass and a slow minor tune; the last note ends at the
     loop's end, so the seam is silent-free but click-free."""
@@ -204,10 +229,10 @@ SOUNDS = {
     "sfx41": (_lightning, 0.8, 41),
     "sfx42": (_earth, 0.9, 42),
     "sfx49": (_recycle, 0.45, 49),
-    "sfx62": _music(110, _MINOR, (0, 2, 4, 2, 5, 4, 2, 1), 4.0, 62),
-    "sfx63": _music(98, _MINOR, (0, 4, 3, 2, 0, 6, 4, 7), 4.0, 63),
-    "sfx64": _music(82.4, _MINOR, (0, 3, 2, 0, 4, 3, 6, 0), 4.8, 64),
-    "sfx65": _music(73.4, _MINOR, (4, 3, 2, 1, 0, 1, 6, 0), 4.0, 65),
+    "sfx62": (_revive, 1.3, 62),
+    "sfx63": (_flash, 0.5, 63),
+    "sfx64": (_rotor, 2.0, 64),
+    "sfx65": (_explosion, 1.4, 65),
     "sfx66": (_slash, 0.35, 66),
     "trap_sfx6": (_metal, 0.5, 106),
     "trap_sfx9": (_fire, 0.8, 109),
@@ -217,6 +242,8 @@ SOUNDS = {
     "attack_machete": (_machete, 0.22, 204),
     "attack_bow": (_bow, 0.28, 205),
     "attack_pistol": (_pistol, 0.32, 206),
+    # Not in the sound table: the window plays it under the whole game.
+    "music": _music(73.4, _MINOR, (0, 2, 3, 0, 4, 3, 6, 5, 4, 2, 3, 1, 0, 6, 4, 0), 9.6, 300),
 }
 
 
