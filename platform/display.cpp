@@ -51,6 +51,20 @@ const char* kind_name(Kind k) {
 
 bool Ref::alive() const { return p_ && !p_->removed(); }
 
+namespace {
+size_t g_live_objects = 0;
+}  // namespace
+
+Obj::Obj(Kind k) : kind(k) { ++g_live_objects; }
+Obj::~Obj() { --g_live_objects; }
+size_t live_objects() { return g_live_objects; }
+
+size_t tree_size(const Ref& root) {
+    size_t n = 0;
+    if (root) walk_tree(root, [&n](Obj&, double, double) { ++n; });
+    return n;
+}
+
 // ---------------------------------------------------------------- text
 
 namespace {

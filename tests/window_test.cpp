@@ -710,6 +710,27 @@ TEST(WindowSound, MissingSoundsAreSilentAndReportedOnceKnownOnesPlayOnTheirChann
     fs::remove_all(root);
 }
 
+TEST(WindowSound, TheWindowKeepsNoLogOfTheSoundsPlayed) {
+    plat::reset();
+    const fs::path root = fresh_dir("sound_log");
+    plat::set_resource_root(root.string());
+    size_t most = 0;
+    plat::add_frame_listener([&] {
+        plat::play_sound("sfx2");
+        most = std::max(most, plat::sound_log().size());
+    });
+    plat::WindowOptions o;
+    o.max_frames = 30;
+    o.audio = false;
+    ASSERT_EQ(plat::run_window(o), 0);
+    EXPECT_EQ(most, 0u);
+    // Headless again: the runner's `sounds` reads the log.
+    plat::play_sound("sfx2");
+    EXPECT_EQ(plat::take_sound_log().size(), 1u);
+    plat::reset();
+    fs::remove_all(root);
+}
+
 TEST(HeadlessShot, WritesTheFrameWithNoDisplayAtAll) {
     const fs::path dir = fresh_dir("shot");
     const fs::path script = dir / "script.txt", png = dir / "frame.png";

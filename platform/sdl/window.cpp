@@ -114,6 +114,7 @@ struct Session {
         set_presenter(nullptr);
         set_screenshot_handler({});
         if (audio_set) set_audio_backend(nullptr);
+        keep_sound_log(true);
         presenter.reset();
         if (target) SDL_DestroyTexture(target);
         if (r) SDL_DestroyRenderer(r);
@@ -165,6 +166,7 @@ int run_window(const WindowOptions& options) {
     set_presenter(s.presenter.get());
     set_screenshot_handler(
         [&input](const std::string& png_path) { sdl::write_screenshot(png_path, input.alert_button_held()); });
+    keep_sound_log(false);  // nothing in the window takes it
     if (options.audio) {
         set_audio_backend(make_mixer_audio());
         s.audio_set = true;

@@ -43,7 +43,8 @@ struct WindowOptions {
 // injects them as taps, touches and back-key presses, calls
 // plat::step_frame() (whose presenter step draws the frame) and then waits
 // for the next 1/30 s. While it runs, it is the presenter, the audio back end
-// and the screenshot handler; all three are taken down again on return.
+// and the screenshot handler, and keeps no sound log (nothing takes it);
+// all of it is undone again on return.
 // Returns 0, or 1 when no window could be opened (the reason is on stderr).
 int run_window(const WindowOptions& options = {});
 

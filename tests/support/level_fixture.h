@@ -80,6 +80,16 @@ protected:
         plat::inject_tap(W / 1.12, H / 1.13);
         plat::step_frame();
     }
+    // The back key, then the alert's OK (button 1): the level selection.
+    void leave_by_back_key() {
+        plat::inject_key("down", "back");
+        plat::inject_key("up", "back");
+        plat::step_frame();
+        ASSERT_TRUE(plat::open_alert());
+        plat::click_alert(1);
+        plat::step_frame();
+        ASSERT_EQ(plat::current_scene(), "level_select");
+    }
     void run_ms(double ms) { plat::run_for_ms(ms); }
     // Steps until the condition holds; false after the limit.
     template <class F>
