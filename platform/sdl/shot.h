@@ -9,4 +9,8 @@ namespace plat::sdl {
 // Throws std::runtime_error naming the file when it cannot be written.
 void write_screenshot(const std::string& png_path, int alert_held);
 
+// Draws the current frame on the off-screen canvas without writing it out:
+// what a shot costs before the PNG, for the frame benchmark.
+void paint_offscreen(int alert_held = 0);
+
 }  // namespace plat::sdl
