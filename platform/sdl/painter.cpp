@@ -50,6 +50,14 @@ SDL_FRect frect(const Bounds& b) {
                      static_cast<float>(y1 - y0)};
 }
 
+// Edges on whole pixels: renderers disagree on how partly covered pixels
+// are filled, so the window's renderer and the software one would give
+// pictures a pixel apart; snapped, they agree, and edges stay crisp.
+SDL_FRect snapped(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return SDL_FRect{x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 }  // namespace
 
 void ensure_libraries() {
@@ -97,6 +105,8 @@ const Painter::Image& Painter::image(const std::string& path) {
         SDL_FreeSurface(s);
         if (img.tex) {
             SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
+            // Smooth scaling in the window and off the screen alike, whatever the hints say.
+            SDL_SetTextureScaleMode(img.tex, SDL_ScaleModeLinear);
         } else {
             report_once("image:" + full, "error: cannot use image " + full + ": " + SDL_GetError());
         }
@@ -191,7 +201,9 @@ void Painter::fill_rect(double x, double y, double w, double h, Color c, double 
     const Uint8 a = u8(alpha);
     SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, u8(c.r), u8(c.g), u8(c.b), a);
-    SDL_FRect rc{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    const SDL_FRect rc =
+        snapped({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
+    if (rc.w <= 0 || rc.h <= 0) return;
     SDL_RenderFillRectF(r_, &rc);
 }
 
@@ -212,8 +224,8 @@ void Painter::draw_line(const std::string& font_name, double size, const std::st
     double w = t->w;
     // The layout's width is what the game logic measured; keep the glyphs inside it.
     if (max_w > 0 && w > max_w + 1) w = max_w;
-    SDL_FRect d{static_cast<float>(x - align * w), static_cast<float>(top + (line_h - t->h) / 2),
-                static_cast<float>(w), static_cast<float>(t->h)};
+    const SDL_FRect d = snapped({static_cast<float>(x - align * w), static_cast<float>(top + (line_h - t->h) / 2),
+                                 static_cast<float>(w), static_cast<float>(t->h)});
     SDL_SetTextureColorMod(t->tex, u8(c.r), u8(c.g), u8(c.b));
     SDL_SetTextureAlphaMod(t->tex, u8(alpha));
     SDL_RenderCopyF(r_, t->tex, nullptr, &d);
@@ -347,7 +359,8 @@ void Painter::draw_picture(Obj& o, const std::string& path, const Sheet* sheet, 
     SDL_SetTextureBlendMode(img.tex, img.opaque && u8(alpha) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(img.tex, u8(o.fill.r), u8(o.fill.g), u8(o.fill.b));
     SDL_SetTextureAlphaMod(img.tex, u8(alpha));
-    SDL_RenderCopyExF(r_, img.tex, &src, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const SDL_FRect to = snapped(d);
+    SDL_RenderCopyExF(r_, img.tex, &src, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::draw_glow(SDL_Texture* tex, const SDL_Rect* src, const Bounds& b, SDL_RendererFlip flip,

@@ -1,5 +1,5 @@
-// Drawing the current frame into a PNG, shared by the window and the
-// off-screen renderer so both give the same picture.
+// Drawing the current frame into a PNG with the off-screen software
+// renderer, where there is no window (the window shoots with its own).
 #pragma once
 
 #include <string>
