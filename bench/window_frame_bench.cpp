@@ -1,10 +1,13 @@
 // One rendered window frame of a busy wave, drawn by the off-screen software
-// renderer at 1280 x 720: level 10's wardens walked in, six visitors with
-// their bars and a speech bubble each, twenty traps, the monster, the
-// menus. The scene is made through the game itself: the level entered, the
-// amulets, traps and monster placed by taps, the wave started by its
-// button. Reported as the share of the 33.3 ms frame it costs
-// (frame_budget_share; the target is at most 1/8).
+// renderer at 1280 x 720: six visitors with their bars and a speech bubble
+// each, twenty traps, the monster, the menus. The scene is made through the
+// game itself: level 10 entered with the five-floor castle, the amulets,
+// traps and monster placed by taps, the wardens' wave (four) started by its
+// button and walked in; two more wardens are made by the game's own
+// create_enemy and bars, as no wave of these levels brings six. Reported as
+// the share of the 33.3 ms frame one frame's drawing costs in CPU time
+// (frame_budget_share; the target is at most 1/8, 0.125).
+// CASTLE_BENCH_SHOT=FILE.png writes the frame measured.
 #ifdef CASTLE_HAVE_WINDOW
 
 #include <benchmark/benchmark.h>
@@ -46,8 +49,11 @@ void tap(const Ref& obj, const char* what) {
 }
 
 void tap_room(int room) {
-    // Near the room's left wall: some rooms' centres lie under a menu button.
-    plat::inject_tap(castle::layout::room_left(room) + 30, castle::screen::floor_y(room) - 40);
+    // Near the room's left wall, high on the top floor: some rooms' middles
+    // lie under the menu buttons.
+    const bool top = castle::layout::floor_of(room) == 5;
+    plat::inject_tap(top && room > 21 ? castle::screen::room_centre_x(room) : castle::layout::room_left(room) + 30,
+                     castle::screen::floor_y(room) - (top ? 88 : 40));
     plat::step_frame();
 }
 
@@ -55,9 +61,13 @@ std::shared_ptr<castle::BuildMenuCreator> menu() {
     return plat::load_module<castle::BuildMenuCreator>(castle::BuildMenuCreator::kModule);
 }
 
+// Rooms holding a trap (the others hold an amulet or nothing).
 int traps_built() {
     int n = 0;
-    for (int k = 1; k <= 20; ++k) n += gs().trap[k].room_number != 0;
+    for (int room = 1; room <= 25; ++room) {
+        const auto& c = gs().room_container[room];
+        n += c && *c != "destruction" && *c != "prosperity" && *c != "madness";
+    }
     return n;
 }
 
@@ -65,12 +75,13 @@ void build(int kind, int room) {
     auto m = menu();
     gs().gold = 1e6;
     tap(m->build_button_closed_look(), "build button");
+    if (!m->trap_card(kind, 1)) tap(m->build_button_closed_look(), "build button");  // it was open: shut, open again
     tap(m->trap_card(kind, 1), "trap card");
     tap(m->action_button(1), "place button");
     tap_room(room);
     if (!m->trap_next_button)
-        give_up("no trap next button after kind " + std::to_string(kind) + " in room " + std::to_string(room) +
-                ", state " + gs().game_state + ", gold " + std::to_string(gs().gold));
+        give_up("trap kind " + std::to_string(kind) + " not placed in room " + std::to_string(room) + " (" +
+                gs().game_state + ")");
     tap(m->trap_next_button, "trap next button");
 }
 
@@ -99,6 +110,7 @@ void build_busy_wave() {
     castle::boot(o);
     plat::install_offscreen_renderer();
     auto& s = gs();
+    s.castle_size_upgraded = true;  // the fifth floor, so the castle holds twenty traps
     castle::enter_level(10);
     plat::step_frames(3);
 
@@ -116,19 +128,15 @@ void build_busy_wave() {
 
     summon(6, 6);  // the headless horseman
     if (!s.monster.sprite) give_up("the monster was not summoned");
-    // Twenty traps of every kind, in every room that takes one.
-    int kind = 0;
-    for (int room = 1; room <= 20 && traps_built() < 20; ++room) {
-        if (room == 6 || room == 4 || room == 7 || room == 12 || room == 20) continue;
-        for (int tries = 0; tries < 10; ++tries) {
-            const int before = traps_built();
-            const int k = kind++ % 10 + 1;
-            if (k == 6 || k == 8 || k == 10) continue;  // these ask for more than a room
-            build(k, room);
-            if (traps_built() > before) break;
-        }
+    // Twenty traps: every kind, then again all but the heat of demon, of
+    // which the castle holds one (a second moves it).
+    constexpr std::array<int, 19> kinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    size_t next_kind = 0;
+    for (int room = 1; room <= 24 && traps_built() < 20; ++room) {
+        if (gs().room_container[room]) continue;  // an amulet's
+        build(kinds[next_kind++ % kinds.size()], room);
     }
-    if (traps_built() < 15) give_up("only " + std::to_string(traps_built()) + " traps could be built");
+    if (traps_built() < 20) give_up("only " + std::to_string(traps_built()) + " traps could be built");
 
     // The wardens' wave (four of them), walked in and up with their bars.
     s.wave_number = 2;
@@ -156,7 +164,8 @@ void build_busy_wave() {
     auto boxes = plat::load_module<castle::TextboxCreator>(castle::TextboxCreator::kModule);
     for (int i = 1; i <= 6; ++i) {
         if (s.enemy_text[i]) boxes->remove_textbox_enemy(i);
-        s.enemy_text[i] = castle::speech_text(i, "Warden " + std::to_string(i) + ": stay together,\nkeep your eyes open!");
+        s.enemy_text[i] =
+            castle::speech_text(i, "Warden " + std::to_string(i) + ": stay together,\nkeep your eyes open!");
         boxes->textbox_enemy(i);
     }
     plat::step_frame();
