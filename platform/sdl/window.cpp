@@ -1,7 +1,6 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
-
 #include <SDL_image.h>
 
 #include <chrono>
@@ -267,7 +266,7 @@ std::string no_display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // What SDL falls back to where there is no screen: a window nobody sees.
     if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev")
-        return "the only video driver is \"" + driver + "\"";
+        return "SDL can only use its \"" + driver + "\" video driver";
     return {};
 }
 

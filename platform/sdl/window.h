@@ -67,7 +67,7 @@ class FramePacer {
 public:
     explicit FramePacer(double start_ms) : due_ms_(start_ms) {}
     // Called when a frame is done, with the wall time now: how long to
-    // sleep, in ms, always more than 0 and at most one frame.
+    // sleep, in ms, to the next frame time after now (so always more than 0).
     double sleep_after_frame(double now_ms);
 
 private:
