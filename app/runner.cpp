@@ -133,11 +133,29 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
 }
 
 void run_script(const std::vector<ScriptCommand>& script, std::ostream& out) {
-    for (const auto& c : script) {
+    ScriptRun run(script, out);
+    while (run.until_next_frame()) plat::step_frame();
+}
+
+bool ScriptRun::until_next_frame() {
+    // Within the game clock's rounding, as plat::run_for_ms counts.
+    constexpr double kEps = 1e-6;
+    std::ostream& out = out_;
+    for (;;) {
+        if (frames_left_ > 0) {
+            --frames_left_;
+            return true;
+        }
+        if (wait_end_ms_ >= 0) {
+            if (plat::now_ms() < wait_end_ms_ - kEps) return true;
+            wait_end_ms_ = -1;
+        }
+        if (next_ >= script_.size()) return false;
+        const ScriptCommand& c = script_[next_++];
         if (c.name == "frames") {
-            plat::step_frames(static_cast<int>(c.number));
+            frames_left_ = static_cast<int64_t>(c.number);
         } else if (c.name == "wait") {
-            plat::run_for_ms(c.number);
+            wait_end_ms_ = plat::now_ms() + c.number;
         } else if (c.name == "tap") {
             if (c.target.empty()) {
                 plat::inject_tap(c.x, c.y);

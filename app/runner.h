@@ -14,6 +14,7 @@
 //   shot FILE.png     a 1280 x 720 picture of the current frame
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -43,5 +44,22 @@ std::optional<double> plain_number(const std::string& s, bool whole);
 
 std::vector<ScriptCommand> parse_script(std::istream& in);
 void run_script(const std::vector<ScriptCommand>& script, std::ostream& out);
+
+// A script carried out one frame at a time: the headless run steps its
+// frames back to back, the window presents and keeps time between them.
+class ScriptRun {
+public:
+    ScriptRun(const std::vector<ScriptCommand>& script, std::ostream& out) : script_(script), out_(out) {}
+    // Carries out commands until a frame is due: true, and the caller runs
+    // it (plat::step_frame) and calls again; false once the script is over.
+    bool until_next_frame();
+
+private:
+    const std::vector<ScriptCommand>& script_;
+    std::ostream& out_;
+    size_t next_ = 0;
+    int64_t frames_left_ = 0;
+    double wait_end_ms_ = -1;  // a `wait` running until this game time
+};
 
 }  // namespace castle
