@@ -1,9 +1,11 @@
 #include "app/boot.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "state/game_state.h"
 #include "state/progress.h"
+#include "app/runner.h"
 #include "app/test_scene.h"
 #include "levels/level_1/level_1_hookup.h"
 #include "levels/level_10/level_10_hookup.h"
@@ -17,40 +19,48 @@ namespace castle {
 
 namespace {
 
+// The same rule as the script's numbers.
 int parse_int(const std::string& flag, const std::string& v) {
-    try {
-        size_t used = 0;
-        const long long n = std::stoll(v, &used);
-        if (used != v.size() || n < 0) throw std::invalid_argument(v);
-        return static_cast<int>(n);
-    } catch (const std::exception&) {
-        throw std::invalid_argument(flag + " needs a whole number, not \"" + v + "\"");
-    }
+    if (auto n = plain_number(v, true)) return static_cast<int>(*n);
+    throw OptionError(flag + " needs a whole number, not \"" + v + "\"");
 }
 
 }  // namespace
 
 Options parse_options(const std::vector<std::string>& args) {
     Options o;
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+            return o;
+        }
+    std::vector<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (std::find(seen.begin(), seen.end(), a) != seen.end()) throw OptionError(a + " is given twice");
+        seen.push_back(a);
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            if (i + 1 >= args.size()) throw OptionError(a + " needs a value");
             return args[++i];
         };
         if (a == "--headless") o.headless = true;
         else if (a == "--scene") o.scene = value();
         else if (a == "--level") o.level = parse_int(a, value());
+        else if (a == "--wave") o.wave = parse_int(a, value());
         else if (a == "--progress") o.progress = value();
         else if (a == "--script") o.script = value();
         else if (a == "--seed") o.seed = static_cast<uint64_t>(parse_int(a, value()));
-        else throw std::invalid_argument("unknown option " + a);
+        else throw OptionError("unknown option " + a);
     }
+    if (o.scene && o.level) throw OptionError("--scene and --level each name the first scene: give one");
     if (o.level) {
         bool known = false;
         for (int l : level_numbers()) known = known || l == *o.level;
-        if (!known) throw std::invalid_argument("there is no level " + std::to_string(*o.level));
+        if (!known) throw OptionError("there is no level " + std::to_string(*o.level));
     }
+    if (o.wave && !o.level) throw OptionError("--wave needs --level");
+    if (o.wave && (*o.wave < 1 || *o.wave > 4))
+        throw OptionError("--wave is 1 to 4, not " + std::to_string(*o.wave));
     return o;
 }
 
@@ -70,11 +80,17 @@ void boot(const Options& o) {
     preload_sounds();
     plat::seed_random(o.seed);
     register_scenes();
+    if (o.scene && !plat::scene_registered(*o.scene)) throw OptionError("no scene named \"" + *o.scene + "\"");
 }
 
 void enter_first_scene(const Options& o) {
     if (o.level) {
         enter_level(*o.level);
+        if (o.wave) {
+            gs().wave_number = *o.wave - 1;
+            // The counter reads the waves won, as it does after a wave.
+            if (gs().wave_counter) gs().wave_counter->sheet_frame = *o.wave;
+        }
     } else if (o.scene) {
         plat::goto_scene(*o.scene);
     } else if (plat::scene_registered("level_select")) {

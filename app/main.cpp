@@ -1,6 +1,9 @@
 // castle: plays the game in a window, or headless with --headless.
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/boot.h"
 #include "app/runner.h"
@@ -13,22 +16,56 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: castle [--headless] [--scene NAME | --level N] [--progress FILE] [--seed N] [--script FILE]\n";
+    "usage: castle [--headless] [--scene NAME | --level N [--wave K]] [--progress FILE] [--seed N]\n"
+    "              [--script FILE] [--help]\n"
+    "  --headless       no window; with --script, plays the script and writes its output to stdout\n"
+    "  --scene NAME     the first scene (test_scene, level_select, level_N)\n"
+    "  --level N        enters level N\n"
+    "  --wave K         with --level: waves 1 to K-1 counted as won, nothing built; start begins wave K (1-4)\n"
+    "  --progress FILE  the player's progress and prices (JSON)\n"
+    "  --seed N         the random seed (default 1)\n"
+    "  --script FILE    the headless runner's script (see README.md)\n";
+
+// The --script file's commands; false (the reason told) when it cannot be read.
+bool read_script(const castle::Options& o, std::vector<castle::ScriptCommand>& script) {
+    if (!o.script) return true;
+    std::ifstream in(*o.script);
+    if (!in) {
+        std::cerr << "castle: cannot read script " << *o.script << "\n";
+        return false;
+    }
+    script = castle::parse_script(in);
+    return true;
+}
 
 int run_headless(const castle::Options& o) {
     std::vector<castle::ScriptCommand> script;
-    if (o.script) {
-        std::ifstream in(*o.script);
-        if (!in) {
-            std::cerr << "castle: cannot read script " << *o.script << "\n";
-            return 2;
-        }
-        script = castle::parse_script(in);
-    }
+    if (!read_script(o, script)) return 2;
     castle::enter_first_scene(o);
     castle::run_script(script, std::cout);
     return 0;
 }
+
+#ifdef CASTLE_HAVE_WINDOW
+// The game in a window; with --script, the script plays in it at 30 frames
+// a second, a replay, and the window closes when it is over.
+int run_windowed(const castle::Options& o) {
+    if (const std::string why = castle_window::no_display(); !why.empty()) {
+        std::cerr << "castle: no display: use --headless (" << why << ")\n";
+        return 2;
+    }
+    std::vector<castle::ScriptCommand> script;
+    if (!read_script(o, script)) return 2;
+    castle::enter_first_scene(o);
+    castle_window::WindowOptions w;
+    std::optional<castle::ScriptRun> run;
+    if (o.script) {
+        run.emplace(script, std::cout);
+        w.before_frame = [&run] { return run->until_next_frame(); };
+    }
+    return castle_window::run_window(w);
+}
+#endif
 
 }  // namespace
 
@@ -36,12 +73,14 @@ int main(int argc, char** argv) {
     castle::Options o;
     try {
         o = castle::parse_options(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const std::invalid_argument& e) {
+        if (o.help) {
+            std::cout << kUsage;
+            return 0;
+        }
+        castle::boot(o);
+    } catch (const castle::OptionError& e) {
         std::cerr << "castle: " << e.what() << "\n" << kUsage;
         return 2;
-    }
-    try {
-        castle::boot(o);
     } catch (const std::exception& e) {
         std::cerr << "castle: " << e.what() << "\n";
         return 2;
@@ -54,8 +93,7 @@ int main(int argc, char** argv) {
             return run_headless(o);
         }
 #ifdef CASTLE_HAVE_WINDOW
-        castle::enter_first_scene(o);
-        return castle_window::run_window();
+        return run_windowed(o);
 #else
         std::cerr << "castle: this build has no window; use --headless\n";
         return 2;

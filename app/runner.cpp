@@ -1,6 +1,9 @@
 #include "app/runner.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -17,15 +20,26 @@ namespace {
 }
 
 double number_arg(const ScriptCommand& c, const std::string& s, bool whole) {
-    try {
-        size_t used = 0;
-        const double v = std::stod(s, &used);
-        if (used != s.size()) throw std::invalid_argument(s);
-        if (whole && (v < 0 || v != static_cast<double>(static_cast<long long>(v)))) throw std::invalid_argument(s);
-        return v;
-    } catch (const std::exception&) {
-        fail(c.line, "\"" + s + "\" is not " + (whole ? "a whole number" : "a number"));
+    if (auto v = plain_number(s, whole)) return *v;
+    fail(c.line, "\"" + s + "\" is not " + (whole ? "a whole number" : "a number") + " (digits only, 0 or more)");
+}
+
+// room[3], start_button, level_changer[2][1]
+bool object_name(const std::string& s) {
+    size_t i = 0;
+    auto word = [&](auto ok) {
+        const size_t from = i;
+        while (i < s.size() && ok(static_cast<unsigned char>(s[i]))) ++i;
+        return i > from;
+    };
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    word([](unsigned char ch) { return std::isalnum(ch) || ch == '_'; });
+    while (i < s.size()) {
+        if (s[i++] != '[' || !word([](unsigned char ch) { return std::isdigit(ch); }) || i >= s.size() ||
+            s[i++] != ']')
+            return false;
     }
+    return true;
 }
 
 void expect_args(const ScriptCommand& c, size_t lo, size_t hi) {
@@ -44,6 +58,24 @@ int level_of_scene(const std::string& name) {
 
 }  // namespace
 
+std::optional<double> plain_number(const std::string& s, bool whole) {
+    // One rule for every number a script or the command line gives: plain
+    // digits, a fraction only where one makes sense. Signs, exponents, hex,
+    // "nan" and "inf" are refused rather than half understood.
+    size_t i = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    if (i == 0) return std::nullopt;
+    if (i < s.size() && !whole && s[i] == '.') {
+        const size_t from = ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        if (i == from) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+    const double v = std::strtod(s.c_str(), nullptr);
+    if (whole && v > std::numeric_limits<int>::max()) return std::nullopt;
+    return v;
+}
+
 std::vector<ScriptCommand> parse_script(std::istream& in) {
     std::vector<ScriptCommand> out;
     std::string text;
@@ -60,15 +92,26 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
             expect_args(c, 1, 1);
             c.number = number_arg(c, c.args[0], c.name == "frames");
         } else if (c.name == "tap") {
-            expect_args(c, 2, 2);
-            c.x = number_arg(c, c.args[0], false);
-            c.y = number_arg(c, c.args[1], false);
+            if (c.args.size() == 1) {
+                if (!object_name(c.args[0]))
+                    fail(line, "tap takes 2 argument(s) X Y, or an object's name, not \"" + c.args[0] + "\"");
+                c.target = c.args[0];
+            } else {
+                expect_args(c, 2, 2);
+                c.x = number_arg(c, c.args[0], false);
+                c.y = number_arg(c, c.args[1], false);
+                if (c.x > plat::kContentWidth || c.y > plat::kContentHeight)
+                    fail(line, "tap " + c.args[0] + " " + c.args[1] + " is off the screen (" +
+                                   std::to_string(plat::kContentWidth) + " x " +
+                                   std::to_string(plat::kContentHeight) + ")");
+            }
         } else if (c.name == "key") {
             expect_args(c, 1, 1);
             if (c.args[0] != "back") fail(line, "unknown key \"" + c.args[0] + "\" (only \"back\")");
         } else if (c.name == "alert") {
             expect_args(c, 1, 1);
             c.number = number_arg(c, c.args[0], true);
+            if (c.number < 1) fail(line, "alert buttons are numbered from 1");
         } else if (c.name == "dump") {
             for (const auto& f : c.args)
                 if (!is_field(f)) fail(line, "unknown game-state field \"" + f + "\"");
@@ -78,6 +121,9 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
             expect_args(c, 1, 1);
             if (c.name == "goto" && !plat::scene_registered(c.args[0]))
                 fail(line, "no scene named \"" + c.args[0] + "\"");
+            const std::string& f = c.args[0];
+            if (c.name == "shot" && (f.size() <= 4 || f.compare(f.size() - 4, 4, ".png") != 0))
+                fail(line, "shot takes a file name ending in .png, not \"" + f + "\"");
         } else {
             fail(line, "unknown command \"" + c.name + "\"");
         }
@@ -87,13 +133,38 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
 }
 
 void run_script(const std::vector<ScriptCommand>& script, std::ostream& out) {
-    for (const auto& c : script) {
+    ScriptRun run(script, out);
+    while (run.until_next_frame()) plat::step_frame();
+}
+
+bool ScriptRun::until_next_frame() {
+    // Within the game clock's rounding, as plat::run_for_ms counts.
+    constexpr double kEps = 1e-6;
+    std::ostream& out = out_;
+    for (;;) {
+        if (frames_left_ > 0) {
+            --frames_left_;
+            return true;
+        }
+        if (wait_end_ms_ >= 0) {
+            if (plat::now_ms() < wait_end_ms_ - kEps) return true;
+            wait_end_ms_ = -1;
+        }
+        if (next_ >= script_.size()) return false;
+        const ScriptCommand& c = script_[next_++];
         if (c.name == "frames") {
-            plat::step_frames(static_cast<int>(c.number));
+            frames_left_ = static_cast<int64_t>(c.number);
         } else if (c.name == "wait") {
-            plat::run_for_ms(c.number);
+            wait_end_ms_ = plat::now_ms() + c.number;
         } else if (c.name == "tap") {
-            plat::inject_tap(c.x, c.y);
+            if (c.target.empty()) {
+                plat::inject_tap(c.x, c.y);
+            } else {
+                const plat::Ref o = plat::find_named(c.target);
+                if (!o) fail(c.line, "no visible object named \"" + c.target + "\"");
+                const plat::Bounds b = o->bounds();
+                plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+            }
         } else if (c.name == "key") {
             plat::inject_key("down", "back");
             plat::inject_key("up", "back");

@@ -3,6 +3,8 @@
 //   frames N          run N frames
 //   wait MS           run frames until MS ms of game time have passed
 //   tap X Y           a tap at content coordinates, delivered next frame
+//   tap NAME          a tap at the centre of the top-most visible object of
+//                     that name (its "name" in the display output)
 //   key back          the back key, down then up, delivered next frame
 //   alert K           click button K of the open alert
 //   dump [FIELD ...]  one JSON line: frame, ms, scene and game-state fields
@@ -12,7 +14,9 @@
 //   shot FILE.png     a 1280 x 720 picture of the current frame
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@ struct ScriptCommand {
     std::vector<std::string> args;
     double number = 0;  // frames, wait
     double x = 0, y = 0;
+    std::string target;  // tap NAME
 };
 
 // Thrown for a malformed script or a command that cannot be carried out;
@@ -33,7 +38,28 @@ struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The one rule for the numbers of scripts and options: plain digits, with a
+// fraction unless `whole`; whole numbers fit an int. Empty if s is not one.
+std::optional<double> plain_number(const std::string& s, bool whole);
+
 std::vector<ScriptCommand> parse_script(std::istream& in);
 void run_script(const std::vector<ScriptCommand>& script, std::ostream& out);
+
+// A script carried out one frame at a time: the headless run steps its
+// frames back to back, the window presents and keeps time between them.
+class ScriptRun {
+public:
+    ScriptRun(const std::vector<ScriptCommand>& script, std::ostream& out) : script_(script), out_(out) {}
+    // Carries out commands until a frame is due: true, and the caller runs
+    // it (plat::step_frame) and calls again; false once the script is over.
+    bool until_next_frame();
+
+private:
+    const std::vector<ScriptCommand>& script_;
+    std::ostream& out_;
+    size_t next_ = 0;
+    int64_t frames_left_ = 0;
+    double wait_end_ms_ = -1;  // a `wait` running until this game time
+};
 
 }  // namespace castle

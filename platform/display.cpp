@@ -51,6 +51,20 @@ const char* kind_name(Kind k) {
 
 bool Ref::alive() const { return p_ && !p_->removed(); }
 
+namespace {
+size_t g_live_objects = 0;
+}  // namespace
+
+Obj::Obj(Kind k) : kind(k) { ++g_live_objects; }
+Obj::~Obj() { --g_live_objects; }
+size_t live_objects() { return g_live_objects; }
+
+size_t tree_size(const Ref& root) {
+    size_t n = 0;
+    if (root) walk_tree(root, [&n](Obj&, double, double) { ++n; });
+    return n;
+}
+
 // ---------------------------------------------------------------- text
 
 namespace {
@@ -457,6 +471,7 @@ json describe(const Ref& r) {
     const Obj& o = *r;
     json j;
     j["kind"] = kind_name(o.kind);
+    j["name"] = o.name.empty() ? json(nullptr) : json(o.name);
     j["image"] = o.image.empty() ? json(nullptr) : json(o.image);
     if (o.kind == Kind::Sprite) j["frame"] = o.frame();
     else if (o.sheet) j["frame"] = o.sheet_frame;
@@ -471,6 +486,18 @@ json describe(const Ref& r) {
     j["xscale"] = o.xscale;
     j["sequence"] = o.kind == Kind::Sprite ? json(o.sequence()) : json(nullptr);
     return j;
+}
+
+Ref find_named(const std::string& name) {
+    Obj* found = nullptr;
+    // Drawing order: the last one met is the top-most.
+    walk_tree(stage(), [&](Obj& o, double, double) {
+        if (o.name != name) return;
+        for (const Obj* p = &o; p; p = p->parent().get())
+            if (!p->visible) return;
+        found = &o;
+    });
+    return found ? found->ref() : Ref{};
 }
 
 json describe_tree(const Ref& root) {

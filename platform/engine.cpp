@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <typeindex>
+#include <utility>
 #include <variant>
 
 #include "platform/internal.h"
@@ -88,7 +89,7 @@ struct Engine {
 
     std::map<std::string, std::string> sounds;
     std::vector<SoundEvent> log;
-    size_t log_taken = 0;
+    bool keep_log = true;
     int next_channel = 1;
 
     std::vector<Alert> alerts;
@@ -473,37 +474,39 @@ const std::string& sound_file(const std::string& key) {
     auto it = E().sounds.find(key);
     return it == E().sounds.end() ? none : it->second;
 }
+void log_sound(SoundEvent ev) {
+    if (E().keep_log) E().log.push_back(std::move(ev));
+}
 }  // namespace
 
 int play_sound(const std::string& key) {
     Engine& e = E();
     const int ch = e.next_channel;
     e.next_channel = e.next_channel % 31 + 1;  // 32 is kept for explicit loops
-    e.log.push_back({e.now, "play", key, ch, 0});
+    log_sound({e.now, "play", key, ch, 0});
     if (g_audio && !sound_file(key).empty()) g_audio->play(sound_file(key), ch, 0, 0);
     return ch;
 }
 int play_sound_loop(const std::string& key, int channel, double fade_in_ms) {
     Engine& e = E();
-    e.log.push_back({e.now, "loop", key, channel, fade_in_ms});
+    log_sound({e.now, "loop", key, channel, fade_in_ms});
     if (g_audio && !sound_file(key).empty()) g_audio->play(sound_file(key), channel, -1, fade_in_ms);
     return channel;
 }
 void stop_channel(int channel) {
-    E().log.push_back({E().now, "stop", "", channel, 0});
+    log_sound({E().now, "stop", "", channel, 0});
     if (g_audio) g_audio->stop(channel);
 }
 void fade_out_channel(int channel, double ms) {
-    E().log.push_back({E().now, "fade_out", "", channel, ms});
+    log_sound({E().now, "fade_out", "", channel, ms});
     if (g_audio) g_audio->fade_out(channel, ms);
 }
-std::vector<SoundEvent> take_sound_log() {
-    Engine& e = E();
-    std::vector<SoundEvent> out(e.log.begin() + static_cast<long>(e.log_taken), e.log.end());
-    e.log_taken = e.log.size();
-    return out;
-}
+std::vector<SoundEvent> take_sound_log() { return std::exchange(E().log, {}); }
 const std::vector<SoundEvent>& sound_log() { return E().log; }
+void keep_sound_log(bool on) {
+    E().keep_log = on;
+    if (!on) E().log = {};
+}
 void set_audio_backend(std::shared_ptr<AudioBackend> b) { g_audio = std::move(b); }
 
 // ---------------------------------------------------------------- alerts
@@ -676,6 +679,15 @@ void set_screenshot_handler(std::function<void(const std::string&)> fn) { g_scre
 void take_screenshot(const std::string& png_path) {
     if (!g_screenshot) throw std::runtime_error("screenshots need the window back end, which is not built in");
     g_screenshot(png_path);
+}
+
+// ---------------------------------------------------------------- counts
+
+EngineCounts engine_counts() {
+    const Engine& e = E();
+    return {e.tweens.size(),  e.timers.size(), e.frame_listeners.size(), e.key_listeners.size(),
+            e.sprites.size(), e.emitters.size(), e.alerts.size(),        e.scenes.size(),
+            e.modules.size(), e.log.size()};
 }
 
 // ---------------------------------------------------------------- reset

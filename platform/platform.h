@@ -156,7 +156,8 @@ struct ButtonSpec {
 
 class Obj : public std::enable_shared_from_this<Obj> {
 public:
-    explicit Obj(Kind k) : kind(k) {}
+    explicit Obj(Kind k);
+    ~Obj();
     Obj(const Obj&) = delete;
     Obj& operator=(const Obj&) = delete;
 
@@ -170,6 +171,9 @@ public:
     bool visible = true;
     double anchor_x = 0.5, anchor_y = 0.5;
     int num = 0;  // free tag for game code
+    // What scripts and tools call the object ("start_button", "room[3]");
+    // set where the object is made. Empty: nameless.
+    std::string name;
 
     double width() const { return width_; }
     double height() const { return height_; }
@@ -296,10 +300,20 @@ double text_line_height(double size);
 // Every object of the tree in drawing order (parents before children).
 void walk_tree(const Ref& root, const std::function<void(Obj&, double ox, double oy)>& fn);
 
+// Objects in the tree from root down, root included.
+size_t tree_size(const Ref& root);
+// Display objects in existence: those in the tree and removed ones still
+// held by some Ref. More than the tree holds means dead objects are kept.
+size_t live_objects();
+
 // JSON description of an object (null when empty or removed), and the
 // whole tree with children in drawing order.
 json describe(const Ref& r);
 json describe_tree(const Ref& root);
+
+// The top-most object of that name whose chain of parents is all visible
+// (transparent ones count), empty if there is none.
+Ref find_named(const std::string& name);
 
 // ---------------------------------------------------------------- tweens
 
@@ -396,8 +410,11 @@ int play_sound(const std::string& key);  // returns the channel used
 int play_sound_loop(const std::string& key, int channel, double fade_in_ms);
 void stop_channel(int channel);
 void fade_out_channel(int channel, double ms);
-std::vector<SoundEvent> take_sound_log();  // since the last take
-const std::vector<SoundEvent>& sound_log();
+// The log holds what was played since the last take, and nothing older.
+std::vector<SoundEvent> take_sound_log();
+const std::vector<SoundEvent>& sound_log();  // what the next take returns
+// On by default; the window turns it off, as nothing there takes the log.
+void keep_sound_log(bool on);
 void set_audio_backend(std::shared_ptr<AudioBackend> b);
 
 // ---------------------------------------------------------------- alerts
@@ -481,6 +498,17 @@ void set_presenter(Presenter* p);
 // handler; take_screenshot throws std::runtime_error when none is installed.
 void set_screenshot_handler(std::function<void(const std::string& png_path)> fn);
 void take_screenshot(const std::string& png_path);
+
+// ---------------------------------------------------------------- counts
+
+// The entries of the engine's lists, finished ones not yet dropped
+// included: for tests that look for growth.
+struct EngineCounts {
+    size_t tweens = 0, timers = 0, frame_listeners = 0, key_listeners = 0, sprites = 0, emitters = 0,
+           alerts = 0, scenes = 0, modules = 0, sounds_logged = 0;
+    bool operator==(const EngineCounts&) const = default;
+};
+EngineCounts engine_counts();
 
 // Everything back to a fresh application: empty stage, no scenes, no
 // modules, clock at 0, seed 1.

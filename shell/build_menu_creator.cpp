@@ -177,12 +177,22 @@ Ref text_at(const std::string& s, double x, double y, double size, plat::Color f
     return t;
 }
 
-// A text whose x is its left edge.
-Ref left_text(const std::string& s, double x, double y, plat::Color fill) {
-    Ref t = text_at(s, x, y, 30, fill);
+// A text whose x is its left edge. Its lines are laid out left-aligned
+// only when it wraps, so a text of several lines is given a wrap width.
+Ref left_text(const std::string& s, double x, double y, plat::Color fill, double wrap = 0, double size = 30) {
+    Ref t = plat::new_text({}, s, x, y, kFont, size, wrap);
+    t->fill = fill;
     t->anchor_x = 0;
     return t;
 }
+
+// Descriptions of the info panels wrap short of the list window's right edge.
+constexpr double kPanelRight = W / 1.68 + 1023 / 2.0 - 30;
+constexpr double kTrapLabelsWrap = 250;
+// The monster panel's labels, a little smaller than its values, end before
+// the values' column at W / 1.24 (and keep their line spacing beside them).
+constexpr double kMonsterLabelSize = 26;
+constexpr double kMonsterLabelsWrap = 210;
 
 constexpr plat::Color kWhite{1, 1, 1};
 constexpr plat::Color kGold{1, 0.8, 0};
@@ -269,6 +279,7 @@ void BuildMenuCreator::create_amulet_menu() {
         looks[1] = frame_at(amulet_button_sheet, f + 1, 232, 59, W / 10, rows[k - 1].y);
         looks[2] = frame_at(amulet_button_sheet, f, 232, 59, W / 10, rows[k - 1].y);
         looks[3] = frame_at(amulet_button_sheet, f + 2, 232, 59, W / 10, rows[k - 1].y);
+        for (auto& look : looks) look->name = "amulet_button[" + std::to_string(k) + "]";
         hide(looks[1]);
         hide(looks[3]);
         for (int i : {1, 2}) looks[i]->on_tap(guarded([k](BuildMenuCreator& m, const plat::Event&) {
@@ -307,6 +318,7 @@ void BuildMenuCreator::create_amulet_next_button() {
     build_button_shadow[2] = shadow_at(W / 1.13, H / 1.15);
     amulet_next_button = push_button(build_button_sheet, 13, 14, W / 1.12, H / 1.13,
                                      guarded_call([](BuildMenuCreator& m) { m.finish_amulet_phase(); }));
+    amulet_next_button->name = "amulet_next_button";
 }
 
 void BuildMenuCreator::finish_amulet_phase() {
@@ -331,6 +343,7 @@ void BuildMenuCreator::create_build_menu() {
     build_button_shadow[1] = image_at("assets/graphics/GUI/build_button_shadow.png", 492, 300, W / 10, H / 4.5);
     auto make = [&](List l, int frame, double y) {
         Ref look = frame_at(build_button_sheet, frame, 232, 59, W / 10, y);
+        look->name = l == List::trap ? "build_button" : "summon_button";
         const bool closed = frame % 2 == 1;
         look->on_tap(guarded([l, closed](BuildMenuCreator& m, const plat::Event&) {
             // The closed look's toggle can be withdrawn; the look still
@@ -352,6 +365,7 @@ void BuildMenuCreator::create_start_game_button() {
     plat::remove(start_button);
     start_button = push_button(build_button_sheet, 1, 2, W / 1.12, H / 1.13,
                                guarded_call([](BuildMenuCreator& m) { m.start_wave(); }));
+    start_button->name = "start_button";
     // Once disabled, the button still keeps the tap from what lies beneath.
     start_button->on_tap([](const plat::Event& e) { return !e.target->enabled; });
 }
@@ -420,6 +434,7 @@ void BuildMenuCreator::show_skip_button() {
     plat::remove(gs().skip_button);
     skip_armed_ = false;
     Ref skip = push_button(skip_button_sheet, 1, 2, W / 1.12, H / 1.13);
+    skip->name = "skip_button";
     skip->alpha = 0;
     // Inert while it fades in; afterwards every tap asks for the skip. The tap
     // never reaches the visitors beneath.
@@ -573,8 +588,10 @@ void BuildMenuCreator::create_action_buttons(List l) {
         return true;
     }));
     action_buttons[1]->on_touch(swallow);
+    action_buttons[1]->name = "place_button";
     action_buttons[2] = push_button(build_button_sheet, 15, 16, W / 10, H / 1.27,
                                     guarded_call([l](BuildMenuCreator& m) { m.show_info(l); }));
+    action_buttons[2]->name = "info_button";
 }
 
 void BuildMenuCreator::drop_selection() {
@@ -610,6 +627,7 @@ void BuildMenuCreator::start_placement(List l) {
         return true;
     }));
     action_buttons[4]->on_touch(swallow);
+    action_buttons[4]->name = "cancel_button";
     pending_ = l == List::trap ? Pending::trap : Pending::summon;
     gs().game_state = *selected_kind + "_placement";
 }
@@ -629,6 +647,7 @@ void BuildMenuCreator::create_next_button(List l) {
     plat::remove(next);
     next = push_button(build_button_sheet, 13, 14, W / 1.12, H / 1.13,
                        guarded_call([l](BuildMenuCreator& m) { m.confirm_placement(l); }));
+    next->name = "confirm_button";
 }
 
 bool BuildMenuCreator::pending_trap_payable() const {
@@ -710,6 +729,7 @@ void BuildMenuCreator::show_info(List l) {
     for (int i : {1, 2}) plat::remove(action_buttons[i]);
     action_buttons[3] = push_button(build_button_sheet, 9, 10, W / 10, H / 1.13,
                                     guarded_call([l](BuildMenuCreator& m) { m.close_info(l); }));
+    action_buttons[3]->name = "back_button";
     if (l == List::trap) make_trap_panel(k);
     else make_monster_panel(k);
 }
@@ -761,6 +781,7 @@ void BuildMenuCreator::make_trap_cards() {
         }));
         card[3]->on_tap(swallow);
         if (k >= 6 && !trap_unlocked(k)) card[4] = frame_at(sheet, 4, 189, 220, kind.card_x, kind.card_y);
+        for (auto& look : card) if (look) look->name = "trap_card[" + std::to_string(k) + "]";
         const bool ok = trap_available(k);
         show(card[1], ok);
         hide(card[2]);
@@ -799,11 +820,12 @@ void BuildMenuCreator::make_trap_panel(int k) {
     info_texts[1] = left_text(kind.display_name, W / kind.name_d, H / 1.9 + 50, kWhite);
     info_texts[1]->alpha = 0;
     info_texts[2] = left_text(std::string("Life/") + kind.life_label + "     \n\nDescription    ", W / 4,
-                              H / 1.65 + 66, kGold);
+                              H / 1.65 + 66, kGold, kTrapLabelsWrap);
     const std::string figure = kind.figure_factor > 0 ? num(s.trap_damage[k] * kind.figure_factor) + kind.figure_text
                                                       : std::string(kind.figure_text);
     info_texts[3] = left_text(": " + num(s.trap_healthpointmax[k]) + "/" + figure, W / 2.5, H / 1.72 + 50, kWhite);
-    info_texts[4] = left_text(kind.description, W / 4 + 190, H / 1.48 + kind.description_dy, kWhite);
+    info_texts[4] = left_text(kind.description, W / 4 + 190, H / 1.48 + kind.description_dy, kWhite,
+                              kPanelRight - (W / 4 + 190));
 
     trap_nametag = frame_at(nametags, k, 442, 44, W / 1.7, H / 2 + 57);
 }
@@ -828,6 +850,7 @@ void BuildMenuCreator::build_pending_trap() {
     t.image->x = s.trap_dummy.preview ? s.trap_dummy.preview->x : 0;
     t.image->y = s.trap_dummy.preview ? s.trap_dummy.preview->y : 0;
     t.image->num = slot;
+    t.image->name = "trap[" + std::to_string(slot) + "]";
     t.number = slot;
     t.room_number = s.trap_dummy.room.value_or(0);
     t.trap_name = trap_kind(k).trap_name;
@@ -895,6 +918,7 @@ void BuildMenuCreator::make_dialog_question(const std::string& question, const p
     s.confirmation_text = text_at(question, W / 2, H / 1.03, 30);
     s.confirmation_button[1] = push_button(sheet, 1, 2, W / 1.1, H / 1.029, std::move(first));
     s.confirmation_button[2] = push_button(sheet, 3, 4, W / 11.2, H / 1.029, std::move(second));
+    for (int i : {1, 2}) s.confirmation_button[i]->name = "confirmation_button[" + std::to_string(i) + "]";
 }
 
 // The dialog's buttons act on the trap of the tap that made them, while it
@@ -1034,6 +1058,7 @@ void BuildMenuCreator::make_summon_cards() {
 
         auto& card = monster_cards[k];
         for (int i = 1; i <= 3; ++i) card[i] = frame_at(cards, 3 * k - 3 + i, 294, 245, kind.card_x, kind.card_y);
+        for (auto& look : card) look->name = "summon_card[" + std::to_string(k) + "]";
         for (int i : {1, 2}) card[i]->on_tap(guarded([k](BuildMenuCreator& m, const plat::Event&) {
             m.select_card(List::summon, k);
             return true;
@@ -1043,6 +1068,7 @@ void BuildMenuCreator::make_summon_cards() {
         for (int i = 1; i <= 4; ++i) {
             arrow[i] = frame_at(arrows, i, 43, 58, i % 2 == 1 ? kind.decrease_x : kind.increase_x, kind.arrow_y);
             arrow[i]->num = k;
+            arrow[i]->name = "level_changer[" + std::to_string(k) + "][" + std::to_string(2 - i % 2) + "]";
             arrow[i]->on_touch(swallow);
         }
         arrow[1]->on_tap(guarded([k](BuildMenuCreator& m, const plat::Event&) {
@@ -1142,13 +1168,13 @@ void BuildMenuCreator::make_monster_panel(int k) {
     info_texts[1] = left_text(kind.name, kind.name_x, H / 5.1 + 15, kWhite);
     info_texts[1]->alpha = 0;
     info_texts[2] = left_text("Life  \nAttack  \nBlood to Call  \nSkull to Call   \nGuard Area", W / 1.5,
-                              H / 3.1 + 40, kGold);
+                              H / 3.1 + 40, kGold, kMonsterLabelsWrap, kMonsterLabelSize);
     info_texts[8] = left_text(": " + num(st.life), W / 1.24, H / 3.7 + 10, kWhite);
     info_texts[9] = left_text(": " + num(st.attack), W / 1.24, H / 3.7 + 43, kWhite);
     info_texts[3] = left_text(": " + num(blood_price(k, c)), W / 1.24, H / 3.7 + 77, kWhite);
     info_texts[4] = left_text(": " + num(summon_skull_price[k]), W / 1.24, H / 3.1 + 76, kWhite);
     info_texts[5] = left_text(kind.guard_area, W / 1.24, H / 2.7 + 76, kWhite);
-    info_texts[6] = left_text(kind.description, W / 4.3, H / 1.3, kWhite);
+    info_texts[6] = left_text(kind.description, W / 4.3, H / 1.3, kWhite, kPanelRight - W / 4.3);
     info_texts[7] = left_text("Description", W / 4.3, H / 1.5, kGold);
 
     monster_nametag = frame_at(nametags, k, 402, 38, W / 1.27 + 35, H / 5.1 + 15);

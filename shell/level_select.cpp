@@ -71,6 +71,7 @@ private:
         plat::Ref face = plat::new_rect(button, 0, 0, kButtonW, kButtonH);
         face->fill = open ? plat::Color{0.45, 0.09, 0.08} : plat::Color{0.2, 0.2, 0.22};
         face->num = level;
+        face->name = "level_button[" + std::to_string(level) + "]";
         plat::Ref label = plat::new_text(button, "Level " + std::to_string(level), 0, open ? 0 : -16,
                                          "Calisto MT", 30);
         label->fill = open ? plat::Color{1, 0.92, 0.8} : plat::Color{0.6, 0.6, 0.6};

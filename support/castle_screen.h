@@ -32,6 +32,22 @@ constexpr double door_x(int door) {
 }
 constexpr double door_y(int door) { return floor_y(door_room(door)) - 20; }
 
+// The build phase's bottom-right button column (start, next, confirm and
+// cancel, 232 wide, from the cancel's top to the start button's foot) lies
+// over the right of room 5. Things placed in a room stand at its centre,
+// or, where the column covers that, in the room's part left of it, a
+// monster's half width (50) clear, so that they stay in sight and the tap
+// meant for the room finds the room, not a button.
+constexpr double kButtonColumnLeft = W / 1.12 - 116;
+constexpr double kButtonColumnTop = H / 1.27 - 29.5;
+constexpr double kButtonColumnBottom = H / 1.13 + 29.5;
+constexpr double kPlacedHalfWidth = 50;
+constexpr double stand_x(int room) {
+    const double y = floor_y(room);
+    const bool covered = room_centre_x(room) > kButtonColumnLeft && y > kButtonColumnTop && y < kButtonColumnBottom;
+    return covered ? kButtonColumnLeft - kPlacedHalfWidth : room_centre_x(room);
+}
+
 // Which room a point on the screen lies in, 0 for none.
 constexpr int room_at_point(double x, double y, bool upgraded) {
     for (int f = 1; f <= layout::floor_count(upgraded); ++f) {

@@ -514,6 +514,7 @@ void LevelControllerSharedLibrary::open_spells() {
         Ref b = plat::new_group();
         Ref face = plat::new_rect(b, panel->x + (k - 2) * 130, panel->y, 120, 56);
         face->fill = {0.35, 0.05, 0.08};
+        face->name = "spell_button[" + std::to_string(k) + "]";
         plat::new_text(b, std::string(kNames[k]) + "\n" + plat::format_number(s.magic_blood_cost[k]), face->x, face->y,
                        "Calisto MT", 18);
         face->on_tap([k](const plat::Event&) {
@@ -589,6 +590,8 @@ void LevelControllerSharedLibrary::cast(int i) {
 
 void LevelControllerSharedLibrary::remove_ui_bar(int n) {
     auto& s = gs();
+    // The spells go with the wave's bars: the build phase has no magic.
+    magic_controller_disabler();
     for (int i = 1; i <= std::min(n, 6); ++i) {
         plat::remove(s.enemy_healthbar_frame_UI[i]);
         plat::remove(s.enemy_healthbar_UI[i]);

@@ -150,6 +150,7 @@ void LevelSharedLibrary::create_level() {
         a->fill = {0, 0, 0};
         a->alpha = 0;
         a->num = room;
+        a->name = "room[" + std::to_string(room) + "]";
         a->on_tap([this, room](const plat::Event&) { return rooms_->room_tapped(room); });
         room_areas_[room] = a;
     }
@@ -201,7 +202,9 @@ void LevelSharedLibrary::create_level() {
     s.ui_bar[2]->x = W / 2;
     s.ui_bar[2]->y = H / 1.08;
     s.ui_bar[2]->alpha = 0;
-    s.ui_bar[2]->on_tap([](const plat::Event&) { return true; });
+    // The panel takes taps only while it shows; hidden, it would swallow
+    // taps meant for the room and the trap under it.
+    s.ui_bar[2]->on_tap([](const plat::Event&) { return gs().ui_bar[2] && gs().ui_bar[2]->alpha > 0; });
     visitor_bar_shown_ = true;
 
     // The eyes of evil: the next wave's visitors and their count.
@@ -209,10 +212,9 @@ void LevelSharedLibrary::create_level() {
     plat::remove(s.eyes_of_evil_text1);
     plat::remove(s.eyes_of_evil_text2);
     s.eyes_of_evil_window = plat::new_image({}, "assets/graphics/GUI/eyes_of_evil_window.png", 230, 140);
-    s.eyes_of_evil_window->x = W / 1.12;
-    s.eyes_of_evil_window->y = H / 1.7;
-    s.eyes_of_evil_text1 = make_text("", W / 1.12, H / 1.7 - 12, 20);
-    s.eyes_of_evil_text2 = make_text("", W / 1.12, H / 1.7 + 47, 24);
+    s.eyes_of_evil_text1 = make_text("", 0, 0, 20);
+    s.eyes_of_evil_text2 = make_text("", 0, 0, 24);
+    place_eyes_of_evil(true);
     s.eyes_of_evil_text2->fill = {0.96, 0.22, 0.16};
     refresh_eyes_of_evil();
 
@@ -262,9 +264,13 @@ void LevelSharedLibrary::create_magic_button() {
     spec.height = 80;
     spec.on_release = [this] { toggle_magic_panel(); };
     magic_button_ = plat::new_button({}, spec);
+    magic_button_->name = "magic_button";
     magic_button_->x = W / 22;
     magic_button_->y = H / 1.1;
+    // Shown only while it works: outside a wave the build menu's buttons
+    // and the trap dialog use its corner.
     magic_button_->set_enabled(false);
+    magic_button_->visible = false;
 }
 
 // ---------------------------------------------------------------- every frame
@@ -278,6 +284,9 @@ void LevelSharedLibrary::dynamic_time_system() {
 
 void LevelSharedLibrary::game_state_checker() {
     probe_call("level_shared_library.game_state_checker");
+    // The help line also follows what the state does not show: a preview
+    // put into a room, the trap dialog.
+    refresh_help_text();
     const std::string now = gs().game_state;
     if (now == last_state_) return;
     const std::string before = last_state_;
@@ -286,8 +295,11 @@ void LevelSharedLibrary::game_state_checker() {
     // phase opens here.
     if (amulet_phase(before) && now == "trap_and_summon_placement") open_build_phase();
     if (before == "level_running" && gs().ui_bar[2]) gs().ui_bar[2]->alpha = 0;
-    if (magic_button_) magic_button_->set_enabled(now == "level_running");
-    refresh_help_text();
+    if (magic_button_) {
+        magic_button_->set_enabled(now == "level_running");
+        magic_button_->visible = now == "level_running";
+    }
+    if (amulet_phase(now) != eyes_in_amulet_place_) place_eyes_of_evil(amulet_phase(now));
     refresh_eyes_of_evil();
 }
 
@@ -331,6 +343,7 @@ void LevelSharedLibrary::create_ui_switch_button(int n) {
     spec.height = 40;
     spec.on_release = [this] { toggle_visitor_bar(); };
     ui_switch_button_ = plat::new_button({}, spec);
+    ui_switch_button_->name = "ui_switch_button";
     ui_switch_button_->x = W / 1.86;
     ui_switch_button_->y = H / 30;
 }
@@ -437,6 +450,7 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
         };
     }
     result_button_ = plat::new_button({}, spec);
+    result_button_->name = "continue_button";
     result_button_->x = W / 2;
     result_button_->y = H / 2 + 140;
     result_objects_.push_back(result_button_);
@@ -475,6 +489,26 @@ void LevelSharedLibrary::toggle_visitor_bar() {
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
 }
 
+// The window never hides a control. In the amulet phase it stands over the
+// lord's room, which takes no amulet; from then on (the frame loop keeps its
+// heights) in the build menu's column, under the SUMMON button and left of
+// the list window, clear of every card, panel and button.
+void LevelSharedLibrary::place_eyes_of_evil(bool amulet_phase) {
+    auto& s = gs();
+    eyes_in_amulet_place_ = amulet_phase;
+    if (!s.eyes_of_evil_window) return;
+    const int lord = screen::lord_room(s.castle_size_upgraded);
+    const double x = amulet_phase ? screen::room_centre_x(lord) : W / 10;
+    s.eyes_of_evil_window->x = x;
+    if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->x = x;
+    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->x = x;
+    if (!amulet_phase) return;
+    const double y = screen::room_top(lord) + screen::kRoomAbove / 2;
+    s.eyes_of_evil_window->y = y;
+    if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->y = y - 12;
+    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->y = y + 47;
+}
+
 int LevelSharedLibrary::preview_wave() const {
     const auto& s = gs();
     const std::string& st = s.game_state;
@@ -491,7 +525,8 @@ void LevelSharedLibrary::refresh_eyes_of_evil() {
 
 void LevelSharedLibrary::refresh_help_text() {
     if (!help_text_) return;
-    const std::string& st = gs().game_state;
+    const auto& s = gs();
+    const std::string& st = s.game_state;
     std::string line;
     if (st == "amulet_placement") line = "Choose an amulet, then tap a room to place it.";
     else if (st == "amulet_placed")
@@ -502,9 +537,15 @@ void LevelSharedLibrary::refresh_help_text() {
         line = wave_code_ready(level_number, gs().wave_number + 1)
                    ? "Build traps and summon a monster, then start the wave."
                    : "Build traps and summon a monster. The next visitors are not on their way yet.";
-    else if (monster_placement(st)) line = "Tap a room to summon the monster there.";
-    else if (placement_state(st)) line = "Tap a room to set the trap there.";
-    help_text_->set_text(line);
+    else if (monster_placement(st))
+        line = s.monster.sprite ? "Confirm the summon, or tap another room to move it."
+                                : "Tap a room to summon the monster there.";
+    else if (placement_state(st))
+        line = s.trap_dummy.preview ? "Confirm the trap, or tap another room to move it."
+                                    : "Tap a room to set the trap there.";
+    // The trap dialog's question takes the line's place at the foot of the screen.
+    if (s.confirmation_window) line.clear();
+    if (help_text_->text() != line) help_text_->set_text(line);
     help_text_->visible = !line.empty();
 }
 

@@ -73,6 +73,7 @@ private:
     void close_result();
     void refresh_help_text();
     void refresh_eyes_of_evil();
+    void place_eyes_of_evil(bool amulet_phase);
     void toggle_magic_panel();
     void toggle_visitor_bar();
 
@@ -92,6 +93,7 @@ private:
     double last_clock_ms_ = 0;
     double wave_time_ms_ = 0;
     bool visitor_bar_shown_ = true;
+    bool eyes_in_amulet_place_ = true;
 
     // The running wave's rewards.
     int wave_count_ = 0;

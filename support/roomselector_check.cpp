@@ -88,7 +88,7 @@ bool RoomselectorCheck::place_amulet(int kind, int room) {
     auto& s = gs();
     Ref a = plat::new_image(s.screenGroup, std::string("assets/graphics/gameplay/amulet_") + kAmuletKinds[kind] + ".png",
                             45, 60);
-    a->x = screen::room_centre_x(room);
+    a->x = screen::stand_x(room);
     a->y = screen::floor_y(room) - 18;
     a->num = room;
     amulet[kind] = a;
@@ -116,7 +116,7 @@ bool RoomselectorCheck::place_trap_preview(const std::string& trap_name, int roo
     auto& pending = s.trap_dummy;
     if (pending.preview && pending.room == room) return true;
     if (!room_takes_trap(room)) return false;
-    const double x = screen::room_centre_x(room), y = screen::floor_y(room) - 20;
+    const double x = screen::stand_x(room), y = screen::floor_y(room) - 20;
     if (pending.preview) {
         // A further tap moves the pending trap.
         pending.preview->x = x;
@@ -143,7 +143,7 @@ bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room)
     if (!room_takes_monster(room)) return false;
     auto& s = gs();
     auto& m = s.monster;
-    const double x = screen::room_centre_x(room), y = screen::floor_y(room) - 10;
+    const double x = screen::stand_x(room), y = screen::floor_y(room) - 10;
     if (m.sprite) {
         if (s.room_container_monster == room) return true;
         m.sprite->x = x;
@@ -169,6 +169,7 @@ bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room)
     sprite->x = x;
     sprite->y = y;
     sprite->alpha = 0.5;
+    sprite->name = "monster";
 
     m.sprite = sprite;
     m.marker2 = circle;

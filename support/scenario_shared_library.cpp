@@ -76,6 +76,7 @@ void ScenarioSharedLibrary::create_enemy(int index, const std::string& gender, i
     sprite->y = kGroundY + kEntryBelow;
     sprite->xscale = 1;
     sprite->num = index;
+    sprite->name = "enemy[" + std::to_string(index) + "]";
     show_sequence(sprite, "standby");
     s.enemy[index] = sprite;
 

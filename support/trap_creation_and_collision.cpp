@@ -384,9 +384,13 @@ void TrapCreationAndCollision::create_blood_particle(int i) {
 }
 
 void TrapCreationAndCollision::memory_cleanup() {
+    // The working looks stand beside the trap images, outside the level's
+    // fields: only this module knows them.
     for (auto& w : rooms_) {
         plat::cancel(w.tick);
         plat::cancel(w.clock);
+        plat::remove(w.revealed);
+        plat::remove(w.effect);
     }
     rooms_ = {};
     door_shut_by_ = {};

@@ -420,7 +420,8 @@ TEST_P(MonsterPanel, ShowsTheFiguresOfTheChosenLevel) {
     EXPECT_EQ(m().info_text(7)->text(), "Description");
     EXPECT_EQ(m().info_text(7)->fill, (plat::Color{1, 0.8, 0}));
     EXPECT_DOUBLE_EQ(m().info_text(6)->x, W / 4.3);
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(m().info_text(i)->font_size, 30) << i;
+    // The labels are a little smaller, so that they end before the values.
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(m().info_text(i)->font_size, i == 2 ? 26 : 30) << i;
     const Ref& portrait = m().monster_portrait_image();
     EXPECT_EQ(portrait->sheet_frame, c.kind);
     EXPECT_DOUBLE_EQ(portrait->x, c.portrait_x);

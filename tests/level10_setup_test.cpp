@@ -183,7 +183,8 @@ TEST_F(Level10Test, FourWardensFourLooksAndTheirEndFacings) {
 
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w3::kTogether; }));
     EXPECT_FALSE(s.blood_harvest_start);
-    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    // Not handed over yet: no room is written while the last line runs.
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
     ASSERT_TRUE(run_until(released));
     EXPECT_EQ(s.enemy[1]->xscale, -1);
     EXPECT_EQ(s.enemy[2]->xscale, -1);

@@ -186,12 +186,7 @@ TEST_F(Level1Playthrough, TheBackKeyInTheMiddleOfAWaveLeavesNothingBehind) {
     summon(1, 9);
     start_wave(1);
     ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd") && (s.enemy_text[1] || s.enemy_text[2]); }));
-    plat::inject_key("up", "back");
-    plat::step_frame();
-    ASSERT_TRUE(plat::open_alert());
-    plat::click_alert(1);
-    plat::step_frame();
-    ASSERT_EQ(plat::current_scene(), "level_select");
+    leave_by_back_key();
     expect_nothing_left();
     EXPECT_FALSE(s.monster.sprite);
     EXPECT_FALSE(s.screen_fader);

@@ -152,8 +152,10 @@ TEST_F(Level1IntroTest, TapsOnTheVisitorsDoNothingUntilTheLastClimbIsOver) {
     plat::inject_tap(s.enemy[1]->x, s.enemy[1]->y - 24);
     plat::step_frame();
     EXPECT_FALSE(panel());
-    ASSERT_TRUE(run_until([&] { return s.enemy_room_pos[1] == 3; }));  // the first end stage
-    EXPECT_FALSE(s.enemy_action_parallel[1]);                          // the final line still runs
+    // The final line: the climbs are over, the group not handed over yet.
+    ASSERT_TRUE(run_until([&] { return s.enemy_text[1] && s.enemy_text[1]->text() == level_1_lines::kW1Final; }));
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    EXPECT_FALSE(s.enemy_room_pos[1]);
     // Its head: the hidden magic panel lies over the ground floor's feet.
     plat::inject_tap(s.enemy[1]->x, s.enemy[1]->y - 24);
     plat::step_frame();

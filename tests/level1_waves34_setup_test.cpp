@@ -44,6 +44,14 @@ protected:
         }));
         return said;
     }
+    // The last climb is over and visitor 1 says the final line (or, in
+    // wave 4, its first).
+    static bool final_line() {
+        const auto& s = gs();
+        for (int i = 1; i <= 3; ++i)
+            if (!s.enemy[i] || s.enemy[i]->y != kGroundY) return false;
+        return bool(s.enemy_text[1]);
+    }
 };
 
 TEST_F(Level1LastWavesSetupTest, TheThreeTravellersWearThreeDifferentSheetsAndKnowTheirLetters) {
@@ -125,9 +133,11 @@ TEST_F(Level1LastWavesSetupTest, EachWavesTalkKeepsItsOrderAndItsTimes) {
 TEST_F(Level1LastWavesSetupTest, TheNoblemansGroupSetsOffOnlyAfterTheServantsPromise) {
     start_wave(4);
     auto& s = gs();
-    // The last climb ends with the group standing in room 3.
-    ASSERT_TRUE(run_until([&] { return s.enemy_group_current_room[1] == 3; }));
+    // The last climb ends with the nobleman's order; nothing of the castle
+    // knows the group is in until the hand-over.
+    ASSERT_TRUE(run_until(final_line));
     const double climbed = plat::now_ms();
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
     EXPECT_TRUE(s.enemy_text[1]);
     EXPECT_TRUE(s.skip_button);
     ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[2]); }));
@@ -163,7 +173,7 @@ TEST_F(Level1LastWavesSetupTest, ASkipAtAnyMomentLeavesTheGroupWhereTheIntroWoul
             bool reached = true;
             if (moment == 0) run_ms(1400);
             if (moment == 1) reached = run_until([&] { return bool(s.enemy_text[1]); });
-            if (moment >= 2) reached = run_until([&] { return s.enemy_group_current_room[1] == 3; });
+            if (moment >= 2) reached = run_until(final_line);
             if (moment == 3) reached = run_until([&] { return bool(s.enemy_text[wave == 4 ? 2 : 1]); });
             ASSERT_TRUE(reached);
             tap_skip();

@@ -489,6 +489,53 @@ TEST_F(Platform, SoundsAreRecorded) {
     EXPECT_TRUE(plat::take_sound_log().empty());
 }
 
+TEST_F(Platform, TheSoundLogHoldsOnlyWhatTheNextTakeReturns) {
+    plat::play_sound("sfx2");
+    ASSERT_EQ(plat::take_sound_log().size(), 1u);
+    EXPECT_TRUE(plat::sound_log().empty()) << "what was taken is let go";
+    plat::play_sound("sfx3");
+    ASSERT_EQ(plat::sound_log().size(), 1u);
+    EXPECT_EQ(plat::sound_log()[0].sound, "sfx3");
+    EXPECT_EQ(plat::engine_counts().sounds_logged, 1u);
+    // Where nothing takes it (the window), nothing is kept.
+    plat::keep_sound_log(false);
+    EXPECT_TRUE(plat::sound_log().empty());
+    plat::play_sound("sfx2");
+    plat::stop_channel(3);
+    EXPECT_TRUE(plat::take_sound_log().empty());
+    plat::keep_sound_log(true);
+    plat::play_sound("sfx2");
+    EXPECT_EQ(plat::take_sound_log().size(), 1u);
+}
+
+TEST_F(Platform, CountsShowWhatTheTreeAndTheEngineHold) {
+    const plat::EngineCounts fresh = plat::engine_counts();
+    const size_t live = plat::live_objects();
+    EXPECT_EQ(plat::tree_size(plat::stage()), 1u);
+    plat::Ref group = plat::new_group();
+    plat::Ref kept = plat::new_rect(group, 0, 0, 5, 5);
+    plat::new_text(group, "a", 0, 0, "Calisto MT", 20);
+    EXPECT_EQ(plat::tree_size(plat::stage()), 4u);
+    EXPECT_EQ(plat::tree_size(group), 3u);
+    EXPECT_EQ(plat::live_objects(), live + 3);
+    plat::timer(100, [] {});
+    plat::tween(kept, {.x = 5.0, .time = 100});
+    EXPECT_EQ(plat::engine_counts().timers, fresh.timers + 1);
+    EXPECT_EQ(plat::engine_counts().tweens, fresh.tweens + 1);
+    group->remove();
+    EXPECT_EQ(plat::tree_size(plat::stage()), 1u);
+    // Removed objects a field still holds live on until the field lets go;
+    // the text nobody holds is gone.
+    EXPECT_EQ(plat::live_objects(), live + 2);
+    kept.reset();
+    group.reset();
+    // The tween of the removed rectangle is dropped in the next frame, and
+    // lets go of it.
+    plat::run_for_ms(200);
+    EXPECT_EQ(plat::live_objects(), live);
+    EXPECT_EQ(plat::engine_counts(), fresh);
+}
+
 TEST_F(Platform, AlertWaitsForItsAnswer) {
     int clicked = 0;
     plat::show_alert("Quit", "Leave the level?", {"OK", "Cancel"}, [&](int i) { clicked = i; });

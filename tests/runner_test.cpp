@@ -1,8 +1,6 @@
 // The headless runner, run as the real program with scripts.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -10,38 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/castle_process.h"
+
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-};
-
-RunResult run_castle(const std::string& args, const std::string& script) {
-    static int n = 0;
-    const std::string path =
-        ::testing::TempDir() + "/script" + std::to_string(getpid()) + "_" + std::to_string(++n) + ".txt";
-    std::ofstream(path) << script;
-    const std::string cmd = std::string(CASTLE_BINARY) + " --headless --script " + path + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t got = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), got);
-    const int st = pclose(p);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
-}
-
-std::vector<nlohmann::json> json_lines(const std::string& out) {
-    std::vector<nlohmann::json> v;
-    size_t pos = 0;
-    while (pos < out.size()) {
-        size_t nl = out.find('\n', pos);
-        if (nl == std::string::npos) nl = out.size();
-        v.push_back(nlohmann::json::parse(out.substr(pos, nl - pos)));
-        pos = nl + 1;
-    }
-    return v;
-}
+using castle::testing::json_lines;
+using castle::testing::run_castle;
+using castle::testing::RunResult;
 
 TEST(Runner, BadScriptsStopWithStatus2NamingTheLine) {
     struct Case {

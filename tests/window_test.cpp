@@ -419,6 +419,61 @@ TEST_F(Offscreen, BloomGlowsAroundTheMonsterAndEmittersThrowFadingPoints) {
     EXPECT_EQ(shot().bright(900, 500, 1100, 700, 30), 0);
 }
 
+TEST_F(Offscreen, WhatIsLeftUndrawnIsOnlyWhatCannotBeSeen) {
+    // Under an opaque rect that fills the screen: never seen.
+    plat::Ref under = plat::new_rect({}, 100, 100, 100, 100);
+    under->fill = {0, 1, 0};
+    plat::Ref cover = plat::new_rect({}, 640, 360, 1280, 720);
+    cover->fill = {1, 0, 0};
+    // On it: a half-seen veil over the whole screen, and things drawn through it.
+    plat::Ref blue = plat::new_rect({}, 400, 200, 100, 100);
+    blue->fill = {0, 0, 1};
+    plat::Ref veil = plat::new_rect({}, 640, 360, 1280, 720);
+    veil->fill = {1, 1, 1};
+    veil->alpha = 0.5;
+    // Partly off the screen: its inside half is drawn.
+    plat::Ref edge = plat::new_rect({}, 0, 600, 100, 100);
+    edge->fill = {0, 0, 0};
+    // A group too faint to show (under 1/255) shows none of its children.
+    plat::Ref faded = plat::new_group();
+    faded->alpha = 0.001;
+    plat::Ref in_faded = plat::new_rect(faded, 900, 200, 100, 100);
+    in_faded->fill = {0, 0, 0};
+    plat::Ref text = plat::new_text({}, "I", 900, 500, "DejaVu Sans", 40);
+    text->fill = {0, 0, 0};
+
+    Shot s = shot();
+    const Rgb pink{255, 128, 128}, light_blue{128, 128, 255};
+    auto close_to = [](Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    EXPECT_TRUE(close_to(s.at(120, 120), pink)) << s.at(120, 120);
+    EXPECT_TRUE(close_to(s.at(400, 200), light_blue)) << s.at(400, 200);
+    EXPECT_EQ(s.at(20, 600), kBlack);
+    EXPECT_TRUE(close_to(s.at(70, 600), pink)) << s.at(70, 600);
+    EXPECT_TRUE(close_to(s.at(900, 200), pink)) << s.at(900, 200);
+    auto ink = [](const Shot& shot) {
+        int n = 0;
+        for (double y = 440; y < 560; ++y)
+            for (double x = 700; x < 1100; ++x) n += shot.at(x, y).g < 100;
+        return n;
+    };
+    const int one_letter = ink(s);
+    EXPECT_GT(one_letter, 20);
+
+    // Text changed is drawn anew, and drawn as before when changed back.
+    text->set_text("WWWW");
+    const int four_letters = ink(shot());
+    EXPECT_GT(four_letters, 4 * one_letter);
+    text->set_text("I");
+    EXPECT_EQ(ink(shot()), one_letter);
+    // The veil taken away: the cover is all there is under the blue.
+    veil->remove();
+    Shot bare = shot();
+    EXPECT_EQ(bare.at(120, 120), (Rgb{255, 0, 0}));
+    EXPECT_EQ(bare.at(400, 200), (Rgb{0, 0, 255}));
+}
+
 TEST(WindowFonts, GameFontsMapToDejaVuUnlessTheGameShipsThem) {
     plat::reset();
     const fs::path root = fresh_dir("fonts");
@@ -706,6 +761,27 @@ TEST(WindowSound, MissingSoundsAreSilentAndReportedOnceKnownOnesPlayOnTheirChann
     }
     plat::set_audio_backend(nullptr);
     audio.reset();
+    plat::reset();
+    fs::remove_all(root);
+}
+
+TEST(WindowSound, TheWindowKeepsNoLogOfTheSoundsPlayed) {
+    plat::reset();
+    const fs::path root = fresh_dir("sound_log");
+    plat::set_resource_root(root.string());
+    size_t most = 0;
+    plat::add_frame_listener([&] {
+        plat::play_sound("sfx2");
+        most = std::max(most, plat::sound_log().size());
+    });
+    plat::WindowOptions o;
+    o.max_frames = 30;
+    o.audio = false;
+    ASSERT_EQ(plat::run_window(o), 0);
+    EXPECT_EQ(most, 0u);
+    // Headless again: the runner's `sounds` reads the log.
+    plat::play_sound("sfx2");
+    EXPECT_EQ(plat::take_sound_log().size(), 1u);
     plat::reset();
     fs::remove_all(root);
 }

@@ -9,9 +9,6 @@ namespace castle {
 
 void intro_end_stage_1(int n) {
     auto& s = gs();
-    s.enemy_group_separated = false;
-    for (int i = 1; i <= n; ++i) s.enemy_room_pos[i] = 3;
-    s.enemy_group_current_room[1] = 3;
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     for (int k = 1; k <= n; ++k) {
         // The top bar's entry is the visitor's frame there, where the level
@@ -21,19 +18,43 @@ void intro_end_stage_1(int n) {
     }
 }
 
-void intro_end_stage_2(int n) {
+bool intro_under_way() {
+    const auto& s = gs();
+    return s.skip_button && !s.screen_fader;
+}
+
+void intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by) {
     auto& s = gs();
+    // The start clears every group's room; a room written means a skip has
+    // handed the group over already, and a black screen that one is coming.
+    bool handed_over = false;
+    for (const HandOverGroup& g : groups)
+        handed_over = handed_over || (g.group >= 1 && g.group <= 2 && s.enemy_group_current_room[g.group] != 0);
+    if (by == HandOverBy::intro && (s.screen_fader || handed_over)) return;
     plat::remove(s.skip_button);
+    s.enemy_group_separated = groups.size() > 1;
     s.blood_harvest_start = true;
-    s.enemy_movement_randomizer[1] = true;
     const std::array tables{&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
                             &s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel,
                             &s.enemy5_body_collision_parallel, &s.enemy6_body_collision_parallel};
-    for (int i = 1; i <= n && i <= 6; ++i) {
-        auto& t = *tables[static_cast<size_t>(i - 1)];
-        for (int k = 1; k <= 6; ++k) t[k] = k % 2 == 1;
+    for (const HandOverGroup& g : groups) {
+        if (g.group < 1 || g.group > 2) continue;
+        for (int i : g.members) {
+            if (i < 1 || i > 6) continue;
+            s.enemy_room_pos[i] = g.room;
+            auto& t = *tables[static_cast<size_t>(i - 1)];
+            for (int k = 1; k <= 6; ++k) t[k] = k % 2 == 1;
+        }
+        s.enemy_group_current_room[g.group] = g.room;
+        s.enemy_movement_randomizer[g.group] = true;
+        s.enemy_action_parallel[g.group] = true;
     }
-    s.enemy_action_parallel[1] = true;
+}
+
+void intro_end_stage_2(int n, HandOverBy by) {
+    HandOverGroup g;
+    for (int i = 1; i <= n; ++i) g.members.push_back(i);
+    intro_hand_over({g}, by);
 }
 
 }  // namespace castle

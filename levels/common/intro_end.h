@@ -1,14 +1,37 @@
 // The end of a wave's intro, shared by the intro that runs out and the
 // controller's skip, so both leave the same positions, rooms and flags.
+//
+// Nothing of the castle knows the visitors are in until the hand-over
+// writes their rooms: a room handler started while the intro still talks
+// would be cut short by the group's first step. The hand-over comes once:
+// by the intro's last line, or by the skip, whichever is first; once a skip
+// is under way, the intro's own hand-over does nothing.
 #pragma once
+
+#include <vector>
 
 namespace castle {
 
-// First stage, when the last climb ends: the group stands in room 3 and the
-// visitors' taps open their statistics.
+// A group as the intro hands it over: its members and the room they stand in.
+struct HandOverGroup {
+    int group = 1;
+    std::vector<int> members;
+    int room = 3;
+};
+
+enum class HandOverBy { intro, skip };
+
+// When the last climb ends: the visitors' taps open their statistics.
 void intro_end_stage_1(int n);
-// Second stage, when the final line is over: the skip button goes and the
-// group may take its first step.
-void intro_end_stage_2(int n);
+
+// A skip may start: the intro's skip button stands and no skip is under way.
+bool intro_under_way();
+
+// The hand-over: the skip button goes, each group's members stand in its
+// room, the group's room is written, and the groups may take their first
+// step. By the intro, nothing once a skip is under way or has handed over.
+void intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by);
+// One group, visitors 1..n, in room 3.
+void intro_end_stage_2(int n, HandOverBy by);
 
 }  // namespace castle

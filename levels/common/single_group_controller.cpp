@@ -97,8 +97,8 @@ void SingleGroupController::intro_skip(const WaveConfig& config) {
     auto& s = gs();
     if (!s.intro_skipped) return;
     s.intro_skipped = false;
-    // A skip is honoured once, while the intro still has its button.
-    if (s.screen_fader || !s.skip_button) return;
+    // A skip is honoured once, while the intro is under way.
+    if (!intro_under_way()) return;
 
     Ref fader = plat::new_rect({}, layout::W / 2, layout::H / 2, layout::W, layout::H);
     fader->fill = {0, 0, 0};
@@ -138,7 +138,7 @@ void SingleGroupController::intro_skip(const WaveConfig& config) {
                             }
                             plat::tween(fader, {.alpha = 0.0, .time = kFadeMs, .on_complete = [fader, n]() mutable {
                                                     intro_end_stage_1(n);
-                                                    intro_end_stage_2(n);
+                                                    intro_end_stage_2(n, HandOverBy::skip);
                                                     plat::remove(fader);
                                                     plat::remove(gs().screen_fader);
                                                 }});

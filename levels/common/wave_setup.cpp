@@ -62,7 +62,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
         intro_end_stage_1(n);
         show_sequence(gs().enemy[n], "standby");
         const int count = n;
-        script::run(final_lines, [count] { intro_end_stage_2(count); });
+        script::run(final_lines, [count] { intro_end_stage_2(count, HandOverBy::intro); });
     }
 };
 

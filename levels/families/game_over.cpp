@@ -37,6 +37,7 @@ void show_picture(const std::weak_ptr<GameOverScreen>& weak) {
     image->x = W / 2;
     image->y = H / 2;
     image->alpha = 0;
+    image->name = "game_over_picture";
     // Until it is in, the picture only swallows what reaches it.
     image->on_tap([](const plat::Event&) { return true; });
     image->on_touch([](const plat::Event&) { return true; });

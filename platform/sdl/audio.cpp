@@ -31,11 +31,16 @@ public:
         }
         Mix_AllocateChannels(kChannels);
         open_ = true;
+        start_music();
     }
 
     ~MixerAudio() override {
         if (!open_) return;
         Mix_HaltChannel(-1);
+        if (music_) {
+            Mix_HaltMusic();
+            Mix_FreeMusic(music_);
+        }
         for (auto& [k, c] : chunks_)
             if (c) Mix_FreeChunk(c);
         Mix_CloseAudio();
@@ -64,6 +69,25 @@ public:
 
 private:
     bool open_ = false;
+    Mix_Music* music_ = nullptr;
+
+    // The castle's tune loops quietly under everything the game plays, on
+    // the mixer's music stream, apart from the game's 32 channels.
+    void start_music() {
+        std::error_code ec;
+        const std::string file = resource_path("assets/sounds/music.ogg");
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            sdl::report_once("music", "no music (" + file + " is missing): the castle is quiet");
+            return;
+        }
+        music_ = Mix_LoadMUS(file.c_str());
+        if (!music_) {
+            sdl::report_once("music", "music " + file + " cannot be played (" + Mix_GetError() + ")");
+            return;
+        }
+        Mix_VolumeMusic(MIX_MAX_VOLUME / 4);
+        Mix_FadeInMusic(music_, -1, 3000);
+    }
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
 
     static int mixer_channel(int channel) { return channel >= 1 && channel < kChannels ? channel : -1; }

@@ -37,10 +37,15 @@ Canvas& canvas() {
 
 }  // namespace
 
-void write_screenshot(const std::string& png_path, int alert_held) {
+void paint_offscreen(int alert_held) {
     Canvas& c = canvas();
     c.painter->paint(alert_held);
     SDL_RenderPresent(c.renderer);  // flushes the queued drawing into the surface
+}
+
+void write_screenshot(const std::string& png_path, int alert_held) {
+    paint_offscreen(alert_held);
+    Canvas& c = canvas();
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(c.surface, SDL_PIXELFORMAT_RGB24, 0);
     if (!rgb) throw std::runtime_error("screenshot " + png_path + ": " + SDL_GetError());
     const int rc = IMG_SavePNG(rgb, png_path.c_str());

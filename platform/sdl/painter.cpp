@@ -50,6 +50,14 @@ SDL_FRect frect(const Bounds& b) {
                      static_cast<float>(y1 - y0)};
 }
 
+// Edges on whole pixels: renderers disagree on how partly covered pixels
+// are filled, so the window's renderer and the software one would give
+// pictures a pixel apart; snapped, they agree, and edges stay crisp.
+SDL_FRect snapped(const SDL_FRect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return SDL_FRect{x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
 }  // namespace
 
 void ensure_libraries() {
@@ -93,9 +101,12 @@ const Painter::Image& Painter::image(const std::string& path) {
         img.tex = SDL_CreateTextureFromSurface(r_, s);
         img.w = s->w;
         img.h = s->h;
+        img.opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_HasColorKey(s);
         SDL_FreeSurface(s);
         if (img.tex) {
             SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
+            // Smooth scaling in the window and off the screen alike, whatever the hints say.
+            SDL_SetTextureScaleMode(img.tex, SDL_ScaleModeLinear);
         } else {
             report_once("image:" + full, "error: cannot use image " + full + ": " + SDL_GetError());
         }
@@ -107,7 +118,12 @@ const Painter::Image& Painter::image(const std::string& path) {
 
 TTF_Font* Painter::font(const std::string& name, int px) {
     if (!g_ttf_ok) return nullptr;
-    const std::string file = font_file_for(name);
+    std::string file_key = resource_root();
+    file_key += '\x1f';
+    file_key += name;
+    auto known = font_files_.find(file_key);
+    if (known == font_files_.end()) known = font_files_.emplace(file_key, font_file_for(name)).first;
+    const std::string& file = known->second;
     auto key = std::make_pair(file, px);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = nullptr;
@@ -148,8 +164,8 @@ const Painter::TextTex* Painter::text_texture(const std::string& font_name, int 
     return slot.tex ? &slot : nullptr;
 }
 
-void Painter::sweep_text_cache() {
-    // Speech lines come and go; drop what has not been drawn for a while.
+void Painter::sweep_caches() {
+    // Speech lines and counters come and go; drop what has not been drawn for a while.
     constexpr int64_t kKeep = 90;
     if (paints_ % kKeep != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();) {
@@ -160,15 +176,34 @@ void Painter::sweep_text_cache() {
             ++it;
         }
     }
+    std::erase_if(labels_, [&](const auto& e) { return e.second.used + kKeep < paints_; });
+    std::erase_if(layouts_, [&](const auto& e) { return e.second.used + kKeep < paints_; });
+}
+
+const std::vector<std::string>& Painter::text_lines(const Obj& o) {
+    // Laid out again only when the text, its size or its wrap changes.
+    std::string key = std::to_string(o.font_size);
+    key += '\x1f';
+    key += std::to_string(o.wrap_width);
+    key += '\x1f';
+    key += o.text();
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) it = layouts_.emplace(std::move(key), Lines{o.lines(), 0}).first;
+    it->second.used = paints_;
+    return it->second.lines;
 }
 
 // ---------------------------------------------------------------- primitives
 
 void Painter::fill_rect(double x, double y, double w, double h, Color c, double alpha) {
     if (w <= 0 || h <= 0 || alpha <= 0) return;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, u8(c.r), u8(c.g), u8(c.b), u8(alpha));
-    SDL_FRect rc{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    // An opaque fill blends to itself: the plain fill is the same picture, many times faster.
+    const Uint8 a = u8(alpha);
+    SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, u8(c.r), u8(c.g), u8(c.b), a);
+    const SDL_FRect rc =
+        snapped({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
+    if (rc.w <= 0 || rc.h <= 0) return;
     SDL_RenderFillRectF(r_, &rc);
 }
 
@@ -189,8 +224,8 @@ void Painter::draw_line(const std::string& font_name, double size, const std::st
     double w = t->w;
     // The layout's width is what the game logic measured; keep the glyphs inside it.
     if (max_w > 0 && w > max_w + 1) w = max_w;
-    SDL_FRect d{static_cast<float>(x - align * w), static_cast<float>(top + (line_h - t->h) / 2),
-                static_cast<float>(w), static_cast<float>(t->h)};
+    const SDL_FRect d = snapped({static_cast<float>(x - align * w), static_cast<float>(top + (line_h - t->h) / 2),
+                                 static_cast<float>(w), static_cast<float>(t->h)});
     SDL_SetTextureColorMod(t->tex, u8(c.r), u8(c.g), u8(c.b));
     SDL_SetTextureAlphaMod(t->tex, u8(alpha));
     SDL_RenderCopyF(r_, t->tex, nullptr, &d);
@@ -200,23 +235,60 @@ void Painter::draw_line(const std::string& font_name, double size, const std::st
 
 void Painter::paint(int alert_held) {
     ++paints_;
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    items_.clear();
     Ref root = stage();
-    if (Obj* s = root.get()) draw_tree(*s, 1.0);
+    if (Obj* s = root.get()) collect(*s, 1.0);
+    // Whatever lies under the last opaque object that fills the screen is never seen.
+    size_t first = 0;
+    bool covered = false;
+    for (size_t i = items_.size(); i-- > 0 && !covered;) {
+        if (covers_screen(*items_[i].obj, items_[i].alpha)) {
+            first = i;
+            covered = true;
+        }
+    }
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    for (size_t i = first; i < items_.size(); ++i) {
+        Obj& o = *items_[i].obj;
+        // Off the screen: skipped, unless it draws outside its bounds (glow, particles).
+        if (o.kind != Kind::Emitter && !o.bloom) {
+            constexpr double kMargin = 16;
+            const SDL_FRect d = frect(o.bounds());
+            if (d.x + d.w < -kMargin || d.y + d.h < -kMargin || d.x > kContentWidth + kMargin ||
+                d.y > kContentHeight + kMargin)
+                continue;
+        }
+        draw_object(o, items_[i].alpha);
+    }
     if (const Alert* a = open_alert()) draw_alert(*a, alert_held);
-    sweep_text_cache();
+    sweep_caches();
 }
 
-void Painter::draw_tree(Obj& o, double alpha) {
+void Painter::collect(Obj& o, double alpha) {
     if (!o.visible || o.removed()) return;
     const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
-    if (a <= 0) return;
-    draw_object(o, a);
+    // Below 1/255 nothing of it, nor of its children, reaches the screen.
+    if (u8(a) == 0) return;
+    if (o.kind != Kind::Group) items_.push_back({&o, a});
     for (const auto& c : o.children())
-        if (c) draw_tree(*c, a);
+        if (c) collect(*c, a);
+}
+
+bool Painter::covers_screen(Obj& o, double alpha) {
+    if (u8(alpha) != 255 || o.kind == Kind::Group || o.kind == Kind::Text || o.kind == Kind::Emitter) return false;
+    const SDL_FRect d = frect(o.bounds());
+    if (d.x > 0 || d.y > 0 || d.x + d.w < kContentWidth || d.y + d.h < kContentHeight) return false;
+    if (o.kind == Kind::Rect) return true;
+    const SheetRef& sheet = o.kind == Kind::Button && o.button.sheet ? o.button.sheet : o.sheet;
+    if (o.kind == Kind::Button && !sheet) return true;  // the plain grey face
+    const std::string& path = sheet ? sheet->path : o.image;
+    const Image& img = image(path);
+    return !img.tex || img.opaque;  // a placeholder is an opaque fill
 }
 
 void Painter::draw_object(Obj& o, double alpha) {
@@ -284,10 +356,11 @@ void Painter::draw_picture(Obj& o, const std::string& path, const Sheet* sheet, 
     if (o.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (o.yscale < 0) flip |= SDL_FLIP_VERTICAL;
     if (o.bloom) draw_glow(img.tex, &src, b, static_cast<SDL_RendererFlip>(flip), o.bloom_params, alpha);
-    SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(img.tex, img.opaque && u8(alpha) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(img.tex, u8(o.fill.r), u8(o.fill.g), u8(o.fill.b));
     SDL_SetTextureAlphaMod(img.tex, u8(alpha));
-    SDL_RenderCopyExF(r_, img.tex, &src, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const SDL_FRect to = snapped(d);
+    SDL_RenderCopyExF(r_, img.tex, &src, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::draw_glow(SDL_Texture* tex, const SDL_Rect* src, const Bounds& b, SDL_RendererFlip flip,
@@ -333,6 +406,32 @@ void Painter::draw_placeholder(const std::string& path, int frame, const Bounds&
     if (!named || d.h < 9 || d.w < 14) return;
     const Color ink = luminance(fill) > 0.55 ? Color{0.08, 0.08, 0.08} : Color{1, 1, 1};
     const double room = d.w - 2 * t - 4;
+    const Label& label = placeholder_label_fit(path, frame, d.w, d.h, t);
+    const double lh = label.size * 1.25;
+    double top = d.y + (d.h - lh * static_cast<double>(label.lines.size())) / 2;
+    for (const auto& l : label.lines) {
+        draw_line("", label.size, l, d.x + d.w / 2, top, lh, 0.5, room, ink, alpha);
+        top += lh;
+    }
+}
+
+const Painter::Label& Painter::placeholder_label_fit(const std::string& path, int frame, double w, double h,
+                                                     double t) {
+    // Fitted once per file, frame and size: measuring text is the dear part of a placeholder.
+    std::string key = path;
+    key += '\x1f';
+    key += std::to_string(frame);
+    key += '\x1f';
+    key += std::to_string(w);
+    key += '\x1f';
+    key += std::to_string(h);
+    if (auto it = labels_.find(key); it != labels_.end()) {
+        it->second.used = paints_;
+        return it->second;
+    }
+    Label fit;
+    fit.used = paints_;
+    const double room = w - 2 * t - 4;
     // The full label if it fits, else without the extension, else on two lines.
     const std::string full = placeholder_label(path, frame);
     std::string stem = std::filesystem::path(path).stem().string();
@@ -341,24 +440,22 @@ void Painter::draw_placeholder(const std::string& path, int frame, const Bounds&
     const std::vector<std::vector<std::string>> choices = {
         {full}, {tag.empty() ? stem : stem + " " + tag}, tag.empty() ? std::vector<std::string>{stem}
                                                                      : std::vector<std::string>{stem, tag}};
-    const double biggest = std::clamp(d.h * 0.3, 8.0, 16.0);
-    for (size_t ci = 0; ci < choices.size(); ++ci) {
+    const double biggest = std::clamp(h * 0.3, 8.0, 16.0);
+    for (size_t ci = 0; ci < choices.size() && fit.lines.empty(); ++ci) {
         const auto& lines = choices[ci];
         const bool last = ci + 1 == choices.size();
         for (double size = biggest; size >= 7; size -= 1) {
             const double lh = size * 1.25;
-            if (lh * static_cast<double>(lines.size()) > d.h - 2 * t) continue;
+            if (lh * static_cast<double>(lines.size()) > h - 2 * t) continue;
             double widest = 0;
             for (const auto& l : lines) widest = std::max(widest, measure("", size, l));
             if (widest > room && !(last && size - 1 < 7)) continue;
-            double top = d.y + (d.h - lh * static_cast<double>(lines.size())) / 2;
-            for (const auto& l : lines) {
-                draw_line("", size, l, d.x + d.w / 2, top, lh, 0.5, room, ink, alpha);
-                top += lh;
-            }
-            return;
+            fit.lines = lines;
+            fit.size = size;
+            break;
         }
     }
+    return labels_.emplace(std::move(key), std::move(fit)).first->second;
 }
 
 double Painter::measure(const std::string& font_name, double size, const std::string& line) {
@@ -370,7 +467,7 @@ double Painter::measure(const std::string& font_name, double size, const std::st
 
 void Painter::draw_text_obj(Obj& o, const Bounds& b, double alpha) {
     if (o.text().empty()) return;
-    const std::vector<std::string> lines = o.lines();
+    const std::vector<std::string>& lines = text_lines(o);
     const double lh = text_line_height(o.font_size);
     const SDL_FRect d = frect(b);
     const bool wrapped = o.wrap_width > 0;

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -36,6 +37,21 @@ private:
     struct Image {
         SDL_Texture* tex = nullptr;  // null: draw a placeholder
         int w = 0, h = 0;
+        bool opaque = false;  // no alpha channel: hides what lies under it
+    };
+    // A placeholder's label as fitted into its box: the lines and their size.
+    struct Label {
+        std::vector<std::string> lines;
+        double size = 0;
+        int64_t used = 0;
+    };
+    struct Lines {
+        std::vector<std::string> lines;
+        int64_t used = 0;
+    };
+    struct Item {
+        Obj* obj;
+        double alpha;
     };
     struct TextTex {
         SDL_Texture* tex = nullptr;
@@ -46,15 +62,23 @@ private:
     SDL_Renderer* r_;
     std::unordered_map<std::string, Image> images_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // Font name (under a resource root) to its file, so no file is looked up per line drawn.
+    std::unordered_map<std::string, std::string> font_files_;
     std::unordered_map<std::string, TextTex> texts_;
+    std::unordered_map<std::string, Label> labels_;
+    std::unordered_map<std::string, Lines> layouts_;
+    std::vector<Item> items_;  // this frame's drawing list, reused
     int64_t paints_ = 0;
 
     const Image& image(const std::string& path);
     TTF_Font* font(const std::string& name, int px);
     const TextTex* text_texture(const std::string& font_name, int px, const std::string& line);
-    void sweep_text_cache();
+    void sweep_caches();
+    const Label& placeholder_label_fit(const std::string& path, int frame, double w, double h, double t);
+    const std::vector<std::string>& text_lines(const Obj& o);
 
-    void draw_tree(Obj& o, double alpha);
+    void collect(Obj& o, double alpha);
+    bool covers_screen(Obj& o, double alpha);
     void draw_object(Obj& o, double alpha);
     void draw_picture(Obj& o, const std::string& path, const Sheet* sheet, int frame, const Bounds& b,
                       double alpha);

@@ -1,5 +1,5 @@
-// Drawing the current frame into a PNG, shared by the window and the
-// off-screen renderer so both give the same picture.
+// Drawing the current frame into a PNG with the off-screen software
+// renderer, where there is no window (the window shoots with its own).
 #pragma once
 
 #include <string>
@@ -8,5 +8,9 @@ namespace plat::sdl {
 
 // Throws std::runtime_error naming the file when it cannot be written.
 void write_screenshot(const std::string& png_path, int alert_held);
+
+// Draws the current frame on the off-screen canvas without writing it out:
+// what a shot costs before the PNG, for the frame benchmark.
+void paint_offscreen(int alert_held = 0);
 
 }  // namespace plat::sdl

@@ -1,13 +1,17 @@
 #include "platform/sdl/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "platform/sdl/painter.h"
-#include "platform/sdl/shot.h"
 
 namespace plat {
 
@@ -80,6 +84,26 @@ public:
     void present() override {
         SDL_SetRenderTarget(r_, target_);
         painter_.paint(input_.alert_button_held());
+        show();
+    }
+
+    // The current frame drawn by the window's own renderer into its content
+    // texture, read back and written as a 1280 x 720 PNG.
+    void shot(const std::string& png_path) {
+        SDL_SetRenderTarget(r_, target_);
+        painter_.paint(input_.alert_button_held());
+        SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, kContentWidth, kContentHeight, 24, SDL_PIXELFORMAT_RGB24);
+        const bool read = rgb && SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) == 0;
+        std::string error = read ? "" : SDL_GetError();
+        SDL_SetRenderTarget(r_, nullptr);
+        if (read && IMG_SavePNG(rgb, png_path.c_str()) != 0) error = IMG_GetError();
+        if (rgb) SDL_FreeSurface(rgb);
+        if (!error.empty()) throw std::runtime_error("cannot write screenshot " + png_path + ": " + error);
+    }
+
+private:
+    // The content texture letterboxed into the window.
+    void show() {
         SDL_SetRenderTarget(r_, nullptr);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -94,7 +118,6 @@ public:
         (void)win_;
     }
 
-private:
     SDL_Window* win_;
     SDL_Renderer* r_;
     SDL_Texture* target_;
@@ -114,6 +137,7 @@ struct Session {
         set_presenter(nullptr);
         set_screenshot_handler({});
         if (audio_set) set_audio_backend(nullptr);
+        keep_sound_log(true);
         presenter.reset();
         if (target) SDL_DestroyTexture(target);
         if (r) SDL_DestroyRenderer(r);
@@ -163,15 +187,18 @@ int run_window(const WindowOptions& options) {
     WindowInput input;
     s.presenter = std::make_unique<WindowPresenter>(s.win, s.r, s.target, input);
     set_presenter(s.presenter.get());
-    set_screenshot_handler(
-        [&input](const std::string& png_path) { sdl::write_screenshot(png_path, input.alert_button_held()); });
+    WindowPresenter* presenter = s.presenter.get();
+    set_screenshot_handler([presenter](const std::string& png_path) { presenter->shot(png_path); });
+    keep_sound_log(false);  // nothing in the window takes it
     if (options.audio) {
         set_audio_backend(make_mixer_audio());
         s.audio_set = true;
     }
 
     const double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-    Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    auto wall_ms = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_ms; };
+    FramePacer pacer(0);
     int64_t frames = 0;
     SDL_FingerID finger = 0;
     bool finger_down = false;
@@ -218,22 +245,31 @@ int run_window(const WindowOptions& options) {
             }
         }
         if (!running) break;
+        if (options.before_frame && !options.before_frame()) break;
 
         step_frame();  // its presenter step draws the frame
         ++frames;
         if (options.max_frames > 0 && frames >= options.max_frames) break;
-
-        // Keep to 30 frames a second of wall time; after a long stall
-        // (a dragged window, a breakpoint) start counting afresh.
-        const double due_ms = static_cast<double>(frames) * kFrameMs;
-        const double now = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks_per_ms;
-        if (due_ms > now) {
-            SDL_Delay(static_cast<Uint32>(due_ms - now));
-        } else if (now - due_ms > 10 * kFrameMs) {
-            start = SDL_GetPerformanceCounter() - static_cast<Uint64>(due_ms * ticks_per_ms);
-        }
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pacer.sleep_after_frame(wall_ms())));
     }
     return 0;
+}
+
+double FramePacer::sleep_after_frame(double now_ms) {
+    due_ms_ += kFrameMs;
+    // Late: the frame times already past are let go, not run back to back.
+    if (now_ms >= due_ms_) due_ms_ += kFrameMs * (std::floor((now_ms - due_ms_) / kFrameMs) + 1);
+    return due_ms_ - now_ms;
+}
+
+std::string no_display() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // What SDL falls back to where there is no screen: a window nobody sees.
+    if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev")
+        return "SDL can only use its \"" + driver + "\" video driver";
+    return {};
 }
 
 }  // namespace plat

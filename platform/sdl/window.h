@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,16 +37,43 @@ struct WindowOptions {
     bool fullscreen = false;   // desktop-sized borderless window
     bool audio = true;         // open SDL2_mixer and install it as the audio back end
     int64_t max_frames = 0;    // stop after this many frames; 0 runs until the window is closed
+    // Asked before each frame, after the window's events are in: false ends
+    // the loop. A script run feeds its commands here, a frame at a time.
+    std::function<bool()> before_frame;
 };
 
 // Opens a resizable window and runs the game in it until the window is
-// closed (or max_frames have run). Each turn of the loop polls events,
-// injects them as taps, touches and back-key presses, calls
-// plat::step_frame() (whose presenter step draws the frame) and then waits
-// for the next 1/30 s. While it runs, it is the presenter, the audio back end
-// and the screenshot handler; all three are taken down again on return.
+// closed (or max_frames have run, or before_frame says stop). Each turn of
+// the loop polls events, injects them as taps, touches and back-key
+// presses, calls plat::step_frame() (whose presenter step draws the frame)
+// and then sleeps until the next 1/30 s is due. While it runs, it is the
+// presenter, the audio back end and the screenshot handler (a shot is drawn
+// by the window's own renderer), and keeps no sound log (nothing takes it);
+// all of it is undone again on return.
 // Returns 0, or 1 when no window could be opened (the reason is on stderr).
+// It runs on any video driver, the dummy one too; no_display() tells
+// whether a person would see it.
 int run_window(const WindowOptions& options = {});
+
+// Empty when SDL finds a display to open a window on; otherwise why not:
+// no video driver at all, or only one that shows nothing (off-screen,
+// dummy), as on a machine with no display or with SDL_VIDEODRIVER=dummy.
+std::string no_display();
+
+// Keeps the window loop to 30 frames a second of wall time by sleeping.
+// A frame that ran late is not made up by running the next ones back to
+// back (that would burn a core on a slow machine): the loop sleeps to the
+// next frame time still ahead.
+class FramePacer {
+public:
+    explicit FramePacer(double start_ms) : due_ms_(start_ms) {}
+    // Called when a frame is done, with the wall time now: how long to
+    // sleep, in ms, to the next frame time after now (so always more than 0).
+    double sleep_after_frame(double now_ms);
+
+private:
+    double due_ms_;  // when the frame just run was due
+};
 
 // Installs a screenshot handler that draws the current frame with a software
 // renderer on an SDL surface and writes it as a 1280 x 720 PNG. Needs no
@@ -139,6 +167,7 @@ std::string font_file_for(const std::string& font_name);
 // The names the main program knows the window back end by.
 namespace castle_window {
 using plat::install_offscreen_renderer;
+using plat::no_display;
 using plat::run_window;
 using plat::WindowOptions;
 }  // namespace castle_window

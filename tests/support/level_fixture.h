@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "state/game_state.h"
 #include "platform/platform.h"
@@ -79,6 +80,16 @@ protected:
         plat::inject_tap(W / 1.12, H / 1.13);
         plat::step_frame();
     }
+    // The back key, then the alert's OK (button 1): the level selection.
+    void leave_by_back_key() {
+        plat::inject_key("down", "back");
+        plat::inject_key("up", "back");
+        plat::step_frame();
+        ASSERT_TRUE(plat::open_alert());
+        plat::click_alert(1);
+        plat::step_frame();
+        ASSERT_EQ(plat::current_scene(), "level_select");
+    }
     void run_ms(double ms) { plat::run_for_ms(ms); }
     // Steps until the condition holds; false after the limit.
     template <class F>
@@ -89,6 +100,26 @@ protected:
             plat::step_frame();
         }
         return true;
+    }
+    // The running wave left alone until it ends, in its result or a game
+    // over; false if it still runs after `limit_ms`.
+    static bool wave_ends_within(double limit_ms) {
+        const auto& s = gs();
+        const double end = plat::now_ms() + limit_ms;
+        while (s.game_state == "level_running") {
+            if (plat::now_ms() > end) return false;
+            plat::step_frame();
+        }
+        return s.game_state == "wave_result" || s.game_state == "game_over";
+    }
+    // Where a wave that does not end stands, for the failure message.
+    static std::string wave_stand() {
+        const auto& s = gs();
+        std::string out = s.game_state + ", group in room " + std::to_string(s.enemy_group_current_room[1]);
+        for (int i = 1; i <= s.enemy_number; ++i)
+            out += ", visitor " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " " +
+                   (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone"));
+        return out;
     }
     // Wave k started and its intro skipped: the group stands in room 3 and
     // takes its first step in the next frame.

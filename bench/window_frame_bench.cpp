@@ -1,0 +1,190 @@
+// One rendered window frame of a busy wave, drawn by the off-screen software
+// renderer at 1280 x 720: six visitors with their bars and a speech bubble
+// each, twenty traps, the monster, the menus. The scene is made through the
+// game itself: level 10 entered with the five-floor castle, the amulets,
+// traps and monster placed by taps, the wardens' wave (four) started by its
+// button and walked in; two more wardens are made by the game's own
+// create_enemy and bars, as no wave of these levels brings six. Reported as
+// the share of the 33.3 ms frame one frame's drawing costs in CPU time
+// (frame_budget_share; the target is at most 1/8, 0.125).
+// CASTLE_BENCH_SHOT=FILE.png writes the frame measured.
+#ifdef CASTLE_HAVE_WINDOW
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "app/boot.h"
+#include "combat/create_health_bar.h"
+#include "platform/platform.h"
+#include "platform/sdl/shot.h"
+#include "platform/sdl/window.h"
+#include "shell/build_menu_creator.h"
+#include "shell/level_catalog.h"
+#include "state/game_state.h"
+#include "support/castle_layout.h"
+#include "support/castle_screen.h"
+#include "support/scenario_shared_library.h"
+#include "support/textbox_creator.h"
+
+namespace {
+
+using castle::gs;
+using plat::Ref;
+
+[[noreturn]] void give_up(const std::string& why) {
+    std::fprintf(stderr, "window frame bench: %s\n", why.c_str());
+    std::abort();
+}
+
+void tap(const Ref& obj, const char* what) {
+    if (!obj) give_up(std::string("no ") + what + " to tap");
+    const plat::Bounds b = obj->bounds();
+    plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    plat::step_frame();
+}
+
+void tap_room(int room) {
+    // Near the room's left wall, high on the top floor: some rooms' middles
+    // lie under the menu buttons.
+    const bool top = castle::layout::floor_of(room) == 5;
+    plat::inject_tap(top && room > 21 ? castle::screen::room_centre_x(room) : castle::layout::room_left(room) + 30,
+                     castle::screen::floor_y(room) - (top ? 88 : 40));
+    plat::step_frame();
+}
+
+std::shared_ptr<castle::BuildMenuCreator> menu() {
+    return plat::load_module<castle::BuildMenuCreator>(castle::BuildMenuCreator::kModule);
+}
+
+// Rooms holding a trap (the others hold an amulet or nothing).
+int traps_built() {
+    int n = 0;
+    for (int room = 1; room <= 25; ++room) {
+        const auto& c = gs().room_container[room];
+        n += c && *c != "destruction" && *c != "prosperity" && *c != "madness";
+    }
+    return n;
+}
+
+void build(int kind, int room) {
+    auto m = menu();
+    gs().gold = 1e6;
+    tap(m->build_button_closed_look(), "build button");
+    if (!m->trap_card(kind, 1)) tap(m->build_button_closed_look(), "build button");  // it was open: shut, open again
+    tap(m->trap_card(kind, 1), "trap card");
+    tap(m->action_button(1), "place button");
+    tap_room(room);
+    if (!m->trap_next_button)
+        give_up("trap kind " + std::to_string(kind) + " not placed in room " + std::to_string(room) + " (" +
+                gs().game_state + ")");
+    tap(m->trap_next_button, "trap next button");
+}
+
+void summon(int kind, int room) {
+    auto m = menu();
+    gs().skull = 9999;
+    tap(m->summon_button_closed_look(), "summon button");
+    tap(m->monster_card(kind, 1), "monster card");
+    tap(m->action_button(1), "place button");
+    tap_room(room);
+    tap(m->summon_next_button, "summon next button");
+}
+
+template <class F>
+void run_until(F done, const char* what) {
+    for (int f = 0; f < 30 * 120; ++f) {
+        if (done()) return;
+        plat::step_frame();
+    }
+    give_up(std::string("timed out waiting for ") + what);
+}
+
+void build_busy_wave() {
+    castle::Options o;
+    o.seed = 7;
+    castle::boot(o);
+    plat::install_offscreen_renderer();
+    auto& s = gs();
+    s.castle_size_upgraded = true;  // the fifth floor, so the castle holds twenty traps
+    castle::enter_level(10);
+    plat::step_frames(3);
+
+    // The amulets, then the build phase.
+    auto m = menu();
+    const std::array<int, 3> amulet_rooms = {4, 7, 12};
+    const std::array<castle::Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity,
+                                                     &m->amulet_madness};
+    for (size_t k = 0; k < 3; ++k) {
+        tap((*looks[k])[2], "amulet button");
+        tap_room(amulet_rooms[k]);
+    }
+    tap(m->amulet_next_button, "amulet next button");
+    plat::step_frames(3);
+
+    summon(6, 6);  // the headless horseman
+    if (!s.monster.sprite) give_up("the monster was not summoned");
+    // Twenty traps: every kind, then again all but the heat of demon, of
+    // which the castle holds one (a second moves it).
+    constexpr std::array<int, 19> kinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+    size_t next_kind = 0;
+    for (int room = 1; room <= 24 && traps_built() < 20; ++room) {
+        if (gs().room_container[room]) continue;  // an amulet's
+        build(kinds[next_kind++ % kinds.size()], room);
+    }
+    if (traps_built() < 20) give_up("only " + std::to_string(traps_built()) + " traps could be built");
+
+    // The wardens' wave (four of them), walked in and up with their bars.
+    s.wave_number = 2;
+    tap(m->start_button, "start button");
+    run_until([&] { return s.enemy_group_current_room[1] != 0; }, "the wardens' release");
+
+    // Two more visitors of the same kind, to make the six the castle holds.
+    auto visitors = plat::load_module<castle::ScenarioSharedLibrary>(castle::ScenarioSharedLibrary::kModule);
+    for (int i = 5; i <= 6; ++i) {
+        s.enemy_healthpointmax[i] = 1200;
+        s.enemy_ATK[i] = 80;
+        s.enemy_status[i] = "Calm";
+        visitors->create_enemy(i, "male", 1, 1, castle::SheetOptions{56, 56, 90, 560, 504}, "Brave", "", "", "", "",
+                               "warden/warden_type_a.png", "", "", "", "", s.enemy[1]->sequences, "stick");
+        s.enemy[i]->x = castle::screen::room_centre_x(i + 8);
+        s.enemy[i]->y = castle::screen::floor_y(i + 8);
+    }
+    s.enemy_number = 6;
+    plat::load_module<castle::CreateHealthBar>(castle::CreateHealthBar::kModule)->create_health_bar(6);
+    for (int i = 1; i <= 6; ++i)
+        for (Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
+                         &s.enemy_magicbar[i]})
+            if (*bar) (*bar)->alpha = 1;
+    // Everyone talks at once.
+    auto boxes = plat::load_module<castle::TextboxCreator>(castle::TextboxCreator::kModule);
+    for (int i = 1; i <= 6; ++i) {
+        if (s.enemy_text[i]) boxes->remove_textbox_enemy(i);
+        s.enemy_text[i] =
+            castle::speech_text(i, "Warden " + std::to_string(i) + ": stay together,\nkeep your eyes open!");
+        boxes->textbox_enemy(i);
+    }
+    plat::step_frame();
+}
+
+void BM_WindowFrame(benchmark::State& state) {
+    build_busy_wave();
+    plat::sdl::paint_offscreen();  // images and fonts opened once, as a running window has them
+    if (const char* png = std::getenv("CASTLE_BENCH_SHOT")) plat::take_screenshot(png);
+    const std::clock_t start = std::clock();
+    for (auto _ : state) plat::sdl::paint_offscreen();
+    const double cpu_ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["frame_budget_share"] = cpu_ms / static_cast<double>(state.iterations()) / plat::kFrameMs;
+    state.counters["visitors"] = gs().enemy_number;
+    state.counters["traps"] = traps_built();
+    plat::reset();
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+#endif  // CASTLE_HAVE_WINDOW

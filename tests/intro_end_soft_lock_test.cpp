@@ -1,0 +1,140 @@
+// The soft locks found in play: an object in the entry room, met while the
+// intro still talks, locked the wave for good. Each wave is played as a
+// player plays it, by taps, with its intro played out and skipped.
+#include <vector>
+
+#include "levels/common/intro_end.h"
+#include "tests/support/level10_fixture.h"
+#include "tests/support/level1_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+struct Case {
+    const char* name;
+    int wave;
+    std::array<int, 3> amulets;  // rooms of destruction, prosperity, madness
+    int trap_kind;               // 0: none
+    int trap_room;
+};
+
+constexpr double kWaveLimitMs = 15 * 60 * 1000;
+
+template <class Base>
+class SoftLock : public Base {
+protected:
+    // The level entered, the amulets placed and the trap built by taps; the
+    // wave started and, when asked, its intro skipped; then left alone.
+    void play(const Case& c, bool skip) {
+        auto& s = gs();
+        enter_level(Base::kLevel);
+        plat::step_frames(3);
+        this->place_amulets(c.amulets[0], c.amulets[1], c.amulets[2]);
+        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        if (c.trap_kind) {
+            this->build(c.trap_kind, c.trap_room);
+            ASSERT_TRUE(s.trap[1]) << "trap not built";
+        }
+        s.wave_number = c.wave - 1;
+        this->tap(this->menu()->start_button);
+        ASSERT_EQ(s.game_state, "level_running");
+        if (skip) {
+            ASSERT_TRUE(this->run_until([] { return gs().skip_button && gs().skip_button->alpha >= 1; }, 3000));
+            plat::step_frame();
+            this->tap(s.skip_button);
+        }
+        expect_wave_ends();
+        // The group met the object in room 3: the trap destroyed or worn
+        // down, the amulet broken.
+        if (c.trap_kind) {
+            EXPECT_TRUE(!s.trap[1].image || s.trap_currentHP[1].value_or(0) < s.trap_healthpointmax[c.trap_kind])
+                << "the trap was never touched";
+        } else {
+            EXPECT_FALSE(this->menu()->amulet[1]) << "the amulet was never touched";
+        }
+    }
+    void expect_wave_ends() {
+        EXPECT_TRUE(this->wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << this->wave_stand();
+    }
+
+    // Wave k's intro skipped a moment before its own hand-over would come:
+    // the group is handed over once, by the skip, when its black screen has
+    // gone; until then nobody walks and no room is written.
+    void skip_just_before_the_hand_over(int wave) {
+        auto& s = gs();
+        this->enter();
+        this->start_wave(wave);
+        const double t0 = plat::now_ms();
+        ASSERT_TRUE(this->run_until([] { return gs().blood_harvest_start && !gs().skip_button; }));
+        const double handed_over = plat::now_ms() - t0;
+        this->TearDown();
+        this->SetUp();
+        this->enter();
+        this->start_wave(wave);
+        const double t1 = plat::now_ms();
+        this->run_until([&] { return plat::now_ms() - t1 >= handed_over - 300; });
+        this->tap_skip();
+        ASSERT_TRUE(s.screen_fader) << "the skip was refused";
+        while (s.screen_fader) {
+            ASSERT_EQ(s.enemy_group_current_room[1], 0) << "handed over under the black screen";
+            ASSERT_FALSE(s.enemy_action_parallel[1]) << "handed over under the black screen";
+            for (int i = 1; i <= s.enemy_number; ++i)
+                ASSERT_FALSE(plat::tween_running(s.enemy_transition[i])) << "visitor " << i << " walks";
+            plat::step_frame();
+        }
+        EXPECT_EQ(s.enemy_group_current_room[1], 3);
+        for (int i = 1; i <= s.enemy_number; ++i) EXPECT_EQ(s.enemy_room_pos[i], 3) << "visitor " << i;
+        // An intro step that outlived the skip hands over nothing more: the
+        // group, on its way out of room 3, is not put back there.
+        ASSERT_TRUE(this->run_until([&] { return s.enemy_group_current_room[1] != 3; }, 60000));
+        const int room = s.enemy_group_current_room[1];
+        const Opt<int> first = s.enemy_room_pos[1];
+        intro_end_stage_2(s.enemy_number, HandOverBy::intro);
+        EXPECT_EQ(s.enemy_group_current_room[1], room);
+        EXPECT_EQ(s.enemy_room_pos[1], first);
+        expect_wave_ends();
+    }
+};
+
+struct Level1Cases : Level1Test {
+    static constexpr int kLevel = 1;
+    static std::vector<Case> cases() {
+        return {
+            {"a gas room in room 3, wave 1", 1, {17, 18, 19}, 1, 3},
+            {"a gas room in room 3, wave 2", 2, {17, 18, 19}, 1, 3},
+            {"an amulet in room 3, none in room 2, wave 1", 1, {3, 18, 19}, 0, 0},
+            {"a death spike in room 3, wave 4", 4, {17, 18, 19}, 6, 3},
+        };
+    }
+};
+struct Level10Cases : Level10Test {
+    static constexpr int kLevel = 10;
+    static std::vector<Case> cases() { return {{"a blood harvest in room 3, wave 1", 1, {17, 18, 19}, 10, 3}}; }
+};
+
+template <class T>
+using SoftLockTest = SoftLock<T>;
+using Levels = ::testing::Types<Level1Cases, Level10Cases>;
+TYPED_TEST_SUITE(SoftLockTest, Levels);
+
+TYPED_TEST(SoftLockTest, AnObjectInTheEntryRoomEndsTheWave) {
+    for (bool skip : {false, true})
+        for (const Case& c : TypeParam::cases()) {
+            SCOPED_TRACE(::testing::Message() << c.name << (skip ? ", intro skipped" : ", intro played out"));
+            this->TearDown();
+            this->SetUp();
+            this->play(c, skip);
+        }
+}
+
+TYPED_TEST(SoftLockTest, ASkipAsTheLastLineEndsHandsOverOnce) {
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE(::testing::Message() << "wave " << wave);
+        this->TearDown();
+        this->SetUp();
+        this->skip_just_before_the_hand_over(wave);
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing

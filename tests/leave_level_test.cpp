@@ -1,0 +1,238 @@
+// Leaving a level by the back key's OK, whatever the level shows at that
+// moment: nothing of it stays on the stage, nothing of it runs on, and the
+// level selection looks as it did before the level was entered. And a
+// level entered and left two hundred times holds no more than after the
+// first time.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "support/level_controller_shared_library.h"
+#include "support/level_shared_library.h"
+#include "tests/support/level10_fixture.h"
+#include "tests/support/level1_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kTrapRoom = 4;  // on the first waves' way in both levels
+constexpr int kWrath = 1;
+
+// What the stage shows and what is still to run.
+struct Stage {
+    std::string tree;
+    size_t timers = 0, tweens = 0;
+};
+
+Stage stage_now() { return {plat::describe_tree(plat::stage()).dump(), plat::timer_count(), plat::tween_count()}; }
+
+// The objects by kind and image or text, for a message that names what
+// was left behind.
+std::map<std::string, int> census() {
+    std::map<std::string, int> out;
+    plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) {
+        std::string k = plat::kind_name(o.kind);
+        if (!o.image.empty()) k += " " + o.image;
+        if (!o.text().empty()) k += " \"" + o.text() + "\"";
+        ++out[k];
+    });
+    return out;
+}
+
+std::string difference(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+    std::string out;
+    std::map<std::string, int> all = before;
+    for (const auto& [k, n] : after) all[k] += 0;
+    for (const auto& [k, n] : all) {
+        const int a = after.count(k) ? after.at(k) : 0, b = before.count(k) ? before.at(k) : 0;
+        if (a != b) out += "\n  " + std::to_string(a - b) + " x " + k;
+    }
+    return out;
+}
+
+template <class Fixture>
+class LeaveLevel : public Fixture {
+public:
+    // The player's build moves, for the cases' set-ups.
+    void build_trap(int kind, int room) { this->build(kind, room); }
+    void summon_monster(int kind, int room) { this->summon(kind, room); }
+
+protected:
+    using Fixture::run_ms;
+    using Fixture::run_until;
+    using Fixture::tap;
+    using Fixture::leave_by_back_key;
+
+    struct Case {
+        std::string name;
+        int wave = 1;
+        std::function<void(LeaveLevel&)> build;     // in the build phase
+        std::function<bool(LeaveLevel&)> showing;   // asked each frame of the wave; may play
+    };
+
+    // The level selection as it stands once faded in.
+    void open_selection() {
+        plat::goto_scene("level_select");
+        run_ms(1000);
+    }
+    // The level's button on the level selection, tapped.
+    void tap_level(int level) {
+        Ref face;
+        plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) {
+            if (o.kind == plat::Kind::Rect && o.num == level) face = o.ref();
+        });
+        tap(face);
+        ASSERT_EQ(plat::current_scene(), level_scene_name(level));
+    }
+
+    // The wave started from the build phase, then played until the case's
+    // moment has come.
+    void play_to(int level, const Case& c) {
+        tap_level(level);
+        plat::step_frame();
+        this->place_amulets(17, 18, 19);
+        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        if (c.build) c.build(*this);
+        gs().wave_number = c.wave - 1;
+        tap(this->menu()->start_button);
+        ASSERT_EQ(gs().game_state, "level_running");
+        ASSERT_TRUE(run_until([&] { return c.showing(*this); }, 600000)) << "the moment never came";
+    }
+
+    void expect_left_as_entered(int level, const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            this->TearDown();
+            this->SetUp();
+            open_selection();
+            const Stage before = stage_now();
+            const auto objects = census();
+            play_to(level, c);
+            if (::testing::Test::HasFatalFailure()) return;
+            leave_by_back_key();
+            run_ms(1000);  // the selection's fade-in
+            const Stage after = stage_now();
+            EXPECT_EQ(after.tree, before.tree) << "left on the stage:" << difference(objects, census());
+            EXPECT_EQ(after.timers, 0u);
+            EXPECT_EQ(after.tweens, 0u);
+            for (int i = 1; i <= 6; ++i) EXPECT_FALSE(gs().enemy[i] || gs().enemy_text[i]) << "visitor " << i;
+            // Time goes by and nothing of the level wakes up.
+            run_ms(30000);
+            EXPECT_EQ(stage_now().tree, after.tree);
+        }
+    }
+
+    // ---------------------------------------------------------------- the moments
+
+    static bool trap_working(LeaveLevel&) { return bool(gs().trap_heart[kTrapRoom]); }
+    static bool monster_fighting(LeaveLevel&) { return bool(gs().monster_battle_parallel[1]); }
+    static bool speech_box_open(LeaveLevel&) { return bool(gs().enemy_textbox[1]); }
+    static bool game_over_fading(LeaveLevel& t) {
+        const Ref& picture = t.scenario()->game_over_screen->gameover_image;
+        return picture && picture->alpha > 0.2 && picture->alpha < 0.8;
+    }
+    // While the visitors hit the trap, the magic panel opened and wrath
+    // cast on the first one: true once its cost is rising off the counter.
+    static bool wrath_cast(LeaveLevel&) {
+        auto& s = gs();
+        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        if (!lib->magic_window_open() || !s.enemy[1] || s.enemy[1]->sequence() != "attack") return false;
+        if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0)
+            tap(plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule)->magic_button());
+        const double blood = s.magic_blood;
+        if (!lib->spell_button(kWrath)) return false;
+        tap(lib->spell_button(kWrath));
+        plat::inject_tap(s.enemy[1]->x, s.enemy[1]->y - 24);
+        plat::step_frame();
+        return s.magic_blood < blood;
+    }
+
+    // Every trap kind at work, every monster kind fighting, a speech box,
+    // the player's spell, the game-over picture fading in.
+    static std::vector<Case> common_cases() {
+        std::vector<Case> cases;
+        for (int k = 1; k <= 10; ++k)
+            cases.push_back({"trap kind " + std::to_string(k) + " at work", 1,
+                             [k](LeaveLevel& t) { t.build_trap(k, kTrapRoom); }, trap_working});
+        for (int k = 1; k <= 6; ++k)
+            cases.push_back({"monster kind " + std::to_string(k) + " fighting", 1,
+                             [k](LeaveLevel& t) { t.summon_monster(k, kTrapRoom); }, monster_fighting});
+        cases.push_back({"a speech box open", 1, {}, speech_box_open});
+        cases.push_back({"the wrath's cost showing", 1, [](LeaveLevel& t) { t.build_trap(1, kTrapRoom); }, wrath_cast});
+        cases.push_back({"the game-over picture fading in", 1, {}, game_over_fading});
+        return cases;
+    }
+};
+
+using LeaveLevel1 = LeaveLevel<Level1Test>;
+using LeaveLevel10 = LeaveLevel<Level10Test>;
+
+TEST_F(LeaveLevel1, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
+    auto cases = common_cases();
+    cases.push_back({"the skip's fade", 1, {}, [](LeaveLevel&) {
+                         auto& s = gs();
+                         if (s.skip_button && s.skip_button->alpha >= 1 && !s.screen_fader) tap(s.skip_button);
+                         return s.screen_fader && s.screen_fader->alpha > 0.3;
+                     }});
+    expect_left_as_entered(1, cases);
+}
+
+TEST_F(LeaveLevel10, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
+    auto cases = common_cases();
+    cases.push_back({"a caster's spell effect", 1, {}, [](LeaveLevel&) { return bool(gs().enemy_skill_fx[1]); }});
+    expect_left_as_entered(10, cases);
+}
+
+// ---------------------------------------------------------------- again and again
+
+// A level entered from the level selection, a death spike built, the wave
+// started and played until the spike works, then left by the back key: two
+// hundred times. The second time on, everything is as after the first.
+TEST_F(LeaveLevel1, TwoHundredVisitsHoldNoMoreThanOne) {
+    struct Held {
+        size_t tree, live, timers, tweens, sounds;
+        plat::EngineCounts engine;
+        bool operator==(const Held&) const = default;
+    };
+    auto held = [] {
+        plat::EngineCounts engine = plat::engine_counts();
+        engine.modules = 0;  // the kill sheets' tables load on the first kill and stay: once, not each visit
+        return Held{plat::tree_size(plat::stage()), plat::live_objects(), plat::timer_count(), plat::tween_count(),
+                    plat::sound_log().size(), engine};
+    };
+    auto describe = [](const Held& h) {
+        return ::testing::Message() << "tree " << h.tree << ", live objects " << h.live << ", timers " << h.timers
+                                    << ", tweens " << h.tweens << ", sounds " << h.sounds << ", engine lists "
+                                    << h.engine.tweens << "/" << h.engine.timers << "/" << h.engine.sprites << "/"
+                                    << h.engine.emitters << "/" << h.engine.frame_listeners << "/"
+                                    << h.engine.key_listeners << "/" << h.engine.alerts << "/" << h.engine.scenes;
+    };
+    const Case visit{"a visit", 1, [](LeaveLevel& t) { t.build_trap(6, kTrapRoom); }, [](LeaveLevel&) {
+                         auto& s = gs();
+                         if (s.skip_button && s.skip_button->alpha >= 1 && !s.screen_fader) tap(s.skip_button);
+                         return bool(s.trap_heart[kTrapRoom]);
+                     }};
+    open_selection();
+    Held first{};
+    for (int k = 1; k <= 200; ++k) {
+        SCOPED_TRACE(::testing::Message() << "visit " << k);
+        play_to(1, visit);
+        if (HasFatalFailure()) return;
+        run_ms(1500 + 100 * (k % 7));  // a little more of the wave, not always the same
+        leave_by_back_key();
+        run_ms(1000);
+        plat::take_sound_log();  // as the runner's `sounds` does
+        const Held now = held();
+        if (k == 1) first = now;
+        else if (!(now == first)) {
+            ADD_FAILURE() << "after the first visit: " << describe(first) << "\nnow: " << describe(now);
+            return;
+        }
+    }
+    EXPECT_EQ(first.timers, 0u);
+    EXPECT_EQ(first.tweens, 0u);
+    EXPECT_EQ(first.sounds, 0u);
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,547 @@
+// Every screen of a level, reached by taps as a player reaches it, read off
+// the display tree: no two things that take taps lie on each other, a room
+// that can take the selected thing keeps a part free to tap, nothing placed
+// in a room is hidden under a control, and every text stands inside the
+// screen, clear of the other texts, its lines starting where it is anchored.
+//
+// Texts are measured as both back ends lay them out: half the font size a
+// character, a wrapped text as wide as its wrap width, lines of an unwrapped
+// text centred in its box, lines of a wrapped one from its left edge. Blanks
+// at either end of a line take room but show no ink.
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/build_menu_creator.h"
+#include "support/castle_screen.h"
+#include "support/level_shared_library.h"
+#include "support/roomselector_check.h"
+#include "tests/support/level1_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using plat::Bounds;
+using plat::Obj;
+
+constexpr double kFreeSquare = 40;  // the least part of a room left to tap, each way
+constexpr double kEps = 0.01;
+
+bool overlap(const Bounds& a, const Bounds& b) {
+    return a.xMin < b.xMax - kEps && b.xMin < a.xMax - kEps && a.yMin < b.yMax - kEps && b.yMin < a.yMax - kEps;
+}
+bool inside(const Bounds& a, const Bounds& b) {
+    return a.xMin >= b.xMin - kEps && a.xMax <= b.xMax + kEps && a.yMin >= b.yMin - kEps && a.yMax <= b.yMax + kEps;
+}
+
+// What the object shows: its image or sheet, else its text or kind.
+std::string what(const Obj& o) {
+    if (o.kind == plat::Kind::Button && o.button.sheet) return o.button.sheet->path;
+    if (!o.image.empty()) return o.image;
+    if (o.kind == plat::Kind::Text) return "text \"" + o.text() + "\"";
+    return std::string(plat::kind_name(o.kind)) + " " + plat::format_number(o.width()) + "x" +
+           plat::format_number(o.height()) + " at " + plat::format_number(o.x) + ", " + plat::format_number(o.y);
+}
+
+// Alpha as drawn: 0 when it or a parent is hidden.
+double shown_alpha(const Obj& o) {
+    if (!o.visible) return 0;
+    double a = o.alpha;
+    for (Ref p = o.parent(); p; p = p->parent()) {
+        if (!p->visible) return 0;
+        a *= p->alpha;
+    }
+    return a;
+}
+
+bool takes_taps(const Obj& o) {
+    return o.has_listener("tap") || (o.kind == plat::Kind::Button && o.enabled && o.button.on_release);
+}
+
+// Layers that only keep taps from what lies beneath the controls set on
+// them: a full-screen blocker (the result's dim layer, the game-over
+// picture), the list window under the cards, the trap dialog's window
+// under its buttons. Controls on them may overlap them; a tap target
+// beneath one lies wholly under it or wholly clear of it, never half
+// hidden with its hidden half dead.
+bool swallowing_layer(const Obj& o) {
+    const Bounds b = o.bounds();
+    const bool full_screen = b.xMin <= 0 && b.yMin <= 0 && b.xMax >= layout::W && b.yMax >= layout::H;
+    return full_screen || o.image == "assets/graphics/GUI/trap_summon_frame.png" ||
+           o.image == "assets/graphics/GUI/help_box.png";
+}
+
+struct Seen {
+    const Obj* obj;
+    Bounds b;
+    size_t order;  // drawing order
+};
+
+// The ink of a text: one box per line that shows something.
+std::vector<Bounds> ink(const Obj& t) {
+    std::vector<Bounds> out;
+    const Bounds b = t.bounds();
+    const double size = t.font_size, lh = plat::text_line_height(size);
+    const auto lines = t.lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const size_t last = line.find_last_not_of(' ');
+        const double w = plat::text_width_estimate(line, size);
+        const double left = t.wrap_width > 0 ? b.xMin : (b.xMin + b.xMax) / 2 - w / 2;
+        const double top = b.yMin + static_cast<double>(i) * lh + (lh - size) / 2;
+        out.push_back({left + plat::text_width_estimate(line.substr(0, first), size),
+                       left + plat::text_width_estimate(line.substr(0, last + 1), size), top, top + size});
+    }
+    return out;
+}
+
+// Where a line's box starts, blanks included.
+double line_left(const Obj& t, size_t i) {
+    const Bounds b = t.bounds();
+    if (t.wrap_width > 0) return b.xMin;
+    return (b.xMin + b.xMax) / 2 - plat::text_width_estimate(t.lines()[i], t.font_size) / 2;
+}
+
+// Shadows and masks are see-through cut-outs: they cover nothing.
+bool see_through(const Obj& o) {
+    return o.image.find("shadow") != std::string::npos || o.image.find("_mask") != std::string::npos;
+}
+
+bool same_place(const Bounds& a, const Bounds& b) {
+    return std::abs(a.xMin - b.xMin) < kEps && std::abs(a.xMax - b.xMax) < kEps && std::abs(a.yMin - b.yMin) < kEps &&
+           std::abs(a.yMax - b.yMax) < kEps;
+}
+
+struct Shown {
+    std::vector<Seen> tappables, layers, texts;
+    std::vector<Seen> pictures;  // what shows and takes no tap: images, sprites, rectangles
+};
+
+Shown read_screen() {
+    Shown s;
+    size_t order = 0;
+    plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
+        ++order;
+        if (o.removed() || shown_alpha(o) <= 0) return;
+        const Seen seen{&o, o.bounds(), order};
+        if (o.kind == plat::Kind::Text && !o.text().empty()) s.texts.push_back(seen);
+        if (seen.b.xMax - seen.b.xMin <= 0 || seen.b.yMax - seen.b.yMin <= 0) return;
+        if (takes_taps(o)) (swallowing_layer(o) ? s.layers : s.tappables).push_back(seen);
+        else if (o.kind != plat::Kind::Text && o.kind != plat::Kind::Group && o.kind != plat::Kind::Emitter &&
+                 !see_through(o))
+            s.pictures.push_back(seen);
+    });
+    return s;
+}
+
+// ---------------------------------------------------------------- the screens
+
+struct PairExemption {
+    const char* a;  // what the two objects show
+    const char* b;
+    const char* why;
+};
+struct RoomExemption {
+    int room;
+    const char* why;
+};
+
+// On every screen: a trap's bar is drawn on its trap, a part of its look.
+const std::vector<PairExemption> kEverywhere = {
+    {"trap_object_spritesheet.png", "health_bar.png", "a trap's bar is drawn on the trap"},
+};
+
+class Screens;
+struct ScreenCase {
+    const char* name;
+    std::function<void(Screens&)> reach;
+    const char* rooms_take = "";  // "amulet", "trap" or "monster": every room that takes it keeps a part to tap
+    std::vector<PairExemption> pairs = {};
+    std::vector<RoomExemption> rooms = {};
+};
+
+class Screens : public Level1Test, public ::testing::WithParamInterface<ScreenCase> {
+public:
+    using Level1Test::menu;
+    using Level1Test::place_amulets;
+    using Level1Test::run_until;
+    using Level1Test::scenario;
+    using Level1Test::start_wave;
+    using Level1Test::tap;
+    std::shared_ptr<LevelSharedLibrary> library() {
+        return plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
+    }
+    std::shared_ptr<RoomselectorCheck> placer() {
+        return plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+    }
+
+    void level_entered() {
+        enter_level(1);
+        plat::step_frame();
+    }
+    void build_phase() {
+        level_entered();
+        place_amulets(17, 18, 19);
+        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+    }
+    // The list open with kind k selected.
+    void trap_list(int k = 1) {
+        build_phase();
+        tap(menu()->build_button_closed_look());
+        tap(menu()->trap_card(k, 1));
+        ASSERT_TRUE(menu()->action_button(1));
+    }
+    void summon_list(int k = 1) {
+        build_phase();
+        tap(menu()->summon_button_closed_look());
+        tap(menu()->monster_card(k, 1));
+        ASSERT_TRUE(menu()->action_button(1));
+    }
+    void trap_info(int k) {
+        trap_list(k);
+        tap(menu()->action_button(2));
+        ASSERT_TRUE(menu()->trap_portrait_image());
+    }
+    void monster_info(int k) {
+        summon_list(k);
+        tap(menu()->action_button(2));
+        ASSERT_TRUE(menu()->monster_portrait_image());
+    }
+    // A tap where the room shows free of the controls: its stand point.
+    static void tap_room_free(int room) {
+        plat::inject_tap(screen::stand_x(room), screen::floor_y(room) - 40);
+        plat::step_frame();
+    }
+    // Wave 1 started and its intro skipped, with two traps built.
+    void wave_started() {
+        build_phase();
+        build(6, 4);
+        build(1, 7);
+        tap(menu()->start_button);
+        ASSERT_TRUE(run_until([] { return gs().skip_button && gs().skip_button->alpha >= 1; }, 3000));
+        plat::step_frame();
+        tap(gs().skip_button);
+    }
+    void wave_won() {
+        wave_started();
+        ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 300000));
+        ASSERT_EQ(gs().game_state, "wave_result");
+        run_ms(500);
+    }
+
+    // ---------------------------------------------------------------- the checks
+
+    static bool matches(const Seen& s, const char* part) { return what(*s.obj).find(part) != std::string::npos; }
+    static bool exempt(const ScreenCase& c, const Seen& x, const Seen& y) {
+        for (const auto* list : {&c.pairs, &kEverywhere})
+            for (const auto& e : *list)
+                if ((matches(x, e.a) && matches(y, e.b)) || (matches(x, e.b) && matches(y, e.a))) return true;
+        return false;
+    }
+
+    void check_taps(const ScreenCase& c, const Shown& s) {
+        for (size_t i = 0; i < s.tappables.size(); ++i)
+            for (size_t j = i + 1; j < s.tappables.size(); ++j) {
+                const Seen &x = s.tappables[i], &y = s.tappables[j];
+                if (overlap(x.b, y.b) && !exempt(c, x, y))
+                    ADD_FAILURE() << what(*x.obj) << " and " << what(*y.obj) << " overlap";
+            }
+        // Nothing drawn over a tap target hides it (a look stacked on a
+        // look at the same place replaces it).
+        for (const auto& t : s.tappables)
+            for (const auto& p : s.pictures)
+                if (!blocked(s, t) && p.order > t.order && overlap(p.b, t.b) && !same_place(p.b, t.b) &&
+                    !exempt(c, t, p))
+                    ADD_FAILURE() << what(*p.obj) << " covers " << what(*t.obj);
+        for (const auto& layer : s.layers)
+            for (const auto& t : s.tappables)
+                if (t.order < layer.order && overlap(layer.b, t.b) && !inside(t.b, layer.b) && !exempt(c, layer, t))
+                    ADD_FAILURE() << what(*layer.obj) << " covers part of " << what(*t.obj);
+    }
+
+    // Wholly under a blocker drawn over it: out of play by design.
+    static bool blocked(const Shown& s, const Seen& t) {
+        for (const auto& l : s.layers)
+            if (l.order > t.order && inside(t.b, l.b)) return true;
+        return false;
+    }
+
+    void check_texts(const Shown& s) {
+        for (const auto& t : s.texts) {
+            const std::string name = what(*t.obj);
+            EXPECT_TRUE(t.b.xMin >= -0.5 && t.b.xMax <= layout::W + 0.5 && t.b.yMin >= -0.5 &&
+                        t.b.yMax <= layout::H + 0.5)
+                << name << " leaves the screen: x " << t.b.xMin << ".." << t.b.xMax << ", y " << t.b.yMin << ".."
+                << t.b.yMax;
+            // A text anchored at its left edge starts every line there.
+            if (t.obj->anchor_x == 0) {
+                const auto lines = t.obj->lines();
+                for (size_t i = 0; i < lines.size(); ++i)
+                    EXPECT_NEAR(line_left(*t.obj, i), t.b.xMin, kEps) << name << ", line " << i + 1;
+            }
+        }
+        for (size_t i = 0; i < s.texts.size(); ++i)
+            for (size_t j = i + 1; j < s.texts.size(); ++j)
+                for (const auto& a : ink(*s.texts[i].obj))
+                    for (const auto& b : ink(*s.texts[j].obj))
+                        if (overlap(a, b))
+                            ADD_FAILURE() << what(*s.texts[i].obj) << " runs into " << what(*s.texts[j].obj);
+    }
+
+    // A square of kFreeSquare inside the room that no tap target above the
+    // room's own tap area touches.
+    static bool free_square(int room, const Shown& s, size_t room_order) {
+        const double left = layout::room_left(room), right = layout::room_right(room);
+        const double top = screen::room_top(room), bottom = screen::room_bottom(room);
+        for (double y = top; y + kFreeSquare <= bottom + kEps; y += 2)
+            for (double x = left; x + kFreeSquare <= right + kEps; x += 2) {
+                const Bounds sq{x, x + kFreeSquare, y, y + kFreeSquare};
+                bool clear = true;
+                for (const auto& t : s.tappables)
+                    clear = clear && !(t.order > room_order && overlap(t.b, sq));
+                if (clear) return true;
+            }
+        return false;
+    }
+
+    bool room_takes(const std::string& thing, int room) {
+        auto p = placer();
+        return thing == "amulet" ? p->room_takes_amulet(room)
+               : thing == "trap" ? p->room_takes_trap(room)
+                                 : p->room_takes_monster(room);
+    }
+
+    static std::map<const Obj*, size_t> drawing_order() {
+        std::map<const Obj*, size_t> orders;
+        size_t order = 0;
+        plat::walk_tree(plat::stage(), [&](Obj& o, double, double) { orders[&o] = ++order; });
+        return orders;
+    }
+
+    void check_rooms(const ScreenCase& c, const Shown& s) {
+        if (!*c.rooms_take) return;
+        auto orders = drawing_order();
+        int checked = 0;
+        for (int room = 1; room <= screen::room_count(false); ++room) {
+            if (!room_takes(c.rooms_take, room)) continue;
+            const Ref& area = library()->room_area(room);
+            ASSERT_TRUE(area) << "room " << room << " has no tap area";
+            bool exempted = false;
+            for (const auto& e : c.rooms) exempted = exempted || e.room == room;
+            const bool ok = free_square(room, s, orders[area.get()]);
+            if (exempted) EXPECT_FALSE(ok) << "room " << room << " is free now: drop its exemption";
+            else EXPECT_TRUE(ok) << "room " << room << " has no free part of " << kFreeSquare << " to tap";
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+
+    // Amulets, traps, a pending preview, the monster: in sight, not under a control.
+    void check_placed(const Shown& s) {
+        std::vector<Ref> placed;
+        for (int k = 1; k <= 3; ++k) placed.push_back(placer()->amulet[k]);
+        for (const auto& t : gs().trap) placed.push_back(t.image);
+        placed.push_back(gs().trap_dummy.preview);
+        placed.push_back(gs().monster.sprite);
+        auto orders = drawing_order();
+        for (const Ref& p : placed) {
+            if (!p || shown_alpha(*p) <= 0) continue;
+            // Under an open list or a blocker the whole castle is out of play.
+            bool behind_layer = false;
+            for (const auto& l : s.layers)
+                behind_layer = behind_layer || (l.order > orders[p.get()] && inside(p->bounds(), l.b));
+            if (behind_layer) continue;
+            for (const auto& t : s.tappables)
+                if (t.obj != p.get() && t.order > orders[p.get()] && overlap(t.b, p->bounds()))
+                    ADD_FAILURE() << what(*p) << " at " << p->x << ", " << p->y << " lies under " << what(*t.obj);
+        }
+    }
+};
+
+const PairExemption kArrowsOnTheirCard = {
+    "summon_selection_button.png", "summon_level_changer.png",
+    "each kind's level changer is set on its card (both places fixed); the arrows lie above the card and take "
+    "the taps on them"};
+
+// Visitors walk through the rooms, their traps and each other; a trap
+// answers taps only in the build phase, so during a wave a tap on it goes
+// on to the visitor.
+const std::vector<PairExemption> kWalkers = {
+    {"enemy_spritesheets", "enemy_spritesheets", "visitors of a group walk together"},
+    {"enemy_spritesheets", "trap_object_spritesheet.png", "visitors walk through the rooms' traps"},
+    {"enemy_spritesheets", "monster_spritesheets", "visitors meet the monster"},
+    {"trap_object_spritesheet.png", "rect ", "a speaking visitor's bubble goes over the traps it passes"},
+};
+// The trap dialog's window (fixed) lies over the start button's foot
+// (fixed) and the foot of a trap standing on the ground floor: the dialog
+// is open only for a moment, and the upper part of each takes the tap.
+const std::vector<PairExemption> kDialogOverFeet = {
+    {"help_box.png", "build_button.png", "the start button's last 13 units lie under the dialog (both fixed)"},
+    {"help_box.png", "trap_object_spritesheet.png", "a ground-floor trap's last 17 units lie under the dialog"},
+};
+
+const std::vector<ScreenCase> kScreens = {
+    {"AmuletPhase",
+     [](Screens& t) {
+         t.level_entered();
+         Screens::tap(t.menu()->amulet_destruction[2]);
+         ASSERT_EQ(gs().game_state, "amulet_1_placement");
+     },
+     "amulet",
+     {},
+     {{16, "the amulet buttons (fixed) cover room 16 (fixed by the castle's floors) but for a strip 25 wide at "
+           "its right and 17 high at its foot; a tap there still places (RoomsBesideTheButtons)"}}},
+    {"AmuletsPlaced",
+     [](Screens& t) {
+         t.level_entered();
+         const Ref* looks[] = {&t.menu()->amulet_destruction[2], &t.menu()->amulet_prosperity[2],
+                               &t.menu()->amulet_madness[2]};
+         const int rooms[] = {5, 18, 19};
+         for (int k = 0; k < 3; ++k) {
+             Screens::tap(*looks[k]);
+             Screens::tap_room_free(rooms[k]);
+         }
+         // The next button is up, and the amulet of room 5 beside it.
+         ASSERT_TRUE(t.menu()->amulet_next_button);
+         ASSERT_EQ(gs().game_state, "amulet_placed");
+     }},
+    {"BuildMenuOpen", [](Screens& t) { t.build_phase(); }},
+    {"TrapList", [](Screens& t) { t.trap_list(); }},
+    {"SummonList", [](Screens& t) { t.summon_list(); }, "", {kArrowsOnTheirCard}},
+    // The needle's rain's and the imp's descriptions have the longest lines.
+    {"TrapInfo", [](Screens& t) { t.trap_info(1); }},
+    {"TrapInfoNeedlesRain", [](Screens& t) { t.trap_info(5); }},
+    {"MonsterInfo", [](Screens& t) { t.monster_info(1); }},
+    {"MonsterInfoPoludnica", [](Screens& t) { t.monster_info(2); }},
+    {"TrapPlacement",
+     [](Screens& t) {
+         t.trap_list();
+         Screens::tap(t.menu()->action_button(1));
+         ASSERT_EQ(gs().game_state, "gas_room_placement");
+     },
+     "trap"},
+    {"TrapPreviewInRoom5",
+     [](Screens& t) {
+         t.trap_list();
+         Screens::tap(t.menu()->action_button(1));
+         Screens::tap_room_free(5);
+         ASSERT_EQ(gs().trap_dummy.room, 5);
+         ASSERT_TRUE(t.menu()->trap_next_button);
+         // The help line tells what comes next.
+         EXPECT_EQ(t.library()->help_text()->text(),
+                   "Confirm the trap, or tap another room to move it.");
+     },
+     "trap"},
+    {"MonsterPreview",
+     [](Screens& t) {
+         t.summon_list();
+         Screens::tap(t.menu()->action_button(1));
+         Screens::tap_room_free(5);
+         ASSERT_EQ(gs().room_container_monster, 5);
+         EXPECT_EQ(t.library()->help_text()->text(),
+                   "Confirm the summon, or tap another room to move it.");
+     },
+     "monster"},
+    {"WaveWithSpeech",
+     [](Screens& t) {
+         t.wave_started();
+         ASSERT_TRUE(t.run_until([] {
+             for (int i = 1; i <= 6; ++i)
+                 if (gs().enemy_text[i] && shown_alpha(*gs().enemy_text[i]) > 0) return true;
+             return false;
+         }));
+     },
+     "",
+     kWalkers},
+    {"WaveResult", [](Screens& t) { t.wave_won(); }},
+    {"TrapDialog",
+     [](Screens& t) {
+         t.wave_won();
+         Screens::tap(t.library()->result_button());
+         Screens::tap(gs().trap[1].image);
+         ASSERT_TRUE(gs().confirmation_window);
+     },
+     "",
+     kDialogOverFeet},
+    {"GameOver",
+     [](Screens& t) {
+         t.build_phase();
+         t.start_wave(3);
+         ASSERT_TRUE(t.run_until([] { return gs().game_state == "game_over"; }, 300000));
+         auto screen = t.scenario()->game_over_screen;
+         ASSERT_TRUE(t.run_until([&] { return screen->gameover_image && screen->gameover_image->alpha >= 1; }));
+         plat::step_frame();
+     },
+     "",
+     kWalkers},
+    {"LevelSelection",
+     [](Screens&) {
+         plat::goto_scene("level_select");
+         plat::run_for_ms(500);
+     }},
+};
+
+TEST_P(Screens, ReadAndTakeTapsWhereTheyShow) {
+    const ScreenCase& c = GetParam();
+    c.reach(*this);
+    if (HasFatalFailure()) return;
+    const Shown s = read_screen();
+    EXPECT_FALSE(s.tappables.empty());
+    check_taps(c, s);
+    check_texts(s);
+    check_placed(s);
+    check_rooms(c, s);
+}
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Layout, Screens, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+// Room 16 under the amulet menu and room 5 under the confirm column: a tap
+// on the part of the room beside the buttons reaches the room.
+class RoomsBesideTheButtons : public Level1Test {};
+
+TEST_F(RoomsBesideTheButtons, TakeTheirPlacementsThroughTheirFreeParts) {
+    enter_level(1);
+    plat::step_frame();
+    auto m = menu();
+    tap(m->amulet_destruction[2]);
+    const double strip_x = (m->amulet_madness[2]->bounds().xMax + layout::room_right(16)) / 2;
+    plat::inject_tap(strip_x, screen::floor_y(16) - 40);
+    plat::step_frame();
+    EXPECT_EQ(gs().room_container[16], "destruction");
+
+    tap(m->amulet_prosperity[2]);
+    tap_room(18);
+    tap(m->amulet_madness[2]);
+    tap_room(19);
+    tap(m->amulet_next_button);
+    tap(m->build_button_closed_look());
+    tap(m->trap_card(1, 1));
+    tap(m->action_button(1));
+    // Beside the cancel button, where the room shows.
+    const double free_x = (layout::room_left(5) + m->action_button(4)->bounds().xMin) / 2;
+    plat::inject_tap(free_x, screen::floor_y(5) - 40);
+    plat::step_frame();
+    ASSERT_EQ(gs().trap_dummy.room, 5);
+    tap(m->trap_next_button);
+    EXPECT_EQ(gs().room_container[5], "gas_room");
+    // The trap stands beside the start button, not under it.
+    const Ref& trap = gs().trap[1].image;
+    ASSERT_TRUE(trap);
+    EXPECT_LE(trap->bounds().xMax, m->start_button->bounds().xMin);
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,162 @@
+// Every wave ends, whatever single object stands in whatever room: for each
+// wave in the table, each trap kind and each amulet alone in each room, the
+// wave left alone (no monster, default progress, a fixed seed) reaches its
+// result or a game over within 15 minutes of game time. One test per level,
+// wave and object; the rooms run inside it.
+//
+// A level's waves join by rows in kWaves.
+#include <string>
+#include <vector>
+
+#include "levels/level_1/level_1_hookup.h"
+#include "levels/level_10/level_10_hookup.h"
+#include "support/castle_screen.h"
+#include "tests/support/level_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+struct WaveRow {
+    int level;
+    int wave;
+    void (*register_level)();
+};
+
+const WaveRow kWaves[] = {
+    {1, 1, &register_level_1},   {1, 2, &register_level_1},   {1, 3, &register_level_1},
+    {1, 4, &register_level_1},   {10, 1, &register_level_10}, {10, 2, &register_level_10},
+    {10, 3, &register_level_10}, {10, 4, &register_level_10},
+};
+
+// Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
+constexpr int kObjects = 13;
+const char* const kObjectNames[kObjects + 1] = {
+    "",           "gas_room",      "killer_pendulum", "gear_of_death", "death_by_water",
+    "needles_rain", "death_spike", "crazy_gas_room",  "heat_of_demon", "demonic_hair",
+    "blood_harvest", "destruction", "prosperity",     "madness"};
+
+constexpr int kFirstRoom = 1, kLastRoom = 20;
+
+// Cases left out, each with why: objects the game cannot place, and cases
+// known to lock until they are mended. 0 matches any level, wave or object.
+struct LeftOut {
+    int level, wave, object, room;
+    const char* reason;
+};
+const LeftOut kLeftOut[] = {
+    {0, 0, 0, screen::lord_room(false),
+     "the lord's room: neither the amulet phase nor the build menu places anything there"},
+};
+
+constexpr uint64_t kSeed = 7;
+constexpr double kWaveLimitMs = 15 * 60 * 1000;
+
+struct Param {
+    WaveRow row;
+    int object;
+};
+
+std::vector<Param> all_params() {
+    std::vector<Param> out;
+    for (const WaveRow& row : kWaves)
+        for (int k = 1; k <= kObjects; ++k) out.push_back({row, k});
+    return out;
+}
+
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << "level " << p.row.level << " wave " << p.row.wave << " " << kObjectNames[p.object];
+}
+
+const LeftOut* left_out(const Param& p, int room) {
+    for (const LeftOut& k : kLeftOut)
+        if ((!k.level || k.level == p.row.level) && (!k.wave || k.wave == p.row.wave) &&
+            (!k.object || k.object == p.object) && k.room == room)
+            return &k;
+    return nullptr;
+}
+
+// LevelTest's moves; the level's own scenario and controller are not needed.
+class WaveEnds : public LevelTest<void, void>, public ::testing::WithParamInterface<Param> {
+protected:
+    WaveEnds() : LevelTest(GetParam().row.level, kSeed, GetParam().row.register_level, kWaveLimitMs) {}
+
+    // A tap on a part of the room that nothing of the menu takes, as a
+    // player taps beside a button lying over the room: first where the room
+    // itself is on top, then where only a picture that lets taps through
+    // (a shadow) lies over it, until `placed` holds.
+    template <class F>
+    static void tap_room_free(int room, F placed) {
+        const auto on_room = [room](const Ref& hit) { return hit->kind == plat::Kind::Rect && hit->num == room; };
+        const auto passes = [](const Ref& hit) { return hit->kind != plat::Kind::Button && !hit->has_listener("tap"); };
+        for (const bool through : {false, true})
+            for (double y = screen::room_bottom(room) - 5; y > screen::room_top(room); y -= 10)
+                for (double x = layout::room_left(room) + 5; x < layout::room_right(room); x += 10) {
+                    const Ref hit = plat::hit_test(x, y);
+                    if (!hit || !(through ? passes(hit) : on_room(hit))) continue;
+                    plat::inject_tap(x, y);
+                    plat::step_frame();
+                    if (placed()) return;
+                }
+        ADD_FAILURE() << "no tap on room " << room << " places anything";
+    }
+
+    // The amulet phase with at most one amulet: the next button, which the
+    // game gives only once all three stand, made as it would be.
+    void amulet_phase(int amulet, int room) {
+        auto m = menu();
+        if (amulet) {
+            const std::array<Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity,
+                                                       &m->amulet_madness};
+            tap((*looks[static_cast<size_t>(amulet - 1)])[2]);
+            tap_room_free(room, [room] { return bool(gs().room_container[room]); });
+            ASSERT_EQ(gs().room_container[room], kObjectNames[10 + amulet]) << "amulet not placed";
+        }
+        m->create_amulet_next_button();
+        tap(m->amulet_next_button);
+        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+    }
+
+    void play(int room) {
+        auto& s = gs();
+        const int object = GetParam().object;
+        enter_level(GetParam().row.level);
+        plat::step_frames(3);
+        amulet_phase(object > 10 ? object - 10 : 0, room);
+        if (object <= 10) {
+            auto m = menu();
+            tap(m->build_button_closed_look());
+            tap(m->trap_card(object, 1));
+            tap(m->action_button(1));
+            tap_room_free(room, [room] { return gs().trap_dummy.room == room; });
+            tap(m->trap_next_button);
+            ASSERT_EQ(s.room_container[room], kObjectNames[object]) << "trap not built";
+        }
+        s.wave_number = GetParam().row.wave - 1;
+        tap(menu()->start_button);
+        ASSERT_EQ(s.game_state, "level_running");
+        EXPECT_TRUE(wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << wave_stand();
+    }
+};
+
+TEST_P(WaveEnds, InEveryRoom) {
+    for (int room = kFirstRoom; room <= kLastRoom; ++room) {
+        if (const LeftOut* k = left_out(GetParam(), room)) {
+            std::printf("room %d left out: %s\n", room, k->reason);
+            continue;
+        }
+        SCOPED_TRACE(::testing::Message() << "room " << room);
+        TearDown();
+        SetUp();
+        play(room);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, WaveEnds, ::testing::ValuesIn(all_params()),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             const Param& p = info.param;
+                             return "level" + std::to_string(p.row.level) + "_wave" + std::to_string(p.row.wave) +
+                                    "_" + kObjectNames[p.object];
+                         });
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,292 @@
+// The real window as a person starts it: refused where there is no display,
+// paced by sleeping, and a scripted run shown in it under Xvfb, its shot
+// taken by the window's own renderer and held against the headless one.
+#include <gtest/gtest.h>
+
+#ifdef CASTLE_HAVE_WINDOW
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Ran {
+    int status = -1;  // exit status, or -1 when it did not exit
+    std::string output;  // stdout and stderr
+    double seconds = 0;
+};
+
+// Runs a shell command line; `timeout` keeps a hung window from hanging the suite.
+Ran run(const std::string& env, const std::string& args, int timeout_s = 60) {
+    const std::string cmd =
+        env + " timeout -k 5 " + std::to_string(timeout_s) + " " + CASTLE_BINARY + " " + args + " 2>&1";
+    Ran r;
+    const auto start = std::chrono::steady_clock::now();
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.output.append(buf, n);
+    const int st = pclose(p);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    return r;
+}
+
+fs::path fresh_dir(const std::string& tag) {
+    fs::path d = fs::temp_directory_path() / ("castle_window_process_" + std::to_string(getpid()) + "_" + tag);
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+// The output lines that are JSON (the script's dumps), in order.
+std::vector<std::string> json_lines(const std::string& out) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < out.size()) {
+        size_t end = out.find('\n', at);
+        if (end == std::string::npos) end = out.size();
+        if (out[at] == '{') lines.push_back(out.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- no display
+
+struct NoDisplayCase {
+    const char* name;
+    const char* env;
+};
+void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.name; }
+
+class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplay, TheWindowIsRefusedWithStatus2AndAWord) {
+    // The video drivers SDL tries may keep memory to the end, which the
+    // sanitizer build's leak check would count against the game.
+    const Ran r = run(std::string(GetParam().env) + " ASAN_OPTIONS=detect_leaks=0", "--level 10", 20);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("no display: use --headless"), std::string::npos) << r.output;
+    // Told at once, before any frame is run.
+    EXPECT_LT(r.seconds, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, NoDisplay,
+    ::testing::Values(NoDisplayCase{"dummy_driver", "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"},
+                      NoDisplayCase{"offscreen_driver", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"},
+                      NoDisplayCase{"no_display_set",
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- pacing
+
+struct PaceCase {
+    const char* name;
+    double now;         // wall ms when the first frame (due at 0) is done
+    double sleep;       // what the pacer says
+};
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
+
+class Pacing : public ::testing::TestWithParam<PaceCase> {};
+
+TEST_P(Pacing, SleepsToTheNextFrameTimeStillAhead) {
+    plat::FramePacer pacer(0);
+    EXPECT_NEAR(pacer.sleep_after_frame(GetParam().now), GetParam().sleep, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrameTimes, Pacing,
+    ::testing::Values(PaceCase{"quick_frame", 5, plat::kFrameMs - 5},
+                      PaceCase{"just_in_time", plat::kFrameMs - 0.5, 0.5},
+                      PaceCase{"exactly_due", plat::kFrameMs, plat::kFrameMs},
+                      PaceCase{"half_a_frame_late", 1.5 * plat::kFrameMs, 0.5 * plat::kFrameMs},
+                      PaceCase{"long_stall", 10.25 * plat::kFrameMs, 0.75 * plat::kFrameMs}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowPacing, SlowFramesAreSleptBetweenNotRunBackToBack) {
+    // Each frame costs 45 ms, more than its 33 ms: a loop that only sleeps
+    // while it is ahead would run flat out and use the whole core.
+    plat::reset();
+    plat::add_frame_listener([] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(45);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    });
+    plat::WindowOptions o;
+    o.max_frames = 8;
+    o.audio = false;
+    const std::clock_t cpu0 = std::clock();
+    const auto wall0 = std::chrono::steady_clock::now();
+    ASSERT_EQ(plat::run_window(o), 0);
+    const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    EXPECT_EQ(plat::frame_count(), 8);
+    EXPECT_LT(cpu, 0.85 * wall) << "cpu " << cpu << " s, wall " << wall << " s";
+    plat::reset();
+}
+
+// ---------------------------------------------------------------- the real window under Xvfb
+
+namespace {
+
+// An X server of the test's own on a free display, taken down after.
+class Xvfb {
+public:
+    Xvfb() {
+        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+            why_not_ = "Xvfb is not installed (scripts/setup installs the xvfb package)";
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) {
+            why_not_ = "no pipe";
+            return;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            if (FILE* null = std::fopen("/dev/null", "w")) {
+                dup2(fileno(null), 1);
+                dup2(fileno(null), 2);
+            }
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // The server writes the display it took once it is ready.
+        pollfd p{fds[0], POLLIN, 0};
+        std::string number;
+        char c;
+        while (poll(&p, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) {
+            why_not_ = "Xvfb did not start";
+            return;
+        }
+        display_ = ":" + number;
+    }
+    ~Xvfb() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        for (int i = 0; i < 50; ++i) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+    const std::string& why_not() const { return why_not_; }
+    bool installed() const { return why_not_.rfind("Xvfb is not installed", 0) != 0; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+    std::string why_not_;
+};
+
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<Uint8> rgb;
+    explicit Pixels(const fs::path& png) {
+        SDL_Surface* s = IMG_Load(png.c_str());
+        if (!s) return;
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(s);
+        w = c->w;
+        h = c->h;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = static_cast<const Uint8*>(c->pixels) + y * c->pitch;
+            rgb.insert(rgb.end(), row, row + 3 * w);
+        }
+        SDL_FreeSurface(c);
+    }
+};
+
+}  // namespace
+
+TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadlessOne) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+
+    const fs::path dir = fresh_dir("replay");
+    auto script = [&](const std::string& png) {
+        const fs::path file = dir / (png + ".txt");
+        // Into the build phase of level 10: amulets chosen and placed by taps.
+        std::ofstream(file) << "frames 10\n"
+                               "tap 1160 130\n"
+                               "frames 5\n"
+                               "tap 250 420\n"
+                               "wait 600\n"
+                               "dump game_state wave_number\n"
+                               "shot "
+                            << (dir / png).string() << "\n"
+                               "frames 15\n"
+                               "dump game_state\n";
+        return file.string();
+    };
+    // The X and GL libraries keep memory to the end, which the sanitizer
+    // build's leak check would count against the game.
+    const Ran window = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() +
+                               " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                           "--level 10 --script " + script("window.png"));
+    const Ran headless = run("env SDL_AUDIODRIVER=dummy", "--headless --level 10 --script " + script("headless.png"));
+    ASSERT_EQ(window.status, 0) << window.output;
+    ASSERT_EQ(headless.status, 0) << headless.output;
+
+    // The same run: the same frames and states reported.
+    const std::vector<std::string> seen = json_lines(window.output);
+    EXPECT_EQ(seen, json_lines(headless.output));
+    ASSERT_EQ(seen.size(), 2u) << window.output;
+    // 45 frames shown at 30 a second take their 1.5 s; the window closes when the script is over.
+    EXPECT_GE(window.seconds, 1.35) << window.output;
+
+    // The window's renderer and the software one round differently at
+    // scaled and blended edges: every channel of at least 99 % of the
+    // pixels within 8 of the headless shot's, none further than 64 in 99.9 %.
+    const Pixels a(dir / "window.png"), b(dir / "headless.png");
+    ASSERT_EQ(a.w, plat::kContentWidth);
+    ASSERT_EQ(a.h, plat::kContentHeight);
+    ASSERT_EQ(b.w, a.w);
+    ASSERT_EQ(b.h, a.h);
+    size_t near = 0, far = 0;
+    const size_t n = a.rgb.size() / 3;
+    for (size_t i = 0; i < n; ++i) {
+        int d = 0;
+        for (size_t k = 0; k < 3; ++k) d = std::max(d, std::abs(a.rgb[3 * i + k] - b.rgb[3 * i + k]));
+        near += d <= 8;
+        far += d > 64;
+    }
+    EXPECT_GE(static_cast<double>(near), 0.99 * static_cast<double>(n)) << near << " of " << n << " pixels alike";
+    EXPECT_LE(static_cast<double>(far), 0.001 * static_cast<double>(n)) << far << " pixels far apart";
+    std::printf("window shot against headless: %zu of %zu pixels within 8, %zu beyond 64\n", near, n, far);
+    if (!HasFailure()) fs::remove_all(dir);  // kept to look at otherwise
+}
+
+#endif  // CASTLE_HAVE_WINDOW
