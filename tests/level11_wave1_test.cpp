@@ -38,9 +38,10 @@ TEST_F(Level11Test, TheIntroHandsTheCasterOverAfterItsLastLine) {
     enter();
     start_wave(1);
     auto& s = gs();
-    ASSERT_TRUE(run_until([&] { return s.enemy_room_pos[1] == 3; }, 40000));
-    // Up in room 3, unsure of the way: not walking yet.
-    EXPECT_EQ(said(1), level_11_lines::w1::kWhichWay);
+    ASSERT_TRUE(run_until([&] { return said(1) == level_11_lines::w1::kWhichWay; }, 40000));
+    // Up in room 3, unsure of the way: not walking yet, and no room written
+    // before the hand-over.
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     EXPECT_DOUBLE_EQ(s.enemy[1]->y, kGroundY);
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || s.enemy_transition_started[1]; }, 4000));
