@@ -10,9 +10,9 @@ using namespace family;
 
 WaveHandlers Level11Scenario::handlers(int wave) {
     WaveHandlers h;
-    if (wave != 1) return h;
+    if (wave != 1 && wave != 4) return h;
     auto screen = game_over_screen;
-    const SingleHandlersSpec& w = level_11::wave_1();
+    const SingleHandlersSpec& w = wave == 1 ? level_11::wave_1() : level_11::wave_4();
     h.trap_triggered = [&w](int slot, int room) { single_trap_reaction(w, slot, room); };
     h.trap_conclusion = [&w] { single_trap_conclusion(w); };
     h.amulet = [&w](double left, double right) { single_amulet_reaction(w, left, right); };
@@ -29,6 +29,7 @@ SplitWaveHandlers Level11Scenario::split_handlers(int wave) {
 
 void Level11Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) single_monster_alarm(level_11::wave_1());
+    if (wave == 4 && group == 0) single_monster_alarm(level_11::wave_4());
     if (wave == 2) split_monster_battle(level_11::wave_2(), group);
 }
 
