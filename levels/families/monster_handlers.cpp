@@ -174,14 +174,16 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
         }));
         const bool waits = spec.waits_for_group1;
-        script::run(std::move(steps), [s, d, g, waits] {
+        const char* waiting_status = spec.waiting_status;
+        script::run(std::move(steps), [s, d, g, waits, waiting_status] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
             turn(s);
             clear_room(d);
             if (waits) {
                 auto& st = gs();
                 if (st.enemy_alive_in_group[1].value_or(0) != 0) {
-                    // It stays "Sad" by the body until the groups meet.
+                    // It stays by the body until the groups meet.
+                    if (is_alive(s)) st.enemy_status[s] = waiting_status;
                     st.group2_waits_for_join = true;
                     return;
                 }
@@ -195,8 +197,15 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         return;
     }
 
+    // Handed back as they stand: "Calm", the comrade's room cleared.
+    auto stand = [](const std::vector<int>& who, int cleared) {
+        for (int i : who) calm(i);
+        if (cleared) clear_room(cleared);
+        gs().enemy_action_parallel[1] = true;
+    };
     if (alive.size() == 3) {
-        approach_talk(1, 2, {1, 2, 3}, spec.trio_talk, 0);
+        if (spec.stand_still) stand(alive, 0);
+        else approach_talk(1, 2, {1, 2, 3}, spec.trio_talk, 0);
         return;
     }
     if (alive.size() == 1) {
@@ -207,7 +216,8 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
     const bool all_here = same_room(a, d) && same_room(b, d);
     const bool mourned = same_room(a, b) && !gs().enemy_room_pos[static_cast<size_t>(d)];
     if (all_here || mourned) {
-        approach_talk(a, b, {a, b, d}, spec.pair_talk, d);
+        if (spec.stand_still) stand({a, b}, d);
+        else approach_talk(a, b, {a, b, d}, spec.pair_talk, d);
         return;
     }
     // No row of its own (apart, or the comrade fell elsewhere): they walk on.

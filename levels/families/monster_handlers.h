@@ -51,6 +51,11 @@ struct MonsterConclusionSpec {
     std::array<Chain, 7> lone_talk;
     // A lone survivor with no talk still stands before it walks on.
     bool lone_stands = false;
+    // Three-visitor groups: the survivors who stand together are handed
+    // back where they stand, with no walk to a comrade and no talk.
+    bool stand_still = false;
+    // What a mourner of group 2 who waits for the join is meanwhile.
+    const char* waiting_status = "Sad";
 };
 void monster_conclusion(const MonsterConclusionSpec& spec);
 

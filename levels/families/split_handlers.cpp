@@ -126,6 +126,13 @@ void join(const JoinSpec& spec, int speaker) {
     const JoinSpec* sp = &spec;
     play(talk, e, [sp, g2_empty = g2.empty()] {
         auto& st = gs();
+        // A fight begun during the talk is the fight's to end: its
+        // conclusion hands the group back.
+        if (st.monster_battle_parallel[1] || st.monster_battle_parallel[2]) {
+            for (int i : sp->group2)
+                if (g2_empty || is_dead(i)) clear_room(i);
+            return;
+        }
         const int lead = sp->group1.front();
         for (auto it = sp->group2.rbegin(); it != sp->group2.rend(); ++it) {
             const int i = *it;

@@ -23,6 +23,7 @@ WaveHandlers Level11Scenario::handlers(int wave) {
 }
 
 SplitWaveHandlers Level11Scenario::split_handlers(int wave) {
+    if (wave == 3) return split_wave_handlers(level_11::wave_3(), game_over_screen);
     if (wave != 2) return {};
     return split_wave_handlers(level_11::wave_2(), game_over_screen);
 }
@@ -31,6 +32,7 @@ void Level11Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) single_monster_alarm(level_11::wave_1());
     if (wave == 4 && group == 0) single_monster_alarm(level_11::wave_4());
     if (wave == 2) split_monster_battle(level_11::wave_2(), group);
+    if (wave == 3) split_monster_battle(level_11::wave_3(), group);
 }
 
 void Level11Scenario::remove_gameover_screen() {

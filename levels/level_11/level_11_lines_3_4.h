@@ -23,6 +23,44 @@ inline constexpr const char* kFanOut = "Wreck whatever you find in there. Fan ou
 inline constexpr std::array<const char*, 5> kLastWords = {"Wh-wha-?!", "AAAARGH!!", "Oh God, no!", "Lord, save me!",
                                                           "Nooooooo!"};
 
+// The joined group's trap reaction and amulet rally.
+inline constexpr const char* kWatchOut = "Watch out, everyone!";
+inline constexpr const char* kSickBastard = "What kind of sick bastard would make a thing like this?!";
+inline constexpr const char* kGiveAHand = "Over here! Help me smash it!";
+
+// Group 2's mourner: waiting for the others while group 1 lives, else a curse.
+inline constexpr const char* kWaitForSquad = "I'll wait here\nfor the squad...";
+inline constexpr const char* kCurse = "Damn it all!";
+inline constexpr const char* kHelpWait = "Help! Somebody help! I'll hold here until the squad comes!";
+
+// The monster: the joined group's cries (group 2's too), then group 1's own.
+inline constexpr std::array<const char*, 5> kMonsterCries = {"Hngh?!", "What in the...", "Oh no...",
+                                                             "Damn you!", "What is that?!"};
+inline constexpr std::array<const char*, 3> kGroup1MonsterCries = {"AAAAH!", "Hh-!", "By God!"};
+
+// Locked doors.
+inline constexpr const char* kG1Locked = "Did those two lock themselves in?!";
+inline constexpr const char* kG2Locked = "Huh?";
+
+// The join.
+inline constexpr const char* kAnyNews = "Anything on your side?";
+inline constexpr const char* kNoNews = "Nothing. Not a trace.";
+inline constexpr const char* kKeepTogether = "From now on we keep together.";
+inline constexpr const char* kWhereIsHe = "Where is the other one?!";
+inline constexpr const char* kCreature = "Something attacked us... I don't know what it was!";
+inline constexpr const char* kKeepClose = "Keep close to us from now on.";
+inline constexpr const char* kDamn = "Damn it!";
+inline constexpr const char* kWhoeverDidIt = "Whoever did this will pay, I swear it!";
+
+// The crazed comrade.
+inline constexpr const char* kCrazyHorror = "Good God!";
+inline constexpr const char* kCrazyStop = "Stop it! That's an order!";
+inline constexpr const char* kCrazyWorried = "Hey, what's wrong with you? Snap out of i-";
+
+// Game over.
+inline constexpr std::array<const char*, 5> kGameOver = {"What is this?!", "Nobody here...?", "A coffin?!",
+                                                         "No way...", "This can't be..."};
+
 }  // namespace w3
 
 // ================================================================ wave 4: the detective
