@@ -16,6 +16,16 @@ namespace l = level_11_lines::w3;
 constexpr int kDeathSpike = 6, kCrazyGas = 2;
 constexpr int kImp = 1;
 
+// Where the wave stands, visitor by visitor, for a failure's message.
+std::string wardens() {
+    const auto& s = gs();
+    std::string out = s.game_state + (s.enemy_group_separated ? ", apart" : ", joined");
+    for (int i = 1; i <= 5; ++i)
+        out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+               std::to_string(s.enemy_room_pos[i].value_or(0));
+    return out;
+}
+
 class Level11Wave3Test : public Level11Play {
 protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
@@ -28,17 +38,131 @@ protected:
     }
 };
 
-// ---------------------------------------------------------------- played
+// ---------------------------------------------------------------- set-up
 
-// Where the wave stands, visitor by visitor, for a failure's message.
-std::string wardens() {
-    const auto& s = gs();
-    std::string out = s.game_state + (s.enemy_group_separated ? ", apart" : ", joined");
-    for (int i = 1; i <= 5; ++i)
-        out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
-               std::to_string(s.enemy_room_pos[i].value_or(0));
-    return out;
+TEST_F(Level11Wave3Test, EveryWardenWearsASheetOfHisOwn) {
+    std::set<std::vector<int>> orders;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        TearDown();
+        SetUp();
+        plat::seed_random(seed);
+        enter();
+        start_wave(3);
+        auto& s = gs();
+        std::vector<int> order;
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(s.enemy_sprite_name[i], "warden");
+            order.push_back(s.enemy_sprite_type[i].value_or(0));
+        }
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5}));
+        orders.insert(order);
+        EXPECT_EQ(s.enemy_number, 5);
+        EXPECT_EQ(s.enemy_healthpointmax[1], 1900.0);
+        EXPECT_EQ(s.enemy_ATK[5], 75.0);
+        EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+        EXPECT_EQ(s.enemy_group_door_opener[2], 4);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 2);
+        EXPECT_EQ(s.enemy_group_id[3], 1);
+        EXPECT_EQ(s.enemy_group_id[4], 2);
+    }
+    EXPECT_GT(orders.size(), 4u);
 }
+
+TEST_F(Level11Wave3Test, TheSkipLeavesTheThirdBesideGroupTwoFacingHisOwnWay) {
+    release_by_skip(3);
+    auto& s = gs();
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i - 1)]) << "warden " << i;
+        EXPECT_EQ(facing(i), i <= 3 ? -1 : +1) << "warden " << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+    }
+    EXPECT_TRUE(s.enemy_group_separated);
+    plat::step_frame();
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(walking(i)) << "warden " << i;
+}
+
+// ---------------------------------------------------------------- trap reactions apart
+
+// Who lives in the group at the trap, who starts the step, and the waits
+// from the door to the trap's showing and from there to its working.
+struct TrapForm {
+    const char* name;
+    Who alive;           // of the group's members
+    int group;
+    int starter;         // whose arrival starts it
+    double reveal_ms;    // door -> create_trap
+    double room_ms;      // create_trap -> create_trap_room
+};
+
+void PrintTo(const TrapForm& c, std::ostream* os) { *os << c.name; }
+
+class Level11Wave3TrapForm : public Level11Wave3Test, public ::testing::WithParamInterface<TrapForm> {};
+
+TEST_P(Level11Wave3TrapForm, StartsWithTheRightArrivalAndSpringsOnTime) {
+    const TrapForm c = GetParam();
+    release_wave_3();
+    auto& s = gs();
+    const Who members = c.group == 1 ? Who{1, 2, 3} : Who{4, 5};
+    Who dead;
+    for (int i : members)
+        if (std::find(c.alive.begin(), c.alive.end(), i) == c.alive.end()) dead.push_back(i);
+    kill(dead);
+    plat::step_frame();
+    put_in(c.group == 1 ? 9 : 12, c.group == 1 ? Who{1, 2, 3} : Who{4, 5}, c.group == 1 ? 2 : 1);
+    put_in(7, members, c.group);
+    for (int i : members) set_facing(i, -1);
+    record_calls();
+    build_trap(1, 7, "death_spike");
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 12000))
+        << wardens();
+    EXPECT_EQ(call_count("approach.arrived"), 1);
+    EXPECT_GE(call_time("approach.arrived(" + std::to_string(c.starter) + ")"), 0) << "started by " << c.starter;
+    const double door = call_time("trap_creation_and_collision.close_door(" + std::to_string(c.group) + ")");
+    const double reveal = call_time("trap_creation_and_collision.create_trap(1, 7, " + std::to_string(c.group) + ")");
+    ASSERT_GE(door, 0);
+    EXPECT_NEAR(door, call_time("approach.arrived"), 40);
+    EXPECT_NEAR(reveal - door, c.reveal_ms, 70);
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - reveal, c.room_ms, 100);
+    run_ms(300);
+    for (int i : c.alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << "warden " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Level11Wave3TrapForm,
+    ::testing::Values(TrapForm{"three", {1, 2, 3}, 1, 2, 1000, 2000 + 400},
+                      TrapForm{"pair_led_by_1", {1, 3}, 1, 3, 1000, 1000},
+                      TrapForm{"pair_led_by_2", {2, 3}, 1, 3, 1000, 1000},
+                      TrapForm{"lone_3", {3}, 1, 3, 1000, 1000},
+                      TrapForm{"group_2_pair", {4, 5}, 2, 4, 1000, 1000},
+                      TrapForm{"group_2_lone", {5}, 2, 5, 1000, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level11Wave3Test, APairThatLosesAMemberInItsWaitSpringsTheTrapAlone) {
+    release_wave_3();
+    auto& s = gs();
+    kill({3});
+    plat::step_frame();
+    put_in(12, {4, 5}, 2);
+    put_in(7, {1, 2, 3}, 1);
+    set_facing(1, -1);
+    set_facing(2, -1);
+    record_calls();
+    build_trap(1, 7, "death_spike");
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 500));
+    run_ms(500);
+    kill({2});  // the follower, whose arrival would have started the step
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
+        << wardens();
+    EXPECT_GE(call_time("approach.arrived(1)"), 0);
+    run_ms(300);
+    EXPECT_EQ(s.enemy[1]->sequence(), "attack");
+}
+
+// ---------------------------------------------------------------- played
 
 TEST_F(Level11Wave3Test, WonAfterAJoinWithSpikesAndAnImp) {
     auto& s = gs();

@@ -42,6 +42,8 @@ struct FirstSight {
     double room_after_door;       // create_trap_room
 };
 
+void PrintTo(const FirstSight& c, std::ostream* os) { *os << c.trap; }
+
 class Level11Wave4FirstSight : public Level11Test, public ::testing::WithParamInterface<FirstSight> {};
 
 TEST_P(Level11Wave4FirstSight, TheDoorWaitsForTheThirdLine) {
@@ -85,6 +87,8 @@ struct Conclusion {
     bool first;              // the wave's first trap conclusion
     double hold_ms;
 };
+
+void PrintTo(const Conclusion& c, std::ostream* os) { *os << c.name << (c.first ? ", first" : ", later"); }
 
 class Level11Wave4Conclusion : public Level11Test, public ::testing::WithParamInterface<Conclusion> {};
 
