@@ -162,6 +162,76 @@ TEST_F(Level11Wave3Test, APairThatLosesAMemberInItsWaitSpringsTheTrapAlone) {
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
 }
 
+// ---------------------------------------------------------------- group 1's conclusions
+
+// Group 1's conclusions by who lives and where they and the dead lie: the
+// rows in order (a comrade mourned here lets the next row follow), and the
+// cases no row names, which hand the group back all the same.
+enum class Kind { trap, amulet, monster };
+struct Row {
+    const char* name;
+    Who dead;
+    std::array<int, 3> rooms;  // visitors 1 to 3; 0: cleared
+    Who cleared;               // the dead whose rooms the conclusion clears
+    bool monster_clears = true;  // the fight's end clears them too (a lone survivor's does not)
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+class Level11Wave3Rows : public Level11Wave3Test, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(Level11Wave3Rows, EveryRowHandsGroupOneBack) {
+    const Row c = GetParam();
+    for (Kind kind : {Kind::trap, Kind::amulet, Kind::monster}) {
+        SCOPED_TRACE(kind == Kind::trap ? "trap" : kind == Kind::amulet ? "amulet" : "monster");
+        TearDown();
+        SetUp();
+        release_wave_3();
+        auto& s = gs();
+        put_in(12, {4, 5}, 2);
+        kill(c.dead);
+        plat::step_frame();
+        // The living stand in their rooms (the rooms follow where they are).
+        for (int i = 1; i <= 3; ++i)
+            if (!std::count(c.dead.begin(), c.dead.end(), i) && c.rooms[static_cast<size_t>(i - 1)])
+                put_in(c.rooms[static_cast<size_t>(i - 1)], {i}, 1);
+        s.enemy_group_current_room[1] = 7;
+        for (int i : c.dead) {
+            const int r = c.rooms[static_cast<size_t>(i - 1)];
+            if (r) s.enemy_room_pos[i] = r;
+            else s.enemy_room_pos[i].reset();
+        }
+        Who living;
+        for (int i = 1; i <= 3; ++i)
+            if (!is_dead(i)) {
+                living.push_back(i);
+                s.enemy_status[i] = kind == Kind::monster ? "Panic" : "Attrctd";
+            }
+        if (kind == Kind::trap) s.trap_conclusion[1] = true;
+        if (kind == Kind::amulet) s.amulet_conclusion[1] = s.amulet_group_id[1] = true;
+        if (kind == Kind::monster) s.enemy_monster_conclusion[1] = true;
+        plat::step_frame();
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(living.front()); }, 1000))
+            << wardens();
+        for (int i : living) EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
+        for (int i : c.dead) {
+            const bool cleared = std::count(c.cleared.begin(), c.cleared.end(), i) > 0 &&
+                                 (kind != Kind::monster || c.monster_clears);
+            EXPECT_EQ(!s.enemy_room_pos[i], cleared || !c.rooms[static_cast<size_t>(i - 1)]) << "warden " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Conclusions, Level11Wave3Rows,
+                         ::testing::Values(Row{"all_three", {}, {7, 7, 7}, {}},
+                                           Row{"comrade_fell_here", {3}, {7, 7, 7}, {3}},
+                                           Row{"comrade_mourned_before", {3}, {7, 7, 0}, {}},
+                                           Row{"comrade_fell_elsewhere", {3}, {7, 7, 5}, {}},
+                                           Row{"survivors_apart", {3}, {7, 8, 0}, {}},
+                                           Row{"lone_beside_a_comrade", {1, 3}, {7, 7, 5}, {1, 3}, false},
+                                           Row{"lone_with_nobody_here", {1, 3}, {5, 7, 6}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- played
 
 TEST_F(Level11Wave3Test, WonAfterAJoinWithSpikesAndAnImp) {
