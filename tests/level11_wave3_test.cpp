@@ -36,6 +36,18 @@ protected:
         plat::step_frame();
         hold_group(5);
     }
+    // The five as one group, standing in `room`, as a join leaves them.
+    void joined_in(int room) {
+        auto& s = gs();
+        s.enemy_group_separated = false;
+        s.enemy_group_id[4] = s.enemy_group_id[5] = 1;
+        s.enemy_alive_in_group[1] = 5;
+        s.enemy_alive_in_group[2] = 0;
+        put_in(room, {1, 2, 3, 4, 5}, 1);
+        s.enemy_group_current_room[2] = 0;
+        for (int i = 1; i <= 5; ++i) set_facing(i, -1);
+    }
+    const WaveHandlers& side(int k) { return controller()->split_wave(3).handlers.by_side[static_cast<size_t>(k)]; }
 };
 
 // ---------------------------------------------------------------- set-up
@@ -231,6 +243,109 @@ INSTANTIATE_TEST_SUITE_P(Conclusions, Level11Wave3Rows,
                                            Row{"lone_beside_a_comrade", {1, 3}, {7, 7, 5}, {1, 3}, false},
                                            Row{"lone_with_nobody_here", {1, 3}, {5, 7, 6}, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- the joined rally
+
+// The joined group at an amulet: the first calls the others over, and when
+// the line ends those off the edges close in by how many still live; the
+// living attack, however few are left.
+struct Rally {
+    const char* name;
+    Who killed_in_line;
+};
+
+void PrintTo(const Rally& r, std::ostream* os) { *os << r.name; }
+
+class Level11Wave3Rally : public Level11Wave3Test, public ::testing::WithParamInterface<Rally> {};
+
+TEST_P(Level11Wave3Rally, TheLivingAttackWhenTheLineEnds) {
+    const Rally c = GetParam();
+    release_wave_3();
+    auto& s = gs();
+    joined_in(7);
+    const double mid = (layout::room_left(7) + layout::room_right(7)) / 2;
+    side(kJoined).amulet(mid - 20, mid + 20);
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Attrctd"));
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kGiveAHand; }, 8000)) << wardens();
+    kill(c.killed_in_line);
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 6000)) << wardens();
+    run_ms(600);
+    for (int i = 1; i <= 5; ++i) {
+        if (is_dead(i)) continue;
+        EXPECT_EQ(s.enemy[i]->sequence(), "attack") << "warden " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, Level11Wave3Rally,
+                         ::testing::Values(Rally{"none", {}}, Rally{"the_fifth", {5}}, Rally{"the_second", {2}},
+                                           Rally{"all_but_the_first", {2, 3, 4, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- group 2's mourner
+
+// A warden of group 2 whose partner fell beside him mourns, and while group
+// 1 lives he waits for it by the body; group 1's wipe sends him on.
+struct Mourner {
+    const char* name;
+    Kind kind;
+    int mourner;
+    const char* words;
+    double ms;
+    const char* waiting;  // his status while he waits
+};
+
+void PrintTo(const Mourner& m, std::ostream* os) { *os << m.name; }
+
+class Level11Wave3Mourner : public Level11Wave3Test, public ::testing::WithParamInterface<Mourner> {};
+
+TEST_P(Level11Wave3Mourner, WaitsForGroupOneUntilItIsWipedOut) {
+    const Mourner c = GetParam();
+    release_wave_3();
+    auto& s = gs();
+    const int dead = 9 - c.mourner;
+    put_in(9, {1, 2, 3}, 1);
+    put_in(12, {4, 5}, 2);
+    kill({dead});
+    plat::step_frame();
+    s.enemy_room_pos[dead] = 12;
+    s.enemy_status[c.mourner] = c.kind == Kind::monster ? "Panic" : "Attrctd";
+    if (c.kind == Kind::trap) s.trap_conclusion[2] = true;
+    else s.enemy_monster_conclusion[2] = true;
+    ASSERT_TRUE(run_until([&] { return said(c.mourner) == c.words; }, 8000)) << wardens();
+    const double t0 = plat::now_ms();
+    ASSERT_TRUE(run_until([&] { return said(c.mourner) != c.words; }, 8000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.ms, 70);
+    run_ms(2000);
+    EXPECT_TRUE(has_status(c.mourner, c.waiting));
+    EXPECT_FALSE(walking(c.mourner));
+    EXPECT_FALSE(s.enemy_room_pos[dead]);
+    // Group 1 wiped out: nobody is coming, he walks on.
+    kill({1, 2, 3});
+    ASSERT_TRUE(run_until([&] { return walking(c.mourner); }, 3000)) << wardens();
+    EXPECT_TRUE(has_status(c.mourner, "Calm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, Level11Wave3Mourner,
+    ::testing::Values(Mourner{"trap_4", Kind::trap, 4, l::kWaitForSquad, 3500, "Calm"},
+                      Mourner{"trap_5", Kind::trap, 5, l::kWaitForSquad, 3500, "Calm"},
+                      Mourner{"monster_4", Kind::monster, 4, l::kHelpWait, 3500, "Panic"},
+                      Mourner{"monster_5", Kind::monster, 5, l::kHelpWait, 4000, "Panic"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level11Wave3Test, WithGroupOneGoneTheMournerCursesAndWalksOn) {
+    release_wave_3();
+    auto& s = gs();
+    put_in(12, {4, 5}, 2);
+    kill({1, 2, 3, 5});
+    plat::step_frame();
+    s.enemy_room_pos[5] = 12;
+    s.enemy_status[4] = "Panic";
+    s.enemy_monster_conclusion[2] = true;
+    ASSERT_TRUE(run_until([&] { return said(4) == l::kCurse; }, 8000)) << wardens();
+    ASSERT_TRUE(run_until([&] { return walking(4); }, 6000)) << wardens();
+    EXPECT_TRUE(has_status(4, "Calm"));
+}
 
 // ---------------------------------------------------------------- played
 
