@@ -347,6 +347,109 @@ TEST_F(Level11Wave3Test, WithGroupOneGoneTheMournerCursesAndWalksOn) {
     EXPECT_TRUE(has_status(4, "Calm"));
 }
 
+// ---------------------------------------------------------------- the join
+
+struct Join {
+    const char* name;
+    Who dead;          // of group 2
+    const char* crazy; // a status for visitor 4, or none
+    int counted;       // group 1's count after the join
+    double talk_ms;    // the talk, until the group walks on
+};
+
+void PrintTo(const Join& j, std::ostream* os) { *os << j.name; }
+
+class Level11Wave3Join : public Level11Wave3Test, public ::testing::WithParamInterface<Join> {
+protected:
+    void meet_in(int room) {
+        auto& s = gs();
+        put_in(room, {1, 2, 3}, 1);
+        put_in(room, {4, 5}, 2);
+        s.group_joinnable = true;
+    }
+};
+
+TEST_P(Level11Wave3Join, CountsGroupTwoInAndTalksForItsTime) {
+    const Join c = GetParam();
+    release_wave_3();
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    meet_in(9);
+    if (c.crazy) s.enemy_status[4] = c.crazy;
+    // Between two steps: the talk must hold the group all the same.
+    s.enemy_action_parallel[1] = true;
+    plat::step_frame();
+    const double t0 = plat::now_ms();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_id[4], 1);
+    EXPECT_EQ(s.enemy_group_id[5], 1);
+    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+    // A crazed member walks with them from now on (what he does meanwhile
+    // is his madness's).
+    if (c.crazy) return;
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000)) << wardens();
+    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+    for (int i = 1; i <= 5; ++i) {
+        if (is_dead(i)) {
+            EXPECT_FALSE(s.enemy_room_pos[i]) << "warden " << i;
+            continue;
+        }
+        EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
+        if (i < 4) continue;
+        EXPECT_EQ(facing(i), facing(1)) << "warden " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, Level11Wave3Join,
+                         ::testing::Values(Join{"whole", {}, nullptr, 5, 3500 + 4500 + 3500},
+                                           Join{"one_left", {5}, nullptr, 4, 3500 + 4500 + 3500},
+                                           Join{"none_left", {4, 5}, nullptr, 3, 3500 + 3500},
+                                           Join{"a_crazed_member", {}, "Crazy", 5, 3500 + 4500 + 3500}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Level11Wave3Test, AJoinDuringAFightKeepsItsBooksOnly) {
+    release_wave_3();
+    auto& s = gs();
+    s.monster_battle_parallel[2] = true;
+    for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 5);
+    run_ms(12000);
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Panic")) << "warden " << i;
+    EXPECT_FALSE(said(1).size());
+    // The fight's end hands the five back.
+    s.monster_battle_parallel[2] = false;
+    s.enemy_monster_conclusion[2] = true;
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 2000)) << wardens();
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
+}
+
+TEST_F(Level11Wave3Test, AFightBegunDuringTheJoinsTalkIsTheFightsToEnd) {
+    release_wave_3();
+    auto& s = gs();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kAnyNews; }, 3000)) << wardens();
+    run_ms(4000);
+    s.monster_battle_parallel[1] = true;
+    run_ms(9000);
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    EXPECT_FALSE(walking(1));
+    EXPECT_FALSE(has_status(1, "Calm"));
+    s.monster_battle_parallel[1] = false;
+    s.enemy_monster_conclusion[1] = true;
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 2000)) << wardens();
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
+}
+
 // ---------------------------------------------------------------- played
 
 TEST_F(Level11Wave3Test, WonAfterAJoinWithSpikesAndAnImp) {
