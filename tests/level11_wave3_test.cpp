@@ -450,6 +450,81 @@ TEST_F(Level11Wave3Test, AFightBegunDuringTheJoinsTalkIsTheFightsToEnd) {
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
 }
 
+// ---------------------------------------------------------------- the crazed comrade, doors, marks
+
+TEST_F(Level11Wave3Test, WithTheirLeaderDeadTheThirdGathersAtTheSecond) {
+    release_wave_3();
+    auto& s = gs();
+    kill({1});
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_group_door_opener[1], 2);
+    put_in(9, {2, 3}, 1);
+    s.enemy[3]->x = s.enemy[2]->x + 120;
+    put_in(12, {4, 5}, 2);
+    s.enemy_status[4] = "Crazy";
+    const double x2 = s.enemy[2]->x, x3 = s.enemy[3]->x;
+    controller()->split_wave(3).handlers.crazy_battle();
+    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, "Panic")) << "warden " << i;
+    EXPECT_EQ(said(2), l::kCrazyStop);
+    EXPECT_EQ(said(3), l::kCrazyWorried);
+    run_ms(500);
+    EXPECT_DOUBLE_EQ(s.enemy[2]->x, x2);
+    EXPECT_LT(std::abs(s.enemy[3]->x - x2), std::abs(x3 - x2));
+}
+
+TEST_F(Level11Wave3Test, ALockedDoorWithNobodyAliveBehindItIsNothing) {
+    release_wave_3();
+    auto& s = gs();
+    kill({1, 2, 3});
+    plat::step_frame();
+    s.locked_door_scenario[1] = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.locked_door_scenario[1]);
+    // Their last words stay; nobody speaks of the door.
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(said(i), l::kG1Locked) << "warden " << i;
+    // With its lowest living member the door stops the rest and he speaks.
+    s.locked_door_scenario[2] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(4), l::kG2Locked);
+}
+
+TEST_F(Level11Wave3Test, ASecondFightStartingWithinTheCryRemovesTheFirstMark) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    summon(kImp, 6);
+    s.wave_number = 2;
+    start();
+    run_ms(1500);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    hold_group(5);
+    ASSERT_TRUE(s.monster.sprite);
+    scenario()->monster_battle(3, 1);
+    const Ref first = s.monster_exclamation_mark;
+    ASSERT_TRUE(first);
+    run_ms(500);
+    scenario()->monster_battle(3, 2);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(s.monster_exclamation_mark);
+    run_ms(1500);
+    EXPECT_FALSE(s.monster_exclamation_mark);
+}
+
+// A crazed warden counted into the joined group is one of its members: the
+// reaction takes every living one, and runs once.
+TEST_F(Level11Wave3Test, AJoinedReactionWithACrazedMemberRunsOnce) {
+    release_wave_3();
+    auto& s = gs();
+    joined_in(7);
+    s.enemy_status[5] = "Crazy";
+    record_calls();
+    build_trap(1, 7, "death_spike");
+    run_ms(8000);
+    EXPECT_EQ(call_count("approach.arrived"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(has_status(i, "Calm")) << "warden " << i;
+}
+
 // ---------------------------------------------------------------- played
 
 TEST_F(Level11Wave3Test, WonAfterAJoinWithSpikesAndAnImp) {
