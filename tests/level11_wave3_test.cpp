@@ -13,7 +13,7 @@ namespace {
 
 using Who = std::vector<int>;
 namespace l = level_11_lines::w3;
-constexpr int kDeathSpike = 6, kCrazyGas = 2;
+constexpr int kDeathSpike = 6;
 constexpr int kImp = 1;
 
 // Where the wave stands, visitor by visitor, for a failure's message.
