@@ -10,9 +10,9 @@ namespace {
 constexpr int kCrazyGas = 7, kDeathSpike = 6;
 constexpr int kImp = 1;
 
-class Level11PlaythroughTest : public Level11Play {};
+class Level11WholeLevelTest : public Level11Play {};
 
-TEST_F(Level11PlaythroughTest, AllFourWavesWon) {
+TEST_F(Level11WholeLevelTest, AllFourWavesWon) {
     auto& s = gs();
     EXPECT_TRUE(level_playable(11));
     enter_and_place_amulets(7, 9, 12);
@@ -52,7 +52,7 @@ TEST_F(Level11PlaythroughTest, AllFourWavesWon) {
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
-TEST_F(Level11PlaythroughTest, AWaveLeftAloneLosesTheLevel) {
+TEST_F(Level11WholeLevelTest, AWaveLeftAloneLosesTheLevel) {
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
     s.wave_number = 2;
