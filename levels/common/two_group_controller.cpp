@@ -244,6 +244,10 @@ void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
     auto& s = gs();
     const int room = s.enemy_group_current_room[1];
     if (room < 1 || room != s.crazy_enemy_group_current_room || !group_lives(config, 1)) return;
+    // A crazed visitor taken in by the join in this frame is crazed no more.
+    bool crazed = false;
+    for (int i : config.crazy_polled) crazed = crazed || has_status(i, "Crazy");
+    if (!crazed) return;
     call(config.handlers.crazy_battle);
     s.crazy_enemy_group_current_room = 99;
 }
