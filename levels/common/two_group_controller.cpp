@@ -371,7 +371,8 @@ void TwoGroupController::game_over(const SplitWaveConfig& config) {
         if (!separated() && g == 2) continue;
         if (game_over_started_) continue;
         game_over_started_ = true;
-        end_wave_scope();
+        // The other group goes on until the level is lost; the game over's
+        // own steps run in a scope of their own.
         plat::ScopeGuard own(plat::new_scope());
         call(h[static_cast<size_t>(separated() ? g : kJoined)].game_over);
     }
