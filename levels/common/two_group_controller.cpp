@@ -3,6 +3,7 @@
 #include "levels/common/shell_bridge.h"
 #include "levels/common/split_intro_end.h"
 #include "levels/common/wave_scope.h"
+#include "levels/common/wave_steps.h"
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "support/scenario_shared_library.h"
@@ -342,21 +343,7 @@ void TwoGroupController::trap_conclusions(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- magic window
 
 void TwoGroupController::magic_window(const SplitWaveConfig& config, bool& latch) {
-    auto& s = gs();
-    bool attacking = false;
-    for (int i = 1; i <= config.n; ++i)
-        if (s.enemy[i] && s.enemy[i]->sequence() == "attack") attacking = true;
-    if (attacking) {
-        if (!latch) {
-            s.enemy_tap_blocker.fill(false);
-            latch = true;
-        }
-        lib()->magic_controller_enabler();
-    } else if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
-        lib()->magic_controller_disabler();
-        if (config.latch_clears) latch = false;
-        s.magic_enabler.fill(false);
-    }
+    magic_window_step(config.n, config.latch_clears, latch);
 }
 
 // ---------------------------------------------------------------- game over, wipes and the wave's end
@@ -399,30 +386,8 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
 }
 
 void TwoGroupController::wave_end(const SplitWaveConfig& config) {
-    auto& s = gs();
-    if (s.enemy_number != 0 || game_over_started_) return;
-    end_wave_scope();
-    plat::ScopeGuard outside(plat::kRootScope);
-    if (s.monster.sprite && s.monster_healthbar.health.value_or(0) > 0) {
-        plat::cancel_tweens(s.monster.sprite);
-        return_monster_to_post();
-    }
+    if (game_over_started_ || !wave_end_step(config.n)) return;
     if (config.wipe_latch_resets) group_wiped_latch_ = {};
-    lib()->remove_ui_bar(config.n);
-    traps()->close_door_end_wave();
-    traps()->transform_trap_to_normal();
-    s.game_state = "wave_result";
-    for (int i = 1; i <= config.n; ++i) {
-        boxes()->remove_textbox_enemy(i);
-        plat::remove(s.enemy[i]);
-        plat::remove(s.enemy_fatality_body[i]);
-        s.enemy_timer[i] = {};
-    }
-    // No event of this wave reaches the next one.
-    for (auto* flags : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
-                        &s.amulet_group_id, &s.locked_door_scenario})
-        flags->fill(false);
-    s.group2_waits_for_join = false;
 }
 
 void TwoGroupController::memory_cleanup() { plat::remove(gs().screen_fader); }
