@@ -260,5 +260,46 @@ TEST_F(Level11Wave2Test, AJoinedGroupLeftWithOneAtTheSpringStillAttacks) {
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4);
 }
 
+TEST_F(Level11Wave2Test, AFightsStartHoldsTheGroupCutsItsPendingStepAndCountsKillsAfresh) {
+    release_wave_2();
+    auto& s = gs();
+    put_in(7, {1, 2}, 1);
+    s.enemy_action_parallel[1] = true;  // between two steps
+    s.enemy_killed_by_monster = true;    // an earlier fight's
+    bool stale_step = false;
+    s.enemy_timer[2] = plat::timer(500, [&stale_step] { stale_step = true; });
+    scenario()->monster_battle(2, 1);
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    EXPECT_FALSE(s.enemy_killed_by_monster);
+    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(said(2), l::kMonsterCries[1]);
+    run_ms(600);
+    EXPECT_FALSE(stale_step);
+    run_ms(1000);
+    EXPECT_EQ(said(2), "") << "the cry is over";
+    EXPECT_FALSE(s.monster_exclamation_mark);
+}
+
+TEST_F(Level11Wave2Test, TheJoinedGroupsFirstTrapEndsWithALineEvenWithoutLosses) {
+    release_wave_2();
+    auto& s = gs();
+    put_in(7, {1, 2}, 1);
+    put_in(7, {3, 4}, 2);
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm") && !s.enemy_group_separated; }, 15000));
+    hold_group(4);
+    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    s.trap_conclusion[1] = true;
+    plat::step_frame();
+    EXPECT_TRUE(s.trap_destroyed[1]) << "marked at once";
+    EXPECT_EQ(said(1), l::kJoinedInfoTrue);
+    ASSERT_TRUE(run_until([&] { return walking(1); }, 4000));
+    // The next one passes without a word.
+    hold_group(4);
+    s.trap_conclusion[1] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(1), "");
+    EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
+}
+
 }  // namespace
 }  // namespace castle::testing
