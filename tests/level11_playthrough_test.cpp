@@ -21,6 +21,7 @@ protected:
         bool won = false;
         bool joined = false;
         bool locked_door = false;
+        bool crazy_battle = false;
         double ms = 0;
     };
     std::shared_ptr<LevelControllerSharedLibrary> lib() {
@@ -42,6 +43,7 @@ protected:
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             plat::step_frame();
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
+            if (s.crazy_enemy_group_current_room == 99) seen.crazy_battle = true;
             for (int i = 1; i <= n; ++i) {
                 const std::string w = said(i);
                 if (w == l::kG1Locked || w == l::kG2Locked) seen.locked_door = true;
@@ -77,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupTheJoinAndAJoinedTrap) {
+TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupACrazedReporterTheJoinAndAJoinedTrap) {
     auto& s = gs();
     enter_and_place_amulets(6, 8, 14);
     s.gold = 20000;
@@ -94,6 +96,7 @@ TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupTheJoinAndAJoinedTrap) {
     const Seen w = play(4, Magic::once_joined);
     ASSERT_TRUE(w.won) << s.game_state;
     EXPECT_TRUE(w.joined);
+    EXPECT_TRUE(w.crazy_battle) << "a reporter crazed by group 2's gas comes upon group 1";
     EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
     EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
     EXPECT_TRUE(s.trap_triggered[6]) << "the joined group's spike";

@@ -74,8 +74,9 @@ bool group_lives(const SplitWaveConfig& config, int g) {
 
 void walk_living(const std::vector<int>& members) {
     std::vector<int> m;
+    // A crazed member goes its own way (the shared library drives it).
     for (int i : members)
-        if (!is_dead(i)) m.push_back(i);
+        if (!is_dead(i) && !has_status(i, "Crazy")) m.push_back(i);
     if (m.empty()) return;
     walk(m, gs().enemy_group_id[m[0]].value_or(1));
 }

@@ -93,8 +93,9 @@ private:
 
 // Does group g have a living member?
 bool group_lives(const SplitWaveConfig& config, int g);
-// The movement step of the living among `members` (ascending), the group
-// argument the first walker's group id; nothing when none lives.
+// The movement step of the living among `members` (ascending) but the
+// crazed, the group argument the first walker's group id; nothing when
+// none walks.
 void walk_living(const std::vector<int>& members);
 
 }  // namespace castle
