@@ -269,5 +269,32 @@ TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkBySta
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(4); }, 1000));
 }
 
+TEST_F(Level11SplitTest, TheWavesEndLeavesNoGroupEventForTheNext) {
+    release_wave_2();
+    auto& s = gs();
+    s.amulet_group_id[2] = true;
+    s.locked_door_scenario[2] = false;
+    s.group2_waits_for_join = true;
+    kill({1, 2, 3, 4});
+    plat::step_frame();
+    ASSERT_EQ(s.game_state, "wave_result");
+    for (int g = 1; g <= 2; ++g) {
+        EXPECT_FALSE(s.amulet_group_id[g]);
+        EXPECT_FALSE(s.amulet_conclusion[g]);
+        EXPECT_FALSE(s.trap_conclusion[g]);
+        EXPECT_FALSE(s.enemy_monster_conclusion[g]);
+        EXPECT_FALSE(s.game_over_parallel[g]);
+        EXPECT_FALSE(s.locked_door_scenario[g]);
+    }
+    EXPECT_FALSE(s.group2_waits_for_join);
+}
+
+TEST_F(Level11SplitTest, LevelElevenStartsWavesOneAndTwoAndStaysShutInTheSelection) {
+    EXPECT_TRUE(wave_code_ready(11, 1));
+    EXPECT_TRUE(wave_code_ready(11, 2));
+    EXPECT_FALSE(wave_code_ready(11, 3));
+    EXPECT_FALSE(level_playable(11));
+}
+
 }  // namespace
 }  // namespace castle::testing
