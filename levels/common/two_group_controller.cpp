@@ -183,7 +183,7 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     fader->on_tap([](const plat::Event&) { return true; });
     fader->on_touch([](const plat::Event&) { return true; });
     s.screen_fader = fader;
-    SplitIntroEnd end{.n = config.n, .members = config.members};
+    SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
     const std::array<SkipPlace, 6> places = config.skip;
     const bool skill_fx = config.skip_removes_skill_fx;
     plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, end, places, skill_fx] {
