@@ -7,12 +7,11 @@ namespace castle {
 
 SplitWaveConfig Level11Controller::wave_3_config() {
     constexpr double W = layout::W;
-    const auto& words = level_11_lines::w3::kLastWords;
     SplitWaveConfig s;
     s.wave = 3;
     s.n = 5;
     s.members = {{{}, {1, 2, 3}, {4, 5}}};
-    for (size_t i = 0; i < words.size(); ++i) s.last_words[i] = words[i];
+    s.last_words = last_words_of(level_11_lines::w3::kLastWords);
     s.crazy_polled = {4, 5};
     // The third stands beside group 2 but faces the way of its own.
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1}, SkipPlace{W / 2.2, +1},
