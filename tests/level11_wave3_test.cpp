@@ -510,6 +510,22 @@ TEST_F(Level11Wave3Test, ASecondFightStartingWithinTheCryRemovesTheFirstMark) {
     EXPECT_FALSE(s.monster_exclamation_mark);
 }
 
+// A crazed warden with nobody of group 1 left to go for comes to his senses
+// and walks on, or the wave would never end; with group 1 alive he stays mad.
+TEST_F(Level11Wave3Test, TheMadnessPassesWhenNobodyIsLeftToGoFor) {
+    release_wave_3();
+    auto& s = gs();
+    put_in(12, {4, 5}, 2);
+    kill({5});
+    plat::step_frame();
+    s.enemy_status[4] = "Crazy";
+    run_ms(1000);
+    EXPECT_TRUE(has_status(4, "Crazy"));
+    kill({1, 2, 3});
+    ASSERT_TRUE(run_until([&] { return walking(4); }, 3000)) << wardens();
+    EXPECT_TRUE(has_status(4, "Calm"));
+}
+
 // A crazed warden counted into the joined group is one of its members: the
 // reaction takes every living one, and runs once.
 TEST_F(Level11Wave3Test, AJoinedReactionWithACrazedMemberRunsOnce) {
