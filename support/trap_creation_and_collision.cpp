@@ -1,5 +1,7 @@
 #include "support/trap_creation_and_collision.h"
 
+#include "support/call_probe.h"
+
 #include <algorithm>
 
 #include "support/resources_number_creator.h"
@@ -327,6 +329,7 @@ void TrapCreationAndCollision::transform_trap_to_normal() {
 }
 
 void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int m1, int m2, int m3) {
+    probe_call("trap_creation_and_collision.transform_trap_to_normal_not_wave_end", {double(g), double(m1), double(m2), double(m3)});
     auto& s = gs();
     std::vector<int> rooms;
     for (int room = 1; room <= 25; ++room)
@@ -350,7 +353,8 @@ void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int 
         if (s.enemy_group_id[i].value_or(1) != g && !is_dead(i)) plat::resume(s.enemy_transition[i]);
 }
 
-void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int) {
+void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int i) {
+    probe_call("trap_creation_and_collision.blood_harvest_door_unlocker_split_group", {double(i)});
     auto& s = gs();
     for (int room = 1; room <= 25; ++room) {
         const Trap* t = trap_of_room(room);

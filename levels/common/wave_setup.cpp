@@ -26,6 +26,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
     script::Steps dialogue, climbs, final_lines;
     std::string first_sequence;
     bool first_plays = true;
+    std::optional<SplitIntroEnd> split;
 
     void arrived(int i) {
         const Ref& o = gs().enemy[i];
@@ -51,6 +52,13 @@ struct Intro : std::enable_shared_from_this<Intro> {
     }
 
     void end_stage_1() {
+        if (split) {
+            const SplitIntroEnd end = *split;
+            split_intro_climbed(end);
+            show_sequence(gs().enemy[n], "standby");
+            script::run(final_lines, [end] { split_intro_hand_over(end); });
+            return;
+        }
         intro_end_stage_1(n);
         show_sequence(gs().enemy[n], "standby");
         const int count = n;
@@ -129,6 +137,14 @@ void run_wave_setup(const WaveSetupData& config) {
     s.enemy_group_door_opener[1] = 1;
     for (int i = 1; i <= n; ++i) s.enemy_group_id[i] = 1;
     s.enemy_alive_in_group[1] = n;
+    if (config.split) {
+        const auto& m = config.split->members;
+        s.enemy_alive_in_group[1] = static_cast<int>(m[1].size());
+        s.enemy_alive_in_group[2] = static_cast<int>(m[2].size());
+        if (!m[2].empty()) s.enemy_group_door_opener[2] = m[2].front();
+        for (int i : m[2]) s.enemy_group_id[i] = 2;
+        s.group2_waits_for_join = false;
+    }
     // A new wave: every amulet's record counts as present again.
     s.amulet_bounds_cleared.fill(false);
     for (int i = 1; i <= n; ++i) s.enemy_uibar[i] = {};
@@ -138,8 +154,12 @@ void run_wave_setup(const WaveSetupData& config) {
     for (const VisitorData& v : config.visitors)
         if (letters.empty() && v.sheets.size() > 1)
             for (int k = 1; k <= static_cast<int>(v.sheets.size()); ++k) letters.push_back(k);
+    if (!config.looks.empty()) {
+        letters.clear();
+        for (int k = 1; k <= static_cast<int>(config.looks.size()); ++k) letters.push_back(k);
+    }
     if (letters.empty()) letters = {1};
-    if (config.sheets == SheetChoice::shuffled) shuffle_in_place(letters);
+    if (config.sheets == SheetChoice::shuffled || !config.looks.empty()) shuffle_in_place(letters);
 
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     for (int i = 1; i <= n; ++i) {
@@ -148,7 +168,13 @@ void run_wave_setup(const WaveSetupData& config) {
         const int pc = static_cast<int>(p.size());
         s.enemy_sprite_type[i].reset();
         const SheetOptions& options = v.sheet_options ? *v.sheet_options : config.sheet_options;
-        if (config.sheets == SheetChoice::by_create_enemy) {
+        if (!config.looks.empty()) {
+            const Look& look = config.looks[static_cast<size_t>(letters[static_cast<size_t>(i - 1) % letters.size()] - 1)];
+            visitors->create_enemy(i, look.gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3), at(p, 4),
+                                   look.sheet, "", "", "", "", table_of(v.sequence_table), v.weapon);
+            s.enemy_sprite_name[i] = look.sprite_name;
+            s.enemy_sprite_type[i] = look.sprite_type;
+        } else if (config.sheets == SheetChoice::by_create_enemy) {
             visitors->create_enemy(i, v.gender, pc, static_cast<int>(v.sheets.size()), options, at(p, 0),
                                    at(p, 1), at(p, 2), at(p, 3), at(p, 4), at(v.sheets, 0), at(v.sheets, 1),
                                    at(v.sheets, 2), at(v.sheets, 3), at(v.sheets, 4), table_of(v.sequence_table),
@@ -174,6 +200,7 @@ void run_wave_setup(const WaveSetupData& config) {
     intro->final_lines = config.final_lines;
     intro->first_sequence = config.first_arrival_sequence;
     intro->first_plays = config.first_arrival_plays;
+    intro->split = config.split;
     for (int i = 1; i <= n; ++i) {
         const Ref o = s.enemy[i];
         const double target = config.visitors[static_cast<size_t>(i - 1)].target_x;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/common/script.h"
+#include "levels/common/split_intro_end.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
@@ -35,6 +36,15 @@ struct VisitorData {
     std::optional<SheetOptions> sheet_options;
 };
 
+// A look of the wave: its sheet (under enemy_spritesheets/) and what the
+// kill animations know a visitor wearing it by.
+struct Look {
+    std::string sheet;
+    std::string gender;
+    std::string sprite_name;
+    int sprite_type = 1;
+};
+
 // How the visitors get their sheets.
 enum class SheetChoice {
     by_create_enemy,  // create_enemy draws among the visitor's three
@@ -48,6 +58,10 @@ struct WaveSetupData {
     double wrath_damage = 0, shock_damage = 0, paralyzer_time = 0, slash_chance = 0;
     SheetChoice sheets = SheetChoice::by_create_enemy;
     SheetOptions sheet_options{};
+    // Looks dealt out shuffled, one each, in place of the visitors' own
+    // sheets, genders and kinds (no two visitors share one while there are
+    // enough).
+    std::vector<Look> looks;
     // Said once the last visitor has walked in; the climbs follow.
     script::Steps dialogue;
     // Visitor 1's look when it has walked in: "standby" played, or the first
@@ -59,6 +73,9 @@ struct WaveSetupData {
     script::Steps climbs;
     // Said once the last climb is over; the group is released after it.
     script::Steps final_lines;
+    // A split wave: its groups (door openers their first members), apart
+    // from the last climb's end, handed over after the final lines.
+    std::optional<SplitIntroEnd> split;
 };
 
 // A climb to the ground floor: "up" while it climbs, "standby" once up.

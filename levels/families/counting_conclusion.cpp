@@ -54,11 +54,17 @@ void counting_trap_conclusion(const CountingTrapSpec& spec) {
         gs().trap_destroyed[1] = true;
         release_all();
     };
+    const bool first = !gs().trap_destroyed[1];
     if (!counted_losses()) {
-        end();
+        const Chain& lines = p.second ? spec.none_pair_first : spec.none_lone_first;
+        if (!first || lines.empty()) {
+            end();
+            return;
+        }
+        gs().trap_destroyed[1] = true;
+        play(lines, speakers(p), release_all);
         return;
     }
-    const bool first = !gs().trap_destroyed[1];
     const Chain& lines = p.second ? (first ? spec.pair_first : spec.pair_later)
                                   : (first ? spec.lone_first : spec.lone_later);
     play(lines, speakers(p), end);
@@ -93,7 +99,7 @@ void counting_monster_conclusion(const CountingMonsterSpec& spec) {
     const SpeakerPair p = speaker_pair_picker(spec.n);
     if (!p.first) return;
     all_stand();
-    const bool died = counted_losses();
+    const bool died = spec.by_monster_kill ? gs().enemy_killed_by_monster : counted_losses();
     const Chain& lines = died ? (p.second ? spec.died_pair : spec.died_lone)
                               : (p.second ? spec.none_pair : spec.none_lone);
     play(lines, speakers(p), [] {

@@ -29,6 +29,9 @@ bool counted_losses();
 struct CountingTrapSpec {
     int n = 4;
     Chain pair_first, pair_later, lone_first, lone_later;
+    // Without losses, the wave's first trap exchange (marked as played at
+    // once); empty: the group walks on without a word.
+    Chain none_pair_first, none_lone_first;
 };
 void counting_trap_conclusion(const CountingTrapSpec& spec);
 
@@ -46,6 +49,9 @@ void counting_amulet_conclusion(const CountingAmuletSpec& spec);
 struct CountingMonsterSpec {
     int n = 4;
     Chain died_pair, died_lone, none_pair, none_lone;
+    // "Died" is the fight's own record (enemy_killed_by_monster), not the
+    // living count kept when it began.
+    bool by_monster_kill = false;
 };
 void counting_monster_conclusion(const CountingMonsterSpec& spec);
 

@@ -1,5 +1,7 @@
 #include "levels/families/monster_handlers.h"
 
+#include <algorithm>
+
 #include "support/scenario_shared_library.h"
 #include "support/visitor_rules.h"
 
@@ -25,6 +27,17 @@ void turn(int i) {
 
 void monster_alarm(const MonsterAlarmSpec& spec) {
     auto& s = gs();
+    if (spec.store_count) s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    // A fight that starts between two steps holds the group: no step walks
+    // it off while it panics. What it had pending is over, and who the
+    // monster killed is counted afresh for this fight.
+    s.enemy_action_parallel[static_cast<size_t>(std::clamp(spec.group, 1, 2))] = false;
+    s.enemy_killed_by_monster = false;
+    for (int i : spec.members)
+        if (is_alive(i)) {
+            plat::cancel(s.enemy_timer[i]);
+            s.enemy_timer[i] = {};
+        }
     const Ref m = s.monster.sprite;
     plat::remove(s.monster_exclamation_mark);
     if (m) {
@@ -84,30 +97,32 @@ namespace {
 
 // The walker goes up to its partner, turns to it, they talk, it turns back
 // and everyone talking walks on.
-void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& chain, int cleared) {
-    auto e = talk_episode(cast);
+void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& chain, int cleared, int group = 1) {
+    auto e = talk_episode(cast, group);
     std::vector<int> everyone;
     for (int i : cast)
         if (is_alive(i)) everyone.push_back(i);
     for (int i : everyone) gs().enemy_status[i] = "Rlved";
     script::Steps steps = {comrade_approach(walker, partner), script::act([walker] { turn(walker); })};
     for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
-    script::run(std::move(steps), [walker, everyone, cleared] {
+    script::run(std::move(steps), [walker, everyone, cleared, group] {
         if (is_alive(walker)) show_sequence(gs().enemy[walker], "standby");
         turn(walker);
-        onto_the_way(everyone);
+        onto_the_way(everyone, group);
         for (int i : everyone) calm(i);
         if (cleared) clear_room(cleared);
-        gs().enemy_action_parallel[1] = true;
+        gs().enemy_action_parallel[static_cast<size_t>(group)] = true;
     });
 }
 
 void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) {
-    auto release = [s] {
-        if (const int rf = room_facing(gs().enemy_group_current_room[1]); rf && is_alive(s)) set_facing(s, rf);
-        onto_the_way({s});
+    const int g = spec.group;
+    auto release = [s, g] {
+        if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]); rf && is_alive(s))
+            set_facing(s, rf);
+        onto_the_way({s}, g);
         calm(s);
-        gs().enemy_action_parallel[1] = true;
+        gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
@@ -116,19 +131,23 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
         return;
     }
     if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
-    play(talk, talk_episode(std::move(cast)), release);
+    play(talk, talk_episode(std::move(cast), g), release);
 }
 
 }  // namespace
 
 void monster_conclusion(const MonsterConclusionSpec& spec) {
+    std::vector<int> members = spec.members;
+    if (members.empty())
+        for (int i = 1; i <= spec.n; ++i) members.push_back(i);
     std::vector<int> alive, dead;
-    for (int i = 1; i <= spec.n; ++i) (is_alive(i) ? alive : dead).push_back(i);
+    for (int i : members) (is_alive(i) ? alive : dead).push_back(i);
     if (alive.empty()) return;
+    const int g = spec.group;
 
-    if (spec.n == 2) {
+    if (members.size() == 2) {
         if (alive.size() == 2) {
-            approach_talk(1, 2, {1, 2}, spec.pair_talk, 0);
+            approach_talk(members[0], members[1], members, spec.pair_talk, 0, g);
             return;
         }
         const int s = alive[0], d = dead[0];
@@ -138,7 +157,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         }
         // Mourning: the survivor goes to the body, kneels facing it, speaks,
         // and gets up facing its way again.
-        auto e = talk_episode({s, d});
+        auto e = talk_episode({s, d}, g);
         gs().enemy_status[s] = "Sad";
         show_sequence(gs().enemy[s], "walk");
         script::Steps steps = {comrade_approach(s, d), script::act([s] {
@@ -147,14 +166,31 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
                                    gs().enemy[s]->set_sequence("dead");
                                    gs().enemy[s]->set_frame(7);
                                })};
-        for (auto& st : steps_of(spec.mourning[static_cast<size_t>(s)], e)) steps.push_back(std::move(st));
-        script::run(std::move(steps), [s, d] {
+        const MonsterConclusionSpec* sp = &spec;
+        // The words are chosen as it kneels: whether anybody is left to wait for.
+        steps.push_back(script::choose([sp, s, e] {
+            const bool waiting = sp->waits_for_group1 && gs().enemy_alive_in_group[1].value_or(0) != 0;
+            const auto& lines = waiting ? sp->mourning_waiting : sp->mourning;
+            return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
+        }));
+        const bool waits = spec.waits_for_group1;
+        script::run(std::move(steps), [s, d, g, waits] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
             turn(s);
-            onto_the_way({s});
-            calm(s);
             clear_room(d);
-            gs().enemy_action_parallel[1] = true;
+            if (waits) {
+                auto& st = gs();
+                if (st.enemy_alive_in_group[1].value_or(0) != 0) {
+                    // It stays "Sad" by the body until the groups meet.
+                    st.group2_waits_for_join = true;
+                    return;
+                }
+                visitors()->set_enemy_xscale_1_enemy(s, g);
+                return;
+            }
+            onto_the_way({s}, g);
+            calm(s);
+            gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
         });
         return;
     }

@@ -19,6 +19,9 @@ struct MonsterAlarmSpec {
     double wrap = 0;
     // The monster is sent only while that group's fight is not on (0: always).
     int guard_group = 0;
+    // The plain form of a joined group: the living count is kept for its
+    // conclusions.
+    bool store_count = false;
 };
 // Exclamation mark, cries, the group gathered at its door opener, the
 // monster sent at the opener.
@@ -28,6 +31,13 @@ constexpr double kMarkWidth = 25, kMarkHeight = 49;
 
 struct MonsterConclusionSpec {
     int n = 2;
+    // The visitors of the group (empty: 1..n) and its group.
+    std::vector<int> members;
+    int group = 1;
+    // A mourner of group 2 waits, "Sad", for the join while group 1 lives;
+    // its words are then mourning_waiting's.
+    bool waits_for_group1 = false;
+    std::array<Chain, 7> mourning_waiting;
     // Both (n = 2) or two of three alive: the first walks up to the other,
     // turns to it and they talk (cast {a, b, d}).
     Chain pair_talk;
@@ -35,10 +45,10 @@ struct MonsterConclusionSpec {
     Chain trio_talk;
     // Two-visitor groups: a survivor whose partner fell beside it walks to
     // the body and kneels (cast {s, d}).
-    std::array<Chain, 4> mourning;
+    std::array<Chain, 7> mourning;
     // A survivor alone with nobody to mourn (cast {s, the dead}): its talk,
     // then the room facing. Empty: it walks on at once.
-    std::array<Chain, 4> lone_talk;
+    std::array<Chain, 7> lone_talk;
     // A lone survivor with no talk still stands before it walks on.
     bool lone_stands = false;
 };

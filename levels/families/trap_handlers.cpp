@@ -13,8 +13,9 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
 
 int gid_of(int i) { return gs().enemy_group_id[static_cast<size_t>(i)].value_or(1); }
 
+// A crazed visitor stays crazed: an episode's end does not cure it.
 void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+    if (is_alive(i) && !has_status(i, "Crazy")) gs().enemy_status[i] = "Calm";
 }
 
 void standby_now(const std::vector<int>& who) {
@@ -114,34 +115,57 @@ script::Step mourning_walk(int survivor, int dead) {
 
 // ---------------------------------------------------------------- two visitors
 
+bool wait_for_group1(int survivor) {
+    auto& s = gs();
+    if (s.enemy_alive_in_group[1].value_or(0) == 0) return false;
+    calm(survivor);
+    s.group2_waits_for_join = true;
+    return true;
+}
+
 void pair_conclusion(const PairConclusionSpec& spec) {
-    const bool one = is_alive(1), two = is_alive(2);
+    const int f = spec.pair[0], l = spec.pair[1], g = spec.group;
+    const bool one = is_alive(f), two = is_alive(l);
     const PairConclusionSpec* sp = &spec;
+    auto walk_on = [g] { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; };
+    if (has_status(f, "Crazy") || has_status(l, "Crazy")) {
+        // A crazed partner has gone its own way: whoever kept its wits walks on.
+        for (int i : {f, l})
+            if (is_alive(i) && !has_status(i, "Crazy")) {
+                standby_now({i});
+                resume_facing(i, Resume::room, 0, g);
+                onto_the_way({i}, g);
+                calm(i);
+            }
+        walk_on();
+        return;
+    }
     if (one && two) {
         if (!spec.both_talk) {
-            if (spec.ease) ease({1, 2});
-            visitors()->set_enemy_xscale_2_enemies(1, 2, gid_of(1));
+            if (spec.ease) ease({f, l});
+            visitors()->set_enemy_xscale_2_enemies(f, l, gid_of(f));
             return;
         }
-        standby_now({1, 2});
-        gs().enemy_status[1] = "Rlved";
-        gs().enemy_status[2] = "Rlved";
-        const bool first = !gs().trap_destroyed[1];
-        play(first ? spec.first_talk : spec.later_talk, talk_episode({1, 2}), [first] {
-            calm(1);
-            calm(2);
-            pair_facing(1, 2);
-            onto_the_way({1, 2});
-            if (first) gs().trap_destroyed[1] = true;
-            gs().enemy_action_parallel[1] = true;
+        standby_now({f, l});
+        gs().enemy_status[f] = "Rlved";
+        gs().enemy_status[l] = "Rlved";
+        const bool first = !gs().trap_destroyed[g];
+        play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, walk_on] {
+            calm(f);
+            calm(l);
+            pair_facing(f, l, g);
+            onto_the_way({f, l}, g);
+            if (first) gs().trap_destroyed[g] = true;
+            walk_on();
         });
         return;
     }
     if (!one && !two) return;
-    const int s = one ? 1 : 2, d = one ? 2 : 1;
+    const int s = one ? f : l, d = one ? l : f;
     if (same_room(s, d)) {
         const Mourning& m = spec.mourning[static_cast<size_t>(s)];
-        auto e = talk_episode({s, d});
+        auto e = talk_episode({s, d}, g);
+        const bool waits = spec.waits_for_group1;
         script::Steps steps = {mourning_walk(s, d), script::act([s, kneel = m.kneel, up = m.stress_increase] {
                                    if (!is_alive(s)) return;
                                    if (up) visitors()->stress_meter_event_set(s, "increase");
@@ -152,14 +176,23 @@ void pair_conclusion(const PairConclusionSpec& spec) {
                                        show_sequence(gs().enemy[s], "standby");
                                    }
                                })};
-        for (auto& st : steps_of(m.lines, e)) steps.push_back(std::move(st));
-        script::run(std::move(steps), [s, d, rule = m.facing] {
+        // The words are chosen as it kneels: whether anybody is left to wait for.
+        steps.push_back(script::choose([&m, e, waits] {
+            const bool waiting = waits && !m.lines_waiting.empty() && gs().enemy_alive_in_group[1].value_or(0) != 0;
+            return script::seq(steps_of(waiting ? m.lines_waiting : m.lines, e));
+        }));
+        script::run(std::move(steps), [s, d, g, waits, rule = m.facing, walk_on] {
             standby_now({s});
-            resume_facing(s, rule, d);
-            onto_the_way({s});
+            resume_facing(s, rule, d, g);
+            onto_the_way({s}, g);
             calm(s);
             clear_room(d);
-            gs().enemy_action_parallel[1] = true;
+            if (waits && wait_for_group1(s)) return;
+            if (waits) {
+                visitors()->set_enemy_xscale_1_enemy(s, g);
+                return;
+            }
+            walk_on();
         });
         return;
     }
@@ -168,19 +201,20 @@ void pair_conclusion(const PairConclusionSpec& spec) {
         visitors()->set_enemy_xscale_1_enemy(s, gid_of(s));
         return;
     }
-    auto release = [s] {
-        resume_facing(s, Resume::room, 0);
-        onto_the_way({s});
+    auto release = [s, g, walk_on] {
+        resume_facing(s, Resume::room, 0, g);
+        onto_the_way({s}, g);
         calm(s);
-        gs().enemy_action_parallel[1] = true;
+        walk_on();
     };
     const Chain& talk = sp->lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
+        standby_now({s});
         release();
         return;
     }
     standby_now({s});
-    play(talk, talk_episode({s, d}), release);
+    play(talk, talk_episode({s, d}, g), release);
 }
 
 // ---------------------------------------------------------------- three visitors

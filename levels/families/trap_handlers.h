@@ -54,11 +54,22 @@ struct Mourning {
     bool stress_increase = false;   // the loss raises its stress
     Chain lines;                    // cast: the survivor, the dead
     Resume facing = Resume::room;
+    // Said instead while the survivor waits for the other group (see
+    // PairConclusionSpec::waits_for_group1); empty: the lines above.
+    Chain lines_waiting;
 };
 
 // Two-visitor groups: both alive, a survivor whose partner fell elsewhere
 // (or was mourned already), a survivor beside the partner's body.
 struct PairConclusionSpec {
+    // The pair, lead first, and its group: visitors 1 and 2 of group 1, or
+    // a split wave's second group.
+    std::array<int, 2> pair = {1, 2};
+    int group = 1;
+    // A mourner of this group does not walk on alone while group 1 lives:
+    // it stands "Calm" by the body until the groups join, or until group 1
+    // is wiped out (the controller then lets it go).
+    bool waits_for_group1 = false;
     // Both alive: they stand, "Rlved", and talk (the first talk of the wave
     // while trap_destroyed[1] is false, which it then sets). Without talk
     // they are eased and handed back by the facing service.
@@ -66,9 +77,9 @@ struct PairConclusionSpec {
     Chain first_talk, later_talk;  // cast {1, 2}
     // A survivor alone: its talk (cast {s, d}), then the room facing; with
     // no lines it walks on at once. By the facing service when asked.
-    std::array<Chain, 3> lone_talk;
+    std::array<Chain, 7> lone_talk;     // by survivor
     bool lone_by_service = false;
-    std::array<Mourning, 3> mourning;  // by survivor
+    std::array<Mourning, 7> mourning;  // by survivor
     bool ease = false;                 // "decrease" for whoever the services release
 };
 void pair_conclusion(const PairConclusionSpec& spec);
@@ -90,6 +101,10 @@ struct TrioConclusionSpec {
 void trio_conclusion(const TrioConclusionSpec& spec);
 
 // ---------------------------------------------------------------- shared pieces
+
+// The survivor of group 2 waits for the join while group 1 lives; true
+// when it does (it is marked as waiting).
+bool wait_for_group1(int survivor);
 
 // A survivor's facing as it is handed back.
 void resume_facing(int who, Resume rule, int partner, int group = 1);

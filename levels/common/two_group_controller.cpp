@@ -1,0 +1,396 @@
+#include "levels/common/two_group_controller.h"
+
+#include "levels/common/shell_bridge.h"
+#include "levels/common/split_intro_end.h"
+#include "levels/common/wave_scope.h"
+#include "levels/common/wave_steps.h"
+#include "movement/enemy_movement.h"
+#include "support/level_controller_shared_library.h"
+#include "support/scenario_shared_library.h"
+#include "support/split_groups.h"
+#include "support/textbox_creator.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+std::shared_ptr<LevelControllerSharedLibrary> lib() {
+    return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+}
+std::shared_ptr<TrapCreationAndCollision> traps() {
+    return plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+}
+std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
+std::shared_ptr<EnemyMovement> movement_steps() { return plat::load_module<EnemyMovement>("enemy_movement"); }
+
+constexpr const char* kAmuletKinds[] = {"", "destruction", "prosperity", "madness"};
+
+const EdgePair& amulet_bounds(int k) {
+    const auto& s = gs();
+    return k == 1 ? s.amulet_destruction_contentbounds
+                  : k == 2 ? s.amulet_prosperity_contentbounds : s.amulet_madness_contentbounds;
+}
+
+bool separated() { return gs().enemy_group_separated; }
+
+bool calm_among(const std::vector<int>& who) {
+    for (int i : who)
+        if (has_status(i, "Calm")) return true;
+    return false;
+}
+
+std::vector<int> everyone(int n) {
+    std::vector<int> v;
+    for (int i = 1; i <= n; ++i) v.push_back(i);
+    return v;
+}
+
+void call(const std::function<void()>& fn) {
+    if (fn) fn();
+}
+
+void walk(const std::vector<int>& m, int g) {
+    auto mv = movement_steps();
+    switch (m.size()) {
+        case 0: break;
+        case 1: mv->one_enemy_movement(m[0], g); break;
+        case 2: mv->two_enemy_movement(m[0], m[1], g); break;
+        case 3: mv->three_enemy_movement(m[0], m[1], m[2], g); break;
+        case 4: mv->four_enemy_movement(m[0], m[1], m[2], m[3], g); break;
+        case 5: mv->five_enemy_movement(m[0], m[1], m[2], m[3], m[4], g); break;
+        default: mv->six_enemy_movement(m[0], m[1], m[2], m[3], m[4], m[5], g); break;
+    }
+}
+
+}  // namespace
+
+bool group_lives(const SplitWaveConfig& config, int g) {
+    for (int i : config.members[static_cast<size_t>(g)])
+        if (!is_dead(i)) return true;
+    return false;
+}
+
+void walk_living(const std::vector<int>& members) {
+    std::vector<int> m;
+    // A crazed member goes its own way (the shared library drives it).
+    for (int i : members)
+        if (!is_dead(i) && !has_status(i, "Crazy")) m.push_back(i);
+    if (m.empty()) return;
+    walk(m, gs().enemy_group_id[m[0]].value_or(1));
+}
+
+void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack_latch) {
+    WaveScopeGuard in_wave;
+    auto& s = gs();
+    const int n = config.n;
+    auto l = lib();
+
+    movement_steps()->room_tracker();
+    watch_split_groups(n);
+
+    // Deaths: group 2's by the group it belongs to now.
+    for (int i = 1; i <= n; ++i) {
+        bool first = false;
+        for (int m : config.members[1]) first = first || m == i;
+        l->enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
+                                        config.last_words[static_cast<size_t>(i - 1)]);
+    }
+    for (int c : config.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
+    for (int i : config.crazy_polled)
+        if (has_status(i, "Crazy")) l->enemy_crazy_parallel_function(i, config.scenario_module);
+
+    if (config.order == SplitOrder::monster_first) monster(config);
+    join(config);
+    intro_skip(config);
+    if (s.screen_fader) s.screen_fader->to_front();
+    movement(config);
+
+    // Locked doors, in either mode.
+    for (int g = 1; g <= 2; ++g) {
+        if (!s.locked_door_scenario[g]) continue;
+        call(config.handlers.locked_door[static_cast<size_t>(g)]);
+        s.locked_door_scenario[g] = false;
+    }
+    boxes()->text_transparent_collision();
+    crazy_battle(config);
+    if (config.order == SplitOrder::monster_after_crazy_battle) monster(config);
+    amulets(config);
+    scan(config);
+    trap_conclusions(config);
+    magic_window(config, magic_attack_latch);
+    game_over(config);
+    wipes(config);
+    wave_end(config);
+    if (config.own_step && s.game_state == "level_running") config.own_step();
+}
+
+// ---------------------------------------------------------------- the monster
+
+void TwoGroupController::monster(const SplitWaveConfig& config) {
+    auto& s = gs();
+    auto l = lib();
+    l->monster_controller(config.n);
+    if (s.enemy_alive_in_group[1].value_or(0) != 0) l->monster_battle_dispatch(1, config.wave, config.scenario_module);
+    if (separated() && s.enemy_alive_in_group[2].value_or(0) != 0)
+        l->monster_battle_dispatch(2, config.wave, config.scenario_module);
+    const auto& h = config.handlers.by_side;
+    if (separated()) {
+        for (int g = 1; g <= 2; ++g) {
+            if (!s.enemy_monster_conclusion[g]) continue;
+            call(h[static_cast<size_t>(g)].monster_battle_conclusion);
+            s.enemy_monster_conclusion[g] = false;
+        }
+    } else if (s.enemy_monster_conclusion[1] || s.enemy_monster_conclusion[2]) {
+        // A fight group 2 began apart ends after the join: the joined
+        // group's conclusion answers it, or nobody would hand it back.
+        s.enemy_monster_conclusion[1] = false;
+        s.enemy_monster_conclusion[2] = false;
+        call(h[kJoined].monster_battle_conclusion);
+    }
+}
+
+// ---------------------------------------------------------------- the join
+
+void TwoGroupController::join(const SplitWaveConfig& config) {
+    auto& s = gs();
+    if (!separated() || !s.group_joinnable) return;
+    const int room = s.enemy_group_current_room[1];
+    if (room < 1 || room != s.enemy_group_current_room[2]) return;
+    if (config.join_waits_for_group1_fight && s.monster_battle_parallel[1]) return;
+    int speaker = 0;
+    for (int i = 1; i <= 6 && !speaker; ++i)
+        if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(0) == 1 &&
+            !(config.join_speaker_not_crazy && has_status(i, "Crazy")))
+            speaker = i;
+    if (!speaker) return;
+    if (config.join_waits_for_group1_fight) s.enemy_monster_conclusion[1] = false;
+    if (config.handlers.join) config.handlers.join(speaker);
+}
+
+// ---------------------------------------------------------------- intro skip
+
+void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
+    auto& s = gs();
+    if (!s.intro_skipped) return;
+    s.intro_skipped = false;
+    if (s.screen_fader || !s.skip_button) return;
+
+    Ref fader = plat::new_rect({}, layout::W / 2, layout::H / 2, layout::W, layout::H);
+    fader->fill = {0, 0, 0};
+    fader->alpha = 0;
+    fader->on_tap([](const plat::Event&) { return true; });
+    fader->on_touch([](const plat::Event&) { return true; });
+    s.screen_fader = fader;
+    SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
+    const std::array<SkipPlace, 6> places = config.skip;
+    const bool skill_fx = config.skip_removes_skill_fx;
+    plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, end, places, skill_fx] {
+                            auto& st = gs();
+                            // The intro handed over while the screen went black: its end stands.
+                            const bool intro_ended = !st.skip_button;
+                            plat::remove(st.skip_button);
+                            for (int i = 1; i <= end.n && !intro_ended; ++i) {
+                                const Ref& o = st.enemy[i];
+                                if (!o) continue;
+                                plat::cancel_tweens(o);
+                                plat::cancel(st.enemy_timer[i]);
+                                st.enemy_timer[i] = {};
+                                if (st.enemy_text[i]) boxes()->remove_textbox_enemy(i);
+                                o->y = kGroundY;
+                                show_sequence(o, "standby");
+                                for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i],
+                                                       &st.enemy_magicbar_frame[i], &st.enemy_magicbar[i]})
+                                    if (*bar) {
+                                        plat::cancel_tweens(*bar);
+                                        (*bar)->alpha = 1;
+                                    }
+                                o->x = places[static_cast<size_t>(i - 1)].x;
+                                set_facing(i, places[static_cast<size_t>(i - 1)].facing);
+                            }
+                            if (skill_fx && !intro_ended) plat::remove(st.enemy_skill_fx[1]);
+                            plat::tween(fader, {.alpha = 0.0, .time = kFadeMs, .on_complete = [fader, end]() mutable {
+                                                    split_intro_hand_over(end);
+                                                    plat::remove(fader);
+                                                    plat::remove(gs().screen_fader);
+                                                }});
+                        }});
+}
+
+// ---------------------------------------------------------------- movement
+
+void TwoGroupController::movement(const SplitWaveConfig& config) {
+    auto& s = gs();
+    if (s.enemy_action_parallel[1]) {
+        if (!separated()) {
+            if (config.joined_movement == MovementRule::by_alive_count) {
+                const auto slots = living_member_slots();
+                const int count = s.enemy_alive_in_group[1].value_or(0);
+                if (count >= 1 && count <= 6)
+                    walk(std::vector<int>(slots.begin(), slots.begin() + count), s.enemy_group_id[1].value_or(1));
+            } else {
+                walk_living(everyone(config.n));
+            }
+        } else {
+            walk_living(config.members[1]);
+        }
+    }
+    // Once joined, group 2 walks with group 1 only.
+    if (s.enemy_action_parallel[2] && separated()) walk_living(config.members[2]);
+}
+
+// ---------------------------------------------------------------- the crazed visitor
+
+void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
+    auto& s = gs();
+    const int room = s.enemy_group_current_room[1];
+    if (room < 1 || room != s.crazy_enemy_group_current_room || !group_lives(config, 1)) return;
+    // A crazed visitor taken in by the join in this frame is crazed no more.
+    bool crazed = false;
+    for (int i : config.crazy_polled) crazed = crazed || has_status(i, "Crazy");
+    if (!crazed) return;
+    call(config.handlers.crazy_battle);
+    s.crazy_enemy_group_current_room = 99;
+}
+
+// ---------------------------------------------------------------- amulets
+
+void TwoGroupController::amulets(const SplitWaveConfig& config) {
+    auto& s = gs();
+    std::array<int, 6> e{};
+    for (int i = 1; i <= config.n && i <= 6; ++i) e[static_cast<size_t>(i - 1)] = i;
+    lib()->amulet_controller(e[0], e[1], e[2], e[3], e[4], e[5], config.n);
+    const auto& h = config.handlers.by_side;
+    if (separated()) {
+        for (int g = 1; g <= 2; ++g) {
+            if (!s.amulet_conclusion[g] || !s.amulet_group_id[g]) continue;
+            call(h[static_cast<size_t>(g)].amulet_conclusion);
+            s.amulet_group_id[g] = false;
+            s.amulet_conclusion[g] = false;
+        }
+    } else if (s.amulet_conclusion[1]) {
+        call(h[kJoined].amulet_conclusion);
+        s.amulet_conclusion[1] = false;
+    }
+}
+
+// ---------------------------------------------------------------- rooms and trap slots
+
+void TwoGroupController::scan(const SplitWaveConfig& config) {
+    auto& s = gs();
+    auto l = lib();
+    const auto& h = config.handlers.by_side;
+    const std::vector<int> all = everyone(config.n);
+    for (int i = 1; i <= config.scan_limit; ++i) {
+        // The sides that look at room i, with their members.
+        const bool apart = separated();
+        for (int g = 1; g <= (apart ? 2 : 1); ++g) {
+            const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : all;
+            const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
+            for (int k = 1; k <= 3; ++k) {
+                if (s.enemy_group_current_room[g] != i || s.room_container[i] != std::string(kAmuletKinds[k]) ||
+                    !calm_among(who))
+                    continue;
+                const auto& b = amulet_bounds(k);
+                if (side.amulet) side.amulet(b[1].value_or(0), b[2].value_or(0));
+                s.amulet_ammo_collision[k] = true;
+            }
+        }
+        auto& t = s.trap[i];
+        if (!t.image) continue;
+        const int r = t.room_number;
+        if (t.trap_name == "blood_harvest") {
+            traps()->create_blood_harvest(i, r);
+            t.trap_name = "blood_harvest_transformed";
+        }
+        if (separated()) {
+            for (int g = 1; g <= 2; ++g)
+                if (s.enemy_group_current_room[g] == r && calm_among(config.members[static_cast<size_t>(g)]) &&
+                    h[static_cast<size_t>(g)].trap_triggered)
+                    h[static_cast<size_t>(g)].trap_triggered(i, r);
+        } else if (s.enemy_group_current_room[1] == r && calm_among(all) && h[kJoined].trap_triggered) {
+            h[kJoined].trap_triggered(i, r);
+        }
+        if (r >= 1 && r <= 25 && s.trap_heart[r])
+            for (int j = 1; j <= config.n; ++j)
+                if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
+        l->update_trap_health_bar(i);
+        if (s.trap_currentHP[i] == 0.0) {
+            // A wiped group keeps its room (for the join at its bodies), but
+            // a fallen trap goes to a group that is still there to end it.
+            if (s.enemy_group_current_room[1] == r && group_lives(config, 1)) l->trap_destroyed_function(i, 1);
+            else if (separated() && s.enemy_group_current_room[2] == r && group_lives(config, 2))
+                l->trap_destroyed_function(i, 2);
+        }
+    }
+}
+
+void TwoGroupController::trap_conclusions(const SplitWaveConfig& config) {
+    auto& s = gs();
+    const auto& h = config.handlers.by_side;
+    if (separated()) {
+        for (int g = 1; g <= 2; ++g) {
+            if (!s.trap_conclusion[g]) continue;
+            call(h[static_cast<size_t>(g)].trap_conclusion);
+            s.trap_conclusion[g] = false;
+        }
+    } else if (s.trap_conclusion[1]) {
+        call(h[kJoined].trap_conclusion);
+        s.trap_conclusion[1] = false;
+    }
+}
+
+// ---------------------------------------------------------------- magic window
+
+void TwoGroupController::magic_window(const SplitWaveConfig& config, bool& latch) {
+    magic_window_step(config.n, config.latch_clears, latch);
+}
+
+// ---------------------------------------------------------------- game over, wipes and the wave's end
+
+void TwoGroupController::game_over(const SplitWaveConfig& config) {
+    auto& s = gs();
+    const auto& h = config.handlers.by_side;
+    for (int g = 1; g <= 2; ++g) {
+        if (!s.game_over_parallel[g]) continue;
+        s.game_over_parallel[g] = false;
+        // Once joined, the group's loss is the joined group's.
+        if (!separated() && g == 2) continue;
+        if (game_over_started_) continue;
+        game_over_started_ = true;
+        // The other group goes on until the level is lost; the game over's
+        // own steps run in a scope of their own.
+        plat::ScopeGuard own(plat::new_scope());
+        call(h[static_cast<size_t>(separated() ? g : kJoined)].game_over);
+    }
+}
+
+void TwoGroupController::wipes(const SplitWaveConfig& config) {
+    auto& s = gs();
+    if (!separated()) return;
+    for (int g = 1; g <= 2; ++g) {
+        if (group_wiped_latch_[static_cast<size_t>(g)] || group_lives(config, g)) continue;
+        const auto& m = config.members[static_cast<size_t>(g)];
+        auto at = [&m](size_t k) { return k < m.size() ? m[k] : 0; };
+        traps()->transform_trap_to_normal_not_wave_end(g, at(0), at(1), at(2));
+        if (g == 2) traps()->blood_harvest_door_unlocker_split_group(at(0));
+        group_wiped_latch_[static_cast<size_t>(g)] = true;
+        if (g == 1 && s.group2_waits_for_join) {
+            // Nobody is left to join the survivor who waits: it walks on.
+            s.group2_waits_for_join = false;
+            auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+            for (int i : config.members[2])
+                if (is_alive(i)) visitors->set_enemy_xscale_1_enemy(i, 2);
+        }
+    }
+}
+
+void TwoGroupController::wave_end(const SplitWaveConfig& config) {
+    if (game_over_started_ || !wave_end_step(config.n)) return;
+    if (config.wipe_latch_resets) group_wiped_latch_ = {};
+}
+
+void TwoGroupController::memory_cleanup() { plat::remove(gs().screen_fader); }
+
+}  // namespace castle

@@ -1,0 +1,103 @@
+// The per-frame controller of a split wave: two groups that leave the intro
+// apart, each with its own events, until they meet and walk on as one group
+// under group id 1. One engine that each level's controller configures per
+// wave: who is in which group, their last words, the casters, the crazed
+// visitors polled, how the joined group walks, the skip's places, the group
+// wipes and the join's gate. The mode (apart or joined) is read at each step
+// that tests it; nothing returns a wave to apart.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/common/single_group_controller.h"
+#include "state/game_state.h"
+
+namespace castle {
+
+// The scenario's handlers of a split wave, by who meets the event.
+enum Side { kJoined = 0, kGroup1 = 1, kGroup2 = 2 };
+struct SplitWaveHandlers {
+    std::array<WaveHandlers, 3> by_side;  // joined, group 1 apart, group 2 apart
+    std::function<void(int speaker)> join;
+    std::array<std::function<void()>, 3> locked_door;  // by group: 1, 2
+    std::function<void()> crazy_battle;
+};
+
+// Which order the frame takes its steps in.
+enum class SplitOrder {
+    // The monster and its conclusions before the join test.
+    monster_first,
+    // The monster and its conclusions after the crazy battle, so a group-1
+    // fight's end is answered after the join test has seen it (one and one).
+    monster_after_crazy_battle,
+};
+
+struct SplitWaveConfig {
+    int wave = 2;
+    int n = 4;
+    std::array<std::vector<int>, 3> members;  // [1], [2]: the groups' visitors, ascending
+    std::array<std::string, 6> last_words{};
+    std::vector<int> casters;
+    std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
+    std::array<SkipPlace, 6> skip{};
+    bool skip_removes_skill_fx = false;
+    // Each group's way out of room 3 at the hand-over (played or skipped).
+    std::array<int, 3> group_facing = {0, -1, +1};
+    // The joined group walks as many as it counts alive (over the living
+    // slots), or as its statuses say.
+    MovementRule joined_movement = MovementRule::by_alive_count;
+    int scan_limit = 15;
+    bool latch_clears = false;        // the magic latch clears when the window closes
+    bool wipe_latch_resets = true;    // a wave's end lets each group be wiped again next wave
+    // The join: the speaker may not be "Crazy"; no join while group 1
+    // fights, and group 1's fight's end is then dropped at the join.
+    bool join_speaker_not_crazy = false;
+    bool join_waits_for_group1_fight = false;
+    SplitOrder order = SplitOrder::monster_first;
+    // A step of the level's own, each frame after the wave's end test.
+    std::function<void()> own_step;
+    std::string scenario_module;
+    SplitWaveHandlers handlers;
+};
+
+class TwoGroupController {
+public:
+    static constexpr double kFadeMs = 1000;
+
+    // One frame of the wave; `magic_attack_latch` is the level's one latch,
+    // shared with its one-group waves.
+    void frame(const SplitWaveConfig& config, bool& magic_attack_latch);
+    void memory_cleanup();
+
+    bool game_over_started() const { return game_over_started_; }
+    bool group_wiped(int g) const { return group_wiped_latch_[static_cast<size_t>(g)]; }
+
+private:
+    void monster(const SplitWaveConfig& config);
+    void join(const SplitWaveConfig& config);
+    void intro_skip(const SplitWaveConfig& config);
+    void movement(const SplitWaveConfig& config);
+    void crazy_battle(const SplitWaveConfig& config);
+    void amulets(const SplitWaveConfig& config);
+    void scan(const SplitWaveConfig& config);
+    void trap_conclusions(const SplitWaveConfig& config);
+    void magic_window(const SplitWaveConfig& config, bool& latch);
+    void game_over(const SplitWaveConfig& config);
+    void wipes(const SplitWaveConfig& config);
+    void wave_end(const SplitWaveConfig& config);
+
+    std::array<bool, 3> group_wiped_latch_{};
+    bool game_over_started_ = false;
+};
+
+// Does group g have a living member?
+bool group_lives(const SplitWaveConfig& config, int g);
+// The movement step of the living among `members` (ascending) but the
+// crazed, the group argument the first walker's group id; nothing when
+// none walks.
+void walk_living(const std::vector<int>& members);
+
+}  // namespace castle

@@ -1,0 +1,173 @@
+#include "levels/families/split_handlers.h"
+
+#include "support/scenario_shared_library.h"
+#include "support/textbox_creator.h"
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+namespace {
+
+std::shared_ptr<ScenarioSharedLibrary> visitors() {
+    return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+}
+
+// A pending step and a shown line of each, cut.
+void cut(const std::vector<int>& who) {
+    auto& s = gs();
+    auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
+    for (int i : who) {
+        plat::cancel(s.enemy_timer[i]);
+        s.enemy_timer[i] = {};
+        if (s.enemy_text[i]) boxes->remove_textbox_enemy(i);
+    }
+}
+
+std::vector<int> living_of(const std::vector<int>& who) {
+    std::vector<int> v;
+    for (int i : who)
+        if (is_alive(i)) v.push_back(i);
+    return v;
+}
+
+void calm(int i) {
+    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- locked door
+
+void locked_door(const LockedDoorSpec& spec) {
+    auto& s = gs();
+    int speaker = 0;
+    for (auto it = spec.members.rbegin(); it != spec.members.rend(); ++it) {
+        const int i = *it;
+        if (!is_alive(i)) continue;
+        plat::pause(s.enemy_transition[i]);
+        show_sequence(s.enemy[i], "standby");
+        speaker = i;
+    }
+    if (!speaker) return;
+    const std::string words = spec.line.keyed ? spec.line.keyed->of(s.enemy_personality[speaker].value_or(""))
+                                              : spec.line.text;
+    script::run({script::shout(speaker, script::says(words), {.ms = spec.ms, .slot = speaker, .wrap = spec.wrap})});
+}
+
+// ---------------------------------------------------------------- join
+
+double reunion_target(int runner, int speaker, const std::vector<int>& group2) {
+    auto& s = gs();
+    const double sx = s.enemy[speaker] ? s.enemy[speaker]->x : 0;
+    double target = 0;
+    bool have = false;
+    for (int k : group2) {
+        if (!s.enemy[k]) continue;
+        const plat::Bounds b = s.enemy[k]->bounds();
+        const double edge = s.enemy[k]->x > sx ? b.xMin : b.xMax;
+        const double x = s.enemy[runner]->x;
+        if (!have || !(std::abs(target - x) < std::abs(edge - x))) target = edge;
+        have = true;
+    }
+    return have ? target : s.enemy[runner]->x;
+}
+
+void join(const JoinSpec& spec, int speaker) {
+    auto& s = gs();
+    s.enemy_group_separated = false;
+    for (int i : spec.group2) s.enemy_group_id[i] = 1;
+    s.enemy_group_current_room[2] = 0;
+    s.enemy_action_parallel[2] = false;
+    s.group2_waits_for_join = false;
+    // Everyone not dead walks with group 1 from now on, a crazed one too.
+    for (int i : spec.group2)
+        if (!is_dead(i)) {
+            s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
+            s.enemy_alive_in_group[2] = s.enemy_alive_in_group[2].value_or(0) - 1;
+        }
+    if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+
+    // The reunion holds the group, even between two steps.
+    s.enemy_action_parallel[1] = false;
+    std::vector<int> all = spec.group1;
+    all.insert(all.end(), spec.group2.begin(), spec.group2.end());
+    cut(all);
+    const std::vector<int> g2 = living_of(spec.group2);
+    const int away = s.enemy[speaker] && facing(speaker) > 0 ? -1 : +1;
+    for (int i : g2) {
+        set_facing(i, away);
+        script::halt_now(i);
+        s.enemy_status[i] = "Rlvd";
+        show_sequence(s.enemy[i], "standby");
+    }
+    bool first_runner = true;
+    for (int i : living_of(spec.group1)) {
+        s.enemy_status[i] = "Rlvd";
+        script::halt_now(i);
+        const double x = reunion_target(i, speaker, spec.group2);
+        const Ref o = s.enemy[i];
+        const bool lead = first_runner;
+        first_runner = false;
+        plat::tween(o, {.x = x,
+                        .time = horizontal_distance(o, x) / spec.run_speed,
+                        .on_start = [o] { show_sequence(o, "run"); },
+                        .on_complete = [o, lead, g2] {
+                            show_sequence(o, "standby");
+                            if (lead)
+                                for (int k : g2)
+                                    if (is_alive(k)) show_sequence(gs().enemy[k], "standby");
+                        }});
+    }
+
+    const int g2_speaker = g2.empty() ? 0 : g2.front();
+    const bool all_alive = g2.size() == spec.group2.size();
+    const Chain& talk = g2.empty() ? spec.none_alive : all_alive ? spec.all_alive : spec.some_alive;
+    auto e = talk_episode(g2_speaker ? std::vector<int>{speaker, g2_speaker} : std::vector<int>{speaker}, 1);
+    const JoinSpec* sp = &spec;
+    play(talk, e, [sp, g2_empty = g2.empty()] {
+        auto& st = gs();
+        const int lead = sp->group1.front();
+        for (auto it = sp->group2.rbegin(); it != sp->group2.rend(); ++it) {
+            const int i = *it;
+            if (g2_empty || is_dead(i)) {
+                clear_room(i);
+            } else {
+                if (st.enemy[lead]) set_facing(i, facing(lead));
+                calm(i);
+            }
+        }
+        for (auto it = sp->group1.rbegin(); it != sp->group1.rend(); ++it) calm(*it);
+        std::vector<int> all = sp->group1;
+        all.insert(all.end(), sp->group2.begin(), sp->group2.end());
+        onto_the_way(all, 1);
+        st.enemy_action_parallel[1] = true;
+    });
+}
+
+// ---------------------------------------------------------------- the crazed visitor
+
+void crazy_battle(const CrazyBattleSpec& spec) {
+    auto& s = gs();
+    // Group 1's chains and the crazed ones' are cut; group 2's own go on.
+    std::vector<int> cut_of = spec.group1;
+    for (int i = 1; i <= 6; ++i)
+        if (has_status(i, "Crazy")) cut_of.push_back(i);
+    cut(cut_of);
+    s.enemy_action_parallel[1] = false;
+    auto lib = visitors();
+    for (int i : living_of(spec.group1)) {
+        lib->increase_stress_meter(i);
+        s.enemy_status[i] = "Panic";
+        script::halt_now(i);
+        show_sequence(s.enemy[i], "standby");
+        const Say& cry = spec.cry[static_cast<size_t>(i)];
+        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i].value_or("")) : cry.text;
+        script::run({script::shout(i, script::says(words), {.ms = spec.cry_ms, .slot = i})});
+    }
+    const int opener = s.enemy_group_door_opener[1].value_or(0);
+    for (int i : spec.gather)
+        if (is_alive(i) && i != opener && opener >= 1) lib->move_enemies_toward_door_opener(i, opener);
+    lib->move_crazy_enemies_toward_door_opener();
+}
+
+}  // namespace castle::family

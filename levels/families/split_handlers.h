@@ -1,0 +1,59 @@
+// The handler families of split waves only: a group stopped at a locked
+// door, the join of the two groups, and group 1's panic at a crazed
+// visitor of group 2. A level gives each as data.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "levels/families/episode.h"
+
+namespace castle::family {
+
+// ---------------------------------------------------------------- locked door
+
+struct LockedDoorSpec {
+    std::vector<int> members;  // the group's visitors, ascending
+    Say line;                  // the lowest living member's
+    double ms = 3500;
+    double wrap = 0;
+};
+// The living members' walks paused (not cancelled: the door code resumes
+// them), all standing; the lowest living says its line. Nothing with
+// nobody living.
+void locked_door(const LockedDoorSpec& spec);
+
+// ---------------------------------------------------------------- join
+
+struct JoinSpec {
+    std::vector<int> group1, group2;  // ascending
+    // The reunion's talk by how many of group 2 live: both (or all), some,
+    // none. Cast {the speaker, group 2's speaker (its first living)}.
+    Chain all_alive, some_alive, none_alive;
+    double run_speed = 0.1;
+};
+// The groups become one (group 2's visitors take id 1 and are counted into
+// group 1, a crazed one too, as it walks with them from now on). While the
+// monster fights either group that is all; else the reunion: every pending
+// step and line is cut, group 1 runs to group 2, they talk, and the one
+// group walks on, "Calm".
+void join(const JoinSpec& spec, int speaker);
+// The runner's target among group 2's sprites: the near side of the first,
+// and of each next one that is not farther than the target so far.
+double reunion_target(int runner, int speaker, const std::vector<int>& group2);
+
+// ---------------------------------------------------------------- the crazed visitor
+
+struct CrazyBattleSpec {
+    std::vector<int> group1;           // ascending
+    std::array<Say, 7> cry{};          // by visitor
+    double cry_ms = 1400;
+    // Who runs to the door opener, in this order (living, not the opener).
+    std::vector<int> gather;
+};
+// Group 1 stops and panics at the crazed visitor, its pending steps and
+// lines cut (group 2's go on), and the crazed go at its door opener; the
+// fight and group 1's hand-back are the shared library's.
+void crazy_battle(const CrazyBattleSpec& spec);
+
+}  // namespace castle::family

@@ -1,0 +1,42 @@
+#include "levels/families/split_wave.h"
+
+namespace castle::family {
+
+SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_ptr<GameOverScreen>& screen) {
+    SplitWaveHandlers h;
+    const SplitWaveData* d = &w;
+    WaveHandlers& j = h.by_side[kJoined];
+    j.trap_triggered = [d](int slot, int room) {
+        store_living_count();
+        trap_reaction(d->joined.trap_reaction, slot, room);
+    };
+    j.trap_conclusion = [d] { counting_trap_conclusion(d->joined.trap_conclusion); };
+    j.amulet = [d](double left, double right) {
+        store_living_count();
+        amulet_reaction(d->joined.amulet, left, right);
+    };
+    j.amulet_conclusion = [d] { counting_amulet_conclusion(d->joined.amulet_conclusion); };
+    j.monster_battle_conclusion = [d] { counting_monster_conclusion(d->joined.monster_conclusion); };
+    j.game_over = [d, screen] { game_over(d->joined.game_over, screen); };
+    for (int g = 1; g <= 2; ++g) {
+        const PairWaveData* p = &w.groups[static_cast<size_t>(g)];
+        WaveHandlers& side = h.by_side[static_cast<size_t>(g)];
+        side.trap_triggered = [p](int slot, int room) { trap_reaction(p->trap_reaction, slot, room); };
+        side.trap_conclusion = [p] { pair_conclusion(p->trap_conclusion); };
+        side.amulet = [p](double left, double right) { amulet_reaction(p->amulet, left, right); };
+        side.amulet_conclusion = [p] { pair_conclusion(p->amulet_conclusion); };
+        side.monster_battle_conclusion = [p] { monster_conclusion(p->monster_conclusion); };
+        side.game_over = [p, screen] { game_over(p->game_over, screen); };
+        h.locked_door[static_cast<size_t>(g)] = [d, g] { locked_door(d->locked_door[static_cast<size_t>(g)]); };
+    }
+    h.join = [d](int speaker) { join(d->join, speaker); };
+    h.crazy_battle = [d] { crazy_battle(d->crazy_battle); };
+    return h;
+}
+
+void split_monster_battle(const SplitWaveData& w, int group) {
+    if (group == 0) monster_alarm(w.joined.monster_alarm);
+    else if (group <= 2) monster_alarm(w.groups[static_cast<size_t>(group)].monster_alarm);
+}
+
+}  // namespace castle::family

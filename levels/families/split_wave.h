@@ -1,0 +1,42 @@
+// The data one split wave gives the handler families: the joined group's
+// scenes (a group walking as one, counting its dead), each group's own
+// while apart, the locked doors, the join and the crazed visitor; and the
+// wave's handlers for its controller, bound to that data.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "levels/common/two_group_controller.h"
+#include "levels/families/counting_conclusion.h"
+#include "levels/families/split_handlers.h"
+#include "levels/families/wave_data.h"
+
+namespace castle::family {
+
+struct CountingWaveData {
+    TrapReactionSpec trap_reaction;
+    CountingTrapSpec trap_conclusion;
+    AmuletReactionSpec amulet;
+    CountingAmuletSpec amulet_conclusion;
+    MonsterAlarmSpec monster_alarm;
+    CountingMonsterSpec monster_conclusion;
+    GameOverSpec game_over;
+};
+
+struct SplitWaveData {
+    CountingWaveData joined;
+    std::array<PairWaveData, 3> groups;  // [1], [2]
+    std::array<LockedDoorSpec, 3> locked_door;
+    JoinSpec join;
+    CrazyBattleSpec crazy_battle;
+};
+
+// The wave's handlers: the joined group's episodes keep the living count
+// their conclusions count the dead by.
+SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
+// The monster-battle handler: group 0 the joined group's, 1 and 2 a group's
+// while apart.
+void split_monster_battle(const SplitWaveData& w, int group);
+
+}  // namespace castle::family

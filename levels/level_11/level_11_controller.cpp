@@ -1,0 +1,41 @@
+#include "levels/level_11/level_11_controller.h"
+
+#include "levels/level_11/level_11_lines.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = layout::W;
+namespace lines = level_11_lines;
+
+}  // namespace
+
+WaveConfig Level11Controller::wave_config(int wave) {
+    WaveConfig s;
+    s.wave = wave;
+    s.scenario_module = Level11Scenario::kModule;
+    s.n = 1;
+    s.skip = {SkipPlace{W / 1.9, -1}};
+    if (wave == 1) {
+        s.last_words = last_words_of(lines::w1::kLastWords);
+        s.casters = {1};
+    }
+    return s;
+}
+
+std::optional<SplitWaveConfig> Level11Controller::split_config(int wave) {
+    if (wave != 2) return std::nullopt;
+    SplitWaveConfig s;
+    s.wave = 2;
+    s.n = 4;
+    s.members = {{{}, {1, 2}, {3, 4}}};
+    s.last_words = last_words_of(lines::w2::kLastWords);
+    s.crazy_polled = {3, 4};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
+    s.scenario_module = Level11Scenario::kModule;
+    return s;
+}
+
+}  // namespace castle

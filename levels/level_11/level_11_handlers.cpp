@@ -1,0 +1,46 @@
+// Level 11's answers to its waves' events: each wave's handlers are its
+// form's family with the wave's data.
+#include "levels/level_11/level_11_handler_data.h"
+#include "levels/level_11/level_11_scenario.h"
+#include "support/scenario_registry.h"
+
+namespace castle {
+
+using namespace family;
+
+WaveHandlers Level11Scenario::handlers(int wave) {
+    WaveHandlers h;
+    if (wave != 1) return h;
+    auto screen = game_over_screen;
+    const SingleHandlersSpec& w = level_11::wave_1();
+    h.trap_triggered = [&w](int slot, int room) { single_trap_reaction(w, slot, room); };
+    h.trap_conclusion = [&w] { single_trap_conclusion(w); };
+    h.amulet = [&w](double left, double right) { single_amulet_reaction(w, left, right); };
+    h.amulet_conclusion = [&w] { single_amulet_conclusion(w); };
+    h.monster_battle_conclusion = [&w] { single_monster_conclusion(w); };
+    h.game_over = [&w, screen] { family::game_over(w.game_over, screen); };
+    return h;
+}
+
+SplitWaveHandlers Level11Scenario::split_handlers(int wave) {
+    if (wave != 2) return {};
+    return split_wave_handlers(level_11::wave_2(), game_over_screen);
+}
+
+void Level11Scenario::monster_battle(int wave, int group) {
+    if (wave == 1 && group == 0) single_monster_alarm(level_11::wave_1());
+    if (wave == 2) split_monster_battle(level_11::wave_2(), group);
+}
+
+void Level11Scenario::remove_gameover_screen() {
+    if (game_over_screen) game_over_screen->remove();
+}
+
+void register_level_11_scenario() {
+    register_monster_battle(Level11Scenario::kModule, [](int wave, int group) {
+        if (!plat::module_loaded(Level11Scenario::kModule)) return;
+        plat::load_module<Level11Scenario>(Level11Scenario::kModule)->monster_battle(wave, group);
+    });
+}
+
+}  // namespace castle

@@ -1,0 +1,92 @@
+// Level 11's scenario module: its load and clean-up, and the set-up and
+// intro of each wave.
+#include "levels/common/wave_setup.h"
+#include "levels/level_11/level_11_lines.h"
+#include "levels/level_11/level_11_scenario.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace lines = level_11_lines;
+constexpr double W = layout::W;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: the lone caster
+
+void Level11Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w;
+    w.scenario = "wave_1";
+    w.sheet_options = enemy_sheet_options_100;
+    w.wrath_damage = 0.12;
+    w.shock_damage = 0.06;
+    w.paralyzer_time = 4000;
+    w.slash_chance = 5;
+    VisitorData caster{"", "", 2000, 55, kAllFive, {}, 'c', "knife", W / 1.9};
+    caster.magicpointmax = 180;
+    caster.skill_draw = {1, 2, 3};
+    caster.skill_damage = 150;
+    w.visitors = {caster};
+    // A man or a woman; both looks are the sheets' "b" and type 1.
+    w.looks = {{"blackmagic/blackmagic_male_type_b.png", "male", "blackmagic3_male", 1},
+               {"blackmagic/blackmagic_female_type_b.png", "female", "blackmagic3_female", 1}};
+    w.first_arrival_sequence = "up";
+    w.first_arrival_plays = false;
+    w.dialogue = {
+        line(1, says(l::kGreeting), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kNoCircle), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kComingIn), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says(l::kWhichWay), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the reporters
+
+void Level11Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupData w;
+    w.scenario = "wave_2";
+    w.sheet_options = enemy_sheet_options_90;
+    w.wrath_damage = 0.15;
+    w.shock_damage = 0.08;
+    w.paralyzer_time = 5000;
+    w.slash_chance = 4;
+    const std::array<double, 4> hp = {1200, 1300, 1400, 1200};
+    const std::array<double, 4> atk = {65, 70, 75, 85};
+    const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
+    for (size_t k = 0; k < 4; ++k) w.visitors.push_back({"", "", hp[k], atk[k], kAllFive, {}, 'a', "fist", x[k]});
+    // Two men and two women, each sheet once.
+    w.looks = {{"reporter/reporter_male_type_a.png", "male", "reporter_male", 1},
+               {"reporter/reporter_male_type_b.png", "male", "reporter_male", 2},
+               {"reporter/reporter_female_type_a.png", "female", "reporter_female", 1},
+               {"reporter/reporter_female_type_b.png", "female", "reporter_female", 2}};
+    const LineOpts short_line{.slot = 1, .wrap = 240};
+    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};
+    w.dialogue = {
+        line(1, says(l::kScary), short_line),   line(2, says(l::kIsItTrue), short_line),
+        line(1, says(l::kSource), long_line),   line(4, says(l::kThreat), long_line),
+        line(1, says(l::kConfirm), long_line),  line(3, says(l::kElection), long_line),
+        line(1, says(l::kGoIn), {.ms = 5500, .slot = 1, .wrap = 240}),
+    };
+    // One after another; the last steps up to where the third climbed.
+    w.climbs = {
+        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
+    };
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 260})};
+    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level11Scenario::memory_cleanup() { modules_.release(); }
+
+}  // namespace castle

@@ -1,0 +1,140 @@
+#include "support/split_groups.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "state/game_state.h"
+#include "movement/enemy_movement.h"
+#include "support/castle_layout.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+struct Watch {
+    plat::ScopeId wave = plat::kRootScope;
+    std::array<int, 3> start_room{};   // where each group was handed over
+    std::array<bool, 3> left_start{};
+    std::array<int, 3> stopped_at{};   // the door a group waits at, 0 none
+    std::array<double, 7> next_blow_ms{};
+};
+
+Watch& watch() {
+    static Watch w;
+    return w;
+}
+
+// The door on the border a walker in `room` facing `f` crosses next, and
+// the border's x; 0 when the room has no neighbour that way.
+int door_ahead(int room, int f, double& border) {
+    const int floor = layout::floor_of(room);
+    if (!floor) return 0;
+    border = f < 0 ? layout::room_left(room) : layout::room_right(room);
+    if (border <= 0 || border >= layout::W) return 0;
+    const int next = layout::room_at(floor, border + (f < 0 ? -5 : 5));
+    const bool up = gs().castle_size_upgraded;
+    for (int a : TrapCreationAndCollision::doors_of(room, up))
+        for (int b : TrapCreationAndCollision::doors_of(next, up))
+            if (a == b) return a;
+    return 0;
+}
+
+// The fight with the crazed, once group 1 has met them (the controller has
+// closed the meeting with 99): group 1 hits back at whoever is in reach;
+// when no crazed visitor is left standing, group 1 walks on.
+void crazy_fight(Watch& w, int n) {
+    auto& s = gs();
+    if (s.crazy_enemy_group_current_room != 99) return;
+    std::vector<int> group1, crazed;
+    for (int i = 1; i <= n; ++i) {
+        if (!s.enemy[i] || is_dead(i)) continue;
+        if (s.enemy_status[i] == "Crazy") crazed.push_back(i);
+        else if (s.enemy_group_id[i].value_or(1) == 1) group1.push_back(i);
+    }
+    bool panicking = false;
+    for (int i : group1) panicking = panicking || s.enemy_status[i] == "Panic";
+    if (!panicking) return;
+    if (crazed.empty()) {
+        const int room = s.enemy_group_current_room[1];
+        const int f = group1.empty() ? 1 : EnemyMovement::way_on(room, facing(group1.front()));
+        for (int i : group1) {
+            if (s.enemy_status[i] != "Panic") continue;
+            set_facing(i, f);
+            show_sequence(s.enemy[i], "standby");
+            s.enemy_status[i] = "Calm";
+        }
+        s.enemy_action_parallel[1] = true;
+        return;
+    }
+    const double now = plat::now_ms();
+    for (int i : group1) {
+        if (s.enemy_status[i] != "Panic") continue;
+        for (int c : crazed) {
+            if (std::abs(s.enemy[c]->x - s.enemy[i]->x) > kCrazyReach) continue;
+            set_facing(i, s.enemy[c]->x < s.enemy[i]->x ? -1 : +1);
+            if (s.enemy[i]->sequence() != "attack") show_sequence(s.enemy[i], "attack");
+            if (now >= w.next_blow_ms[i]) {
+                w.next_blow_ms[i] = now + kCrazyBlowMs;
+                s.enemy_currentHP[c] = std::max(0.0, s.enemy_currentHP[c].value_or(0) - s.enemy_ATK[i].value_or(0));
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void watch_split_groups(int n) {
+    auto& s = gs();
+    Watch& w = watch();
+    // A new wave, or one still in its intro, starts the watch afresh.
+    if (w.wave != s.wave_scope.id || s.skip_button) w = Watch{.wave = s.wave_scope.id};
+    auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+    crazy_fight(w, n);
+
+    if (!s.enemy_group_separated) {
+        s.group_joinnable = false;
+        w.stopped_at = {};
+        return;
+    }
+    const std::array<int, 3> room = {0, s.enemy_group_current_room[1], s.enemy_group_current_room[2]};
+    for (int g = 1; g <= 2; ++g) {
+        if (room[g] >= 1 && !w.start_room[g]) w.start_room[g] = room[g];
+        if (room[g] >= 1 && room[g] != w.start_room[g]) w.left_start[g] = true;
+    }
+    s.group_joinnable = room[1] >= 1 && room[1] <= 25 && room[1] == room[2] && (w.left_start[1] || w.left_start[2]);
+
+    for (int g = 1; g <= 2; ++g) {
+        std::vector<int> members;
+        for (int i = 1; i <= n; ++i)
+            if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) members.push_back(i);
+        if (w.stopped_at[g]) {
+            if (traps->door_shut(w.stopped_at[g])) continue;
+            // The way is open again: the paused walks go on.
+            w.stopped_at[g] = 0;
+            for (int i : members)
+                if (s.enemy_transition[i]) {
+                    plat::resume(s.enemy_transition[i]);
+                    show_sequence(s.enemy[i], "walk");
+                }
+            continue;
+        }
+        for (int i : members) {
+            if (!s.enemy_transition_started[i] || !s.enemy_room_pos[i]) continue;
+            const int r = *s.enemy_room_pos[i];
+            double border = 0;
+            const int d = door_ahead(r, facing(i), border);
+            // A room shut on its own trap is the group's episode, not a locked way.
+            if (!d || !traps->door_shut(d) || traps->room_shut(r)) continue;
+            if (std::abs(s.enemy[i]->x - border) > kDoorStopReach) continue;
+            w.stopped_at[g] = d;
+            s.locked_door_scenario[g] = true;
+            break;
+        }
+    }
+}
+
+}  // namespace castle

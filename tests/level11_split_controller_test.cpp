@@ -1,0 +1,300 @@
+// Level 11's two-group engine on wave 2: who walks by who lives, apart and
+// joined; the conclusions that wait for their group's blow; one wipe per
+// group with its door release; the crazed meeting answered once; the
+// skip's end state; a fallen trap handed to a group that lives; a fight
+// outlasting the join; two game overs close together.
+#include <algorithm>
+
+#include "levels/level_11/level_11_lines.h"
+#include "tests/support/level11_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+
+class Level11SplitTest : public Level11Test {
+protected:
+    SplitWaveConfig& config() { return controller()->split_wave(2); }
+    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
+    static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
+    // Wave 2 released by a skip, both groups held where the hand-over left
+    // them.
+    void release_wave_2() {
+        release_by_skip(2);
+        plat::step_frame();
+        hold_group(4);
+    }
+    // Both groups brought to one room away from the start: they join in
+    // the next frame.
+    void meet_in(int room) {
+        put_in(room, {1, 2}, 1);
+        put_in(room, {3, 4}, 2);
+    }
+};
+
+TEST_F(Level11SplitTest, ApartEachGroupWalksAsItsLivingMembers) {
+    const Who cases[] = {{}, {1}, {2}, {3}, {4}, {1, 3}, {2, 4}, {1, 2}, {3, 4}};
+    for (const Who& dead : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(2);
+        run_ms(1400);
+        kill(dead);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+        plat::step_frame();
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "reporter " << i;
+        // Group 1 leaves room 3 to the left, group 2 to the right.
+        for (int i = 1; i <= 4; ++i)
+            if (!contains(dead, i)) {
+                EXPECT_EQ(facing(i), i <= 2 ? -1 : +1) << "reporter " << i;
+            }
+    }
+}
+
+TEST_F(Level11SplitTest, JoinedTheGroupWalksAsManyAsItCountsOverTheLivingSlots) {
+    release_wave_2();
+    auto& s = gs();
+    meet_in(7);
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_id[3], 1);
+    EXPECT_EQ(s.enemy_group_current_room[2], 0);
+    kill({2});
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 20000));
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+    for (int i : {1, 3, 4}) EXPECT_TRUE(walking(i)) << "reporter " << i;
+    EXPECT_FALSE(walking(2));
+    // Group 2's flag is read no more: only group 1 walks.
+    EXPECT_FALSE(s.enemy_action_parallel[2]);
+}
+
+TEST_F(Level11SplitTest, AGroupsAmuletConclusionWaitsForItsOwnBlow) {
+    release_wave_2();
+    auto& s = gs();
+    std::array<int, 3> calls{};
+    for (int g = 1; g <= 2; ++g) config().handlers.by_side[static_cast<size_t>(g)].amulet_conclusion = [&calls, g] { ++calls[static_cast<size_t>(g)]; };
+    s.amulet_conclusion[1] = true;
+    s.amulet_conclusion[2] = true;
+    s.amulet_group_id[2] = true;
+    plat::step_frames(3);
+    EXPECT_EQ(calls[1], 0);
+    EXPECT_EQ(calls[2], 1);
+    EXPECT_TRUE(s.amulet_conclusion[1]);
+    EXPECT_FALSE(s.amulet_conclusion[2] || s.amulet_group_id[2]);
+    s.amulet_group_id[1] = true;
+    plat::step_frame();
+    EXPECT_EQ(calls[1], 1);
+    EXPECT_FALSE(s.amulet_conclusion[1] || s.amulet_group_id[1]);
+}
+
+TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisitorThree) {
+    release_wave_2();
+    record_calls();
+    kill({3, 4});
+    plat::step_frames(5);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2, 3, 4, 0)"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    EXPECT_TRUE(controller()->split_engine().group_wiped(2));
+    EXPECT_EQ(gs().game_state, "level_running");
+    kill({1});
+    plat::step_frames(3);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    kill({2});
+    plat::step_frame();
+    // The last death: the wipe and the wave's end in one frame.
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 0)"), 1);
+    EXPECT_EQ(gs().game_state, "wave_result");
+    EXPECT_FALSE(controller()->split_engine().group_wiped(1)) << "a new wave may wipe again";
+}
+
+TEST_F(Level11SplitTest, GroupOneMeetsTheCrazedOnceAndWalksOnWhenItFalls) {
+    release_wave_2();
+    auto& s = gs();
+    // Visitor 4, crazed, comes upon group 1 in room 8; its partner is away.
+    put_in(8, {1, 2}, 1);
+    put_in(9, {3, 4}, 2);
+    s.enemy[4]->x = s.enemy[1]->x + 30;
+    s.enemy_room_pos[4] = 8;
+    s.enemy_status[4] = "Crazy";
+    int battles = 0;
+    auto inner = config().handlers.crazy_battle;
+    config().handlers.crazy_battle = [&battles, inner] {
+        ++battles;
+        inner();
+    };
+    ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
+    EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
+    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[2], "Panic");
+    EXPECT_EQ(said(1), level_11_lines::w2::kCrazyV1);
+    ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 1000));
+    EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
+    EXPECT_EQ(battles, 1);
+}
+
+TEST_F(Level11SplitTest, TheSkipIsBlackAtASecondAndHandsBothGroupsOverAtTwo) {
+    enter();
+    start_wave(2);
+    auto& s = gs();
+    run_ms(9000);
+    tap_skip();
+    const double t0 = plat::now_ms();
+    ASSERT_TRUE(run_until([&] { return s.screen_fader && s.screen_fader->alpha >= 1; }, 1500));
+    EXPECT_NEAR(plat::now_ms() - t0, 1000, 70);
+    const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i - 1)]);
+        EXPECT_DOUBLE_EQ(s.enemy[i]->y, kGroundY);
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+    }
+    EXPECT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]);
+    ASSERT_TRUE(run_until([&] { return !s.screen_fader; }, 1500));
+    EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    plat::step_frame();
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(walking(i)) << "reporter " << i;
+    // Handed over in room 3 the groups leave apart: no join there.
+    plat::step_frame();
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.group_joinnable);
+}
+
+TEST_F(Level11SplitTest, AFallenTrapGoesToTheGroupThatLivesInItsRoom) {
+    release_wave_2();
+    auto& s = gs();
+    // Group 1 fell in room 7, where group 2 now fights a trap.
+    put_in(7, {1, 2}, 1);
+    kill({1, 2});
+    plat::step_frame();
+    put_in(7, {3, 4}, 2);
+    s.enemy_group_current_room[1] = 7;  // the wiped group keeps its room
+    build_trap(1, 7, "death_spike");
+    for (int i : {3, 4}) s.enemy_status[i] = "Attrctd";
+    int concluded = 0;
+    config().handlers.by_side[2].trap_conclusion = [&concluded] { ++concluded; };
+    s.trap_currentHP[1] = 0.0;
+    plat::step_frame();
+    EXPECT_EQ(concluded, 1);
+    EXPECT_EQ(s.enemy_group_current_room[1], 7);
+}
+
+TEST_F(Level11SplitTest, AFightOutlastingTheJoinIsAnsweredByTheJoinedConclusion) {
+    release_wave_2();
+    auto& s = gs();
+    int joined = 0, group2 = 0;
+    config().handlers.by_side[kJoined].monster_battle_conclusion = [&joined] { ++joined; };
+    config().handlers.by_side[2].monster_battle_conclusion = [&group2] { ++group2; };
+    s.monster_battle_parallel[2] = true;
+    meet_in(7);
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    // The fight goes on: only the bookkeeping was done.
+    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_alive_in_group[1], 4);
+    s.monster_battle_parallel[2] = false;
+    s.enemy_monster_conclusion[2] = true;
+    plat::step_frame();
+    EXPECT_EQ(joined, 1);
+    EXPECT_EQ(group2, 0);
+    EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+}
+
+TEST_F(Level11SplitTest, TwoGameOversCloseTogetherTheFirstWins) {
+    release_wave_2();
+    auto& s = gs();
+    s.game_over_parallel[1] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(1), level_11_lines::w2::kGameOver[0]);
+    run_ms(800);
+    s.game_over_parallel[2] = true;
+    plat::step_frame();
+    // Group 2's game over starts nothing: no cry, no second sequence.
+    EXPECT_EQ(said(3), "");
+    EXPECT_FALSE(s.game_over_parallel[2]);
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
+}
+
+TEST_F(Level11SplitTest, ASkipInTheLastLinesEndHandsOverOnce) {
+    enter();
+    start_wave(2);
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return said(1) == level_11_lines::w2::kSplitUp; }, 60000));
+    run_ms(5000);
+    tap_skip();
+    // The line ends before the screen is black: the intro hands over, the
+    // skip finds it done and leaves the groups on their way.
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 1000));
+    ASSERT_TRUE(run_until([&] { return !s.screen_fader; }, 2500));
+    EXPECT_NE(s.enemy[1]->x, W / 1.9);
+    EXPECT_TRUE(walking(1) || s.enemy_action_parallel[1]);
+    EXPECT_TRUE(s.enemy_group_separated);
+}
+
+// The options later split waves use: no join while group 1 fights (its
+// fight's end is dropped at the join), and a joined group walking by its
+// statuses.
+TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkByStatus) {
+    release_wave_2();
+    auto& s = gs();
+    config().join_waits_for_group1_fight = true;
+    config().joined_movement = MovementRule::by_status;
+    s.monster_battle_parallel[1] = true;
+    put_in(7, {1, 2}, 1);
+    put_in(7, {3, 4}, 2);
+    plat::step_frames(3);
+    EXPECT_TRUE(s.enemy_group_separated);
+    s.monster_battle_parallel[1] = false;
+    s.enemy_monster_conclusion[1] = true;
+    int concluded = 0;
+    config().handlers.by_side[kJoined].monster_battle_conclusion = [&concluded] { ++concluded; };
+    config().handlers.by_side[1].monster_battle_conclusion = [&concluded] { ++concluded; };
+    config().order = SplitOrder::monster_after_crazy_battle;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(concluded, 0) << "dropped at the join";
+    // By status: a count that disagrees does not matter.
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000));
+    s.enemy_alive_in_group[1] = 9;
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(4); }, 1000));
+}
+
+TEST_F(Level11SplitTest, TheWavesEndLeavesNoGroupEventForTheNext) {
+    release_wave_2();
+    auto& s = gs();
+    s.amulet_group_id[2] = true;
+    s.locked_door_scenario[2] = false;
+    s.group2_waits_for_join = true;
+    kill({1, 2, 3, 4});
+    plat::step_frame();
+    ASSERT_EQ(s.game_state, "wave_result");
+    for (int g = 1; g <= 2; ++g) {
+        EXPECT_FALSE(s.amulet_group_id[g]);
+        EXPECT_FALSE(s.amulet_conclusion[g]);
+        EXPECT_FALSE(s.trap_conclusion[g]);
+        EXPECT_FALSE(s.enemy_monster_conclusion[g]);
+        EXPECT_FALSE(s.game_over_parallel[g]);
+        EXPECT_FALSE(s.locked_door_scenario[g]);
+    }
+    EXPECT_FALSE(s.group2_waits_for_join);
+}
+
+TEST_F(Level11SplitTest, LevelElevenStartsWavesOneAndTwoAndStaysShutInTheSelection) {
+    EXPECT_TRUE(wave_code_ready(11, 1));
+    EXPECT_TRUE(wave_code_ready(11, 2));
+    EXPECT_FALSE(wave_code_ready(11, 3));
+    EXPECT_FALSE(level_playable(11));
+}
+
+}  // namespace
+}  // namespace castle::testing
