@@ -281,6 +281,54 @@ INSTANTIATE_TEST_SUITE_P(Deaths, Level11Wave3Rally,
                                            Rally{"all_but_the_first", {2, 3, 4, 5}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The joined spring: left with one member by the line's end, the trap still
+// works and the survivor attacks it.
+TEST_F(Level11Wave3Test, AJoinedSpringLeftWithOneMemberStillAttacks) {
+    release_wave_3();
+    auto& s = gs();
+    joined_in(7);
+    record_calls();
+    build_trap(1, 7, "death_spike");
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kWatchOut; }, 8000)) << wardens();
+    kill({2, 3, 4, 5});
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
+        << wardens();
+    run_ms(300);
+    EXPECT_EQ(s.enemy[1]->sequence(), "attack");
+}
+
+// Group 1 of three at an amulet: the third sets off a second after the
+// others, and a second after he is there the second steps in on a wait kept
+// in his slot (a join cancels it there); then the three attack.
+TEST_F(Level11Wave3Test, GroupOnesThreeAtAnAmulet) {
+    release_wave_3();
+    auto& s = gs();
+    put_in(12, {4, 5}, 2);
+    put_in(7, {1, 2, 3}, 1);
+    for (int i = 1; i <= 3; ++i) set_facing(i, -1);
+    const double mid = (layout::room_left(7) + layout::room_right(7)) / 2;
+    side(kGroup1).amulet(mid - 60, mid - 20);
+    const double x1 = s.enemy[1]->x, x3 = s.enemy[3]->x;
+    run_ms(1500);
+    EXPECT_NE(s.enemy[1]->x, x1);
+    EXPECT_DOUBLE_EQ(s.enemy[3]->x, x3);
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 10000)) << wardens();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << "warden " << i;
+
+    // Again, with the second's wait cut: nobody attacks.
+    TearDown();
+    SetUp();
+    release_wave_3();
+    put_in(12, {4, 5}, 2);
+    put_in(7, {1, 2, 3}, 1);
+    for (int i = 1; i <= 3; ++i) set_facing(i, -1);
+    side(kGroup1).amulet(mid - 60, mid - 20);
+    ASSERT_TRUE(run_until([&] { return gs().enemy[3]->x != x3 && plat::timer_pending(gs().enemy_timer[2]); }, 10000));
+    plat::cancel(gs().enemy_timer[2]);
+    run_ms(3000);
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(gs().enemy[i]->sequence(), "attack") << "warden " << i;
+}
+
 // ---------------------------------------------------------------- group 2's mourner
 
 // A warden of group 2 whose partner fell beside him mourns, and while group
