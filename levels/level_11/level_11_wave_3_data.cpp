@@ -167,7 +167,7 @@ TrioWaveData group1_wave() {
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3};
     m.group = 1;
-    m.guard_group = 2;
+    // The monster goes at group 1 whatever it is doing with group 2.
     for (int i = 1; i <= 3; ++i) {
         m.cry[static_cast<size_t>(i)] = said(l::kGroup1MonsterCries[static_cast<size_t>(i - 1)]);
         m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
