@@ -457,6 +457,26 @@ INSTANTIATE_TEST_SUITE_P(Groups, Level11Wave3Join,
                                            Join{"a_crazed_member", {}, "Crazy", 5, 3500 + 4500 + 3500}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The runners' target: visitor 4's near edge, switched to visitor 5's when
+// that is not farther, and kept for the runners after.
+TEST_F(Level11Wave3Test, OnceARunnerTakesTheFifthsEdgeTheOthersFollow) {
+    release_wave_3();
+    auto& s = gs();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5}, 2);
+    const double c = s.enemy[1]->x;
+    s.enemy[4]->x = c - 100;
+    s.enemy[5]->x = c + 100;
+    s.enemy[2]->x = c - 80;  // nearer visitor 4's edge on its own
+    s.enemy[3]->x = c - 90;
+    const double t5 = s.enemy[5]->bounds().xMin;
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    run_ms(3000);
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(s.enemy[i]->x, t5, 1) << "warden " << i;
+}
+
 TEST_F(Level11Wave3Test, AJoinDuringAFightKeepsItsBooksOnly) {
     release_wave_3();
     auto& s = gs();

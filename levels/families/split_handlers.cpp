@@ -1,5 +1,7 @@
 #include "levels/families/split_handlers.h"
 
+#include <optional>
+
 #include "support/scenario_shared_library.h"
 #include "support/textbox_creator.h"
 #include "support/visitor_rules.h"
@@ -101,10 +103,14 @@ void join(const JoinSpec& spec, int speaker) {
         show_sequence(s.enemy[i], "standby");
     }
     bool first_runner = true;
+    std::optional<double> carried;
     for (int i : living_of(spec.group1)) {
         s.enemy_status[i] = "Rlvd";
         script::halt_now(i);
-        const double x = reunion_target(i, speaker, spec.group2);
+        const double x = carried ? *carried : reunion_target(i, speaker, spec.group2);
+        if (spec.target_carries && !carried && spec.group2.size() >= 2 &&
+            x == reunion_target(i, speaker, {spec.group2.back()}))
+            carried = x;
         const Ref o = s.enemy[i];
         const bool lead = first_runner;
         first_runner = false;

@@ -31,6 +31,9 @@ struct JoinSpec {
     // none. Cast {the speaker, group 2's speaker (its first living)}.
     Chain all_alive, some_alive, none_alive;
     double run_speed = 0.1;
+    // Once a runner has taken the last of group 2 for its target, the
+    // runners after it take the same.
+    bool target_carries = false;
 };
 // The groups become one (group 2's visitors take id 1 and are counted into
 // group 1, a crazed one too, as it walks with them from now on). While the

@@ -290,6 +290,7 @@ SplitWaveData make_wave_3() {
     JoinSpec& j = w.join;
     j.group1 = {1, 2, 3};
     j.group2 = {4, 5};
+    j.target_carries = true;
     j.all_alive = {line(1, said(l::kAnyNews), 3500, 1), line(2, said(l::kNoNews), 4500, 2),
                    line(1, said(l::kKeepTogether), 3500, 1, kWrap)};
     j.some_alive = {line(1, said(l::kWhereIsHe), 3500, 1), line(2, said(l::kCreature), 4500, 2, kWrap),
