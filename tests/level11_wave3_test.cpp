@@ -357,12 +357,15 @@ TEST_P(Level11Wave3Mourner, WaitsForGroupOneUntilItIsWipedOut) {
     plat::step_frame();
     s.enemy_room_pos[dead] = 12;
     s.enemy_status[c.mourner] = c.kind == Kind::monster ? "Panic" : "Attrctd";
+    const double x = s.enemy[c.mourner]->x;
     if (c.kind == Kind::trap) s.trap_conclusion[2] = true;
     else s.enemy_monster_conclusion[2] = true;
     ASSERT_TRUE(run_until([&] { return said(c.mourner) == c.words; }, 8000)) << wardens();
     const double t0 = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return said(c.mourner) != c.words; }, 8000));
     EXPECT_NEAR(plat::now_ms() - t0, c.ms, 70);
+    // After a fight he kneels where he stood; after a trap he went to the body.
+    if (c.kind == Kind::monster) EXPECT_DOUBLE_EQ(s.enemy[c.mourner]->x, x);
     run_ms(2000);
     EXPECT_TRUE(has_status(c.mourner, c.waiting));
     EXPECT_FALSE(walking(c.mourner));

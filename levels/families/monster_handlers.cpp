@@ -155,17 +155,19 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             lone_talk(spec, s, {s, d});
             return;
         }
-        // Mourning: the survivor goes to the body, kneels facing it, speaks,
-        // and gets up facing its way again.
+        // Mourning: the survivor goes to the body (or stays where it is),
+        // kneels facing it, speaks, and gets up facing its way again.
         auto e = talk_episode({s, d}, g);
-        gs().enemy_status[s] = "Sad";
-        show_sequence(gs().enemy[s], "walk");
-        script::Steps steps = {comrade_approach(s, d), script::act([s] {
-                                   if (!is_alive(s)) return;
-                                   turn(s);
-                                   gs().enemy[s]->set_sequence("dead");
-                                   gs().enemy[s]->set_frame(7);
-                               })};
+        gs().enemy_status[s] = spec.mourning_status;
+        if (!spec.mourns_in_place) show_sequence(gs().enemy[s], "walk");
+        script::Steps steps;
+        if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
+        steps.push_back(script::act([s] {
+            if (!is_alive(s)) return;
+            turn(s);
+            gs().enemy[s]->set_sequence("dead");
+            gs().enemy[s]->set_frame(7);
+        }));
         const MonsterConclusionSpec* sp = &spec;
         // The words are chosen as it kneels: whether anybody is left to wait for.
         steps.push_back(script::choose([sp, s, e] {
@@ -174,7 +176,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
         }));
         const bool waits = spec.waits_for_group1;
-        const char* waiting_status = spec.waiting_status;
+        const char* waiting_status = spec.mourning_status;
         script::run(std::move(steps), [s, d, g, waits, waiting_status] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
             turn(s);

@@ -54,8 +54,12 @@ struct MonsterConclusionSpec {
     // Three-visitor groups: the survivors who stand together are handed
     // back where they stand, with no walk to a comrade and no talk.
     bool stand_still = false;
-    // What a mourner of group 2 who waits for the join is meanwhile.
-    const char* waiting_status = "Sad";
+    // A mourner's status while it mourns and, in group 2, while it waits
+    // for the join.
+    const char* mourning_status = "Sad";
+    // The mourner kneels where it stands, turned to the body, instead of
+    // walking up to it first.
+    bool mourns_in_place = false;
 };
 void monster_conclusion(const MonsterConclusionSpec& spec);
 

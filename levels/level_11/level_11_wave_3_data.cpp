@@ -264,8 +264,9 @@ PairWaveData group2_wave() {
     mc.group = 2;
     mc.waits_for_group1 = true;
     mc.lone_stands = true;
-    // It stays panicked by the body until the squad comes.
-    mc.waiting_status = "Panic";
+    // He kneels where he stands, still panicked, and so waits for the squad.
+    mc.mourning_status = "Panic";
+    mc.mourns_in_place = true;
     mc.mourning[4] = {line(1, said(l::kCurse), 3500)};
     mc.mourning[5] = {line(1, said(l::kCurse), 4000)};
     mc.mourning_waiting[4] = {line(1, said(l::kHelpWait), 3500, 0, kWrap)};
