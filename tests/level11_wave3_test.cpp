@@ -365,7 +365,9 @@ TEST_P(Level11Wave3Mourner, WaitsForGroupOneUntilItIsWipedOut) {
     ASSERT_TRUE(run_until([&] { return said(c.mourner) != c.words; }, 8000));
     EXPECT_NEAR(plat::now_ms() - t0, c.ms, 70);
     // After a fight he kneels where he stood; after a trap he went to the body.
-    if (c.kind == Kind::monster) EXPECT_DOUBLE_EQ(s.enemy[c.mourner]->x, x);
+    if (c.kind == Kind::monster) {
+        EXPECT_DOUBLE_EQ(s.enemy[c.mourner]->x, x);
+    }
     run_ms(2000);
     EXPECT_TRUE(has_status(c.mourner, c.waiting));
     EXPECT_FALSE(walking(c.mourner));
