@@ -1,0 +1,15 @@
+// Level 12's data for the handler families: what each wave's visitors say
+// and do at traps, amulets, the monster and the game over. Each table is
+// made once and lives as long as the program.
+#pragma once
+
+#include "levels/families/handlers_single_2.h"
+#include "levels/families/single_handlers.h"
+
+namespace castle::level_12 {
+
+// Wave 1, the acolyte brothers; wave 2, the healing priests.
+const family::PairWaveData& wave_1();
+const family::PairWaveData& wave_2();
+
+}  // namespace castle::level_12

@@ -1,0 +1,94 @@
+// Level 12's scenario module: its clean-up, and the set-up and intro of
+// each wave.
+#include "levels/common/wave_setup.h"
+#include "levels/level_12/level_12_lines.h"
+#include "levels/level_12/level_12_scenario.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace lines = level_12_lines;
+constexpr double W = layout::W;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: the acolyte brothers
+
+void Level12Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w;
+    w.scenario = "wave_1";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.12;
+    w.shock_damage = 0.06;
+    w.paralyzer_time = 4000;
+    w.slash_chance = 5;
+    const std::vector<std::string> sheets = {"acolyte/acolyte_type_a.png", "acolyte/acolyte_type_b.png",
+                                             "acolyte/acolyte_type_c.png", "acolyte/acolyte_type_d.png"};
+    w.visitors = {{"acolyte", "male", 1500, 100, kAllFive, sheets, 'a', "fist", W / 2},
+                  {"acolyte", "male", 1700, 90, kAllFive, sheets, 'a', "fist", W / 2.2}};
+    w.dialogue = {
+        line(1, says(l::kTease), {.slot = 1}),
+        line(2, says(l::kDoubt), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kWhoElse), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kTavern), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kScold), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kSorry), {.slot = 1}),
+        line(1, says(l::kTrust), {.slot = 1, .wrap = 240}),
+    };
+    // The elder goes up first; the younger's bars fade in as he starts.
+    w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
+    w.final_lines = {line(1, says(l::kLookAfter), {.slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the healing priests
+
+void Level12Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupData w;
+    w.scenario = "wave_2";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    const std::vector<std::string> sheets = {"priest/priest_type_a.png", "priest/priest_type_b.png",
+                                             "priest/priest_type_c.png"};
+    VisitorData first{"priest", "male", 2500, 110, kAllFive, sheets, 'c', "fist", W / 2};
+    first.magicpointmax = 100;
+    first.skill_draw = {4};
+    first.skill_damage = 0.15;
+    VisitorData second{"priest", "male", 2300, 130, kAllFive, sheets, 'c', "fist", W / 2.2};
+    second.magicpointmax = 120;
+    second.skill_draw = {4};
+    second.skill_damage = 0.15;
+    w.visitors = {first, second};
+    w.dialogue = {
+        line(1, says(l::kAskFather), {.slot = 1}),
+        line(2, says(l::kTavernDetour), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kUneasy), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kProveRight), {.slot = 1}),
+        line(1, says(l::kYouth), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
+    w.final_lines = {line(1, says(l::kCaution), {.ms = 4500, .slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- waves 3 and 4: not offered yet
+
+void Level12Scenario::wave_3() {}
+
+void Level12Scenario::wave_4() {}
+
+void Level12Scenario::memory_cleanup() { modules_.release(); }
+
+}  // namespace castle

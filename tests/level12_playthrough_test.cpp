@@ -1,0 +1,101 @@
+// Level 12 played through as a player plays it: amulets placed, traps
+// built and a monster summoned between the waves, the player's wrath cast
+// on visitors while they attack, the intros skipped; and lost, a wave left
+// alone reaching the lord.
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level12_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kDeathSpike = 6;
+constexpr int kImp = 1;
+
+class Level12PlaythroughTest : public Level12Test {
+protected:
+    std::shared_ptr<LevelControllerSharedLibrary> lib() {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    }
+    static std::vector<int> living(int n) {
+        std::vector<int> v;
+        for (int i = 1; i <= n; ++i)
+            if (gs().enemy[i] && !is_dead(i)) v.push_back(i);
+        return v;
+    }
+    // The wave started, its intro skipped, the magic panel opened; then
+    // frames until it ends, wrath cast on the weakest twice a second while
+    // the magic window is open. True when won.
+    bool play_wave(int n, double limit_ms = 600000) {
+        auto& s = gs();
+        start();
+        run_ms(1500);
+        tap_skip();
+        run_until([] { return !gs().screen_fader; });
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        double next_cast = 0;
+        const double end = plat::now_ms() + limit_ms;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                cast_wrath(n);
+            }
+        }
+        return s.game_state == "wave_result" && s.enemy_number == 0;
+    }
+    void cast_wrath(int n) {
+        auto& s = gs();
+        int weakest = 0;
+        for (int i : living(n))
+            if (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)) weakest = i;
+        const Ref& button = lib()->spell_button(1);
+        if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
+        tap(button);
+        const Ref& v = s.enemy[weakest];
+        if (!v) return;
+        plat::inject_tap(v->x, v->y - 24);
+        plat::step_frame();
+    }
+    void next_wave() {
+        run_ms(500);
+        plat::inject_tap(W / 2, H / 2 + 140);
+        plat::step_frames(3);
+        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+    }
+};
+
+TEST_F(Level12PlaythroughTest, TheAcolytesAndThePriestsWon) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    build(kDeathSpike, 8);
+    summon(kImp, 6);
+    const double gold = s.gold;
+    ASSERT_TRUE(play_wave(2)) << wave_stand();
+    EXPECT_GT(s.gold, gold);
+    next_wave();
+    if (!s.monster.sprite) summon(kImp, 6);
+    ASSERT_TRUE(play_wave(2)) << wave_stand();
+    for (int i : {1, 2}) EXPECT_EQ(s.enemy_status[i], "Dead");
+}
+
+TEST_F(Level12PlaythroughTest, TheAcolytesLeftAloneFindTheLord) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    start();
+    run_ms(1500);
+    tap_skip();
+    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 600000));
+    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.enemy_number, 2);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    const Ref picture = scenario()->game_over_screen->gameover_image;
+    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
+    plat::step_frame();
+    plat::inject_tap(W / 2, H / 2);
+    plat::step_frames(2);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,186 @@
+// Level 12's waves 1 and 2: the acolyte brothers and the healing priests,
+// two visitors each on the handlers_single_2 family. The set-ups, the pair's
+// trap chains by wave, the mourning by kind and survivor, and whole waves
+// played headless.
+#include "levels/level_12/level_12_lines.h"
+#include "tests/support/level12_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace lines = level_12_lines;
+using Who = std::vector<int>;
+
+class Level12PairTest : public Level12Test {
+protected:
+    // Wave k's pair held in `room`, a trap of `kind` in slot `room` there.
+    void meet_trap(int wave, int room, const std::string& kind, const Who& dead = {}) {
+        release_by_skip(wave);
+        kill(dead);
+        plat::step_frame();
+        put_group_in(room, 2);
+        build_trap(room, room, kind);
+        record_calls();
+    }
+    static bool walks_on() {
+        bool any = false;
+        for (int i : {1, 2}) {
+            if (is_dead(i)) continue;
+            any = true;
+            if (!has_status(i, "Calm")) return false;
+        }
+        return any;
+    }
+};
+
+TEST_F(Level12PairTest, TheSetUpsDealDistinctSheetsAndTheirStatistics) {
+    struct Case {
+        int wave;
+        const char* name;
+        double hp1, hp2, atk1, atk2;
+        int sheets;
+        bool casters;
+    };
+    for (const Case& c : {Case{1, "acolyte", 1500, 1700, 100, 90, 4, false},
+                          Case{2, "priest", 2500, 2300, 110, 130, 3, true}}) {
+        SCOPED_TRACE(c.wave);
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            TearDown();
+            SetUp();
+            plat::seed_random(seed);
+            enter();
+            start_wave(c.wave);
+            auto& s = gs();
+            EXPECT_EQ(s.enemy_sprite_name[1], c.name);
+            const int a = s.enemy_sprite_type[1].value_or(0), b = s.enemy_sprite_type[2].value_or(0);
+            EXPECT_NE(a, b);
+            EXPECT_GE(a, 1);
+            EXPECT_LE(a, c.sheets);
+            EXPECT_GE(b, 1);
+            EXPECT_LE(b, c.sheets);
+            EXPECT_EQ(s.enemy_healthpointmax[1], c.hp1);
+            EXPECT_EQ(s.enemy_healthpointmax[2], c.hp2);
+            EXPECT_EQ(s.enemy_ATK[1], c.atk1);
+            EXPECT_EQ(s.enemy_ATK[2], c.atk2);
+            EXPECT_EQ(s.enemy_skill_type_num[1].value_or(0), c.casters ? 4 : 0);
+            if (c.casters) {
+                EXPECT_EQ(s.enemy_skill_type[2], "healing");
+            }
+        }
+    }
+}
+
+// The intro hands the pair over only after its last line; the priests'
+// health and magic bars are all in by then.
+TEST_F(Level12PairTest, TheIntroRunsOutAndHandsThePairOver) {
+    for (int wave : {1, 2}) {
+        SCOPED_TRACE(wave);
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(wave);
+        ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 60000));
+        auto& s = gs();
+        EXPECT_EQ(s.enemy_room_pos[1], 3);
+        EXPECT_EQ(s.enemy_room_pos[2], 3);
+        EXPECT_FALSE(s.skip_button);
+        for (int i : {1, 2}) {
+            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+            if (wave == 2) {
+                EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
+            }
+        }
+    }
+}
+
+// The pair's first trap: wave 1 shuts the door after the second line,
+// shows the trap after the third and sets it working after the sixth; wave
+// 2 after the first, the second and the third. A later trap is the short
+// chain whatever its kind.
+TEST_F(Level12PairTest, ThePairsFirstTrapChainByWave) {
+    struct Case {
+        int wave;
+        double door, reveal, room;  // after the arrival that starts the chain
+    };
+    for (const Case& c : {Case{1, 7000, 10500, 22000}, Case{2, 3500, 7000, 11500}}) {
+        SCOPED_TRACE(c.wave);
+        TearDown();
+        SetUp();
+        meet_trap(c.wave, 7, "gear_of_death");
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 40000));
+        const double t = call_time("approach.arrived");
+        ASSERT_GT(t, 0);
+        EXPECT_NEAR(call_time("trap_creation_and_collision.close_door") - t, c.door, 40);
+        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, c.reveal, 40);
+        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - t, c.room, 40);
+        EXPECT_EQ(gs().enemy[1]->sequence(), "attack");
+        EXPECT_EQ(gs().enemy[2]->sequence(), "attack");
+
+        gs().trap_currentHP[7] = 0.0;
+        ASSERT_TRUE(run_until([] { return walks_on(); }, 40000));
+        put_group_in(9, 2);
+        build_trap(9, 9, "killer_pendulum");
+        record_calls();
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
+        const double t2 = call_time("approach.arrived");
+        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t2, 4500, 40);
+    }
+}
+
+// Mourning a partner who fell in the survivor's room, by kind and
+// survivor: how long the line stays up and whether the survivor kneels.
+TEST_F(Level12PairTest, MourningTimesByKindAndSurvivor) {
+    struct Case {
+        int wave;
+        const char* kind;  // trap, amulet, monster
+        int survivor;
+        double ms;
+        bool kneels;
+    };
+    const Case cases[] = {
+        {1, "trap", 1, 3500, false},    {1, "trap", 2, 2000, true},    {1, "amulet", 1, 2000, true},
+        {1, "amulet", 2, 2000, true},   {1, "monster", 1, 3500, true}, {1, "monster", 2, 4000, true},
+        {2, "trap", 1, 4500, false},    {2, "trap", 2, 4500, true},    {2, "amulet", 1, 4500, true},
+        {2, "amulet", 2, 4500, true},   {2, "monster", 1, 4500, true}, {2, "monster", 2, 4000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wave) + " " + c.kind + " " + std::to_string(c.survivor));
+        TearDown();
+        SetUp();
+        release_by_skip(c.wave);
+        put_group_in(7, 2);
+        const int dead = 3 - c.survivor;
+        kill({dead});
+        plat::step_frame();
+        auto& s = gs();
+        s.enemy_status[c.survivor] = "Attrctd";
+        auto h = controller()->config(c.wave).handlers;
+        const std::string kind = c.kind;
+        if (kind == "trap") h.trap_conclusion();
+        else if (kind == "amulet") h.amulet_conclusion();
+        else h.monster_battle_conclusion();
+        ASSERT_TRUE(run_until([&] { return !said(c.survivor).empty(); }, 10000));
+        const double shown = plat::now_ms();
+        EXPECT_EQ(s.enemy[c.survivor]->sequence() == "dead", c.kneels);
+        ASSERT_TRUE(run_until([&] { return said(c.survivor).empty(); }, 10000));
+        EXPECT_NEAR(plat::now_ms() - shown, c.ms, 40);
+        EXPECT_TRUE(has_status(c.survivor, "Calm"));
+        EXPECT_FALSE(s.enemy_room_pos[dead]);
+    }
+}
+
+// The priests at an amulet cast their healing on themselves and spare it.
+TEST_F(Level12PairTest, ThePriestsHealThemselvesAtAnAmulet) {
+    release_by_skip(2);
+    auto& s = gs();
+    for (int i : {1, 2}) {
+        s.enemy_currentHP[i] = 1000.0;
+        s.enemy_currentMP[i] = s.enemy_magicpointmax[i];
+    }
+    ASSERT_TRUE(run_until([&] {
+        return s.enemy_currentHP[1].value_or(0) > 1000 || s.enemy_currentHP[2].value_or(0) > 1000;
+    }, 60000));
+}
+
+}  // namespace
+}  // namespace castle::testing
