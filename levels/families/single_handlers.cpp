@@ -51,4 +51,16 @@ void single_monster_conclusion(const SingleHandlersSpec& spec) {
     play(spec.monster_end, talk_episode({who}), [who] { walk_on(who); });
 }
 
+WaveHandlers handlers_single_1(const SingleHandlersSpec& spec, const std::shared_ptr<GameOverScreen>& screen) {
+    const SingleHandlersSpec* d = &spec;
+    WaveHandlers h;
+    h.trap_triggered = [d](int slot, int room) { single_trap_reaction(*d, slot, room); };
+    h.trap_conclusion = [d] { single_trap_conclusion(*d); };
+    h.amulet = [d](double left, double right) { single_amulet_reaction(*d, left, right); };
+    h.amulet_conclusion = [d] { single_amulet_conclusion(*d); };
+    h.monster_battle_conclusion = [d] { single_monster_conclusion(*d); };
+    h.game_over = [d, screen] { game_over(d->game_over, screen); };
+    return h;
+}
+
 }  // namespace castle::family

@@ -4,6 +4,9 @@
 // death to count.
 #pragma once
 
+#include <memory>
+
+#include "levels/common/single_group_controller.h"
 #include "levels/families/amulet_handlers.h"
 #include "levels/families/game_over.h"
 #include "levels/families/monster_handlers.h"
@@ -33,5 +36,8 @@ void single_trap_conclusion(const SingleHandlersSpec& spec);
 // Eased, and walks on at once.
 void single_amulet_conclusion(const SingleHandlersSpec& spec);
 void single_monster_conclusion(const SingleHandlersSpec& spec);
+
+// The wave's handlers for its controller.
+WaveHandlers handlers_single_1(const SingleHandlersSpec& spec, const std::shared_ptr<GameOverScreen>& screen);
 
 }  // namespace castle::family

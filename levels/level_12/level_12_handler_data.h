@@ -11,5 +11,7 @@ namespace castle::level_12 {
 // Wave 1, the acolyte brothers; wave 2, the healing priests.
 const family::PairWaveData& wave_1();
 const family::PairWaveData& wave_2();
+// Wave 4, the demon-hunter leader alone.
+const family::SingleHandlersSpec& wave_4();
 
 }  // namespace castle::level_12

@@ -11,6 +11,7 @@ using namespace family;
 WaveHandlers Level12Scenario::handlers(int wave) {
     if (wave == 1) return handlers_single_2(level_12::wave_1(), game_over_screen);
     if (wave == 2) return handlers_single_2(level_12::wave_2(), game_over_screen);
+    if (wave == 4) return handlers_single_1(level_12::wave_4(), game_over_screen);
     return {};
 }
 
@@ -19,6 +20,7 @@ SplitWaveHandlers Level12Scenario::split_handlers(int) { return {}; }
 void Level12Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) single_2_monster_battle(level_12::wave_1());
     if (wave == 2 && group == 0) single_2_monster_battle(level_12::wave_2());
+    if (wave == 4 && group == 0) single_monster_alarm(level_12::wave_4());
 }
 
 void Level12Scenario::remove_gameover_screen() {

@@ -83,11 +83,41 @@ void Level12Scenario::wave_2() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- waves 3 and 4: not offered yet
+// ---------------------------------------------------------------- wave 3: not offered yet
 
 void Level12Scenario::wave_3() {}
 
-void Level12Scenario::wave_4() {}
+// ---------------------------------------------------------------- wave 4: the demon-hunter leader
+
+void Level12Scenario::wave_4() {
+    namespace l = lines::w4;
+    WaveSetupData w;
+    w.scenario = "wave_4";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.5;
+    w.shock_damage = 0.02;
+    w.paralyzer_time = 2000;
+    w.slash_chance = 10;
+    VisitorData leader{"demon_hunter_leader", "male", 3200, 200, {"Brave"}, {"demon_hunter/demonhunter_leader.png"},
+                       'c', "stick", W / 1.9};
+    leader.sprite_type = 1;
+    leader.magicpointmax = 280;
+    leader.skill_draw = {5};
+    leader.skill_damage = 250;
+    w.visitors = {leader};
+    // He looks up the stairs from the door before he climbs.
+    w.first_arrival_sequence = "up";
+    w.first_arrival_plays = false;
+    w.dialogue = {
+        line(1, says(l::kFitting), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kComing), {.ms = 4500, .slot = 1}),
+    };
+    w.climbs = {climb(1), fade_in_bars({1})};
+    w.final_lines = {line(1, says(l::kWhichWay), {.slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+    gs().enemy_name[1] = "Heshu";
+}
 
 void Level12Scenario::memory_cleanup() { modules_.release(); }
 
