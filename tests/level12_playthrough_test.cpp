@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(Level12PlaythroughTest, TheAcolytesAndThePriestsWon) {
+TEST_F(Level12PlaythroughTest, AllFourWavesWonToTheLevelSelection) {
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
     build(kDeathSpike, 8);
@@ -77,6 +77,22 @@ TEST_F(Level12PlaythroughTest, TheAcolytesAndThePriestsWon) {
     if (!s.monster.sprite) summon(kImp, 6);
     ASSERT_TRUE(play_wave(2)) << wave_stand();
     for (int i : {1, 2}) EXPECT_EQ(s.enemy_status[i], "Dead");
+    next_wave();
+
+    // The hunters race apart, and the leader comes alone.
+    build(kDeathSpike, 4);
+    build(kDeathSpike, 11);
+    if (!s.monster.sprite) summon(kImp, 6);
+    ASSERT_TRUE(play_wave(2)) << wave_stand();
+    next_wave();
+    const double blood = s.magic_blood;
+    ASSERT_TRUE(play_wave(1)) << wave_stand();
+    EXPECT_GT(s.magic_blood, blood - 1000);
+    run_ms(500);
+    // The level's end: its result leads back to the level selection.
+    plat::inject_tap(W / 2, H / 2 + 140);
+    plat::step_frames(3);
+    EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
 TEST_F(Level12PlaythroughTest, TheAcolytesLeftAloneFindTheLord) {

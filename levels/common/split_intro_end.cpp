@@ -8,7 +8,7 @@ namespace castle {
 
 void split_intro_climbed(const SplitIntroEnd& end) {
     auto& s = gs();
-    s.enemy_group_separated = true;
+    s.enemy_group_separated = end.apart_at_climb;
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     for (int k = 1; k <= end.n; ++k) {
         if (!s.enemy_uibar[k]) s.enemy_uibar[k] = s.enemy_healthbar_frame_UI[k];
@@ -22,6 +22,7 @@ void split_intro_hand_over(const SplitIntroEnd& end) {
     // with both at 0): a second hand-over finds them written.
     if (s.enemy_group_current_room[1] != 0 || s.enemy_group_current_room[2] != 0) return;
     split_intro_climbed(end);
+    s.enemy_group_separated = true;
     plat::remove(s.skip_button);
     for (int g = 1; g <= 2; ++g)
         for (int i : end.members[static_cast<size_t>(g)])

@@ -12,6 +12,8 @@ struct SplitIntroEnd {
     int n = 4;
     std::array<std::vector<int>, 3> members;  // [1], [2]
     std::array<int, 3> facing = {0, -1, +1};   // each group's way out of room 3
+    // Apart from the last climb's end; else one group until the hand-over.
+    bool apart_at_climb = true;
 };
 
 // When the last climb ends: apart from now on, the visitors' taps open their

@@ -16,6 +16,11 @@ namespace castle::family {
 
 struct SingleHandlersSpec {
     int who = 1;
+    // Its group: 1, or 2 for the second group of one of a split wave.
+    int group = 1;
+    // "Rlved" while the trap's end is spoken; standing while the monster's is.
+    bool trap_end_relieved = false;
+    bool monster_end_stands = false;
     TrapReactionSpec trap;      // its lone[who] chains
     AmuletReactionSpec amulet;  // likewise
     MonsterAlarmSpec alarm;

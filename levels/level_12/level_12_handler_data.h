@@ -4,6 +4,7 @@
 #pragma once
 
 #include "levels/families/handlers_single_2.h"
+#include "levels/families/handlers_split_1_1.h"
 #include "levels/families/single_handlers.h"
 
 namespace castle::level_12 {
@@ -11,6 +12,8 @@ namespace castle::level_12 {
 // Wave 1, the acolyte brothers; wave 2, the healing priests.
 const family::PairWaveData& wave_1();
 const family::PairWaveData& wave_2();
+// Wave 3, the rival demon hunters, one and one.
+const family::OneOneWaveData& wave_3();
 // Wave 4, the demon-hunter leader alone.
 const family::SingleHandlersSpec& wave_4();
 

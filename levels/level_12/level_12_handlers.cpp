@@ -15,11 +15,15 @@ WaveHandlers Level12Scenario::handlers(int wave) {
     return {};
 }
 
-SplitWaveHandlers Level12Scenario::split_handlers(int) { return {}; }
+SplitWaveHandlers Level12Scenario::split_handlers(int wave) {
+    if (wave != 3) return {};
+    return split_1_1_handlers(level_12::wave_3(), game_over_screen);
+}
 
 void Level12Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) single_2_monster_battle(level_12::wave_1());
     if (wave == 2 && group == 0) single_2_monster_battle(level_12::wave_2());
+    if (wave == 3) split_1_1_monster_battle(level_12::wave_3(), group);
     if (wave == 4 && group == 0) single_monster_alarm(level_12::wave_4());
 }
 

@@ -6,11 +6,9 @@
 
 namespace castle {
 
-// Waves 1 and 2 can be started; the level selection keeps the level shut
-// until all four can.
 void register_level_12() {
     register_level_12_scenario();
-    set_level_modules<Level12Scenario, Level12Controller>(12, 2);
+    set_level_modules<Level12Scenario, Level12Controller>(12, 4);
 }
 
 }  // namespace castle

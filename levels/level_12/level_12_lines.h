@@ -123,6 +123,76 @@ inline constexpr std::array<const char*, 2> kGameOver = {"What is\nthis place?",
 
 }  // namespace w2
 
+// ================================================================ wave 3: the rival demon hunters
+
+namespace w3 {
+
+inline constexpr const char* kStopFollowing = "Stop following me!";
+inline constexpr const char* kWhoFollows = "Who's following you?";
+inline constexpr const char* kWhyHere = "Then what are\nyou doing here?";
+inline constexpr const char* kToKill = "I've come to kill the demon of this castle.";
+inline constexpr const char* kGoHome = "Ha! Go home, boy, before you get hurt.";
+inline constexpr const char* kBestEast = "I am the famous best demon hunter of the East!";
+inline constexpr const char* kWeShallSee = "We'll see who the best demon hunter really is.";
+inline constexpr const char* kRace = "Let's see who finds and kills the demon first!";
+
+inline constexpr std::array<const char*, 2> kLastWords = {"No way...!", "Heeeeelp meeeee!"};
+
+inline constexpr const char* kBegun = "It has begun.";
+inline constexpr const char* kShowYourself = "Show yourself,\ndemon!";
+inline constexpr const char* kDemonsWork = "The demon's work!";
+inline constexpr const char* kIsThisIt = "Is this it?";
+inline constexpr const char* kReady = "I'm ready.";
+inline constexpr const char* kInsane = "This is insane!";
+inline constexpr const char* kNoPlace = "Go home. This is\nno place for you.";
+inline constexpr const char* kWatch = "Quiet! Watch: the demon has come.";
+inline constexpr const char* kHide = "Hide if you like.\nI can do this alone.";
+inline constexpr const char* kHorrific = "What a horrific\nscene!";
+inline constexpr const char* kHereItComes = "Well, here\nit comes.";
+
+inline constexpr const char* kQuiteSomething = "That was\nquite something.";
+inline constexpr const char* kTough = "This demon\nis tough.";
+inline constexpr const char* kGivingUp = "Giving up already?";
+inline constexpr const char* kNever = "Never!";
+inline constexpr const char* kHowFar = "Then we'll see\nhow far you get.";
+inline constexpr const char* kGroan = "Ugh...";
+inline constexpr const char* kNoStrength = "Ha! You never had the strength for this.";
+inline constexpr const char* kBeastEast = "The beast of the East? What a boast.";
+inline constexpr const char* kFool = "Fool. Big mouth.";
+inline constexpr const char* kNextLife = "May this teach you a lesson in your next life.";
+inline constexpr const char* kLaughOverBody = "Ha! You never had the strength, great hunter of the East.";
+inline constexpr const char* kFoolNextLife = "Fool with a big mouth. Learn from it in your next life.";
+
+inline constexpr const char* kAmuletV1 = "The demon's\namulet!";
+inline constexpr const char* kAmuletV2 = "Could this be the demon's source of power?";
+inline constexpr const char* kStandBack = "Stand back while I destroy this demonic thing.";
+inline constexpr const char* kLackPower = "You lack the power. I'll show you how.";
+
+inline constexpr const char* kPet = "The demon's pet!";
+inline constexpr const char* kAMonster = "A monster!";
+inline constexpr const char* kGotIt = "I got it!";
+inline constexpr const char* kFinalBlow = "Stupid! The final blow was mine.";
+inline constexpr const char* kBigMouth = "You and your\nbig mouth...";
+inline constexpr const char* kScratches = "Just a few\nscratches.";
+inline constexpr const char* kWhatAMonster = "What a monster!";
+
+inline constexpr const char* kOpenUp = "Open up! You want the demon for yourself!";
+inline constexpr const char* kSomethingInside = "Is something\nin there?";
+
+inline constexpr std::array<const char*, 5> kReunion = {
+    "Still here? I thought you'd run home.",
+    "I thought you\nwere dead.",
+    "Mind your big mouth, westerner.",
+    "I'll come along, to see how poor your skill is.",
+    "Afraid to be alone, are you?",
+};
+inline constexpr const char* kWhatAreYouDoing = "What are you\ndoing?!";
+
+inline constexpr const char* kDidIt = "I did it!";
+inline constexpr const char* kBestOfEast = "The best demon hunter of the East!";
+
+}  // namespace w3
+
 // ================================================================ wave 4: the demon-hunter leader
 
 namespace w4 {

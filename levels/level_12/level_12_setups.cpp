@@ -83,9 +83,60 @@ void Level12Scenario::wave_2() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- wave 3: not offered yet
+// ---------------------------------------------------------------- wave 3: the rival demon hunters
 
-void Level12Scenario::wave_3() {}
+void Level12Scenario::wave_3() {
+    namespace l = lines::w3;
+    WaveSetupData w;
+    w.scenario = "wave_3";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    // Each hunter draws his own look: the West's a, d or e, the East's b or c.
+    struct Sheet {
+        const char* file;
+        int type;
+    };
+    const std::vector<Sheet> west = {{"demonhunter_type_a.png", 1}, {"demonhunter_type_d.png", 4},
+                                     {"demonhunter_type_e.png", 5}};
+    const std::vector<Sheet> east = {{"demonhunter_type_b.png", 2}, {"demonhunter_type_c.png", 3}};
+    auto draw = [](const std::vector<Sheet>& sheets) {
+        std::vector<int> order;
+        for (int k = 1; k <= static_cast<int>(sheets.size()); ++k) order.push_back(k);
+        shuffle_in_place(order);
+        return sheets[static_cast<size_t>(order.front() - 1)];
+    };
+    const Sheet a = draw(west), b = draw(east);
+    VisitorData first{"demon_hunter", "male", 2400, 85, {"Coward", "Paranoid"},
+                      {std::string("demon_hunter/") + a.file}, 'c', "fist", W / 1.9};
+    first.sprite_type = a.type;
+    first.magicpointmax = 240;
+    first.skill_draw = {1, 2, 3};
+    first.skill_damage = 200;
+    VisitorData second{"demon_hunter", "male", 2600, 95, {"Curious", "Brave"},
+                       {std::string("demon_hunter/") + b.file}, 'c', "fist", W / 2.05};
+    second.sprite_type = b.type;
+    second.magicpointmax = 220;
+    second.skill_draw = {1, 2, 3};
+    second.skill_damage = 135;
+    w.visitors = {first, second};
+    w.dialogue = {
+        line(1, says(l::kStopFollowing), {.slot = 1}),
+        line(2, says(l::kWhoFollows), {.slot = 2}),
+        line(1, says(l::kWhyHere), {.slot = 2}),
+        line(2, says(l::kToKill), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kGoHome), {.slot = 2, .wrap = 240}),
+        line(2, says(l::kBestEast), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kWeShallSee), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says(l::kRace), {.slot = 1, .wrap = 260})};
+    // They stand as one until the closing line is over, then race apart.
+    w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}, .apart_at_climb = false};
+    run_wave_setup(w);
+}
 
 // ---------------------------------------------------------------- wave 4: the demon-hunter leader
 
