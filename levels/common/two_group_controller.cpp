@@ -383,6 +383,13 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
         traps()->transform_trap_to_normal_not_wave_end(g, at(0), at(1), at(2));
         if (g == 2) traps()->blood_harvest_door_unlocker_split_group(at(0));
         group_wiped_latch_[static_cast<size_t>(g)] = true;
+        // Both groups met the same trap: the wiped group's reset took the
+        // heart the other still attacks; it is set working again for it.
+        const int other = 3 - g, room = s.enemy_group_current_room[other];
+        for (int slot = 1; slot <= config.scan_limit && room >= 1 && room <= 25; ++slot)
+            if (s.trap[slot].image && s.trap[slot].room_number == room && !s.trap_heart[room] &&
+                !calm_among(config.members[static_cast<size_t>(other)]) && group_lives(config, other))
+                traps()->create_trap_room(slot, room, other);
         if (g == 1 && s.group2_waits_for_join) {
             // Nobody is left to join the survivor who waits: it walks on.
             s.group2_waits_for_join = false;
