@@ -158,14 +158,17 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
 void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const std::string&) {
     auto& s = gs();
     if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != "Crazy") return;
-    const Opt<int>& room = s.enemy_room_pos[i];
+    Opt<int>& room = s.enemy_room_pos[i];
+    const Ref& o = s.enemy[i];
+    // It walks on its own now: its room is where it stands.
+    if (room && layout::floor_of(*room)) room = layout::room_at(layout::floor_of(*room), o->x);
     // The controller closes an encounter with 99; it is not opened again.
     if (room && s.crazy_enemy_group_current_room != 99) s.crazy_enemy_group_current_room = *room;
     // A crazed visitor strikes group 1's members within reach.
-    const Ref& o = s.enemy[i];
     for (int j = 1; j <= 6; ++j) {
         if (j == i || !s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != 1) continue;
         if (std::abs(s.enemy[j]->x - o->x) > kMeleeReach || s.enemy_room_pos[j] != room) continue;
+        plat::cancel(crazy_walk_[i]);
         o->xscale = s.enemy[j]->x < o->x ? -1 : 1;
         play_if_has(o, "attack");
         if (o->frame() == kMeleeBlowLands && !monster_blow_spent_[i]) {
@@ -173,8 +176,27 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const st
             s.enemy_currentHP[j] = s.enemy_currentHP[j].value_or(0) - s.enemy_ATK[i].value_or(0);
         }
         if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
-        break;
+        return;
     }
+    // Nobody in reach: it goes for group 1 when group 1 is on its floor and
+    // no door holds it in, else it stands. Its group walks on without it.
+    if (plat::tween_running(crazy_walk_[i]) || plat::tween_running(s.enemy_transition[i])) return;
+    auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+    const int opener = s.enemy_group_door_opener[1].value_or(0);
+    const int target_room = s.enemy_group_current_room[1];
+    if (!room || traps->room_shut(*room) || opener < 1 || opener > 6 || !s.enemy[opener] || is_dead(opener) ||
+        layout::floor_of(target_room) != layout::floor_of(*room)) {
+        if (o->sequence() != "standby") show_sequence(o, "standby");
+        return;
+    }
+    const double x = s.enemy[opener]->x;
+    if (std::abs(x - o->x) <= kMeleeReach) return;
+    o->xscale = x < o->x ? -1 : 1;
+    show_sequence(o, "walk");
+    Ref walker = o;
+    crazy_walk_[i] = plat::tween(o, {.x = x, .time = horizontal_distance(o, x) / kCrazySpeed, .on_complete = [walker] {
+                                         show_sequence(walker, "standby");
+                                     }});
 }
 
 // ---------------------------------------------------------------- the monster

@@ -23,6 +23,7 @@ public:
     static constexpr double kMonsterBlowMs = 1000;
     static constexpr double kMonsterSpeed = 0.12;  // units per ms
     static constexpr double kMeleeReach = 70;
+    static constexpr double kCrazySpeed = 0.05;  // units per ms
     static constexpr double kShotReach = 320;
     static constexpr double kMonsterFadeMs = 1000;
     // Casters.
@@ -99,6 +100,7 @@ private:
     std::array<double, 7> spell_ready_ms_{};
     std::array<bool, 7> monster_blow_spent_{};
     std::array<Ref, 7> last_words_{};
+    std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk
     // The magic window.
     bool magic_open_ = false;
     std::array<Ref, 4> spell_buttons_{};

@@ -225,5 +225,76 @@ TEST_F(Level11SplitTest, TwoGameOversCloseTogetherTheFirstWins) {
     ASSERT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
 }
 
+TEST_F(Level11SplitTest, ASkipInTheLastLinesEndHandsOverOnce) {
+    enter();
+    start_wave(2);
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return said(1) == level_11_lines::w2::kSplitUp; }, 60000));
+    run_ms(5000);
+    tap_skip();
+    // The line ends before the screen is black: the intro hands over, the
+    // skip finds it done and leaves the groups on their way.
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 1000));
+    ASSERT_TRUE(run_until([&] { return !s.screen_fader; }, 2500));
+    EXPECT_NE(s.enemy[1]->x, W / 1.9);
+    EXPECT_TRUE(walking(1) || s.enemy_action_parallel[1]);
+    EXPECT_TRUE(s.enemy_group_separated);
+}
+
+// The options later split waves use: no join while group 1 fights (its
+// fight's end is dropped at the join), and a joined group walking by its
+// statuses.
+TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkByStatus) {
+    release_wave_2();
+    auto& s = gs();
+    config().join_waits_for_group1_fight = true;
+    config().joined_movement = MovementRule::by_status;
+    s.monster_battle_parallel[1] = true;
+    put_in(7, {1, 2}, 1);
+    put_in(7, {3, 4}, 2);
+    plat::step_frames(3);
+    EXPECT_TRUE(s.enemy_group_separated);
+    s.monster_battle_parallel[1] = false;
+    s.enemy_monster_conclusion[1] = true;
+    int concluded = 0;
+    config().handlers.by_side[kJoined].monster_battle_conclusion = [&concluded] { ++concluded; };
+    config().handlers.by_side[1].monster_battle_conclusion = [&concluded] { ++concluded; };
+    config().order = SplitOrder::monster_after_crazy_battle;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(concluded, 0) << "dropped at the join";
+    // By status: a count that disagrees does not matter.
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000));
+    s.enemy_alive_in_group[1] = 9;
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(4); }, 1000));
+}
+
+TEST_F(Level11SplitTest, TheWavesEndLeavesNoGroupEventForTheNext) {
+    release_wave_2();
+    auto& s = gs();
+    s.amulet_group_id[2] = true;
+    s.locked_door_scenario[2] = false;
+    s.group2_waits_for_join = true;
+    kill({1, 2, 3, 4});
+    plat::step_frame();
+    ASSERT_EQ(s.game_state, "wave_result");
+    for (int g = 1; g <= 2; ++g) {
+        EXPECT_FALSE(s.amulet_group_id[g]);
+        EXPECT_FALSE(s.amulet_conclusion[g]);
+        EXPECT_FALSE(s.trap_conclusion[g]);
+        EXPECT_FALSE(s.enemy_monster_conclusion[g]);
+        EXPECT_FALSE(s.game_over_parallel[g]);
+        EXPECT_FALSE(s.locked_door_scenario[g]);
+    }
+    EXPECT_FALSE(s.group2_waits_for_join);
+}
+
+TEST_F(Level11SplitTest, LevelElevenStartsWavesOneAndTwoAndStaysShutInTheSelection) {
+    EXPECT_TRUE(wave_code_ready(11, 1));
+    EXPECT_TRUE(wave_code_ready(11, 2));
+    EXPECT_FALSE(wave_code_ready(11, 3));
+    EXPECT_FALSE(level_playable(11));
+}
+
 }  // namespace
 }  // namespace castle::testing

@@ -2,6 +2,7 @@
 
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
+#include "levels/common/wave_steps.h"
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "levels/common/shell_bridge.h"
@@ -223,21 +224,7 @@ void SingleGroupController::scan(const WaveConfig& config) {
 // ---------------------------------------------------------------- magic window
 
 void SingleGroupController::magic_window(const WaveConfig& config) {
-    auto& s = gs();
-    bool attacking = false;
-    for (int i = 1; i <= config.n; ++i)
-        if (s.enemy[i] && s.enemy[i]->sequence() == "attack") attacking = true;
-    if (attacking) {
-        if (!magic_attack_latch) {
-            s.enemy_tap_blocker.fill(false);
-            magic_attack_latch = true;
-        }
-        lib()->magic_controller_enabler();
-    } else if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
-        lib()->magic_controller_disabler();
-        if (config.latch_clears) magic_attack_latch = false;
-        s.magic_enabler.fill(false);
-    }
+    magic_window_step(config.n, config.latch_clears, magic_attack_latch);
 }
 
 // ---------------------------------------------------------------- game over and wave end
@@ -256,30 +243,8 @@ void SingleGroupController::game_over(const WaveConfig& config) {
 }
 
 void SingleGroupController::wave_end(const WaveConfig& config) {
-    auto& s = gs();
-    if (s.enemy_number != 0 || game_over_started_) return;
-    // The wave's pending steps end with it; what follows belongs to the
-    // build phase.
-    end_wave_scope();
-    plat::ScopeGuard outside(plat::kRootScope);
-    const int n = config.n;
-    if (s.monster.sprite && s.monster_healthbar.health.value_or(0) > 0) {
-        plat::cancel_tweens(s.monster.sprite);
-        return_monster_to_post();
-    }
-    lib()->remove_ui_bar(n);
-    traps()->close_door_end_wave();
-    traps()->transform_trap_to_normal();
-    s.game_state = "wave_result";
-    for (int i = 1; i <= n; ++i) {
-        boxes()->remove_textbox_enemy(i);
-        plat::remove(s.enemy[i]);
-        plat::remove(s.enemy_fatality_body[i]);
-        s.enemy_timer[i] = {};
-    }
-    // No event of this wave reaches the next one.
-    for (auto* flags : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel})
-        flags->fill(false);
+    if (game_over_started_) return;
+    wave_end_step(config.n);
 }
 
 void SingleGroupController::memory_cleanup() {

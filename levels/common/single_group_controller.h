@@ -41,6 +41,14 @@ enum class MovementRule {
 // own living visitors.
 std::array<int, 6> living_member_slots();
 
+// A wave's last words, visitor by visitor, in the six places of a config.
+template <size_t N>
+std::array<std::string, 6> last_words_of(const std::array<const char*, N>& w) {
+    std::array<std::string, 6> out{};
+    for (size_t i = 0; i < N && i < 6; ++i) out[i] = w[i];
+    return out;
+}
+
 struct WaveConfig {
     int wave = 1;
     int n = 2;

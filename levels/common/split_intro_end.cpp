@@ -8,7 +8,7 @@ namespace castle {
 
 void split_intro_climbed(const SplitIntroEnd& end) {
     auto& s = gs();
-    s.enemy_group_separated = end.apart_at_climb;
+    if (end.apart_from_climb) s.enemy_group_separated = true;
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     for (int k = 1; k <= end.n; ++k) {
         if (!s.enemy_uibar[k]) s.enemy_uibar[k] = s.enemy_healthbar_frame_UI[k];

@@ -12,16 +12,17 @@ struct SplitIntroEnd {
     int n = 4;
     std::array<std::vector<int>, 3> members;  // [1], [2]
     std::array<int, 3> facing = {0, -1, +1};   // each group's way out of room 3
-    // Apart from the last climb's end; else one group until the hand-over.
-    bool apart_at_climb = true;
+    // Apart from the last climb's end on, or only from the hand-over.
+    bool apart_from_climb = true;
 };
 
-// When the last climb ends: apart from now on, the visitors' taps open their
-// statistics (the groups do not walk yet).
+// When the last climb ends: the visitors' taps open their statistics, and
+// the groups are apart from now on where the wave says so (they do not walk
+// yet).
 void split_intro_climbed(const SplitIntroEnd& end);
 // The hand-over, when the last line ends or a skip has faded back: the
-// skip button goes, both groups stand in room 3 facing their ways and take
-// their first steps. Only the first call of a wave hands over.
+// skip button goes, the groups are apart, both stand in room 3 facing their
+// ways and take their first steps. Only the first call of a wave hands over.
 void split_intro_hand_over(const SplitIntroEnd& end);
 
 }  // namespace castle

@@ -3,6 +3,7 @@
 #include "levels/common/shell_bridge.h"
 #include "levels/common/split_intro_end.h"
 #include "levels/common/wave_scope.h"
+#include "levels/common/wave_steps.h"
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "support/scenario_shared_library.h"
@@ -73,8 +74,9 @@ bool group_lives(const SplitWaveConfig& config, int g) {
 
 void walk_living(const std::vector<int>& members) {
     std::vector<int> m;
+    // A crazed member goes its own way (the shared library drives it).
     for (int i : members)
-        if (!is_dead(i)) m.push_back(i);
+        if (!is_dead(i) && !has_status(i, "Crazy")) m.push_back(i);
     if (m.empty()) return;
     walk(m, gs().enemy_group_id[m[0]].value_or(1));
 }
@@ -181,7 +183,7 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     fader->on_tap([](const plat::Event&) { return true; });
     fader->on_touch([](const plat::Event&) { return true; });
     s.screen_fader = fader;
-    SplitIntroEnd end{.n = config.n, .members = config.members};
+    SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
     const std::array<SkipPlace, 6> places = config.skip;
     const bool skill_fx = config.skip_removes_skill_fx;
     plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, end, places, skill_fx] {
@@ -244,6 +246,10 @@ void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
     auto& s = gs();
     const int room = s.enemy_group_current_room[1];
     if (room < 1 || room != s.crazy_enemy_group_current_room || !group_lives(config, 1)) return;
+    // A crazed visitor taken in by the join in this frame is crazed no more.
+    bool crazed = false;
+    for (int i : config.crazy_polled) crazed = crazed || has_status(i, "Crazy");
+    if (!crazed) return;
     call(config.handlers.crazy_battle);
     s.crazy_enemy_group_current_room = 99;
 }
@@ -338,21 +344,7 @@ void TwoGroupController::trap_conclusions(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- magic window
 
 void TwoGroupController::magic_window(const SplitWaveConfig& config, bool& latch) {
-    auto& s = gs();
-    bool attacking = false;
-    for (int i = 1; i <= config.n; ++i)
-        if (s.enemy[i] && s.enemy[i]->sequence() == "attack") attacking = true;
-    if (attacking) {
-        if (!latch) {
-            s.enemy_tap_blocker.fill(false);
-            latch = true;
-        }
-        lib()->magic_controller_enabler();
-    } else if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
-        lib()->magic_controller_disabler();
-        if (config.latch_clears) latch = false;
-        s.magic_enabler.fill(false);
-    }
+    magic_window_step(config.n, config.latch_clears, latch);
 }
 
 // ---------------------------------------------------------------- game over, wipes and the wave's end
@@ -367,7 +359,8 @@ void TwoGroupController::game_over(const SplitWaveConfig& config) {
         if (!separated() && g == 2) continue;
         if (game_over_started_) continue;
         game_over_started_ = true;
-        end_wave_scope();
+        // The other group goes on until the level is lost; the game over's
+        // own steps run in a scope of their own.
         plat::ScopeGuard own(plat::new_scope());
         call(h[static_cast<size_t>(separated() ? g : kJoined)].game_over);
     }
@@ -401,30 +394,8 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
 }
 
 void TwoGroupController::wave_end(const SplitWaveConfig& config) {
-    auto& s = gs();
-    if (s.enemy_number != 0 || game_over_started_) return;
-    end_wave_scope();
-    plat::ScopeGuard outside(plat::kRootScope);
-    if (s.monster.sprite && s.monster_healthbar.health.value_or(0) > 0) {
-        plat::cancel_tweens(s.monster.sprite);
-        return_monster_to_post();
-    }
+    if (game_over_started_ || !wave_end_step(config.n)) return;
     if (config.wipe_latch_resets) group_wiped_latch_ = {};
-    lib()->remove_ui_bar(config.n);
-    traps()->close_door_end_wave();
-    traps()->transform_trap_to_normal();
-    s.game_state = "wave_result";
-    for (int i = 1; i <= config.n; ++i) {
-        boxes()->remove_textbox_enemy(i);
-        plat::remove(s.enemy[i]);
-        plat::remove(s.enemy_fatality_body[i]);
-        s.enemy_timer[i] = {};
-    }
-    // No event of this wave reaches the next one.
-    for (auto* flags : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
-                        &s.amulet_group_id, &s.locked_door_scenario})
-        flags->fill(false);
-    s.group2_waits_for_join = false;
 }
 
 void TwoGroupController::memory_cleanup() { plat::remove(gs().screen_fader); }

@@ -44,6 +44,8 @@ struct SplitWaveConfig {
     std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
     std::array<SkipPlace, 6> skip{};
     bool skip_removes_skill_fx = false;
+    // Each group's way out of room 3 at the hand-over (played or skipped).
+    std::array<int, 3> group_facing = {0, -1, +1};
     // The joined group walks as many as it counts alive (over the living
     // slots), or as its statuses say.
     MovementRule joined_movement = MovementRule::by_alive_count;
@@ -93,8 +95,9 @@ private:
 
 // Does group g have a living member?
 bool group_lives(const SplitWaveConfig& config, int g);
-// The movement step of the living among `members` (ascending), the group
-// argument the first walker's group id; nothing when none lives.
+// The movement step of the living among `members` (ascending) but the
+// crazed, the group argument the first walker's group id; nothing when
+// none walks.
 void walk_living(const std::vector<int>& members);
 
 }  // namespace castle

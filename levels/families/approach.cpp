@@ -27,6 +27,16 @@ int opener_of(int group, const std::vector<int>& alive) {
 
 }  // namespace
 
+ApproachSpec as_one_approach(std::vector<int> members) {
+    ApproachSpec a;
+    a.members = std::move(members);
+    a.copy_opener_facing = true;
+    a.lone_anim = script::Anim::walk_if_not;
+    a.group_anim = script::Anim::walk;
+    a.second_far_out = false;
+    return a;
+}
+
 std::vector<Post> posts_of(int k, bool second_far_out) {
     using P = Post;
     switch (k) {

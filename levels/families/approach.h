@@ -45,6 +45,12 @@ struct ApproachSpec {
     bool second_far_out = true;
 };
 
+// A group that walks as one (four and more): the followers take the door
+// opener's facing at the call, all set off walking afresh (a lone survivor
+// unless it walks already), and with three the first two both stop at the
+// far edge.
+ApproachSpec as_one_approach(std::vector<int> members);
+
 // The posts of k living members, in the order of the cast.
 std::vector<Post> posts_of(int k, bool second_far_out);
 

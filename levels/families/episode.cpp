@@ -193,4 +193,20 @@ void onto_the_way(const std::vector<int>& who, int group) {
         if (is_alive(i)) set_facing(i, right);
 }
 
+Chain concat(std::initializer_list<Chain> parts) {
+    Chain c;
+    for (const Chain& p : parts) c.insert(c.end(), p.begin(), p.end());
+    return c;
+}
+
+Chain close_in(int k) {
+    if (k >= 4) {
+        // Both step in at once: the second's step goes on without waiting.
+        Beat second = own([](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(2)}, e)); });
+        return {second, step_in(4)};
+    }
+    if (k == 3) return {step_in(2)};
+    return {};
+}
+
 }  // namespace castle::family

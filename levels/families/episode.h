@@ -113,6 +113,12 @@ inline Beat own(OwnStep step) {
     return b;
 }
 
+// Chains one after another.
+Chain concat(std::initializer_list<Chain> parts);
+// The close-in of k members placed at the object: those standing off its
+// edges step up to them together, and the last to arrive goes on.
+Chain close_in(int k);
+
 // ---------------------------------------------------------------- episodes
 
 struct Episode : std::enable_shared_from_this<Episode> {

@@ -13,8 +13,9 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
 
 int gid_of(int i) { return gs().enemy_group_id[static_cast<size_t>(i)].value_or(1); }
 
+// A crazed visitor stays crazed: an episode's end does not cure it.
 void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+    if (is_alive(i) && !has_status(i, "Crazy")) gs().enemy_status[i] = "Calm";
 }
 
 void standby_now(const std::vector<int>& who) {
@@ -127,6 +128,18 @@ void pair_conclusion(const PairConclusionSpec& spec) {
     const bool one = is_alive(f), two = is_alive(l);
     const PairConclusionSpec* sp = &spec;
     auto walk_on = [g] { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; };
+    if (has_status(f, "Crazy") || has_status(l, "Crazy")) {
+        // A crazed partner has gone its own way: whoever kept its wits walks on.
+        for (int i : {f, l})
+            if (is_alive(i) && !has_status(i, "Crazy")) {
+                standby_now({i});
+                resume_facing(i, Resume::room, 0, g);
+                onto_the_way({i}, g);
+                calm(i);
+            }
+        walk_on();
+        return;
+    }
     if (one && two) {
         if (!spec.both_talk) {
             if (spec.ease) ease({f, l});

@@ -16,13 +16,6 @@ namespace {
 constexpr double W = layout::W;
 namespace lines = level_1_lines;
 
-template <size_t N>
-std::array<std::string, 6> words(const std::array<const char*, N>& w) {
-    std::array<std::string, 6> out{};
-    for (size_t i = 0; i < N; ++i) out[i] = w[i];
-    return out;
-}
-
 }  // namespace
 
 WaveConfig Level1Controller::wave_config(int wave) {
@@ -31,13 +24,13 @@ WaveConfig Level1Controller::wave_config(int wave) {
     s.scenario_module = Level1Scenario::kModule;
     if (wave == 1) {
         s.n = 2;
-        s.last_words = words(lines::kW1LastWords);
+        s.last_words = last_words_of(lines::kW1LastWords);
         s.skip = {SkipPlace{W / 2, -1}, SkipPlace{W / 2.2, -1}};
         s.scan_limit = 20;
         s.latch_clears = true;
     } else {
         s.n = 3;
-        s.last_words = words(wave == 2 ? lines::kW2LastWords : wave == 3 ? lines::kW3LastWords : lines::kW4LastWords);
+        s.last_words = last_words_of(wave == 2 ? lines::kW2LastWords : wave == 3 ? lines::kW3LastWords : lines::kW4LastWords);
         s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
         s.scan_limit = 15;
         s.latch_clears = false;

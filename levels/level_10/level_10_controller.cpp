@@ -17,13 +17,6 @@ namespace {
 constexpr double W = layout::W;
 namespace lines = level_10_lines;
 
-template <size_t N>
-std::array<std::string, 6> words(const std::array<const char*, N>& w) {
-    std::array<std::string, 6> out{};
-    for (size_t i = 0; i < N; ++i) out[i] = w[i];
-    return out;
-}
-
 }  // namespace
 
 WaveConfig Level10Controller::wave_config(int wave) {
@@ -34,7 +27,7 @@ WaveConfig Level10Controller::wave_config(int wave) {
         case 1:
         case 2:
             s.n = 2;
-            s.last_words = wave == 1 ? words(lines::w1::kLastWords) : words(lines::w2::kLastWords);
+            s.last_words = wave == 1 ? last_words_of(lines::w1::kLastWords) : last_words_of(lines::w2::kLastWords);
             if (wave == 1) {
                 s.casters = {1, 2};
                 s.skip_removes_skill_fx = true;
@@ -45,13 +38,13 @@ WaveConfig Level10Controller::wave_config(int wave) {
             break;
         case 3:
             s.n = 4;
-            s.last_words = words(lines::w3::kLastWords);
+            s.last_words = last_words_of(lines::w3::kLastWords);
             s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
             s.movement = MovementRule::by_alive_count;
             break;
         default:
             s.n = 1;
-            s.last_words = words(lines::w4::kLastWords);
+            s.last_words = last_words_of(lines::w4::kLastWords);
             s.skip = {SkipPlace{W / 1.9, -1}};
             break;
     }

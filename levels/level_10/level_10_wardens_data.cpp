@@ -11,33 +11,6 @@ namespace {
 using namespace family;
 namespace lines = level_10_lines;
 
-// The close-in of k members: those standing off the edges step up to them
-// together, and the last to arrive starts the strike.
-Chain close_in(int k) {
-    if (k >= 4) {
-        // Both step in at once: the second's step goes on without waiting.
-        Beat second = own([](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(2)}, e)); });
-        return {second, step_in(4)};
-    }
-    if (k == 3) return {step_in(2)};
-    return {};
-}
-Chain join(std::initializer_list<Chain> parts) {
-    Chain c;
-    for (const Chain& p : parts) c.insert(c.end(), p.begin(), p.end());
-    return c;
-}
-
-ApproachSpec warden_approach() {
-    ApproachSpec a;
-    a.members = {1, 2, 3, 4};
-    a.copy_opener_facing = true;
-    a.lone_anim = script::Anim::walk_if_not;
-    a.group_anim = script::Anim::walk;
-    // With three, the first two both stop at the far edge.
-    a.second_far_out = false;
-    return a;
-}
 
 // ---------------------------------------------------------------- wave 3
 
@@ -46,14 +19,14 @@ GroupWave make_wave_3() {
     GroupWave w;
 
     TrapReactionSpec& r = w.trap_reaction;
-    r.approach = warden_approach();
+    r.approach = as_one_approach({1, 2, 3, 4});
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
-        const Chain strike_heart = join({close_in(k), {trap_room(), strike()}});
-        chains[kFirstOrdinary] = join({{door(), line(1, said(l::kTrapFirst)), reveal(), pause()}, strike_heart});
-        chains[kLaterOrdinary] = join({{door(), pause(), reveal(), pause()}, strike_heart});
-        chains[kFirstHarvest] = join({{line(1, said(l::kTrapHarvest)), door(), harvest_seen()}, strike_heart});
-        chains[kLaterHarvest] = join({{door()}, strike_heart});
+        const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst)), reveal(), pause()}, strike_heart});
+        chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, strike_heart});
+        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest)), door(), harvest_seen()}, strike_heart});
+        chains[kLaterHarvest] = concat({{door()}, strike_heart});
     }
     for (int i = 1; i <= 4; ++i) {
         auto& lone = r.lone[static_cast<size_t>(i)];
@@ -72,11 +45,11 @@ GroupWave make_wave_3() {
     t.lone_later = {line(1, said(l::kUgh))};
 
     AmuletReactionSpec& a = w.amulet;
-    a.approach = warden_approach();
+    a.approach = as_one_approach({1, 2, 3, 4});
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = join({{line(1, said(l::kAmuletSmash))}, close_in(k), {attack()}});
-        chains[kLaterAmulet] = join({{pause(1000, -1)}, close_in(k), {attack()}});
+        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash))}, close_in(k), {attack()}});
+        chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
     for (int i = 1; i <= 4; ++i) {
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone)), attack()};

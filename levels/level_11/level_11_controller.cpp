@@ -10,13 +10,6 @@ namespace {
 constexpr double W = layout::W;
 namespace lines = level_11_lines;
 
-template <size_t N>
-std::array<std::string, 6> words(const std::array<const char*, N>& w) {
-    std::array<std::string, 6> out{};
-    for (size_t i = 0; i < N; ++i) out[i] = w[i];
-    return out;
-}
-
 }  // namespace
 
 WaveConfig Level11Controller::wave_config(int wave) {
@@ -26,7 +19,7 @@ WaveConfig Level11Controller::wave_config(int wave) {
     s.n = 1;
     s.skip = {SkipPlace{W / 1.9, -1}};
     if (wave == 1) {
-        s.last_words = words(lines::w1::kLastWords);
+        s.last_words = last_words_of(lines::w1::kLastWords);
         s.casters = {1};
     }
     return s;
@@ -38,7 +31,7 @@ std::optional<SplitWaveConfig> Level11Controller::split_config(int wave) {
     s.wave = 2;
     s.n = 4;
     s.members = {{{}, {1, 2}, {3, 4}}};
-    s.last_words = words(lines::w2::kLastWords);
+    s.last_words = last_words_of(lines::w2::kLastWords);
     s.crazy_polled = {3, 4};
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
     s.scenario_module = Level11Scenario::kModule;

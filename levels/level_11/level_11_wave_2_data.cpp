@@ -14,25 +14,6 @@ namespace lines = level_11_lines;
 namespace l = lines::w2;
 constexpr double kWrap = 240;
 
-Chain join_chains(std::initializer_list<Chain> parts) {
-    Chain c;
-    for (const Chain& p : parts) c.insert(c.end(), p.begin(), p.end());
-    return c;
-}
-
-// The joined group's close-in: those standing off the edges step up to
-// them, and the last to arrive starts the strike. Chosen by how many live
-// when the group is taken over; whoever has died meanwhile stays out of
-// it, and the rest strike all the same.
-Chain close_in(int k) {
-    if (k >= 4) {
-        Beat second = own([](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(2)}, e)); });
-        return {second, step_in(4)};
-    }
-    if (k == 3) return {step_in(2)};
-    return {};
-}
-
 // ---------------------------------------------------------------- apart
 
 ApproachSpec pair_approach(int first, int second, int group) {
@@ -168,28 +149,18 @@ PairWaveData group_wave(int g) {
 
 // ---------------------------------------------------------------- joined
 
-ApproachSpec joined_approach() {
-    ApproachSpec a;
-    a.members = {1, 2, 3, 4};
-    a.copy_opener_facing = true;
-    a.lone_anim = script::Anim::walk_if_not;
-    a.group_anim = script::Anim::walk;
-    // With three, the first two both stop at the far edge.
-    a.second_far_out = false;
-    return a;
-}
 
 CountingWaveData joined_wave() {
     CountingWaveData w;
     TrapReactionSpec& r = w.trap_reaction;
-    r.approach = joined_approach();
+    r.approach = as_one_approach({1, 2, 3, 4});
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
-        const Chain spring = join_chains({close_in(k), {trap_room(), strike()}});
-        chains[kFirstOrdinary] = join_chains({{door(), line(1, said(l::kJoinedTrap)), reveal(), pause()}, spring});
-        chains[kLaterOrdinary] = join_chains({{door(), pause(), reveal(), pause()}, spring});
-        chains[kFirstHarvest] = join_chains({{line(1, said(l::kJoinedHarvest), 3500, 0, kWrap), door()}, spring, {harvest_seen()}});
-        chains[kLaterHarvest] = join_chains({{door()}, spring});
+        const Chain spring = concat({close_in(k), {trap_room(), strike()}});
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kJoinedTrap)), reveal(), pause()}, spring});
+        chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
+        chains[kFirstHarvest] = concat({{line(1, said(l::kJoinedHarvest), 3500, 0, kWrap), door()}, spring, {harvest_seen()}});
+        chains[kLaterHarvest] = concat({{door()}, spring});
     }
     for (int i = 1; i <= 4; ++i) {
         auto& lone = r.lone[static_cast<size_t>(i)];
@@ -209,11 +180,11 @@ CountingWaveData joined_wave() {
     t.none_lone_first = {line(1, said(l::kJoinedCurseOn), 3500, 1)};
 
     AmuletReactionSpec& a = w.amulet;
-    a.approach = joined_approach();
+    a.approach = as_one_approach({1, 2, 3, 4});
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = join_chains({{line(1, said(l::kJoinedAmulet), 3500, 0, kWrap)}, close_in(k), {attack()}});
-        chains[kLaterAmulet] = join_chains({{pause(1000, -1)}, close_in(k), {attack()}});
+        chains[kFirstAmulet] = concat({{line(1, said(l::kJoinedAmulet), 3500, 0, kWrap)}, close_in(k), {attack()}});
+        chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
     for (int i = 1; i <= 4; ++i) {
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kJoinedAmulet), 3500, 0, kWrap), attack()};

@@ -31,9 +31,6 @@ class Level11Test : public LevelTest<Level11Scenario, Level11Controller> {
 protected:
     Level11Test() : LevelTest(11, 11, &register_level_11, 90000) {}
 
-    static void kill(const std::vector<int>& who) {
-        for (int i : who) gs().enemy_currentHP[i] = 0.0;
-    }
     // Holds a group where it stands: no step walk runs, none starts.
     static void hold(const std::vector<int>& who, int group) {
         gs().enemy_action_parallel[group] = false;
@@ -63,65 +60,10 @@ protected:
         for (int i = 1; i <= n; ++i) who.push_back(i);
         put_in(room, who, 1);
     }
-    static void build_trap(int slot, int room, const std::string& name) {
-        auto& s = gs();
-        Trap& t = s.trap[slot];
-        t.image = plat::new_image(s.screenGroup, "assets/graphics/gameplay/trap_object_spritesheet.png", 69, 84);
-        t.image->x = (layout::room_left(room) + layout::room_right(room)) / 2;
-        t.image->y = layout::kFloorWalkY[layout::floor_of(room)];
-        t.number = slot;
-        t.room_number = room;
-        t.trap_name = name;
-        s.room_container[room] = name;
-    }
-    // The calls the handlers make (doors, traps, attacks), with their time.
-    struct Call {
-        std::string name;
-        double ms;
-    };
-    std::vector<Call> calls;
-    void record_calls() {
-        calls.clear();
-        set_call_probe([this](const std::string& c) { calls.push_back({c, plat::now_ms()}); });
-    }
-    // The time of the first call whose name starts with `prefix`; -1 if none.
-    double call_time(const std::string& prefix, int nth = 1) const {
-        for (const Call& c : calls)
-            if (c.name.rfind(prefix, 0) == 0 && --nth == 0) return c.ms;
-        return -1;
-    }
-    int call_count(const std::string& prefix) const {
-        int n = 0;
-        for (const Call& c : calls)
-            if (c.name.rfind(prefix, 0) == 0) ++n;
-        return n;
-    }
-
-    // ---------------------------------------------------------------- the player's moves
-
-    // The level entered and its three amulets placed in these rooms; the
-    // build phase open.
-    void enter_and_place_amulets(int destruction, int prosperity, int madness) {
-        enter_level(11);
-        plat::step_frames(3);
-        place_amulets(destruction, prosperity, madness);
-        plat::step_frames(3);
-    }
-
-    // The start button, as the build phase shows it.
-    void start() {
-        tap(menu()->start_button);
-        ASSERT_EQ(gs().game_state, "level_running");
-    }
-
     // The intro is over and the group may walk.
     static bool released() {
         const auto& s = gs();
         return s.enemy_group_current_room[1] != 0 && s.blood_harvest_start && !s.skip_button && !s.screen_fader;
-    }
-    static std::string said(int i) {
-        const Ref& t = gs().enemy_text[i];
-        return t ? t->text() : std::string();
     }
 };
 

@@ -1,0 +1,156 @@
+// Level 11's waves 1 and 2 played headless as a player plays them: amulets
+// placed, traps built between the waves, the intros skipped, the player's
+// wrath cast while the visitors attack; won, and lost to a group that
+// reaches the lord. And each wave left alone with a trap in a few rooms
+// ends, won or lost.
+#include <set>
+
+#include "levels/level_11/level_11_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level11_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kDeathSpike = 6, kCrazyGas = 7, kHeat = 8, kHair = 9;
+namespace l = level_11_lines::w2;
+
+class Level11PlayTest : public Level11Test {
+protected:
+    struct Seen {
+        bool won = false;
+        bool joined = false;
+        bool locked_door = false;
+        bool crazy_battle = false;
+        double ms = 0;
+    };
+    std::shared_ptr<LevelControllerSharedLibrary> lib() {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    }
+    enum class Magic { none, always, once_joined };
+    Seen play(int n, Magic magic, double limit_ms = 600000) {
+        Seen seen;
+        auto& s = gs();
+        start();
+        run_ms(1500);
+        tap_skip();
+        run_until([] { return !gs().screen_fader; });
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        double next_cast = 0;
+        const double t0 = plat::now_ms();
+        const double end = t0 + limit_ms;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
+            if (s.crazy_enemy_group_current_room == 99) seen.crazy_battle = true;
+            for (int i = 1; i <= n; ++i) {
+                const std::string w = said(i);
+                if (w == l::kG1Locked || w == l::kG2Locked) seen.locked_door = true;
+            }
+            const bool casting = magic == Magic::always || (magic == Magic::once_joined && seen.joined);
+            if (casting && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                cast_wrath(n);
+            }
+        }
+        seen.ms = plat::now_ms() - t0;
+        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        return seen;
+    }
+    void cast_wrath(int n) {
+        auto& s = gs();
+        int weakest = 0;
+        for (int i : living(n))
+            if (s.enemy[i]->sequence() == "attack" &&
+                (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)))
+                weakest = i;
+        const Ref& button = lib()->spell_button(1);
+        if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
+        tap(button);
+        plat::inject_tap(s.enemy[weakest]->x, s.enemy[weakest]->y - 24);
+        plat::step_frame();
+    }
+    void next_wave() {
+        run_ms(500);
+        plat::inject_tap(W / 2, H / 2 + 140);
+        plat::step_frames(3);
+        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+    }
+};
+
+TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupACrazedReporterTheJoinAndAJoinedTrap) {
+    auto& s = gs();
+    enter_and_place_amulets(6, 8, 14);
+    s.gold = 20000;
+    // Crazy gas for each group on its first way, spikes where they walk as one.
+    build(kCrazyGas, 2);
+    build(kCrazyGas, 4);
+    build(kDeathSpike, 12);
+    build(kDeathSpike, 16);
+    build(kDeathSpike, 17);
+    s.gold = 1000;
+    const double gold = s.gold;
+    const double blood = s.magic_blood;
+    s.wave_number = 1;
+    const Seen w = play(4, Magic::once_joined);
+    ASSERT_TRUE(w.won) << s.game_state;
+    EXPECT_TRUE(w.joined);
+    EXPECT_TRUE(w.crazy_battle) << "a reporter crazed by group 2's gas comes upon group 1";
+    EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
+    EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
+    EXPECT_TRUE(s.trap_triggered[6]) << "the joined group's spike";
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_GT(s.gold, gold);
+    EXPECT_NE(s.magic_blood, blood);
+    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.enemy[i]);
+}
+
+TEST_F(Level11PlayTest, GroupTwoReachesTheLordWhileGroupOneWalksOn) {
+    auto& s = gs();
+    release_by_skip(2);
+    plat::step_frame();
+    // Group 2 has gone ahead to the lord's door; group 1 walks its way.
+    put_in(19, {3, 4}, 2);
+    for (int i : {3, 4}) set_facing(i, +1);
+    s.enemy_action_parallel[2] = true;
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[3] == "Calm" && !s.enemy_action_parallel[2] &&
+                                       !plat::tween_running(s.enemy_transition[3]) && said(3) != ""; },
+                          120000))
+        << "group 2 stops at the lord";
+    EXPECT_EQ(said(3), l::kGameOver[2]);
+    EXPECT_TRUE(s.enemy_group_separated);
+    // For the 2000 ms group 1 goes on.
+    const double x1 = s.enemy[1]->x;
+    run_ms(1500);
+    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_NE(s.enemy[1]->x, x1);
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    EXPECT_EQ(s.enemy_number, 4);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+}
+
+// Left alone with a trap in a few rooms, each wave ends within 15 minutes:
+// won by the traps, or lost at the lord.
+TEST_F(Level11PlayTest, EachWaveLeftAloneWithAFewTrapsEnds) {
+    for (int wave : {1, 2}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter_and_place_amulets(6, 8, 14);
+        s.gold = 20000;
+        build(kCrazyGas, 2);
+        build(kDeathSpike, 4);
+        build(kDeathSpike, 13);
+        s.wave_number = wave - 1;
+        const Seen w = play(wave == 1 ? 1 : 4, Magic::none, 15 * 60000);
+        EXPECT_NE(s.game_state, "level_running");
+        EXPECT_TRUE(w.won || s.game_state == "game_over");
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
