@@ -16,12 +16,6 @@ protected:
     std::shared_ptr<LevelControllerSharedLibrary> lib() {
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     }
-    static std::vector<int> living(int n) {
-        std::vector<int> v;
-        for (int i = 1; i <= n; ++i)
-            if (gs().enemy[i] && !is_dead(i)) v.push_back(i);
-        return v;
-    }
     // The wave started, its intro skipped, the magic panel opened; then
     // frames until it ends, wrath cast on the weakest twice a second while
     // the magic window is open. True when won.
@@ -43,19 +37,6 @@ protected:
             }
         }
         return s.game_state == "wave_result" && s.enemy_number == 0;
-    }
-    void cast_wrath(int n) {
-        auto& s = gs();
-        int weakest = 0;
-        for (int i : living(n))
-            if (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)) weakest = i;
-        const Ref& button = lib()->spell_button(1);
-        if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
-        tap(button);
-        const Ref& v = s.enemy[weakest];
-        if (!v) return;
-        plat::inject_tap(v->x, v->y - 24);
-        plat::step_frame();
     }
     void next_wave() {
         run_ms(500);

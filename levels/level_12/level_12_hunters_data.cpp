@@ -13,11 +13,6 @@ namespace lines = level_12_lines;
 namespace l = lines::w3;
 constexpr double kWrap = 240;
 
-Chain launch() { return {reveal(), pause(), trap_room(), strike()}; }
-Chain then(Chain head, const Chain& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
 
 // A hunter alone in his group: his trap lines, his amulet line, his cry at
 // the monster and his shrug after it.
@@ -34,12 +29,12 @@ SingleHandlersSpec hunter(int v) {
     r.approach.lone_lure_in_own_slot = true;
     auto& c = r.lone[static_cast<size_t>(v)];
     if (west) {
-        c[kFirstOrdinary] = then({door(), line(1, said(l::kBegun))}, launch());
-        c[kLaterOrdinary] = then({door(), line(1, said(l::kShowYourself))}, launch());
+        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kBegun))}, spring()});
+        c[kLaterOrdinary] = concat({{door(), line(1, said(l::kShowYourself))}, spring()});
         c[kFirstHarvest] = {door(), line(1, said(l::kDemonsWork)), strike(), harvest_seen()};
     } else {
-        c[kFirstOrdinary] = then({door(), line(1, said(l::kIsThisIt))}, launch());
-        c[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kReady))}, launch());
+        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kIsThisIt))}, spring()});
+        c[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kReady))}, spring()});
         c[kFirstHarvest] = {door(), line(1, said(l::kInsane)), strike(), harvest_seen()};
     }
     c[kLaterHarvest] = {door(), strike()};
@@ -77,19 +72,19 @@ PairWaveData joined() {
 
     auto& r = w.trap_reaction;
     auto& east = r.lone[2];
-    east[kFirstOrdinary] = then({door(), line(1, said(l::kIsThisIt))}, launch());
-    east[kLaterOrdinary] = then({door(), line(1, said(l::kReady))}, launch());
+    east[kFirstOrdinary] = concat({{door(), line(1, said(l::kIsThisIt))}, spring()});
+    east[kLaterOrdinary] = concat({{door(), line(1, said(l::kReady))}, spring()});
     east[kFirstHarvest] = {door(), line(1, said(l::kInsane)), strike(), harvest_seen()};
     east[kLaterHarvest] = {door(), pause(), strike()};
     auto& west = r.lone[1];
-    west[kFirstOrdinary] = then({door(), line(1, said(l::kBegun))}, launch());
-    west[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kShowYourself))}, launch());
+    west[kFirstOrdinary] = concat({{door(), line(1, said(l::kBegun))}, spring()});
+    west[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kShowYourself))}, spring()});
     west[kFirstHarvest] = {door(), line(1, said(l::kDemonsWork), 3500, 0, kWrap), strike(), harvest_seen()};
     west[kLaterHarvest] = {door(), pause(), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] =
-        then({line(1, said(l::kNoPlace), 3500, 2), door(), line(2, said(l::kWatch), 3500, 1, kWrap)}, launch());
-    pair[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kHide))}, launch());
+        concat({{line(1, said(l::kNoPlace), 3500, 2), door(), line(2, said(l::kWatch), 3500, 1, kWrap)}, spring()});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kHide))}, spring()});
     pair[kFirstHarvest] = {line(2, said(l::kHorrific)), door(), line(1, said(l::kHereItComes)), strike(), harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(), strike()};
 

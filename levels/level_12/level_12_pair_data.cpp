@@ -13,18 +13,6 @@ namespace lines = level_12_lines;
 
 constexpr double kWrap = 240;
 
-// The trap shows, and a second later its room is at work.
-Chain launch(Chain between = {}) {
-    Chain c = {reveal(), pause()};
-    c.insert(c.end(), between.begin(), between.end());
-    c.push_back(trap_room());
-    c.push_back(strike());
-    return c;
-}
-Chain then(Chain head, const Chain& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
 
 // A survivor's mourning at its partner's body (cast {survivor, dead}).
 Mourning mourning(bool kneel, bool stress_increase, const char* words, double ms, Resume facing) {
@@ -61,25 +49,25 @@ PairWaveData make_wave_1() {
 
     auto& r = w.trap_reaction;
     auto& younger = r.lone[2];
-    younger[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, launch());
-    younger[kLaterOrdinary] = then({door(), line(1, said(l::kTrapV2Later))}, launch());
+    younger[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
+    younger[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
     younger[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1)), door(), line(1, said(l::kTrapV2Harvest2)), strike(),
                               harvest_seen()};
     younger[kLaterHarvest] = {door(), line(1, said(l::kTrapV2LaterHarvest)), strike()};
     auto& elder = r.lone[1];
-    elder[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV1First))}, launch());
-    elder[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kTrapV1Later))}, launch());
+    elder[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
+    elder[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
     elder[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1)), door(), line(1, said(l::kTrapV1Despair)), strike(),
                             harvest_seen()};
     elder[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1Despair)), strike()};
     auto& pair = r.by_count[2];
     // The door shuts after the second line, the trap shows after the third
     // and works after the sixth.
-    pair[kFirstOrdinary] = then({line(2, said(l::kTrapPairChill)), line(1, said(l::kTrapPairNothing), 3500, 2), door(),
+    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairChill)), line(1, said(l::kTrapPairNothing), 3500, 2), door(),
                                  line(2, said(l::kTrapPairDoor))},
-                                launch({line(1, said(l::kTrapPairPray)), line(2, said(l::kTrapPairVile)),
-                                        line(1, said(l::kTrapPairStrike), 3500, 0, kWrap)}));
-    pair[kLaterOrdinary] = then({door(), pause(), line(2, said(l::kTrapPairLater))}, launch());
+                                spring({line(1, said(l::kTrapPairPray)), line(2, said(l::kTrapPairVile)),
+                                        line(1, said(l::kTrapPairStrike), 3500, 0, kWrap)})});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
     pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, 0, kWrap), door(),
                            line(1, said(l::kTrapPairHarvest2)), strike(), harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};
@@ -127,22 +115,22 @@ PairWaveData make_wave_2() {
 
     auto& r = w.trap_reaction;
     auto& second = r.lone[2];
-    second[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, launch());
-    second[kLaterOrdinary] = then({door(), line(1, said(l::kTrapV2Later))}, launch());
+    second[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
+    second[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
     second[kFirstHarvest] = {line(1, said(l::kTrapV2Falter)), door(), line(1, said(l::kTrapV2Protect)), strike(),
                              harvest_seen()};
     second[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Protect)), strike()};
     auto& first = r.lone[1];
-    first[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV1First))}, launch());
-    first[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kTrapV1Later))}, launch());
+    first[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
+    first[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
     first[kFirstHarvest] = {line(1, said(l::kTrapV1Murmur)), door(), line(1, said(l::kTrapV1Cry)), strike(),
                             harvest_seen()};
     first[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1Cry)), strike()};
     auto& pair = r.by_count[2];
     // Three lines: the door shuts after the first, the trap works after the third.
-    pair[kFirstOrdinary] = then({line(2, said(l::kTrapPairNoSign)), door(), line(2, said(l::kTrapPairSpot))},
-                                launch({line(1, said(l::kTrapPairHeart))}));
-    pair[kLaterOrdinary] = then({door(), pause(), line(2, said(l::kTrapPairLater))}, launch());
+    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairNoSign)), door(), line(2, said(l::kTrapPairSpot))},
+                                spring({line(1, said(l::kTrapPairHeart))})});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
     pair[kFirstHarvest] = {line(2, said(l::kTrapPairHorror)), door(), line(1, said(l::kTrapPairLocking)), strike(),
                            harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairGuide)), pause(), strike()};
