@@ -119,6 +119,26 @@ TEST_F(Level12LeaderTest, HisAmuletLinesOnlyWhileAllThreeStand) {
     }
 }
 
+// Met by the monster he cries his own name, and his earth spell flies at it
+// while they fight; the fight's end is two lines, "Rlved", then "Calm".
+TEST_F(Level12LeaderTest, HeFightsTheMonsterWithHisEarthSpell) {
+    enter();
+    summon(1, 7);
+    start_wave(4);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    auto& s = gs();
+    put_group_in(7, 1);
+    ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kMonster; }, 20000));
+    EXPECT_EQ(s.enemy_status[1], "Panic");
+    ASSERT_TRUE(run_until([&] { return bool(s.enemy_skill_fx[1]); }, 30000));
+    s.enemy_currentHP[1] = s.enemy_healthpointmax[1];
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Rlved"); }, 120000));
+    EXPECT_EQ(said(1), lines::w4::kMonsterWhat);
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 10000));
+}
+
 TEST_F(Level12LeaderTest, HisGameOverLineStaysTwoSeconds) {
     release_by_skip(4);
     gs().game_over_parallel[1] = true;

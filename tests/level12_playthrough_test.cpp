@@ -16,10 +16,18 @@ protected:
     std::shared_ptr<LevelControllerSharedLibrary> lib() {
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     }
+    // What a wave showed while it ran.
+    struct Seen {
+        bool won = false;
+        bool apart = false, joined = false;  // the split wave's two modes
+        bool cast = false;                   // a caster's spell
+        int deaths = 0;
+    };
     // The wave started, its intro skipped, the magic panel opened; then
     // frames until it ends, wrath cast on the weakest twice a second while
-    // the magic window is open. True when won.
-    bool play_wave(int n, double limit_ms = 600000) {
+    // the magic window is open.
+    Seen play_wave(int n, double limit_ms = 600000) {
+        Seen seen;
         auto& s = gs();
         start();
         run_ms(1500);
@@ -31,12 +39,20 @@ protected:
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             plat::step_frame();
+            if (s.scenario == "wave_3") {
+                seen.apart = seen.apart || s.enemy_group_separated;
+                seen.joined = seen.joined || (seen.apart && !s.enemy_group_separated);
+            }
+            for (int i = 1; i <= n; ++i)
+                if (s.enemy_skill_fx[i]) seen.cast = true;
             if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }
         }
-        return s.game_state == "wave_result" && s.enemy_number == 0;
+        for (int i = 1; i <= n; ++i) seen.deaths += s.enemy_status[i] == "Dead";
+        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        return seen;
     }
     void next_wave() {
         run_ms(500);
@@ -51,24 +67,35 @@ TEST_F(Level12PlaythroughTest, AllFourWavesWonToTheLevelSelection) {
     enter_and_place_amulets(4, 7, 12);
     build(kDeathSpike, 8);
     summon(kImp, 6);
-    const double gold = s.gold;
-    ASSERT_TRUE(play_wave(2)) << wave_stand();
+    double gold = s.gold;
+    const Seen w1 = play_wave(2);
+    ASSERT_TRUE(w1.won) << wave_stand();
+    EXPECT_EQ(w1.deaths, 2);
     EXPECT_GT(s.gold, gold);
     next_wave();
+
     if (!s.monster.sprite) summon(kImp, 6);
-    ASSERT_TRUE(play_wave(2)) << wave_stand();
-    for (int i : {1, 2}) EXPECT_EQ(s.enemy_status[i], "Dead");
+    const Seen w2 = play_wave(2);
+    ASSERT_TRUE(w2.won) << wave_stand();
     next_wave();
 
-    // The hunters race apart, and the leader comes alone.
+    // The hunters race apart and meet again.
     build(kDeathSpike, 4);
     build(kDeathSpike, 11);
     if (!s.monster.sprite) summon(kImp, 6);
-    ASSERT_TRUE(play_wave(2)) << wave_stand();
+    const Seen w3 = play_wave(2);
+    ASSERT_TRUE(w3.won) << wave_stand();
+    EXPECT_TRUE(w3.apart);
+    EXPECT_TRUE(w3.joined);
     next_wave();
+
+    // The leader alone.
+    gold = s.gold;
     const double blood = s.magic_blood;
-    ASSERT_TRUE(play_wave(1)) << wave_stand();
-    EXPECT_GT(s.magic_blood, blood - 1000);
+    const Seen w4 = play_wave(1);
+    ASSERT_TRUE(w4.won) << wave_stand();
+    EXPECT_GT(s.gold, gold);
+    EXPECT_GT(s.magic_blood, blood);
     run_ms(500);
     // The level's end: its result leads back to the level selection.
     plat::inject_tap(W / 2, H / 2 + 140);

@@ -2,6 +2,8 @@
 // two visitors each on the handlers_single_2 family. The set-ups, the pair's
 // trap chains by wave, the mourning by kind and survivor, and whole waves
 // played headless.
+#include <cmath>
+
 #include "levels/level_12/level_12_lines.h"
 #include "tests/support/level12_fixture.h"
 
@@ -169,17 +171,33 @@ TEST_F(Level12PairTest, MourningTimesByKindAndSurvivor) {
     }
 }
 
-// The priests at an amulet cast their healing on themselves and spare it.
-TEST_F(Level12PairTest, ThePriestsHealThemselvesAtAnAmulet) {
-    release_by_skip(2);
+// The priests attacking an amulet: a hurt one's healing gives it back 0.15
+// of its most health at once, and the amulet wears by their blows only.
+TEST_F(Level12PairTest, ThePriestsHealAtAnAmuletAndSpareIt) {
+    enter_and_place_amulets(4, 14, 15);
+    gs().wave_number = 1;
+    start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     auto& s = gs();
-    for (int i : {1, 2}) {
-        s.enemy_currentHP[i] = 1000.0;
-        s.enemy_currentMP[i] = s.enemy_magicpointmax[i];
-    }
-    ASSERT_TRUE(run_until([&] {
-        return s.enemy_currentHP[1].value_or(0) > 1000 || s.enemy_currentHP[2].value_or(0) > 1000;
-    }, 60000));
+    put_group_in(4, 2);
+    s.enemy_action_parallel[1] = false;
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack" && s.enemy[2]->sequence() == "attack"; },
+                          20000));
+    s.enemy_currentHP[1] = 1000.0;
+    s.enemy_currentMP[1] = s.enemy_magicpointmax[1];
+    const double amulet = s.amulet_destruction_healthbar.health.value_or(0);
+    ASSERT_TRUE(run_until([&] { return s.enemy_currentHP[1].value_or(0) > 1000; }, 10000));
+    EXPECT_DOUBLE_EQ(s.enemy_currentHP[1].value_or(0), 1000 + 0.15 * 2500);
+    const double worn = amulet - s.amulet_destruction_healthbar.health.value_or(0);
+    EXPECT_DOUBLE_EQ(std::fmod(worn, 10), 0) << "blows of 110 and 130 only, no spell";
+    // At its most health a cast gives nothing more.
+    s.enemy_currentHP[1] = 2450.0;
+    s.enemy_currentHP[2] = 100.0;
+    s.enemy_currentMP[2] = s.enemy_magicpointmax[2];
+    ASSERT_TRUE(run_until([&] { return s.enemy_currentHP[2].value_or(0) > 100; }, 10000));
+    EXPECT_LE(s.enemy_currentHP[1].value_or(0), 2500);
 }
 
 }  // namespace
