@@ -131,6 +131,56 @@ TEST_F(Level12HuntersTest, TheJoinBothLivingAndOverTheBody) {
     }
 }
 
+// Facing left with the eastern hunter to his left, the western one runs to
+// his right edge and they stand face to face; after the talk both face
+// the way the western one faced.
+TEST_F(Level12HuntersTest, TheRunnerEndsFaceToFace) {
+    apart_in(7);
+    auto& s = gs();
+    set_facing(1, -1);
+    s.enemy[2]->x = s.enemy[1]->x - 80;
+    const double edge = s.enemy[2]->bounds().xMax;
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_EQ(facing(2), +1);
+    ASSERT_TRUE(run_until([&] { return std::abs(s.enemy[1]->x - edge) < 0.5; }, 5000));
+    plat::step_frame();
+    EXPECT_EQ(facing(1), -1);
+    EXPECT_EQ(s.enemy[1]->sequence(), "standby");
+    ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 30000));
+    EXPECT_EQ(facing(2), facing(1));
+}
+
+// A crazed eastern hunter at the join is counted into the joined group and
+// talked round like a living one; a crazed or dead western hunter cannot
+// speak for a join.
+TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
+    apart_in(7);
+    auto& s = gs();
+    s.enemy_status[2] = "Crazy";
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+    EXPECT_EQ(s.enemy_status[2], "Rlvd");
+    for (const char* west : {"Crazy", "Dead"}) {
+        SCOPED_TRACE(west);
+        TearDown();
+        SetUp();
+        apart_in(7);
+        if (std::string(west) == "Dead") {
+            kill({1});
+            plat::step_frame();
+        } else {
+            gs().enemy_status[1] = west;
+        }
+        gs().group_joinnable = true;
+        run_ms(500);
+        EXPECT_TRUE(gs().enemy_group_separated);
+    }
+}
+
 // A join while the eastern hunter fights the monster is bookkeeping only;
 // the fight's end, raised for group 2 after the join, is answered by the
 // joined conclusion, so he does not stay in "Panic".
@@ -166,7 +216,8 @@ TEST_F(Level12HuntersTest, TheJoinedCryReplacesAShownLineAndItsTimer) {
 }
 
 // Flags of a group of one come only while its visitor lives: a trap at 0
-// with its visitor dead in the room concludes nothing for that group.
+// with its visitor dead in the room, or a fight whose visitor fell,
+// concludes nothing for that group.
 TEST_F(Level12HuntersTest, AGroupsFlagsComeOnlyWhileItsVisitorLives) {
     apart_in(7);
     put_in(9, {2}, 2);
@@ -176,7 +227,24 @@ TEST_F(Level12HuntersTest, AGroupsFlagsComeOnlyWhileItsVisitorLives) {
     gs().trap_currentHP[7] = 0.0;
     plat::step_frame();
     EXPECT_FALSE(gs().trap_conclusion[1]);
-    EXPECT_TRUE(has_status(2, "Calm") || has_status(2, "Attrctd"));
+
+    TearDown();
+    SetUp();
+    enter();
+    summon(1, 9);
+    start_wave(3);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    auto& s = gs();
+    put_in(5, {1}, 1);
+    put_in(9, {2}, 2);
+    ASSERT_TRUE(run_until([&] { return s.monster_battle_parallel[2]; }, 20000));
+    kill({2});
+    ASSERT_TRUE(run_until([&] { return !s.monster_battle_parallel[2]; }, 20000));
+    run_ms(200);
+    EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+    EXPECT_EQ(s.enemy_status[2], "Dead");
 }
 
 // Lost: the western hunter reaches the lord while the eastern one walks on.
@@ -188,8 +256,12 @@ TEST_F(Level12HuntersTest, OneHunterAtTheLordTheOtherWalksOn) {
     plat::step_frame();
     EXPECT_EQ(said(1), lines::w3::kDidIt);
     EXPECT_TRUE(said(2).empty());
+    // The other hunter is not stopped: his walk goes on.
+    plat::step_frame();
+    EXPECT_TRUE(gs().enemy_transition[2] || gs().enemy_action_parallel[2]);
+    EXPECT_EQ(gs().enemy_status[2], "Calm");
     ASSERT_TRUE(run_until([] { return gs().game_state == "game_over"; }, 3000));
-    EXPECT_NE(gs().enemy_status[2], "Dead");
+    EXPECT_EQ(gs().enemy_number, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // played headless.
 #include <cmath>
 
+#include "levels/families/trap_handlers.h"
 #include "levels/level_12/level_12_lines.h"
 #include "tests/support/level12_fixture.h"
 
@@ -198,6 +199,78 @@ TEST_F(Level12PairTest, ThePriestsHealAtAnAmuletAndSpareIt) {
     s.enemy_currentMP[2] = s.enemy_magicpointmax[2];
     ASSERT_TRUE(run_until([&] { return s.enemy_currentHP[2].value_or(0) > 100; }, 10000));
     EXPECT_LE(s.enemy_currentHP[1].value_or(0), 2500);
+}
+
+// The pair at a trap: visitor 1 crosses to its far edge and turns back,
+// visitor 2 stops at the near edge facing it, and the chain starts on
+// visitor 2's arrival while visitor 1 still walks.
+TEST_F(Level12PairTest, ThePairFacesEachOtherAcrossTheTrap) {
+    meet_trap(1, 7, "gear_of_death");
+    auto& s = gs();
+    for (int i : {1, 2}) set_facing(i, -1);
+    const plat::Bounds b = s.trap[7].image->bounds();
+    double v1_arrived = -1;
+    ASSERT_TRUE(run_until([&] {
+        if (v1_arrived < 0 && std::abs(s.enemy[1]->x - b.xMin) < 0.5 && facing(1) == +1) v1_arrived = plat::now_ms();
+        return v1_arrived >= 0 && call_time("approach.arrived") >= 0;
+    }, 10000));
+    EXPECT_LT(call_time("approach.arrived"), v1_arrived);
+    EXPECT_NEAR(s.enemy[2]->x, b.xMax, 0.5);
+    EXPECT_EQ(facing(2), -1);
+    EXPECT_EQ(s.enemy[1]->sequence(), "standby");
+}
+
+// Which chain a trap starts, by its name and the group's own record: a
+// blood harvest does not count for the first trap, nor the other kinds for
+// the harvest's first sight, nor one group's record for the other's.
+TEST(Level12TrapCase, TheTestsThatPickAChain) {
+    struct Case {
+        const char* name;
+        int flag;   // the record's entry set, 0 none
+        bool group2_record;
+        int gid;
+        family::TrapCase expected;
+    };
+    using family::TrapCase;
+    const Case cases[] = {
+        {"gear_of_death", 0, false, 1, family::kFirstOrdinary},
+        {"gear_of_death", 10, false, 1, family::kFirstOrdinary},
+        {"gear_of_death", 3, false, 1, family::kLaterOrdinary},
+        {"blood_harvest_transformed", 3, false, 1, family::kFirstHarvest},
+        {"blood_harvest_transformed", 10, false, 1, family::kLaterHarvest},
+        {"gear_of_death", 3, false, 2, family::kFirstOrdinary},
+        {"gear_of_death", 3, true, 2, family::kLaterOrdinary},
+        {"blood_harvest_transformed", 10, true, 1, family::kFirstHarvest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.flag) + " " + std::to_string(c.gid));
+        reset_game_state();
+        auto& s = gs();
+        s.trap[5].trap_name = c.name;
+        if (c.flag) (c.group2_record ? s.trap_triggered_group2 : s.trap_triggered)[c.flag] = true;
+        EXPECT_EQ(family::trap_case(5, c.gid, false), c.expected);
+    }
+    reset_game_state();
+}
+
+// Handlers called with both visitors dead change nothing.
+TEST_F(Level12PairTest, NothingHappensWithBothDead) {
+    release_by_skip(1);
+    put_group_in(7, 2);
+    kill({1, 2});
+    plat::step_frame();
+    build_trap(9, 7, "gear_of_death");
+    auto h = controller()->config(1).handlers;
+    record_calls();
+    h.trap_triggered(9, 7);
+    h.trap_conclusion();
+    h.amulet(100, 140);
+    h.amulet_conclusion();
+    h.monster_battle_conclusion();
+    run_ms(3000);
+    for (const char* c : {"trap_creation", "attack", "approach"}) EXPECT_EQ(call_count(c), 0) << c;
+    EXPECT_FALSE(gs().enemy_action_parallel[1]);
+    EXPECT_TRUE(said(1).empty() && said(2).empty());
 }
 
 }  // namespace
