@@ -10,14 +10,7 @@ namespace {
 
 namespace lines = level_12_lines;
 
-class Level12LeaderTest : public Level12Test {
-protected:
-    void SetUp() override {
-        Level12Test::SetUp();
-        // Wave 4 can be entered before the split wave is.
-        set_level_modules<Level12Scenario, Level12Controller>(12, 4);
-    }
-};
+class Level12LeaderTest : public Level12Test {};
 
 TEST_F(Level12LeaderTest, TheLeaderIsSetUpAsAnEarthCasterNamedHeshu) {
     enter();
@@ -34,6 +27,45 @@ TEST_F(Level12LeaderTest, TheLeaderIsSetUpAsAnEarthCasterNamedHeshu) {
     // Up the stairs only once he has said his piece; he walks only after the third.
     ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 30000));
     EXPECT_TRUE(gs().enemy_action_parallel[1] || gs().enemy_transition[1]);
+}
+
+// Each one-group wave's skip: black after 1000 ms, the visitors at their
+// places facing left with their bars up (the casters' magic bars too), a
+// spell effect still showing taken away in wave 2, handed over 1000 ms later.
+TEST_F(Level12LeaderTest, EachWavesSkipEnd) {
+    struct Case {
+        int wave;
+        std::vector<double> x;
+        bool magic;
+    };
+    for (const Case& c : {Case{1, {W / 2, W / 2.2}, false}, Case{2, {W / 2, W / 2.2}, true}, Case{4, {W / 1.9}, true}}) {
+        SCOPED_TRACE(c.wave);
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(c.wave);
+        run_ms(1400);
+        auto& s = gs();
+        if (c.wave == 2) s.enemy_skill_fx[1] = plat::new_rect({}, 10, 10, 5, 5);
+        tap_skip();
+        run_ms(1000);
+        EXPECT_EQ(s.screen_fader->alpha, 1);
+        EXPECT_FALSE(s.enemy_skill_fx[1]);
+        for (size_t k = 0; k < c.x.size(); ++k) {
+            const int i = static_cast<int>(k) + 1;
+            EXPECT_NEAR(s.enemy[i]->x, c.x[k], 1);
+            EXPECT_EQ(facing(i), -1);
+            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+            if (c.magic) {
+                EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
+            }
+        }
+        EXPECT_EQ(s.enemy_group_current_room[1], 0);
+        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }, 1100));
+        EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    }
+    // All four waves play: the selection lets the player in.
+    EXPECT_TRUE(level_playable(12));
 }
 
 // The scan ends at slot 20 for the pairs and at 15 for the leader: a trap
