@@ -82,6 +82,12 @@ TEST_F(Level12PairTest, TheIntroRunsOutAndHandsThePairOver) {
         SetUp();
         enter();
         start_wave(wave);
+        // Wave 2's first line calls the second priest by his name.
+        ASSERT_TRUE(run_until([] { return !said(1).empty(); }, 10000));
+        EXPECT_EQ(said(1).find('{'), std::string::npos);
+        if (wave == 2) {
+            EXPECT_NE(said(1).find(gs().enemy_name[2].value_or("?")), std::string::npos);
+        }
         ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 60000));
         auto& s = gs();
         EXPECT_EQ(s.enemy_room_pos[1], 3);

@@ -189,7 +189,7 @@ inline constexpr std::array<const char*, 5> kReunion = {
 inline constexpr const char* kWhatAreYouDoing = "What are you\ndoing?!";
 
 inline constexpr const char* kDidIt = "I did it!";
-inline constexpr const char* kBestOfEast = "The best demon hunter of the East!";
+inline constexpr const char* kBestOfEast = "The best demon hunter\nof the East!";
 
 }  // namespace w3
 
