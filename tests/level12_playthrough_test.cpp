@@ -2,6 +2,7 @@
 // built and a monster summoned between the waves, the player's wrath cast
 // on visitors while they attack, the intros skipped; and lost, a wave left
 // alone reaching the lord.
+#include "levels/level_12/level_12_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level12_fixture.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kDeathSpike = 6;
 constexpr int kImp = 1;
+constexpr int kBloodHarvest = 10;
+namespace lines = level_12_lines::w3;
 
 class Level12PlaythroughTest : public Level12Test {
 protected:
@@ -119,6 +122,38 @@ TEST_F(Level12PlaythroughTest, TheAcolytesLeftAloneFindTheLord) {
     plat::inject_tap(W / 2, H / 2);
     plat::step_frames(2);
     EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+// The hunters apart: the western one held a while at a blood harvest at
+// the start of his way, the eastern one reaches the lord first, and only he
+// stops; the other walks on until the level is lost.
+TEST_F(Level12PlaythroughTest, OneHunterFindsTheLordWhileTheOtherFights) {
+    auto& s = gs();
+    enter_and_place_amulets(17, 18, 19);
+    build(kBloodHarvest, 1);
+    s.wave_number = 2;
+    start();
+    run_ms(1500);
+    tap_skip();
+    int finder = 0;
+    bool apart = false;
+    ASSERT_TRUE(run_until([&] {
+        // His shout at the lord's coffin tells who found it.
+        const char* const shout[] = {"", lines::kDidIt, lines::kBestOfEast};
+        for (int g : {1, 2})
+            if (said(g) == shout[g] && !finder) {
+                finder = g;
+                apart = s.enemy_group_separated;
+            }
+        return finder != 0;
+    }, 600000));
+    ASSERT_TRUE(apart) << "they joined before the lord";
+    const int other = 3 - finder;
+    EXPECT_EQ(s.enemy_status[other], "Calm");
+    const double x = s.enemy[other]->x;
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    EXPECT_NE(s.enemy[other]->x, x) << "the other hunter walked on";
+    EXPECT_EQ(s.enemy_number, 2);
 }
 
 }  // namespace
