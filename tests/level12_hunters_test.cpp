@@ -93,6 +93,64 @@ TEST_F(Level12HuntersTest, EachGroupOfOneAtItsTrap) {
     }
 }
 
+// A lone hunter by form: apart (his group's own handlers) against joined
+// with his partner dead (the pair's handlers): the wait before the walk to
+// an amulet and where its timer is kept, the cry at the monster, and how a
+// fight ends.
+TEST_F(Level12HuntersTest, TheGroupFormsAgainstTheJoinedOnes) {
+    struct Case {
+        int who;
+        int side;          // kGroup1 / kGroup2 or kJoined
+        double wait;       // before the walk to the amulet
+        bool wait_kept;    // its timer in the hunter's slot
+        double cry;        // the cry at the monster
+        bool relieved;     // "Rlved" with a line after the fight
+    };
+    const Case cases[] = {
+        {1, kGroup1, 1000, false, 1500, true},
+        {2, kGroup2, 1000, false, 1500, true},
+        {1, kJoined, 500, true, 1400, false},
+        {2, kJoined, 1000, true, 1400, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.who) + " " + std::to_string(c.side));
+        TearDown();
+        SetUp();
+        apart_in(7);
+        auto& s = gs();
+        const int other = 3 - c.who;
+        put_in(12, {other}, other);
+        kill({other});
+        plat::step_frame();
+        if (c.side == kJoined) {
+            s.enemy_group_separated = false;
+            s.enemy_group_id[2] = 1;
+        }
+        const auto& h = ctl()->split_wave(3).handlers.by_side[static_cast<size_t>(c.side)];
+        const double x0 = s.enemy[c.who]->x, t0 = plat::now_ms();
+        h.amulet(x0 - 120, x0 - 90);
+        EXPECT_EQ(bool(s.enemy_timer[c.who]), c.wait_kept);
+        ASSERT_TRUE(run_until([&] { return s.enemy[c.who]->x != x0; }, 3000));
+        EXPECT_NEAR(plat::now_ms() - t0, c.wait, 40);
+
+        hold({c.who}, c.side == kJoined ? 1 : c.who);
+        scenario()->monster_battle(3, c.side == kJoined ? 0 : c.who);
+        const double t1 = plat::now_ms();
+        ASSERT_FALSE(said(c.who).empty());
+        ASSERT_TRUE(run_until([&] { return said(c.who).empty(); }, 3000));
+        EXPECT_NEAR(plat::now_ms() - t1, c.cry, 40);
+
+        h.monster_battle_conclusion();
+        EXPECT_EQ(has_status(c.who, "Rlved"), c.relieved);
+        if (c.relieved) {
+            EXPECT_FALSE(said(c.who).empty());
+            ASSERT_TRUE(run_until([&] { return has_status(c.who, "Calm"); }, 5000));
+        } else {
+            EXPECT_TRUE(has_status(c.who, "Calm"));
+        }
+    }
+}
+
 // The join with both living: the runner goes to the other, five lines on
 // the second slot, and the pair walks on as one 17500 ms later. With the
 // eastern hunter dead: one line over the body, his room cleared, 3500 ms.

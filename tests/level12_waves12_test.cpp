@@ -211,19 +211,30 @@ TEST_F(Level12PairTest, ThePriestsHealAtAnAmuletAndSpareIt) {
 // visitor 2 stops at the near edge facing it, and the chain starts on
 // visitor 2's arrival while visitor 1 still walks.
 TEST_F(Level12PairTest, ThePairFacesEachOtherAcrossTheTrap) {
-    meet_trap(1, 7, "gear_of_death");
-    auto& s = gs();
-    for (int i : {1, 2}) set_facing(i, -1);
-    const plat::Bounds b = s.trap[7].image->bounds();
-    double v1_arrived = -1;
-    ASSERT_TRUE(run_until([&] {
-        if (v1_arrived < 0 && std::abs(s.enemy[1]->x - b.xMin) < 0.5 && facing(1) == +1) v1_arrived = plat::now_ms();
-        return v1_arrived >= 0 && call_time("approach.arrived") >= 0;
-    }, 10000));
-    EXPECT_LT(call_time("approach.arrived"), v1_arrived);
-    EXPECT_NEAR(s.enemy[2]->x, b.xMax, 0.5);
-    EXPECT_EQ(facing(2), -1);
-    EXPECT_EQ(s.enemy[1]->sequence(), "standby");
+    for (int f : {-1, +1}) {
+        SCOPED_TRACE(f);
+        TearDown();
+        SetUp();
+        meet_trap(1, 7, "gear_of_death");
+        auto& s = gs();
+        // The follower faces the other way until the walks start.
+        set_facing(1, f);
+        set_facing(2, -f);
+        const plat::Bounds b = s.trap[7].image->bounds();
+        const double far = f < 0 ? b.xMin : b.xMax, near = f < 0 ? b.xMax : b.xMin;
+        // Both come up to the trap from its near side.
+        s.enemy[1]->x = near - f * 10;
+        s.enemy[2]->x = near - f * 20;
+        double v1_arrived = -1;
+        ASSERT_TRUE(run_until([&] {
+            if (v1_arrived < 0 && std::abs(s.enemy[1]->x - far) < 0.5 && facing(1) == -f) v1_arrived = plat::now_ms();
+            return v1_arrived >= 0 && call_time("approach.arrived") >= 0;
+        }, 10000));
+        EXPECT_LT(call_time("approach.arrived"), v1_arrived);
+        EXPECT_NEAR(s.enemy[2]->x, near, 0.5);
+        EXPECT_EQ(facing(2), f);
+        EXPECT_EQ(s.enemy[1]->sequence(), "standby");
+    }
 }
 
 // Which chain a trap starts, by its name and the group's own record: a
