@@ -232,13 +232,22 @@ TEST_F(Level11SplitTest, ASkipInTheLastLinesEndHandsOverOnce) {
     ASSERT_TRUE(run_until([&] { return said(1) == level_11_lines::w2::kSplitUp; }, 60000));
     run_ms(5000);
     tap_skip();
-    // The line ends before the screen is black: the intro hands over, the
-    // skip finds it done and leaves the groups on their way.
-    ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 1000));
-    ASSERT_TRUE(run_until([&] { return !s.screen_fader; }, 2500));
-    EXPECT_NE(s.enemy[1]->x, W / 1.9);
-    EXPECT_TRUE(walking(1) || s.enemy_action_parallel[1]);
+    // The line ends before the screen is black: once the skip is under way
+    // the intro's own hand-over stands back, and nobody sets off in the dark.
+    const double t0 = plat::now_ms();
+    while (plat::now_ms() - t0 < 1900) {
+        ASSERT_FALSE(walking(1) || walking(3)) << "a group set off under the skip's black screen";
+        ASSERT_EQ(s.enemy_group_current_room[1], 0);
+        ASSERT_EQ(s.enemy_group_current_room[2], 0);
+        plat::step_frame();
+    }
+    // The skip hands over once, at its places, and both groups walk apart.
+    ASSERT_TRUE(run_until([&] { return !s.screen_fader; }, 500));
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
     EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 1000));
 }
 
 // The options later split waves use: no join while group 1 fights (its

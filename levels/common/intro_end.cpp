@@ -4,6 +4,7 @@
 
 #include "state/game_state.h"
 #include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
 
 namespace castle {
 
@@ -23,16 +24,18 @@ bool intro_under_way() {
     return s.skip_button && !s.screen_fader;
 }
 
-void intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by) {
+bool intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by) {
     auto& s = gs();
     // The start clears every group's room; a room written means a skip has
     // handed the group over already, and a black screen that one is coming.
     bool handed_over = false;
     for (const HandOverGroup& g : groups)
         handed_over = handed_over || (g.group >= 1 && g.group <= 2 && s.enemy_group_current_room[g.group] != 0);
-    if (by == HandOverBy::intro && (s.screen_fader || handed_over)) return;
+    if (by == HandOverBy::intro && (s.screen_fader || handed_over)) return false;
     plat::remove(s.skip_button);
     s.enemy_group_separated = groups.size() > 1;
+    // One group draws its way at the forks; groups apart keep to their facings.
+    s.enemy_movement_randomizer[1] = groups.size() == 1;
     s.blood_harvest_start = true;
     const std::array tables{&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
                             &s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel,
@@ -42,13 +45,14 @@ void intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by) {
         for (int i : g.members) {
             if (i < 1 || i > 6) continue;
             s.enemy_room_pos[i] = g.room;
+            if (g.facing != 0 && s.enemy[i]) set_facing(i, g.facing);
             auto& t = *tables[static_cast<size_t>(i - 1)];
             for (int k = 1; k <= 6; ++k) t[k] = k % 2 == 1;
         }
         s.enemy_group_current_room[g.group] = g.room;
-        s.enemy_movement_randomizer[g.group] = true;
         s.enemy_action_parallel[g.group] = true;
     }
+    return true;
 }
 
 void intro_end_stage_2(int n, HandOverBy by) {

@@ -12,11 +12,13 @@
 
 namespace castle {
 
-// A group as the intro hands it over: its members and the room they stand in.
+// A group as the intro hands it over: its members, the room they stand in,
+// and the way they turn to set off (0: as they stand).
 struct HandOverGroup {
     int group = 1;
     std::vector<int> members;
     int room = 3;
+    int facing = 0;
 };
 
 enum class HandOverBy { intro, skip };
@@ -29,8 +31,9 @@ bool intro_under_way();
 
 // The hand-over: the skip button goes, each group's members stand in its
 // room, the group's room is written, and the groups may take their first
-// step. By the intro, nothing once a skip is under way or has handed over.
-void intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by);
+// step; two groups walk apart, by their facings alone. By the intro, nothing
+// once a skip is under way or has handed over. True when it handed over.
+bool intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by);
 // One group, visitors 1..n, in room 3.
 void intro_end_stage_2(int n, HandOverBy by);
 

@@ -95,55 +95,14 @@ void SingleGroupController::frame(const WaveConfig& config) {
 // ---------------------------------------------------------------- intro skip
 
 void SingleGroupController::intro_skip(const WaveConfig& config) {
-    auto& s = gs();
-    if (!s.intro_skipped) return;
-    s.intro_skipped = false;
-    // A skip is honoured once, while the intro is under way.
-    if (!intro_under_way()) return;
-
-    Ref fader = plat::new_rect({}, layout::W / 2, layout::H / 2, layout::W, layout::H);
-    fader->fill = {0, 0, 0};
-    fader->alpha = 0;
-    fader->on_tap([](const plat::Event&) { return true; });
-    fader->on_touch([](const plat::Event&) { return true; });
-    s.screen_fader = fader;
     const int n = config.n;
-    const std::array<SkipPlace, 6> places = config.skip;
-    const bool skill_fx = config.skip_removes_skill_fx;
-    plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, n, places, skill_fx] {
-                            auto& st = gs();
-                            plat::remove(st.skip_button);
-                            for (int i = 1; i <= n; ++i) {
-                                const Ref& o = st.enemy[i];
-                                if (!o) continue;
-                                plat::cancel_tweens(o);
-                                plat::cancel(st.enemy_timer[i]);
-                                st.enemy_timer[i] = {};
-                                if (st.enemy_text[i]) boxes()->remove_textbox_enemy(i);
-                                o->y = kGroundY;
-                                show_sequence(o, "standby");
-                                // Magic bars exist for casters only.
-                                for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i],
-                                                       &st.enemy_magicbar_frame[i], &st.enemy_magicbar[i]})
-                                    if (*bar) {
-                                        plat::cancel_tweens(*bar);
-                                        (*bar)->alpha = 1;
-                                    }
-                            }
-                            // A cast cut short never reaches its end.
-                            if (skill_fx) plat::remove(st.enemy_skill_fx[1]);
-                            for (int i = 1; i <= n; ++i) {
-                                if (!st.enemy[i]) continue;
-                                st.enemy[i]->x = places[static_cast<size_t>(i - 1)].x;
-                                set_facing(i, places[static_cast<size_t>(i - 1)].facing);
-                            }
-                            plat::tween(fader, {.alpha = 0.0, .time = kFadeMs, .on_complete = [fader, n]() mutable {
-                                                    intro_end_stage_1(n);
-                                                    intro_end_stage_2(n, HandOverBy::skip);
-                                                    plat::remove(fader);
-                                                    plat::remove(gs().screen_fader);
-                                                }});
-                        }});
+    intro_skip_step({.n = n,
+                     .places = config.skip,
+                     .removes_skill_fx = config.skip_removes_skill_fx,
+                     .hand_over = [n] {
+                         intro_end_stage_1(n);
+                         intro_end_stage_2(n, HandOverBy::skip);
+                     }});
 }
 
 // ---------------------------------------------------------------- movement

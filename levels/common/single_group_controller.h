@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/wave_steps.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -23,11 +24,6 @@ struct WaveHandlers {
     std::function<void(int slot, int room)> trap_triggered;
     std::function<void()> trap_conclusion;
     std::function<void()> game_over;
-};
-
-struct SkipPlace {
-    double x = 0;
-    int facing = -1;
 };
 
 // How the controller picks the walkers of the group's next step.
@@ -66,7 +62,7 @@ struct WaveConfig {
 
 class SingleGroupController {
 public:
-    static constexpr double kFadeMs = 1000;
+    static constexpr double kFadeMs = IntroSkip::kFadeMs;
 
     // One frame of the wave.
     void frame(const WaveConfig& config);

@@ -16,31 +16,15 @@ void split_intro_climbed(const SplitIntroEnd& end) {
     }
 }
 
-void split_intro_hand_over(const SplitIntroEnd& end) {
-    auto& s = gs();
-    // The groups' rooms are written here and nowhere before (a wave starts
-    // with both at 0): a second hand-over finds them written.
-    if (s.enemy_group_current_room[1] != 0 || s.enemy_group_current_room[2] != 0) return;
-    split_intro_climbed(end);
-    s.enemy_group_separated = true;
-    plat::remove(s.skip_button);
+void split_intro_hand_over(const SplitIntroEnd& end, HandOverBy by) {
+    std::vector<HandOverGroup> groups;
     for (int g = 1; g <= 2; ++g)
-        for (int i : end.members[static_cast<size_t>(g)])
-            if (s.enemy[i]) set_facing(i, end.facing[static_cast<size_t>(g)]);
-    for (int i = 1; i <= end.n; ++i) s.enemy_room_pos[i] = 3;
-    s.enemy_group_current_room[1] = 3;
-    s.enemy_group_current_room[2] = 3;
-    s.blood_harvest_start = true;
-    s.enemy_movement_randomizer[1] = false;
-    const std::array tables{&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
-                            &s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel,
-                            &s.enemy5_body_collision_parallel, &s.enemy6_body_collision_parallel};
-    for (int i = 1; i <= end.n && i <= 6; ++i) {
-        auto& t = *tables[static_cast<size_t>(i - 1)];
-        for (int k = 1; k <= 6; ++k) t[k] = k % 2 == 1;
-    }
-    s.enemy_action_parallel[1] = true;
-    s.enemy_action_parallel[2] = true;
+        groups.push_back({.group = g,
+                          .members = end.members[static_cast<size_t>(g)],
+                          .room = 3,
+                          .facing = end.facing[static_cast<size_t>(g)]});
+    // A skip can come before the last climb's end: its taps come with it.
+    if (intro_hand_over(groups, by)) split_intro_climbed(end);
 }
 
 }  // namespace castle

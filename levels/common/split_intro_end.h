@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "levels/common/intro_end.h"
+
 namespace castle {
 
 struct SplitIntroEnd {
@@ -22,7 +24,7 @@ struct SplitIntroEnd {
 void split_intro_climbed(const SplitIntroEnd& end);
 // The hand-over, when the last line ends or a skip has faded back: the
 // skip button goes, the groups are apart, both stand in room 3 facing their
-// ways and take their first steps. Only the first call of a wave hands over.
-void split_intro_hand_over(const SplitIntroEnd& end);
+// ways and take their first steps. It comes once, as intro_hand_over says.
+void split_intro_hand_over(const SplitIntroEnd& end, HandOverBy by);
 
 }  // namespace castle

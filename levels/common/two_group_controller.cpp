@@ -172,50 +172,11 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- intro skip
 
 void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
-    auto& s = gs();
-    if (!s.intro_skipped) return;
-    s.intro_skipped = false;
-    if (s.screen_fader || !s.skip_button) return;
-
-    Ref fader = plat::new_rect({}, layout::W / 2, layout::H / 2, layout::W, layout::H);
-    fader->fill = {0, 0, 0};
-    fader->alpha = 0;
-    fader->on_tap([](const plat::Event&) { return true; });
-    fader->on_touch([](const plat::Event&) { return true; });
-    s.screen_fader = fader;
-    SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
-    const std::array<SkipPlace, 6> places = config.skip;
-    const bool skill_fx = config.skip_removes_skill_fx;
-    plat::tween(fader, {.alpha = 1.0, .time = kFadeMs, .on_complete = [fader, end, places, skill_fx] {
-                            auto& st = gs();
-                            // The intro handed over while the screen went black: its end stands.
-                            const bool intro_ended = !st.skip_button;
-                            plat::remove(st.skip_button);
-                            for (int i = 1; i <= end.n && !intro_ended; ++i) {
-                                const Ref& o = st.enemy[i];
-                                if (!o) continue;
-                                plat::cancel_tweens(o);
-                                plat::cancel(st.enemy_timer[i]);
-                                st.enemy_timer[i] = {};
-                                if (st.enemy_text[i]) boxes()->remove_textbox_enemy(i);
-                                o->y = kGroundY;
-                                show_sequence(o, "standby");
-                                for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i],
-                                                       &st.enemy_magicbar_frame[i], &st.enemy_magicbar[i]})
-                                    if (*bar) {
-                                        plat::cancel_tweens(*bar);
-                                        (*bar)->alpha = 1;
-                                    }
-                                o->x = places[static_cast<size_t>(i - 1)].x;
-                                set_facing(i, places[static_cast<size_t>(i - 1)].facing);
-                            }
-                            if (skill_fx && !intro_ended) plat::remove(st.enemy_skill_fx[1]);
-                            plat::tween(fader, {.alpha = 0.0, .time = kFadeMs, .on_complete = [fader, end]() mutable {
-                                                    split_intro_hand_over(end);
-                                                    plat::remove(fader);
-                                                    plat::remove(gs().screen_fader);
-                                                }});
-                        }});
+    const SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
+    intro_skip_step({.n = config.n,
+                     .places = config.skip,
+                     .removes_skill_fx = config.skip_removes_skill_fx,
+                     .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
 }
 
 // ---------------------------------------------------------------- movement

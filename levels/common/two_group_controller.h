@@ -65,7 +65,7 @@ struct SplitWaveConfig {
 
 class TwoGroupController {
 public:
-    static constexpr double kFadeMs = 1000;
+    static constexpr double kFadeMs = IntroSkip::kFadeMs;
 
     // One frame of the wave; `magic_attack_latch` is the level's one latch,
     // shared with its one-group waves.

@@ -56,7 +56,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
             const SplitIntroEnd end = *split;
             split_intro_climbed(end);
             show_sequence(gs().enemy[n], "standby");
-            script::run(final_lines, [end] { split_intro_hand_over(end); });
+            script::run(final_lines, [end] { split_intro_hand_over(end, HandOverBy::intro); });
             return;
         }
         intro_end_stage_1(n);

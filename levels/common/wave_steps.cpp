@@ -1,11 +1,14 @@
 #include "levels/common/wave_steps.h"
 
+#include "levels/common/intro_end.h"
 #include "levels/common/shell_bridge.h"
 #include "levels/common/wave_scope.h"
 #include "state/game_state.h"
+#include "support/castle_layout.h"
 #include "support/level_controller_shared_library.h"
 #include "support/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
+#include "support/visitor_rules.h"
 
 namespace castle {
 
@@ -16,6 +19,52 @@ std::shared_ptr<LevelControllerSharedLibrary> lib() {
 }
 
 }  // namespace
+
+void intro_skip_step(const IntroSkip& skip) {
+    auto& s = gs();
+    if (!s.intro_skipped) return;
+    s.intro_skipped = false;
+    // A skip is honoured once, while the intro is under way.
+    if (!intro_under_way()) return;
+
+    Ref fader = plat::new_rect({}, layout::W / 2, layout::H / 2, layout::W, layout::H);
+    fader->fill = {0, 0, 0};
+    fader->alpha = 0;
+    fader->on_tap([](const plat::Event&) { return true; });
+    fader->on_touch([](const plat::Event&) { return true; });
+    s.screen_fader = fader;
+    plat::tween(fader, {.alpha = 1.0, .time = IntroSkip::kFadeMs, .on_complete = [fader, skip] {
+                            auto& st = gs();
+                            plat::remove(st.skip_button);
+                            auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
+                            for (int i = 1; i <= skip.n; ++i) {
+                                const Ref& o = st.enemy[i];
+                                if (!o) continue;
+                                plat::cancel_tweens(o);
+                                plat::cancel(st.enemy_timer[i]);
+                                st.enemy_timer[i] = {};
+                                if (st.enemy_text[i]) boxes->remove_textbox_enemy(i);
+                                o->y = kGroundY;
+                                show_sequence(o, "standby");
+                                // Magic bars exist for casters only.
+                                for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i],
+                                                       &st.enemy_magicbar_frame[i], &st.enemy_magicbar[i]})
+                                    if (*bar) {
+                                        plat::cancel_tweens(*bar);
+                                        (*bar)->alpha = 1;
+                                    }
+                                o->x = skip.places[static_cast<size_t>(i - 1)].x;
+                                set_facing(i, skip.places[static_cast<size_t>(i - 1)].facing);
+                            }
+                            // A cast cut short never reaches its end.
+                            if (skip.removes_skill_fx) plat::remove(st.enemy_skill_fx[1]);
+                            plat::tween(fader, {.alpha = 0.0, .time = IntroSkip::kFadeMs, .on_complete = [fader, skip]() mutable {
+                                                    skip.hand_over();
+                                                    plat::remove(fader);
+                                                    plat::remove(gs().screen_fader);
+                                                }});
+                        }});
+}
 
 void magic_window_step(int n, bool latch_clears, bool& latch) {
     auto& s = gs();

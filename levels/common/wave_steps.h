@@ -1,11 +1,35 @@
-// Steps every wave controller takes alike, whatever its groups: the
-// player's magic window and the wave's end.
+// Steps every wave controller takes alike, whatever its groups: the intro
+// skip, the player's magic window and the wave's end.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace castle {
+
+// Where a visitor stands, and which way it faces, once a skip has cut the
+// intro short.
+struct SkipPlace {
+    double x = 0;
+    int facing = -1;
+};
+
+struct IntroSkip {
+    static constexpr double kFadeMs = 1000;
+    int n = 0;
+    std::array<SkipPlace, 6> places{};
+    // The skip takes away a spell effect still showing in enemy_skill_fx[1].
+    bool removes_skill_fx = false;
+    // The wave's own hand-over, once the screen has faded back.
+    std::function<void()> hand_over;
+};
+
+// The skip button's answer, once per intro: the screen fades to black, the
+// visitors' intro walks, timers and lines stop, they stand on the ground floor
+// at their places with their bars shown, the screen fades back and the wave's
+// hand-over runs. Does nothing unless a skip was asked while the intro runs.
+void intro_skip_step(const IntroSkip& skip);
 
 // The magic window: open while any of visitors 1..n attacks (the first
 // attack of the level clears the tap blockers and sets the latch), closed
