@@ -239,6 +239,25 @@ TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
     }
 }
 
+// The monster meets the western hunter in the frame the two meet each
+// other: its fight starts first and holds the join.
+TEST_F(Level12HuntersTest, AFightStartingAsTheyMeetHoldsTheJoin) {
+    enter();
+    summon(1, 7);
+    start_wave(3);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    auto& s = gs();
+    put_in(7, {1}, 1);
+    put_in(7, {2}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_TRUE(s.monster_battle_parallel[1]);
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(said(1), lines::w3::kPet);
+}
+
 // A join while the eastern hunter fights the monster is bookkeeping only;
 // the fight's end, raised for group 2 after the join, is answered by the
 // joined conclusion, so he does not stay in "Panic".

@@ -102,6 +102,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
         if (has_status(i, "Crazy")) l->enemy_crazy_parallel_function(i, config.scenario_module);
 
     if (config.order == SplitOrder::monster_first) monster(config);
+    else dispatch(config);
     join(config);
     intro_skip(config);
     if (s.screen_fader) s.screen_fader->to_front();
@@ -128,13 +129,18 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
 // ---------------------------------------------------------------- the monster
 
-void TwoGroupController::monster(const SplitWaveConfig& config) {
+void TwoGroupController::dispatch(const SplitWaveConfig& config) {
     auto& s = gs();
     auto l = lib();
-    l->monster_controller(config.n);
     if (s.enemy_alive_in_group[1].value_or(0) != 0) l->monster_battle_dispatch(1, config.wave, config.scenario_module);
     if (separated() && s.enemy_alive_in_group[2].value_or(0) != 0)
         l->monster_battle_dispatch(2, config.wave, config.scenario_module);
+}
+
+void TwoGroupController::monster(const SplitWaveConfig& config) {
+    auto& s = gs();
+    lib()->monster_controller(config.n);
+    if (config.order == SplitOrder::monster_first) dispatch(config);
     const auto& h = config.handlers.by_side;
     if (separated()) {
         for (int g = 1; g <= 2; ++g) {
