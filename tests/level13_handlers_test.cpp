@@ -585,3 +585,32 @@ TEST_F(Level13HandlersTest, TheGameOverInBothCastleSizes) {
 
 }  // namespace
 }  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+// A healing cast restores the caster's strength times the caster's own
+// maximum health, to the most hurt visitor below half; the leader alone
+// heals himself.
+TEST_F(Level13HandlersTest, AHealingCastRestoresAShareOfTheCastersMaximum) {
+    struct Case {
+        int wave;
+        int caster, hurt;
+        double restored;
+    };
+    for (const Case& c : {Case{2, 3, 1, 0.15 * 2000}, Case{2, 1, 2, 0.15 * 2500}, Case{4, 1, 1, 0.5 * 3000}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + ", caster " + std::to_string(c.caster));
+        TearDown();
+        SetUp();
+        hold_in_room_5(c.wave, {}, "Calm");
+        auto& s = gs();
+        for (int i = 1; i <= n_of(c.wave); ++i)
+            if (i != c.caster) s.enemy_currentMP[i] = 0.0;
+        s.enemy_currentHP[c.hurt] = 600.0;
+        ASSERT_TRUE(run_until([&] { return s.enemy_currentHP[c.hurt].value_or(0) != 600; }, 10000));
+        EXPECT_DOUBLE_EQ(s.enemy_currentHP[c.hurt].value_or(0), 600 + c.restored);
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
