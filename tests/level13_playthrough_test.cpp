@@ -60,7 +60,7 @@ protected:
             frame(n, seen);
             if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
-                spent += cast_wrath(n, seen);
+                spent += cast_wrath(n, [&] { frame(n, seen); });
             }
         }
         seen.won = s.game_state == "wave_result";
@@ -74,24 +74,6 @@ protected:
         EXPECT_GT(s.gold, gold);
         EXPECT_GE(s.magic_blood, std::min(999.0, blood - spent));
         return seen;
-    }
-    // Wrath on the living visitor with the least health; what it cost.
-    double cast_wrath(int n, Seen& seen) {
-        auto& s = gs();
-        int weakest = 0;
-        for (int i : living(n))
-            if (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)) weakest = i;
-        const Ref& button = lib()->spell_button(1);
-        if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return 0;
-        const double before = s.magic_blood;
-        const plat::Bounds b = button->bounds();
-        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-        frame(n, seen);
-        const Ref& v = s.enemy[weakest];
-        if (!v) return 0;
-        plat::inject_tap(v->x, v->y - 24);
-        frame(n, seen);
-        return std::max(0.0, before - s.magic_blood);
     }
     // After a result nothing of the wave runs on: no door, trap or attack in
     // the next half minute, however long its handlers' chains were.
@@ -109,12 +91,6 @@ protected:
         gs().gold = 5000;
         gs().magic_blood = 999;
         gs().skull = 999;
-    }
-    // The wave's result window: its Continue opens the build phase.
-    void next_wave() {
-        plat::inject_tap(W / 2, H / 2 + 140);
-        plat::step_frames(3);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
     }
 };
 
