@@ -1,5 +1,8 @@
 #include "levels/level_13/level_13_controller.h"
 
+#include <algorithm>
+#include <array>
+
 #include "support/castle_layout.h"
 
 namespace castle {
