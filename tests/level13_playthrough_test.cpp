@@ -5,6 +5,7 @@
 // the level's end. And a level lost: the leader left alone reaches the lord.
 #include <set>
 
+#include "combat/amulet_records.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level13_fixture.h"
 
@@ -169,6 +170,37 @@ TEST_F(Level13PlaythroughTest, TheLeaderLeftAloneReachesTheLordAndTheLevelIsLost
     plat::inject_tap(W / 2, H / 2);
     plat::step_frames(2);
     EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+}  // namespace
+}  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+// The hunters' spells, fixed by slot, strike an amulet they attack with
+// their own strength: fire 200, ice 135, lightning 170 (not their 85 to
+// 100 of a blow).
+TEST_F(Level13PlaythroughTest, TheHuntersSpellsStrikeTheAmulet) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    s.wave_number = 2;
+    start();
+    run_ms(1500);
+    tap_skip();
+    std::set<double> blows;
+    double before = -1;
+    ASSERT_TRUE(run_until([&] {
+        const auto& health = amulet_healthbar(1).health;
+        if (health && before >= 0 && *health < before) blows.insert(before - *health);
+        before = health ? *health : -1;
+        return s.amulet_bounds_cleared[1];
+    }, 300000)) << wave_stand();
+    // Casts that land in one frame strike together.
+    const std::set<double> spells = {200, 135, 170, 200 + 135, 200 + 170, 135 + 170, 200 + 135 + 170};
+    bool spell = false;
+    for (double b : blows) spell = spell || spells.count(b);
+    EXPECT_TRUE(spell) << ::testing::PrintToString(blows);
 }
 
 }  // namespace
