@@ -11,6 +11,7 @@
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_11/level_11_hookup.h"
 #include "levels/level_12/level_12_hookup.h"
+#include "levels/level_13/level_13_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"
@@ -73,6 +74,7 @@ void register_scenes() {
     register_level_10();
     register_level_11();
     register_level_12();
+    register_level_13();
 }
 
 void boot(const Options& o) {
