@@ -178,6 +178,49 @@ TEST_F(Level12PairTest, MourningTimesByKindAndSurvivor) {
     }
 }
 
+// The trap conclusion by who lives: both, the first time in the wave (the
+// long exchange) and after (one 2000 ms line); a survivor whose partner fell
+// elsewhere walks on at once; one who has mourned walks on at once next time.
+TEST_F(Level12PairTest, TrapConclusionBranches) {
+    struct Case {
+        int wave;
+        const char* what;
+        double ms;  // until the pair walks on
+    };
+    const Case cases[] = {
+        {1, "first", 21000}, {2, "first", 15500}, {1, "later", 2000}, {2, "later", 2000},
+        {1, "elsewhere", 0}, {2, "mourned", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.wave) + " " + c.what);
+        TearDown();
+        SetUp();
+        release_by_skip(c.wave);
+        put_group_in(7, 2);
+        auto& s = gs();
+        const std::string what = c.what;
+        if (what == "later") s.trap_destroyed[1] = true;
+        if (what == "elsewhere" || what == "mourned") {
+            kill({2});
+            plat::step_frame();
+            if (what == "elsewhere") s.enemy_room_pos[2] = 6;
+            else s.enemy_room_pos[2].reset();
+        }
+        for (int i : {1, 2})
+            if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+        const double t = plat::now_ms();
+        controller()->config(c.wave).handlers.trap_conclusion();
+        if (c.ms == 0) {
+            EXPECT_TRUE(has_status(1, "Calm"));
+            EXPECT_TRUE(said(1).empty());
+            continue;
+        }
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 30000));
+        EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
+        EXPECT_TRUE(s.trap_destroyed[1]);
+    }
+}
+
 // The priests attacking an amulet: a hurt one's healing gives it back 0.15
 // of its most health at once, and the amulet wears by their blows only.
 TEST_F(Level12PairTest, ThePriestsHealAtAnAmuletAndSpareIt) {
