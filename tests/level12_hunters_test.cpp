@@ -292,6 +292,24 @@ TEST_F(Level12HuntersTest, TheJoinedCryReplacesAShownLineAndItsTimer) {
     EXPECT_NE(said(1), lines::w3::kReunion[1]);
 }
 
+// The crazy battle: the western hunter's pending line is cut, he panics
+// and cries for 1400 ms, and the crazed one is sent at him.
+TEST_F(Level12HuntersTest, TheCrazyBattleCutsThePendingLine) {
+    apart_in(7);
+    put_in(9, {2}, 2);
+    auto& s = gs();
+    script::run({script::line(1, script::says("..."), {.ms = 9000, .slot = 1})});
+    s.enemy_status[2] = "Crazy";
+    ctl()->split_wave(3).handlers.crazy_battle();
+    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(said(1), lines::w3::kWhatAreYouDoing);
+    const double t = plat::now_ms();
+    ASSERT_TRUE(run_until([] { return said(1).empty(); }, 3000));
+    EXPECT_NEAR(plat::now_ms() - t, 1400, 40);
+    run_ms(8000);
+    EXPECT_TRUE(said(1).empty()) << "the cut line's timer is gone";
+}
+
 // Flags of a group of one come only while its visitor lives: a trap at 0
 // with its visitor dead in the room, or a fight whose visitor fell,
 // concludes nothing for that group.
