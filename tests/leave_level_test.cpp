@@ -12,6 +12,7 @@
 #include "tests/support/level10_fixture.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/level12_fixture.h"
 
 namespace castle::testing {
 namespace {
@@ -168,6 +169,7 @@ protected:
 using LeaveLevel1 = LeaveLevel<Level1Test>;
 using LeaveLevel10 = LeaveLevel<Level10Test>;
 using LeaveLevel11 = LeaveLevel<Level11Test>;
+using LeaveLevel12 = LeaveLevel<Level12Test>;
 
 TEST_F(LeaveLevel1, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
     auto cases = common_cases();
@@ -197,7 +199,21 @@ TEST_F(LeaveLevel11, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
         cases.push_back({w + "a speech box open", wave, {}, speech_box_open});
         cases.push_back({w + "the game-over picture fading in", wave, {}, game_over_fading});
     }
+    cases.push_back({"the wardens apart", 3, {}, [](LeaveLevel&) {
+                         return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
+                     }});
     expect_left_as_entered(11, cases);
+}
+
+TEST_F(LeaveLevel12, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
+    auto cases = common_cases();
+    cases.push_back({"the hunters apart", 3, {}, [](LeaveLevel&) {
+                         return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
+                     }});
+    cases.push_back({"the hunters' reunion", 3, {}, [](LeaveLevel&) {
+                         return !gs().enemy_group_separated && has_status(1, "Rlvd");
+                     }});
+    expect_left_as_entered(12, cases);
 }
 
 // ---------------------------------------------------------------- again and again

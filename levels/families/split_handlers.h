@@ -34,6 +34,9 @@ struct JoinSpec {
     // Once a runner has taken the last of group 2 for its target, the
     // runners after it take the same.
     bool target_carries = false;
+    // The runner turns to the meeting point before it runs and, there,
+    // faces its partner (the way the body lies when it is dead).
+    bool runner_faces_meeting = false;
 };
 // The groups become one (group 2's visitors take id 1 and are counted into
 // group 1, a crazed one too, as it walks with them from now on). While the
