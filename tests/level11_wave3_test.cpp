@@ -281,6 +281,39 @@ INSTANTIATE_TEST_SUITE_P(Deaths, Level11Wave3Rally,
                                            Rally{"all_but_the_first", {2, 3, 4, 5}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The joined group at a trap, one to five living: where each stands once
+// all have arrived, having come facing left (near: the right edge; far: the left;
+// out: 20 beyond the far edge; in: 20 short of the near one).
+TEST_F(Level11Wave3Test, TheJoinedPlacementsByHowManyLive) {
+    enum P { near, far, out, in };
+    const std::vector<std::vector<P>> posts = {
+        {near}, {far, near}, {far, far, near}, {far, out, near, in}, {far, out, near, in, out}};
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " living");
+        TearDown();
+        SetUp();
+        release_wave_3();
+        auto& s = gs();
+        joined_in(7);
+        Who dead;
+        for (int i = n + 1; i <= 5; ++i) dead.push_back(i);
+        kill(dead);
+        plat::step_frame();
+        record_calls();
+        build_trap(1, 7, "death_spike");
+        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }, 8000));
+        // Before the close-in of a first trap (its line and a second).
+        run_ms(3000);
+        const plat::Bounds b = s.trap[1].image->bounds();
+        for (int i = 1; i <= n; ++i) {
+            const P p = posts[static_cast<size_t>(n - 1)][static_cast<size_t>(i - 1)];
+            const double x = p == near ? b.xMax : p == far ? b.xMin : p == out ? b.xMin - 20 : b.xMax + 20;
+            EXPECT_NEAR(s.enemy[i]->x, x, 1) << "warden " << i;
+            EXPECT_EQ(facing(i), p == near || p == in ? -1 : +1) << "warden " << i;
+        }
+    }
+}
+
 // The joined spring: left with one member by the line's end, the trap still
 // works and the survivor attacks it.
 TEST_F(Level11Wave3Test, AJoinedSpringLeftWithOneMemberStillAttacks) {
@@ -624,9 +657,12 @@ TEST_F(Level11Wave3Test, WonAfterAJoinWithSpikesAndAnImp) {
     summon(kImp, 6);
     s.wave_number = 2;
     const double gold = s.gold;
+    const double blood = s.magic_blood;
     const Seen seen = play_wave(5, true);
     ASSERT_TRUE(seen.won) << wardens();
     EXPECT_TRUE(seen.joined);
+    EXPECT_NE(s.magic_blood, blood);
+    EXPECT_EQ(s.game_state, "wave_result");
     EXPECT_TRUE(seen.killed_by.count("death_spike"));
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
