@@ -3,6 +3,7 @@
 // only the joined group speaks at a trap or an amulet, and group 2's mourner
 // over a fallen partner. Role 1 is the lead of a chain: the lone survivor,
 // the group's first living member, or the joined group's first living.
+#include "levels/families/handlers_single_2.h"
 #include "levels/level_11/level_11_handler_data.h"
 #include "levels/level_11/level_11_lines_3_4.h"
 
@@ -14,51 +15,10 @@ using namespace family;
 namespace l = level_11_lines::w3;
 constexpr double kWrap = 240;
 
-Chain joined_chains(std::initializer_list<Chain> parts) {
-    Chain c;
-    for (const Chain& p : parts) c.insert(c.end(), p.begin(), p.end());
-    return c;
-}
-
-// The close-in before the strike, by how many live when it begins: those
-// standing off the edges step up to them (with five the second, fourth and
-// fifth; with four the second and fourth; with three the second, already
-// there), and the last of them starts the strike. Whoever died meanwhile
-// stays out of the count; the rest strike all the same, one survivor too.
-Beat close_in() {
-    return own([](const std::shared_ptr<Episode>& e) -> script::Step {
-        return [e](const script::Next& next) {
-            const int m = gs().enemy_alive_in_group[1].value_or(0);
-            Chain c;
-            if (m >= 5) {
-                for (int role : {2, 4})
-                    c.push_back(own([role](const std::shared_ptr<Episode>& ep) {
-                        return script::launch(steps_of({step_in(role)}, ep));
-                    }));
-                c.push_back(step_in(5));
-            } else if (m == 4) {
-                c.push_back(own([](const std::shared_ptr<Episode>& ep) {
-                    return script::launch(steps_of({step_in(2)}, ep));
-                }));
-                c.push_back(step_in(4));
-            } else if (m == 3) {
-                c.push_back(step_in(2));
-            }
-            play(c, e, next);
-        };
-    });
-}
-
 // ---------------------------------------------------------------- joined
 
 ApproachSpec joined_approach(bool amulet) {
-    ApproachSpec a;
-    a.members = {1, 2, 3, 4, 5};
-    a.copy_opener_facing = true;
-    a.lone_anim = script::Anim::walk_if_not;
-    a.group_anim = script::Anim::walk;
-    // With three, the first two both stop at the far edge.
-    a.second_far_out = false;
+    ApproachSpec a = as_one_approach({1, 2, 3, 4, 5});
     // At an amulet the fifth waits short of the near edge beside the fourth.
     a.fifth_near_in = amulet;
     return a;
@@ -68,14 +28,14 @@ CountingWaveData joined_wave() {
     CountingWaveData w;
     TrapReactionSpec& r = w.trap_reaction;
     r.approach = joined_approach(false);
-    const Chain spring = {close_in(), trap_room(), strike()};
+    const Chain spring = {close_in_as_they_stand(), trap_room(), strike()};
     for (int k = 2; k <= 5; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
-        chains[kFirstOrdinary] = joined_chains({{door(), line(1, said(l::kWatchOut)), reveal(), pause()}, spring});
-        chains[kLaterOrdinary] = joined_chains({{door(), pause(), reveal(), pause()}, spring});
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kWatchOut)), reveal(), pause()}, spring});
+        chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
         chains[kFirstHarvest] =
-            joined_chains({{line(1, said(l::kSickBastard), 3500, 0, kWrap), door(), harvest_seen()}, spring});
-        chains[kLaterHarvest] = joined_chains({{door()}, spring});
+            concat({{line(1, said(l::kSickBastard), 3500, 0, kWrap), door(), harvest_seen()}, spring});
+        chains[kLaterHarvest] = concat({{door()}, spring});
     }
     // A lone survivor says nothing and shuts the door at once.
     for (int i = 1; i <= 5; ++i) {
@@ -92,7 +52,7 @@ CountingWaveData joined_wave() {
     a.approach = joined_approach(true);
     for (int k = 2; k <= 5; ++k)
         a.by_count[static_cast<size_t>(k)][kFirstAmulet] = a.by_count[static_cast<size_t>(k)][kLaterAmulet] = {
-            line(1, said(l::kGiveAHand), 3500, 0), close_in(), attack()};
+            line(1, said(l::kGiveAHand), 3500, 0), close_in_as_they_stand(), attack()};
     for (int i = 1; i <= 5; ++i)
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     w.amulet_conclusion.n = 5;
@@ -188,16 +148,7 @@ TrioWaveData group1_wave() {
 
 // ---------------------------------------------------------------- group 2: two
 
-ApproachSpec group2_approach() {
-    ApproachSpec a;
-    a.members = {4, 5};
-    a.group = 2;
-    a.pair_rule_at_lure = true;
-    a.copy_opener_facing = false;
-    a.lure_slot = 4;
-    a.lone_lure_in_own_slot = true;
-    return a;
-}
+ApproachSpec group2_approach() { return pair_approach(4, 5, 2); }
 
 PairWaveData group2_wave() {
     PairWaveData w;
