@@ -180,7 +180,8 @@ void crazy_battle(const CrazyBattleSpec& spec) {
         show_sequence(s.enemy[i], "standby");
         const Say& cry = spec.cry[static_cast<size_t>(i)];
         const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i].value_or("")) : cry.text;
-        script::run({script::shout(i, script::says(words), {.ms = spec.cry_ms, .slot = i})});
+        script::run({script::shout(
+            i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.cry_wrap[static_cast<size_t>(i)]})});
     }
     const int opener = s.enemy_group_door_opener[1].value_or(0);
     for (int i : spec.gather)

@@ -53,6 +53,7 @@ double reunion_target(int runner, int speaker, const std::vector<int>& group2);
 struct CrazyBattleSpec {
     std::vector<int> group1;           // ascending
     std::array<Say, 7> cry{};          // by visitor
+    std::array<double, 7> cry_wrap{};  // by visitor; 0: on one line
     double cry_ms = 1400;
     // Who runs to the door opener, in this order (living, not the opener).
     std::vector<int> gather;

@@ -253,6 +253,7 @@ SplitWaveData make_wave_3() {
     c.cry[1] = said(l::kCrazyHorror);
     c.cry[2] = said(l::kCrazyStop);
     c.cry[3] = said(l::kCrazyWorried);
+    c.cry_wrap[3] = kWrap;
     c.gather = {3, 2};
     return w;
 }
