@@ -702,5 +702,30 @@ TEST_F(Level11Wave3Test, LostByGroupTwoAtTheLordWhileGroupOneWalksOn) {
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 
+// The gold counter comes up over the destroyed room when group 1 (or the
+// joined group) finds the lord, not when group 2 does.
+TEST_F(Level11Wave3Test, TheGoldComesToTheFrontForGroupOnesLossOnly) {
+    for (int g : {1, 2}) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        TearDown();
+        SetUp();
+        release_wave_3();
+        auto& s = gs();
+        const Ref gold = s.gold_background;
+        ASSERT_TRUE(gold);
+        s.game_over_parallel[g] = true;
+        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+        const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+        ASSERT_TRUE(room);
+        ASSERT_EQ(gold->parent().get(), room->parent().get());
+        const auto& kids = gold->parent()->children();
+        auto at = [&](const Ref& o) {
+            return std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == o.get(); }) -
+                   kids.begin();
+        };
+        EXPECT_EQ(at(gold) > at(room), g == 1);
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
