@@ -153,6 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TrapForm{"group_2_lone", {5}, 2, 5, 1000, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Group 2's pair is started by the leader at the far edge; a follower who
+// arrives after the strike has begun keeps attacking.
+TEST_F(Level11Wave3Test, GroupTwosLateFollowerKeepsAttacking) {
+    release_wave_3();
+    auto& s = gs();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(7, {4, 5}, 2);
+    build_trap(1, 7, "death_spike");
+    const plat::Bounds b = s.trap[1].image->bounds();
+    for (int i : {4, 5}) set_facing(i, +1);
+    s.enemy[4]->x = b.xMin - 20;
+    s.enemy[5]->x = b.xMin - 260;
+    record_calls();
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 12000));
+    EXPECT_LT(s.enemy[5]->x, b.xMin - 1) << "still on his way";
+    run_ms(6000);
+    EXPECT_NEAR(s.enemy[5]->x, b.xMin, 1) << wardens();
+    EXPECT_EQ(s.enemy[5]->sequence(), "attack");
+}
+
 TEST_F(Level11Wave3Test, APairThatLosesAMemberInItsWaitSpringsTheTrapAlone) {
     release_wave_3();
     auto& s = gs();
