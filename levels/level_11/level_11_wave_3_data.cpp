@@ -6,6 +6,7 @@
 #include "levels/families/handlers_single_2.h"
 #include "levels/level_11/level_11_handler_data.h"
 #include "levels/level_11/level_11_lines_3_4.h"
+#include "support/visitor_rules.h"
 
 namespace castle::level_11 {
 
@@ -150,6 +151,16 @@ TrioWaveData group1_wave() {
 
 ApproachSpec group2_approach() { return pair_approach(4, 5, 2); }
 
+// The follower stands as the leader starts the pair's step, even while he
+// is still sliding to his edge.
+Beat follower_stands() {
+    return own([](const std::shared_ptr<Episode>& e) {
+        return script::act([e] {
+            if (const int v = e->visitor(2); is_alive(v)) show_sequence(gs().enemy[v], "standby");
+        });
+    });
+}
+
 PairWaveData group2_wave() {
     PairWaveData w;
     TrapReactionSpec& r = w.trap_reaction;
@@ -163,9 +174,10 @@ PairWaveData group2_wave() {
         lone[kLaterHarvest] = {door(), strike()};
     }
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = pair[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
-    pair[kFirstHarvest] = {door(), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), strike()};
+    pair[kFirstOrdinary] = pair[kLaterOrdinary] = {follower_stands(), door(),      pause(), reveal(),
+                                                   pause(),           trap_room(), strike()};
+    pair[kFirstHarvest] = {follower_stands(), door(), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {follower_stands(), door(), strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
     t.pair = {4, 5};
