@@ -1,0 +1,31 @@
+#include "levels/level_15/level_15_controller.h"
+
+#include "levels/level_15/level_15_lines.h"
+#include "support/castle_layout.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = layout::W;
+namespace lines = level_15_lines;
+
+}  // namespace
+
+WaveConfig Level15Controller::wave_config(int wave) {
+    WaveConfig s;
+    s.wave = wave;
+    s.scenario_module = Level15Scenario::kModule;
+    // The lone soldier keeps to rooms and slots 1 to 15, and the magic
+    // latch, once set, stays set.
+    s.n = 1;
+    s.last_words[0] = lines::w1::kLastWords;
+    s.skip = {SkipPlace{W / 1.9, -1}};
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    return s;
+}
+
+std::optional<SplitWaveConfig> Level15Controller::split_config(int) { return std::nullopt; }
+
+}  // namespace castle

@@ -1,0 +1,14 @@
+// Level 15's data for the handler families: what each wave's visitors say
+// and do at traps, amulets, the monster and the game over. Each table is
+// made once and lives as long as the program.
+#pragma once
+
+#include "levels/families/handlers_single_2.h"
+#include "levels/families/single_handlers.h"
+
+namespace castle::level_15 {
+
+// Wave 1, the soldier alone.
+const family::SingleHandlersSpec& wave_1();
+
+}  // namespace castle::level_15
