@@ -128,13 +128,15 @@ struct Level13Cases : Level13Test {
     }
 };
 
-// The lone soldier's intro writes the rooms 3500 ms before its end.
+// The soldiers' intros wrote the rooms 3500 ms before their ends.
 struct Level15Cases : Level15Test {
     static constexpr int kLevel = 15;
     static std::vector<Case> cases() {
         return {
             {"a killer pendulum in room 3, wave 1", 1, {17, 18, 19}, 2, 3},
             {"an amulet in room 3, wave 1", 1, {3, 18, 19}, 0, 0},
+            {"a blood harvest in room 3, wave 3", 3, {17, 18, 19}, 10, 3},
+            {"an amulet in room 3, wave 3", 3, {3, 18, 19}, 0, 0},
         };
     }
 };

@@ -91,3 +91,22 @@ TEST_F(Level15PlaythroughTest, TheLoneSoldierLeftAloneReachesTheLord) { lost_at_
 
 }  // namespace
 }  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+TEST_F(Level15PlaythroughTest, TheTwoSoldiersKilledOnTheirWay) {
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    build(kDeathSpike, 8);
+    build(kDeathSpike, 11);
+    summon(kHeadless, 6);
+    gs().wave_number = 2;
+    ASSERT_TRUE(play_wave(2, true)) << wave_stand();
+    EXPECT_EQ(gs().wave_number, 3);
+}
+
+TEST_F(Level15PlaythroughTest, TheTwoSoldiersLeftAloneReachTheLord) { lost_at_the_lord(3); }
+
+}  // namespace
+}  // namespace castle::testing

@@ -205,9 +205,9 @@ void run_wave_setup(const WaveSetupData& config) {
         const Ref o = s.enemy[i];
         const double target = config.visitors[static_cast<size_t>(i - 1)].target_x;
         plat::tween(o, {.x = target,
-                        .time = horizontal_distance(o, target) / kIntroSpeed,
+                        .time = horizontal_distance(o, target) / config.walk_in_speed,
                         .delay = 1000.0 + 1000.0 * i,
-                        .on_start = [o] { show_sequence(o, "walk"); },
+                        .on_start = [o, look = config.walk_in_sequence] { show_sequence(o, look); },
                         .on_complete = [intro, i] { intro->arrived(i); }});
     }
 }

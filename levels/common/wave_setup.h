@@ -11,6 +11,7 @@
 #include "levels/common/script.h"
 #include "levels/common/split_intro_end.h"
 #include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
 
 namespace castle {
 
@@ -62,6 +63,9 @@ struct WaveSetupData {
     // sheets, genders and kinds (no two visitors share one while there are
     // enough).
     std::vector<Look> looks;
+    // The walk-in's pace and look (soldiers run in).
+    double walk_in_speed = kIntroSpeed;
+    std::string walk_in_sequence = "walk";
     // Said once the last visitor has walked in; the climbs follow.
     script::Steps dialogue;
     // Visitor 1's look when it has walked in: "standby" played, or the first

@@ -16,6 +16,16 @@ WaveConfig Level15Controller::wave_config(int wave) {
     WaveConfig s;
     s.wave = wave;
     s.scenario_module = Level15Scenario::kModule;
+    if (wave == 3) {
+        // The two soldiers: every room and slot scanned, the latch cleared
+        // whenever the window closes.
+        s.n = 2;
+        s.last_words = {lines::w3::kLastWords[0], lines::w3::kLastWords[1]};
+        s.skip = {SkipPlace{W / 2, -1}, SkipPlace{W / 2.2, -1}};
+        s.scan_limit = 20;
+        s.latch_clears = true;
+        return s;
+    }
     // The lone soldier keeps to rooms and slots 1 to 15, and the magic
     // latch, once set, stays set.
     s.n = 1;

@@ -10,5 +10,7 @@ namespace castle::level_15 {
 
 // Wave 1, the soldier alone.
 const family::SingleHandlersSpec& wave_1();
+// Wave 3, the two soldiers.
+const family::PairWaveData& wave_3();
 
 }  // namespace castle::level_15

@@ -10,6 +10,7 @@ using namespace family;
 
 WaveHandlers Level15Scenario::handlers(int wave) {
     if (wave == 1) return handlers_single_1(level_15::wave_1(), game_over_screen);
+    if (wave == 3) return handlers_single_2(level_15::wave_3(), game_over_screen);
     return {};
 }
 
@@ -17,6 +18,7 @@ SplitWaveHandlers Level15Scenario::split_handlers(int) { return {}; }
 
 void Level15Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) single_monster_alarm(level_15::wave_1());
+    if (wave == 3 && group == 0) single_2_monster_battle(level_15::wave_3());
 }
 
 void Level15Scenario::remove_gameover_screen() {
