@@ -10,6 +10,7 @@
 #include "levels/level_1/level_1_hookup.h"
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_11/level_11_hookup.h"
+#include "levels/level_14/level_14_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"
@@ -71,6 +72,7 @@ void register_scenes() {
     register_level_1();
     register_level_10();
     register_level_11();
+    register_level_14();
 }
 
 void boot(const Options& o) {

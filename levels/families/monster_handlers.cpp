@@ -174,14 +174,16 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
         }));
         const bool waits = spec.waits_for_group1;
-        script::run(std::move(steps), [s, d, g, waits] {
+        const bool calm_mourner = spec.calm_mourner;
+        script::run(std::move(steps), [s, d, g, waits, calm_mourner] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
             turn(s);
             clear_room(d);
             if (waits) {
                 auto& st = gs();
                 if (st.enemy_alive_in_group[1].value_or(0) != 0) {
-                    // It stays "Sad" by the body until the groups meet.
+                    // It stays by the body until the groups meet.
+                    if (calm_mourner && is_alive(s)) st.enemy_status[s] = "Calm";
                     st.group2_waits_for_join = true;
                     return;
                 }

@@ -1,0 +1,40 @@
+#include "levels/level_14/level_14_controller.h"
+
+#include "levels/level_14/level_14_lines.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = layout::W;
+namespace lines = level_14_lines;
+
+}  // namespace
+
+WaveConfig Level14Controller::wave_config(int wave) {
+    WaveConfig s;
+    s.wave = wave;
+    s.scenario_module = Level14Scenario::kModule;
+    return s;
+}
+
+std::optional<SplitWaveConfig> Level14Controller::split_config(int wave) {
+    if (wave != 1) return std::nullopt;
+    SplitWaveConfig s;
+    s.wave = wave;
+    s.n = 4;
+    s.members = {{{}, {1, 2}, {3, 4}}};
+    s.last_words = last_words_of(lines::w1::kSplit.last_words);
+    s.casters = {1};
+    s.crazy_polled = {3, 4};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
+    // A crazed visitor does not speak for its group at the join.
+    s.join_speaker_not_crazy = true;
+    s.scenario_module = Level14Scenario::kModule;
+    s.own_step = keep_quitter_bubble;
+    s.skip_at_black = remove_quitter;
+    return s;
+}
+
+}  // namespace castle

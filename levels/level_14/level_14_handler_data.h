@@ -1,0 +1,18 @@
+// Level 14's data for the handler families: what each wave's visitors say
+// and do at traps, amulets, the monster and the game over. Each table is
+// made once and lives as long as the program.
+#pragma once
+
+#include "levels/families/split_wave.h"
+#include "levels/level_14/level_14_lines.h"
+
+namespace castle::level_14 {
+
+// Wave 1, the priest and his acolytes in two groups of two.
+const family::SplitWaveData& wave_1();
+
+// One wave of two groups of two from its lines; a group-2 mourner of the
+// monster stands "Calm" while it waits for the join where asked.
+family::SplitWaveData make_split_wave(const level_14_lines::SplitLines& lines, bool calm_mourner);
+
+}  // namespace castle::level_14

@@ -1,0 +1,141 @@
+// What level 14's visitors say: every line of the level, by wave and event.
+// Lines without a wrap width carry their own line breaks. "{k}" is visitor
+// k's name.
+#pragma once
+
+#include <array>
+
+namespace castle::level_14_lines {
+
+// The lines of a wave of two groups of two, the same scenes in both split
+// waves.
+struct SplitLines {
+    std::array<const char*, 4> last_words;
+    // Trap reactions apart: the lone follower at a first harvest, the
+    // pair's lead at a first trap, a later one, a first harvest.
+    std::array<const char*, 3> lone_harvest;  // [1], [2]: by group
+    std::array<const char*, 3> pair_first, pair_later, pair_harvest;
+    // The joined group's: first trap, first harvest (a group, one alone).
+    const char* joined_trap;
+    const char* joined_harvest;
+    const char* joined_harvest_lone;
+    // Trap conclusions apart.
+    const char* g1_first_talk;
+    const char* g1_lead_mourns;
+    const char* g1_follower_mourns;
+    const char* g2_first_talk;
+    const char* g2_lead_mourns_waiting;  // group 1 still lives
+    const char* g2_lead_mourns_alone;
+    const char* g2_follower_mourns_waiting;
+    const char* g2_follower_mourns_alone;
+    // The joined trap conclusion.
+    const char* joined_pair_first_2, *joined_pair_first_1;
+    const char* joined_pair_later_1, *joined_pair_later_2;
+    const char* joined_lone_first, *joined_lone_later;
+    const char* joined_none_pair, *joined_none_lone;
+    // Amulets apart: [g] the lead alone, the follower alone, the pair.
+    std::array<const char*, 3> amulet_lead, amulet_follower, amulet_pair;
+    const char* joined_amulet;
+    const char* g1_amulet_mourns;
+    const char* g2_amulet_waiting;
+    const char* g2_amulet_alone;
+    const char* joined_amulet_pair_2, *joined_amulet_pair_1;
+    const char* joined_amulet_later;
+    const char* joined_amulet_lone;
+    // Monster battles.
+    std::array<const char*, 4> monster_cries;
+    const char* g1_monster_talk;
+    const char* g1_lead_monster_mourns;
+    const char* g1_follower_monster_mourns;
+    const char* g2_monster_talk;
+    const char* g2_lead_monster_mourns, *g2_lead_monster_waiting;
+    const char* g2_follower_monster_mourns, *g2_follower_monster_waiting;
+    const char* joined_monster_fallen_2, *joined_monster_fallen_1;
+    const char* joined_monster_lone;
+    const char* joined_monster_relief;
+    // Locked doors, the join, the crazed visitor, the game over.
+    const char* g1_locked;
+    const char* g2_locked;
+    std::array<const char*, 3> join_all, join_some;
+    const char* join_none;
+    std::array<const char*, 2> crazy_cries;
+    std::array<const char*, 4> game_over;
+};
+
+// ================================================================ wave 1: the priest, his acolytes and the one who quits
+
+namespace w1 {
+
+// The intro: visitor 5 argues with the priest and quits; line 9 sends the
+// others off in two groups.
+inline constexpr const char* kQuitterDoubts = "Father, are we truly going in there? They say no one comes back out.";
+inline constexpr const char* kPriestFaith = "Have faith. The Light walks with us.";
+inline constexpr const char* kQuitterFear = "The Light didn't help the last ones. I heard the screams from the village.";
+inline constexpr const char* kPriestDuty = "We are sworn to cleanse this castle. Will you break your vows?";
+inline constexpr const char* kQuitterVows = "Vows won't keep me alive. I didn't sign up to die for a sermon!";
+inline constexpr const char* kPriestWarning = "Walk away now and you walk away from the Church for good.";
+inline constexpr const char* kQuitterLeaves = "Then I'm done with it! Find yourself another fool!";
+inline constexpr const char* kPriestAfter = "Coward... Let him run. The rest of you, with me.";
+inline constexpr const char* kSplitUp = "{2}, you follow me. {3}, {4}, search the other wing together. Be careful.";
+
+inline constexpr SplitLines kSplit = {
+    .last_words = {"Light... forgive me...", "Father, help!", "AAAARGH!", "No, no, NO!"},
+    .lone_harvest = {"", "What is this place?!", "Th-the walls are bleeding!"},
+    .pair_first = {"", "Stay close. Something stirs here.", "What was that sound?"},
+    .pair_later = {"", "Another one!", "Not again!"},
+    .pair_harvest = {"", "This room reeks of sin...", "Is this... blood?!"},
+    .joined_trap = "Everyone, stand fast!",
+    .joined_harvest = "Light preserve us, this room is alive!",
+    .joined_harvest_lone = "No... not this...",
+    .g1_first_talk = "Father, what was that thing?",
+    .g1_lead_mourns = "Rest now, my child. I will finish what we came for.",
+    .g1_follower_mourns = "Father! No... I'll go on alone.",
+    .g2_first_talk = "The demon's traps are everywhere. We must warn the others.",
+    .g2_lead_mourns_waiting = "{4}! Wake up! ...What do I do now?",
+    .g2_lead_mourns_alone = "{4}!",
+    .g2_follower_mourns_waiting = "I have to find the Father and the others...",
+    .g2_follower_mourns_alone = "No!",
+    .joined_pair_first_2 = "No! Stay with us!",
+    .joined_pair_first_1 = "Pray for their soul later. Now we press on!",
+    .joined_pair_later_1 = "Curse this castle!",
+    .joined_pair_later_2 = "W-we can still do this...",
+    .joined_lone_first = "Am I the only one left?",
+    .joined_lone_later = "I will not turn back now!",
+    .joined_none_pair = "Is everyone unhurt? Good. Keep moving.",
+    .joined_none_lone = "The Light shields me still.",
+    .amulet_lead = {"", "An unholy charm. It must be destroyed.", "What is that cursed thing?"},
+    .amulet_follower = {"", "That thing reeks of the demon!", "I'll smash it!"},
+    .amulet_pair = {"", "A demon's charm! Break it!", "Careful, it's cursed!"},
+    .joined_amulet = "An unholy relic! Destroy it, all of you!",
+    .g1_amulet_mourns = "Forgive me... I will avenge you.",
+    .g2_amulet_waiting = "I can't... I can't go on alone!",
+    .g2_amulet_alone = "No, no, no!",
+    .joined_amulet_pair_2 = "Hold on! Don't leave us!",
+    .joined_amulet_pair_1 = "Their sacrifice will not be in vain.",
+    .joined_amulet_later = "Steady, all of you. Keep your faith.",
+    .joined_amulet_lone = "I alone remain... so be it.",
+    .monster_cries = {"A demon!", "Father, look out!", "What IS that?!", "Light protect us!"},
+    .g1_monster_talk = "Was that one of the lord's beasts?",
+    .g1_lead_monster_mourns = "It took you... I swear it will pay.",
+    .g1_follower_monster_mourns = "Father... I'll finish our work, I promise.",
+    .g2_monster_talk = "We survived... barely. Let's find the Father.",
+    .g2_lead_monster_mourns = "No!",
+    .g2_lead_monster_waiting = "I can't move... somebody, help...",
+    .g2_follower_monster_mourns = "Huh?",
+    .g2_follower_monster_waiting = "What do I do? Father, where are you?",
+    .joined_monster_fallen_2 = "Not another one!",
+    .joined_monster_fallen_1 = "Mourn later. We end this evil now!",
+    .joined_monster_lone = "I will not yield to that beast!",
+    .joined_monster_relief = "It's gone... Praise the Light.",
+    .g1_locked = "Who shut this door? Open it at once!",
+    .g2_locked = "It's locked! Father?",
+    .join_all = {"There you are! Are you hurt?", "We're fine, Father.", "Good. From here on, we stay together."},
+    .join_some = {"Where is the other one?", "The castle took them...", "Then we fight on for them. Come."},
+    .join_none = "All lost... Light give me strength to go on.",
+    .crazy_cries = {"Snap out of it, child!", "What's wrong with you?!"},
+    .game_over = {"The demon's chamber...", "Is that his coffin?", "It's so cold here...", "Huh?"},
+};
+
+}  // namespace w1
+
+}  // namespace castle::level_14_lines

@@ -1,0 +1,131 @@
+// Level 14's scenario module: its clean-up, and the set-up and intro of
+// each wave.
+#include "levels/common/wave_setup.h"
+#include "levels/level_14/level_14_lines.h"
+#include "levels/level_14/level_14_scenario.h"
+#include "support/textbox_creator.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace lines = level_14_lines;
+constexpr double W = layout::W;
+constexpr int kQuitter = Level14Scenario::kQuitter;
+constexpr double kRunSpeed = 0.14;
+constexpr double kRunOffX = -15;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
+
+std::vector<Look> sheets_of(const std::string& kind, const std::string& sprite_name, const std::string& letters) {
+    std::vector<Look> v;
+    int k = 1;
+    for (char c : letters) v.push_back({kind + "/" + kind + "_type_" + std::string(1, c) + ".png", "male", sprite_name, k++});
+    return v;
+}
+
+// The quitter's last word: it turns and runs off the left edge, the line
+// up until the run ends; then it is gone, bubble and all.
+Step run_off(Words words) {
+    return [words = std::move(words)](const Next& next) {
+        auto& s = gs();
+        const Ref o = s.enemy[kQuitter];
+        if (!o) {
+            next();
+            return;
+        }
+        auto tb = boxes();
+        tb->remove_textbox_enemy(kQuitter);
+        s.enemy_text[kQuitter] = speech_text(kQuitter, words.resolve(), 240);
+        tb->textbox_enemy(kQuitter);
+        set_facing(kQuitter, -1);
+        plat::tween(o, {.x = kRunOffX,
+                        .time = horizontal_distance(o, kRunOffX) / kRunSpeed,
+                        .on_start = [o] { show_sequence(o, "run"); },
+                        .on_complete = [next] {
+                            remove_quitter();
+                            next();
+                        }});
+    };
+}
+
+}  // namespace
+
+void keep_quitter_bubble() {
+    auto& s = gs();
+    const Ref& o = s.enemy[kQuitter];
+    const Ref& box = s.enemy_textbox[kQuitter];
+    const Ref& arrow = s.dialogue_arrow[kQuitter];
+    if (!o || !box) return;
+    box->x = o->x;
+    if (arrow) box->y = arrow->bounds().yMin - box->height() / 2;
+    if (s.enemy_text[kQuitter]) {
+        s.enemy_text[kQuitter]->x = box->x + 2;
+        s.enemy_text[kQuitter]->y = box->y - 1;
+    }
+    if (arrow) arrow->x = o->x;
+}
+
+void remove_quitter() {
+    auto& s = gs();
+    if (Ref o = s.enemy[kQuitter]) {
+        plat::cancel_tweens(o);
+        plat::remove(s.enemy[kQuitter]);
+    }
+    if (s.enemy_text[kQuitter] || s.enemy_textbox[kQuitter]) boxes()->remove_textbox_enemy(kQuitter);
+}
+
+// ---------------------------------------------------------------- wave 1: the priest, his acolytes and the one who quits
+
+void Level14Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w;
+    w.scenario = "wave_1";
+    w.sheet_options = enemy_sheet_options_100;
+    w.wrath_damage = 0.12;
+    w.shock_damage = 0.06;
+    w.paralyzer_time = 4000;
+    w.slash_chance = 5;
+    VisitorData priest{"priest", "male", 2500, 110, kAllFive, {}, 'c', "fist", W / 1.9};
+    priest.magicpointmax = 100;
+    priest.skill_draw = {4};  // healing
+    priest.skill_damage = 0.15;
+    priest.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+    auto acolyte = [](double hp, double atk, double x) {
+        return VisitorData{"acolyte", "male", hp, atk, kAllFive, {}, 'a', "fist", x};
+    };
+    w.visitors = {priest, acolyte(1500, 100, W / 2.05), acolyte(1700, 90, W / 2.2), acolyte(1900, 80, W / 2.2 - 40)};
+    w.walkers = {acolyte(0, 0, W / 2.2 - 80)};
+    // The priest's sheet and the acolytes' dealt apart: the quitter wears
+    // the acolyte sheet the others left.
+    w.look_sets = {{sheets_of("priest", "priest", "abc"), {1}},
+                   {sheets_of("acolyte", "acolyte", "abcd"), {2, 3, 4, kQuitter}}};
+    const LineOpts slot_1{.ms = 4500, .slot = 1, .wrap = 240};
+    w.dialogue = {
+        line(kQuitter, says(l::kQuitterDoubts), slot_1),
+        line(1, says(l::kPriestFaith), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(kQuitter, says(l::kQuitterFear), slot_1),
+        line(1, says(l::kPriestDuty), slot_1),
+        line(kQuitter, says(l::kQuitterVows), slot_1),
+        line(1, says(l::kPriestWarning), slot_1),
+        run_off(says(l::kQuitterLeaves)),
+        line(1, says(l::kPriestAfter), {.ms = 3500, .slot = 1, .wrap = 240}),
+    };
+    w.climbs = {
+        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
+    };
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level14Scenario::memory_cleanup() { modules_.release(); }
+
+}  // namespace castle
