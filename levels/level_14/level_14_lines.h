@@ -1,6 +1,7 @@
 // What level 14's visitors say: every line of the level, by wave and event.
-// Lines without a wrap width carry their own line breaks. "{k}" is visitor
-// k's name.
+// Lines without a wrap width carry their own line breaks. In the intro
+// "{k}" is visitor k's name; in the handlers' lines it names role k of the
+// scene (a mourner's {2}: the one it mourns).
 #pragma once
 
 #include <array>
@@ -91,8 +92,8 @@ inline constexpr SplitLines kSplit = {
     .g1_lead_mourns = "Rest now, my child. I will finish what we came for.",
     .g1_follower_mourns = "Father! No... I'll go on alone.",
     .g2_first_talk = "The demon's traps are everywhere. We must warn the others.",
-    .g2_lead_mourns_waiting = "{4}! Wake up! ...What do I do now?",
-    .g2_lead_mourns_alone = "{4}!",
+    .g2_lead_mourns_waiting = "{2}! Wake up! ...What do I do now?",
+    .g2_lead_mourns_alone = "{2}!",
     .g2_follower_mourns_waiting = "I have to find the Father and the others...",
     .g2_follower_mourns_alone = "No!",
     .joined_pair_first_2 = "No! Stay with us!",
