@@ -1,4 +1,4 @@
-// Level 14's wave 1 played headless as a player plays it: amulets placed,
+// Level 14's split waves played headless as a player plays it: amulets placed,
 // traps built, the intro skipped, wrath cast on the attackers; won by the
 // traps and the spells once the groups have met, and lost to a group that
 // reaches the lord while the other walks on.
@@ -63,31 +63,37 @@ protected:
     }
 };
 
-TEST_F(Level14PlayTest, WaveOneWonGasForEachGroupTheJoinSpikesAndWrath) {
-    auto& s = gs();
-    enter_and_place_amulets(6, 8, 14);
-    s.gold = 20000;
-    build(kCrazyGas, 2);
-    build(kCrazyGas, 4);
-    build(kDeathSpike, 12);
-    build(kDeathSpike, 16);
-    build(kDeathSpike, 17);
-    s.gold = 1000;
-    const double gold = s.gold;
-    const double blood = s.magic_blood;
-    const Seen w = play_wave(true, 600000);
-    ASSERT_TRUE(w.won) << s.game_state;
-    EXPECT_GE(w.trap_kills, 1);
-    EXPECT_TRUE(w.healed) << "the priest heals in the fights";
-    EXPECT_TRUE(w.joined);
-    EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
-    EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
-    EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
-    EXPECT_GT(s.gold, gold);
-    EXPECT_NE(s.magic_blood, blood);
-    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
+TEST_F(Level14PlayTest, SplitWavesWonGasForEachGroupTheJoinSpikesAndWrath) {
+    for (int wave : {1, 2}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter_and_place_amulets(6, 8, 14);
+        s.gold = 20000;
+        build(kCrazyGas, 2);
+        build(kCrazyGas, 4);
+        build(kDeathSpike, 12);
+        build(kDeathSpike, 16);
+        build(kDeathSpike, 17);
+        s.gold = 1000;
+        s.wave_number = wave - 1;
+        const double gold = s.gold;
+        const double blood = s.magic_blood;
+        const Seen w = play_wave(true, 600000);
+        ASSERT_TRUE(w.won) << s.game_state;
+        EXPECT_TRUE(w.joined);
+        EXPECT_GE(w.trap_kills, 1);
+        EXPECT_TRUE(w.healed) << "the priests heal in the fights";
+        EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
+        EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_GT(s.gold, gold);
+        EXPECT_NE(s.magic_blood, blood);
+        for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
+    }
 }
 
 TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {

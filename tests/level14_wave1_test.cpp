@@ -193,8 +193,9 @@ TEST_F(Level14Wave1Test, ASkipAtEachPhaseOfTheIntroGivesOneEndState) {
     }
 }
 
-TEST_F(Level14Wave1Test, LevelFourteenStartsWaveOneOnlyAndStaysShutInTheSelection) {
+TEST_F(Level14Wave1Test, LevelFourteenStartsWavesOneAndTwoAndStaysShutInTheSelection) {
     EXPECT_TRUE(wave_code_ready(14, 1));
+    EXPECT_TRUE(wave_code_ready(14, 2));
     EXPECT_FALSE(wave_code_ready(14, 4));
     EXPECT_FALSE(level_playable(14));
 }

@@ -28,6 +28,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
     script::Steps dialogue, climbs, final_lines;
     std::string first_sequence;
     bool first_plays = true;
+    std::vector<int> facing_left;
     std::optional<SplitIntroEnd> split;
 
     void arrived(int i) {
@@ -37,6 +38,8 @@ struct Intro : std::enable_shared_from_this<Intro> {
             set_facing(1, -1);
         } else {
             show_sequence(o, "standby");
+            for (int k : facing_left)
+                if (k == i) set_facing(i, -1);
         }
         if (i == last) {
             auto self = shared_from_this();
@@ -228,6 +231,7 @@ void run_wave_setup(const WaveSetupData& config) {
     intro->final_lines = config.final_lines;
     intro->first_sequence = config.first_arrival_sequence;
     intro->first_plays = config.first_arrival_plays;
+    intro->facing_left = config.arrive_facing_left;
     intro->split = config.split;
     for (int i = 1; i <= made; ++i) {
         const Ref o = s.enemy[i];

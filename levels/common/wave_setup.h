@@ -89,6 +89,8 @@ struct WaveSetupData {
     // frame of another sequence.
     std::string first_arrival_sequence = "standby";
     bool first_arrival_plays = true;
+    // Who turns left on arriving (visitor 1 always does).
+    std::vector<int> arrive_facing_left;
     // The climbs after the talk; empty: one after another from visitor 1,
     // each fading its bars in once it is up.
     script::Steps climbs;

@@ -10,6 +10,9 @@ namespace castle::level_14 {
 
 // Wave 1, the priest and his acolytes in two groups of two.
 const family::SplitWaveData& wave_1();
+// Wave 2, the demon hunters and the priests; group 2's mourner of the
+// monster stands "Calm" while it waits.
+const family::SplitWaveData& wave_2();
 
 // One wave of two groups of two from its lines; a group-2 mourner of the
 // monster stands "Calm" while it waits for the join where asked.

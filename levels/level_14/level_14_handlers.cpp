@@ -11,12 +11,14 @@ using namespace family;
 WaveHandlers Level14Scenario::handlers(int) { return {}; }
 
 SplitWaveHandlers Level14Scenario::split_handlers(int wave) {
-    if (wave != 1) return {};
-    return split_wave_handlers(level_14::wave_1(), game_over_screen);
+    if (wave == 1) return split_wave_handlers(level_14::wave_1(), game_over_screen);
+    if (wave == 2) return split_wave_handlers(level_14::wave_2(), game_over_screen);
+    return {};
 }
 
 void Level14Scenario::monster_battle(int wave, int group) {
     if (wave == 1) split_monster_battle(level_14::wave_1(), group);
+    if (wave == 2) split_monster_battle(level_14::wave_2(), group);
 }
 
 void Level14Scenario::remove_gameover_screen() {

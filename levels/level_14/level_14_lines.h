@@ -51,13 +51,15 @@ struct SplitLines {
     const char* g2_monster_talk;
     const char* g2_lead_monster_mourns, *g2_lead_monster_waiting;
     const char* g2_follower_monster_mourns, *g2_follower_monster_waiting;
+    double g2_follower_monster_ms;
     const char* joined_monster_fallen_2, *joined_monster_fallen_1;
     const char* joined_monster_lone;
     const char* joined_monster_relief;
     // Locked doors, the join, the crazed visitor, the game over.
     const char* g1_locked;
     const char* g2_locked;
-    std::array<const char*, 3> join_all, join_some;
+    // Three lines (the last one longer), or four of one length.
+    std::array<const char*, 4> join_all, join_some;
     const char* join_none;
     std::array<const char*, 2> crazy_cries;
     std::array<const char*, 4> game_over;
@@ -124,19 +126,95 @@ inline constexpr SplitLines kSplit = {
     .g2_lead_monster_waiting = "I can't move... somebody, help...",
     .g2_follower_monster_mourns = "Huh?",
     .g2_follower_monster_waiting = "What do I do? Father, where are you?",
+    .g2_follower_monster_ms = 4000,
     .joined_monster_fallen_2 = "Not another one!",
     .joined_monster_fallen_1 = "Mourn later. We end this evil now!",
     .joined_monster_lone = "I will not yield to that beast!",
     .joined_monster_relief = "It's gone... Praise the Light.",
     .g1_locked = "Who shut this door? Open it at once!",
     .g2_locked = "It's locked! Father?",
-    .join_all = {"There you are! Are you hurt?", "We're fine, Father.", "Good. From here on, we stay together."},
-    .join_some = {"Where is the other one?", "The castle took them...", "Then we fight on for them. Come."},
+    .join_all = {"There you are! Are you hurt?", "We're fine, Father.", "Good. From here on, we stay together.", nullptr},
+    .join_some = {"Where is the other one?", "The castle took them...", "Then we fight on for them. Come.", nullptr},
     .join_none = "All lost... Light give me strength to go on.",
     .crazy_cries = {"Snap out of it, child!", "What's wrong with you?!"},
     .game_over = {"The demon's chamber...", "Is that his coffin?", "It's so cold here...", "Huh?"},
 };
 
 }  // namespace w1
+
+// ================================================================ wave 2: the hunters and the priests
+
+namespace w2 {
+
+inline constexpr const char* kHuntersArrive = "So this is the demon lord's lair. Smaller than I pictured.";
+inline constexpr const char* kPriestsWarn = "Do not mock it, hunter. Our brothers were lost in these halls.";
+inline constexpr const char* kHuntersPaid = "Your Church pays us to kill demons, not to fear them.";
+inline constexpr const char* kPriestsPray = "Then we will pray for the demon's end, and for yours.";
+inline constexpr const char* kHuntersSplit = "Keep your prayers. We take the left wing, you take the right.";
+inline constexpr const char* kPriestsAgree = "As you wish. The Light guide you.";
+inline constexpr const char* kFollowMe = "Stay sharp and follow me, {2}.";
+
+inline constexpr SplitLines kSplit = {
+    .last_words = {"Impossible...!", "Damn this place!", "Light... receive me...", "Forgive me, Lord!"},
+    .lone_harvest = {"", "What kind of devilry is this?!", "The walls... they weep blood!"},
+    .pair_first = {"", "Heads up. Something's moving.", "Did you hear that?"},
+    .pair_later = {"", "Again? Bring it on!", "Light, not again!"},
+    .pair_harvest = {"", "This room is feeding on something...", "This is an altar of blood!"},
+    .joined_trap = "Watch out, all of you!",
+    .joined_harvest = "Blood magic! Stay on your guard!",
+    .joined_harvest_lone = "Not this again...",
+    .g1_first_talk = "Cheap tricks. This demon hides behind its toys.",
+    .g1_lead_mourns = "You were the best partner I ever had. I'll get it for you.",
+    .g1_follower_mourns = "I'll finish the job. I swear it.",
+    .g2_first_talk = "Traps in a house of evil. The hunters must be warned.",
+    .g2_lead_mourns_waiting = "{2}... I must find the hunters, I cannot do this alone.",
+    .g2_lead_mourns_alone = "{2}...",
+    .g2_follower_mourns_waiting = "I will find the others. Rest in the Light.",
+    .g2_follower_mourns_alone = "No!",
+    .joined_pair_first_2 = "No! Not like this!",
+    .joined_pair_first_1 = "Grieve later. Kill the demon first!",
+    .joined_pair_later_1 = "This castle is cursed!",
+    .joined_pair_later_2 = "K-keep going... we have to.",
+    .joined_lone_first = "Am I all that's left?",
+    .joined_lone_later = "I won't leave without its head!",
+    .joined_none_pair = "Everyone still standing? Good. Onward.",
+    .joined_none_lone = "Still alive. Onward.",
+    .amulet_lead = {"", "A cursed trinket. I'll break it.", "An evil charm! It must be cleansed."},
+    .amulet_follower = {"", "Looks like demon work. Smash it!", "Such a vile thing..."},
+    .amulet_pair = {"", "A demon's charm. Break it!", "Careful, it's cursed!"},
+    .joined_amulet = "That relic reeks of the demon! Destroy it!",
+    .g1_amulet_mourns = "I'll make it pay for this...",
+    .g2_amulet_waiting = "I... I can't face this alone!",
+    .g2_amulet_alone = "Light, no!",
+    .joined_amulet_pair_2 = "Hold on! Stay with us!",
+    .joined_amulet_pair_1 = "Don't let it break us. Keep going!",
+    .joined_amulet_later = "Steady now. We're nearly there.",
+    .joined_amulet_lone = "Alone, then. So be it.",
+    .monster_cries = {"There you are, beast!", "Finally, a real fight!", "An abomination!", "Light, shield us!"},
+    .g1_monster_talk = "Not bad for a pet. Its master will be worse.",
+    .g1_lead_monster_mourns = "It got you... I'll skin that beast myself.",
+    .g1_follower_monster_mourns = "Damn it! I'll finish this for both of us.",
+    .g2_monster_talk = "We live, by the Light's grace. Let us find the hunters.",
+    .g2_lead_monster_mourns = "No...",
+    .g2_lead_monster_waiting = "The hunters... I must wait for the hunters...",
+    .g2_follower_monster_mourns = "Why...?",
+    .g2_follower_monster_waiting = "Rest now, brother. I will wait for the others.",
+    .g2_follower_monster_ms = 3500,
+    .joined_monster_fallen_2 = "It killed them!",
+    .joined_monster_fallen_1 = "Then we kill the evil behind it, now!",
+    .joined_monster_lone = "I will not fall to a beast!",
+    .joined_monster_relief = "It's gone. Keep moving.",
+    .g1_locked = "Priests! Open this door, now!",
+    .g2_locked = "Something waits behind this door...",
+    .join_all = {"You're both alive. Good.", "By the Light's grace. And you?", "Still hunting. Stay close to us now.",
+                 "Gladly. The Light is stronger together."},
+    .join_some = {"Where's your friend?", "The evil took him. Please, stay close to us.",
+                  "Won't working with us anger your God?", "God will understand."},
+    .join_none = "Both priests gone... then I hunt alone.",
+    .crazy_cries = {"Get a grip, priest!", "He's lost his mind!"},
+    .game_over = {"Is this his chamber?", "A coffin. How fitting.", "Such cold here...", "Light, protect me..."},
+};
+
+}  // namespace w2
 
 }  // namespace castle::level_14_lines

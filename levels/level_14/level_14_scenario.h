@@ -20,10 +20,10 @@ public:
     static constexpr int kQuitter = 5;
     Level14Scenario() = default;
 
-    // The waves' set-ups. Waves 2 to 4 have none yet: their start is not
+    // The waves' set-ups. Waves 3 and 4 have none yet: their start is not
     // offered.
     void wave_1();
-    void wave_2() {}
+    void wave_2();
     void wave_3() {}
     void wave_4() {}
 

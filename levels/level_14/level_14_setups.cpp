@@ -21,11 +21,19 @@ const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker"
 
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
 
-std::vector<Look> sheets_of(const std::string& kind, const std::string& sprite_name, const std::string& letters) {
+// A kind's sheets, a = 1 on: "dir/file_type_a.png" and on.
+std::vector<Look> sheets_of(const std::string& dir, const std::string& file, const std::string& sprite_name,
+                            const std::string& letters) {
     std::vector<Look> v;
     int k = 1;
-    for (char c : letters) v.push_back({kind + "/" + kind + "_type_" + std::string(1, c) + ".png", "male", sprite_name, k++});
+    for (char c : letters) v.push_back({dir + "/" + file + "_type_" + std::string(1, c) + ".png", "male", sprite_name, k++});
     return v;
+}
+
+// The last of four steps up to where the third climbed, then climbs.
+Steps climbs_of_four() {
+    return {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+            walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
 }
 
 // The quitter's last word: it turns and runs off the left edge, the line
@@ -102,8 +110,8 @@ void Level14Scenario::wave_1() {
     w.walkers = {acolyte(0, 0, W / 2.2 - 80)};
     // The priest's sheet and the acolytes' dealt apart: the quitter wears
     // the acolyte sheet the others left.
-    w.look_sets = {{sheets_of("priest", "priest", "abc"), {1}},
-                   {sheets_of("acolyte", "acolyte", "abcd"), {2, 3, 4, kQuitter}}};
+    w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
+                   {sheets_of("acolyte", "acolyte", "acolyte", "abcd"), {2, 3, 4, kQuitter}}};
     const LineOpts slot_1{.ms = 4500, .slot = 1, .wrap = 240};
     w.dialogue = {
         line(kQuitter, says(l::kQuitterDoubts), slot_1),
@@ -115,11 +123,50 @@ void Level14Scenario::wave_1() {
         run_off(says(l::kQuitterLeaves)),
         line(1, says(l::kPriestAfter), {.ms = 3500, .slot = 1, .wrap = 240}),
     };
-    w.climbs = {
-        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
-    };
+    w.climbs = climbs_of_four();
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the demon hunters and the priests
+
+void Level14Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupData w;
+    w.scenario = "wave_2";
+    w.sheet_options = enemy_sheet_options_100;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    auto caster = [](const char* name, double hp, double atk, double x, double mp, int spell, double damage) {
+        VisitorData v{name, "male", hp, atk, kAllFive, {}, 'c', "fist", x};
+        v.magicpointmax = mp;
+        v.skill_draw = {spell};
+        v.skill_damage = damage;
+        return v;
+    };
+    // Lightning and ice for the hunters, healing for the priests.
+    w.visitors = {caster("demon_hunter", 2400, 85, W / 1.9, 240, 3, 200),
+                  caster("demon_hunter", 2600, 95, W / 2.05, 220, 2, 135),
+                  caster("priest", 2500, 110, W / 2.2, 100, 4, 0.15),
+                  caster("priest", 2300, 130, W / 2.2 - 40, 120, 4, 0.15)};
+    w.look_sets = {{sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {1, 2}},
+                   {sheets_of("priest", "priest", "priest", "abc"), {3, 4}}};
+    w.arrive_facing_left = {2};
+    const LineOpts slot_1{.slot = 1, .wrap = 240};
+    w.dialogue = {
+        line(1, says(l::kHuntersArrive), slot_1),
+        line(3, says(l::kPriestsWarn), {.slot = 3, .wrap = 240}),
+        line(1, says(l::kHuntersPaid), slot_1),
+        line(4, says(l::kPriestsPray), slot_1),
+        line(1, says(l::kHuntersSplit), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kPriestsAgree), slot_1),
+    };
+    w.climbs = climbs_of_four();
+    // The hunter turns to his partner for the last word.
+    w.final_lines = {face({2}, +1), line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 260})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
 }

@@ -119,8 +119,8 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
         mc.pair_talk = {line(1, said(w.g2_monster_talk), 3500, 0, kWrap)};
         mc.mourning[3] = {line(1, said(w.g2_lead_monster_mourns))};
         mc.mourning_waiting[3] = {line(1, said(w.g2_lead_monster_waiting), 3500, 0, kWrap)};
-        mc.mourning[4] = {line(1, said(w.g2_follower_monster_mourns), 4000)};
-        mc.mourning_waiting[4] = {line(1, said(w.g2_follower_monster_waiting), 4000, 0, kWrap)};
+        mc.mourning[4] = {line(1, said(w.g2_follower_monster_mourns), w.g2_follower_monster_ms)};
+        mc.mourning_waiting[4] = {line(1, said(w.g2_follower_monster_waiting), w.g2_follower_monster_ms, 0, kWrap)};
     } else {
         mc.pair_talk = {line(1, said(w.g1_monster_talk), 3500, 0, kWrap)};
         mc.mourning[1] = {line(1, said(w.g1_lead_monster_mourns), 3500, 0, kWrap)};
@@ -219,10 +219,14 @@ SplitWaveData make_split_wave(const SplitLines& w, bool calm_mourner) {
     JoinSpec& j = d.join;
     j.group1 = {1, 2};
     j.group2 = {3, 4};
-    j.all_alive = {line(1, said(w.join_all[0]), 3500, 1), line(2, said(w.join_all[1]), 3500, 2, kWrap),
-                   line(1, said(w.join_all[2]), 4500, 1, kWrap)};
-    j.some_alive = {line(1, said(w.join_some[0]), 3500, 1), line(2, said(w.join_some[1]), 3500, 2, kWrap),
-                    line(1, said(w.join_some[2]), 4500, 1, kWrap)};
+    // The speaker and group 2's first living by turns.
+    auto talk = [](const std::array<const char*, 4>& words) {
+        Chain c = {line(1, said(words[0]), 3500, 1), line(2, said(words[1]), 3500, 2, kWrap)};
+        if (!words[3]) return concat({c, {line(1, said(words[2]), 4500, 1, kWrap)}});
+        return concat({c, {line(1, said(words[2]), 3500, 1), line(2, said(words[3]), 3500, 2, kWrap)}});
+    };
+    j.all_alive = talk(w.join_all);
+    j.some_alive = talk(w.join_some);
     j.none_alive = {line(1, said(w.join_none), 3500, 1, kWrap)};
     CrazyBattleSpec& c = d.crazy_battle;
     c.group1 = {1, 2};
@@ -234,6 +238,11 @@ SplitWaveData make_split_wave(const SplitLines& w, bool calm_mourner) {
 
 const SplitWaveData& wave_1() {
     static const SplitWaveData w = make_split_wave(level_14_lines::w1::kSplit, false);
+    return w;
+}
+
+const SplitWaveData& wave_2() {
+    static const SplitWaveData w = make_split_wave(level_14_lines::w2::kSplit, true);
     return w;
 }
 

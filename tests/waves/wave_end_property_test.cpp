@@ -29,6 +29,7 @@ const WaveRow kWaves[] = {
     {1, 4, &register_level_1},   {10, 1, &register_level_10}, {10, 2, &register_level_10},
     {10, 3, &register_level_10}, {10, 4, &register_level_10}, {11, 1, &register_level_11},
     {11, 2, &register_level_11}, {14, 1, &register_level_14},
+    {14, 2, &register_level_14},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
