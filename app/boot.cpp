@@ -10,6 +10,8 @@
 #include "levels/level_1/level_1_hookup.h"
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_11/level_11_hookup.h"
+#include "levels/level_12/level_12_hookup.h"
+#include "levels/level_13/level_13_hookup.h"
 #include "levels/level_14/level_14_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
@@ -72,6 +74,8 @@ void register_scenes() {
     register_level_1();
     register_level_10();
     register_level_11();
+    register_level_12();
+    register_level_13();
     register_level_14();
 }
 

@@ -130,8 +130,10 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
             }
         }
         if (!best) return;
+        // The caster's strength is a share of its own maximum health.
+        const double restored = s.enemy_skill_damage[i].value_or(0) * s.enemy_healthpointmax[i].value_or(0);
         const double max = s.enemy_healthpointmax[best].value_or(0);
-        s.enemy_currentHP[best] = std::min(max, s.enemy_currentHP[best].value_or(0) + s.enemy_skill_damage[i].value_or(0) * max);
+        s.enemy_currentHP[best] = std::min(max, s.enemy_currentHP[best].value_or(0) + restored);
         plat::load_module<EnemySkillController>(EnemySkillController::kModule)
             ->enemy_skill_function(i, s.enemy[best]->x, s.enemy[best]->y);
     } else if (battles_[std::clamp(g, 1, 2)].on && monster_here() &&

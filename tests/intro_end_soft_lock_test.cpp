@@ -5,6 +5,7 @@
 
 #include "levels/common/intro_end.h"
 #include "tests/support/level10_fixture.h"
+#include "tests/support/level13_fixture.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {
@@ -112,9 +113,22 @@ struct Level10Cases : Level10Test {
     static std::vector<Case> cases() { return {{"a blood harvest in room 3, wave 1", 1, {17, 18, 19}, 10, 3}}; }
 };
 
+// The rooms of the acolytes' intro used to be written before their last
+// line, the leader's before his vow.
+struct Level13Cases : Level13Test {
+    static constexpr int kLevel = 13;
+    static std::vector<Case> cases() {
+        return {
+            {"a killer pendulum in room 3, wave 1", 1, {17, 18, 19}, 2, 3},
+            {"a blood harvest in room 3, wave 3", 3, {17, 18, 19}, 10, 3},
+            {"an amulet in room 3, wave 4", 4, {3, 18, 19}, 0, 0},
+        };
+    }
+};
+
 template <class T>
 using SoftLockTest = SoftLock<T>;
-using Levels = ::testing::Types<Level1Cases, Level10Cases>;
+using Levels = ::testing::Types<Level1Cases, Level10Cases, Level13Cases>;
 TYPED_TEST_SUITE(SoftLockTest, Levels);
 
 TYPED_TEST(SoftLockTest, AnObjectInTheEntryRoomEndsTheWave) {

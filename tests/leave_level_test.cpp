@@ -11,6 +11,7 @@
 #include "support/level_shared_library.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/level12_fixture.h"
 
 namespace castle::testing {
 namespace {
@@ -166,6 +167,7 @@ protected:
 
 using LeaveLevel1 = LeaveLevel<Level1Test>;
 using LeaveLevel10 = LeaveLevel<Level10Test>;
+using LeaveLevel12 = LeaveLevel<Level12Test>;
 
 TEST_F(LeaveLevel1, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
     auto cases = common_cases();
@@ -181,6 +183,17 @@ TEST_F(LeaveLevel10, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
     auto cases = common_cases();
     cases.push_back({"a caster's spell effect", 1, {}, [](LeaveLevel&) { return bool(gs().enemy_skill_fx[1]); }});
     expect_left_as_entered(10, cases);
+}
+
+TEST_F(LeaveLevel12, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
+    auto cases = common_cases();
+    cases.push_back({"the hunters apart", 3, {}, [](LeaveLevel&) {
+                         return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
+                     }});
+    cases.push_back({"the hunters' reunion", 3, {}, [](LeaveLevel&) {
+                         return !gs().enemy_group_separated && has_status(1, "Rlvd");
+                     }});
+    expect_left_as_entered(12, cases);
 }
 
 // ---------------------------------------------------------------- again and again

@@ -66,26 +66,10 @@ protected:
         seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
         return seen;
     }
-    // Wrath on the living visitor with the least health.
-    void cast_wrath(int n) {
-        auto& s = gs();
-        int weakest = 0;
-        for (int i : living(n))
-            if (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)) weakest = i;
-        const Ref& button = lib()->spell_button(1);
-        if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
-        tap(button);
-        const Ref& v = s.enemy[weakest];
-        if (!v) return;
-        plat::inject_tap(v->x, v->y - 24);
-        plat::step_frame();
-    }
-    // The wave's result window: its Continue opens the build phase.
+    // The wave's result window, a moment after it is up.
     void next_wave() {
         run_ms(500);
-        plat::inject_tap(W / 2, H / 2 + 140);
-        plat::step_frames(3);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        OneGroupLevelTest::next_wave();
     }
 };
 

@@ -102,6 +102,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
         if (has_status(i, "Crazy")) l->enemy_crazy_parallel_function(i, config.scenario_module);
 
     if (config.order == SplitOrder::monster_first) monster(config);
+    else dispatch(config);
     join(config);
     intro_skip(config);
     if (s.screen_fader) s.screen_fader->to_front();
@@ -128,13 +129,18 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
 // ---------------------------------------------------------------- the monster
 
-void TwoGroupController::monster(const SplitWaveConfig& config) {
+void TwoGroupController::dispatch(const SplitWaveConfig& config) {
     auto& s = gs();
     auto l = lib();
-    l->monster_controller(config.n);
     if (s.enemy_alive_in_group[1].value_or(0) != 0) l->monster_battle_dispatch(1, config.wave, config.scenario_module);
     if (separated() && s.enemy_alive_in_group[2].value_or(0) != 0)
         l->monster_battle_dispatch(2, config.wave, config.scenario_module);
+}
+
+void TwoGroupController::monster(const SplitWaveConfig& config) {
+    auto& s = gs();
+    lib()->monster_controller(config.n);
+    if (config.order == SplitOrder::monster_first) dispatch(config);
     const auto& h = config.handlers.by_side;
     if (separated()) {
         for (int g = 1; g <= 2; ++g) {
@@ -338,6 +344,13 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
         traps()->transform_trap_to_normal_not_wave_end(g, at(0), at(1), at(2));
         if (g == 2) traps()->blood_harvest_door_unlocker_split_group(at(0));
         group_wiped_latch_[static_cast<size_t>(g)] = true;
+        // Both groups met the same trap: the wiped group's reset took the
+        // heart the other still attacks; it is set working again for it.
+        const int other = 3 - g, room = s.enemy_group_current_room[other];
+        for (int slot = 1; slot <= config.scan_limit && room >= 1 && room <= 25; ++slot)
+            if (s.trap[slot].image && s.trap[slot].room_number == room && !s.trap_heart[room] &&
+                !calm_among(config.members[static_cast<size_t>(other)]) && group_lives(config, other))
+                traps()->create_trap_room(slot, room, other);
         if (g == 1 && s.group2_waits_for_join) {
             // Nobody is left to join the survivor who waits: it walks on.
             s.group2_waits_for_join = false;

@@ -30,8 +30,10 @@ struct SplitWaveHandlers {
 enum class SplitOrder {
     // The monster and its conclusions before the join test.
     monster_first,
-    // The monster and its conclusions after the crazy battle, so a group-1
-    // fight's end is answered after the join test has seen it (one and one).
+    // The monster's meetings before the join test, so a fight that starts
+    // holds the join; the monster and its conclusions after the crazy
+    // battle, so a group-1 fight's end is answered after the join test has
+    // seen it (one and one).
     monster_after_crazy_battle,
 };
 
@@ -79,6 +81,7 @@ public:
 
 private:
     void monster(const SplitWaveConfig& config);
+    void dispatch(const SplitWaveConfig& config);
     void join(const SplitWaveConfig& config);
     void intro_skip(const SplitWaveConfig& config);
     void movement(const SplitWaveConfig& config);

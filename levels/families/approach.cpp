@@ -70,7 +70,8 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
     }
 
     const ApproachSpec o = spec;
-    const plat::TimerId lure = plat::timer(o.lure_ms, [o, e, arrived] {
+    const double own = alive.size() == 1 ? o.lone_lure_ms[static_cast<size_t>(alive.front())] : 0;
+    const plat::TimerId lure = plat::timer(own > 0 ? own : o.lure_ms, [o, e, arrived] {
         for (int i : o.members) script::halt_now(i);
         const int k = static_cast<int>(e->members.size());
         if (o.standby_at_lure[static_cast<size_t>(k)])

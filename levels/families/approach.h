@@ -39,6 +39,8 @@ struct ApproachSpec {
     // A lone survivor keeps the lure's timer in its own slot instead.
     bool lone_lure_in_own_slot = false;
     double lure_ms = 1000;
+    // A lone survivor's wait by its index, where it differs (0: lure_ms).
+    std::array<double, 7> lone_lure_ms{};
     // Three alive: the second walker stops 20 beyond the far edge.
     bool second_far_out = true;
 };

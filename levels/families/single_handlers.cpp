@@ -8,11 +8,11 @@ namespace castle::family {
 namespace {
 
 // Back on the way as it stands (turned onto it where the room goes one way).
-void walk_on(int who) {
+void walk_on(int who, int group) {
     auto& s = gs();
-    onto_the_way({who});
+    onto_the_way({who}, group);
     if (is_alive(who)) s.enemy_status[who] = "Calm";
-    s.enemy_action_parallel[1] = true;
+    s.enemy_action_parallel[static_cast<size_t>(group)] = true;
 }
 
 }  // namespace
@@ -27,13 +27,14 @@ void single_amulet_reaction(const SingleHandlersSpec& spec, double b1, double b2
 void single_monster_alarm(const SingleHandlersSpec& spec) { monster_alarm(spec.alarm); }
 
 void single_trap_conclusion(const SingleHandlersSpec& spec) {
-    const int who = spec.who;
+    const int who = spec.who, g = spec.group;
     if (!is_alive(who)) return;
     show_sequence(gs().enemy[who], "standby");
-    const bool first = !gs().trap_destroyed[1];
-    play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}), [who, first] {
-        if (first) gs().trap_destroyed[1] = true;
-        walk_on(who);
+    if (spec.trap_end_relieved) gs().enemy_status[who] = "Rlved";
+    const bool first = !gs().trap_destroyed[g];
+    play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
+        if (first) gs().trap_destroyed[g] = true;
+        walk_on(who, g);
     });
 }
 
@@ -41,14 +42,28 @@ void single_amulet_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who;
     if (!is_alive(who)) return;
     plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stress_meter_event_set(who, "decrease");
-    walk_on(who);
+    walk_on(who, spec.group);
 }
 
 void single_monster_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who;
     if (!is_alive(who)) return;
+    const int g = spec.group;
+    if (spec.monster_end_stands) show_sequence(gs().enemy[who], "standby");
     gs().enemy_status[who] = "Rlved";
-    play(spec.monster_end, talk_episode({who}), [who] { walk_on(who); });
+    play(spec.monster_end, talk_episode({who}, g), [who, g] { walk_on(who, g); });
+}
+
+WaveHandlers handlers_single_1(const SingleHandlersSpec& spec, const std::shared_ptr<GameOverScreen>& screen) {
+    const SingleHandlersSpec* d = &spec;
+    WaveHandlers h;
+    h.trap_triggered = [d](int slot, int room) { single_trap_reaction(*d, slot, room); };
+    h.trap_conclusion = [d] { single_trap_conclusion(*d); };
+    h.amulet = [d](double left, double right) { single_amulet_reaction(*d, left, right); };
+    h.amulet_conclusion = [d] { single_amulet_conclusion(*d); };
+    h.monster_battle_conclusion = [d] { single_monster_conclusion(*d); };
+    h.game_over = [d, screen] { game_over(d->game_over, screen); };
+    return h;
 }
 
 }  // namespace castle::family

@@ -4,6 +4,9 @@
 // death to count.
 #pragma once
 
+#include <memory>
+
+#include "levels/common/single_group_controller.h"
 #include "levels/families/amulet_handlers.h"
 #include "levels/families/game_over.h"
 #include "levels/families/monster_handlers.h"
@@ -13,6 +16,11 @@ namespace castle::family {
 
 struct SingleHandlersSpec {
     int who = 1;
+    // Its group: 1, or 2 for the second group of one of a split wave.
+    int group = 1;
+    // "Rlved" while the trap's end is spoken; standing while the monster's is.
+    bool trap_end_relieved = false;
+    bool monster_end_stands = false;
     TrapReactionSpec trap;      // its lone[who] chains
     AmuletReactionSpec amulet;  // likewise
     MonsterAlarmSpec alarm;
@@ -33,5 +41,8 @@ void single_trap_conclusion(const SingleHandlersSpec& spec);
 // Eased, and walks on at once.
 void single_amulet_conclusion(const SingleHandlersSpec& spec);
 void single_monster_conclusion(const SingleHandlersSpec& spec);
+
+// The wave's handlers for its controller.
+WaveHandlers handlers_single_1(const SingleHandlersSpec& spec, const std::shared_ptr<GameOverScreen>& screen);
 
 }  // namespace castle::family

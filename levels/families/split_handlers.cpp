@@ -108,10 +108,15 @@ void join(const JoinSpec& spec, int speaker) {
         const Ref o = s.enemy[i];
         const bool lead = first_runner;
         first_runner = false;
+        const bool faces = spec.runner_faces_meeting;
+        const int partner = spec.group2.empty() ? 0 : spec.group2.front();
+        if (faces) set_facing(i, o->x < x ? +1 : -1);
         plat::tween(o, {.x = x,
                         .time = horizontal_distance(o, x) / spec.run_speed,
                         .on_start = [o] { show_sequence(o, "run"); },
-                        .on_complete = [o, lead, g2] {
+                        .on_complete = [o, i, lead, g2, faces, partner] {
+                            if (faces && partner && gs().enemy[partner])
+                                set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
                             show_sequence(o, "standby");
                             if (lead)
                                 for (int k : g2)

@@ -31,6 +31,9 @@ struct JoinSpec {
     // none. Cast {the speaker, group 2's speaker (its first living)}.
     Chain all_alive, some_alive, none_alive;
     double run_speed = 0.1;
+    // The runner turns to the meeting point before it runs and, there,
+    // faces its partner (the way the body lies when it is dead).
+    bool runner_faces_meeting = false;
 };
 // The groups become one (group 2's visitors take id 1 and are counted into
 // group 1, a crazed one too, as it walks with them from now on). While the

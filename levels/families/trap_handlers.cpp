@@ -67,6 +67,14 @@ void trap_reaction(const TrapReactionSpec& spec, int slot, int room) {
     });
 }
 
+Chain spring(Chain between) {
+    Chain c = {reveal(), pause()};
+    c.insert(c.end(), between.begin(), between.end());
+    c.push_back(trap_room());
+    c.push_back(strike());
+    return c;
+}
+
 // ---------------------------------------------------------------- shared pieces
 
 void resume_facing(int who, Resume rule, int partner, int group) {

@@ -40,6 +40,10 @@ TrapCase trap_case(int slot, int gid, bool gas_room_apart);
 
 void trap_reaction(const TrapReactionSpec& spec, int slot, int room);
 
+// The trap shows, and a second later its room is at work (with `between`
+// said in that second's wake); then the members strike.
+Chain spring(Chain between = {});
+
 // ---------------------------------------------------------------- conclusions
 
 // The facing a survivor takes when it is handed back.

@@ -1,9 +1,9 @@
 // Level 10's answers to its waves' events: traps, amulets, the monster and
 // the game over, each wave's handlers its form's family with the wave's
 // data.
+#include "levels/common/scenario_handlers.h"
 #include "levels/level_10/level_10_handler_data.h"
 #include "levels/level_10/level_10_scenario.h"
-#include "support/scenario_registry.h"
 #include "support/visitor_rules.h"
 
 namespace castle {
@@ -70,50 +70,8 @@ void Level10Scenario::remove_gameover_screen() {
 
 // ---------------------------------------------------------------- the controllers' table
 
-WaveHandlers Level10Scenario::handlers(int wave) {
-    using Self = Level10Scenario;
-    struct Row {
-        void (Self::*monster_battle_conclusion)();
-        void (Self::*amulet_conclusion)();
-        void (Self::*amulet)(double, double);
-        void (Self::*trap_triggered)(int, int);
-        void (Self::*trap_conclusion)();
-        void (Self::*game_over)();
-    };
-    static constexpr std::array<Row, 4> kRows = {{
-        {&Self::wave_1_monster_battle_conclusion, &Self::wave_1_amulet_conclusion, &Self::wave_1_amulet,
-         &Self::wave_1_trap_triggered, &Self::wave_1_trap_conclusion, &Self::wave_1_game_over},
-        {&Self::wave_2_monster_battle_conclusion, &Self::wave_2_amulet_conclusion, &Self::wave_2_amulet,
-         &Self::wave_2_trap_triggered, &Self::wave_2_trap_conclusion, &Self::wave_2_game_over},
-        {&Self::wave_3_monster_battle_conclusion, &Self::wave_3_amulet_conclusion, &Self::wave_3_amulet,
-         &Self::wave_3_trap_triggered, &Self::wave_3_trap_conclusion, &Self::wave_3_game_over},
-        {&Self::wave_4_monster_battle_conclusion, &Self::wave_4_amulet_conclusion, &Self::wave_4_amulet,
-         &Self::wave_4_trap_triggered, &Self::wave_4_trap_conclusion, &Self::wave_4_game_over},
-    }};
-    if (wave < 1 || wave > 4) return {};
-    const Row& r = kRows[static_cast<size_t>(wave - 1)];
-    WaveHandlers h;
-    h.monster_battle_conclusion = [this, r] { (this->*r.monster_battle_conclusion)(); };
-    h.amulet_conclusion = [this, r] { (this->*r.amulet_conclusion)(); };
-    h.amulet = [this, r](double a, double b) { (this->*r.amulet)(a, b); };
-    h.trap_triggered = [this, r](int slot, int room) { (this->*r.trap_triggered)(slot, room); };
-    h.trap_conclusion = [this, r] { (this->*r.trap_conclusion)(); };
-    h.game_over = [this, r] { (this->*r.game_over)(); };
-    return h;
-}
+WaveHandlers Level10Scenario::handlers(int wave) { return wave_handlers_of(this, wave); }
 
-void register_level_10_scenario() {
-    register_monster_battle(Level10Scenario::kModule, [](int wave, int group) {
-        if (group != 0 || !plat::module_loaded(Level10Scenario::kModule)) return;
-        auto scenario = plat::load_module<Level10Scenario>(Level10Scenario::kModule);
-        switch (wave) {
-            case 1: scenario->wave_1_monster_battle(); break;
-            case 2: scenario->wave_2_monster_battle(); break;
-            case 3: scenario->wave_3_monster_battle(); break;
-            case 4: scenario->wave_4_monster_battle(); break;
-            default: break;
-        }
-    });
-}
+void register_level_10_scenario() { register_one_group_monster_battles<Level10Scenario>(); }
 
 }  // namespace castle

@@ -16,18 +16,6 @@ namespace lines = level_10_lines;
 
 constexpr double kWrap = 240;
 
-// The trap springs, and a second later its room is at work.
-Chain launch(Chain between = {}) {
-    Chain c = {reveal(), pause()};
-    c.insert(c.end(), between.begin(), between.end());
-    c.push_back(trap_room());
-    c.push_back(strike());
-    return c;
-}
-Chain then(Chain head, const Chain& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
 
 ApproachSpec pair_approach() {
     ApproachSpec a;
@@ -104,19 +92,19 @@ PairWave make_wave_1() {
     TrapReactionSpec& r = w.trap_reaction;
     r.approach = pair_approach();
     auto& pupil = r.lone[2];
-    pupil[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, launch());
-    pupil[kLaterOrdinary] = then({door(), line(1, said(l::kTrapV2Later))}, launch());
+    pupil[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
+    pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
     pupil[kFirstHarvest] = {line(1, said(l::kTrapV2FirstHarvest)), door(), strike(), harvest_seen()};
     pupil[kLaterHarvest] = {door(), strike()};
     auto& teacher = r.lone[1];
-    teacher[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV1First))}, launch());
-    teacher[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kTrapV1Later))}, launch());
+    teacher[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
+    teacher[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
     teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest)), door(), strike(), harvest_seen()};
     teacher[kLaterHarvest] = {door(), pause(), strike()};
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = then({door(), line(1, said(l::kTrapPairFirst))},
-                                launch({line(1, said(l::kTrapPairFirstOrder), 3500, 0, kWrap)}));
-    pair[kLaterOrdinary] = then({door(), pause(), line(2, said(l::kTrapPairLater))}, launch());
+    pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst))},
+                                spring({line(1, said(l::kTrapPairFirstOrder), 3500, 0, kWrap)})});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
     pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1)), line(2, said(l::kTrapPairHarvest2)), strike(),
                            harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};
@@ -188,20 +176,20 @@ PairWave make_wave_2() {
     TrapReactionSpec& r = w.trap_reaction;
     r.approach = pair_approach();
     auto& artist = r.lone[2];
-    artist[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV2First1)), line(1, said(l::kTrapV2First2))}, launch());
-    artist[kLaterOrdinary] = then({door(), line(1, said(l::kTrapV2Later))}, launch());
+    artist[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First1)), line(1, said(l::kTrapV2First2))}, spring()});
+    artist[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
     artist[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1)), door(), line(1, said(l::kTrapV2Harvest2)), strike(),
                              harvest_seen()};
     artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2)), strike()};
     auto& reporter = r.lone[1];
-    reporter[kFirstOrdinary] = then({door(), line(1, said(l::kTrapV1First))}, launch());
-    reporter[kLaterOrdinary] = then({door(), pause(), line(1, said(l::kTrapV1Later))}, launch());
+    reporter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
+    reporter[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
     reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1)), door(), line(1, said(l::kTrapV1Harvest2)), strike(),
                                harvest_seen()};
     reporter[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1LaterHarvest)), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = photo_shoot();
-    pair[kLaterOrdinary] = then({door(), pause(), line(2, said(l::kTrapPairLater))}, launch());
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
     pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1)), door(), line(1, said(l::kTrapPairHarvest2)), strike(),
                            harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};

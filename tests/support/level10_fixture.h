@@ -14,7 +14,7 @@
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_10/level_10_scenario.h"
 #include "platform/platform.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/one_group_level_fixture.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"
@@ -27,34 +27,9 @@
 
 namespace castle::testing {
 
-class Level10Test : public LevelTest<Level10Scenario, Level10Controller> {
+class Level10Test : public OneGroupLevelTest<Level10Scenario, Level10Controller> {
 protected:
-    Level10Test() : LevelTest(10, 10, &register_level_10, 90000) {}
-
-    // Holds the group where it stands: no step walk runs, none starts.
-    static void hold_group(int n) {
-        gs().enemy_action_parallel[1] = false;
-        for (int i = 1; i <= n; ++i) script::halt_now(i);
-    }
-    // The group standing in `room` of its floor, every member where it was
-    // told, none walking.
-    static void put_group_in(int room, int n) {
-        auto& s = gs();
-        hold_group(n);
-        const double x = (layout::room_left(room) + layout::room_right(room)) / 2;
-        for (int i = 1; i <= n; ++i) {
-            if (!s.enemy[i]) continue;
-            s.enemy[i]->x = x + 10 * i;
-            s.enemy[i]->y = layout::kFloorWalkY[layout::floor_of(room)];
-            s.enemy_room_pos[i] = room;
-        }
-        s.enemy_group_current_room[1] = room;
-    }
-    // The intro is over and the group may walk.
-    static bool released() {
-        const auto& s = gs();
-        return s.enemy_group_current_room[1] != 0 && s.blood_harvest_start && !s.skip_button;
-    }
+    Level10Test() : OneGroupLevelTest(10, 10, &register_level_10, 90000) {}
 };
 
 }  // namespace castle::testing

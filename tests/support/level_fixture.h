@@ -21,6 +21,9 @@
 #include "support/call_probe.h"
 #include "support/castle_layout.h"
 #include "support/castle_screen.h"
+#include "levels/common/script.h"
+#include "support/level_controller_shared_library.h"
+#include "support/visitor_rules.h"
 
 namespace castle::testing {
 
@@ -172,6 +175,52 @@ protected:
     static std::string said(int i) {
         const Ref& t = gs().enemy_text[i];
         return t ? t->text() : std::string();
+    }
+
+    // Holds a group where it stands: no step walk runs, none starts.
+    static void hold(const std::vector<int>& who, int group) {
+        gs().enemy_action_parallel[group] = false;
+        for (int i : who) script::halt_now(i);
+    }
+    // A group standing in `room` of its floor, every member where it was
+    // told, none walking.
+    static void put_in(int room, const std::vector<int>& who, int group) {
+        auto& s = gs();
+        hold(who, group);
+        const double x = (layout::room_left(room) + layout::room_right(room)) / 2;
+        for (int i : who) {
+            if (!s.enemy[i]) continue;
+            s.enemy[i]->x = x + 10 * i;
+            s.enemy[i]->y = layout::kFloorWalkY[layout::floor_of(room)];
+            s.enemy_room_pos[i] = room;
+        }
+        s.enemy_group_current_room[group] = room;
+    }
+    static void put_group_in(int room, int n) {
+        std::vector<int> who;
+        for (int i = 1; i <= n; ++i) who.push_back(i);
+        put_in(room, who, 1);
+    }
+    static std::vector<int> living_of(int n) {
+        std::vector<int> v;
+        for (int i = 1; i <= n; ++i)
+            if (gs().enemy[i] && !is_dead(i)) v.push_back(i);
+        return v;
+    }
+    // The player's wrath on the living visitor with the least health.
+    static void cast_wrath(int n) {
+        auto& s = gs();
+        int weakest = 0;
+        for (int i : living_of(n))
+            if (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)) weakest = i;
+        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        const Ref& button = lib->spell_button(1);
+        if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
+        tap(button);
+        const Ref& v = s.enemy[weakest];
+        if (!v) return;
+        plat::inject_tap(v->x, v->y - 24);
+        plat::step_frame();
     }
 
     // ---------------------------------------------------------------- the player's moves

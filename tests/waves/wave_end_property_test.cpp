@@ -11,6 +11,8 @@
 #include "levels/level_1/level_1_hookup.h"
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_11/level_11_hookup.h"
+#include "levels/level_12/level_12_hookup.h"
+#include "levels/level_13/level_13_hookup.h"
 #include "levels/level_14/level_14_hookup.h"
 #include "support/castle_screen.h"
 #include "tests/support/level_fixture.h"
@@ -28,8 +30,10 @@ const WaveRow kWaves[] = {
     {1, 1, &register_level_1},   {1, 2, &register_level_1},   {1, 3, &register_level_1},
     {1, 4, &register_level_1},   {10, 1, &register_level_10}, {10, 2, &register_level_10},
     {10, 3, &register_level_10}, {10, 4, &register_level_10}, {11, 1, &register_level_11},
-    {11, 2, &register_level_11}, {14, 1, &register_level_14},
-    {14, 2, &register_level_14},
+    {11, 2, &register_level_11}, {12, 1, &register_level_12}, {12, 2, &register_level_12},
+    {12, 3, &register_level_12}, {12, 4, &register_level_12}, {13, 1, &register_level_13},
+    {13, 2, &register_level_13}, {13, 3, &register_level_13}, {13, 4, &register_level_13},
+    {14, 1, &register_level_14}, {14, 2, &register_level_14},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.

@@ -1,0 +1,61 @@
+// Wave 4: the demon-hunter leader alone, an earth caster who speaks only
+// his own tongue and names himself in full when he needs courage.
+#include "levels/level_12/level_12_handler_data.h"
+#include "levels/level_12/level_12_lines.h"
+
+namespace castle::level_12 {
+
+namespace {
+
+using namespace family;
+namespace lines = level_12_lines;
+constexpr double kWrap = 240;
+
+SingleHandlersSpec make_wave_4() {
+    namespace l = lines::w4;
+    SingleHandlersSpec w;
+    w.who = 1;
+
+    TrapReactionSpec& r = w.trap;
+    r.approach.members = {1};
+    r.approach.lone_anim = script::Anim::walk;
+    auto& leader = r.lone[1];
+    leader[kFirstOrdinary] = {door(), line(1, said(l::kTrapGhost), 3500, 0, kWrap), reveal(), pause(), trap_room(),
+                              strike()};
+    leader[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapCalm)), reveal(), pause(), trap_room(), strike()};
+    // The door shuts as his second line begins.
+    leader[kFirstHarvest] = {line(1, said(l::kHarvestIllusion)), door(), line(1, said(l::kHarvestCheer), 3500, 0, kWrap),
+                             trap_room(), strike(), harvest_seen()};
+    leader[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestCheer)), pause(), trap_room(), strike()};
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach.members = {1};
+    a.approach.lone_anim = script::Anim::walk;
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletWhat)), line(1, said(l::kAmuletDestroy)), attack()};
+    a.lone[1][kLaterAmulet] = {attack()};
+
+    w.alarm.members = {1};
+    w.alarm.cry[1] = said(l::kMonster);
+    // He keeps whatever he was doing.
+    w.alarm.pose[1] = nullptr;
+
+    w.trap_first_end = {line(1, said(l::kTrapNothing)), line(1, said(l::kTrapName))};
+    w.trap_later_end = {line(1, said(l::kTrapCannotHurt))};
+    w.monster_end = {line(1, said(l::kMonsterWhat), 3000), line(1, said(l::kMonsterWest), 3000, 0, kWrap)};
+
+    w.game_over.members = {1};
+    w.game_over.shout[1] = said(l::kGameOver);
+    w.game_over.shout_ms = 2000;
+    w.game_over.shout_wrap = kWrap;
+    w.game_over.dead_to_front = true;
+    return w;
+}
+
+}  // namespace
+
+const SingleHandlersSpec& wave_4() {
+    static const SingleHandlersSpec w = make_wave_4();
+    return w;
+}
+
+}  // namespace castle::level_12

@@ -1,0 +1,184 @@
+// Waves 1 and 2, two visitors each: the elder acolyte (visitor 1) and his
+// little brother (visitor 2); two priests looking for them. In the chains
+// role 1 is the lead: the lone survivor, or visitor 1 while both live.
+#include "levels/level_12/level_12_handler_data.h"
+#include "levels/level_12/level_12_lines.h"
+
+namespace castle::level_12 {
+
+namespace {
+
+using namespace family;
+namespace lines = level_12_lines;
+
+constexpr double kWrap = 240;
+
+
+// A survivor's mourning at its partner's body (cast {survivor, dead}).
+Mourning mourning(bool kneel, bool stress_increase, const char* words, double ms, Resume facing) {
+    return {.kneel = kneel,
+            .stress_increase = stress_increase,
+            .lines = {line(1, said(words), ms, 0, kWrap)},
+            .facing = facing};
+}
+
+// What both waves share: the approach, the mourners' facings, the alarm.
+PairWaveData pair_wave() {
+    PairWaveData w;
+    w.trap_reaction.approach = pair_approach();
+    w.amulet.approach = pair_approach();
+    w.amulet_conclusion.both_talk = false;
+    w.amulet_conclusion.lone_by_service = true;
+    w.amulet_conclusion.ease = true;
+    w.monster_alarm.members = {1, 2};
+    w.monster_alarm.pose[1] = "standby";
+    w.monster_alarm.pose[2] = "standby";
+    w.monster_alarm.guard_group = 2;
+    w.monster_conclusion.n = 2;
+    w.monster_conclusion.lone_stands = true;
+    w.game_over.members = {1, 2};
+    w.game_over.dead_to_front = true;
+    return w;
+}
+
+// ---------------------------------------------------------------- wave 1: the acolyte brothers
+
+PairWaveData make_wave_1() {
+    namespace l = lines::w1;
+    PairWaveData w = pair_wave();
+
+    auto& r = w.trap_reaction;
+    auto& younger = r.lone[2];
+    younger[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
+    younger[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
+    younger[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1)), door(), line(1, said(l::kTrapV2Harvest2)), strike(),
+                              harvest_seen()};
+    younger[kLaterHarvest] = {door(), line(1, said(l::kTrapV2LaterHarvest)), strike()};
+    auto& elder = r.lone[1];
+    elder[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
+    elder[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
+    elder[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1)), door(), line(1, said(l::kTrapV1Despair)), strike(),
+                            harvest_seen()};
+    elder[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1Despair)), strike()};
+    auto& pair = r.by_count[2];
+    // The door shuts after the second line, the trap shows after the third
+    // and works after the sixth.
+    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairChill)), line(1, said(l::kTrapPairNothing), 3500, 2), door(),
+                                 line(2, said(l::kTrapPairDoor))},
+                                spring({line(1, said(l::kTrapPairPray)), line(2, said(l::kTrapPairVile)),
+                                        line(1, said(l::kTrapPairStrike), 3500, 0, kWrap)})});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, 0, kWrap), door(),
+                           line(1, said(l::kTrapPairHarvest2)), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};
+
+    auto& t = w.trap_conclusion;
+    t.first_talk = {line(2, said(l::kTrapEvil), 3500, 0, kWrap), line(1, said(l::kTrapDisbelief)),
+                    line(2, said(l::kTrapGuide), 5000), line(1, said(l::kTrapCertain), 3500, 0, kWrap),
+                    line(2, said(l::kTrapAgree), 5500, 0, kWrap)};
+    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2)};
+    t.mourning[1] = mourning(false, true, l::kMournV1, 3500, Resume::partner_unless_turn_room);
+    t.mourning[2] = mourning(true, true, l::kMournV2, 2000, Resume::room);
+
+    auto& a = w.amulet;
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, 0, kWrap), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later)), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, 0, kWrap), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later)), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPairWhat)), line(1, said(l::kAmuletPairCursed), 3500, 0, kWrap),
+                                   line(2, said(l::kAmuletPairPry)), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater)), attack()};
+
+    auto& ac = w.amulet_conclusion;
+    ac.mourning[1] = mourning(true, false, l::kMournV1, 2000, Resume::partner_unless_turn_room);
+    ac.mourning[2] = mourning(true, false, l::kMournV2, 2000, Resume::keep);
+
+    w.monster_alarm.cry[1] = said(l::kShoutV1);
+    w.monster_alarm.cry[2] = said(l::kShoutV2);
+
+    auto& mc = w.monster_conclusion;
+    mc.pair_talk = {line(1, said(l::kReliefAsk)), line(2, said(l::kReliefScratch), 3500, 2),
+                    line(1, said(l::kReliefProof), 3500, 0, kWrap)};
+    mc.mourning[1] = {line(1, said(l::kMournV1), 3500, 0, kWrap)};
+    mc.mourning[2] = {line(1, said(l::kMournV2), 4000, 0, kWrap)};
+
+    w.game_over.shout[1] = said(l::kGameOver[0]);
+    w.game_over.shout[2] = said(l::kGameOver[1]);
+    return w;
+}
+
+// ---------------------------------------------------------------- wave 2: the healing priests
+
+PairWaveData make_wave_2() {
+    namespace l = lines::w2;
+    PairWaveData w = pair_wave();
+
+    auto& r = w.trap_reaction;
+    auto& second = r.lone[2];
+    second[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
+    second[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
+    second[kFirstHarvest] = {line(1, said(l::kTrapV2Falter)), door(), line(1, said(l::kTrapV2Protect)), strike(),
+                             harvest_seen()};
+    second[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Protect)), strike()};
+    auto& first = r.lone[1];
+    first[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
+    first[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
+    first[kFirstHarvest] = {line(1, said(l::kTrapV1Murmur)), door(), line(1, said(l::kTrapV1Cry)), strike(),
+                            harvest_seen()};
+    first[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1Cry)), strike()};
+    auto& pair = r.by_count[2];
+    // Three lines: the door shuts after the first, the trap works after the third.
+    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairNoSign)), door(), line(2, said(l::kTrapPairSpot))},
+                                spring({line(1, said(l::kTrapPairHeart))})});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHorror)), door(), line(1, said(l::kTrapPairLocking)), strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairGuide)), pause(), strike()};
+
+    auto& t = w.trap_conclusion;
+    t.first_talk = {line(2, said(l::kTrapCheck), 3500, 0, kWrap), line(1, said(l::kTrapUnhurt), 3500, 0, kWrap),
+                    line(2, said(l::kTrapDanger), 5000, 0, kWrap), line(1, said(l::kTrapSearch))};
+    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2)};
+    t.mourning[1] = mourning(false, true, l::kMournV1, 4500, Resume::partner_unless_turn_room);
+    t.mourning[2] = mourning(true, true, l::kMournV2, 4500, Resume::room);
+
+    // Once an amulet has fallen they attack the next one without a word.
+    auto& a = w.amulet;
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, 0, kWrap), attack()};
+    a.lone[2][kLaterAmulet] = {attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, 0, kWrap), attack()};
+    a.lone[1][kLaterAmulet] = {attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), 3500, 0, kWrap), attack()};
+    a.by_count[2][kLaterAmulet] = {attack()};
+
+    auto& ac = w.amulet_conclusion;
+    ac.mourning[1] = mourning(true, false, l::kMournV1, 4500, Resume::partner_unless_turn_room);
+    ac.mourning[2] = mourning(true, false, l::kMournV2, 4500, Resume::keep);
+
+    w.monster_alarm.cry[1] = said(l::kShoutV1);
+    w.monster_alarm.cry[2] = said(l::kShoutV2);
+
+    auto& mc = w.monster_conclusion;
+    mc.pair_talk = {line(1, said(l::kReliefUnreal)), line(2, said(l::kReliefWhere), 3500, 2),
+                    line(1, said(l::kReliefWhy), 4500, 0, kWrap), line(2, said(l::kReliefHurry), 3500, 2)};
+    mc.mourning[1] = {line(1, said(l::kMournV1), 4500, 0, kWrap)};
+    mc.mourning[2] = {line(1, said(l::kMournV2), 4000, 0, kWrap)};
+
+    w.game_over.shout[1] = said(l::kGameOver[0]);
+    w.game_over.shout[2] = said(l::kGameOver[1]);
+    return w;
+}
+
+}  // namespace
+
+const PairWaveData& wave_1() {
+    static const PairWaveData w = make_wave_1();
+    return w;
+}
+
+const PairWaveData& wave_2() {
+    static const PairWaveData w = make_wave_2();
+    return w;
+}
+
+}  // namespace castle::level_12

@@ -1,0 +1,175 @@
+// Level 12's scenario module: its clean-up, and the set-up and intro of
+// each wave.
+#include "levels/common/wave_setup.h"
+#include "levels/level_12/level_12_lines.h"
+#include "levels/level_12/level_12_scenario.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace lines = level_12_lines;
+constexpr double W = layout::W;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: the acolyte brothers
+
+void Level12Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w;
+    w.scenario = "wave_1";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.12;
+    w.shock_damage = 0.06;
+    w.paralyzer_time = 4000;
+    w.slash_chance = 5;
+    const std::vector<std::string> sheets = {"acolyte/acolyte_type_a.png", "acolyte/acolyte_type_b.png",
+                                             "acolyte/acolyte_type_c.png", "acolyte/acolyte_type_d.png"};
+    w.visitors = {{"acolyte", "male", 1500, 100, kAllFive, sheets, 'a', "fist", W / 2},
+                  {"acolyte", "male", 1700, 90, kAllFive, sheets, 'a', "fist", W / 2.2}};
+    w.dialogue = {
+        line(1, says(l::kTease), {.slot = 1}),
+        line(2, says(l::kDoubt), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kWhoElse), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kTavern), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kScold), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kSorry), {.slot = 1}),
+        line(1, says(l::kTrust), {.slot = 1, .wrap = 240}),
+    };
+    // The elder goes up first; the younger's bars fade in as he starts.
+    w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
+    w.final_lines = {line(1, says(l::kLookAfter), {.slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the healing priests
+
+void Level12Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupData w;
+    w.scenario = "wave_2";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    const std::vector<std::string> sheets = {"priest/priest_type_a.png", "priest/priest_type_b.png",
+                                             "priest/priest_type_c.png"};
+    VisitorData first{"priest", "male", 2500, 110, kAllFive, sheets, 'c', "fist", W / 2};
+    first.magicpointmax = 100;
+    first.skill_draw = {4};
+    first.skill_damage = 0.15;
+    VisitorData second{"priest", "male", 2300, 130, kAllFive, sheets, 'c', "fist", W / 2.2};
+    second.magicpointmax = 120;
+    second.skill_draw = {4};
+    second.skill_damage = 0.15;
+    w.visitors = {first, second};
+    w.dialogue = {
+        line(1, says(l::kAskFather), {.slot = 1}),
+        line(2, says(l::kTavernDetour), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kUneasy), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kProveRight), {.slot = 1}),
+        line(1, says(l::kYouth), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
+    w.final_lines = {line(1, says(l::kCaution), {.ms = 4500, .slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: the rival demon hunters
+
+void Level12Scenario::wave_3() {
+    namespace l = lines::w3;
+    WaveSetupData w;
+    w.scenario = "wave_3";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    // Each hunter draws his own look: the West's a, d or e, the East's b or c.
+    struct Sheet {
+        const char* file;
+        int type;
+    };
+    const std::vector<Sheet> west = {{"demonhunter_type_a.png", 1}, {"demonhunter_type_d.png", 4},
+                                     {"demonhunter_type_e.png", 5}};
+    const std::vector<Sheet> east = {{"demonhunter_type_b.png", 2}, {"demonhunter_type_c.png", 3}};
+    auto draw = [](const std::vector<Sheet>& sheets) {
+        std::vector<int> order;
+        for (int k = 1; k <= static_cast<int>(sheets.size()); ++k) order.push_back(k);
+        shuffle_in_place(order);
+        return sheets[static_cast<size_t>(order.front() - 1)];
+    };
+    const Sheet a = draw(west), b = draw(east);
+    VisitorData first{"demon_hunter", "male", 2400, 85, {"Coward", "Paranoid"},
+                      {std::string("demon_hunter/") + a.file}, 'c', "fist", W / 1.9};
+    first.sprite_type = a.type;
+    first.magicpointmax = 240;
+    first.skill_draw = {1, 2, 3};
+    first.skill_damage = 200;
+    VisitorData second{"demon_hunter", "male", 2600, 95, {"Curious", "Brave"},
+                       {std::string("demon_hunter/") + b.file}, 'c', "fist", W / 2.05};
+    second.sprite_type = b.type;
+    second.magicpointmax = 220;
+    second.skill_draw = {1, 2, 3};
+    second.skill_damage = 135;
+    w.visitors = {first, second};
+    w.dialogue = {
+        line(1, says(l::kStopFollowing), {.slot = 1}),
+        line(2, says(l::kWhoFollows), {.slot = 2}),
+        line(1, says(l::kWhyHere), {.slot = 2}),
+        line(2, says(l::kToKill), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kGoHome), {.slot = 2, .wrap = 240}),
+        line(2, says(l::kBestEast), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kWeShallSee), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says(l::kRace), {.slot = 1, .wrap = 260})};
+    // They stand as one until the closing line is over, then race apart.
+    w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}, .apart_from_climb = false};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the demon-hunter leader
+
+void Level12Scenario::wave_4() {
+    namespace l = lines::w4;
+    WaveSetupData w;
+    w.scenario = "wave_4";
+    w.sheet_options = enemy_sheet_options_100;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.5;
+    w.shock_damage = 0.02;
+    w.paralyzer_time = 2000;
+    w.slash_chance = 10;
+    VisitorData leader{"demon_hunter_leader", "male", 3200, 200, {"Brave"}, {"demon_hunter/demonhunter_leader.png"},
+                       'c', "stick", W / 1.9};
+    leader.sprite_type = 1;
+    leader.magicpointmax = 280;
+    leader.skill_draw = {5};
+    leader.skill_damage = 250;
+    w.visitors = {leader};
+    // He looks up the stairs from the door before he climbs.
+    w.first_arrival_sequence = "up";
+    w.first_arrival_plays = false;
+    w.dialogue = {
+        line(1, says(l::kFitting), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kComing), {.ms = 4500, .slot = 1}),
+    };
+    w.climbs = {climb(1), fade_in_bars({1})};
+    w.final_lines = {line(1, says(l::kWhichWay), {.slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+    gs().enemy_name[1] = "Heshu";
+}
+
+void Level12Scenario::memory_cleanup() { modules_.release(); }
+
+}  // namespace castle

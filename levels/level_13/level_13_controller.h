@@ -1,0 +1,21 @@
+// Level 13's wave controllers, one frame per call: the three-visitor form
+// for waves 1 to 3 (acolytes; healing priests; fire, ice and lightning
+// hunters) and the one-visitor form for the acolyte leader's wave 4.
+// Loaded as module "level_13_controller".
+#pragma once
+
+#include "levels/common/one_group_level_controller.h"
+#include "levels/level_13/level_13_scenario.h"
+
+namespace castle {
+
+class Level13Controller : public OneGroupLevelController<Level13Scenario> {
+public:
+    static constexpr const char* kModule = "level_13_controller";
+    Level13Controller() : OneGroupLevelController(&Level13Controller::wave_config) {}
+
+    // Each wave's configuration of the controller.
+    static WaveConfig wave_config(int wave);
+};
+
+}  // namespace castle

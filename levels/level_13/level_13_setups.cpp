@@ -1,0 +1,149 @@
+// Level 13's set-ups and intros: three acolytes who pray in turns before
+// they climb, three healing priests, three demon hunters with a spell each,
+// and the acolyte leader alone.
+#include "levels/common/wave_setup.h"
+#include "levels/level_13/level_13_scenario.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+constexpr double W = layout::W;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+// A caster's spell, fixed by its slot.
+struct Spell {
+    double magic = 0;
+    int number = 0;
+    double damage = 0;
+};
+
+// Three visitors of one kind: the first always "Brave", the second any of
+// the five, the third always "Coward"; each its own look of `sheets`.
+std::vector<VisitorData> trio(const std::string& kind, const std::vector<std::string>& sheets, char table,
+                              const std::array<double, 3>& hp, const std::array<double, 3>& atk,
+                              const std::array<Spell, 3>& spells = {}) {
+    const std::array<std::vector<std::string>, 3> personalities = {{{"Brave"}, kAllFive, {"Coward"}}};
+    const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
+    std::vector<VisitorData> out;
+    for (size_t k = 0; k < 3; ++k) {
+        VisitorData v{kind, "male", hp[k], atk[k], personalities[k], sheets, table, "fist", x[k]};
+        if (spells[k].number) {
+            v.magicpointmax = spells[k].magic;
+            v.skill_draw = {spells[k].number};
+            v.skill_damage = spells[k].damage;
+        }
+        out.push_back(v);
+    }
+    return out;
+}
+
+WaveSetupData trio_wave(const std::string& scenario, const SheetOptions& options) {
+    WaveSetupData w;
+    w.scenario = scenario;
+    w.sheet_options = options;
+    w.sheets = SheetChoice::shuffled;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    return w;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: three acolytes
+
+void Level13Scenario::wave_1() {
+    WaveSetupData w = trio_wave("wave_1", enemy_sheet_options_100);
+    w.wrath_damage = 0.12;
+    w.shock_damage = 0.06;
+    w.paralyzer_time = 4000;
+    w.slash_chance = 5;
+    w.visitors = trio("acolyte",
+                      {"acolyte/acolyte_type_a.png", "acolyte/acolyte_type_b.png", "acolyte/acolyte_type_c.png",
+                       "acolyte/acolyte_type_d.png"},
+                      'a', {1500, 1700, 1900}, {100, 90, 80});
+    // A prayer said in turns before the climb.
+    w.dialogue = {
+        line(1, says("Brothers,\nlet us pray."), {.slot = 1}),
+        line(2, says("Lord of light, shield your servants as we enter the house of the demon."),
+             {.ms = 4500, .slot = 3, .wrap = 280}),
+        line(3, says("Keep our bodies from his traps and our souls from his whispers."),
+             {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says("Give our hands the strength to break every cursed thing he made."),
+             {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says("And if we fall here, take us into your keeping."), {.ms = 4500, .slot = 2, .wrap = 240}),
+        line(2, says("Amen."), {.slot = 1}),
+        line(1, says("Good. Up the stairs now, and stay close behind me."), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says("Move!"), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: three healing priests
+
+void Level13Scenario::wave_2() {
+    WaveSetupData w = trio_wave("wave_2", enemy_sheet_options_100);
+    // Each heals with 0.15 of its own maximum health.
+    w.visitors = trio("priest",
+                      {"priest/priest_type_a.png", "priest/priest_type_b.png", "priest/priest_type_c.png"}, 'c',
+                      {2500, 2300, 2000}, {110, 130, 120},
+                      {Spell{100, 4, 0.15}, Spell{120, 4, 0.15}, Spell{200, 4, 0.15}});
+    w.dialogue = {line(1, says("Faith is our armour, brothers!\nThe demon falls tonight!"), {.slot = 1})};
+    w.final_lines = {line(1, says("God be with us."), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: three demon hunters
+
+void Level13Scenario::wave_3() {
+    WaveSetupData w = trio_wave("wave_3", enemy_sheet_options_100);
+    w.visitors = trio("demon_hunter",
+                      {"demon_hunter/demonhunter_type_a.png", "demon_hunter/demonhunter_type_b.png",
+                       "demon_hunter/demonhunter_type_c.png", "demon_hunter/demonhunter_type_d.png",
+                       "demon_hunter/demonhunter_type_e.png"},
+                      'c', {2400, 2600, 2800}, {85, 95, 100},
+                      {Spell{240, 1, 200}, Spell{220, 2, 135}, Spell{200, 3, 170}});
+    w.dialogue = {
+        line(1, says("Remember: not a word of this hunt to anyone. The church must never know."),
+             {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(3, says("Fine by me. The bounty on this demon's head will keep us fed for years."),
+             {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says("Then don't get greedy, and don't get careless. Let's go."), {.slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says("The hunt\nbegins!"), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the acolyte leader
+
+void Level13Scenario::wave_4() {
+    WaveSetupData w = trio_wave("wave_4", enemy_sheet_options_100);
+    w.sheets = SheetChoice::fixed;
+    VisitorData leader{"acolyte_leader", "male", 3000, 150, {"Brave"}, {"acolyte/acolyte_leader.png"}, 'c', "fist",
+                       W / 1.9};
+    leader.sprite_type = 1;
+    leader.magicpointmax = 180;
+    leader.skill_draw = {4};
+    leader.skill_damage = 0.5;
+    w.visitors = {leader};
+    // He holds the first frame of his climb while he prays.
+    w.first_arrival_sequence = "up";
+    w.first_arrival_plays = false;
+    w.dialogue = {line(1, says("Lord, guide my steps\nin this cursed place."), {.ms = 4500, .slot = 1})};
+    w.final_lines = {line(1, says("My faith\nis my shield."), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level13Scenario::memory_cleanup() {
+    modules_.release();
+}
+
+}  // namespace castle

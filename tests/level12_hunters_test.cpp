@@ -1,0 +1,363 @@
+// Level 12's wave 3, the rival demon hunters, one and one on the two-group
+// engine: the set-up apart only after its closing line, the skip's places,
+// the group forms against the joined ones, the join (both living, the
+// eastern hunter dead, during his fight) and the wave lost by one hunter
+// while the other walks on.
+#include "levels/level_12/level_12_lines.h"
+#include "tests/support/level12_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace lines = level_12_lines;
+
+class Level12HuntersTest : public Level12Test {
+protected:
+    // Both hunters in `room`, apart, held.
+    void apart_in(int room) {
+        release_by_skip(3);
+        put_in(room, {1}, 1);
+        put_in(room, {2}, 2);
+    }
+    std::shared_ptr<Level12Controller> ctl() { return controller(); }
+};
+
+TEST_F(Level12HuntersTest, TheSetUpDrawsTheirLooksAndStaysOneUntilTheClosingLine) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        TearDown();
+        SetUp();
+        plat::seed_random(seed);
+        enter();
+        start_wave(3);
+        auto& s = gs();
+        const int a = s.enemy_sprite_type[1].value_or(0), b = s.enemy_sprite_type[2].value_or(0);
+        EXPECT_TRUE(a == 1 || a == 4 || a == 5) << a;
+        EXPECT_TRUE(b == 2 || b == 3) << b;
+        EXPECT_EQ(s.enemy_group_id[2], 2);
+        EXPECT_GE(s.enemy_skill_type_num[1].value_or(0), 1);
+        EXPECT_LE(s.enemy_skill_type_num[2].value_or(0), 3);
+    }
+    // The climbs done, they are still one group with no room until the
+    // closing line is over; then apart, facing their own ways.
+    ASSERT_TRUE(run_until([] { return gs().enemy_text[1] && gs().enemy_text[1]->text() == lines::w3::kRace; }, 60000));
+    auto& s = gs();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 5000));
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+}
+
+TEST_F(Level12HuntersTest, TheSkipPlacesThemFacingApartWithAllFourBars) {
+    enter();
+    start_wave(3);
+    run_ms(1400);
+    tap_skip();
+    run_ms(1000);
+    auto& s = gs();
+    EXPECT_NEAR(s.enemy[1]->x, W / 2, 1);
+    EXPECT_NEAR(s.enemy[2]->x, W / 2.2, 1);
+    EXPECT_EQ(facing(1), -1);
+    EXPECT_EQ(facing(2), +1);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+        EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
+    }
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }, 3000));
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(ctl()->split_wave(3).wipe_latch_resets);
+}
+
+// Each group's own first trap: group 1 says its later line as the door
+// shuts, group 2 a second after; each group conclusion is one line the
+// first time, "Rlved" while it is said, then "Calm" with its own flag.
+TEST_F(Level12HuntersTest, EachGroupOfOneAtItsTrap) {
+    for (int g : {1, 2}) {
+        SCOPED_TRACE(g);
+        TearDown();
+        SetUp();
+        apart_in(7);
+        put_in(9, {3 - g}, 3 - g);
+        build_trap(7, 7, "gear_of_death");
+        record_calls();
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
+        const double t = call_time("approach.arrived");
+        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, 3500, 40);
+        gs().trap_currentHP[7] = 0.0;
+        ASSERT_TRUE(run_until([&] { return has_status(g, "Rlved"); }, 5000));
+        const double said_at = plat::now_ms();
+        ASSERT_TRUE(run_until([&] { return has_status(g, "Calm"); }, 10000));
+        EXPECT_NEAR(plat::now_ms() - said_at, g == 1 ? 3500 : 5500, 70);
+        EXPECT_TRUE(gs().trap_destroyed[g]);
+        EXPECT_FALSE(gs().trap_destroyed[3 - g]);
+    }
+}
+
+// A lone hunter by form: apart (his group's own handlers) against joined
+// with his partner dead (the pair's handlers): the wait before the walk to
+// an amulet and where its timer is kept, the cry at the monster, and how a
+// fight ends.
+TEST_F(Level12HuntersTest, TheGroupFormsAgainstTheJoinedOnes) {
+    struct Case {
+        int who;
+        int side;          // kGroup1 / kGroup2 or kJoined
+        double wait;       // before the walk to the amulet
+        bool wait_kept;    // its timer in the hunter's slot
+        double cry;        // the cry at the monster
+        bool relieved;     // "Rlved" with a line after the fight
+    };
+    const Case cases[] = {
+        {1, kGroup1, 1000, false, 1500, true},
+        {2, kGroup2, 1000, false, 1500, true},
+        {1, kJoined, 500, true, 1400, false},
+        {2, kJoined, 1000, true, 1400, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.who) + " " + std::to_string(c.side));
+        TearDown();
+        SetUp();
+        apart_in(7);
+        auto& s = gs();
+        const int other = 3 - c.who;
+        put_in(12, {other}, other);
+        kill({other});
+        plat::step_frame();
+        if (c.side == kJoined) {
+            s.enemy_group_separated = false;
+            s.enemy_group_id[2] = 1;
+        }
+        const auto& h = ctl()->split_wave(3).handlers.by_side[static_cast<size_t>(c.side)];
+        const double x0 = s.enemy[c.who]->x, t0 = plat::now_ms();
+        h.amulet(x0 - 120, x0 - 90);
+        EXPECT_EQ(bool(s.enemy_timer[c.who]), c.wait_kept);
+        ASSERT_TRUE(run_until([&] { return s.enemy[c.who]->x != x0; }, 3000));
+        EXPECT_NEAR(plat::now_ms() - t0, c.wait, 40);
+
+        hold({c.who}, c.side == kJoined ? 1 : c.who);
+        scenario()->monster_battle(3, c.side == kJoined ? 0 : c.who);
+        const double t1 = plat::now_ms();
+        ASSERT_FALSE(said(c.who).empty());
+        ASSERT_TRUE(run_until([&] { return said(c.who).empty(); }, 3000));
+        EXPECT_NEAR(plat::now_ms() - t1, c.cry, 40);
+
+        h.monster_battle_conclusion();
+        EXPECT_EQ(has_status(c.who, "Rlved"), c.relieved);
+        if (c.relieved) {
+            EXPECT_FALSE(said(c.who).empty());
+            ASSERT_TRUE(run_until([&] { return has_status(c.who, "Calm"); }, 5000));
+        } else {
+            EXPECT_TRUE(has_status(c.who, "Calm"));
+        }
+    }
+}
+
+// The join with both living: the runner goes to the other, five lines on
+// the second slot, and the pair walks on as one 17500 ms later. With the
+// eastern hunter dead: one line over the body, his room cleared, 3500 ms.
+TEST_F(Level12HuntersTest, TheJoinBothLivingAndOverTheBody) {
+    struct Case {
+        bool east_dead;
+        double ms;
+    };
+    for (const Case& c : {Case{false, 17500}, Case{true, 3500}}) {
+        SCOPED_TRACE(c.east_dead);
+        TearDown();
+        SetUp();
+        apart_in(7);
+        auto& s = gs();
+        if (c.east_dead) {
+            kill({2});
+            plat::step_frame();
+        }
+        s.enemy[2]->x = s.enemy[1]->x - 60;
+        s.group_joinnable = true;
+        plat::step_frame();
+        const double t = plat::now_ms();
+        EXPECT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_group_id[2], 1);
+        EXPECT_EQ(s.enemy_group_current_room[2], 0);
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 30000));
+        EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
+        if (c.east_dead) {
+            EXPECT_FALSE(s.enemy_room_pos[2]);
+            EXPECT_EQ(s.enemy_alive_in_group[1], 1);
+        } else {
+            EXPECT_TRUE(has_status(2, "Calm"));
+            EXPECT_EQ(facing(1), facing(2));
+            EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+        }
+    }
+}
+
+// Facing left with the eastern hunter to his left, the western one runs to
+// his right edge and they stand face to face; after the talk both face
+// the way the western one faced.
+TEST_F(Level12HuntersTest, TheRunnerEndsFaceToFace) {
+    apart_in(7);
+    auto& s = gs();
+    set_facing(1, -1);
+    s.enemy[2]->x = s.enemy[1]->x - 80;
+    const double edge = s.enemy[2]->bounds().xMax;
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_EQ(facing(2), +1);
+    ASSERT_TRUE(run_until([&] { return std::abs(s.enemy[1]->x - edge) < 0.5; }, 5000));
+    plat::step_frame();
+    EXPECT_EQ(facing(1), -1);
+    EXPECT_EQ(s.enemy[1]->sequence(), "standby");
+    ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 30000));
+    EXPECT_EQ(facing(2), facing(1));
+}
+
+// A crazed eastern hunter at the join is counted into the joined group and
+// talked round like a living one; a crazed or dead western hunter cannot
+// speak for a join.
+TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
+    apart_in(7);
+    auto& s = gs();
+    s.enemy_status[2] = "Crazy";
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+    EXPECT_EQ(s.enemy_status[2], "Rlvd");
+    for (const char* west : {"Crazy", "Dead"}) {
+        SCOPED_TRACE(west);
+        TearDown();
+        SetUp();
+        apart_in(7);
+        if (std::string(west) == "Dead") {
+            kill({1});
+            plat::step_frame();
+        } else {
+            gs().enemy_status[1] = west;
+        }
+        gs().group_joinnable = true;
+        run_ms(500);
+        EXPECT_TRUE(gs().enemy_group_separated);
+    }
+}
+
+// The monster meets the western hunter in the frame the two meet each
+// other: its fight starts first and holds the join.
+TEST_F(Level12HuntersTest, AFightStartingAsTheyMeetHoldsTheJoin) {
+    enter();
+    summon(1, 7);
+    start_wave(3);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    auto& s = gs();
+    put_in(7, {1}, 1);
+    put_in(7, {2}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_TRUE(s.monster_battle_parallel[1]);
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(said(1), lines::w3::kPet);
+}
+
+// A join while the eastern hunter fights the monster is bookkeeping only;
+// the fight's end, raised for group 2 after the join, is answered by the
+// joined conclusion, so he does not stay in "Panic".
+TEST_F(Level12HuntersTest, AJoinDuringTheEasternHuntersFightIsAnsweredWhenItEnds) {
+    apart_in(7);
+    auto& s = gs();
+    s.enemy_status[2] = "Panic";
+    s.monster_battle_parallel[2] = true;
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_TRUE(has_status(2, "Panic"));
+    s.monster_battle_parallel[2] = false;
+    s.enemy_monster_conclusion[2] = true;
+    ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 30000));
+}
+
+// The joined cry over a shown line: the line and its timer go first.
+TEST_F(Level12HuntersTest, TheJoinedCryReplacesAShownLineAndItsTimer) {
+    apart_in(7);
+    auto& s = gs();
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    ASSERT_TRUE(run_until([] { return !said(2).empty(); }, 2000));
+    const Ref old = s.enemy_text[2];
+    scenario()->monster_battle(3, 0);
+    EXPECT_EQ(said(2), lines::w3::kAMonster);
+    EXPECT_TRUE(old->removed());
+    // The talk's next line never comes: its timer went with the line.
+    run_ms(4000);
+    EXPECT_NE(said(1), lines::w3::kReunion[1]);
+}
+
+// The crazy battle: the western hunter's pending line is cut, he panics
+// and cries for 1400 ms, and the crazed one is sent at him.
+TEST_F(Level12HuntersTest, TheCrazyBattleCutsThePendingLine) {
+    apart_in(7);
+    put_in(9, {2}, 2);
+    auto& s = gs();
+    script::run({script::line(1, script::says("..."), {.ms = 9000, .slot = 1})});
+    s.enemy_status[2] = "Crazy";
+    ctl()->split_wave(3).handlers.crazy_battle();
+    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(said(1), lines::w3::kWhatAreYouDoing);
+    const double t = plat::now_ms();
+    ASSERT_TRUE(run_until([] { return said(1).empty(); }, 3000));
+    EXPECT_NEAR(plat::now_ms() - t, 1400, 40);
+    run_ms(8000);
+    EXPECT_TRUE(said(1).empty()) << "the cut line's timer is gone";
+}
+
+// Flags of a group of one come only while its visitor lives: a trap at 0
+// with its visitor dead in the room, or a fight whose visitor fell,
+// concludes nothing for that group.
+TEST_F(Level12HuntersTest, AGroupsFlagsComeOnlyWhileItsVisitorLives) {
+    apart_in(7);
+    put_in(9, {2}, 2);
+    build_trap(7, 7, "gear_of_death");
+    kill({1});
+    plat::step_frame();
+    gs().trap_currentHP[7] = 0.0;
+    plat::step_frame();
+    EXPECT_FALSE(gs().trap_conclusion[1]);
+
+    TearDown();
+    SetUp();
+    enter();
+    summon(1, 9);
+    start_wave(3);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    auto& s = gs();
+    put_in(5, {1}, 1);
+    put_in(9, {2}, 2);
+    ASSERT_TRUE(run_until([&] { return s.monster_battle_parallel[2]; }, 20000));
+    kill({2});
+    ASSERT_TRUE(run_until([&] { return !s.monster_battle_parallel[2]; }, 20000));
+    run_ms(200);
+    EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+    EXPECT_EQ(s.enemy_status[2], "Dead");
+}
+
+// Lost: the western hunter reaches the lord while the eastern one walks on.
+TEST_F(Level12HuntersTest, OneHunterAtTheLordTheOtherWalksOn) {
+    apart_in(7);
+    put_in(9, {2}, 2);
+    gs().enemy_action_parallel[2] = true;
+    gs().game_over_parallel[1] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(1), lines::w3::kDidIt);
+    EXPECT_TRUE(said(2).empty());
+    // The other hunter is not stopped: his walk goes on.
+    plat::step_frame();
+    EXPECT_TRUE(gs().enemy_transition[2] || gs().enemy_action_parallel[2]);
+    EXPECT_EQ(gs().enemy_status[2], "Calm");
+    ASSERT_TRUE(run_until([] { return gs().game_state == "game_over"; }, 3000));
+    EXPECT_EQ(gs().enemy_number, 2);
+}
+
+}  // namespace
+}  // namespace castle::testing

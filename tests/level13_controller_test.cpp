@@ -1,0 +1,134 @@
+// Level 13's wave controllers: who walks by who lives, how far the waves
+// scan, the magic latch that stays set, the waves' configurations, and the
+// last death's frame.
+#include <algorithm>
+
+#include "shell/level_catalog.h"
+#include "tests/support/level13_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+
+class Level13ControllerTest : public Level13Test {
+protected:
+    WaveConfig& config(int wave) { return controller()->config(wave); }
+};
+
+// Every living combination of three: the living walk, the lowest leads
+// (and opens the doors), the dead stand still.
+TEST_F(Level13ControllerTest, TheGroupWalksByWhoLives) {
+    const Who cases[] = {{}, {3}, {2}, {1}, {2, 3}, {1, 3}, {1, 2}};
+    for (const Who& dead : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(1);
+        run_ms(1400);
+        kill(dead);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+        plat::step_frame();
+        auto& s = gs();
+        for (int i = 1; i <= 3; ++i) {
+            const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
+            EXPECT_EQ(is_dead(i), d) << i;
+            EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << i;
+        }
+        EXPECT_FALSE(s.enemy_action_parallel[1]);
+        int lowest = 1;
+        while (is_dead(lowest)) ++lowest;
+        EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
+    }
+}
+
+TEST_F(Level13ControllerTest, TheLastDeathEndsTheWaveInItsFrame) {
+    for (int wave : {1, 4}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        auto& s = gs();
+        run_ms(500);
+        kill(wave == 4 ? Who{1} : Who{1, 2, 3});
+        plat::step_frame();
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(s.game_state, "wave_result");
+        for (int i = 1; i <= n_of(wave); ++i) EXPECT_FALSE(s.enemy[i]) << i;
+    }
+}
+
+// Rooms and slots above 15 are never scanned, in any wave of the level.
+TEST_F(Level13ControllerTest, EveryWaveScansRoomsAndSlotsToFifteen) {
+    struct Case {
+        int wave;
+        int room;
+        bool reached;
+    };
+    for (const Case& c : {Case{1, 15, true}, Case{1, 16, false}, Case{3, 17, false}, Case{4, 16, false},
+                          Case{4, 12, true}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
+        TearDown();
+        SetUp();
+        release_by_skip(c.wave);
+        int traps = 0, amulets = 0;
+        config(c.wave).handlers.trap_triggered = [&](int, int) { ++traps; };
+        config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+        put_group_in(c.room, n_of(c.wave));
+        build_trap(c.room, c.room, "gear_of_death");
+        gs().room_container[c.room] = "destruction";
+        plat::step_frame();
+        EXPECT_EQ(amulets > 0, c.reached);
+        EXPECT_EQ(traps > 0, c.reached);
+    }
+}
+
+// The latch that resets the visitors' tap blockers is set by the first
+// attack of the visit and stays set: the window's closing does not clear it.
+TEST_F(Level13ControllerTest, TheMagicLatchStaysSet) {
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        auto& s = gs();
+        hold_group(n_of(wave));
+        show_sequence(s.enemy[1], "attack");
+        s.enemy_tap_blocker.fill(true);
+        plat::step_frame();
+        EXPECT_TRUE(controller()->engine().magic_attack_latch);
+        EXPECT_FALSE(s.enemy_tap_blocker[1]);
+        show_sequence(s.enemy[1], "standby");
+        s.ui_bar[2]->alpha = 0;
+        plat::step_frame();
+        EXPECT_TRUE(controller()->engine().magic_attack_latch);
+        s.enemy_tap_blocker.fill(true);
+        show_sequence(s.enemy[1], "attack");
+        plat::step_frame();
+        EXPECT_TRUE(s.enemy_tap_blocker[1]);
+    }
+}
+
+TEST_F(Level13ControllerTest, EachWavesConfigurationAndTheLevelPlayable) {
+    EXPECT_TRUE(level_playable(13));
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        const WaveConfig c = Level13Controller::wave_config(wave);
+        EXPECT_EQ(c.n, n_of(wave));
+        EXPECT_EQ(c.scan_limit, 15);
+        EXPECT_FALSE(c.latch_clears);
+        EXPECT_EQ(c.scenario_module, "level_13_scenario");
+        const Who casters = wave == 1 ? Who{} : wave == 4 ? Who{1} : Who{1, 2, 3};
+        EXPECT_EQ(c.casters, casters);
+        // Each visitor its own last cry.
+        for (int i = 0; i < c.n; ++i) {
+            EXPECT_FALSE(c.last_words[static_cast<size_t>(i)].empty()) << i;
+            for (int j = 0; j < i; ++j) EXPECT_NE(c.last_words[static_cast<size_t>(i)], c.last_words[static_cast<size_t>(j)]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,616 @@
+// Level 13's handlers with the level's own data: the trap chains by form,
+// speaker and case; the thirteen rows of the trap and amulet conclusions;
+// the monster's alarm and exchanges; the leader's seven handlers; the game
+// over in both castle sizes; and the mended faults (a death during the
+// amulet pair's wait, deferred steps on the dead, conclusions with no row).
+#include <algorithm>
+
+#include "movement/enemy_movement.h"
+#include "tests/support/level13_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+constexpr const char* kDoor = "trap_creation_and_collision.close_door";
+constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
+constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+
+class Level13HandlersTest : public Level13Test {
+protected:
+    // The group of wave k stands held in `room`, with a trap of `kind` in
+    // slot `room` there; the controller's scan meets it in the next frame.
+    void meet_trap(int wave, int room, const std::string& kind, const Who& dead = {}) {
+        release_by_skip(wave);
+        kill(dead);
+        plat::step_frame();
+        put_group_in(room, n_of(wave));
+        build_trap(room, room, kind);
+        // A harvest is renamed by the controller's first frame of a wave.
+        if (kind == "blood_harvest") gs().trap[room].trap_name = "blood_harvest_transformed";
+        record_calls();
+    }
+    // The group of wave k held in room 5, its dead fallen; the living as a
+    // handler finds them.
+    void hold_in_room_5(int wave, const Who& dead, const char* status, int room = 5) {
+        release_by_skip(wave);
+        kill(dead);
+        plat::step_frame();
+        put_group_in(room, n_of(wave));
+        for (int i : living(n_of(wave))) gs().enemy_status[i] = status;
+    }
+    // The speakers of the lines shown from now until `done`, in order.
+    template <class F>
+    std::vector<int> speakers_until(F done, int n = 3) {
+        std::vector<int> out;
+        std::array<std::string, 4> shown{};
+        EXPECT_TRUE(run_until([&] {
+            for (int i = 1; i <= n; ++i) {
+                // A dead visitor's bubble holds its last words.
+                const std::string w = is_alive(i) ? said(i) : std::string();
+                if (!w.empty() && w != shown[static_cast<size_t>(i)]) out.push_back(i);
+                shown[static_cast<size_t>(i)] = w;
+            }
+            return done();
+        }));
+        return out;
+    }
+    // Handed back: every living member "Calm" again.
+    static bool walks_on(int n) {
+        const auto live = living(n);
+        if (live.empty()) return false;
+        for (int i : live)
+            if (!has_status(i, "Calm")) return false;
+        return true;
+    }
+};
+
+// ---------------------------------------------------------------- trap chains
+
+// The times of the door, the trap shown, the room set working and the
+// attack, from the arrival that starts the chain; -1: never.
+TEST_F(Level13HandlersTest, TheTrapChainsByFormSpeakerAndCase) {
+    struct Case {
+        int wave;
+        Who dead;
+        const char* kind;
+        bool later;
+        int speaker;  // the first line's
+        double door, trap, room, attack;
+    };
+    const Case cases[] = {
+        // Trio: the room starts when the second has stepped in (400 ms).
+        {1, {}, "gear_of_death", false, 1, 0, 3500, 4900, 4900},
+        {2, {}, "gear_of_death", true, 1, 0, 4500, 5900, 5900},
+        {3, {}, "blood_harvest", false, 1, 3500, -1, 7400, 7400},
+        {1, {}, "blood_harvest", true, 1, 0, -1, 5900, 5900},
+        // Pairs: the door opener speaks.
+        {1, {3}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
+        {2, {1}, "gear_of_death", true, 2, 0, 4500, 5500, 5500},
+        {1, {2}, "blood_harvest", false, 1, 3500, -1, -1, 7000},
+        {3, {1}, "blood_harvest", true, 2, 0, -1, -1, 4500},
+        // One left.
+        {1, {2, 3}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
+        {1, {2, 3}, "gear_of_death", true, 1, 0, 4500, 5500, 5500},
+        {2, {2, 3}, "blood_harvest", false, 1, 3500, -1, -1, 7000},
+        {1, {2, 3}, "blood_harvest", true, 1, 0, -1, -1, 4500},
+        {1, {1, 3}, "gear_of_death", true, 2, 0, 3500, 4500, 4500},
+        {3, {1, 3}, "blood_harvest", false, 2, 3500, -1, -1, 7000},
+        {2, {1, 3}, "blood_harvest", true, 2, 0, -1, -1, 3500},
+        {1, {1, 2}, "gear_of_death", false, 3, 0, 3500, 4500, 4500},
+        {2, {1, 2}, "blood_harvest", false, 3, 3500, -1, -1, 4500},
+        {3, {1, 2}, "blood_harvest", true, 3, 0, -1, -1, 3500},
+        // The leader: his first harvest sets its room working.
+        {4, {}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
+        {4, {}, "gear_of_death", true, 1, 0, 4500, 5500, 5500},
+        {4, {}, "blood_harvest", false, 1, 3500, -1, 7000, 7000},
+        {4, {}, "blood_harvest", true, 1, 0, -1, 5500, 5500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " " + c.kind +
+                     (c.later ? " later" : " first"));
+        TearDown();
+        SetUp();
+        meet_trap(c.wave, 8, c.kind, c.dead);
+        auto& s = gs();
+        const bool harvest = std::string(c.kind) == "blood_harvest";
+        if (c.later) (harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
+        int first_speaker = 0;
+        ASSERT_TRUE(run_until([&] {
+            for (int i = 1; i <= 3 && !first_speaker; ++i)
+                if (is_alive(i) && s.enemy_text[i]) first_speaker = i;
+            return call_time("attack") >= 0;
+        }));
+        run_ms(100);
+        const double t0 = call_time("approach.arrived");
+        ASSERT_GE(t0, 0);
+        EXPECT_EQ(first_speaker, c.speaker);
+        const auto from = [&](const char* name) {
+            const double t = call_time(name);
+            return t < 0 ? -1 : t - t0;
+        };
+        EXPECT_NEAR(from(kDoor), c.door, 40);
+        EXPECT_NEAR(from(kTrap), c.trap, 40);
+        EXPECT_NEAR(from(kRoom), c.room, 40);
+        EXPECT_NEAR(from("attack"), c.attack, 40);
+        EXPECT_EQ(call_count(kDoor), 1);
+        // The first harvest of every form is marked as seen.
+        if (harvest && !c.later) {
+            EXPECT_TRUE(s.trap_triggered[10]);
+        }
+        for (int i : living(n_of(c.wave))) {
+            EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+        }
+    }
+}
+
+TEST_F(Level13HandlersTest, TheTrioEndsAroundTheTrapAndSecondStepsIn) {
+    meet_trap(1, 8, "gear_of_death");
+    auto& s = gs();
+    for (int i = 1; i <= 3; ++i) set_facing(i, i == 1 ? +1 : -1);
+    const plat::Bounds b = s.trap[8].image->bounds();
+    plat::step_frame();
+    // The followers take the leader's facing at once.
+    EXPECT_EQ(s.enemy[2]->xscale, 1);
+    EXPECT_EQ(s.enemy[3]->xscale, 1);
+    ASSERT_TRUE(run_until([&] { return call_time(kDoor) >= 0; }));
+    EXPECT_NEAR(s.enemy[3]->x, b.xMin, 1e-6);
+    EXPECT_EQ(s.enemy[3]->xscale, 1);
+    ASSERT_TRUE(run_until([&] { return call_time(kTrap) >= 0; }));
+    EXPECT_NEAR(s.enemy[1]->x, b.xMax, 1e-6);
+    EXPECT_NEAR(s.enemy[2]->x, b.xMax + 20, 1e-6);
+    EXPECT_EQ(s.enemy[1]->xscale, -1);
+    EXPECT_EQ(s.enemy[2]->xscale, -1);
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    EXPECT_NEAR(s.enemy[2]->x, b.xMax, 1e-6);
+}
+
+// A visitor who dies while the chain runs is left out of its last steps:
+// counted dead once, no stress, no attack.
+TEST_F(Level13HandlersTest, AVisitorWhoDiesDuringTheChainIsLeftOutOfItsLastSteps) {
+    meet_trap(3, 8, "gear_of_death");
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return call_time(kDoor) >= 0; }));
+    const double stress = s.enemy_stress[2].value_or(0);
+    kill({2});
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    run_ms(200);
+    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_number, 2);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    EXPECT_NE(s.enemy[2]->sequence(), "attack");
+    EXPECT_EQ(s.enemy_stress[2].value_or(0), stress);
+    EXPECT_EQ(s.enemy[1]->sequence(), "attack");
+    EXPECT_EQ(s.enemy[3]->sequence(), "attack");
+}
+
+// ---------------------------------------------------------------- the conclusions' rows
+
+struct Row {
+    const char* name;
+    Who dead;
+    std::array<int, 4> rooms;       // by visitor, after the deaths (0: emptied)
+    std::vector<int> speakers;      // the lines' speakers, in order
+    double release_ms;              // from the call to all living "Calm"
+    Who cleared;                    // dead whose room is emptied
+};
+
+constexpr int R = 5;
+constexpr int kNone = 0;
+
+// Shared by the trap and the amulet conclusions in waves 1 and 2.
+std::vector<Row> rows(bool amulet) {
+    return {
+        {"1: one alive, no body here", {2, 3}, {0, R, kNone, kNone}, amulet ? Who{} : Who{1}, 0, {}},
+        {"2", {1, 3}, {0, 9, R, 9}, amulet ? Who{} : Who{2}, 0, {}},
+        {"3", {1, 2}, {0, kNone, kNone, R}, amulet ? Who{} : Who{3}, 0, {}},
+        {"4: one alive, a body here", {2, 3}, {0, R, R, kNone}, {1, 1}, 7000, {2, 3}},
+        {"5", {1, 3}, {0, 9, R, R}, {2, 2}, 7000, {1, 3}},
+        {"6", {1, 2}, {0, R, kNone, R}, {3, 3}, 7000, {1, 2}},
+        {"7: a pair over their dead", {3}, {0, R, R, R}, amulet ? Who{1, 2, 1} : Who{1, 2}, amulet ? 10500.0 : 7000.0,
+         {3}},
+        {"8: a pair, the dead mourned", {3}, {0, R, R, kNone}, {}, 0, {}},
+        {"9", {2}, {0, R, R, R}, amulet ? Who{1, 3, 1} : Who{1, 3}, amulet ? 10500.0 : 7000.0, {2}},
+        {"10", {2}, {0, R, kNone, R}, {}, 0, {}},
+        {"11", {1}, {0, R, R, R}, amulet ? Who{2, 3, 2} : Who{2, 3}, amulet ? 10500.0 : 7000.0, {1}},
+        {"12", {1}, {0, kNone, R, R}, {}, 0, {}},
+        {"13: all alive", {}, {0, R, R, R}, amulet ? Who{} : Who{1, 2}, amulet ? 0.0 : 7000.0, {}},
+        // No row of their own: apart, or the dead fell in another room.
+        {"a pair apart", {3}, {0, R, 6, R}, {}, 0, {}},
+        {"a pair, the dead elsewhere", {1}, {0, 9, R, R}, {}, 0, {}},
+    };
+}
+
+class Level13ConclusionTest : public Level13HandlersTest {
+protected:
+    void play_row(int wave, bool amulet, const Row& r) {
+        hold_in_room_5(wave, r.dead, "Attrctd");
+        auto& s = gs();
+        for (int i = 1; i <= 3; ++i) {
+            if (const int room = r.rooms[static_cast<size_t>(i)]) {
+                s.enemy_room_pos[i] = room;
+            } else {
+                s.enemy_room_pos[i].reset();
+            }
+            s.enemy_stress[i] = 50.0;
+        }
+        auto scenario = this->scenario();
+        const double t0 = plat::now_ms();
+        if (amulet) {
+            wave == 1 ? scenario->wave_1_amulet_conclusion() : scenario->wave_2_amulet_conclusion();
+        } else {
+            wave == 1 ? scenario->wave_1_trap_conclusion() : scenario->wave_2_trap_conclusion();
+        }
+        double released = -1;
+        const auto heard = speakers_until([&] {
+            if (released < 0 && walks_on(3)) released = plat::now_ms() - t0;
+            bool quiet = true;
+            for (int i : living(3)) quiet = quiet && !s.enemy_text[i];
+            return released >= 0 && quiet;
+        });
+        EXPECT_EQ(heard, r.speakers);
+        EXPECT_NEAR(released, r.release_ms, 40);
+        for (int d : r.dead) {
+            const bool cleared = std::count(r.cleared.begin(), r.cleared.end(), d) > 0;
+            EXPECT_EQ(s.enemy_room_pos[d].value_or(0), cleared ? 0 : r.rooms[static_cast<size_t>(d)]) << d;
+        }
+        // Only survivors released at once after an amulet are eased.
+        for (int i : living(3)) EXPECT_EQ(s.enemy_stress[i] < 50, amulet && r.speakers.empty()) << i;
+        EXPECT_EQ(s.trap_destroyed[1], !amulet && r.dead.empty());
+    }
+};
+
+TEST_F(Level13ConclusionTest, TheTrapConclusionsThirteenRows) {
+    for (const Row& r : rows(false)) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        play_row(1, false, r);
+    }
+}
+
+TEST_F(Level13ConclusionTest, TheAmuletConclusionsThirteenRows) {
+    for (const Row& r : rows(true)) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        play_row(2, true, r);
+    }
+}
+
+// The details the rows leave out: the mourning pair's first line keeps its
+// timer in the second speaker's slot; a later all-alive exchange is one
+// line; the priests call their dead by name, lower index first.
+TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
+    hold_in_room_5(1, {3}, "Attrctd");
+    auto& s = gs();
+    scenario()->wave_1_trap_conclusion();
+    ASSERT_TRUE(s.enemy_text[1]);
+    EXPECT_FALSE(plat::timer_pending(s.enemy_timer[1]));
+    EXPECT_TRUE(plat::timer_pending(s.enemy_timer[2]));
+
+    TearDown();
+    SetUp();
+    hold_in_room_5(1, {}, "Attrctd");
+    gs().trap_destroyed[1] = true;
+    scenario()->wave_1_trap_conclusion();
+    EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
+
+    for (const bool amulet : {false, true}) {
+        TearDown();
+        SetUp();
+        hold_in_room_5(2, {1, 3}, "Attrctd");
+        auto& st = gs();
+        st.enemy_room_pos[1] = 5;
+        amulet ? scenario()->wave_2_amulet_conclusion() : scenario()->wave_2_trap_conclusion();
+        const std::string line = said(2);
+        const size_t first = line.find(st.enemy_name[1].value_or("?"));
+        const size_t second = line.find(st.enemy_name[3].value_or("?"));
+        ASSERT_NE(first, std::string::npos) << line;
+        ASSERT_NE(second, std::string::npos) << line;
+        EXPECT_LT(first, second);
+    }
+}
+
+// Wave 3's amulet mournings are one line each.
+TEST_F(Level13ConclusionTest, TheHuntersMournAnAmuletInOneLine) {
+    hold_in_room_5(3, {3}, "Attrctd");
+    auto& s = gs();
+    s.enemy_room_pos[3] = 5;
+    const double t0 = plat::now_ms();
+    scenario()->wave_3_amulet_conclusion();
+    EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
+    EXPECT_NEAR(plat::now_ms() - t0, 3500, 40);
+    EXPECT_FALSE(s.enemy_room_pos[3]);
+}
+
+// ---------------------------------------------------------------- amulets
+
+// At an amulet a lone survivor and the leader never speak; the trio's
+// third sets off 1000 ms after the others; the hunters' line stays 4500 ms.
+TEST_F(Level13HandlersTest, TheAmuletApproachAndItsLine) {
+    struct Case {
+        int wave;
+        Who dead;
+        int speaker;  // 0: nobody
+        double line_ms;
+    };
+    for (const Case& c : {Case{1, {}, 1, 3500}, Case{3, {}, 1, 4500}, Case{2, {1}, 2, 3500}, Case{1, {1, 2}, 0, 0},
+                         Case{4, {}, 0, 0}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        hold_in_room_5(c.wave, c.dead, "Calm");
+        auto& s = gs();
+        const double x = s.enemy[1]->x;
+        record_calls();
+        const auto handlers = scenario()->handlers(c.wave);
+        handlers.amulet(x - 150, x - 100);
+        const int n = n_of(c.wave);
+        for (int i : living(n)) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+        double shown = -1, gone = -1;
+        ASSERT_TRUE(run_until([&] {
+            if (c.speaker && shown < 0 && s.enemy_text[c.speaker]) shown = plat::now_ms();
+            if (shown >= 0 && gone < 0 && !s.enemy_text[c.speaker]) gone = plat::now_ms();
+            for (int i : living(n))
+                if (s.enemy[i]->sequence() != "attack") return false;
+            return true;
+        }));
+        if (c.speaker) {
+            EXPECT_NEAR(gone - shown, c.line_ms, 40);
+        } else {
+            for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.enemy_textbox[i]);
+        }
+    }
+}
+
+// A death during the pair's wait: the survivor does not stand "Attrctd"
+// for ever; it goes on to the amulet and attacks it.
+TEST_F(Level13HandlersTest, ADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking) {
+    for (int falls : {2, 3}) {
+        SCOPED_TRACE("visitor " + std::to_string(falls) + " falls");
+        TearDown();
+        SetUp();
+        hold_in_room_5(1, {1}, "Calm");
+        auto& s = gs();
+        const double x = s.enemy[2]->x;
+        scenario()->wave_1_amulet(x - 150, x - 100);
+        run_ms(500);
+        kill({falls});
+        const int survivor = 5 - falls;
+        ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "attack"; }, 15000))
+            << s.enemy_status[survivor].value_or("-");
+        EXPECT_EQ(s.enemy_status[falls], "Dead");
+        EXPECT_EQ(s.enemy_number, 1);
+    }
+}
+
+// ---------------------------------------------------------------- the monster
+
+TEST_F(Level13HandlersTest, TheAlarmCriesTheMarkGoesAt1400AndTheGroupGathersAtItsOpener) {
+    hold_in_room_5(2, {}, "Calm");
+    auto& s = gs();
+    show_sequence(s.enemy[1], "walk");
+    monster_beside(1);
+    scenario()->wave_2_monster_battle();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.enemy_status[i], "Panic");
+        EXPECT_TRUE(s.enemy_text[i]) << i;
+    }
+    // The leader keeps its walk; the others are sent to it.
+    EXPECT_EQ(s.enemy[1]->sequence(), "walk");
+    ASSERT_TRUE(s.monster_exclamation_mark);
+    run_ms(1350);
+    EXPECT_TRUE(s.monster_exclamation_mark);
+    run_ms(100);
+    EXPECT_FALSE(s.monster_exclamation_mark);
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.enemy_text[i]);
+}
+
+// The exchanges after the fight hand the group back t + 4000 ms (all
+// alive), t + 7000 ms (a pair), t + 3500 ms (a pair of hunters) after the
+// call, t the walk to the partner at 0.08; a lone survivor after 2000 ms.
+TEST_F(Level13HandlersTest, TheMonsterExchangesHandTheGroupBack) {
+    struct Case {
+        int wave;
+        Who dead;
+        int walker, partner;  // 0: no walk
+        double after_walk;
+        Who speakers;
+    };
+    const Case cases[] = {
+        {1, {}, 1, 2, 4000, {1, 2}},      {2, {3}, 1, 2, 7000, {1, 2}}, {1, {1}, 2, 3, 7000, {2, 3}},
+        {3, {2}, 1, 3, 3500, {1}},        {1, {1, 3}, 0, 0, 2000, {2}}, {3, {1, 2}, 0, 0, 2000, {3}},
+        {2, {2}, 1, 3, 7000, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        // A room the group may leave either way: the walker's facing is its own.
+        int room = 2;
+        while (EnemyMovement::way_on(room, +1) == EnemyMovement::way_on(room, -1)) ++room;
+        hold_in_room_5(c.wave, c.dead, "Panic", room);
+        auto& s = gs();
+        for (int i = 1; i <= 3; ++i) set_facing(i, -1);
+        double t = 0;
+        if (c.walker) {
+            const double to = s.enemy[c.partner]->bounds().xMin;
+            t = std::abs(s.enemy[c.walker]->x - to) / 0.08;
+        }
+        const double facing_before = c.walker ? s.enemy[c.walker]->xscale : 0;
+        const double t0 = plat::now_ms();
+        scenario()->handlers(c.wave).monster_battle_conclusion();
+        if (c.walker) {
+            for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], "Rlved");
+        }
+        double released = -1;
+        const auto heard = speakers_until([&] {
+            if (walks_on(3)) released = plat::now_ms() - t0;
+            return released >= 0;
+        });
+        EXPECT_EQ(heard, c.speakers);
+        EXPECT_NEAR(released, t + c.after_walk, 60);
+        if (c.walker) {
+            EXPECT_EQ(s.enemy[c.walker]->xscale, facing_before);
+        }
+        if (c.walker) {
+            for (int d : c.dead) EXPECT_FALSE(s.enemy_room_pos[d]) << d;
+        }
+    }
+}
+
+// Two survivors apart match no row: they are handed back all the same.
+TEST_F(Level13HandlersTest, APairApartAfterTheMonsterWalksOn) {
+    hold_in_room_5(1, {3}, "Panic");
+    auto& s = gs();
+    s.enemy_room_pos[2] = 6;
+    scenario()->wave_1_monster_battle_conclusion();
+    ASSERT_TRUE(run_until([] { return walks_on(3); }, 10000));
+}
+
+// ---------------------------------------------------------------- the leader
+
+TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
+    hold_in_room_5(4, {}, "Attrctd");
+    auto& s = gs();
+    auto scenario = this->scenario();
+    const int facing_before = facing(1);
+    // The wave's first trap conclusion: one unwrapped line, then marked.
+    scenario->wave_4_trap_conclusion();
+    EXPECT_EQ(s.enemy[1]->sequence(), "standby");
+    ASSERT_TRUE(s.enemy_text[1]);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, 0);
+    run_ms(3450);
+    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    run_ms(100);
+    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_EQ(facing(1), facing_before);
+    // A later one: wrapped at 240.
+    hold_group(1);
+    s.enemy_status[1] = "Attrctd";
+    scenario->wave_4_trap_conclusion();
+    ASSERT_TRUE(s.enemy_text[1]);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
+    run_ms(3550);
+    EXPECT_EQ(s.enemy_status[1], "Calm");
+    // An amulet: eased and on his way at once, without a word.
+    hold_group(1);
+    s.enemy_status[1] = "Attrctd";
+    s.enemy_stress[1] = 50.0;
+    scenario->wave_4_amulet_conclusion();
+    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_LT(s.enemy_stress[1].value_or(50), 50);
+    EXPECT_FALSE(s.enemy_text[1]);
+    // The monster: a cry to his god and the mark, both gone at 1400 ms.
+    hold_group(1);
+    monster_beside(1);
+    scenario->wave_4_monster_battle();
+    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_TRUE(s.enemy_text[1]);
+    EXPECT_TRUE(s.monster_exclamation_mark);
+    run_ms(1450);
+    EXPECT_FALSE(s.monster_exclamation_mark);
+    EXPECT_FALSE(s.enemy_text[1]);
+    // After the fight: "Rlved" for a 3000 ms line wrapped at 240.
+    scenario->wave_4_monster_battle_conclusion();
+    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    ASSERT_TRUE(s.enemy_text[1]);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
+    run_ms(2950);
+    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    run_ms(100);
+    EXPECT_EQ(s.enemy_status[1], "Calm");
+    // Dead, he is left alone by every conclusion.
+    kill({1});
+    plat::step_frame();
+    scenario->wave_4_trap_conclusion();
+    scenario->wave_4_amulet_conclusion();
+    scenario->wave_4_monster_battle_conclusion();
+    EXPECT_EQ(s.enemy_status[1], "Dead");
+    EXPECT_FALSE(s.enemy_text[1] && s.enemy_text[1]->text().find("God") != std::string::npos);
+}
+
+// ---------------------------------------------------------------- the game over
+
+TEST_F(Level13HandlersTest, TheGameOverInBothCastleSizes) {
+    struct Case {
+        bool big;
+        int wave;
+        Who dead;
+        double shout_ms, wrap;
+    };
+    for (const Case& c : {Case{false, 1, {2}, 1000, 0}, Case{true, 3, {}, 1000, 0}, Case{false, 4, {}, 2000, 240},
+                         Case{true, 4, {}, 2000, 240}}) {
+        SCOPED_TRACE(std::string(c.big ? "big" : "small") + " castle, wave " + std::to_string(c.wave));
+        TearDown();
+        SetUp();
+        gs().castle_size_upgraded = c.big;
+        hold_in_room_5(c.wave, c.dead, "Calm");
+        auto& s = gs();
+        const int n = n_of(c.wave);
+        scenario()->handlers(c.wave).game_over();
+        EXPECT_FALSE(s.enemy_action_parallel[1]);
+        for (int i : living(n)) {
+            ASSERT_TRUE(s.enemy_text[i]) << i;
+            EXPECT_EQ(s.enemy_text[i]->wrap_width, c.wrap);
+        }
+        run_ms(c.shout_ms - 50);
+        for (int i : living(n)) EXPECT_TRUE(s.enemy_text[i]) << i;
+        EXPECT_EQ(s.game_state, "level_running");
+        run_ms(100);
+        for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
+        if (c.shout_ms < 2000) {
+            run_ms(1900 - c.shout_ms);
+            EXPECT_EQ(s.game_state, "level_running");
+            run_ms(100);
+        }
+        EXPECT_EQ(s.game_state, "game_over");
+        const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+        ASSERT_TRUE(room);
+        EXPECT_DOUBLE_EQ(room->x, W / 1.17);
+        EXPECT_DOUBLE_EQ(room->y, c.big ? H / 5.3 : H / 2.8);
+        const Ref& door = s.door_anim[c.big ? 20 : 16];
+        ASSERT_TRUE(door);
+        const auto& kids = room->parent()->children();
+        auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
+        EXPECT_GT(at(door), at(room));
+        // Every visitor, dead or alive, in front of the room, in order.
+        for (int i = 1; i <= n; ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
+        for (int i = 1; i < n; ++i) EXPECT_LT(at(s.enemy[i]), at(s.enemy[i + 1])) << i;
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+// A healing cast restores the caster's strength times the caster's own
+// maximum health, to the most hurt visitor below half; the leader alone
+// heals himself.
+TEST_F(Level13HandlersTest, AHealingCastRestoresAShareOfTheCastersMaximum) {
+    struct Case {
+        int wave;
+        int caster, hurt;
+        double restored;
+    };
+    for (const Case& c : {Case{2, 3, 1, 0.15 * 2000}, Case{2, 1, 2, 0.15 * 2500}, Case{4, 1, 1, 0.5 * 3000}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + ", caster " + std::to_string(c.caster));
+        TearDown();
+        SetUp();
+        hold_in_room_5(c.wave, {}, "Calm");
+        auto& s = gs();
+        for (int i = 1; i <= n_of(c.wave); ++i)
+            if (i != c.caster) s.enemy_currentMP[i] = 0.0;
+        s.enemy_currentHP[c.hurt] = 600.0;
+        ASSERT_TRUE(run_until([&] { return s.enemy_currentHP[c.hurt].value_or(0) != 600; }, 10000));
+        EXPECT_DOUBLE_EQ(s.enemy_currentHP[c.hurt].value_or(0), 600 + c.restored);
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
