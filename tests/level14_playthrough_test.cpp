@@ -22,8 +22,8 @@ protected:
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     }
     // The wave from its start to its end; wrath on the weakest attacker
-    // every half second once the groups have met.
-    Seen play_wave(bool cast, double limit_ms) {
+    // every half second once the groups have met (or from the start).
+    Seen play_wave(bool cast, double limit_ms, bool cast_from_start = false) {
         Seen seen;
         auto& s = gs();
         start();
@@ -39,7 +39,7 @@ protected:
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
             if (s.crazy_enemy_group_current_room == 99) seen.crazy_battle = true;
             if (s.enemy_skill_fx[1]) seen.healed = true;
-            if (cast && seen.joined && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (cast && (seen.joined || cast_from_start) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath();
             }
@@ -94,6 +94,39 @@ TEST_F(Level14PlayTest, SplitWavesWonGasForEachGroupTheJoinSpikesAndWrath) {
         EXPECT_NE(s.magic_blood, blood);
         for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
     }
+}
+
+TEST_F(Level14PlayTest, WaveThreeWonByACrazyGasRoomSpikesAndWrath) {
+    auto& s = gs();
+    enter_and_place_amulets(6, 8, 14);
+    s.gold = 20000;
+    build(kCrazyGas, 2);
+    build(kDeathSpike, 4);
+    build(kDeathSpike, 12);
+    build(kDeathSpike, 13);
+    s.gold = 1000;
+    s.wave_number = 2;
+    const double gold = s.gold;
+    const double blood = s.magic_blood;
+    const Seen w = play_wave(true, 600000, true);
+    ASSERT_TRUE(w.won) << s.game_state;
+    EXPECT_TRUE(s.trap_triggered[7]) << "the gas room";
+    EXPECT_GE(w.trap_kills, 1);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_GT(s.gold, gold);
+    EXPECT_NE(s.magic_blood, blood);
+}
+
+TEST_F(Level14PlayTest, WaveThreeLeftAloneReachesTheLordAndTheLevelIsLost) {
+    auto& s = gs();
+    enter();
+    s.wave_number = 2;
+    const Seen w = play_wave(false, 15 * 60000);
+    EXPECT_FALSE(w.won);
+    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.enemy_number, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
 }
 
 TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {

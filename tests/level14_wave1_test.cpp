@@ -193,9 +193,10 @@ TEST_F(Level14Wave1Test, ASkipAtEachPhaseOfTheIntroGivesOneEndState) {
     }
 }
 
-TEST_F(Level14Wave1Test, LevelFourteenStartsWavesOneAndTwoAndStaysShutInTheSelection) {
+TEST_F(Level14Wave1Test, LevelFourteenStartsWavesOneToThreeAndStaysShutInTheSelection) {
     EXPECT_TRUE(wave_code_ready(14, 1));
     EXPECT_TRUE(wave_code_ready(14, 2));
+    EXPECT_TRUE(wave_code_ready(14, 3));
     EXPECT_FALSE(wave_code_ready(14, 4));
     EXPECT_FALSE(level_playable(14));
 }

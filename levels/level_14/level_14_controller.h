@@ -1,5 +1,6 @@
 // Level 14's wave controllers, one frame per call: the two-group form for
-// the split waves 1 and 2. Loaded as module "level_14_controller".
+// the split waves 1 and 2, the one-group form for wave 3. Loaded as module
+// "level_14_controller".
 #pragma once
 
 #include "levels/common/split_level_controller.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "levels/families/split_wave.h"
+#include "levels/families/wave_data.h"
 #include "levels/level_14/level_14_lines.h"
 
 namespace castle::level_14 {
@@ -13,6 +14,8 @@ const family::SplitWaveData& wave_1();
 // Wave 2, the demon hunters and the priests; group 2's mourner of the
 // monster stands "Calm" while it waits.
 const family::SplitWaveData& wave_2();
+// Wave 3, the deserter and his two demon hunters in one group.
+const family::TrioWaveData& wave_3();
 
 // One wave of two groups of two from its lines; a group-2 mourner of the
 // monster stands "Calm" while it waits for the join where asked.

@@ -1,5 +1,6 @@
 // Level 14's answers to its waves' events: each wave's handlers are its
 // form's family with the wave's data.
+#include "levels/families/trio_wave.h"
 #include "levels/level_14/level_14_handler_data.h"
 #include "levels/level_14/level_14_scenario.h"
 #include "support/scenario_registry.h"
@@ -8,7 +9,10 @@ namespace castle {
 
 using namespace family;
 
-WaveHandlers Level14Scenario::handlers(int) { return {}; }
+WaveHandlers Level14Scenario::handlers(int wave) {
+    if (wave == 3) return trio_wave_handlers(level_14::wave_3(), game_over_screen);
+    return {};
+}
 
 SplitWaveHandlers Level14Scenario::split_handlers(int wave) {
     if (wave == 1) return split_wave_handlers(level_14::wave_1(), game_over_screen);
@@ -19,6 +23,7 @@ SplitWaveHandlers Level14Scenario::split_handlers(int wave) {
 void Level14Scenario::monster_battle(int wave, int group) {
     if (wave == 1) split_monster_battle(level_14::wave_1(), group);
     if (wave == 2) split_monster_battle(level_14::wave_2(), group);
+    if (wave == 3 && group == 0) trio_monster_battle(level_14::wave_3());
 }
 
 void Level14Scenario::remove_gameover_screen() {

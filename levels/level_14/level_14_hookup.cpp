@@ -10,7 +10,7 @@ namespace castle {
 // the level shut until all four can.
 void register_level_14() {
     register_level_14_scenario();
-    set_level_modules<Level14Scenario, Level14Controller>(14, 2);
+    set_level_modules<Level14Scenario, Level14Controller>(14, 3);
 }
 
 }  // namespace castle

@@ -217,4 +217,21 @@ inline constexpr SplitLines kSplit = {
 
 }  // namespace w2
 
+// ================================================================ wave 3: the deserter and his hunters
+
+namespace w3 {
+
+// The intro: the priest who left the church for the hunters' trade.
+inline constexpr const char* kShareEvenly = "No quarrels among us. Whatever we find in here, we share evenly.";
+inline constexpr const char* kWhyFather = "Fair enough. But tell me, Father, why are you doing this?";
+inline constexpr const char* kTwentyYears = "Twenty years I served the church, and it left me as poor as the day I came.";
+inline constexpr const char* kLeftChurch = "So you've really turned your back on the church?";
+inline constexpr const char* kNothingStops = "I have. Together we can make a fortune, and nothing will stop us.";
+inline constexpr const char* kPriestHunter = "A priest turned demon hunter for gold! Ha! Let's go, then!";
+inline constexpr const char* kAmen = "Light, guide our hands.";
+
+inline constexpr std::array<const char*, 3> kLastWords = {"Forgive me, Light...", "Not like this!", "The gold... was mine..."};
+
+}  // namespace w3
+
 }  // namespace castle::level_14_lines

@@ -20,11 +20,10 @@ public:
     static constexpr int kQuitter = 5;
     Level14Scenario() = default;
 
-    // The waves' set-ups. Waves 3 and 4 have none yet: their start is not
-    // offered.
+    // The waves' set-ups. Wave 4 has none yet: its start is not offered.
     void wave_1();
     void wave_2();
-    void wave_3() {}
+    void wave_3();
     void wave_4() {}
 
     WaveHandlers handlers(int wave);

@@ -171,6 +171,42 @@ void Level14Scenario::wave_2() {
     run_wave_setup(w);
 }
 
+// ---------------------------------------------------------------- wave 3: the deserter and his hunters
+
+void Level14Scenario::wave_3() {
+    namespace l = lines::w3;
+    WaveSetupData w;
+    w.scenario = "wave_3";
+    w.sheet_options = enemy_sheet_options_100;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    auto caster = [](const char* name, std::vector<std::string> personalities, double hp, double atk, double x,
+                     double mp, int spell, double damage) {
+        VisitorData v{name, "male", hp, atk, std::move(personalities), {}, 'c', "fist", x};
+        v.magicpointmax = mp;
+        v.skill_draw = {spell};
+        v.skill_damage = damage;
+        return v;
+    };
+    // The priest heals; the hunters cast fire and lightning.
+    w.visitors = {caster("priest", {"Brave"}, 2500, 110, W / 1.9, 100, 4, 0.15),
+                  caster("demon_hunter", kAllFive, 2400, 85, W / 2.05, 240, 1, 200),
+                  caster("demon_hunter", {"Coward"}, 2600, 95, W / 2.2, 220, 3, 135)};
+    w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
+                   {sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {2, 3}}};
+    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};
+    const LineOpts short_line{.ms = 3500, .slot = 1, .wrap = 240};
+    w.dialogue = {
+        line(1, says(l::kShareEvenly), long_line),  line(3, says(l::kWhyFather), long_line),
+        line(1, says(l::kTwentyYears), long_line),  line(3, says(l::kLeftChurch), short_line),
+        line(1, says(l::kNothingStops), short_line), line(3, says(l::kPriestHunter), short_line),
+    };
+    w.final_lines = {line(1, says(l::kAmen), {.ms = 3500, .slot = 1})};
+    run_wave_setup(w);
+}
+
 // ---------------------------------------------------------------- leaving
 
 void Level14Scenario::memory_cleanup() { modules_.release(); }

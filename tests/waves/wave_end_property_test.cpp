@@ -33,7 +33,7 @@ const WaveRow kWaves[] = {
     {11, 2, &register_level_11}, {12, 1, &register_level_12}, {12, 2, &register_level_12},
     {12, 3, &register_level_12}, {12, 4, &register_level_12}, {13, 1, &register_level_13},
     {13, 2, &register_level_13}, {13, 3, &register_level_13}, {13, 4, &register_level_13},
-    {14, 1, &register_level_14}, {14, 2, &register_level_14},
+    {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
