@@ -21,8 +21,8 @@ protected:
     std::shared_ptr<LevelControllerSharedLibrary> lib() {
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     }
-    // The wave from its start to its end; wrath on the weakest attacker
-    // every half second once the groups have met (or from the start).
+    // The wave from its start to its end; wrath on the weakest visitor
+    // every half second while the window is open once the groups have met (or from the start).
     Seen play_wave(bool cast, double limit_ms, bool cast_from_start = false) {
         Seen seen;
         auto& s = gs();
@@ -41,25 +41,12 @@ protected:
             if (s.enemy_skill_fx[1]) seen.healed = true;
             if (cast && (seen.joined || cast_from_start) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
-                cast_wrath();
+                cast_wrath(4);
             }
         }
         for (int i = 1; i <= 4; ++i) seen.trap_kills += s.enemy_killed_by[i].value_or("") != "";
         seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
         return seen;
-    }
-    void cast_wrath() {
-        auto& s = gs();
-        int weakest = 0;
-        for (int i : living(4))
-            if (s.enemy[i]->sequence() == "attack" &&
-                (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)))
-                weakest = i;
-        const Ref& button = lib()->spell_button(1);
-        if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
-        tap(button);
-        plat::inject_tap(s.enemy[weakest]->x, s.enemy[weakest]->y - 24);
-        plat::step_frame();
     }
 };
 

@@ -140,6 +140,8 @@ TEST_F(Level14Wave1HandlersTest, TheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoe
         {{{4, "Dead"}}, 1, 11500},
         {{{3, "Dead"}, {4, "Dead"}}, 1, 3500},
         {{{1, "Crazy"}, {2, "Dead"}}, 0, 0},
+        // A crazed member of group 2 is taken in, counted and calmed.
+        {{{4, "Crazy"}}, 1, 11500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("speaker " + std::to_string(c.speaker));
@@ -173,6 +175,9 @@ TEST_F(Level14Wave1HandlersTest, TheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoe
             }
         EXPECT_EQ(s.enemy_group_id[3], 1);
         EXPECT_EQ(s.enemy_group_id[4], 1);
+        int living = 0;
+        for (int i = 1; i <= 4; ++i) living += !is_dead(i);
+        EXPECT_EQ(s.enemy_alive_in_group[1], living);
     }
 }
 

@@ -119,6 +119,9 @@ TEST_F(Level14Wave1Test, TheQuitterArguesRunsOffUnderItsBubbleAndThePriestSplits
     EXPECT_NE(split.find(s.enemy_name[2].value_or("?")), std::string::npos);
     ASSERT_TRUE(run_until([&] { return said(1) == split; }, 20000));
     EXPECT_TRUE(s.enemy_group_separated);
+    // The rooms come with the hand-over: a trap in room 3 waits for it.
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    EXPECT_EQ(s.enemy_group_current_room[2], 0);
     EXPECT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]);
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 6000));
     EXPECT_EQ(s.enemy_group_current_room[1], 3);

@@ -144,5 +144,31 @@ TEST_F(Level14Wave2Test, TheJoinTalksInFourLinesWhileAPriestLives) {
     }
 }
 
+// The join cuts a group-2 scene still under way: the relieved walk after a
+// fight and its line never come, and group 2 never walks on its own again.
+TEST_F(Level14Wave2Test, TheJoinEndsGroupTwosPendingRelief) {
+    release_wave_2();
+    auto& s = gs();
+    put_in(7, {3, 4}, 2);
+    s.enemy[4]->x = s.enemy[3]->x + 150;
+    for (int i : {3, 4}) s.enemy_status[i] = "Panic";
+    s.enemy_monster_conclusion[2] = true;
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_status[3], "Rlved");
+    run_ms(300);
+    put_in(7, {1, 2}, 1);
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    bool relief_line = false;
+    ASSERT_TRUE(run_until([&] {
+        relief_line = relief_line || said(3) == kLines.g2_monster_talk;
+        return has_status(1, "Calm");
+    }, 20000));
+    run_ms(5000);
+    EXPECT_FALSE(relief_line || said(3) == kLines.g2_monster_talk);
+    EXPECT_FALSE(s.enemy_action_parallel[2]);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1);
+}
+
 }  // namespace
 }  // namespace castle::testing
