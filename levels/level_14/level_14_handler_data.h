@@ -5,7 +5,6 @@
 
 #include "levels/families/split_wave.h"
 #include "levels/families/wave_data.h"
-#include "levels/level_14/level_14_lines.h"
 
 namespace castle::level_14 {
 
@@ -16,9 +15,5 @@ const family::SplitWaveData& wave_1();
 const family::SplitWaveData& wave_2();
 // Wave 3, the deserter and his two demon hunters in one group.
 const family::TrioWaveData& wave_3();
-
-// One wave of two groups of two from its lines; a group-2 mourner of the
-// monster stands "Calm" while it waits for the join where asked.
-family::SplitWaveData make_split_wave(const level_14_lines::SplitLines& lines, bool calm_mourner);
 
 }  // namespace castle::level_14
