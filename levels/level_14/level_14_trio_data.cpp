@@ -19,7 +19,7 @@ TrioLines deserter_lines() {
         {"Locked in! Damn it!"},
         {"Another of these? I'll tear it apart!", kW},
         {"What in the...?!"},
-        {"This room is drinking blood!"},
+        {"This room is\ndrinking blood!"},
         {"Not this filth again!"},
         // Visitor 3 alone.
         {"The door shut by itself!", kW},
