@@ -1,21 +1,12 @@
 #include "levels/families/split_2_2.h"
 
+#include "levels/families/handlers_single_2.h"
+
 namespace castle::family {
 
 namespace {
 
 constexpr double kWrap = 240;
-
-ApproachSpec pair_approach(int first, int second, int group) {
-    ApproachSpec a;
-    a.members = {first, second};
-    a.group = group;
-    a.pair_rule_at_lure = true;
-    a.copy_opener_facing = false;
-    a.lure_slot = first;
-    a.lone_lure_in_own_slot = true;
-    return a;
-}
 
 // A lone member says nothing at an ordinary trap and goes by the later
 // trap's beats; at a first harvest only the follower speaks.
