@@ -201,6 +201,46 @@ TEST_F(Level14Wave1HandlersTest, AJoinedPairLosingOneOnTheWayStillSpringsTheTrap
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 2);
 }
 
+// At an amulet: each group's pair speaks and attacks it; the joined group
+// that counted two still attacks with the one left when the other falls
+// on the way.
+TEST_F(Level14Wave1HandlersTest, AmuletsApartAndJoinedWithADeathOnTheWay) {
+    struct Case {
+        int g;
+        bool joined;
+        const char* words;
+    };
+    const Case cases[] = {{1, false, kLines.amulet_pair[1]}, {2, false, kLines.amulet_pair[2]}, {1, true, kLines.joined_amulet}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.g) + (c.joined ? " joined" : " apart"));
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter_and_place_amulets(6, 8, 14);
+        start_wave(1);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return released(); }));
+        plat::step_frame();
+        hold_group(4);
+        Who who = c.g == 1 ? Who{1, 2} : Who{3, 4};
+        if (c.joined) {
+            join_all_four();
+            kill({3, 4});
+            plat::step_frame();
+            who = {1, 2};
+        }
+        put_in(6, who, c.joined ? 1 : c.g);
+        ASSERT_TRUE(run_until([&] { return has_status(who[0], "Attrctd"); }, 1000));
+        ASSERT_TRUE(run_until([&] { return said(who[0]) == c.words; }, 5000));
+        if (c.joined) kill({2});
+        ASSERT_TRUE(run_until([&] { return s.enemy[who[0]]->sequence() == "attack"; }, 10000));
+        if (!c.joined) {
+            ASSERT_TRUE(run_until([&] { return s.enemy[who[1]]->sequence() == "attack"; }, 3000));
+        }
+    }
+}
+
 TEST_F(Level14Wave1HandlersTest, OfTwoGameOversCloseTogetherTheFirstWins) {
     release_wave_1();
     auto& s = gs();
