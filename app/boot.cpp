@@ -12,6 +12,7 @@
 #include "levels/level_11/level_11_hookup.h"
 #include "levels/level_12/level_12_hookup.h"
 #include "levels/level_13/level_13_hookup.h"
+#include "levels/level_14/level_14_hookup.h"
 #include "levels/level_15/level_15_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
@@ -76,6 +77,7 @@ void register_scenes() {
     register_level_11();
     register_level_12();
     register_level_13();
+    register_level_14();
     register_level_15();
 }
 

@@ -182,6 +182,7 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     intro_skip_step({.n = config.n,
                      .places = config.skip,
                      .removes_skill_fx = config.skip_removes_skill_fx,
+                     .at_black = config.skip_at_black,
                      .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
 }
 

@@ -46,6 +46,8 @@ struct SplitWaveConfig {
     std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
     std::array<SkipPlace, 6> skip{};
     bool skip_removes_skill_fx = false;
+    // The level's own clean-up when a skip has made the screen black.
+    std::function<void()> skip_at_black;
     // Each group's way out of room 3 at the hand-over (played or skipped).
     std::array<int, 3> group_facing = {0, -1, +1};
     // The joined group walks as many as it counts alive (over the living

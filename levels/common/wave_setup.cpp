@@ -1,5 +1,6 @@
 #include "levels/common/wave_setup.h"
 
+#include <array>
 #include <memory>
 
 #include "combat/enemy_skill_controller.h"
@@ -23,9 +24,11 @@ std::string at(const std::vector<std::string>& v, size_t i) { return i < v.size(
 
 struct Intro : std::enable_shared_from_this<Intro> {
     int n = 0;
+    int last = 0;  // the last to walk in: visitor n, or the last walker
     script::Steps dialogue, climbs, final_lines;
     std::string first_sequence;
     bool first_plays = true;
+    std::vector<int> facing_left;
     std::optional<SplitIntroEnd> split;
 
     void arrived(int i) {
@@ -35,8 +38,10 @@ struct Intro : std::enable_shared_from_this<Intro> {
             set_facing(1, -1);
         } else {
             show_sequence(o, "standby");
+            for (int k : facing_left)
+                if (k == i) set_facing(i, -1);
         }
-        if (i == n) {
+        if (i == last) {
             auto self = shared_from_this();
             script::Steps chain = dialogue;
             if (climbs.empty()) {
@@ -133,6 +138,12 @@ void run_wave_setup(const WaveSetupData& config) {
         s.enemy_shock_damage[i] = config.shock_damage;
         s.enemy_paralyzer_time[i] = config.paralyzer_time;
         s.enemy_slash_chance[i] = config.slash_chance;
+        if (const auto& own = config.visitors[static_cast<size_t>(i - 1)].own_spells) {
+            s.enemy_wrath_damage[i] = own->wrath_damage;
+            s.enemy_shock_damage[i] = own->shock_damage;
+            s.enemy_paralyzer_time[i] = own->paralyzer_time;
+            s.enemy_slash_chance[i] = own->slash_chance;
+        }
     }
     s.enemy_group_door_opener[1] = 1;
     for (int i = 1; i <= n; ++i) s.enemy_group_id[i] = 1;
@@ -161,14 +172,33 @@ void run_wave_setup(const WaveSetupData& config) {
     if (letters.empty()) letters = {1};
     if (config.sheets == SheetChoice::shuffled || !config.looks.empty()) shuffle_in_place(letters);
 
+    // A shuffle per kind: visitor index -> its look.
+    std::array<const Look*, 7> dealt{};
+    for (const LookSet& set : config.look_sets) {
+        std::vector<int> order;
+        for (int k = 1; k <= static_cast<int>(set.looks.size()); ++k) order.push_back(k);
+        shuffle_in_place(order);
+        for (size_t k = 0; k < set.who.size() && k < order.size(); ++k)
+            dealt[static_cast<size_t>(set.who[k])] = &set.looks[static_cast<size_t>(order[k] - 1)];
+    }
+
+    std::vector<VisitorData> all = config.visitors;
+    all.insert(all.end(), config.walkers.begin(), config.walkers.end());
+    const int made = static_cast<int>(all.size());
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-    for (int i = 1; i <= n; ++i) {
-        const VisitorData& v = config.visitors[static_cast<size_t>(i - 1)];
+    for (int i = 1; i <= made; ++i) {
+        const VisitorData& v = all[static_cast<size_t>(i - 1)];
         const auto& p = v.personalities;
         const int pc = static_cast<int>(p.size());
         s.enemy_sprite_type[i].reset();
         const SheetOptions& options = v.sheet_options ? *v.sheet_options : config.sheet_options;
-        if (!config.looks.empty()) {
+        if (const Look* look = dealt[static_cast<size_t>(i)]) {
+            visitors->create_enemy(i, look->gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
+                                   at(p, 4), look->sheet, "", "", "", "", table_of(v.sequence_table), v.weapon);
+            s.enemy_sprite_name[i] = look->sprite_name;
+            // A walker is no visitor: no kind of sheet.
+            if (i <= n) s.enemy_sprite_type[i] = look->sprite_type;
+        } else if (!config.looks.empty()) {
             const Look& look = config.looks[static_cast<size_t>(letters[static_cast<size_t>(i - 1) % letters.size()] - 1)];
             visitors->create_enemy(i, look.gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3), at(p, 4),
                                    look.sheet, "", "", "", "", table_of(v.sequence_table), v.weapon);
@@ -195,15 +225,17 @@ void run_wave_setup(const WaveSetupData& config) {
     // The walk-in: one after another, 1000 ms apart, from 2000 ms on.
     auto intro = std::make_shared<Intro>();
     intro->n = n;
+    intro->last = made;
     intro->dialogue = config.dialogue;
     intro->climbs = config.climbs;
     intro->final_lines = config.final_lines;
     intro->first_sequence = config.first_arrival_sequence;
     intro->first_plays = config.first_arrival_plays;
+    intro->facing_left = config.arrive_facing_left;
     intro->split = config.split;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= made; ++i) {
         const Ref o = s.enemy[i];
-        const double target = config.visitors[static_cast<size_t>(i - 1)].target_x;
+        const double target = all[static_cast<size_t>(i - 1)].target_x;
         plat::tween(o, {.x = target,
                         .time = horizontal_distance(o, target) / config.walk_in_speed,
                         .delay = 1000.0 + 1000.0 * i,

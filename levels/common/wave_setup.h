@@ -35,6 +35,12 @@ struct VisitorData {
     double skill_damage = 0;
     // The visitor's own sheet layout, where it differs from the wave's.
     std::optional<SheetOptions> sheet_options;
+    // What the player's spells do to this visitor, where it differs from
+    // the wave's.
+    struct Spells {
+        double wrath_damage = 0, shock_damage = 0, paralyzer_time = 0, slash_chance = 0;
+    };
+    std::optional<Spells> own_spells;
 };
 
 // A look of the wave: its sheet (under enemy_spritesheets/) and what the
@@ -53,6 +59,13 @@ enum class SheetChoice {
     fixed,            // each visitor's first sheet
 };
 
+// Looks dealt out shuffled among some of the visitors, one each, apart
+// from the other kinds' (a priest's sheets and the acolytes').
+struct LookSet {
+    std::vector<Look> looks;
+    std::vector<int> who;  // visitor indices, walkers included
+};
+
 struct WaveSetupData {
     std::string scenario;
     std::vector<VisitorData> visitors;
@@ -63,6 +76,14 @@ struct WaveSetupData {
     // sheets, genders and kinds (no two visitors share one while there are
     // enough).
     std::vector<Look> looks;
+    // Or a shuffle per kind, in this order; visitors in none keep their own
+    // sheets.
+    std::vector<LookSet> look_sets;
+    // Walkers of the intro only, after the visitors (indices n+1 on): made
+    // like them and walking in after them, but not counted, with no
+    // statistics, status, group, bars or taps. The last of them to arrive
+    // starts the talk; the intro removes them before it ends.
+    std::vector<VisitorData> walkers;
     // The walk-in's pace and look (soldiers run in).
     double walk_in_speed = kIntroSpeed;
     std::string walk_in_sequence = "walk";
@@ -72,6 +93,8 @@ struct WaveSetupData {
     // frame of another sequence.
     std::string first_arrival_sequence = "standby";
     bool first_arrival_plays = true;
+    // Who turns left on arriving (visitor 1 always does).
+    std::vector<int> arrive_facing_left;
     // The climbs after the talk; empty: one after another from visitor 1,
     // each fading its bars in once it is up.
     script::Steps climbs;

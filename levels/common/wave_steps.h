@@ -21,6 +21,9 @@ struct IntroSkip {
     std::array<SkipPlace, 6> places{};
     // The skip takes away a spell effect still showing in enemy_skill_fx[1].
     bool removes_skill_fx = false;
+    // The level's own clean-up once the screen is black (a visitor that only
+    // the intro has).
+    std::function<void()> at_black;
     // The wave's own hand-over, once the screen has faded back.
     std::function<void()> hand_over;
 };

@@ -176,7 +176,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
         }));
         const bool waits = spec.waits_for_group1;
-        const char* waiting_status = spec.mourning_status;
+        const char* waiting_status = spec.calm_mourner ? "Calm" : spec.mourning_status;
         script::run(std::move(steps), [s, d, g, waits, waiting_status] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
             turn(s);

@@ -38,6 +38,8 @@ struct MonsterConclusionSpec {
     // its words are then mourning_waiting's.
     bool waits_for_group1 = false;
     std::array<Chain, 7> mourning_waiting;
+    // The waiting mourner is "Calm" once its words are over, not "Sad".
+    bool calm_mourner = false;
     // Both (n = 2) or two of three alive: the first walks up to the other,
     // turns to it and they talk (cast {a, b, d}).
     Chain pair_talk;

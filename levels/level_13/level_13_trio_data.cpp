@@ -1,173 +1,15 @@
 // Waves 1 to 3, three visitors walking as one group: the acolytes, the
-// healing priests and the demon hunters. The three waves play the same
-// scenes; only their lines differ, so each wave is a table of lines and one
-// builder makes its data.
-//
-// In the chains the cast is the living in ascending order, then the dead: a
-// lone survivor is role 1; two survivors are roles 1 (the door opener) and
-// 2 with the dead as role 3. A line's slot is the role whose timer keeps it
-// (0: role 1's). "{r}" is role r's name.
+// healing priests and the demon hunters. The three waves play the
+// three-visitor family's scenes; only their lines differ, so each wave is a
+// table of lines (roles as the family casts them; "{r}" is role r's name).
 #include "levels/level_13/level_13_handler_data.h"
+#include "levels/families/trio_wave.h"
 
 namespace castle::level_13 {
 
 namespace {
 
 using namespace family;
-using script::Anim;
-
-struct Text {
-    const char* words = nullptr;
-    double wrap = 0;
-};
-
-// What one wave's visitors say.
-struct TrioLines {
-    // The trap reaction's 24 lines: solo 2 F, L, BF, BF second, BL; solo 3
-    // F, L, BF, BL; solo 1 F, L, BF, BF second, BL; pair F, L, BF, BF second
-    // (the partner), BL; trio F, L, BF, BF second (visitor 2), BL.
-    std::array<Text, 25> trap;
-    // After a trap: a lone survivor's lament (two lines), a pair's mourning,
-    // the trio's first exchange and a later line, and a lone survivor's word
-    // when nobody lies in its room.
-    Text lament_1, lament_2, mourn_1, mourn_2, relief_1, relief_2, relief_later, keep_going;
-    // At an amulet, while all three stand.
-    Text amulet;
-    double amulet_ms = 3500;
-    // After an amulet: a lone survivor's lament; a pair's exchange (a, b, a).
-    std::vector<Text> amulet_lament, amulet_mourning;
-    // The monster: the cries; after the fight, the trio's two lines, the
-    // pair's (the reply may be left out) and a lone survivor's.
-    std::array<const char*, 3> cries{};
-    Text won_1, won_2, pair_walker, pair_reply, lone;
-    std::array<const char*, 3> shouts{};
-};
-
-Beat say(int who, const Text& t, double ms = 3500, int slot = 0) { return line(who, said(t.words), ms, slot, t.wrap); }
-
-ApproachSpec trio_approach() {
-    ApproachSpec a;
-    a.members = {1, 2, 3};
-    a.group_anim = Anim::walk;
-    return a;
-}
-
-TrapReactionSpec trap_reaction(const TrioLines& l) {
-    const auto& t = l.trap;
-    TrapReactionSpec r;
-    r.approach = trio_approach();
-
-    // One left. The third has no second word at a first harvest; the first
-    // waits after the door when the trap is nothing new.
-    auto& two = r.lone[2];
-    two[kFirstOrdinary] = {door(), say(1, t[1]), reveal(), pause(), trap_room(), strike()};
-    two[kLaterOrdinary] = {door(), say(1, t[2]), reveal(), pause(), trap_room(), strike()};
-    two[kFirstHarvest] = {say(1, t[3]), door(), say(1, t[4]), strike(), harvest_seen()};
-    two[kLaterHarvest] = {door(), say(1, t[5]), strike()};
-    auto& three = r.lone[3];
-    three[kFirstOrdinary] = {door(), say(1, t[6]), reveal(), pause(), trap_room(), strike()};
-    three[kLaterOrdinary] = {door(), say(1, t[7]), reveal(), pause(), trap_room(), strike()};
-    three[kFirstHarvest] = {say(1, t[8]), door(), pause(), strike(), harvest_seen()};
-    three[kLaterHarvest] = {door(), say(1, t[9]), strike()};
-    auto& one = r.lone[1];
-    one[kFirstOrdinary] = {door(), say(1, t[10]), reveal(), pause(), trap_room(), strike()};
-    one[kLaterOrdinary] = {door(), pause(), say(1, t[11]), reveal(), pause(), trap_room(), strike()};
-    one[kFirstHarvest] = {say(1, t[12]), door(), say(1, t[13]), strike(), harvest_seen()};
-    one[kLaterHarvest] = {door(), pause(), say(1, t[14]), strike()};
-
-    // Two left: the door opener speaks, its partner answers at a harvest.
-    auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = {door(), say(1, t[15], 3500, 1), reveal(), pause(1000, 2), trap_room(), strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 1), say(1, t[16], 3500, 1), reveal(), pause(1000, 1), trap_room(),
-                            strike()};
-    pair[kFirstHarvest] = {say(1, t[17], 3500, 1), door(), say(2, t[18], 3500, 2), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 1), say(1, t[19], 3500, 1), strike()};
-
-    // All three: the second steps up from beyond the far side, and its
-    // arrival sets the room working, harvests too.
-    auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {door(), say(1, t[20], 3500, 1), reveal(), pause(1000, 1), step_in(2), trap_room(),
-                            strike()};
-    trio[kLaterOrdinary] = {door(), pause(1000, 1), say(1, t[21], 3500, 1), reveal(), pause(1000, 1), step_in(2),
-                            trap_room(), strike()};
-    trio[kFirstHarvest] = {say(1, t[22], 3500, 1), door(), say(2, t[23], 3500, 3), harvest_seen(),
-                           step_in(2, Anim::keep), trap_room(), strike()};
-    trio[kLaterHarvest] = {door(), pause(1000, 1), say(1, t[24], 3500, 1), pause(1000, 1), step_in(2, Anim::keep),
-                           trap_room(), strike()};
-    return r;
-}
-
-TrioConclusionSpec trap_conclusion(const TrioLines& l) {
-    TrioConclusionSpec c;
-    for (size_t s = 1; s <= 3; ++s) {
-        c.exclamation[s] = {say(1, l.keep_going, 2000)};
-        c.lone_mourning[s] = {say(1, l.lament_1), say(1, l.lament_2)};
-    }
-    // Both lines' timers in the second speaker's slot.
-    c.pair_mourning = {say(1, l.mourn_1, 3500, 2), say(2, l.mourn_2, 3500, 2)};
-    c.trio_first = {say(1, l.relief_1, 3500, 1), say(2, l.relief_2, 3500, 2)};
-    c.trio_later = {say(1, l.relief_later, 3500, 1)};
-    return c;
-}
-
-AmuletReactionSpec amulet_reaction(const TrioLines& l) {
-    AmuletReactionSpec r;
-    r.approach = trio_approach();
-    // The trio stands when the lure ends; the third sets off 1000 ms later.
-    r.approach.standby_at_lure[3] = true;
-    r.approach.trigger_delay[3] = 1000;
-    const Beat words = say(1, l.amulet, l.amulet_ms, 1);
-    // A lone survivor never speaks at an amulet.
-    for (size_t s = 1; s <= 3; ++s) r.lone[s] = {Chain{attack()}, Chain{attack()}};
-    r.by_count[2] = {Chain{words, attack()}, Chain{attack()}};
-    r.by_count[3] = {Chain{words, step_in(2), attack()}, Chain{step_in(2), attack()}};
-    return r;
-}
-
-TrioConclusionSpec amulet_conclusion(const TrioLines& l) {
-    TrioConclusionSpec c;
-    c.ease = true;
-    Chain lament;
-    for (const Text& t : l.amulet_lament) lament.push_back(say(1, t));
-    for (size_t s = 1; s <= 3; ++s) c.lone_mourning[s] = lament;
-    // The pair's exchange keeps every timer in the second speaker's slot.
-    for (size_t k = 0; k < l.amulet_mourning.size(); ++k)
-        c.pair_mourning.push_back(say(k % 2 == 0 ? 1 : 2, l.amulet_mourning[k], 3500, 2));
-    return c;
-}
-
-MonsterAlarmSpec monster_alarm(const TrioLines& l) {
-    MonsterAlarmSpec a;
-    a.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) a.cry[i] = said(l.cries[i - 1]);
-    // The leader keeps what it was doing; the others stand.
-    a.pose[2] = "standby";
-    a.pose[3] = "standby";
-    return a;
-}
-
-MonsterConclusionSpec monster_conclusion(const TrioLines& l) {
-    MonsterConclusionSpec c;
-    c.n = 3;
-    c.trio_talk = {say(1, l.won_1, 2000, 1), say(2, l.won_2, 2000, 1)};
-    c.pair_talk = {say(1, l.pair_walker, 3500, 1)};
-    if (l.pair_reply.words) c.pair_talk.push_back(say(2, l.pair_reply, 3500, 2));
-    for (size_t s = 1; s <= 3; ++s) c.lone_talk[s] = {say(1, l.lone, 2000)};
-    return c;
-}
-
-GameOverSpec game_over(const TrioLines& l) {
-    GameOverSpec g;
-    g.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) g.shout[i] = said(l.shouts[i - 1]);
-    g.dead_to_front = true;
-    return g;
-}
-
-TrioWaveData wave_of(const TrioLines& l) {
-    return {trap_reaction(l),   trap_conclusion(l),    amulet_reaction(l), amulet_conclusion(l),
-            monster_alarm(l),   monster_conclusion(l), game_over(l)};
-}
 
 constexpr double kW = 240;
 
@@ -331,15 +173,15 @@ TrioLines hunter_lines() {
 }  // namespace
 
 const TrioWaveData& acolytes() {
-    static const TrioWaveData d = wave_of(acolyte_lines());
+    static const TrioWaveData d = trio_wave(acolyte_lines());
     return d;
 }
 const TrioWaveData& priests() {
-    static const TrioWaveData d = wave_of(priest_lines());
+    static const TrioWaveData d = trio_wave(priest_lines());
     return d;
 }
 const TrioWaveData& hunters() {
-    static const TrioWaveData d = wave_of(hunter_lines());
+    static const TrioWaveData d = trio_wave(hunter_lines());
     return d;
 }
 

@@ -1,0 +1,222 @@
+#include "levels/families/split_2_2.h"
+
+#include "levels/families/handlers_single_2.h"
+
+namespace castle::family {
+
+namespace {
+
+constexpr double kWrap = 240;
+
+// A lone member says nothing at an ordinary trap and goes by the later
+// trap's beats; at a first harvest only the follower speaks.
+TrapReactionSpec group_trap_reaction(int f, int s, int g, const SplitLines& w) {
+    TrapReactionSpec r;
+    r.approach = pair_approach(f, s, g);
+    for (int i : {f, s}) {
+        auto& lone = r.lone[static_cast<size_t>(i)];
+        lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kLaterOrdinary] = lone[kFirstOrdinary];
+        lone[kFirstHarvest] = i == s ? Chain{line(1, said(w.lone_harvest[static_cast<size_t>(g)])), door(), strike(), harvest_seen()}
+                                     : Chain{door(), strike(), harvest_seen()};
+        lone[kLaterHarvest] = {door(), strike()};
+    }
+    auto& pair = r.by_count[2];
+    const size_t gi = static_cast<size_t>(g);
+    // Group 1's room works as the trap shows; group 2's a second later.
+    pair[kFirstOrdinary] = g == 1 ? Chain{door(), line(1, said(w.pair_first[gi])), reveal(), trap_room(), strike()}
+                                  : Chain{door(), line(1, said(w.pair_first[gi])), reveal(), pause(), trap_room(), strike()};
+    pair[kLaterOrdinary] = {door(), pause(), line(1, said(w.pair_later[gi])), reveal(), pause(), trap_room(), strike()};
+    pair[kFirstHarvest] = {line(1, said(w.pair_harvest[gi])), door(), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), strike()};
+    return r;
+}
+
+PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
+    PairWaveData d;
+    const int f = g == 1 ? 1 : 3, s = f + 1;
+    const bool two = g == 2;
+    const size_t gi = static_cast<size_t>(g);
+    d.trap_reaction = group_trap_reaction(f, s, g, w);
+
+    PairConclusionSpec& t = d.trap_conclusion;
+    t.pair = {f, s};
+    t.group = g;
+    t.waits_for_group1 = two;
+    t.first_talk = two ? Chain{line(1, said(w.g2_first_talk), 3500, 0, kWrap)} : Chain{line(2, said(w.g1_first_talk), 3500, 1)};
+    t.mourning[static_cast<size_t>(f)] = {.kneel = true,
+                                          .stress_increase = true,
+                                          .lines = {two ? line(1, said(w.g2_lead_mourns_alone))
+                                                        : line(1, said(w.g1_lead_mourns), 3500, 0, kWrap)},
+                                          .facing = Resume::partner_unless_turn_room};
+    t.mourning[static_cast<size_t>(s)] = {.kneel = true,
+                                          .stress_increase = true,
+                                          .lines = {line(1, said(two ? w.g2_follower_mourns_alone : w.g1_follower_mourns), 2000, 0, kWrap)},
+                                          .facing = Resume::room};
+    // Group 2's mourners speak as if group 1 were there to find, or not.
+    if (two) {
+        t.mourning[3].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting))};
+        t.mourning[4].lines_waiting = {line(1, said(w.g2_follower_mourns_waiting), 2000, 0, kWrap)};
+    }
+
+    AmuletReactionSpec& a = d.amulet;
+    a.approach = pair_approach(f, s, g);
+    a.lone[static_cast<size_t>(f)][kFirstAmulet] = {line(1, said(w.amulet_lead[gi]), 3500, 0, kWrap), attack()};
+    a.lone[static_cast<size_t>(s)][kFirstAmulet] = {line(1, said(w.amulet_follower[gi]), 3500, 0, kWrap), attack()};
+    a.lone[static_cast<size_t>(f)][kLaterAmulet] = {attack()};
+    a.lone[static_cast<size_t>(s)][kLaterAmulet] = {attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(w.amulet_pair[gi]), 3500, 0, kWrap), attack()};
+    a.by_count[2][kLaterAmulet] = {attack()};
+
+    PairConclusionSpec& ac = d.amulet_conclusion;
+    ac.pair = {f, s};
+    ac.group = g;
+    ac.waits_for_group1 = two;
+    ac.both_talk = false;
+    ac.lone_by_service = true;
+    ac.ease = true;
+    for (int i : {f, s}) {
+        Mourning& m = ac.mourning[static_cast<size_t>(i)];
+        m.kneel = true;
+        m.facing = i == f ? Resume::partner_unless_turn_room : Resume::keep;
+        m.lines = two ? Chain{line(1, said(w.g2_amulet_alone), 2000)} : Chain{line(1, said(w.g1_amulet_mourns), 2000, 0, kWrap)};
+        if (two) m.lines_waiting = {line(1, said(w.g2_amulet_waiting), 2000, 0, kWrap)};
+    }
+
+    MonsterAlarmSpec& m = d.monster_alarm;
+    m.members = {f, s};
+    m.group = g;
+    m.guard_group = 3 - g;
+    for (int i : {f, s}) {
+        m.cry[static_cast<size_t>(i)] = said(w.monster_cries[static_cast<size_t>(i - 1)]);
+        m.pose[static_cast<size_t>(i)] = "standby";
+    }
+
+    MonsterConclusionSpec& mc = d.monster_conclusion;
+    mc.members = {f, s};
+    mc.group = g;
+    mc.waits_for_group1 = two;
+    mc.calm_mourner = two && calm_mourner;
+    mc.lone_stands = true;
+    if (two) {
+        mc.pair_talk = {line(1, said(w.g2_monster_talk), 3500, 0, kWrap)};
+        mc.mourning[3] = {line(1, said(w.g2_lead_monster_mourns))};
+        mc.mourning_waiting[3] = {line(1, said(w.g2_lead_monster_waiting), 3500, 0, kWrap)};
+        mc.mourning[4] = {line(1, said(w.g2_follower_monster_mourns), w.g2_follower_monster_ms)};
+        mc.mourning_waiting[4] = {line(1, said(w.g2_follower_monster_waiting), w.g2_follower_monster_ms, 0, kWrap)};
+    } else {
+        mc.pair_talk = {line(1, said(w.g1_monster_talk), 3500, 0, kWrap)};
+        mc.mourning[1] = {line(1, said(w.g1_lead_monster_mourns), 3500, 0, kWrap)};
+        mc.mourning[2] = {line(1, said(w.g1_follower_monster_mourns), 3500, 0, kWrap)};
+    }
+
+    GameOverSpec& go = d.game_over;
+    go.members = {f, s};
+    go.group = g;
+    go.gold_background = false;
+    go.dead_to_front = true;
+    for (int i : {f, s}) go.shout[static_cast<size_t>(i)] = said(w.game_over[static_cast<size_t>(i - 1)]);
+    return d;
+}
+
+CountingWaveData joined_wave(const SplitLines& w) {
+    CountingWaveData d;
+    TrapReactionSpec& r = d.trap_reaction;
+    r.approach = as_one_approach({1, 2, 3, 4});
+    for (int k = 2; k <= 4; ++k) {
+        auto& chains = r.by_count[static_cast<size_t>(k)];
+        // The close-in walks the approach's members, whoever of them has
+        // died since: the trap still works if one of them lives.
+        const Chain spring = concat({close_in(k), {trap_room(), strike()}});
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(w.joined_trap)), reveal(), pause()}, spring});
+        chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
+        chains[kFirstHarvest] = concat({{line(1, said(w.joined_harvest), 3500, 0, kWrap), door()}, spring, {harvest_seen()}});
+        chains[kLaterHarvest] = concat({{door()}, spring});
+    }
+    for (int i = 1; i <= 4; ++i) {
+        auto& lone = r.lone[static_cast<size_t>(i)];
+        lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kLaterOrdinary] = lone[kFirstOrdinary];
+        lone[kFirstHarvest] = {line(1, said(w.joined_harvest_lone)), door(), strike(), harvest_seen()};
+        lone[kLaterHarvest] = {door(), strike()};
+    }
+
+    CountingTrapSpec& t = d.trap_conclusion;
+    t.pair_first = {line(2, said(w.joined_pair_first_2), 3500, 2), line(1, said(w.joined_pair_first_1), 3500, 1, kWrap)};
+    t.pair_later = {line(1, said(w.joined_pair_later_1), 3500, 1), line(2, said(w.joined_pair_later_2), 3500, 2)};
+    t.lone_first = {line(1, said(w.joined_lone_first), 3500, 1)};
+    t.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, kWrap)};
+    t.none_pair_first = {line(1, said(w.joined_none_pair), 3500, 1, kWrap)};
+    t.none_lone_first = {line(1, said(w.joined_none_lone), 3500, 1)};
+
+    AmuletReactionSpec& a = d.amulet;
+    a.approach = as_one_approach({1, 2, 3, 4});
+    for (int k = 2; k <= 4; ++k) {
+        auto& chains = a.by_count[static_cast<size_t>(k)];
+        chains[kFirstAmulet] = concat({{line(1, said(w.joined_amulet), 3500, 0, kWrap)}, close_in(k), {attack()}});
+        chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
+    }
+    for (int i = 1; i <= 4; ++i) {
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(w.joined_amulet), 3500, 0, kWrap), attack()};
+        a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
+    }
+
+    CountingAmuletSpec& ac = d.amulet_conclusion;
+    ac.pair_first = {line(2, said(w.joined_amulet_pair_2), 3500, 2), line(1, said(w.joined_amulet_pair_1), 3500, 1, kWrap)};
+    ac.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, kWrap)};
+    ac.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, kWrap)};
+
+    MonsterAlarmSpec& m = d.monster_alarm;
+    m.members = {1, 2, 3, 4};
+    m.store_count = true;
+    for (int i = 1; i <= 4; ++i) {
+        m.cry[static_cast<size_t>(i)] = said(w.monster_cries[static_cast<size_t>(i - 1)]);
+        m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
+    }
+
+    // Told by whether the monster killed.
+    CountingMonsterSpec& mc = d.monster_conclusion;
+    mc.by_monster_kill = true;
+    mc.died_pair = {line(2, said(w.joined_monster_fallen_2), 3500, 2), line(1, said(w.joined_monster_fallen_1), 3500, 1, kWrap)};
+    mc.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, kWrap)};
+    mc.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, kWrap)};
+    mc.none_lone = {line(1, said(w.joined_monster_relief), 3500, 1, kWrap)};
+
+    // The plain game over brings all four to the front, the fallen too.
+    GameOverSpec& go = d.game_over;
+    go.members = {1, 2, 3, 4};
+    go.dead_to_front = true;
+    for (int i = 1; i <= 4; ++i) go.shout[static_cast<size_t>(i)] = said(w.game_over[static_cast<size_t>(i - 1)]);
+    return d;
+}
+
+}  // namespace
+
+SplitWaveData split_2_2_wave(const SplitLines& w, bool calm_mourner) {
+    SplitWaveData d;
+    d.joined = joined_wave(w);
+    d.groups[1] = group_wave(1, w, calm_mourner);
+    d.groups[2] = group_wave(2, w, calm_mourner);
+    d.locked_door[1] = {.members = {1, 2}, .line = said(w.g1_locked), .wrap = kWrap};
+    d.locked_door[2] = {.members = {3, 4}, .line = said(w.g2_locked), .wrap = kWrap};
+    JoinSpec& j = d.join;
+    j.group1 = {1, 2};
+    j.group2 = {3, 4};
+    // The speaker and group 2's first living by turns.
+    auto talk = [](const std::array<const char*, 4>& words) {
+        Chain c = {line(1, said(words[0]), 3500, 1), line(2, said(words[1]), 3500, 2, kWrap)};
+        if (!words[3]) return concat({c, {line(1, said(words[2]), 4500, 1, kWrap)}});
+        return concat({c, {line(1, said(words[2]), 3500, 1), line(2, said(words[3]), 3500, 2, kWrap)}});
+    };
+    j.all_alive = talk(w.join_all);
+    j.some_alive = talk(w.join_some);
+    j.none_alive = {line(1, said(w.join_none), 3500, 1, kWrap)};
+    CrazyBattleSpec& c = d.crazy_battle;
+    c.group1 = {1, 2};
+    c.cry[1] = said(w.crazy_cries[0]);
+    c.cry[2] = said(w.crazy_cries[1]);
+    c.gather = {2};
+    return d;
+}
+
+}  // namespace castle::family

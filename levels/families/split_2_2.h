@@ -1,0 +1,77 @@
+// The split wave of two groups of two as a family: visitors 1 and 2 (group
+// 1) and 3 and 4 (group 2) apart until they meet, then one group; every
+// scene made from a table of the wave's lines. A lone member says nothing
+// at an ordinary trap; at a first harvest only the follower speaks. Group
+// 2's mourners speak as group 1 lives or not, and wait for the join while
+// it does. In the chains role 1 is the lead (the lone survivor, the
+// group's first living member, the joined group's first living visitor);
+// "{r}" is role r's name (a mourner's {2}: the one it mourns).
+#pragma once
+
+#include <array>
+
+#include "levels/families/split_wave.h"
+
+namespace castle::family {
+
+// What a wave of two groups of two says, scene by scene.
+struct SplitLines {
+    std::array<const char*, 4> last_words;
+    // Trap reactions apart: the lone follower at a first harvest, the
+    // pair's lead at a first trap, a later one, a first harvest.
+    std::array<const char*, 3> lone_harvest;  // [1], [2]: by group
+    std::array<const char*, 3> pair_first, pair_later, pair_harvest;
+    // The joined group's: first trap, first harvest (a group, one alone).
+    const char* joined_trap;
+    const char* joined_harvest;
+    const char* joined_harvest_lone;
+    // Trap conclusions apart.
+    const char* g1_first_talk;
+    const char* g1_lead_mourns;
+    const char* g1_follower_mourns;
+    const char* g2_first_talk;
+    const char* g2_lead_mourns_waiting;  // group 1 still lives
+    const char* g2_lead_mourns_alone;
+    const char* g2_follower_mourns_waiting;
+    const char* g2_follower_mourns_alone;
+    // The joined trap conclusion.
+    const char* joined_pair_first_2, *joined_pair_first_1;
+    const char* joined_pair_later_1, *joined_pair_later_2;
+    const char* joined_lone_first, *joined_lone_later;
+    const char* joined_none_pair, *joined_none_lone;
+    // Amulets apart: [g] the lead alone, the follower alone, the pair.
+    std::array<const char*, 3> amulet_lead, amulet_follower, amulet_pair;
+    const char* joined_amulet;
+    const char* g1_amulet_mourns;
+    const char* g2_amulet_waiting;
+    const char* g2_amulet_alone;
+    const char* joined_amulet_pair_2, *joined_amulet_pair_1;
+    const char* joined_amulet_later;
+    const char* joined_amulet_lone;
+    // Monster battles.
+    std::array<const char*, 4> monster_cries;
+    const char* g1_monster_talk;
+    const char* g1_lead_monster_mourns;
+    const char* g1_follower_monster_mourns;
+    const char* g2_monster_talk;
+    const char* g2_lead_monster_mourns, *g2_lead_monster_waiting;
+    const char* g2_follower_monster_mourns, *g2_follower_monster_waiting;
+    double g2_follower_monster_ms;
+    const char* joined_monster_fallen_2, *joined_monster_fallen_1;
+    const char* joined_monster_lone;
+    const char* joined_monster_relief;
+    // Locked doors, the join, the crazed visitor, the game over.
+    const char* g1_locked;
+    const char* g2_locked;
+    // Three lines (the last one longer), or four of one length.
+    std::array<const char*, 4> join_all, join_some;
+    const char* join_none;
+    std::array<const char*, 2> crazy_cries;
+    std::array<const char*, 4> game_over;
+};
+
+// The wave's data; with `calm_mourner` group 2's mourner of the monster
+// stands "Calm" while it waits for the join.
+SplitWaveData split_2_2_wave(const SplitLines& lines, bool calm_mourner);
+
+}  // namespace castle::family

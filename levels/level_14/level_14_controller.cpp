@@ -1,0 +1,51 @@
+#include "levels/level_14/level_14_controller.h"
+
+#include "levels/level_14/level_14_lines.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = layout::W;
+namespace lines = level_14_lines;
+
+}  // namespace
+
+WaveConfig Level14Controller::wave_config(int wave) {
+    WaveConfig s;
+    s.wave = wave;
+    s.scenario_module = Level14Scenario::kModule;
+    if (wave == 3) {
+        // The deserter and his hunters, all three casting.
+        s.n = 3;
+        s.casters = {1, 2, 3};
+        s.last_words = last_words_of(lines::w3::kLastWords);
+        s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
+        s.scan_limit = 15;
+    }
+    return s;
+}
+
+std::optional<SplitWaveConfig> Level14Controller::split_config(int wave) {
+    if (wave != 1 && wave != 2) return std::nullopt;
+    SplitWaveConfig s;
+    s.wave = wave;
+    s.n = 4;
+    s.members = {{{}, {1, 2}, {3, 4}}};
+    s.last_words = last_words_of(wave == 1 ? lines::w1::kSplit.last_words : lines::w2::kSplit.last_words);
+    // Wave 1's priest casts; in wave 2 all four do.
+    s.casters = wave == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4};
+    s.crazy_polled = {3, 4};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
+    // A crazed visitor does not speak for its group at the join.
+    s.join_speaker_not_crazy = true;
+    s.scenario_module = Level14Scenario::kModule;
+    if (wave == 1) {
+        s.own_step = keep_quitter_bubble;
+        s.skip_at_black = remove_quitter;
+    }
+    return s;
+}
+
+}  // namespace castle

@@ -1,0 +1,56 @@
+// Level 14's scenario module: the set-up and intro of each wave (the priest
+// and his acolytes, one of whom quits before they go in) and the answers to
+// each wave's events. Loaded as module "level_14_scenario".
+#pragma once
+
+#include <memory>
+
+#include "levels/common/scenario_modules.h"
+#include "levels/common/single_group_controller.h"
+#include "levels/common/two_group_controller.h"
+#include "levels/families/game_over.h"
+#include "support/scenario_shared_library.h"
+
+namespace castle {
+
+class Level14Scenario {
+public:
+    static constexpr const char* kModule = "level_14_scenario";
+    // The acolyte who quits in wave 1's intro: a walker, never a visitor.
+    static constexpr int kQuitter = 5;
+    Level14Scenario() = default;
+
+    // The waves' set-ups. Wave 4 has none yet: its start is not offered.
+    void wave_1();
+    void wave_2();
+    void wave_3();
+    void wave_4() {}
+
+    WaveHandlers handlers(int wave);
+    SplitWaveHandlers split_handlers(int wave);
+    // The monster-battle handler of a wave: group 0 the plain (or joined)
+    // one, 1 and 2 the groups' while apart.
+    void monster_battle(int wave, int group);
+
+    void remove_gameover_screen();
+    void memory_cleanup();
+
+    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
+    // Set by wave 4's revival; the level revives at most once a visit.
+    bool resurrection_latch = false;
+    // The game over's destroyed room and picture, shared by the four waves.
+    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
+
+private:
+    ScenarioModules modules_;
+};
+
+// The scenario's monster-battle handlers, found by the module's name.
+void register_level_14_scenario();
+
+// The quitter's speech bubble kept on it while it stands, walks and runs.
+void keep_quitter_bubble();
+// An intro skip takes the quitter away, its walk, run and bubble with it.
+void remove_quitter();
+
+}  // namespace castle

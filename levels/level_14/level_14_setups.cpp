@@ -1,0 +1,214 @@
+// Level 14's scenario module: its clean-up, and the set-up and intro of
+// each wave.
+#include "levels/common/wave_setup.h"
+#include "levels/level_14/level_14_lines.h"
+#include "levels/level_14/level_14_scenario.h"
+#include "support/textbox_creator.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace lines = level_14_lines;
+constexpr double W = layout::W;
+constexpr int kQuitter = Level14Scenario::kQuitter;
+constexpr double kRunSpeed = 0.14;
+constexpr double kRunOffX = -15;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
+
+// A kind's sheets, a = 1 on: "dir/file_type_a.png" and on.
+std::vector<Look> sheets_of(const std::string& dir, const std::string& file, const std::string& sprite_name,
+                            const std::string& letters) {
+    std::vector<Look> v;
+    int k = 1;
+    for (char c : letters) v.push_back({dir + "/" + file + "_type_" + std::string(1, c) + ".png", "male", sprite_name, k++});
+    return v;
+}
+
+// The last of four steps up to where the third climbed, then climbs.
+Steps climbs_of_four() {
+    return {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+            walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
+}
+
+// The quitter's last word: it turns and runs off the left edge, the line
+// up until the run ends; then it is gone, bubble and all.
+Step run_off(Words words) {
+    return [words = std::move(words)](const Next& next) {
+        auto& s = gs();
+        const Ref o = s.enemy[kQuitter];
+        if (!o) {
+            next();
+            return;
+        }
+        auto tb = boxes();
+        tb->remove_textbox_enemy(kQuitter);
+        s.enemy_text[kQuitter] = speech_text(kQuitter, words.resolve(), 240);
+        tb->textbox_enemy(kQuitter);
+        set_facing(kQuitter, -1);
+        plat::tween(o, {.x = kRunOffX,
+                        .time = horizontal_distance(o, kRunOffX) / kRunSpeed,
+                        .on_start = [o] { show_sequence(o, "run"); },
+                        .on_complete = [next] {
+                            remove_quitter();
+                            next();
+                        }});
+    };
+}
+
+}  // namespace
+
+void keep_quitter_bubble() {
+    auto& s = gs();
+    const Ref& o = s.enemy[kQuitter];
+    const Ref& box = s.enemy_textbox[kQuitter];
+    const Ref& arrow = s.dialogue_arrow[kQuitter];
+    if (!o || !box) return;
+    box->x = o->x;
+    if (arrow) box->y = arrow->bounds().yMin - box->height() / 2;
+    if (s.enemy_text[kQuitter]) {
+        s.enemy_text[kQuitter]->x = box->x + 2;
+        s.enemy_text[kQuitter]->y = box->y - 1;
+    }
+    if (arrow) arrow->x = o->x;
+}
+
+void remove_quitter() {
+    auto& s = gs();
+    if (Ref o = s.enemy[kQuitter]) {
+        plat::cancel_tweens(o);
+        plat::remove(s.enemy[kQuitter]);
+    }
+    if (s.enemy_text[kQuitter] || s.enemy_textbox[kQuitter]) boxes()->remove_textbox_enemy(kQuitter);
+}
+
+// ---------------------------------------------------------------- wave 1: the priest, his acolytes and the one who quits
+
+void Level14Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w;
+    w.scenario = "wave_1";
+    w.sheet_options = enemy_sheet_options_100;
+    w.wrath_damage = 0.12;
+    w.shock_damage = 0.06;
+    w.paralyzer_time = 4000;
+    w.slash_chance = 5;
+    VisitorData priest{"priest", "male", 2500, 110, kAllFive, {}, 'c', "fist", W / 1.9};
+    priest.magicpointmax = 100;
+    priest.skill_draw = {4};  // healing
+    priest.skill_damage = 0.15;
+    priest.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+    auto acolyte = [](double hp, double atk, double x) {
+        return VisitorData{"acolyte", "male", hp, atk, kAllFive, {}, 'a', "fist", x};
+    };
+    w.visitors = {priest, acolyte(1500, 100, W / 2.05), acolyte(1700, 90, W / 2.2), acolyte(1900, 80, W / 2.2 - 40)};
+    w.walkers = {acolyte(0, 0, W / 2.2 - 80)};
+    // The priest's sheet and the acolytes' dealt apart: the quitter wears
+    // the acolyte sheet the others left.
+    w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
+                   {sheets_of("acolyte", "acolyte", "acolyte", "abcd"), {2, 3, 4, kQuitter}}};
+    const LineOpts slot_1{.ms = 4500, .slot = 1, .wrap = 240};
+    w.dialogue = {
+        line(kQuitter, says(l::kQuitterDoubts), slot_1),
+        line(1, says(l::kPriestFaith), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(kQuitter, says(l::kQuitterFear), slot_1),
+        line(1, says(l::kPriestDuty), slot_1),
+        line(kQuitter, says(l::kQuitterVows), slot_1),
+        line(1, says(l::kPriestWarning), slot_1),
+        run_off(says(l::kQuitterLeaves)),
+        line(1, says(l::kPriestAfter), {.ms = 3500, .slot = 1, .wrap = 240}),
+    };
+    w.climbs = climbs_of_four();
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the demon hunters and the priests
+
+void Level14Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupData w;
+    w.scenario = "wave_2";
+    w.sheet_options = enemy_sheet_options_100;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    auto caster = [](const char* name, double hp, double atk, double x, double mp, int spell, double damage) {
+        VisitorData v{name, "male", hp, atk, kAllFive, {}, 'c', "fist", x};
+        v.magicpointmax = mp;
+        v.skill_draw = {spell};
+        v.skill_damage = damage;
+        return v;
+    };
+    // Lightning and ice for the hunters, healing for the priests.
+    w.visitors = {caster("demon_hunter", 2400, 85, W / 1.9, 240, 3, 200),
+                  caster("demon_hunter", 2600, 95, W / 2.05, 220, 2, 135),
+                  caster("priest", 2500, 110, W / 2.2, 100, 4, 0.15),
+                  caster("priest", 2300, 130, W / 2.2 - 40, 120, 4, 0.15)};
+    w.look_sets = {{sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {1, 2}},
+                   {sheets_of("priest", "priest", "priest", "abc"), {3, 4}}};
+    w.arrive_facing_left = {2};
+    const LineOpts slot_1{.slot = 1, .wrap = 240};
+    w.dialogue = {
+        line(1, says(l::kHuntersArrive), slot_1),
+        line(3, says(l::kPriestsWarn), {.slot = 3, .wrap = 240}),
+        line(1, says(l::kHuntersPaid), slot_1),
+        line(4, says(l::kPriestsPray), slot_1),
+        line(1, says(l::kHuntersSplit), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kPriestsAgree), slot_1),
+    };
+    w.climbs = climbs_of_four();
+    // The hunter turns to his partner for the last word.
+    w.final_lines = {face({2}, +1), line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 260})};
+    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: the deserter and his hunters
+
+void Level14Scenario::wave_3() {
+    namespace l = lines::w3;
+    WaveSetupData w;
+    w.scenario = "wave_3";
+    w.sheet_options = enemy_sheet_options_100;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    auto caster = [](const char* name, std::vector<std::string> personalities, double hp, double atk, double x,
+                     double mp, int spell, double damage) {
+        VisitorData v{name, "male", hp, atk, std::move(personalities), {}, 'c', "fist", x};
+        v.magicpointmax = mp;
+        v.skill_draw = {spell};
+        v.skill_damage = damage;
+        return v;
+    };
+    // The priest heals; the hunters cast fire and lightning.
+    w.visitors = {caster("priest", {"Brave"}, 2500, 110, W / 1.9, 100, 4, 0.15),
+                  caster("demon_hunter", kAllFive, 2400, 85, W / 2.05, 240, 1, 200),
+                  caster("demon_hunter", {"Coward"}, 2600, 95, W / 2.2, 220, 3, 135)};
+    w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
+                   {sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {2, 3}}};
+    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};
+    const LineOpts short_line{.ms = 3500, .slot = 1, .wrap = 240};
+    w.dialogue = {
+        line(1, says(l::kShareEvenly), long_line),  line(3, says(l::kWhyFather), long_line),
+        line(1, says(l::kTwentyYears), long_line),  line(3, says(l::kLeftChurch), short_line),
+        line(1, says(l::kNothingStops), short_line), line(3, says(l::kPriestHunter), short_line),
+    };
+    w.final_lines = {line(1, says(l::kAmen), {.ms = 3500, .slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level14Scenario::memory_cleanup() { modules_.release(); }
+
+}  // namespace castle

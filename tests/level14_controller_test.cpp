@@ -1,0 +1,55 @@
+// Level 14's controllers: one magic latch for the level's waves, set by the
+// first attack and kept through waves 1 to 3; the split waves' group wipes.
+#include "tests/support/level14_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+class Level14ControllerTest : public Level14Test {};
+
+TEST_F(Level14ControllerTest, TheMagicLatchIsSetOnceAndStaysInEveryWaveBuilt) {
+    for (int wave = 1; wave <= 3; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        auto& s = gs();
+        plat::step_frame();
+        hold_group(4);
+        show_sequence(s.enemy[1], "attack");
+        s.enemy_tap_blocker.fill(true);
+        plat::step_frame();
+        EXPECT_TRUE(controller()->magic_attack_latch());
+        EXPECT_FALSE(s.enemy_tap_blocker[1]);
+        // The window closes; the latch stays, so the blockers stay too.
+        show_sequence(s.enemy[1], "standby");
+        s.ui_bar[2]->alpha = 0;
+        plat::step_frame();
+        EXPECT_TRUE(controller()->magic_attack_latch());
+        s.enemy_tap_blocker.fill(true);
+        show_sequence(s.enemy[1], "attack");
+        plat::step_frame();
+        EXPECT_TRUE(s.enemy_tap_blocker[1]);
+    }
+}
+
+TEST_F(Level14ControllerTest, GroupTwoIsWipedOnceWithItsDoorsReleasedByVisitorThree) {
+    for (int wave : {1, 2}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        plat::step_frame();
+        hold_group(4);
+        record_calls();
+        kill({3, 4});
+        run_ms(500);
+        EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2"), 1);
+        EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
+        EXPECT_TRUE(controller()->split_engine().group_wiped(2));
+        EXPECT_FALSE(controller()->split_engine().group_wiped(1));
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,139 @@
+// Level 14's split waves played headless as a player plays it: amulets placed,
+// traps built, the intro skipped, wrath cast on the attackers; won by the
+// traps and the spells once the groups have met, and lost to a group that
+// reaches the lord while the other walks on.
+#include "levels/level_14/level_14_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level14_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kDeathSpike = 6, kCrazyGas = 7;
+const auto& kLines = level_14_lines::w1::kSplit;
+
+class Level14PlayTest : public Level14Test {
+protected:
+    struct Seen {
+        bool won = false, joined = false, crazy_battle = false, healed = false;
+        int trap_kills = 0;
+    };
+    std::shared_ptr<LevelControllerSharedLibrary> lib() {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    }
+    // The wave from its start to its end; wrath on the weakest visitor
+    // every half second while the window is open once the groups have met (or from the start).
+    Seen play_wave(bool cast, double limit_ms, bool cast_from_start = false) {
+        Seen seen;
+        auto& s = gs();
+        start();
+        run_ms(1500);
+        tap_skip();
+        run_until([] { return !gs().screen_fader; });
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        double next_cast = 0;
+        const double end = plat::now_ms() + limit_ms;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
+            if (s.crazy_enemy_group_current_room == 99) seen.crazy_battle = true;
+            if (s.enemy_skill_fx[1]) seen.healed = true;
+            if (cast && (seen.joined || cast_from_start) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                cast_wrath(4);
+            }
+        }
+        for (int i = 1; i <= 4; ++i) seen.trap_kills += s.enemy_killed_by[i].value_or("") != "";
+        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        return seen;
+    }
+};
+
+TEST_F(Level14PlayTest, SplitWavesWonGasForEachGroupTheJoinSpikesAndWrath) {
+    for (int wave : {1, 2}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter_and_place_amulets(6, 8, 14);
+        s.gold = 20000;
+        build(kCrazyGas, 2);
+        build(kCrazyGas, 4);
+        build(kDeathSpike, 12);
+        build(kDeathSpike, 16);
+        build(kDeathSpike, 17);
+        s.gold = 1000;
+        s.wave_number = wave - 1;
+        const double gold = s.gold;
+        const double blood = s.magic_blood;
+        const Seen w = play_wave(true, 600000);
+        ASSERT_TRUE(w.won) << s.game_state;
+        EXPECT_TRUE(w.joined);
+        EXPECT_GE(w.trap_kills, 1);
+        EXPECT_TRUE(w.healed) << "the priests heal in the fights";
+        EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
+        EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_GT(s.gold, gold);
+        EXPECT_NE(s.magic_blood, blood);
+        for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
+    }
+}
+
+TEST_F(Level14PlayTest, WaveThreeWonByACrazyGasRoomSpikesAndWrath) {
+    auto& s = gs();
+    enter_and_place_amulets(6, 8, 14);
+    s.gold = 20000;
+    build(kCrazyGas, 2);
+    build(kDeathSpike, 4);
+    build(kDeathSpike, 12);
+    build(kDeathSpike, 13);
+    s.gold = 1000;
+    s.wave_number = 2;
+    const double gold = s.gold;
+    const double blood = s.magic_blood;
+    const Seen w = play_wave(true, 600000, true);
+    ASSERT_TRUE(w.won) << s.game_state;
+    EXPECT_TRUE(s.trap_triggered[7]) << "the gas room";
+    EXPECT_GE(w.trap_kills, 1);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_GT(s.gold, gold);
+    EXPECT_NE(s.magic_blood, blood);
+}
+
+TEST_F(Level14PlayTest, WaveThreeLeftAloneReachesTheLordAndTheLevelIsLost) {
+    auto& s = gs();
+    enter();
+    s.wave_number = 2;
+    const Seen w = play_wave(false, 15 * 60000);
+    EXPECT_FALSE(w.won);
+    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.enemy_number, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+}
+
+TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
+    auto& s = gs();
+    release_by_skip(1);
+    plat::step_frame();
+    put_in(19, {1, 2}, 1);
+    for (int i : {1, 2}) set_facing(i, +1);
+    s.enemy_action_parallel[1] = true;
+    ASSERT_TRUE(run_until([&] { return said(1) == kLines.game_over[0]; }, 120000)) << "group 1 stops at the lord";
+    EXPECT_TRUE(s.enemy_group_separated);
+    const double x3 = s.enemy[3]->x;
+    run_ms(1500);
+    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    EXPECT_EQ(s.enemy_number, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,260 @@
+// Level 14's wave 1 handlers with the wave's data: the trap reactions'
+// beats apart, group 2's mourners by whether group 1 lives, the join's
+// speaker and talk, the joined close-in after a death, the first of two
+// game overs.
+#include "levels/level_14/level_14_lines.h"
+#include "tests/support/level14_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_14_lines::w1;
+using Who = std::vector<int>;
+const auto& kLines = l::kSplit;
+
+class Level14Wave1HandlersTest : public Level14Test {
+protected:
+    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
+    void release_wave_1() {
+        release_by_skip(1);
+        plat::step_frame();
+        hold_group(4);
+    }
+    void join_all_four() {
+        put_in(7, {1, 2}, 1);
+        put_in(7, {3, 4}, 2);
+        ASSERT_TRUE(run_until([&] { return has_status(1, "Calm") && !gs().enemy_group_separated; }, 20000));
+        hold_group(4);
+    }
+};
+
+TEST_F(Level14Wave1HandlersTest, TrapBeatsApartTheLoneSayNothingAndTakeTheLaterBeats) {
+    struct Case {
+        int g;
+        Who dead;
+        bool later;
+        double to_trap, to_room;  // from close_door to create_trap, and on to create_trap_room
+        const char* lead_says;
+    };
+    const Case cases[] = {
+        {1, {}, false, 3500, 0, kLines.pair_first[1]},   {2, {}, false, 3500, 1000, kLines.pair_first[2]},
+        {1, {}, true, 4500, 1000, kLines.pair_later[1]}, {2, {}, true, 4500, 1000, kLines.pair_later[2]},
+        {1, {2}, false, 1000, 1000, nullptr},            {1, {1}, false, 1000, 1000, nullptr},
+        {2, {4}, false, 1000, 1000, nullptr},            {2, {3}, true, 1000, 1000, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.g) + " dead " + ::testing::PrintToString(c.dead) +
+                     (c.later ? " later" : " first"));
+        TearDown();
+        SetUp();
+        release_wave_1();
+        auto& s = gs();
+        const Who who = c.g == 1 ? Who{1, 2} : Who{3, 4};
+        kill(c.dead);
+        plat::step_frame();
+        put_in(12, who, c.g);
+        if (c.later) (c.g == 1 ? s.trap_triggered : s.trap_triggered_group2)[1] = true;
+        record_calls();
+        build_trap(1, 12, "death_spike");
+        bool spoke = false;
+        const std::string lead_words = c.lead_says ? c.lead_says : "";
+        ASSERT_TRUE(run_until([&] {
+            for (int i : who)
+                if (!is_dead(i) && said(i) != "") spoke = spoke || said(i) == lead_words || !c.lead_says;
+            return call_time("trap_creation_and_collision.create_trap_room") >= 0;
+        }, 20000));
+        const double door = call_time("trap_creation_and_collision.close_door(" + std::to_string(c.g) + ")");
+        const double shown = call_time("trap_creation_and_collision.create_trap(");
+        const double works = call_time("trap_creation_and_collision.create_trap_room");
+        EXPECT_NEAR(shown - door, c.to_trap, 40);
+        EXPECT_NEAR(works - shown, c.to_room, 40);
+        EXPECT_EQ(spoke, c.lead_says != nullptr);
+        ASSERT_TRUE(run_until([&] {
+            for (int i : who)
+                if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
+            return true;
+        }, 2000));
+    }
+}
+
+TEST_F(Level14Wave1HandlersTest, GroupTwosMournersSpeakAsGroupOneLivesOrNot) {
+    struct Case {
+        int dead, survivor;
+        bool group1_lives;
+        std::string words;
+        bool waits;
+    };
+    const Case cases[] = {
+        {4, 3, true, kLines.g2_lead_mourns_waiting, true},
+        {4, 3, false, kLines.g2_lead_mourns_alone, false},
+        {3, 4, true, kLines.g2_follower_mourns_waiting, true},
+        {3, 4, false, kLines.g2_follower_mourns_alone, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.survivor) + " mourns " + std::to_string(c.dead) +
+                     (c.group1_lives ? ", group 1 lives" : ", group 1 wiped"));
+        TearDown();
+        SetUp();
+        release_wave_1();
+        auto& s = gs();
+        put_in(12, {3, 4}, 2);
+        if (!c.group1_lives) kill({1, 2});
+        kill({c.dead});
+        plat::step_frame();
+        s.enemy_status[c.survivor] = "Attrctd";
+        s.trap_conclusion[2] = true;
+        std::string expected = c.words;
+        if (const size_t at = expected.find("{2}"); at != std::string::npos)
+            expected.replace(at, 3, s.enemy_name[c.dead].value_or("?"));
+        std::string heard;
+        ASSERT_TRUE(run_until([&] {
+            if (said(c.survivor) != "") heard = said(c.survivor);
+            return said(c.survivor) == expected;
+        }, 8000)) << heard << " / " << s.enemy_status[c.survivor].value_or("") << " room " << s.enemy_room_pos[c.dead].value_or(-1);
+        if (c.survivor == 3) {
+            EXPECT_NE(expected.find(s.enemy_name[4].value_or("?")), std::string::npos);
+        }
+        ASSERT_TRUE(run_until([&] { return said(c.survivor) == ""; }, 5000));
+        run_ms(500);
+        EXPECT_EQ(s.group2_waits_for_join, c.waits);
+        EXPECT_EQ(walking(c.survivor), !c.waits);
+        if (c.waits) {
+            // Group 1 dies out later: nobody is left to join, it walks on.
+            kill({1, 2});
+            ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000));
+            EXPECT_EQ(s.enemy_status[c.survivor], "Calm");
+        }
+    }
+}
+
+TEST_F(Level14Wave1HandlersTest, TheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoesByGroupTwo) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> statuses;
+        int speaker;  // 0: no join
+        double talk_ms;
+    };
+    const Case cases[] = {
+        {{}, 1, 11500},
+        {{{1, "Crazy"}}, 2, 11500},
+        {{{1, "Dead"}}, 2, 11500},
+        {{{4, "Dead"}}, 1, 11500},
+        {{{3, "Dead"}, {4, "Dead"}}, 1, 3500},
+        {{{1, "Crazy"}, {2, "Dead"}}, 0, 0},
+        // A crazed member of group 2 is taken in, counted and calmed.
+        {{{4, "Crazy"}}, 1, 11500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("speaker " + std::to_string(c.speaker));
+        TearDown();
+        SetUp();
+        release_wave_1();
+        auto& s = gs();
+        for (const auto& [i, st] : c.statuses)
+            if (std::string(st) == "Dead") kill({i});
+        plat::step_frame();
+        for (const auto& [i, st] : c.statuses)
+            if (std::string(st) == "Crazy") s.enemy_status[i] = st;
+        put_in(7, {1, 2}, 1);
+        put_in(7, {3, 4}, 2);
+        plat::step_frame();
+        if (!c.speaker) {
+            run_ms(3000);
+            EXPECT_TRUE(s.enemy_group_separated) << "nobody to speak: no join";
+            continue;
+        }
+        ASSERT_FALSE(s.enemy_group_separated);
+        const bool all = !is_dead(3) && !is_dead(4);
+        const std::string first = all ? kLines.join_all[0] : (is_dead(3) && is_dead(4)) ? kLines.join_none : kLines.join_some[0];
+        const double t0 = plat::now_ms();
+        ASSERT_TRUE(run_until([&] { return said(c.speaker) == first; }, 6000));
+        ASSERT_TRUE(run_until([&] { return has_status(c.speaker, "Calm"); }, 20000));
+        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 1500) << "the run, then the talk";
+        for (int i = 1; i <= 4; ++i)
+            if (!is_dead(i)) {
+                EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            }
+        EXPECT_EQ(s.enemy_group_id[3], 1);
+        EXPECT_EQ(s.enemy_group_id[4], 1);
+        int living = 0;
+        for (int i = 1; i <= 4; ++i) living += !is_dead(i);
+        EXPECT_EQ(s.enemy_alive_in_group[1], living);
+    }
+}
+
+// The joined group counted two at the trap; one of them falls on the way:
+// the other still closes in, the room still works and it attacks.
+TEST_F(Level14Wave1HandlersTest, AJoinedPairLosingOneOnTheWayStillSpringsTheTrap) {
+    release_wave_1();
+    auto& s = gs();
+    join_all_four();
+    kill({3, 4});
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_alive_in_group[1], 2);
+    put_group_in(12, 2);
+    record_calls();
+    build_trap(1, 12, "death_spike");
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 500));
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap(") >= 0; }, 8000));
+    kill({2});
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 8000));
+    EXPECT_GE(call_time("trap_creation_and_collision.create_trap_room"), 0);
+    EXPECT_EQ(s.pre_enemy_alive_in_group[1], 2);
+}
+
+// At an amulet: each group's pair speaks and attacks it; the joined group
+// that counted two still attacks with the one left when the other falls
+// on the way.
+TEST_F(Level14Wave1HandlersTest, AmuletsApartAndJoinedWithADeathOnTheWay) {
+    struct Case {
+        int g;
+        bool joined;
+        const char* words;
+    };
+    const Case cases[] = {{1, false, kLines.amulet_pair[1]}, {2, false, kLines.amulet_pair[2]}, {1, true, kLines.joined_amulet}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.g) + (c.joined ? " joined" : " apart"));
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter_and_place_amulets(6, 8, 14);
+        start_wave(1);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return released(); }));
+        plat::step_frame();
+        hold_group(4);
+        Who who = c.g == 1 ? Who{1, 2} : Who{3, 4};
+        if (c.joined) {
+            join_all_four();
+            kill({3, 4});
+            plat::step_frame();
+            who = {1, 2};
+        }
+        put_in(6, who, c.joined ? 1 : c.g);
+        ASSERT_TRUE(run_until([&] { return has_status(who[0], "Attrctd"); }, 1000));
+        ASSERT_TRUE(run_until([&] { return said(who[0]) == c.words; }, 5000));
+        if (c.joined) kill({2});
+        ASSERT_TRUE(run_until([&] { return s.enemy[who[0]]->sequence() == "attack"; }, 10000));
+        if (!c.joined) {
+            ASSERT_TRUE(run_until([&] { return s.enemy[who[1]]->sequence() == "attack"; }, 3000));
+        }
+    }
+}
+
+TEST_F(Level14Wave1HandlersTest, OfTwoGameOversCloseTogetherTheFirstWins) {
+    release_wave_1();
+    auto& s = gs();
+    s.game_over_parallel[2] = true;
+    plat::step_frame();
+    ASSERT_TRUE(run_until([&] { return said(3) == kLines.game_over[2]; }, 500));
+    run_ms(500);
+    s.game_over_parallel[1] = true;
+    plat::step_frame();
+    EXPECT_NE(said(1), kLines.game_over[0]) << "group 1's shout never comes";
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2000));
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    EXPECT_EQ(s.enemy_number, 4);
+}
+
+}  // namespace
+}  // namespace castle::testing
