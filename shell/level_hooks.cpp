@@ -4,16 +4,14 @@
 #include "combat/create_health_bar.h"
 #include "support/textbox_creator.h"
 
-#include <algorithm>
 #include <map>
-#include <vector>
 
 namespace castle {
 
 namespace {
 
 struct Entry {
-    std::vector<int> ready;  // the waves with code
+    int waves_ready = 0;
     LevelCodeLoader load;
 };
 
@@ -25,13 +23,7 @@ std::map<int, Entry>& table() {
 }  // namespace
 
 void set_level_code(int level, int waves_ready, LevelCodeLoader load) {
-    std::vector<int> ready;
-    for (int k = 1; k <= waves_ready; ++k) ready.push_back(k);
-    set_level_code(level, std::move(ready), std::move(load));
-}
-
-void set_level_code(int level, std::vector<int> ready_waves, LevelCodeLoader load) {
-    table()[level] = Entry{std::move(ready_waves), std::move(load)};
+    table()[level] = Entry{waves_ready, std::move(load)};
 }
 
 void clear_level_code(int level) { table().erase(level); }
@@ -44,8 +36,7 @@ const LevelCodeLoader* level_code_loader(int level) {
 
 bool wave_code_ready(int level, int wave) {
     auto it = table().find(level);
-    return it != table().end() && it->second.load &&
-           std::find(it->second.ready.begin(), it->second.ready.end(), wave) != it->second.ready.end();
+    return it != table().end() && it->second.load && wave >= 1 && wave <= it->second.waves_ready;
 }
 
 SharedModuleLoaders default_shared_module_loaders() {

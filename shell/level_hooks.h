@@ -7,7 +7,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "platform/platform.h"
 
@@ -31,8 +30,6 @@ using LevelCodeLoader = std::function<LevelCode()>;
 
 // Registers the wave code of a level: waves 1..waves_ready can be played.
 void set_level_code(int level, int waves_ready, LevelCodeLoader load);
-// The same for a level whose waves are built out of order: these waves only.
-void set_level_code(int level, std::vector<int> ready_waves, LevelCodeLoader load);
 void clear_level_code(int level);
 // The loader, or nullptr while the level has no wave code.
 const LevelCodeLoader* level_code_loader(int level);
@@ -42,8 +39,8 @@ bool wave_code_ready(int level, int wave);
 // The usual wiring of a level: its scenario and controller modules, each
 // with wave_1 .. wave_4 and memory_cleanup, the scenario also with
 // remove_gameover_screen.
-template <class Scenario, class Controller, class Ready = int>
-void set_level_modules(int level, Ready waves_ready) {
+template <class Scenario, class Controller>
+void set_level_modules(int level, int waves_ready) {
     set_level_code(level, waves_ready, [] {
         auto scenario = plat::load_module<Scenario>(Scenario::kModule);
         auto controller = plat::load_module<Controller>(Controller::kModule);

@@ -110,3 +110,22 @@ TEST_F(Level15PlaythroughTest, TheTwoSoldiersLeftAloneReachTheLord) { lost_at_th
 
 }  // namespace
 }  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+TEST_F(Level15PlaythroughTest, TheHuntersKilledOnTheirWays) {
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    build(kDeathSpike, 2);
+    build(kDeathSpike, 8);
+    summon(kHeadless, 6);
+    gs().wave_number = 1;
+    ASSERT_TRUE(play_wave(5, true)) << wave_stand();
+    EXPECT_EQ(gs().wave_number, 2);
+}
+
+TEST_F(Level15PlaythroughTest, TheHuntersLeftAloneReachTheLord) { lost_at_the_lord(2); }
+
+}  // namespace
+}  // namespace castle::testing

@@ -50,6 +50,8 @@ struct Look {
     std::string gender;
     std::string sprite_name;
     int sprite_type = 1;
+    // The weapon that goes with the sheet (empty: the visitor's own).
+    std::string weapon;
 };
 
 // How the visitors get their sheets.

@@ -36,6 +36,24 @@ WaveConfig Level15Controller::wave_config(int wave) {
     return s;
 }
 
-std::optional<SplitWaveConfig> Level15Controller::split_config(int) { return std::nullopt; }
+std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {
+    if (wave != 2) return std::nullopt;
+    // The hunters' three and two, every one a caster; the wave's end lets
+    // each group be wiped again in the next split wave.
+    SplitWaveConfig s;
+    s.wave = 2;
+    s.n = 5;
+    s.members = {{{}, {1, 2, 3}, {4, 5}}};
+    s.last_words = last_words_of(lines::w2::kLastWords);
+    s.casters = {1, 2, 3, 4, 5};
+    s.crazy_polled = {4, 5};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1}, SkipPlace{W / 2.2, +1},
+              SkipPlace{W / 2.2, +1}};
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    s.wipe_latch_resets = true;
+    s.scenario_module = Level15Scenario::kModule;
+    return s;
+}
 
 }  // namespace castle

@@ -1,6 +1,8 @@
 // What level 15's visitors say, by wave.
 #pragma once
 
+#include <array>
+
 namespace castle::level_15_lines {
 
 // Wave 1: the soldier the minister sent alone.
@@ -17,6 +19,42 @@ inline constexpr const char* kWhatIsThat = "What is that?!";
 inline constexpr const char* kWhatWasThat = "Damn! What the hell was that?";
 inline constexpr const char* kMadeIt = "Did I... make it...?";
 }  // namespace w1
+
+// Wave 2: five demon hunters, three and two, after the lord's crystal.
+namespace w2 {
+inline constexpr std::array<const char*, 5> kLastWords = {"Urk!", "Gah!", "No!", "Ngh!", "Argh!"};
+inline constexpr const char* kLastChance =
+    "This is your last chance to back out. If you want no part of this, leave now.";
+inline constexpr const char* kAnyone = "Anyone?";
+inline constexpr const char* kFollowMe = "Nobody? Brave men. Follow me!";
+inline constexpr const char* kCrystal =
+    "Anything that looks like a crystal is the evil amulet. Destroy it and the lord's power weakens. Now split "
+    "up and hunt!";
+inline constexpr const char* kCareful = "Careful, a trap!";
+inline constexpr const char* kVile = "What vile thing is this?!";
+inline constexpr const char* kCrystalHere = "The crystal! Break it!";
+inline constexpr std::array<const char*, 5> kMonsterCries = {"A demon!", "Here it comes!", "Steady!",
+                                                             "Spells ready!", "It's huge!"};
+inline constexpr std::array<const char*, 3> kGroup1MonsterCries = {"Beast!", "Hold!", "Now!"};
+inline constexpr std::array<const char*, 5> kGameOver = {"The lord's room...", "Is he here?", "We made it!",
+                                                         "Where is he?", "Finally..."};
+inline constexpr const char* kFrightening = "This is frightening...";
+inline constexpr const char* kWaitForOthers = "I must wait for the others...";
+inline constexpr const char* kHoldHere = "I'll hold here until the others come.";
+inline constexpr const char* kOthersTrapped = "No! The others are trapped in there!";
+inline constexpr const char* kWhyLocked = "What is this? Why is the room locked?";
+inline constexpr const char* kAllRight = "Are you two all right?";
+inline constexpr const char* kSoFar = "So far so good.";
+inline constexpr const char* kStayClose = "Glad to hear it. Let's go, and stay close from now on.";
+inline constexpr const char* kDamn = "Damn it!";
+inline constexpr const char* kTooStrong = "It was too strong... I'm lucky to be alive.";
+inline constexpr const char* kKnowTheFeeling = "I know the feeling. Stay close to us now.";
+inline constexpr const char* kTheyAreDead = "No... they're dead.";
+inline constexpr const char* kKillTheEvil = "I'll do everything I can to kill that evil one!";
+inline constexpr const char* kWhat = "What?!";
+inline constexpr const char* kAreYouCrazy = "Stop! Are you crazy?!";
+inline constexpr const char* kOurComrade = "It's him! He's our comrade!";
+}  // namespace w2
 
 // Wave 3: two soldiers sent after the first, who say nothing at traps.
 namespace w3 {

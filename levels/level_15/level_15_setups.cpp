@@ -1,9 +1,10 @@
-// Level 15's set-ups and intros: the soldier sent alone, and the two sent
-// after him.
+// Level 15's set-ups and intros: the soldier sent alone, the five demon
+// hunters who split into three and two, and the two soldiers sent after him.
 #include "levels/common/wave_setup.h"
 #include "levels/level_15/level_15_lines.h"
 #include "levels/level_15/level_15_scenario.h"
 #include "support/castle_layout.h"
+#include "support/visitor_rules.h"
 
 namespace castle {
 
@@ -15,16 +16,28 @@ namespace lines = level_15_lines;
 
 const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
 
-// A wave of soldiers: one army sheet for all, and the army's resistances.
-WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+// How the player's spells take a wave's visitors.
+struct Resistance {
+    double wrath, shock, paralyzer, slash;
+};
+constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
+constexpr Resistance kHunters{0.1, 0.04, 3000, 6};
+
+WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const Resistance& r) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
+    w.wrath_damage = r.wrath;
+    w.shock_damage = r.shock;
+    w.paralyzer_time = r.paralyzer;
+    w.slash_chance = r.slash;
+    return w;
+}
+
+// A wave of soldiers: one army sheet for all.
+WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+    WaveSetupData w = wave_of(scenario, options, kArmy);
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
     return w;
 }
 
@@ -46,7 +59,49 @@ void Level15Scenario::wave_1() {
     run_wave_setup(w);
 }
 
-void Level15Scenario::wave_2() {}
+// ---------------------------------------------------------------- wave 2: the demon hunters
+
+void Level15Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupData w = wave_of("wave_2", enemy_sheet_options_100, kHunters);
+    // Each his own spell: lightning, ice, fire, lightning, fire.
+    struct Hunter {
+        double hp, mp, atk;
+        int spell;
+        double damage;
+    };
+    const std::array<Hunter, 5> hunters = {{{2400, 240, 85, 3, 200},
+                                           {2600, 220, 95, 2, 135},
+                                           {2800, 200, 100, 1, 170},
+                                           {3000, 180, 120, 3, 180},
+                                           {3200, 160, 75, 1, 250}}};
+    const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
+    for (size_t k = 0; k < 5; ++k) {
+        VisitorData v{"demon_hunter", "male", hunters[k].hp, hunters[k].atk, kAllFive, {}, 'c', "fist", x[k]};
+        v.magicpointmax = hunters[k].mp;
+        v.skill_draw = {hunters[k].spell};
+        v.skill_damage = hunters[k].damage;
+        w.visitors.push_back(v);
+    }
+    // Five sheets, one each, in any order; the last two carry a stick.
+    for (int k = 1; k <= 5; ++k)
+        w.looks.push_back({std::string("demon_hunter/demonhunter_type_") + char('a' + k - 1) + ".png", "male",
+                           "demon_hunter", k, k >= 4 ? "stick" : "fist"});
+    w.dialogue = {
+        line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kAnyone), {.slot = 3}),
+        line(1, says(l::kFollowMe), {.slot = 1, .wrap = 240}),
+    };
+    // One after another; the last two step up to where the third climbed.
+    w.climbs = {
+        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
+        walk(5, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(5), fade_in_bars({5}),
+    };
+    w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
+    run_wave_setup(w);
+}
 
 // ---------------------------------------------------------------- wave 3: the two soldiers
 
