@@ -165,6 +165,28 @@ TEST_F(Level15Wave2Test, GroupTwosMournerIsFreedWhenGroupOneIsWiped) {
     EXPECT_TRUE(has_status(4, "Calm"));
 }
 
+// Two of group 1 left after a trap, their fallen comrade booked in another
+// room, or the two in different rooms: no row of the conclusion fits, and
+// the two are let go all the same.
+TEST_F(Level15Wave2Test, GroupOnesConclusionWithNoRowLetsTheSurvivorsGo) {
+    for (bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "survivors in two rooms" : "the dead booked elsewhere");
+        TearDown();
+        SetUp();
+        release_by_skip(2);
+        auto& s = gs();
+        put_in(7, {1, 2, 3}, 1);
+        kill({3});
+        plat::step_frame();
+        s.enemy_room_pos[3] = apart ? 7 : 5;
+        if (apart) s.enemy_room_pos[2] = 6;
+        s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
+        s.trap_conclusion[1] = true;
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 10000));
+    }
+}
+
 // Group 2 wiped while apart: its latch is set once; the wave's end lets
 // each group be wiped again in the next split wave.
 TEST_F(Level15Wave2Test, TheWavesEndClearsTheWipeLatch) {
