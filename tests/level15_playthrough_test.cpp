@@ -2,6 +2,7 @@
 // built and a monster summoned, the intro skipped, wrath cast while the
 // visitors attack; each playable wave won to its result, and lost when the
 // visitors are left to reach the lord.
+#include "levels/level_15/level_15_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level15_fixture.h"
 
@@ -126,6 +127,53 @@ TEST_F(Level15PlaythroughTest, TheHuntersKilledOnTheirWays) {
 }
 
 TEST_F(Level15PlaythroughTest, TheHuntersLeftAloneReachTheLord) { lost_at_the_lord(2); }
+
+}  // namespace
+}  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+// The three waves that play, one after another as the player meets them:
+// each won, the result's Continue leading to the next build phase; after
+// the third the build phase offers no start, as wave 4 has no code yet.
+TEST_F(Level15PlaythroughTest, WavesOneToThreeWonInARow) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    build(kDeathSpike, 8);
+    build(kDeathSpike, 11);
+    summon(kHeadless, 6);
+    ASSERT_TRUE(play_wave(1, true)) << wave_stand();
+    next_wave();
+    well_off();
+    build(kDeathSpike, 2);
+    if (!s.monster.sprite) summon(kHeadless, 6);
+    ASSERT_TRUE(play_wave(5, true)) << wave_stand();
+    next_wave();
+    well_off();
+    if (!s.monster.sprite) summon(kHeadless, 6);
+    ASSERT_TRUE(play_wave(2, true)) << wave_stand();
+    next_wave();
+    EXPECT_EQ(s.wave_number, 3);
+    EXPECT_FALSE(menu()->start_button);
+}
+
+// Group 2 alone finds the lord while group 1 still walks: the level is
+// lost all the same, 2000 ms after its members' shouts.
+TEST_F(Level15PlaythroughTest, TheHuntersLostByGroupTwoAtTheLord) {
+    release_by_skip(2);
+    auto& s = gs();
+    put_in(19, {4, 5}, 2);
+    for (int i : {4, 5}) set_facing(i, +1);
+    s.enemy_action_parallel[2] = true;
+    ASSERT_TRUE(run_until([&] { return said(4) == level_15_lines::w2::kGameOver[3]; }, 30000)) << wave_stand();
+    const double t0 = plat::now_ms();
+    EXPECT_TRUE(s.enemy_group_separated);
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
+    EXPECT_EQ(s.enemy_number, 5);
+}
 
 }  // namespace
 }  // namespace castle::testing
