@@ -56,20 +56,28 @@ void locked_door(const LockedDoorSpec& spec) {
 
 // ---------------------------------------------------------------- join
 
-double reunion_target(int runner, int speaker, const std::vector<int>& group2) {
+double meeting_point(int k, int speaker) {
     auto& s = gs();
     const double sx = s.enemy[speaker] ? s.enemy[speaker]->x : 0;
-    double target = 0;
-    bool have = false;
-    for (int k : group2) {
-        if (!s.enemy[k]) continue;
-        const plat::Bounds b = s.enemy[k]->bounds();
-        const double edge = s.enemy[k]->x > sx ? b.xMin : b.xMax;
-        const double x = s.enemy[runner]->x;
+    const plat::Bounds b = s.enemy[k]->bounds();
+    return s.enemy[k]->x > sx ? b.xMin : b.xMax;
+}
+
+double reunion_target(int runner, int speaker, const std::vector<int>& group2, const double* earlier) {
+    auto& s = gs();
+    const double x = s.enemy[runner]->x;
+    // A later runner weighs the target the runner before it chose, not the
+    // first meeting point afresh; a tie goes to the later member.
+    bool have = earlier != nullptr;
+    double target = have ? *earlier : 0;
+    for (size_t n = 0; n < group2.size(); ++n) {
+        const int k = group2[n];
+        if (!s.enemy[k] || (n == 0 && earlier)) continue;
+        const double edge = meeting_point(k, speaker);
         if (!have || !(std::abs(target - x) < std::abs(edge - x))) target = edge;
         have = true;
     }
-    return have ? target : s.enemy[runner]->x;
+    return have ? target : x;
 }
 
 void join(const JoinSpec& spec, int speaker) {
@@ -101,10 +109,12 @@ void join(const JoinSpec& spec, int speaker) {
         show_sequence(s.enemy[i], "standby");
     }
     bool first_runner = true;
+    double earlier = 0;
     for (int i : living_of(spec.group1)) {
         s.enemy_status[i] = "Rlvd";
         script::halt_now(i);
-        const double x = reunion_target(i, speaker, spec.group2);
+        const double x = reunion_target(i, speaker, spec.group2, first_runner ? nullptr : &earlier);
+        earlier = x;
         const Ref o = s.enemy[i];
         const bool lead = first_runner;
         first_runner = false;

@@ -41,9 +41,12 @@ struct JoinSpec {
 // step and line is cut, group 1 runs to group 2, they talk, and the one
 // group walks on, "Calm".
 void join(const JoinSpec& spec, int speaker);
-// The runner's target among group 2's sprites: the near side of the first,
-// and of each next one that is not farther than the target so far.
-double reunion_target(int runner, int speaker, const std::vector<int>& group2);
+// Group 2's member k's meeting point: its side facing the speaker.
+double meeting_point(int k, int speaker);
+// The runner's target among group 2's meeting points: the first's, or the
+// target `earlier` runner chose, then each next one not farther than the
+// target so far (a tie goes to the later member).
+double reunion_target(int runner, int speaker, const std::vector<int>& group2, const double* earlier = nullptr);
 
 // ---------------------------------------------------------------- the crazed visitor
 
