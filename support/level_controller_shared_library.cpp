@@ -180,6 +180,24 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const st
         if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
         return;
     }
+    // Nobody of group 1 left to go for: the madness passes, and it walks on
+    // with its own (alone, it takes the group's next step itself), or the
+    // wave would never end.
+    bool prey = false;
+    for (int j = 1; j <= 6; ++j)
+        prey = prey || (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == 1 &&
+                        s.enemy_status[j] != "Crazy");
+    if (!prey) {
+        plat::cancel(crazy_walk_[i]);
+        s.enemy_status[i] = "Calm";
+        show_sequence(o, "standby");
+        const int g = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
+        bool alone = true;
+        for (int j = 1; j <= 6; ++j)
+            alone = alone && (j == i || !s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != g);
+        if (alone) s.enemy_action_parallel[g] = true;
+        return;
+    }
     // Nobody in reach: it goes for group 1 when group 1 is on its floor and
     // no door holds it in, else it stands. Its group walks on without it.
     if (plat::tween_running(crazy_walk_[i]) || plat::tween_running(s.enemy_transition[i])) return;

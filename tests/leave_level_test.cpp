@@ -10,6 +10,7 @@
 #include "support/level_controller_shared_library.h"
 #include "support/level_shared_library.h"
 #include "tests/support/level10_fixture.h"
+#include "tests/support/level11_fixture.h"
 #include "tests/support/level1_fixture.h"
 #include "tests/support/level12_fixture.h"
 
@@ -167,6 +168,7 @@ protected:
 
 using LeaveLevel1 = LeaveLevel<Level1Test>;
 using LeaveLevel10 = LeaveLevel<Level10Test>;
+using LeaveLevel11 = LeaveLevel<Level11Test>;
 using LeaveLevel12 = LeaveLevel<Level12Test>;
 
 TEST_F(LeaveLevel1, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
@@ -183,6 +185,24 @@ TEST_F(LeaveLevel10, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
     auto cases = common_cases();
     cases.push_back({"a caster's spell effect", 1, {}, [](LeaveLevel&) { return bool(gs().enemy_skill_fx[1]); }});
     expect_left_as_entered(10, cases);
+}
+
+// The split wave of three and two, and the detective alone.
+TEST_F(LeaveLevel11, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
+    std::vector<Case> cases;
+    for (int wave : {3, 4}) {
+        const std::string w = "wave " + std::to_string(wave) + ": ";
+        cases.push_back({w + "a death spike at work", wave, [](LeaveLevel& t) { t.build_trap(6, kTrapRoom); },
+                         trap_working});
+        cases.push_back({w + "the imp fighting", wave, [](LeaveLevel& t) { t.summon_monster(1, kTrapRoom); },
+                         monster_fighting});
+        cases.push_back({w + "a speech box open", wave, {}, speech_box_open});
+        cases.push_back({w + "the game-over picture fading in", wave, {}, game_over_fading});
+    }
+    cases.push_back({"the wardens apart", 3, {}, [](LeaveLevel&) {
+                         return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
+                     }});
+    expect_left_as_entered(11, cases);
 }
 
 TEST_F(LeaveLevel12, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {

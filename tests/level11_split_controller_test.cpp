@@ -298,11 +298,9 @@ TEST_F(Level11SplitTest, TheWavesEndLeavesNoGroupEventForTheNext) {
     EXPECT_FALSE(s.group2_waits_for_join);
 }
 
-TEST_F(Level11SplitTest, LevelElevenStartsWavesOneAndTwoAndStaysShutInTheSelection) {
-    EXPECT_TRUE(wave_code_ready(11, 1));
-    EXPECT_TRUE(wave_code_ready(11, 2));
-    EXPECT_FALSE(wave_code_ready(11, 3));
-    EXPECT_FALSE(level_playable(11));
+TEST_F(Level11SplitTest, LevelElevenStartsAllFourWavesAndOpensInTheSelection) {
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(wave_code_ready(11, k)) << "wave " << k;
+    EXPECT_TRUE(level_playable(11));
 }
 
 }  // namespace

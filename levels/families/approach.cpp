@@ -37,14 +37,14 @@ ApproachSpec as_one_approach(std::vector<int> members) {
     return a;
 }
 
-std::vector<Post> posts_of(int k, bool second_far_out) {
+std::vector<Post> posts_of(int k, bool second_far_out, bool fifth_near_in) {
     using P = Post;
     switch (k) {
         case 1: return {P::near};
         case 2: return {P::far, P::near};
         case 3: return {P::far, second_far_out ? P::far_out : P::far, P::near};
         case 4: return {P::far, P::far_out, P::near, P::near_in};
-        case 5: return {P::far, P::far_out, P::near, P::near_in, P::far_out};
+        case 5: return {P::far, P::far_out, P::near, P::near_in, fifth_near_in ? P::near_in : P::far_out};
         default: return {P::far, P::far_out, P::near, P::near_in, P::far_out, P::near_in};
     }
 }
@@ -73,6 +73,14 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
     const double own = alive.size() == 1 ? o.lone_lure_ms[static_cast<size_t>(alive.front())] : 0;
     const plat::TimerId lure = plat::timer(own > 0 ? own : o.lure_ms, [o, e, arrived] {
         for (int i : o.members) script::halt_now(i);
+        if (o.recount_at_lure) {
+            std::vector<int> living;
+            for (int i : e->members)
+                if (is_alive(i)) living.push_back(i);
+            if (living.empty()) return;
+            e->members = living;
+            e->cast = cast_of(o.members);
+        }
         const int k = static_cast<int>(e->members.size());
         if (o.standby_at_lure[static_cast<size_t>(k)])
             for (int i : e->members)
@@ -81,11 +89,12 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
             const int lead = e->visitor(1);
             set_facing(e->visitor(2), is_alive(lead) && facing(lead) > 0 ? +1 : -1);
         }
-        const std::vector<Post> posts = posts_of(k, o.second_far_out);
+        const std::vector<Post> posts = posts_of(k, o.second_far_out, o.fifth_near_in);
+        const int trigger_role = o.trigger_role[static_cast<size_t>(k)] ? o.trigger_role[static_cast<size_t>(k)] : k;
         for (int r = 1; r <= k; ++r) {
             const int v = e->visitor(r);
             const Post post = posts[static_cast<size_t>(r - 1)];
-            const bool trigger = r == k;
+            const bool trigger = r == trigger_role;
             const bool turns = post == Post::far || post == Post::far_out;
             script::Target to = [e, v, post] {
                 const auto [left, right] = e->span();

@@ -43,6 +43,16 @@ struct ApproachSpec {
     std::array<double, 7> lone_lure_ms{};
     // Three alive: the second walker stops 20 beyond the far edge.
     bool second_far_out = true;
+    // Five alive: the fifth stops 20 short of the near edge (else 20 beyond
+    // the far one).
+    bool fifth_near_in = false;
+    // By how many live: the role whose arrival starts the episode (0: the
+    // last walker's).
+    std::array<int, 7> trigger_role{};
+    // The living are counted again when the lure ends: a member that died
+    // meanwhile is out of the episode, and a lone survivor walks and acts
+    // alone (a pair's step would wait for the dead).
+    bool recount_at_lure = false;
 };
 
 // A group that walks as one (four and more): the followers take the door
@@ -52,7 +62,7 @@ struct ApproachSpec {
 ApproachSpec as_one_approach(std::vector<int> members);
 
 // The posts of k living members, in the order of the cast.
-std::vector<Post> posts_of(int k, bool second_far_out);
+std::vector<Post> posts_of(int k, bool second_far_out, bool fifth_near_in = false);
 
 using Span = std::function<std::pair<double, double>()>;
 using Arrived = std::function<void(const std::shared_ptr<Episode>&)>;

@@ -200,13 +200,21 @@ Chain concat(std::initializer_list<Chain> parts) {
 }
 
 Chain close_in(int k) {
-    if (k >= 4) {
-        // Both step in at once: the second's step goes on without waiting.
-        Beat second = own([](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(2)}, e)); });
-        return {second, step_in(4)};
-    }
+    // Those who step in together: each step but the last goes on without
+    // waiting.
+    auto at_once = [](int role) {
+        return own([role](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(role)}, e)); });
+    };
+    if (k >= 5) return {at_once(2), at_once(4), step_in(5)};
+    if (k == 4) return {at_once(2), step_in(4)};
     if (k == 3) return {step_in(2)};
     return {};
+}
+
+Beat close_in_as_they_stand() {
+    return own([](const std::shared_ptr<Episode>& e) -> script::Step {
+        return [e](const script::Next& next) { play(close_in(gs().enemy_alive_in_group[1].value_or(0)), e, next); };
+    });
 }
 
 }  // namespace castle::family

@@ -155,17 +155,19 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             lone_talk(spec, s, {s, d});
             return;
         }
-        // Mourning: the survivor goes to the body, kneels facing it, speaks,
-        // and gets up facing its way again.
+        // Mourning: the survivor goes to the body (or stays where it is),
+        // kneels facing it, speaks, and gets up facing its way again.
         auto e = talk_episode({s, d}, g);
-        gs().enemy_status[s] = "Sad";
-        show_sequence(gs().enemy[s], "walk");
-        script::Steps steps = {comrade_approach(s, d), script::act([s] {
-                                   if (!is_alive(s)) return;
-                                   turn(s);
-                                   gs().enemy[s]->set_sequence("dead");
-                                   gs().enemy[s]->set_frame(7);
-                               })};
+        gs().enemy_status[s] = spec.mourning_status;
+        if (!spec.mourns_in_place) show_sequence(gs().enemy[s], "walk");
+        script::Steps steps;
+        if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
+        steps.push_back(script::act([s] {
+            if (!is_alive(s)) return;
+            turn(s);
+            gs().enemy[s]->set_sequence("dead");
+            gs().enemy[s]->set_frame(7);
+        }));
         const MonsterConclusionSpec* sp = &spec;
         // The words are chosen as it kneels: whether anybody is left to wait for.
         steps.push_back(script::choose([sp, s, e] {
@@ -174,8 +176,8 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
         }));
         const bool waits = spec.waits_for_group1;
-        const bool calm_mourner = spec.calm_mourner;
-        script::run(std::move(steps), [s, d, g, waits, calm_mourner] {
+        const char* waiting_status = spec.calm_mourner ? "Calm" : spec.mourning_status;
+        script::run(std::move(steps), [s, d, g, waits, waiting_status] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
             turn(s);
             clear_room(d);
@@ -183,7 +185,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
                 auto& st = gs();
                 if (st.enemy_alive_in_group[1].value_or(0) != 0) {
                     // It stays by the body until the groups meet.
-                    if (calm_mourner && is_alive(s)) st.enemy_status[s] = "Calm";
+                    if (is_alive(s)) st.enemy_status[s] = waiting_status;
                     st.group2_waits_for_join = true;
                     return;
                 }
@@ -197,8 +199,15 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         return;
     }
 
+    // Handed back as they stand: "Calm", the comrade's room cleared.
+    auto stand = [](const std::vector<int>& who, int cleared) {
+        for (int i : who) calm(i);
+        if (cleared) clear_room(cleared);
+        gs().enemy_action_parallel[1] = true;
+    };
     if (alive.size() == 3) {
-        approach_talk(1, 2, {1, 2, 3}, spec.trio_talk, 0);
+        if (spec.stand_still) stand(alive, 0);
+        else approach_talk(1, 2, {1, 2, 3}, spec.trio_talk, 0);
         return;
     }
     if (alive.size() == 1) {
@@ -209,7 +218,8 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
     const bool all_here = same_room(a, d) && same_room(b, d);
     const bool mourned = same_room(a, b) && !gs().enemy_room_pos[static_cast<size_t>(d)];
     if (all_here || mourned) {
-        approach_talk(a, b, {a, b, d}, spec.pair_talk, d);
+        if (spec.stand_still) stand({a, b}, d);
+        else approach_talk(a, b, {a, b, d}, spec.pair_talk, d);
         return;
     }
     // No row of its own (apart, or the comrade fell elsewhere): they walk on.

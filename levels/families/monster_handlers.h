@@ -53,6 +53,15 @@ struct MonsterConclusionSpec {
     std::array<Chain, 7> lone_talk;
     // A lone survivor with no talk still stands before it walks on.
     bool lone_stands = false;
+    // Three-visitor groups: the survivors who stand together are handed
+    // back where they stand, with no walk to a comrade and no talk.
+    bool stand_still = false;
+    // A mourner's status while it mourns and, in group 2, while it waits
+    // for the join.
+    const char* mourning_status = "Sad";
+    // The mourner kneels where it stands, turned to the body, instead of
+    // walking up to it first.
+    bool mourns_in_place = false;
 };
 void monster_conclusion(const MonsterConclusionSpec& spec);
 

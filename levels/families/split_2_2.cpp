@@ -204,6 +204,8 @@ SplitWaveData split_2_2_wave(const SplitLines& w, bool calm_mourner) {
     JoinSpec& j = d.join;
     j.group1 = {1, 2};
     j.group2 = {3, 4};
+    // Once the first runner takes visitor 4's point, the second takes it too.
+    j.target_carries = true;
     // The speaker and group 2's first living by turns.
     auto talk = [](const std::array<const char*, 4>& words) {
         Chain c = {line(1, said(words[0]), 3500, 1), line(2, said(words[1]), 3500, 2, kWrap)};

@@ -1,5 +1,7 @@
 #include "levels/families/split_handlers.h"
 
+#include <optional>
+
 #include "support/scenario_shared_library.h"
 #include "support/textbox_creator.h"
 #include "support/visitor_rules.h"
@@ -56,28 +58,20 @@ void locked_door(const LockedDoorSpec& spec) {
 
 // ---------------------------------------------------------------- join
 
-double meeting_point(int k, int speaker) {
+double reunion_target(int runner, int speaker, const std::vector<int>& group2) {
     auto& s = gs();
     const double sx = s.enemy[speaker] ? s.enemy[speaker]->x : 0;
-    const plat::Bounds b = s.enemy[k]->bounds();
-    return s.enemy[k]->x > sx ? b.xMin : b.xMax;
-}
-
-double reunion_target(int runner, int speaker, const std::vector<int>& group2, const double* earlier) {
-    auto& s = gs();
-    const double x = s.enemy[runner]->x;
-    // A later runner weighs the target the runner before it chose, not the
-    // first meeting point afresh; a tie goes to the later member.
-    bool have = earlier != nullptr;
-    double target = have ? *earlier : 0;
-    for (size_t n = 0; n < group2.size(); ++n) {
-        const int k = group2[n];
-        if (!s.enemy[k] || (n == 0 && earlier)) continue;
-        const double edge = meeting_point(k, speaker);
+    double target = 0;
+    bool have = false;
+    for (int k : group2) {
+        if (!s.enemy[k]) continue;
+        const plat::Bounds b = s.enemy[k]->bounds();
+        const double edge = s.enemy[k]->x > sx ? b.xMin : b.xMax;
+        const double x = s.enemy[runner]->x;
         if (!have || !(std::abs(target - x) < std::abs(edge - x))) target = edge;
         have = true;
     }
-    return have ? target : x;
+    return have ? target : s.enemy[runner]->x;
 }
 
 void join(const JoinSpec& spec, int speaker) {
@@ -109,12 +103,14 @@ void join(const JoinSpec& spec, int speaker) {
         show_sequence(s.enemy[i], "standby");
     }
     bool first_runner = true;
-    double earlier = 0;
+    std::optional<double> carried;
     for (int i : living_of(spec.group1)) {
         s.enemy_status[i] = "Rlvd";
         script::halt_now(i);
-        const double x = reunion_target(i, speaker, spec.group2, first_runner ? nullptr : &earlier);
-        earlier = x;
+        const double x = carried ? *carried : reunion_target(i, speaker, spec.group2);
+        if (spec.target_carries && !carried && spec.group2.size() >= 2 &&
+            x == reunion_target(i, speaker, {spec.group2.back()}))
+            carried = x;
         const Ref o = s.enemy[i];
         const bool lead = first_runner;
         first_runner = false;
@@ -141,6 +137,13 @@ void join(const JoinSpec& spec, int speaker) {
     const JoinSpec* sp = &spec;
     play(talk, e, [sp, g2_empty = g2.empty()] {
         auto& st = gs();
+        // A fight begun during the talk is the fight's to end: its
+        // conclusion hands the group back.
+        if (st.monster_battle_parallel[1] || st.monster_battle_parallel[2]) {
+            for (int i : sp->group2)
+                if (g2_empty || is_dead(i)) clear_room(i);
+            return;
+        }
         const int lead = sp->group1.front();
         for (auto it = sp->group2.rbegin(); it != sp->group2.rend(); ++it) {
             const int i = *it;
@@ -177,7 +180,8 @@ void crazy_battle(const CrazyBattleSpec& spec) {
         show_sequence(s.enemy[i], "standby");
         const Say& cry = spec.cry[static_cast<size_t>(i)];
         const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i].value_or("")) : cry.text;
-        script::run({script::shout(i, script::says(words), {.ms = spec.cry_ms, .slot = i})});
+        script::run({script::shout(
+            i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.cry_wrap[static_cast<size_t>(i)]})});
     }
     const int opener = s.enemy_group_door_opener[1].value_or(0);
     for (int i : spec.gather)

@@ -31,6 +31,9 @@ struct JoinSpec {
     // none. Cast {the speaker, group 2's speaker (its first living)}.
     Chain all_alive, some_alive, none_alive;
     double run_speed = 0.1;
+    // Once a runner has taken the last of group 2 for its target, the
+    // runners after it take the same.
+    bool target_carries = false;
     // The runner turns to the meeting point before it runs and, there,
     // faces its partner (the way the body lies when it is dead).
     bool runner_faces_meeting = false;
@@ -41,18 +44,16 @@ struct JoinSpec {
 // step and line is cut, group 1 runs to group 2, they talk, and the one
 // group walks on, "Calm".
 void join(const JoinSpec& spec, int speaker);
-// Group 2's member k's meeting point: its side facing the speaker.
-double meeting_point(int k, int speaker);
-// The runner's target among group 2's meeting points: the first's, or the
-// target `earlier` runner chose, then each next one not farther than the
-// target so far (a tie goes to the later member).
-double reunion_target(int runner, int speaker, const std::vector<int>& group2, const double* earlier = nullptr);
+// The runner's target among group 2's sprites: the near side of the first,
+// and of each next one that is not farther than the target so far.
+double reunion_target(int runner, int speaker, const std::vector<int>& group2);
 
 // ---------------------------------------------------------------- the crazed visitor
 
 struct CrazyBattleSpec {
     std::vector<int> group1;           // ascending
     std::array<Say, 7> cry{};          // by visitor
+    std::array<double, 7> cry_wrap{};  // by visitor; 0: on one line
     double cry_ms = 1400;
     // Who runs to the door opener, in this order (living, not the opener).
     std::vector<int> gather;

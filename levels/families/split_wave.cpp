@@ -2,6 +2,24 @@
 
 namespace castle::family {
 
+namespace {
+
+void conclude(const PairConclusionSpec& spec) { pair_conclusion(spec); }
+void conclude(const TrioConclusionSpec& spec) { trio_conclusion(spec); }
+
+// A group's handlers while apart, bound to its data.
+template <class Conclusion>
+void bind_group(WaveHandlers& side, const WaveData<Conclusion>* p, const std::shared_ptr<GameOverScreen>& screen) {
+    side.trap_triggered = [p](int slot, int room) { trap_reaction(p->trap_reaction, slot, room); };
+    side.trap_conclusion = [p] { conclude(p->trap_conclusion); };
+    side.amulet = [p](double left, double right) { amulet_reaction(p->amulet, left, right); };
+    side.amulet_conclusion = [p] { conclude(p->amulet_conclusion); };
+    side.monster_battle_conclusion = [p] { monster_conclusion(p->monster_conclusion); };
+    side.game_over = [p, screen] { game_over(p->game_over, screen); };
+}
+
+}  // namespace
+
 SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_ptr<GameOverScreen>& screen) {
     SplitWaveHandlers h;
     const SplitWaveData* d = &w;
@@ -19,16 +37,10 @@ SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_
     j.monster_battle_conclusion = [d] { counting_monster_conclusion(d->joined.monster_conclusion); };
     j.game_over = [d, screen] { game_over(d->joined.game_over, screen); };
     for (int g = 1; g <= 2; ++g) {
-        const PairWaveData* p = &w.groups[static_cast<size_t>(g)];
-        WaveHandlers& side = h.by_side[static_cast<size_t>(g)];
-        side.trap_triggered = [p](int slot, int room) { trap_reaction(p->trap_reaction, slot, room); };
-        side.trap_conclusion = [p] { pair_conclusion(p->trap_conclusion); };
-        side.amulet = [p](double left, double right) { amulet_reaction(p->amulet, left, right); };
-        side.amulet_conclusion = [p] { pair_conclusion(p->amulet_conclusion); };
-        side.monster_battle_conclusion = [p] { monster_conclusion(p->monster_conclusion); };
-        side.game_over = [p, screen] { game_over(p->game_over, screen); };
+        bind_group(h.by_side[static_cast<size_t>(g)], &w.groups[static_cast<size_t>(g)], screen);
         h.locked_door[static_cast<size_t>(g)] = [d, g] { locked_door(d->locked_door[static_cast<size_t>(g)]); };
     }
+    if (w.trio_group1) bind_group(h.by_side[kGroup1], &*w.trio_group1, screen);
     h.join = [d](int speaker) { join(d->join, speaker); };
     h.crazy_battle = [d] { crazy_battle(d->crazy_battle); };
     return h;
@@ -36,6 +48,7 @@ SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_
 
 void split_monster_battle(const SplitWaveData& w, int group) {
     if (group == 0) monster_alarm(w.joined.monster_alarm);
+    else if (group == 1 && w.trio_group1) monster_alarm(w.trio_group1->monster_alarm);
     else if (group <= 2) monster_alarm(w.groups[static_cast<size_t>(group)].monster_alarm);
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "levels/common/two_group_controller.h"
 #include "levels/families/counting_conclusion.h"
@@ -27,6 +28,8 @@ struct CountingWaveData {
 struct SplitWaveData {
     CountingWaveData joined;
     std::array<PairWaveData, 3> groups;  // [1], [2]
+    // Group 1 of three (visitors 1 to 3), in place of groups[1].
+    std::optional<TrioWaveData> trio_group1;
     std::array<LockedDoorSpec, 3> locked_door;
     JoinSpec join;
     CrazyBattleSpec crazy_battle;

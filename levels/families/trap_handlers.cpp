@@ -158,12 +158,13 @@ void pair_conclusion(const PairConclusionSpec& spec) {
         gs().enemy_status[f] = "Rlved";
         gs().enemy_status[l] = "Rlved";
         const bool first = !gs().trap_destroyed[g];
-        play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, walk_on] {
+        const bool marks = spec.marks_first_talk;
+        play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks, walk_on] {
             calm(f);
             calm(l);
             pair_facing(f, l, g);
             onto_the_way({f, l}, g);
-            if (first) gs().trap_destroyed[g] = true;
+            if (first && marks) gs().trap_destroyed[g] = true;
             walk_on();
         });
         return;
@@ -259,7 +260,8 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
         const int a = alive[0], b = alive[1], d = dead[0];
         if (same_room(a, d) && same_room(b, d)) {
             standby_now({a, b});
-            play(spec.pair_mourning, talk_episode({a, b, d}), [a, b, d] {
+            const TrioConclusionSpec* sp = &spec;
+            play(spec.pair_mourning, talk_episode({a, b, d}), [sp, a, b, d] {
                 if (a == 1 && b == 2) {
                     const int rf = room_facing(gs().enemy_group_current_room[1]);
                     const int f = rf ? rf : facing(3);
@@ -273,6 +275,10 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
                 calm(b);
                 clear_room(d);
                 gs().enemy_action_parallel[1] = true;
+                if (sp->rows_follow && same_room(a, b)) {
+                    if (sp->ease) ease({a, b});
+                    visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
+                }
             });
             return;
         }

@@ -79,6 +79,8 @@ struct PairConclusionSpec {
     // they are eased and handed back by the facing service.
     bool both_talk = true;
     Chain first_talk, later_talk;  // cast {1, 2}
+    // Whether the talk marks the wave's first exchange as played.
+    bool marks_first_talk = true;
     // A survivor alone: its talk (cast {s, d}), then the room facing; with
     // no lines it walks on at once. By the facing service when asked.
     std::array<Chain, 7> lone_talk;     // by survivor
@@ -101,6 +103,10 @@ struct TrioConclusionSpec {
     // false (which it then sets), else the later talk. Both empty: handed
     // back at once.
     Chain trio_first, trio_later;
+    // Two survivors: the rows are tested in order, each on what the one
+    // before left, so that mourning the comrade here (which clears its
+    // room) goes on into the row of a comrade mourned before.
+    bool rows_follow = false;
 };
 void trio_conclusion(const TrioConclusionSpec& spec);
 

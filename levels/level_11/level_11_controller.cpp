@@ -1,6 +1,7 @@
 #include "levels/level_11/level_11_controller.h"
 
 #include "levels/level_11/level_11_lines.h"
+#include "levels/level_11/level_11_lines_3_4.h"
 #include "support/visitor_rules.h"
 
 namespace castle {
@@ -22,10 +23,12 @@ WaveConfig Level11Controller::wave_config(int wave) {
         s.last_words = last_words_of(lines::w1::kLastWords);
         s.casters = {1};
     }
+    if (wave == 4) s.last_words = last_words_of(lines::w4::kLastWords);
     return s;
 }
 
 std::optional<SplitWaveConfig> Level11Controller::split_config(int wave) {
+    if (wave == 3) return wave_3_config();
     if (wave != 2) return std::nullopt;
     SplitWaveConfig s;
     s.wave = 2;

@@ -16,6 +16,8 @@ public:
     // Each wave's configuration of its engine.
     static WaveConfig wave_config(int wave);
     static std::optional<SplitWaveConfig> split_config(int wave);
+    // The wardens' three and two.
+    static SplitWaveConfig wave_3_config();
 };
 
 }  // namespace castle

@@ -12,5 +12,9 @@ namespace castle::level_11 {
 const family::SingleHandlersSpec& wave_1();
 // Wave 2, the reporters in two groups of two.
 const family::SplitWaveData& wave_2();
+// Wave 3, the wardens in a group of three and one of two.
+const family::SplitWaveData& wave_3();
+// Wave 4, the detective alone.
+const family::SingleHandlersSpec& wave_4();
 
 }  // namespace castle::level_11

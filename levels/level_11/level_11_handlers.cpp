@@ -10,9 +10,9 @@ using namespace family;
 
 WaveHandlers Level11Scenario::handlers(int wave) {
     WaveHandlers h;
-    if (wave != 1) return h;
+    if (wave != 1 && wave != 4) return h;
     auto screen = game_over_screen;
-    const SingleHandlersSpec& w = level_11::wave_1();
+    const SingleHandlersSpec& w = wave == 1 ? level_11::wave_1() : level_11::wave_4();
     h.trap_triggered = [&w](int slot, int room) { single_trap_reaction(w, slot, room); };
     h.trap_conclusion = [&w] { single_trap_conclusion(w); };
     h.amulet = [&w](double left, double right) { single_amulet_reaction(w, left, right); };
@@ -23,13 +23,16 @@ WaveHandlers Level11Scenario::handlers(int wave) {
 }
 
 SplitWaveHandlers Level11Scenario::split_handlers(int wave) {
+    if (wave == 3) return split_wave_handlers(level_11::wave_3(), game_over_screen);
     if (wave != 2) return {};
     return split_wave_handlers(level_11::wave_2(), game_over_screen);
 }
 
 void Level11Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) single_monster_alarm(level_11::wave_1());
+    if (wave == 4 && group == 0) single_monster_alarm(level_11::wave_4());
     if (wave == 2) split_monster_battle(level_11::wave_2(), group);
+    if (wave == 3) split_monster_battle(level_11::wave_3(), group);
 }
 
 void Level11Scenario::remove_gameover_screen() {

@@ -6,11 +6,9 @@
 
 namespace castle {
 
-// Waves 3 and 4 are not built yet: only waves 1 and 2 can be started, and
-// the level selection keeps the level shut until all four can.
 void register_level_11() {
     register_level_11_scenario();
-    set_level_modules<Level11Scenario, Level11Controller>(11, 2);
+    set_level_modules<Level11Scenario, Level11Controller>(11, 4);
 }
 
 }  // namespace castle

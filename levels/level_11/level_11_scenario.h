@@ -18,12 +18,11 @@ public:
     static constexpr const char* kModule = "level_11_scenario";
     Level11Scenario() = default;
 
-    // The waves' set-ups. Waves 3 and 4 have none yet: their start is not
-    // offered.
+    // The waves' set-ups.
     void wave_1();
     void wave_2();
-    void wave_3() {}
-    void wave_4() {}
+    void wave_3();
+    void wave_4();
 
     // The one-group waves' handlers, and the split waves', for their
     // controllers.

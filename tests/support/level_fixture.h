@@ -232,8 +232,10 @@ protected:
         plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
         plat::step_frame();
     }
+    // A tap on the room where it is free: room 5's centre lies under the
+    // start, confirm and cancel buttons.
     static void tap_room(int room) {
-        plat::inject_tap(screen::room_centre_x(room), screen::floor_y(room) - 40);
+        plat::inject_tap(screen::stand_x(room), screen::floor_y(room) - 40);
         plat::step_frame();
     }
     // The three amulets placed in these rooms, then the next button.

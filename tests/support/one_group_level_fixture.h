@@ -24,60 +24,11 @@ protected:
     OneGroupLevelTest(int level, uint64_t seed, void (*register_level)(), double run_limit_ms)
         : Base(level, seed, register_level, run_limit_ms), level_(level) {}
 
-    static void kill(const std::vector<int>& who) {
-        for (int i : who) gs().enemy_currentHP[i] = 0.0;
-    }
     // Holds the group where it stands: no step walk runs, none starts.
     static void hold_group(int n) {
-        gs().enemy_action_parallel[1] = false;
-        for (int i = 1; i <= n; ++i) script::halt_now(i);
-    }
-    // The group standing in `room` of its floor, every member where it was
-    // told, none walking.
-    static void put_group_in(int room, int n) {
-        auto& s = gs();
-        hold_group(n);
-        const double x = (layout::room_left(room) + layout::room_right(room)) / 2;
-        for (int i = 1; i <= n; ++i) {
-            if (!s.enemy[i]) continue;
-            s.enemy[i]->x = x + 10 * i;
-            s.enemy[i]->y = layout::kFloorWalkY[layout::floor_of(room)];
-            s.enemy_room_pos[i] = room;
-        }
-        s.enemy_group_current_room[1] = room;
-    }
-    static void build_trap(int slot, int room, const std::string& name) {
-        auto& s = gs();
-        Trap& t = s.trap[slot];
-        t.image = plat::new_image(s.screenGroup, "assets/graphics/gameplay/trap_object_spritesheet.png", 69, 84);
-        t.image->x = (layout::room_left(room) + layout::room_right(room)) / 2;
-        t.image->y = layout::kFloorWalkY[layout::floor_of(room)];
-        t.number = slot;
-        t.room_number = room;
-        t.trap_name = name;
-        s.room_container[room] = name;
-    }
-    // The calls the handlers make (doors, traps, attacks), with their time.
-    struct Call {
-        std::string name;
-        double ms;
-    };
-    std::vector<Call> calls;
-    void record_calls() {
-        calls.clear();
-        set_call_probe([this](const std::string& c) { calls.push_back({c, plat::now_ms()}); });
-    }
-    // The time of the first call whose name starts with `prefix`; -1 if none.
-    double call_time(const std::string& prefix, int nth = 1) const {
-        for (const Call& c : calls)
-            if (c.name.rfind(prefix, 0) == 0 && --nth == 0) return c.ms;
-        return -1;
-    }
-    int call_count(const std::string& prefix) const {
-        int n = 0;
-        for (const Call& c : calls)
-            if (c.name.rfind(prefix, 0) == 0) ++n;
-        return n;
+        std::vector<int> who;
+        for (int i = 1; i <= n; ++i) who.push_back(i);
+        Base::hold(who, 1);
     }
 
     // ---------------------------------------------------------------- the player's moves

@@ -30,9 +30,10 @@ const WaveRow kWaves[] = {
     {1, 1, &register_level_1},   {1, 2, &register_level_1},   {1, 3, &register_level_1},
     {1, 4, &register_level_1},   {10, 1, &register_level_10}, {10, 2, &register_level_10},
     {10, 3, &register_level_10}, {10, 4, &register_level_10}, {11, 1, &register_level_11},
-    {11, 2, &register_level_11}, {12, 1, &register_level_12}, {12, 2, &register_level_12},
-    {12, 3, &register_level_12}, {12, 4, &register_level_12}, {13, 1, &register_level_13},
-    {13, 2, &register_level_13}, {13, 3, &register_level_13}, {13, 4, &register_level_13},
+    {11, 2, &register_level_11}, {11, 3, &register_level_11}, {11, 4, &register_level_11},
+    {12, 1, &register_level_12}, {12, 2, &register_level_12}, {12, 3, &register_level_12},
+    {12, 4, &register_level_12}, {13, 1, &register_level_13}, {13, 2, &register_level_13},
+    {13, 3, &register_level_13}, {13, 4, &register_level_13},
     {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
 };
 
