@@ -53,6 +53,15 @@ protected:
         gs().magic_blood = 999;
         gs().skull = 999;
     }
+    // The level entered, the amulets placed, two spikes on the way and the
+    // horseman at his post.
+    void armed() {
+        enter_and_place_amulets(4, 7, 12);
+        well_off();
+        build(kDeathSpike, 8);
+        build(kDeathSpike, 11);
+        summon(kHeadless, 6);
+    }
     // Left alone, the wave's visitors reach the lord: the game over, no
     // reward, and the picture leads to the level selection.
     void lost_at_the_lord(int wave) {
@@ -79,11 +88,7 @@ protected:
 };
 
 TEST_F(Level15PlaythroughTest, TheLoneSoldierKilledOnHisWay) {
-    enter_and_place_amulets(4, 7, 12);
-    well_off();
-    build(kDeathSpike, 8);
-    build(kDeathSpike, 11);
-    summon(kHeadless, 6);
+    armed();
     ASSERT_TRUE(play_wave(1, true)) << wave_stand();
     EXPECT_EQ(gs().wave_number, 1);
 }
@@ -97,11 +102,7 @@ namespace castle::testing {
 namespace {
 
 TEST_F(Level15PlaythroughTest, TheTwoSoldiersKilledOnTheirWay) {
-    enter_and_place_amulets(4, 7, 12);
-    well_off();
-    build(kDeathSpike, 8);
-    build(kDeathSpike, 11);
-    summon(kHeadless, 6);
+    armed();
     gs().wave_number = 2;
     ASSERT_TRUE(play_wave(2, true)) << wave_stand();
     EXPECT_EQ(gs().wave_number, 3);
@@ -139,11 +140,7 @@ namespace {
 // the third the build phase offers no start, as wave 4 has no code yet.
 TEST_F(Level15PlaythroughTest, WavesOneToThreeWonInARow) {
     auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    well_off();
-    build(kDeathSpike, 8);
-    build(kDeathSpike, 11);
-    summon(kHeadless, 6);
+    armed();
     ASSERT_TRUE(play_wave(1, true)) << wave_stand();
     next_wave();
     well_off();
