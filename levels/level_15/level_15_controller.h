@@ -1,6 +1,7 @@
 // Level 15's wave controllers, one frame per call: the one-visitor form for
 // the lone soldier's wave 1, the two-visitor form for the two soldiers of
-// wave 3. Loaded as module "level_15_controller".
+// wave 3, the split engine for the hunters' three and two (wave 2) and the
+// six soldiers' three and three (wave 4). Loaded as module "level_15_controller".
 #pragma once
 
 #include "levels/common/split_level_controller.h"

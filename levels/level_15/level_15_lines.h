@@ -74,4 +74,13 @@ inline constexpr const char* kMadeIt = "We... made it?";
 inline constexpr const char* kRelief = "Thank God!";
 }  // namespace w3
 
+// Wave 4: six soldiers who split into three and three.
+namespace w4 {
+inline constexpr std::array<const char*, 6> kLastWords = {"Sarge...!", "Argh!", "Medic!", "Not like this!", "Ghk!",
+                                                          "Mother...!"};
+inline constexpr const char* kNoOneCameBack = "Nobody we sent in has come back.";
+inline constexpr const char* kSplitUp = "We split up: three of you with me, three the other way.";
+inline constexpr const char* kShootOnSight = "Anything that moves and isn't us, you cut it down. Go!";
+}  // namespace w4
+
 }  // namespace castle::level_15_lines

@@ -1,5 +1,6 @@
 // Level 15's set-ups and intros: the soldier sent alone, the five demon
-// hunters who split into three and two, and the two soldiers sent after him.
+// hunters who split into three and two, the two soldiers sent after him, and
+// the six who split into three and three.
 #include "levels/common/wave_setup.h"
 #include "levels/level_15/level_15_lines.h"
 #include "levels/level_15/level_15_scenario.h"
@@ -22,6 +23,7 @@ struct Resistance {
 };
 constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
 constexpr Resistance kHunters{0.1, 0.04, 3000, 6};
+constexpr Resistance kSix{0.05, 0.01, 2000, 10};
 
 WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const Resistance& r) {
     WaveSetupData w;
@@ -123,7 +125,34 @@ void Level15Scenario::wave_3() {
     run_wave_setup(w);
 }
 
-void Level15Scenario::wave_4() {}
+// ---------------------------------------------------------------- wave 4: the six soldiers
+
+void Level15Scenario::wave_4() {
+    namespace l = lines::w4;
+    WaveSetupData w = wave_of("wave_4", enemy_sheet_options_90, kSix);
+    w.sheets = SheetChoice::fixed;
+    const std::vector<std::string> sheet = {"army/army_type_a.png"};
+    const std::array<double, 6> hp = {2500, 2700, 3000, 3200, 3400, 3500};
+    const std::array<double, 6> atk = {170, 140, 160, 150, 130, 120};
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80, W / 2.2 - 120};
+    for (size_t k = 0; k < 6; ++k) {
+        VisitorData v{"army_melee", "male", hp[k], atk[k], kAllFive, sheet, 'a', "machete", x[k]};
+        v.sprite_type = 1;
+        w.visitors.push_back(v);
+    }
+    w.dialogue = {line(1, says(l::kNoOneCameBack), {.ms = 3500, .slot = 1}),
+                  line(1, says(l::kSplitUp), {.ms = 4500, .slot = 1, .wrap = 240})};
+    // One after another; group 2 steps up to where the third climbed.
+    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
+    for (int i = 4; i <= 6; ++i) {
+        w.climbs.push_back(walk(i, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
+        w.climbs.push_back(climb(i));
+        w.climbs.push_back(fade_in_bars({i}));
+    }
+    w.final_lines = {line(1, says(l::kShootOnSight), {.ms = 4000, .slot = 1, .wrap = 240})};
+    w.split = SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}};
+    run_wave_setup(w);
+}
 
 // ---------------------------------------------------------------- leaving
 

@@ -1,0 +1,250 @@
+// Level 15's six soldiers on the two-group engine in three and three: who
+// walks by who lives, apart and joined, and under which group id; a crazed
+// member of group 2 meeting group 1; group 2 wiped once with its doors
+// released by visitor 4; the wave's own values.
+#include <algorithm>
+
+#include "levels/level_15/level_15_lines.h"
+#include "tests/support/level15_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+
+class Level15Split33Test : public Level15Test {
+protected:
+    SplitWaveConfig& config() { return controller()->split_wave(4); }
+    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
+    static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
+    // Wave 4 started, `dead` killed in the intro, then skipped: both groups
+    // stand in room 3 and take their first step in the next frame.
+    void release_with_dead(const Who& dead) {
+        enter();
+        start_wave(4);
+        run_ms(1400);
+        kill(dead);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    }
+    // The join's books as the wave's join keeps them, the speaker noted.
+    int speaker = 0;
+    void keep_join_books() {
+        config().handlers.join = [this](int who) {
+            auto& s = gs();
+            speaker = who;
+            s.enemy_group_separated = false;
+            for (int i = 4; i <= 6; ++i) {
+                s.enemy_group_id[i] = 1;
+                if (!is_dead(i) && !has_status(i, "Crazy"))
+                    s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
+            }
+            s.enemy_group_current_room[2] = 0;
+            s.enemy_action_parallel[2] = false;
+            // The reunion turns everyone the speaker's way.
+            for (int i = 1; i <= 6; ++i) set_facing(i, -1);
+        };
+    }
+};
+
+TEST_F(Level15Split33Test, ApartEachGroupWalksAsItsLivingMembersUnderItsOwnId) {
+    // Every row of both groups' tables at least once: all, one dead, two dead.
+    const Who cases[] = {{},        {1},    {2},    {3},    {4},    {5},       {6},
+                         {1, 4},    {2, 5}, {3, 6}, {1, 2}, {4, 5}, {5, 6},    {4, 6},
+                         {2, 3, 6}, {1, 3}, {1, 2, 4, 5}, {4, 5, 6}};
+    for (const Who& dead : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        release_with_dead(dead);
+        plat::step_frame();
+        auto& s = gs();
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "soldier " << i;
+        for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 2) << "soldier " << i;
+        // Each step took its own group's flag: group 2 walked as group 2.
+        EXPECT_FALSE(s.enemy_action_parallel[1]);
+        const bool group2_lives = !(contains(dead, 4) && contains(dead, 5) && contains(dead, 6));
+        if (group2_lives) {
+            EXPECT_FALSE(s.enemy_action_parallel[2]);
+        }
+        for (int i = 1; i <= 6; ++i)
+            if (!contains(dead, i)) {
+                EXPECT_EQ(facing(i), i <= 3 ? -1 : +1) << "soldier " << i;
+            }
+    }
+}
+
+TEST_F(Level15Split33Test, JoinedTheSixWalkAsManyAsTheyCountOverTheLivingSlots) {
+    struct Case {
+        Who dead;
+        Who crazed;  // crazed at the join: a speaker still, not counted in
+        int speaker;
+        int count;
+    };
+    const Case cases[] = {
+        {{}, {}, 1, 6},
+        {{2}, {}, 1, 5},
+        {{1}, {}, 2, 5},
+        {{1, 5}, {}, 2, 4},
+        {{1, 2, 4, 6}, {}, 3, 2},
+        {{}, {1}, 1, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead) + " crazed: " + ::testing::PrintToString(c.crazed));
+        TearDown();
+        SetUp();
+        release_with_dead(c.dead);
+        plat::step_frame();
+        hold_group(6);
+        keep_join_books();
+        auto& s = gs();
+        const Who group1 = {1, 2, 3}, group2 = {4, 5, 6};
+        put_in(7, group1, 1);
+        put_in(7, group2, 2);
+        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(speaker, c.speaker);
+        for (int i : c.crazed) s.enemy_status[i] = "Calm";
+        // The crazed one came back to himself: the group counts him now.
+        s.enemy_alive_in_group[1] = c.count;
+        s.enemy_action_parallel[1] = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_action_parallel[1]);
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(walking(i), !contains(c.dead, i)) << "soldier " << i;
+        for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << "soldier " << i;
+    }
+}
+
+// A count short of the living walks only the first of the living slots.
+TEST_F(Level15Split33Test, JoinedACountShortOfTheLivingWalksTheFirstSlots) {
+    release_with_dead({2});
+    plat::step_frame();
+    hold_group(6);
+    keep_join_books();
+    auto& s = gs();
+    put_in(7, {1, 2, 3}, 1);
+    put_in(7, {4, 5, 6}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    s.enemy_alive_in_group[1] = 3;
+    s.enemy_action_parallel[1] = true;
+    plat::step_frame();
+    for (int i : {1, 3, 4}) EXPECT_TRUE(walking(i)) << "soldier " << i;
+    for (int i : {2, 5, 6}) EXPECT_FALSE(walking(i)) << "soldier " << i;
+}
+
+TEST_F(Level15Split33Test, AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce) {
+    for (int crazed : {4, 5, 6}) {
+        SCOPED_TRACE("crazed: " + std::to_string(crazed));
+        TearDown();
+        SetUp();
+        release_with_dead({});
+        plat::step_frame();
+        hold_group(6);
+        auto& s = gs();
+        put_in(8, {1, 2, 3}, 1);
+        put_in(9, {4, 5, 6}, 2);
+        s.enemy[crazed]->x = s.enemy[1]->x + 30;
+        s.enemy_room_pos[crazed] = 8;
+        s.enemy_status[crazed] = "Crazy";
+        int battles = 0;
+        config().handlers.crazy_battle = [&battles] { ++battles; };
+        ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
+        EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
+        plat::step_frames(30);
+        EXPECT_EQ(battles, 1);
+    }
+}
+
+TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedByFour) {
+    release_with_dead({});
+    plat::step_frame();
+    hold_group(6);
+    record_calls();
+    auto& s = gs();
+    kill({4, 5});
+    plat::step_frames(3);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end"), 0);
+    kill({6});
+    plat::step_frames(5);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2, 4, 5, 6)"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(4)"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    EXPECT_TRUE(controller()->split_engine().group_wiped(2));
+    EXPECT_EQ(s.game_state, "level_running");
+    // Group 1 walks on apart; group 2 takes no step.
+    s.enemy_action_parallel[1] = true;
+    s.enemy_action_parallel[2] = true;
+    plat::step_frame();
+    EXPECT_TRUE(walking(1));
+    EXPECT_TRUE(s.enemy_group_separated);
+    for (int i = 4; i <= 6; ++i) EXPECT_FALSE(walking(i)) << "soldier " << i;
+    kill({1, 2, 3});
+    plat::step_frame();
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
+    EXPECT_EQ(s.game_state, "wave_result");
+    // This wave leaves the latch as it stands at its end.
+    EXPECT_TRUE(controller()->split_engine().group_wiped(1));
+    EXPECT_TRUE(controller()->split_engine().group_wiped(2));
+}
+
+// The intro left to play: six soldiers of their own strength, and the
+// same split state as the skip gives.
+TEST_F(Level15Split33Test, TheIntroPlayedEndsInTheSplitStateOfTheSkip) {
+    enter();
+    start_wave(4);
+    auto& s = gs();
+    EXPECT_EQ(s.enemy_number, 6);
+    const std::array<double, 6> hp = {2500, 2700, 3000, 3200, 3400, 3500};
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(s.enemy_healthpointmax[i], hp[static_cast<size_t>(i - 1)]) << "soldier " << i;
+        EXPECT_EQ(s.enemy_sprite_name[i], "army_melee");
+        EXPECT_EQ(s.enemy_weapon_type[i], "melee");
+        EXPECT_EQ(s.enemy_group_id[i], i <= 3 ? 1 : 2);
+    }
+    EXPECT_EQ(s.enemy_group_door_opener[2], 4);
+    ASSERT_TRUE(run_until([] { return released(); }, 90000)) << wave_stand();
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 3);
+    plat::step_frame();
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_TRUE(walking(i)) << "soldier " << i;
+        EXPECT_EQ(facing(i), i <= 3 ? -1 : +1) << "soldier " << i;
+    }
+}
+
+TEST_F(Level15Split33Test, TheSixSoldiersValues) {
+    const SplitWaveConfig c = *Level15Controller::split_config(4);
+    EXPECT_EQ(c.wave, 4);
+    EXPECT_EQ(c.n, 6);
+    EXPECT_EQ(c.members[1], (Who{1, 2, 3}));
+    EXPECT_EQ(c.members[2], (Who{4, 5, 6}));
+    EXPECT_TRUE(c.casters.empty());
+    EXPECT_EQ(c.crazy_polled, (Who{4, 5, 6}));
+    EXPECT_EQ(c.joined_movement, MovementRule::by_alive_count);
+    EXPECT_FALSE(c.wipe_latch_resets);
+    EXPECT_FALSE(c.join_speaker_not_crazy);
+    EXPECT_FALSE(c.latch_clears);
+    EXPECT_EQ(c.scan_limit, 15);
+    EXPECT_EQ(c.scenario_module, "level_15_scenario");
+    // Six different last words.
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_FALSE(c.last_words[i].empty());
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(c.last_words[i], c.last_words[j]);
+    }
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(c.skip[i].x, x[i]);
+        EXPECT_EQ(c.skip[i].facing, i < 3 ? -1 : +1);
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
