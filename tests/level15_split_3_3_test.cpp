@@ -1,7 +1,8 @@
 // Level 15's six soldiers on the two-group engine in three and three: who
 // walks by who lives, apart and joined, and under which group id; a crazed
 // member of group 2 meeting group 1; group 2 wiped once with its doors
-// released by visitor 4; the wave's own values.
+// released by visitor 4; a shared room and a wiped group 1; the intro's end
+// played; the wave's own values.
 #include <algorithm>
 
 #include "levels/level_15/level_15_lines.h"
@@ -218,6 +219,41 @@ TEST_F(Level15Split33Test, TheIntroPlayedEndsInTheSplitStateOfTheSkip) {
         EXPECT_TRUE(walking(i)) << "soldier " << i;
         EXPECT_EQ(facing(i), i <= 3 ? -1 : +1) << "soldier " << i;
     }
+}
+
+// Both groups still in room 3, where they part (no join there): each group
+// meets its trap, group 1 first. With group 1 wiped and group 2 come to
+// its room, nobody speaks for a join and a fallen trap goes to group 2.
+TEST_F(Level15Split33Test, GroupsSharingARoomMeetItsTrapApartAndAWipedGroupOneHasNoJoin) {
+    release_with_dead({});
+    hold_group(6);
+    keep_join_books();
+    auto& s = gs();
+    build_trap(1, 3, "death_spike");
+    std::vector<int> met;
+    for (int g = 1; g <= 2; ++g)
+        config().handlers.by_side[static_cast<size_t>(g)].trap_triggered = [&met, g](int, int) { met.push_back(g); };
+    plat::step_frame();
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(met, (Who{1, 2}));
+    for (int i = 1; i <= 6; ++i) s.enemy_status[i] = "Attrctd";
+    record_calls();
+    kill({1, 2, 3});
+    plat::step_frames(3);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group"), 0);
+    // Both groups' rooms at 7 now: the wiped group keeps its room.
+    build_trap(2, 7, "death_spike");
+    put_in(7, {1, 2, 3}, 1);
+    put_in(7, {4, 5, 6}, 2);
+    int concluded = 0;
+    config().handlers.by_side[2].trap_conclusion = [&concluded] { ++concluded; };
+    s.trap_currentHP[2] = 0.0;
+    plat::step_frames(2);
+    EXPECT_TRUE(s.group_joinnable);
+    EXPECT_EQ(speaker, 0);
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(concluded, 1);
 }
 
 TEST_F(Level15Split33Test, TheSixSoldiersValues) {
