@@ -256,6 +256,20 @@ TEST_F(Level15Split33Test, GroupsSharingARoomMeetItsTrapApartAndAWipedGroupOneHa
     EXPECT_EQ(concluded, 1);
 }
 
+TEST_F(Level15Split33Test, TheSkipStandsGroupOneInALineAndGroupTwoAtTheThirdsPlace) {
+    release_with_dead({});
+    auto& s = gs();
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i - 1)]) << "soldier " << i;
+        EXPECT_DOUBLE_EQ(s.enemy[i]->y, H / 1.11) << "soldier " << i;
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << "soldier " << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3) << "soldier " << i;
+    }
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+}
+
 TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     const SplitWaveConfig c = *Level15Controller::split_config(4);
     EXPECT_EQ(c.wave, 4);
