@@ -1,0 +1,112 @@
+// Level 14's wave 4: the high priest and his fearful priest, one and one.
+// Its set-up and intro to the hand-over, played and skipped; the game overs
+// by group while apart; the wave played to its end.
+#include "levels/level_14/level_14_wave_4_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level14_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_14_lines::w4;
+
+class Level14Wave4Test : public Level14Test {};
+
+TEST_F(Level14Wave4Test, SetUpWritesTheTwoHealersInTheirGroups) {
+    enter();
+    start_wave(4);
+    auto& s = gs();
+    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.enemy_number, 2);
+    EXPECT_EQ(s.enemy_healthpointmax[1], 3500);
+    EXPECT_EQ(s.enemy_healthpointmax[2], 2500);
+    EXPECT_EQ(s.enemy_ATK[1], 150);
+    EXPECT_EQ(s.enemy_ATK[2], 110);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s.enemy_magicpointmax[i], 100);
+        EXPECT_EQ(s.enemy_skill_type_num[i], 4);
+        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_group_id[i], i);
+        EXPECT_EQ(s.enemy_group_door_opener[i], i);
+        EXPECT_EQ(s.enemy_alive_in_group[i], 1);
+    }
+    EXPECT_EQ(s.enemy_skill_damage[1], 1);
+    EXPECT_EQ(s.enemy_skill_damage[2], 0.15);
+    EXPECT_EQ(s.enemy_wrath_damage[1], 0.05);
+    EXPECT_EQ(s.enemy_paralyzer_time[1], 2000);
+    EXPECT_EQ(s.enemy_slash_chance[1], 10);
+    EXPECT_EQ(s.enemy_wrath_damage[2], 0.1);
+    EXPECT_EQ(s.enemy_slash_chance[2], 6);
+    EXPECT_EQ(s.enemy_sprite_name[1], "high_priest");
+    EXPECT_EQ(s.enemy_sprite_name[2], "priest");
+    EXPECT_EQ(s.enemy_personality[2], "Coward");
+    EXPECT_EQ(s.enemy_group_current_room[1], 0) << "no room before the hand-over";
+}
+
+TEST_F(Level14Wave4Test, IntroPlaysItsLinesThenHandsOverApartInRoomThree) {
+    enter();
+    start_wave(4);
+    auto& s = gs();
+    ASSERT_TRUE(run_until([] { return said(2) == l::kAfraid; }, 20000));
+    ASSERT_TRUE(run_until([] { return said(1) == l::kHolyCross; }, 5000));
+    ASSERT_TRUE(run_until([] { return said(2) == l::kHopeNotNeeded; }, 5000));
+    ASSERT_TRUE(run_until([] { return said(1) == l::kBlessing; }, 5000));
+    ASSERT_TRUE(run_until([] { return said(1) == l::kSplitUp; }, 15000));
+    // During the last line they still stand as one, with no rooms yet.
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    EXPECT_EQ(s.enemy_group_current_room[2], 0);
+    ASSERT_TRUE(run_until([] { return released(); }, 6000));
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    EXPECT_EQ(facing(1), -1);
+    EXPECT_EQ(facing(2), +1);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+        EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
+    }
+}
+
+TEST_F(Level14Wave4Test, SkipPutsThemApartAtTheirPlacesWithNoBubble) {
+    release_by_skip(4);
+    auto& s = gs();
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_DOUBLE_EQ(s.enemy[1]->x, W / 2);
+    EXPECT_DOUBLE_EQ(s.enemy[2]->x, W / 2.2);
+    EXPECT_EQ(facing(1), -1);
+    EXPECT_EQ(facing(2), +1);
+    EXPECT_FALSE(s.enemy_text[1]);
+    EXPECT_FALSE(s.enemy_text[2]);
+    for (int i : {1, 2}) EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
+}
+
+// While apart, the group at the lord loses the level alone; the other walks on.
+TEST_F(Level14Wave4Test, GameOverByGroupWhileApart) {
+    for (int g : {1, 2}) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(19, {g}, g);
+        set_facing(g, +1);
+        s.enemy_action_parallel[g] = true;
+        const char* shout = g == 1 ? l::kSatisfied : l::kOver;
+        ASSERT_TRUE(run_until([&] { return said(g) == shout; }, 120000)) << wave_stand();
+        EXPECT_TRUE(s.enemy_group_separated);
+        const int other = 3 - g;
+        const double x = s.enemy[other]->x;
+        run_ms(1500);
+        EXPECT_NE(s.enemy[other]->x, x) << "the other group walks on";
+        EXPECT_NE(said(other), g == 1 ? l::kOver : l::kSatisfied) << "the other does not shout";
+        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+        EXPECT_EQ(s.enemy_number, 2);
+        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
