@@ -82,6 +82,9 @@ void revive(int id) {
     s.enemy_number += 1;
     s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
     s.enemy_status[2] = "Panic";
+    // He stands beside the high priest, in his room (the join cleared the
+    // body's), and walks with him from there.
+    s.enemy_room_pos[2] = s.enemy_room_pos[1];
     plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->attach_stat_taps(2);
     (void)id;
 }
