@@ -68,6 +68,62 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     EXPECT_NEAR(plat::now_ms() - t0, 24000, 200);
 }
 
+// The hooks of the joined pair's conclusions: with the priest fallen in the
+// high priest's room the cross is taken up; in another room he walks on.
+TEST_F(Level14RevivalTest, ConclusionHooksReviveOnlyBesideTheBody) {
+    enum Hook { trap, amulet, monster };
+    struct Case {
+        const char* name;
+        Hook hook;
+        bool same_room;
+    };
+    const Case cases[] = {{"trap, same room", trap, true},        {"trap, other room", trap, false},
+                          {"amulet, same room", amulet, true},    {"amulet, other room", amulet, false},
+                          {"monster, same room", monster, true},  {"monster, other room", monster, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(7, {1}, 1);
+        put_in(7, {2}, 2);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        meet();
+        ASSERT_FALSE(s.enemy_group_separated);
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+        put_in(7, {1, 2}, 1);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        if (!c.same_room) s.enemy_room_pos[2] = 8;
+        kill({2});
+        plat::step_frame();
+        ASSERT_EQ(s.enemy_number, 1);
+        if (!c.same_room) s.enemy_room_pos[2] = 8;
+        s.enemy_status[1] = c.hook == monster ? "Panic" : "Attrctd";
+        if (c.hook == trap) s.trap_conclusion[1] = true;
+        if (c.hook == amulet) s.amulet_conclusion[1] = true;
+        if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
+        const bool began = run_until([] { return said(1) == l::kUseCross; }, 8000);
+        EXPECT_EQ(began, c.same_room);
+        if (!c.same_room) {
+            EXPECT_EQ(s.enemy_status[1], "Calm");
+            EXPECT_EQ(s.enemy_number, 1);
+            continue;
+        }
+        ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 30000));
+        EXPECT_EQ(s.enemy_status[2], "Calm");
+        EXPECT_EQ(s.enemy_number, 2);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+        EXPECT_EQ(s.enemy_currentHP[2], 2500);
+        const double x = s.enemy[1]->x, y = s.enemy[1]->y;
+        run_ms(4000);
+        EXPECT_TRUE(s.enemy[1]->x != x || s.enemy[1]->y != y)
+            << "the pair walks on: " << s.enemy[1]->sequence() << " ap " << s.enemy_action_parallel[1] << " room "
+            << s.enemy_group_current_room[1] << " " << s.enemy_status[1].value_or("") << facing(1);
+    }
+}
+
 // The high priest falls before the priest stands (in which the wave ends):
 // effect and flash gone, nobody revived, nothing pending.
 TEST_F(Level14RevivalTest, HighPriestFallingMidRevivalStopsIt) {

@@ -60,6 +60,8 @@ void after_flash(int id) {
                 if (s.enemy[1]) set_facing(2, facing(1));
                 s.enemy_status[2] = "Calm";
             }
+            // Kneeling turned them to the body; they set off the way the room goes.
+            family::onto_the_way({1, 2}, 1);
             s.enemy_action_parallel[1] = true;
         });
 }
