@@ -13,6 +13,7 @@
 #include "levels/level_12/level_12_hookup.h"
 #include "levels/level_13/level_13_hookup.h"
 #include "levels/level_14/level_14_hookup.h"
+#include "levels/level_15/level_15_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"
@@ -77,6 +78,7 @@ void register_scenes() {
     register_level_12();
     register_level_13();
     register_level_14();
+    register_level_15();
 }
 
 void boot(const Options& o) {

@@ -5,7 +5,9 @@
 
 #include "levels/common/intro_end.h"
 #include "tests/support/level10_fixture.h"
+#include "shell/level_hooks.h"
 #include "tests/support/level13_fixture.h"
+#include "tests/support/level15_fixture.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {
@@ -120,15 +122,32 @@ struct Level13Cases : Level13Test {
     static std::vector<Case> cases() {
         return {
             {"a killer pendulum in room 3, wave 1", 1, {17, 18, 19}, 2, 3},
+            {"a killer pendulum in room 3, wave 2", 2, {17, 18, 19}, 2, 3},
+            {"an amulet in room 3, wave 2", 2, {3, 18, 19}, 0, 0},
             {"a blood harvest in room 3, wave 3", 3, {17, 18, 19}, 10, 3},
             {"an amulet in room 3, wave 4", 4, {3, 18, 19}, 0, 0},
         };
     }
 };
 
+// The soldiers' intros wrote the rooms 3500 ms before their ends.
+struct Level15Cases : Level15Test {
+    static constexpr int kLevel = 15;
+    static std::vector<Case> cases() {
+        return {
+            {"a killer pendulum in room 3, wave 1", 1, {17, 18, 19}, 2, 3},
+            {"an amulet in room 3, wave 1", 1, {3, 18, 19}, 0, 0},
+            {"a killer pendulum in room 3, wave 2", 2, {17, 18, 19}, 2, 3},
+            {"an amulet in room 3, wave 2", 2, {3, 18, 19}, 0, 0},
+            {"a blood harvest in room 3, wave 3", 3, {17, 18, 19}, 10, 3},
+            {"an amulet in room 3, wave 3", 3, {3, 18, 19}, 0, 0},
+        };
+    }
+};
+
 template <class T>
 using SoftLockTest = SoftLock<T>;
-using Levels = ::testing::Types<Level1Cases, Level10Cases, Level13Cases>;
+using Levels = ::testing::Types<Level1Cases, Level10Cases, Level13Cases, Level15Cases>;
 TYPED_TEST_SUITE(SoftLockTest, Levels);
 
 TYPED_TEST(SoftLockTest, AnObjectInTheEntryRoomEndsTheWave) {
@@ -144,6 +163,8 @@ TYPED_TEST(SoftLockTest, AnObjectInTheEntryRoomEndsTheWave) {
 TYPED_TEST(SoftLockTest, ASkipAsTheLastLineEndsHandsOverOnce) {
     for (int wave = 1; wave <= 4; ++wave) {
         SCOPED_TRACE(::testing::Message() << "wave " << wave);
+        // A level being built has some waves only.
+        if (!wave_code_ready(TypeParam::kLevel, wave)) continue;
         this->TearDown();
         this->SetUp();
         this->skip_just_before_the_hand_over(wave);

@@ -194,14 +194,16 @@ void run_wave_setup(const WaveSetupData& config) {
         const SheetOptions& options = v.sheet_options ? *v.sheet_options : config.sheet_options;
         if (const Look* look = dealt[static_cast<size_t>(i)]) {
             visitors->create_enemy(i, look->gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
-                                   at(p, 4), look->sheet, "", "", "", "", table_of(v.sequence_table), v.weapon);
+                                   at(p, 4), look->sheet, "", "", "", "", table_of(v.sequence_table),
+                                   look->weapon.empty() ? v.weapon : look->weapon);
             s.enemy_sprite_name[i] = look->sprite_name;
             // A walker is no visitor: no kind of sheet.
             if (i <= n) s.enemy_sprite_type[i] = look->sprite_type;
         } else if (!config.looks.empty()) {
             const Look& look = config.looks[static_cast<size_t>(letters[static_cast<size_t>(i - 1) % letters.size()] - 1)];
             visitors->create_enemy(i, look.gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3), at(p, 4),
-                                   look.sheet, "", "", "", "", table_of(v.sequence_table), v.weapon);
+                                   look.sheet, "", "", "", "", table_of(v.sequence_table),
+                                   look.weapon.empty() ? v.weapon : look.weapon);
             s.enemy_sprite_name[i] = look.sprite_name;
             s.enemy_sprite_type[i] = look.sprite_type;
         } else if (config.sheets == SheetChoice::by_create_enemy) {
@@ -237,9 +239,9 @@ void run_wave_setup(const WaveSetupData& config) {
         const Ref o = s.enemy[i];
         const double target = all[static_cast<size_t>(i - 1)].target_x;
         plat::tween(o, {.x = target,
-                        .time = horizontal_distance(o, target) / kIntroSpeed,
+                        .time = horizontal_distance(o, target) / config.walk_in_speed,
                         .delay = 1000.0 + 1000.0 * i,
-                        .on_start = [o] { show_sequence(o, "walk"); },
+                        .on_start = [o, look = config.walk_in_sequence] { show_sequence(o, look); },
                         .on_complete = [intro, i] { intro->arrived(i); }});
     }
 }

@@ -11,6 +11,7 @@
 #include "levels/common/script.h"
 #include "levels/common/split_intro_end.h"
 #include "support/scenario_shared_library.h"
+#include "support/visitor_rules.h"
 
 namespace castle {
 
@@ -49,6 +50,8 @@ struct Look {
     std::string gender;
     std::string sprite_name;
     int sprite_type = 1;
+    // The weapon that goes with the sheet (empty: the visitor's own).
+    std::string weapon;
 };
 
 // How the visitors get their sheets.
@@ -83,6 +86,9 @@ struct WaveSetupData {
     // statistics, status, group, bars or taps. The last of them to arrive
     // starts the talk; the intro removes them before it ends.
     std::vector<VisitorData> walkers;
+    // The walk-in's pace and look (soldiers run in).
+    double walk_in_speed = kIntroSpeed;
+    std::string walk_in_sequence = "walk";
     // Said once the last visitor has walked in; the climbs follow.
     script::Steps dialogue;
     // Visitor 1's look when it has walked in: "standby" played, or the first

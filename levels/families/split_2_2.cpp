@@ -51,12 +51,12 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
                                           .facing = Resume::partner_unless_turn_room};
     t.mourning[static_cast<size_t>(s)] = {.kneel = true,
                                           .stress_increase = true,
-                                          .lines = {line(1, said(two ? w.g2_follower_mourns_alone : w.g1_follower_mourns), 2000, 0, kWrap)},
+                                          .lines = {line(1, said(two ? w.g2_follower_mourns_alone : w.g1_follower_mourns), w.follower_mourns_ms, 0, kWrap)},
                                           .facing = Resume::room};
     // Group 2's mourners speak as if group 1 were there to find, or not.
     if (two) {
         t.mourning[3].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting))};
-        t.mourning[4].lines_waiting = {line(1, said(w.g2_follower_mourns_waiting), 2000, 0, kWrap)};
+        t.mourning[4].lines_waiting = {line(1, said(w.g2_follower_mourns_waiting), w.follower_mourns_ms, 0, kWrap)};
     }
 
     AmuletReactionSpec& a = d.amulet;
@@ -143,11 +143,13 @@ CountingWaveData joined_wave(const SplitLines& w) {
 
     CountingTrapSpec& t = d.trap_conclusion;
     t.pair_first = {line(2, said(w.joined_pair_first_2), 3500, 2), line(1, said(w.joined_pair_first_1), 3500, 1, kWrap)};
-    t.pair_later = {line(1, said(w.joined_pair_later_1), 3500, 1), line(2, said(w.joined_pair_later_2), 3500, 2)};
+    t.pair_later = w.joined_pair_later_2
+                       ? Chain{line(1, said(w.joined_pair_later_1), 3500, 1), line(2, said(w.joined_pair_later_2), 3500, 2)}
+                       : Chain{line(1, said(w.joined_pair_later_1), 3500, 1, kWrap)};
     t.lone_first = {line(1, said(w.joined_lone_first), 3500, 1)};
     t.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, kWrap)};
-    t.none_pair_first = {line(1, said(w.joined_none_pair), 3500, 1, kWrap)};
-    t.none_lone_first = {line(1, said(w.joined_none_lone), 3500, 1)};
+    if (w.joined_none_pair) t.none_pair_first = {line(1, said(w.joined_none_pair), 3500, 1, kWrap)};
+    if (w.joined_none_lone) t.none_lone_first = {line(1, said(w.joined_none_lone), 3500, 1)};
 
     AmuletReactionSpec& a = d.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
@@ -202,6 +204,8 @@ SplitWaveData split_2_2_wave(const SplitLines& w, bool calm_mourner) {
     JoinSpec& j = d.join;
     j.group1 = {1, 2};
     j.group2 = {3, 4};
+    // Once the first runner takes visitor 4's point, the second takes it too.
+    j.target_carries = true;
     // The speaker and group 2's first living by turns.
     auto talk = [](const std::array<const char*, 4>& words) {
         Chain c = {line(1, said(words[0]), 3500, 1), line(2, said(words[1]), 3500, 2, kWrap)};

@@ -36,9 +36,9 @@ struct SplitLines {
     const char* g2_follower_mourns_alone;
     // The joined trap conclusion.
     const char* joined_pair_first_2, *joined_pair_first_1;
-    const char* joined_pair_later_1, *joined_pair_later_2;
+    const char* joined_pair_later_1, *joined_pair_later_2;  // no answer: null
     const char* joined_lone_first, *joined_lone_later;
-    const char* joined_none_pair, *joined_none_lone;
+    const char* joined_none_pair, *joined_none_lone;  // null: no word, on at once
     // Amulets apart: [g] the lead alone, the follower alone, the pair.
     std::array<const char*, 3> amulet_lead, amulet_follower, amulet_pair;
     const char* joined_amulet;
@@ -68,6 +68,8 @@ struct SplitLines {
     const char* join_none;
     std::array<const char*, 2> crazy_cries;
     std::array<const char*, 4> game_over;
+    // How long a follower mourns its lead at a trap.
+    double follower_mourns_ms = 2000;
 };
 
 // The wave's data; with `calm_mourner` group 2's mourner of the monster

@@ -51,8 +51,6 @@ inline constexpr SplitLines kSplit = {
     .joined_pair_later_2 = "W-we can still do this...",
     .joined_lone_first = "Am I the only one left?",
     .joined_lone_later = "I will not turn back now!",
-    .joined_none_pair = "Is everyone unhurt? Good. Keep moving.",
-    .joined_none_lone = "The Light\nshields me still.",
     .amulet_lead = {"", "An unholy charm. It must be destroyed.", "What is that cursed thing?"},
     .amulet_follower = {"", "That thing reeks of the demon!", "I'll smash it!"},
     .amulet_pair = {"", "A demon's charm! Break it!", "Careful, it's cursed!"},
@@ -121,11 +119,8 @@ inline constexpr SplitLines kSplit = {
     .joined_pair_first_2 = "No! Not like this!",
     .joined_pair_first_1 = "Grieve later. Kill the demon first!",
     .joined_pair_later_1 = "This castle is cursed!",
-    .joined_pair_later_2 = "K-keep going...\nwe have to.",
     .joined_lone_first = "Am I all that's left?",
     .joined_lone_later = "I won't leave without its head!",
-    .joined_none_pair = "Everyone still standing? Good. Onward.",
-    .joined_none_lone = "Still alive. Onward.",
     .amulet_lead = {"", "A cursed trinket. I'll break it.", "An evil charm! It must be cleansed."},
     .amulet_follower = {"", "Looks like demon work. Smash it!", "Such a vile thing..."},
     .amulet_pair = {"", "A demon's charm. Break it!", "Careful, it's cursed!"},
@@ -160,6 +155,7 @@ inline constexpr SplitLines kSplit = {
     .join_none = "Both priests gone... then I hunt alone.",
     .crazy_cries = {"Get a grip, priest!", "He's lost his mind!"},
     .game_over = {"Is this his chamber?", "A coffin. How fitting.", "Such cold here...", "Light, protect me..."},
+    .follower_mourns_ms = 3500,
 };
 
 }  // namespace w2

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "state/game_state.h"
 #include "levels/common/script.h"
@@ -30,6 +32,30 @@ namespace castle::testing {
 class Level14Test : public SplitLevelTest<Level14Scenario, Level14Controller> {
 protected:
     Level14Test() : SplitLevelTest(14, 14, &register_level_14, 90000) {}
+
+    // The living visitors' lines as they come and go, heard once a frame:
+    // who, what, from and to (-1 while it shows).
+    struct Line {
+        int who;
+        std::string words;
+        double from, to = -1;
+    };
+    std::vector<Line> heard;
+    std::array<std::string, 7> showing{};
+    void listen() {
+        for (int i = 1; i <= 4; ++i) {
+            const std::string now = is_dead(i) ? std::string() : said(i);
+            if (now == showing[static_cast<size_t>(i)]) continue;
+            for (Line& l : heard)
+                if (l.who == i && l.to < 0) l.to = plat::now_ms();
+            if (!now.empty()) heard.push_back({i, now, plat::now_ms()});
+            showing[static_cast<size_t>(i)] = now;
+        }
+    }
+    void forget_lines() {
+        heard.clear();
+        showing = {};
+    }
 };
 
 }  // namespace castle::testing

@@ -14,6 +14,7 @@
 #include "levels/level_12/level_12_hookup.h"
 #include "levels/level_13/level_13_hookup.h"
 #include "levels/level_14/level_14_hookup.h"
+#include "levels/level_15/level_15_hookup.h"
 #include "support/castle_screen.h"
 #include "tests/support/level_fixture.h"
 
@@ -35,7 +36,8 @@ const WaveRow kWaves[] = {
     {12, 4, &register_level_12}, {13, 1, &register_level_13}, {13, 2, &register_level_13},
     {13, 3, &register_level_13}, {13, 4, &register_level_13},
     {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
-    {14, 4, &register_level_14},
+    {14, 4, &register_level_14}, {15, 1, &register_level_15}, {15, 2, &register_level_15},
+    {15, 3, &register_level_15},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.

@@ -1,0 +1,275 @@
+// The three-and-two split wave, built from its words. Role 1 is the lead
+// of a chain: the lone survivor, the group's first living member, or the
+// joined group's first living.
+#include "levels/families/split_3_2_wave.h"
+
+#include "levels/families/handlers_single_2.h"
+#include "support/visitor_rules.h"
+
+namespace castle::family {
+
+namespace {
+
+constexpr double kWrap = 240;
+
+// ---------------------------------------------------------------- joined
+
+ApproachSpec joined_approach(bool amulet) {
+    ApproachSpec a = as_one_approach({1, 2, 3, 4, 5});
+    // At an amulet the fifth waits short of the near edge beside the fourth.
+    a.fifth_near_in = amulet;
+    return a;
+}
+
+CountingWaveData joined_wave(const Split32Lines& words) {
+    CountingWaveData w;
+    TrapReactionSpec& r = w.trap_reaction;
+    r.approach = joined_approach(false);
+    const Chain spring = {close_in_as_they_stand(), trap_room(), strike()};
+    for (int k = 2; k <= 5; ++k) {
+        auto& chains = r.by_count[static_cast<size_t>(k)];
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(words.watch_out)), reveal(), pause()}, spring});
+        chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
+        chains[kFirstHarvest] =
+            concat({{line(1, said(words.harvest_disgust), 3500, 0, kWrap), door(), harvest_seen()}, spring});
+        chains[kLaterHarvest] = concat({{door()}, spring});
+    }
+    // A lone survivor says nothing and shuts the door at once.
+    for (int i = 1; i <= 5; ++i) {
+        auto& lone = r.lone[static_cast<size_t>(i)];
+        lone[kFirstOrdinary] = lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kFirstHarvest] = {door(), strike(), harvest_seen()};
+        lone[kLaterHarvest] = {door(), strike()};
+    }
+    // The joined conclusions are silent: counted losses or not, the living
+    // stand, turn onto the way and walk on.
+    w.trap_conclusion.n = 5;
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach = joined_approach(true);
+    for (int k = 2; k <= 5; ++k)
+        a.by_count[static_cast<size_t>(k)][kFirstAmulet] = a.by_count[static_cast<size_t>(k)][kLaterAmulet] = {
+            line(1, said(words.amulet_rally), 3500, 0), close_in_as_they_stand(), attack()};
+    for (int i = 1; i <= 5; ++i)
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
+    w.amulet_conclusion.n = 5;
+
+    MonsterAlarmSpec& m = w.monster_alarm;
+    m.members = {1, 2, 3, 4, 5};
+    m.store_count = true;
+    for (int i = 1; i <= 5; ++i) {
+        m.cry[static_cast<size_t>(i)] = said(words.monster_cries[static_cast<size_t>(i - 1)]);
+        // Visitor 1 keeps whatever it was doing; the others stand.
+        m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
+    }
+    w.monster_conclusion.n = 5;
+
+    GameOverSpec& go = w.game_over;
+    go.members = {1, 2, 3, 4, 5};
+    go.dead_to_front = true;
+    for (int i = 1; i <= 5; ++i) go.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i - 1)]);
+    return w;
+}
+
+// ---------------------------------------------------------------- group 1: three
+
+TrioWaveData group1_wave(const Split32Lines& words) {
+    TrioWaveData w;
+    TrapReactionSpec& r = w.trap_reaction;
+    r.approach.members = {1, 2, 3};
+    r.approach.group = 1;
+    r.approach.lone_anim = script::Anim::walk_if_not;
+    r.approach.group_anim = script::Anim::walk;
+    // Of three, the one who went 20 beyond the far edge starts it.
+    r.approach.trigger_role[3] = 2;
+    // A pair that loses a member in the wait is a lone survivor.
+    r.approach.recount_at_lure = true;
+    for (int i = 1; i <= 3; ++i) {
+        auto& lone = r.lone[static_cast<size_t>(i)];
+        lone[kFirstOrdinary] = lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kFirstHarvest] = {door(), pause(), strike(), harvest_seen()};
+        lone[kLaterHarvest] = {door(), pause(), strike()};
+    }
+    auto& pair = r.by_count[2];
+    // The second wait in the follower's slot on a first sight.
+    pair[kFirstOrdinary] = {door(), pause(), reveal(), pause(1000, 2), trap_room(), strike()};
+    pair[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+    pair[kFirstHarvest] = {door(), pause(), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(), strike()};
+    // The second steps back onto the trap; the only group form that
+    // works a harvest's room.
+    auto& three = r.by_count[3];
+    three[kFirstOrdinary] = three[kLaterOrdinary] = {door(),      pause(),   reveal(), pause(2000),
+                                                     step_in(2), trap_room(), strike()};
+    three[kFirstHarvest] = {door(), pause(2000), harvest_seen(), step_in(2, script::Anim::keep), trap_room(), strike()};
+    three[kLaterHarvest] = {door(), pause(2000), step_in(2, script::Anim::keep), trap_room(), strike()};
+
+    // Silent: the rows by who lives and where the dead lie.
+    w.trap_conclusion.rows_follow = true;
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach = r.approach;
+    a.approach.trigger_role = {};
+    a.approach.recount_at_lure = false;
+    // Of three, all stand when the lure ends; the third sets off a second
+    // late, and its arrival brings the second in a second later.
+    a.approach.standby_at_lure[3] = true;
+    a.approach.trigger_delay[3] = 1000;
+    a.by_count[3][kFirstAmulet] = a.by_count[3][kLaterAmulet] = {pause(1000, 2), step_in(2), attack()};
+    a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {attack()};
+    for (int i = 1; i <= 3; ++i)
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
+    w.amulet_conclusion.ease = true;
+
+    MonsterAlarmSpec& m = w.monster_alarm;
+    m.members = {1, 2, 3};
+    m.group = 1;
+    // The monster goes at group 1 whatever it is doing with group 2.
+    for (int i = 1; i <= 3; ++i) {
+        m.cry[static_cast<size_t>(i)] = said(words.group1_monster_cries[static_cast<size_t>(i - 1)]);
+        m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
+    }
+    MonsterConclusionSpec& mc = w.monster_conclusion;
+    mc.members = {1, 2, 3};
+    mc.group = 1;
+    mc.stand_still = true;
+    mc.lone_stands = true;
+
+    GameOverSpec& go = w.game_over;
+    go.members = {1, 2, 3};
+    go.group = 1;
+    go.dead_to_front = true;
+    for (int i = 1; i <= 3; ++i) go.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i - 1)]);
+    return w;
+}
+
+// ---------------------------------------------------------------- group 2: two
+
+ApproachSpec group2_approach() { return pair_approach(4, 5, 2); }
+
+// The follower stands as the leader starts the pair's step, even while he
+// is still sliding to his edge.
+Beat follower_stands() {
+    return own([](const std::shared_ptr<Episode>& e) {
+        return script::act([e] {
+            if (const int v = e->visitor(2); is_alive(v)) show_sequence(gs().enemy[v], "standby");
+        });
+    });
+}
+
+PairWaveData group2_wave(const Split32Lines& words) {
+    PairWaveData w;
+    TrapReactionSpec& r = w.trap_reaction;
+    r.approach = group2_approach();
+    // The leader's arrival at the far edge starts the pair.
+    r.approach.trigger_role[2] = 1;
+    for (int i : {4, 5}) {
+        auto& lone = r.lone[static_cast<size_t>(i)];
+        lone[kFirstOrdinary] = lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kFirstHarvest] = {door(), strike(), harvest_seen()};
+        lone[kLaterHarvest] = {door(), strike()};
+    }
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = pair[kLaterOrdinary] = {follower_stands(), door(),      pause(), reveal(),
+                                                   pause(),           trap_room(), strike()};
+    pair[kFirstHarvest] = {follower_stands(), door(), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {follower_stands(), door(), strike()};
+
+    PairConclusionSpec& t = w.trap_conclusion;
+    t.pair = {4, 5};
+    t.group = 2;
+    t.waits_for_group1 = true;
+    t.marks_first_talk = false;
+    for (int i : {4, 5}) {
+        Mourning& mo = t.mourning[static_cast<size_t>(i)];
+        mo.kneel = true;
+        mo.stress_increase = true;
+        mo.lines = {line(1, said(words.mourn))};
+        mo.lines_waiting = {line(1, said(words.mourn_waiting))};
+        mo.facing = i == 4 ? Resume::partner_unless_turn_room : Resume::room;
+    }
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach = group2_approach();
+    a.approach.trigger_role[2] = 1;
+    a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {attack()};
+    for (int i : {4, 5})
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
+
+    // After an amulet the mourner only walks to the body and stands there.
+    PairConclusionSpec& ac = w.amulet_conclusion;
+    ac.pair = {4, 5};
+    ac.group = 2;
+    ac.waits_for_group1 = true;
+    ac.both_talk = false;
+    ac.lone_by_service = true;
+    ac.ease = true;
+    for (int i : {4, 5}) {
+        Mourning& mo = ac.mourning[static_cast<size_t>(i)];
+        mo.kneel = false;
+        mo.facing = i == 4 ? Resume::partner_unless_turn_room : Resume::keep;
+    }
+
+    MonsterAlarmSpec& m = w.monster_alarm;
+    m.members = {4, 5};
+    m.group = 2;
+    m.guard_group = 1;
+    for (int i : {4, 5}) {
+        m.cry[static_cast<size_t>(i)] = said(words.monster_cries[static_cast<size_t>(i - 1)]);
+        m.pose[static_cast<size_t>(i)] = "standby";
+    }
+    MonsterConclusionSpec& mc = w.monster_conclusion;
+    mc.members = {4, 5};
+    mc.group = 2;
+    mc.waits_for_group1 = true;
+    mc.lone_stands = true;
+    // He kneels where he stands, still panicked, and so waits for the squad.
+    mc.mourning_status = "Panic";
+    mc.mourns_in_place = true;
+    mc.mourning[4] = {line(1, said(words.mourn), 3500)};
+    mc.mourning[5] = {line(1, said(words.mourn), 4000)};
+    mc.mourning_waiting[4] = {line(1, said(words.monster_mourn_waiting), 3500, 0, kWrap)};
+    mc.mourning_waiting[5] = {line(1, said(words.monster_mourn_waiting), 4000, 0, kWrap)};
+
+    GameOverSpec& go = w.game_over;
+    go.members = {4, 5};
+    go.group = 2;
+    go.gold_background = false;
+    go.dead_to_front = true;
+    for (int i : {4, 5}) go.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i - 1)]);
+    return w;
+}
+
+}  // namespace
+
+SplitWaveData split_3_2_wave(const Split32Lines& words) {
+    SplitWaveData w;
+    w.joined = joined_wave(words);
+    w.trio_group1 = group1_wave(words);
+    w.groups[2] = group2_wave(words);
+    w.locked_door[1] = {.members = {1, 2, 3}, .line = said(words.group1_locked.words), .wrap = words.group1_locked.wrap};
+    w.locked_door[2] = {.members = {4, 5}, .line = said(words.group2_locked.words), .wrap = words.group2_locked.wrap};
+    JoinSpec& j = w.join;
+    j.group1 = {1, 2, 3};
+    j.group2 = {4, 5};
+    j.target_carries = true;
+    // Role 1 the speaker, 2 group 2's first living; each in its own slot.
+    const auto talk = [](const std::vector<std::pair<int, Spoken>>& lines) {
+        Chain c;
+        for (const auto& [who, s] : lines) c.push_back(line(who, said(s.words), s.ms, who, s.wrap));
+        return c;
+    };
+    j.all_alive = talk({{1, words.join_all[0]}, {2, words.join_all[1]}, {1, words.join_all[2]}});
+    j.some_alive = talk({{1, words.join_some[0]}, {2, words.join_some[1]}, {1, words.join_some[2]}});
+    j.none_alive = talk({{1, words.join_none[0]}, {1, words.join_none[1]}});
+    CrazyBattleSpec& c = w.crazy_battle;
+    c.group1 = {1, 2, 3};
+    for (int i = 1; i <= 3; ++i) {
+        c.cry[static_cast<size_t>(i)] = said(words.crazy_cries[static_cast<size_t>(i - 1)].words);
+        c.cry_wrap[static_cast<size_t>(i)] = words.crazy_cries[static_cast<size_t>(i - 1)].wrap;
+    }
+    c.gather = {3, 2};
+    return w;
+}
+
+}  // namespace castle::family

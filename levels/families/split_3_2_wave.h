@@ -1,0 +1,47 @@
+// The split wave of three and two (handlers_split_3_2) as one form: the
+// joined group, group 1's three and group 2's two, their locked doors, the
+// join and the crazed comrade's battle. The waves of the form differ only in
+// their words; the steps, waits and slots are the form's.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "levels/families/split_wave.h"
+
+namespace castle::family {
+
+// A line with its own length and wrap.
+struct Spoken {
+    const char* words = "";
+    double ms = 3500;
+    double wrap = 0;
+};
+
+struct Split32Lines {
+    // The joined group: the first trap's warning, the first harvest's
+    // disgust, the call to an amulet.
+    const char* watch_out = "";
+    const char* harvest_disgust = "";
+    const char* amulet_rally = "";
+    // By visitor: the monster's cries (joined and group 2), group 1's own,
+    // the game over's shouts.
+    std::array<const char*, 5> monster_cries{};
+    std::array<const char*, 3> group1_monster_cries{};
+    std::array<const char*, 5> game_over{};
+    // Group 2's mourner: the line when nobody is left to wait for, and the
+    // one while group 1 lives; after the monster, the waiting one.
+    const char* mourn = "";
+    const char* mourn_waiting = "";
+    const char* monster_mourn_waiting = "";
+    Spoken group1_locked, group2_locked;
+    // The join's talk: group 2 both alive, one, none.
+    std::array<Spoken, 3> join_all{}, join_some{};
+    std::array<Spoken, 2> join_none{};
+    // Group 1's cries at the crazed comrade.
+    std::array<Spoken, 3> crazy_cries{};
+};
+
+SplitWaveData split_3_2_wave(const Split32Lines& lines);
+
+}  // namespace castle::family

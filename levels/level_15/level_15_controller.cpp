@@ -1,0 +1,59 @@
+#include "levels/level_15/level_15_controller.h"
+
+#include "levels/level_15/level_15_lines.h"
+#include "support/castle_layout.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = layout::W;
+namespace lines = level_15_lines;
+
+}  // namespace
+
+WaveConfig Level15Controller::wave_config(int wave) {
+    WaveConfig s;
+    s.wave = wave;
+    s.scenario_module = Level15Scenario::kModule;
+    if (wave == 3) {
+        // The two soldiers: every room and slot scanned, the latch cleared
+        // whenever the window closes.
+        s.n = 2;
+        s.last_words = {lines::w3::kLastWords[0], lines::w3::kLastWords[1]};
+        s.skip = {SkipPlace{W / 2, -1}, SkipPlace{W / 2.2, -1}};
+        s.scan_limit = 20;
+        s.latch_clears = true;
+        return s;
+    }
+    // The lone soldier keeps to rooms and slots 1 to 15, and the magic
+    // latch, once set, stays set.
+    s.n = 1;
+    s.last_words[0] = lines::w1::kLastWords;
+    s.skip = {SkipPlace{W / 1.9, -1}};
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    return s;
+}
+
+std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {
+    if (wave != 2) return std::nullopt;
+    // The hunters' three and two, every one a caster; the wave's end lets
+    // each group be wiped again in the next split wave.
+    SplitWaveConfig s;
+    s.wave = 2;
+    s.n = 5;
+    s.members = {{{}, {1, 2, 3}, {4, 5}}};
+    s.last_words = last_words_of(lines::w2::kLastWords);
+    s.casters = {1, 2, 3, 4, 5};
+    s.crazy_polled = {4, 5};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1}, SkipPlace{W / 2.2, +1},
+              SkipPlace{W / 2.2, +1}};
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    s.wipe_latch_resets = true;
+    s.scenario_module = Level15Scenario::kModule;
+    return s;
+}
+
+}  // namespace castle

@@ -1,0 +1,39 @@
+// Level 15's answers to its waves' events: each wave's handlers are its
+// form's family with the wave's data.
+#include "levels/level_15/level_15_handler_data.h"
+#include "levels/level_15/level_15_scenario.h"
+#include "support/scenario_registry.h"
+
+namespace castle {
+
+using namespace family;
+
+WaveHandlers Level15Scenario::handlers(int wave) {
+    if (wave == 1) return handlers_single_1(level_15::wave_1(), game_over_screen);
+    if (wave == 3) return handlers_single_2(level_15::wave_3(), game_over_screen);
+    return {};
+}
+
+SplitWaveHandlers Level15Scenario::split_handlers(int wave) {
+    if (wave != 2) return {};
+    return split_wave_handlers(level_15::wave_2(), game_over_screen);
+}
+
+void Level15Scenario::monster_battle(int wave, int group) {
+    if (wave == 1 && group == 0) single_monster_alarm(level_15::wave_1());
+    if (wave == 2) split_monster_battle(level_15::wave_2(), group);
+    if (wave == 3 && group == 0) single_2_monster_battle(level_15::wave_3());
+}
+
+void Level15Scenario::remove_gameover_screen() {
+    if (game_over_screen) game_over_screen->remove();
+}
+
+void register_level_15_scenario() {
+    register_monster_battle(Level15Scenario::kModule, [](int wave, int group) {
+        if (!plat::module_loaded(Level15Scenario::kModule)) return;
+        plat::load_module<Level15Scenario>(Level15Scenario::kModule)->monster_battle(wave, group);
+    });
+}
+
+}  // namespace castle

@@ -1,0 +1,89 @@
+// Wave 3: the two soldiers sent after the first. They say nothing at traps
+// or amulets; a loss at an amulet or to the monster draws a word. In the
+// chains role 1 is the lead: the lone survivor, or visitor 1 while both live.
+#include "levels/level_15/level_15_handler_data.h"
+#include "levels/level_15/level_15_lines.h"
+
+namespace castle::level_15 {
+
+namespace {
+
+using namespace family;
+namespace l = level_15_lines::w3;
+constexpr double kWrap = 240;
+
+// The door shuts on arrival, the trap shows a second later and works a
+// second after that. A harvest sets them striking after a second; its room
+// is set working too, or its heart would never stand and they would strike
+// at nothing for ever.
+TrapChains silent_traps() {
+    TrapChains t;
+    t[kFirstOrdinary] = concat({{door(), pause()}, spring()});
+    t[kLaterOrdinary] = t[kFirstOrdinary];
+    t[kFirstHarvest] = {door(), pause(), trap_room(), strike(), harvest_seen()};
+    t[kLaterHarvest] = t[kFirstHarvest];
+    return t;
+}
+
+PairWaveData make_wave_3() {
+    PairWaveData w;
+    auto& r = w.trap_reaction;
+    r.approach = pair_approach();
+    r.lone[1] = silent_traps();
+    r.lone[2] = silent_traps();
+    r.by_count[2] = silent_traps();
+
+    // Both alive: they stand and walk on at once, without a word.
+    auto& t = w.trap_conclusion;
+    t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::room};
+
+    auto& a = w.amulet;
+    a.approach = pair_approach();
+    for (int i : {1, 2}) a.lone[static_cast<size_t>(i)] = {Chain{attack()}, Chain{attack()}};
+    a.by_count[2] = {Chain{attack()}, Chain{attack()}};
+
+    auto& ac = w.amulet_conclusion;
+    ac.both_talk = false;
+    ac.lone_by_service = true;
+    ac.ease = true;
+    ac.mourning[1] = {.kneel = true,
+                      .stress_increase = false,
+                      .lines = {line(1, said(l::kStartled[0]), 2000, 0, kWrap)},
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true,
+                      .stress_increase = false,
+                      .lines = {line(1, said(l::kStartled[1]), 2000, 0, kWrap)},
+                      .facing = Resume::keep};
+
+    auto& m = w.monster_alarm;
+    m.members = {1, 2};
+    m.pose[1] = "standby";
+    m.pose[2] = "standby";
+    m.guard_group = 2;
+    m.cry[1] = said(l::kSurprise);
+    m.cry[2] = said(l::kDisbelief);
+
+    auto& mc = w.monster_conclusion;
+    mc.n = 2;
+    mc.lone_stands = true;
+    mc.pair_talk = {line(2, said(l::kItWasReal), 3500, 0, kWrap), line(1, said(l::kMonstersExist), 3500, 0, kWrap),
+                    line(2, said(l::kMoveOn), 3500)};
+    mc.mourning[1] = {line(1, said(l::kSorry[0]), 3500, 0, kWrap)};
+    mc.mourning[2] = {line(1, said(l::kSorry[1]), 4000, 0, kWrap)};
+
+    w.game_over.members = {1, 2};
+    w.game_over.dead_to_front = true;
+    w.game_over.shout[1] = said(l::kMadeIt);
+    w.game_over.shout[2] = said(l::kRelief);
+    return w;
+}
+
+}  // namespace
+
+const PairWaveData& wave_3() {
+    static const PairWaveData w = make_wave_3();
+    return w;
+}
+
+}  // namespace castle::level_15

@@ -1,0 +1,134 @@
+// Level 15's set-ups and intros: the soldier sent alone, the five demon
+// hunters who split into three and two, and the two soldiers sent after him.
+#include "levels/common/wave_setup.h"
+#include "levels/level_15/level_15_lines.h"
+#include "levels/level_15/level_15_scenario.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+constexpr double W = layout::W;
+namespace lines = level_15_lines;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+// How the player's spells take a wave's visitors.
+struct Resistance {
+    double wrath, shock, paralyzer, slash;
+};
+constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
+constexpr Resistance kHunters{0.1, 0.04, 3000, 6};
+
+WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const Resistance& r) {
+    WaveSetupData w;
+    w.scenario = scenario;
+    w.sheet_options = options;
+    w.wrath_damage = r.wrath;
+    w.shock_damage = r.shock;
+    w.paralyzer_time = r.paralyzer;
+    w.slash_chance = r.slash;
+    return w;
+}
+
+// A wave of soldiers: one army sheet for all.
+WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+    WaveSetupData w = wave_of(scenario, options, kArmy);
+    w.sheets = SheetChoice::fixed;
+    return w;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: the lone soldier
+
+void Level15Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w = soldiers("wave_1", enemy_sheet_options_90);
+    VisitorData soldier{"army_melee", "male", 2500, 170, kAllFive, {"army/army_type_a.png"}, 'a', "machete", W / 1.9};
+    soldier.sprite_type = 1;
+    w.visitors = {soldier};
+    // He holds the first frame of his climb while he looks about.
+    w.first_arrival_sequence = "up";
+    w.first_arrival_plays = false;
+    w.dialogue = {line(1, says(l::kLookAround), {.slot = 1})};
+    w.final_lines = {line(1, says(l::kWhichWay), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the demon hunters
+
+void Level15Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupData w = wave_of("wave_2", enemy_sheet_options_100, kHunters);
+    // Each his own spell: lightning, ice, fire, lightning, fire.
+    struct Hunter {
+        double hp, mp, atk;
+        int spell;
+        double damage;
+    };
+    const std::array<Hunter, 5> hunters = {{{2400, 240, 85, 3, 200},
+                                           {2600, 220, 95, 2, 135},
+                                           {2800, 200, 100, 1, 170},
+                                           {3000, 180, 120, 3, 180},
+                                           {3200, 160, 75, 1, 250}}};
+    const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
+    for (size_t k = 0; k < 5; ++k) {
+        VisitorData v{"demon_hunter", "male", hunters[k].hp, hunters[k].atk, kAllFive, {}, 'c', "fist", x[k]};
+        v.magicpointmax = hunters[k].mp;
+        v.skill_draw = {hunters[k].spell};
+        v.skill_damage = hunters[k].damage;
+        w.visitors.push_back(v);
+    }
+    // Five sheets, one each, in any order; the last two carry a stick.
+    for (int k = 1; k <= 5; ++k)
+        w.looks.push_back({std::string("demon_hunter/demonhunter_type_") + char('a' + k - 1) + ".png", "male",
+                           "demon_hunter", k, k >= 4 ? "stick" : "fist"});
+    w.dialogue = {
+        line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kAnyone), {.slot = 3}),
+        line(1, says(l::kFollowMe), {.slot = 1, .wrap = 240}),
+    };
+    // One after another; the last two step up to where the third climbed.
+    w.climbs = {
+        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
+        walk(5, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(5), fade_in_bars({5}),
+    };
+    w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: the two soldiers
+
+void Level15Scenario::wave_3() {
+    namespace l = lines::w3;
+    WaveSetupData w = soldiers("wave_3", enemy_sheet_options_90);
+    const std::vector<std::string> sheet = {"army/army_type_a.png"};
+    VisitorData first{"army_melee", "male", 2500, 170, kAllFive, sheet, 'a', "machete", W / 2};
+    VisitorData second{"army_melee", "male", 2700, 140, kAllFive, sheet, 'a', "machete", W / 2.2};
+    first.sprite_type = second.sprite_type = 1;
+    w.visitors = {first, second};
+    // They run in; both bars fade in as the second starts his climb.
+    w.walk_in_speed = 0.14;
+    w.walk_in_sequence = "run";
+    w.dialogue = {line(1, says(l::kReady), {.ms = 2500, .slot = 1}), line(2, says(l::kReadySir), {.ms = 2500, .slot = 1}),
+                  line(1, says(l::kMoveOut), {.ms = 2500, .slot = 1})};
+    w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
+    w.final_lines = {line(1, says(l::kFollowMe), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+void Level15Scenario::wave_4() {}
+
+// ---------------------------------------------------------------- leaving
+
+void Level15Scenario::memory_cleanup() {
+    modules_.release();
+}
+
+}  // namespace castle

@@ -1,0 +1,210 @@
+// Level 15's second wave, the five demon hunters in three and two: their
+// sheets, weapons and spells, the intro's skip, the join's talk by who of
+// group 2 lives, group 2's mourner freed when group 1 is wiped, the wipe
+// latch cleared at the wave's end, and the wave played headless.
+#include <set>
+
+#include "levels/level_15/level_15_lines.h"
+#include "support/castle_layout.h"
+#include "tests/support/level15_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_15_lines::w2;
+using Who = std::vector<int>;
+constexpr double kGround = layout::H / 1.11;
+
+class Level15Wave2Test : public Level15Test {
+protected:
+    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
+};
+
+TEST_F(Level15Wave2Test, FiveSheetsOneEachTheirWeaponsAndSpells) {
+    struct Hunter {
+        double hp, mp, atk;
+        int spell;
+        double damage;
+    };
+    const Hunter hunters[] = {{2400, 240, 85, 3, 200}, {2600, 220, 95, 2, 135}, {2800, 200, 100, 1, 170},
+                              {3000, 180, 120, 3, 180}, {3200, 160, 75, 1, 250}};
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("start " + std::to_string(run));
+        if (run) {
+            TearDown();
+            SetUp();
+            plat::seed_random(100 + static_cast<uint64_t>(run));
+        }
+        enter();
+        start_wave(2);
+        auto& s = gs();
+        ASSERT_EQ(s.scenario, "wave_2");
+        EXPECT_EQ(s.enemy_number, 5);
+        EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+        EXPECT_EQ(s.enemy_group_door_opener[2], 4);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 2);
+        std::set<int> types;
+        for (int i = 1; i <= 5; ++i) {
+            const Hunter& h = hunters[i - 1];
+            EXPECT_EQ(s.enemy_healthpointmax[i], h.hp) << i;
+            EXPECT_EQ(s.enemy_magicpointmax[i], h.mp) << i;
+            EXPECT_EQ(s.enemy_ATK[i], h.atk) << i;
+            EXPECT_EQ(s.enemy_skill_type_num[i], h.spell) << i;
+            EXPECT_EQ(s.enemy_skill_damage[i], h.damage) << i;
+            EXPECT_EQ(s.enemy_group_id[i], i <= 3 ? 1 : 2) << i;
+            EXPECT_EQ(s.enemy_sprite_name[i], "demon_hunter");
+            const int type = s.enemy_sprite_type[i].value_or(0);
+            types.insert(type);
+            ASSERT_TRUE(s.enemy[i]->sheet);
+            EXPECT_NE(s.enemy[i]->sheet->path.find(std::string("demonhunter_type_") + char('a' + type - 1)),
+                      std::string::npos)
+                << i;
+            EXPECT_EQ(s.enemy[i]->sheet->frame_count, 100);
+            // Sheets 4 and 5 carry a stick, the others fight with their fists.
+            EXPECT_EQ(s.enemy_weapon_type[i], "melee");
+            EXPECT_EQ(s.enemy_attack_sfx[i], type >= 4 ? "attack_stick" : "attack_fist") << i;
+        }
+        EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5}));
+    }
+}
+
+TEST_F(Level15Wave2Test, ASkipAtEachPhaseGivesTheSplitEndState) {
+    const auto& s = gs();
+    const std::function<bool()> phases[] = {
+        [&] { return s.skip_button && s.skip_button->alpha >= 1 && plat::now_ms() < 2000; },
+        [&] { return said(1) == l::kAnyone && plat::timer_pending(s.enemy_timer[3]); },
+        [&] { return s.enemy[4] && s.enemy[4]->sequence() == "up"; },
+        [&] { return said(1) == l::kCrystal; },
+    };
+    int phase = 0;
+    for (const auto& reached : phases) {
+        SCOPED_TRACE("phase " + std::to_string(++phase));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(2);
+        ASSERT_TRUE(run_until(reached, 90000));
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+        EXPECT_TRUE(s.enemy_group_separated);
+        EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+        EXPECT_EQ(s.enemy_group_current_room[1], 3);
+        EXPECT_EQ(s.enemy_group_current_room[2], 3);
+        const std::array<double, 6> x = {0, layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2,
+                                         layout::W / 2.2};
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_FALSE(s.enemy_text[i]) << i;
+            EXPECT_FALSE(plat::timer_pending(s.enemy_timer[i])) << i;
+            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i;
+            EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : +1) << i;
+            EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6) << i;
+            EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
+            EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1) << i;
+        }
+    }
+}
+
+// The join's talk: three lines of 3500 ms while any of group 2 lives, two
+// when both have fallen; then everybody "Calm" and the five walk on.
+TEST_F(Level15Wave2Test, TheJoinsTalkByWhoOfGroupTwoLives) {
+    struct Case {
+        Who dead;
+        int counted;
+        double talk_ms;
+        const char* first;
+    };
+    const Case cases[] = {
+        {{}, 5, 10500, l::kAllRight}, {{5}, 4, 10500, l::kDamn}, {{4, 5}, 3, 7000, l::kTheyAreDead}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        release_by_skip(2);
+        auto& s = gs();
+        kill(c.dead);
+        plat::step_frame();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5}, 2);
+        s.group_joinnable = true;
+        plat::step_frame();
+        const double t0 = plat::now_ms();
+        EXPECT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
+        EXPECT_EQ(said(1), c.first);
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
+        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+        for (int i = 1; i <= 5; ++i) {
+            if (!is_dead(i)) {
+                EXPECT_TRUE(has_status(i, "Calm")) << i;
+            }
+        }
+    }
+}
+
+// Group 2's mourner at a trap waits by the body while group 1 lives; when
+// group 1 is wiped later, it is let go "Calm" and walks on, and the wave can
+// end.
+TEST_F(Level15Wave2Test, GroupTwosMournerIsFreedWhenGroupOneIsWiped) {
+    release_by_skip(2);
+    auto& s = gs();
+    put_in(12, {4, 5}, 2);
+    kill({5});
+    plat::step_frame();
+    s.enemy_room_pos[5] = 12;
+    s.enemy_status[4] = "Attrctd";
+    s.trap_conclusion[2] = true;
+    ASSERT_TRUE(run_until([&] { return said(4) == l::kWaitForOthers; }, 8000));
+    ASSERT_TRUE(run_until([&] { return said(4).empty(); }, 5000));
+    run_ms(2000);
+    EXPECT_TRUE(has_status(4, "Calm"));
+    EXPECT_FALSE(walking(4));
+    kill({1, 2, 3});
+    ASSERT_TRUE(run_until([&] { return walking(4); }, 5000));
+    EXPECT_TRUE(has_status(4, "Calm"));
+}
+
+// Two of group 1 left after a trap, their fallen comrade booked in another
+// room, or the two in different rooms: no row of the conclusion fits, and
+// the two are let go all the same.
+TEST_F(Level15Wave2Test, GroupOnesConclusionWithNoRowLetsTheSurvivorsGo) {
+    for (bool apart : {false, true}) {
+        SCOPED_TRACE(apart ? "survivors in two rooms" : "the dead booked elsewhere");
+        TearDown();
+        SetUp();
+        release_by_skip(2);
+        auto& s = gs();
+        put_in(7, {1, 2, 3}, 1);
+        kill({3});
+        plat::step_frame();
+        s.enemy_room_pos[3] = apart ? 7 : 5;
+        if (apart) s.enemy_room_pos[2] = 6;
+        s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
+        s.trap_conclusion[1] = true;
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 10000));
+    }
+}
+
+// Group 2 wiped while apart: its latch is set once; the wave's end lets
+// each group be wiped again in the next split wave.
+TEST_F(Level15Wave2Test, TheWavesEndClearsTheWipeLatch) {
+    release_by_skip(2);
+    kill({4, 5});
+    plat::step_frame();
+    EXPECT_TRUE(controller()->split_engine().group_wiped(2));
+    kill({1, 2, 3});
+    plat::step_frame();
+    ASSERT_EQ(gs().game_state, "wave_result");
+    EXPECT_FALSE(controller()->split_engine().group_wiped(1));
+    EXPECT_FALSE(controller()->split_engine().group_wiped(2));
+    const SplitWaveConfig c = *Level15Controller::split_config(2);
+    EXPECT_EQ(c.casters, (Who{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(c.wipe_latch_resets);
+    EXPECT_EQ(c.scan_limit, 15);
+    EXPECT_FALSE(c.latch_clears);
+}
+
+}  // namespace
+}  // namespace castle::testing
