@@ -108,5 +108,31 @@ TEST_F(Level14Wave4Test, GameOverByGroupWhileApart) {
     }
 }
 
+// A group's flag raised for its fallen visitor while apart finds nobody to
+// hand back: never "Calm" over "Dead", and the other group walks on.
+TEST_F(Level14Wave4Test, GroupHandlersLeaveTheirFallenVisitorDead) {
+    enum Flag { trap, amulet, monster, door };
+    for (int g : {1, 2})
+        for (Flag f : {trap, amulet, monster, door}) {
+            SCOPED_TRACE("group " + std::to_string(g) + " flag " + std::to_string(f));
+            TearDown();
+            SetUp();
+            release_by_skip(4);
+            auto& s = gs();
+            plat::step_frame();
+            kill({g});
+            plat::step_frame();
+            ASSERT_EQ(s.enemy_status[g], "Dead");
+            if (f == trap) s.trap_conclusion[g] = true;
+            if (f == amulet) s.amulet_conclusion[g] = s.amulet_group_id[g] = true;
+            if (f == monster) s.enemy_monster_conclusion[g] = true;
+            if (f == door) s.locked_door_scenario[g] = true;
+            run_ms(7000);
+            EXPECT_EQ(s.enemy_status[g], "Dead");
+            EXPECT_EQ(s.enemy_number, 1);
+            EXPECT_NE(s.enemy_status[3 - g], "Dead");
+        }
+}
+
 }  // namespace
 }  // namespace castle::testing
