@@ -35,6 +35,8 @@ protected:
 };
 
 TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
+    // A trap's kill.
+    gs().enemy_killed_by[2] = "gas_room";
     priest_falls_apart();
     auto& s = gs();
     meet();
@@ -56,7 +58,8 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     EXPECT_TRUE(s.enemy[2]->visible);
     EXPECT_EQ(s.enemy[2]->alpha, 1);
     EXPECT_EQ(s.enemy_healthbar[2]->alpha, 1) << "his new bars show";
-    EXPECT_FALSE(s.enemy_killed_by[2]);
+    EXPECT_FALSE(s.enemy_killed_by[2]) << "his next death is not the trap's again";
+    EXPECT_FALSE(s.enemy_fatality_body[2]);
     ASSERT_TRUE(run_until([&] { return !s.screen_fader; }, 1500));
     ASSERT_TRUE(run_until([] { return said(2) == l::kWhereAmI; }, 500));
     ASSERT_TRUE(run_until([] { return said(1) == l::kConfirm; }, 12000));
