@@ -3,6 +3,7 @@
 // by group while apart; the wave played to its end.
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "support/level_controller_shared_library.h"
+#include "support/scenario_registry.h"
 #include "tests/support/level14_fixture.h"
 
 namespace castle::testing {
@@ -105,6 +106,34 @@ TEST_F(Level14Wave4Test, GameOverByGroupWhileApart) {
         ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
         EXPECT_EQ(s.enemy_number, 2);
         ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    }
+}
+
+// The monster-battle handlers are found by the module's name: each group's
+// visitor (or the joined pair) panics and shouts at the monster.
+TEST_F(Level14Wave4Test, MonsterBattleHandlersFoundByTheModulesName) {
+    for (int group : {1, 2, 0}) {
+        SCOPED_TRACE("group " + std::to_string(group));
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter();
+        s.gold = 20000;
+        s.magic_blood = 20000;
+        summon(1, 9);
+        start_wave(4);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return released(); }));
+        ASSERT_TRUE(s.monster.sprite);
+        call_monster_battle(Level14Scenario::kModule, 4, group);
+        for (int i : {1, 2}) {
+            const bool meets = group == 0 || group == i;
+            EXPECT_EQ(s.enemy_status[i] == std::string("Panic"), meets) << "visitor " << i;
+            if (meets) {
+                EXPECT_EQ(said(i), i == 1 ? l::kHellBeast : l::kDeadMan);
+            }
+        }
     }
 }
 
