@@ -109,6 +109,40 @@ TEST_F(Level14Wave4Test, GameOverByGroupWhileApart) {
     }
 }
 
+// The groups meet: both alive, two lines on the priest's slot and on as one;
+// while the monster fights the priest, the bookkeeping only.
+TEST_F(Level14Wave4Test, JoinBothAliveTalksOrOnlyCountsDuringAFight) {
+    for (bool fight : {false, true}) {
+        SCOPED_TRACE(fight ? "during a fight" : "both alive");
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(7, {1}, 1);
+        put_in(7, {2}, 2);
+        s.enemy[2]->x = s.enemy[1]->x + 80;
+        if (fight) s.monster_battle_parallel[2] = true;
+        s.group_joinnable = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_group_id[2], 1);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+        if (fight) {
+            run_ms(500);
+            EXPECT_EQ(said(1), "");
+            EXPECT_EQ(said(2), "");
+            continue;
+        }
+        ASSERT_TRUE(run_until([] { return said(2) == l::kFoundYou; }, 3000));
+        ASSERT_TRUE(run_until([] { return said(1) == l::kStayTogether; }, 5000));
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 5000));
+        EXPECT_EQ(facing(1), facing(2));
+    }
+}
+
 // The monster-battle handlers are found by the module's name: each group's
 // visitor (or the joined pair) panics and shouts at the monster.
 TEST_F(Level14Wave4Test, MonsterBattleHandlersFoundByTheModulesName) {
