@@ -196,12 +196,9 @@ TEST_F(Level14Wave1Test, ASkipAtEachPhaseOfTheIntroGivesOneEndState) {
     }
 }
 
-TEST_F(Level14Wave1Test, LevelFourteenStartsWavesOneToThreeAndStaysShutInTheSelection) {
-    EXPECT_TRUE(wave_code_ready(14, 1));
-    EXPECT_TRUE(wave_code_ready(14, 2));
-    EXPECT_TRUE(wave_code_ready(14, 3));
-    EXPECT_FALSE(wave_code_ready(14, 4));
-    EXPECT_FALSE(level_playable(14));
+TEST_F(Level14Wave1Test, LevelFourteenStartsAllFourWavesAndOpensInTheSelection) {
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(wave_code_ready(14, k)) << "wave " << k;
+    EXPECT_TRUE(level_playable(14));
 }
 
 }  // namespace

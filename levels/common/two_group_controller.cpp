@@ -364,6 +364,26 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
 void TwoGroupController::wave_end(const SplitWaveConfig& config) {
     if (game_over_started_ || !wave_end_step(config.n)) return;
     if (config.wipe_latch_resets) group_wiped_latch_ = {};
+    if (config.at_wave_end) config.at_wave_end();
+}
+
+SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>& last_words, std::string module) {
+    SplitWaveConfig s;
+    s.wave = wave;
+    s.n = 2;
+    s.members = {{{}, {1}, {2}}};
+    s.last_words = last_words;
+    s.casters = {1, 2};
+    s.crazy_polled = {2};
+    s.skip = {SkipPlace{layout::W / 2, -1}, SkipPlace{layout::W / 2.2, +1}};
+    s.joined_movement = MovementRule::by_status;
+    s.latch_clears = true;
+    s.wipe_latch_resets = false;
+    s.join_speaker_not_crazy = true;
+    s.join_waits_for_group1_fight = true;
+    s.order = SplitOrder::monster_after_crazy_battle;
+    s.scenario_module = std::move(module);
+    return s;
 }
 
 void TwoGroupController::memory_cleanup() { plat::remove(gs().screen_fader); }

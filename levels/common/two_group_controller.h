@@ -63,9 +63,18 @@ struct SplitWaveConfig {
     SplitOrder order = SplitOrder::monster_first;
     // A step of the level's own, each frame after the wave's end test.
     std::function<void()> own_step;
+    // The level's own clean-up when the wave ends (not by a game over).
+    std::function<void()> at_wave_end;
     std::string scenario_module;
     SplitWaveHandlers handlers;
 };
+
+// A split wave of one and one (controller_split_1_1): both cast, only
+// visitor 2 turns crazy, the joined pair walks by its statuses, no join
+// while group 1 fights, the monster answered after the crazy battle, the
+// skip's places W/2 (facing left) and W/2.2 (right), the magic latch
+// cleared with the window and the wipe latch kept for the level.
+SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>& last_words, std::string module);
 
 class TwoGroupController {
 public:

@@ -47,25 +47,9 @@ WaveConfig Level12Controller::wave_config(int wave) {
 
 std::optional<SplitWaveConfig> Level12Controller::split_config(int wave) {
     if (wave != 3) return std::nullopt;
-    // One and one: both cast, only the eastern hunter turns crazy, and the
-    // monster is answered after the crazy battle; no join while the western
-    // hunter fights (his fight's end is dropped at the join).
-    SplitWaveConfig s;
-    s.wave = 3;
-    s.n = 2;
-    s.members = {{{}, {1}, {2}}};
-    s.last_words = words(lines::w3::kLastWords);
-    s.casters = {1, 2};
-    s.crazy_polled = {2};
-    s.skip = {SkipPlace{W / 2, -1}, SkipPlace{W / 2.2, +1}};
-    s.joined_movement = MovementRule::by_status;
-    s.latch_clears = true;
-    s.wipe_latch_resets = false;
-    s.join_speaker_not_crazy = true;
-    s.join_waits_for_group1_fight = true;
-    s.order = SplitOrder::monster_after_crazy_battle;
-    s.scenario_module = Level12Scenario::kModule;
-    return s;
+    // One and one: only the eastern hunter turns crazy; no join while the
+    // western hunter fights (his fight's end is dropped at the join).
+    return controller_split_1_1(3, words(lines::w3::kLastWords), Level12Scenario::kModule);
 }
 
 }  // namespace castle

@@ -1,6 +1,8 @@
 #include "levels/level_14/level_14_controller.h"
 
 #include "levels/level_14/level_14_lines.h"
+#include "levels/level_14/level_14_revival.h"
+#include "levels/level_14/level_14_wave_4_lines.h"
 #include "support/visitor_rules.h"
 
 namespace castle {
@@ -9,6 +11,16 @@ namespace {
 
 constexpr double W = layout::W;
 namespace lines = level_14_lines;
+
+// The high priest and his priest, one and one; while apart each loses the
+// level alone.
+SplitWaveConfig wave_4_config() {
+    SplitWaveConfig s = controller_split_1_1(4, last_words_of(lines::w4::kLastWords), Level14Scenario::kModule);
+    // A revival whose high priest falls, or whose wave ends, stops.
+    s.own_step = level_14::watch_revival;
+    s.at_wave_end = level_14::abort_revival;
+    return s;
+}
 
 }  // namespace
 
@@ -28,6 +40,7 @@ WaveConfig Level14Controller::wave_config(int wave) {
 }
 
 std::optional<SplitWaveConfig> Level14Controller::split_config(int wave) {
+    if (wave == 4) return wave_4_config();
     if (wave != 1 && wave != 2) return std::nullopt;
     SplitWaveConfig s;
     s.wave = wave;

@@ -3,6 +3,7 @@
 // made once and lives as long as the program.
 #pragma once
 
+#include "levels/families/handlers_split_1_1.h"
 #include "levels/families/split_wave.h"
 #include "levels/families/wave_data.h"
 
@@ -15,5 +16,7 @@ const family::SplitWaveData& wave_1();
 const family::SplitWaveData& wave_2();
 // Wave 3, the deserter and his two demon hunters in one group.
 const family::TrioWaveData& wave_3();
+// Wave 4, the high priest and his priest, one and one.
+const family::OneOneWaveData& wave_4();
 
 }  // namespace castle::level_14

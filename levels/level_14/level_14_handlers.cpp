@@ -17,6 +17,7 @@ WaveHandlers Level14Scenario::handlers(int wave) {
 SplitWaveHandlers Level14Scenario::split_handlers(int wave) {
     if (wave == 1) return split_wave_handlers(level_14::wave_1(), game_over_screen);
     if (wave == 2) return split_wave_handlers(level_14::wave_2(), game_over_screen);
+    if (wave == 4) return split_1_1_handlers(level_14::wave_4(), game_over_screen);
     return {};
 }
 
@@ -24,6 +25,7 @@ void Level14Scenario::monster_battle(int wave, int group) {
     if (wave == 1) split_monster_battle(level_14::wave_1(), group);
     if (wave == 2) split_monster_battle(level_14::wave_2(), group);
     if (wave == 3 && group == 0) trio_monster_battle(level_14::wave_3());
+    if (wave == 4) split_1_1_monster_battle(level_14::wave_4(), group);
 }
 
 void Level14Scenario::remove_gameover_screen() {

@@ -6,11 +6,9 @@
 
 namespace castle {
 
-// Only the waves built so far can be started; the level selection keeps
-// the level shut until all four can.
 void register_level_14() {
     register_level_14_scenario();
-    set_level_modules<Level14Scenario, Level14Controller>(14, 3);
+    set_level_modules<Level14Scenario, Level14Controller>(14, 4);
 }
 
 }  // namespace castle

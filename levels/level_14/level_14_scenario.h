@@ -20,11 +20,11 @@ public:
     static constexpr int kQuitter = 5;
     Level14Scenario() = default;
 
-    // The waves' set-ups. Wave 4 has none yet: its start is not offered.
+    // The waves' set-ups.
     void wave_1();
     void wave_2();
     void wave_3();
-    void wave_4() {}
+    void wave_4();
 
     WaveHandlers handlers(int wave);
     SplitWaveHandlers split_handlers(int wave);
@@ -38,6 +38,11 @@ public:
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
     // Set by wave 4's revival; the level revives at most once a visit.
     bool resurrection_latch = false;
+    // The revival under way (from its first line to its last), its number
+    // (a stopped one's pending steps find another), its effect and flash.
+    bool revival_running = false;
+    int revival_id = 0;
+    Ref revive_effect, revival_flash;
     // The game over's destroyed room and picture, shared by the four waves.
     std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 

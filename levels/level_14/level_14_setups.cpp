@@ -209,6 +209,10 @@ void Level14Scenario::wave_3() {
 
 // ---------------------------------------------------------------- leaving
 
-void Level14Scenario::memory_cleanup() { modules_.release(); }
+void Level14Scenario::memory_cleanup() {
+    plat::remove(revive_effect);
+    plat::remove(revival_flash);
+    modules_.release();
+}
 
 }  // namespace castle

@@ -551,6 +551,16 @@ def spell(kind, fw, fh):
                 x = cx - 18 + j * 12
                 poly(d, [(x - 7, y0 + fh - 2), (x + 7, y0 + fh - 2), (x + 3, y0 + fh - 2 - h), (x - 4, y0 + fh - h)],
                      (130, 100, 60, fade), (50, 40, 20, fade))
+        elif kind == "revive":
+            # A golden cross rises over the body in a column of light.
+            glow = int(fade * (0.4 + 0.6 * math.sin(t * math.pi)))
+            d.rectangle((cx - 10, y0 + 6, cx + 10, y0 + fh - 4), fill=(255, 250, 210, glow // 3))
+            top = y0 + fh - 20 - 60 * min(1, t * 1.5)
+            d.rectangle((cx - 3, top, cx + 3, top + 34), fill=(255, 215, 80, fade), outline=(150, 110, 20, fade))
+            d.rectangle((cx - 11, top + 8, cx + 11, top + 14), fill=(255, 215, 80, fade), outline=(150, 110, 20, fade))
+            for j in range(6):
+                y = y0 + fh - 6 - ((t * 80 + j * 15) % 80)
+                circle(d, cx - 16 + (j * 7) % 32, y, 2, (255, 255, 200, fade), None)
         else:  # final slash
             a = -60 + t * 160
             d.arc((x0 + 4, y0 + 4, x0 + fw - 4, y0 + fh - 4), a, a + 70, fill=(255, 255, 255, fade), width=4)
@@ -838,6 +848,7 @@ def images(kill_source):
     for kind in ("fire", "ice", "lightning", "earth"):
         m[G + "gameplay/magic_spritesheets/%s.png" % kind] = lambda kind=kind: spell(kind, 56, 102)
     m[G + "gameplay/magic_spritesheets/healing_fx2.png"] = lambda: spell("healing", 56, 102)
+    m[G + "gameplay/magic_spritesheets/revive.png"] = lambda: spell("revive", 56, 102)
     m[G + "gameplay/magic_spritesheets/final_slash.png"] = lambda: spell("slash", 56, 56)
     for kind in MONSTERS:
         m[G + "gameplay/monster_spritesheets/%s.png" % kind] = lambda kind=kind: sheet(

@@ -1,0 +1,176 @@
+// Wave 4: the high priest and his fearful priest, each a group of one
+// while they search apart, one pair once they meet; the high priest's
+// mourning at the priest's side first tries the holy cross.
+#include "levels/level_14/level_14_handler_data.h"
+#include "levels/level_14/level_14_revival.h"
+#include "levels/level_14/level_14_wave_4_lines.h"
+
+namespace castle::level_14 {
+
+namespace {
+
+using namespace family;
+namespace l = level_14_lines::w4;
+constexpr double kWrap = 240;
+
+// The trap chains of a visitor alone, the same apart and joined (group 2's
+// first and later traps call for the high priest).
+TrapChains lone_traps(int v, bool apart) {
+    TrapChains c{};
+    if (v == 1) {
+        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrinity), 3500, 0, kWrap)}, spring()});
+        c[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kGodHelps), 3500, 0, kWrap)}, spring()});
+        c[kFirstHarvest] = apart ? Chain{line(1, said(l::kHorror)), door(), line(1, said(l::kProtest)), strike(),
+                                         harvest_seen()}
+                                 : Chain{door(), line(1, said(l::kProtest)), strike(), harvest_seen()};
+        c[kLaterHarvest] = {door(), pause(), line(1, said(l::kSigh)), strike()};
+    } else {
+        c[kFirstOrdinary] =
+            concat({{door(), line(1, said(apart ? l::kHelpMe : l::kMercy), 3500, 0, apart ? 0 : kWrap)}, spring()});
+        c[kLaterOrdinary] = apart ? concat({{door(), pause(), line(1, said(l::kNotAgain))}, spring()})
+                                  : concat({{door(), line(1, said(l::kNoNo))}, spring()});
+        c[kFirstHarvest] = {line(1, said(l::kPlease), 3500, 0, apart ? kWrap : 0), door(),
+                            line(1, said(l::kOpenTheDoor)), strike(), harvest_seen()};
+        c[kLaterHarvest] = apart ? Chain{door(), pause(), line(1, said(l::kOpenTheDoor)), strike()}
+                                 : Chain{door(), line(1, said(l::kOpenTheDoor)), strike()};
+    }
+    return c;
+}
+
+AmuletChains lone_amulets(int v) {
+    if (v == 1) return {{{line(1, said(l::kFoundIt)), attack()}, {line(1, said(l::kFoundAnother)), attack()}}};
+    return {{{line(1, said(l::kIsThisIt)), attack()}, {line(1, said(l::kAnotherOne), 3500, 0, kWrap), attack()}}};
+}
+
+// One of them alone in his group while they search apart.
+SingleHandlersSpec alone(int v) {
+    const bool high = v == 1;
+    SingleHandlersSpec w;
+    w.who = v;
+    w.group = v;
+    w.trap_end_relieved = true;
+    w.monster_end_stands = true;
+    TrapReactionSpec& r = w.trap;
+    r.approach.members = {v};
+    r.approach.group = v;
+    r.approach.lone_lure_in_own_slot = true;
+    r.lone[static_cast<size_t>(v)] = lone_traps(v, true);
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach.members = {v};
+    a.approach.group = v;
+    a.lone[static_cast<size_t>(v)] = lone_amulets(v);
+
+    w.alarm.members = {v};
+    w.alarm.group = v;
+    w.alarm.cry[static_cast<size_t>(v)] = said(high ? l::kHellBeast : l::kDeadMan);
+    w.alarm.pose[static_cast<size_t>(v)] = high ? "standby" : "attack";
+    w.alarm.cry_ms = 1500;
+
+    w.trap_first_end = {high ? line(1, said(l::kGroupSigh)) : line(1, said(l::kFearForLife), 5500, 0, kWrap)};
+    w.trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan))};
+    w.monster_end = {high ? line(1, said(l::kBless)) : line(1, said(l::kNearlyDead), 3500, 0, kWrap)};
+
+    w.game_over.members = {v};
+    w.game_over.group = v;
+    w.game_over.shout[static_cast<size_t>(v)] = said(high ? l::kSatisfied : l::kOver);
+    w.game_over.gold_background = false;
+    return w;
+}
+
+PairWaveData joined() {
+    PairWaveData w;
+    w.trap_reaction.approach = pair_approach();
+    // Alone after the join, the high priest sets off sooner.
+    w.trap_reaction.approach.lone_lure_ms[1] = 500;
+    w.amulet.approach = w.trap_reaction.approach;
+
+    auto& r = w.trap_reaction;
+    r.lone[1] = lone_traps(1, false);
+    r.lone[2] = lone_traps(2, false);
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = concat({{door(), line(2, said(l::kDoorShut), 3500, 2), line(1, said(l::kTrustGod)), reveal(),
+                                    pause(), line(1, said(l::kPray)), trap_room(), strike()}});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kHelp))}, spring()});
+    pair[kFirstHarvest] = {line(2, said(l::kBeg)), door(), line(1, said(l::kReassure)), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kScream)), pause(), strike()};
+
+    auto& t = w.trap_conclusion;
+    t.first_talk = {line(2, said(l::kWounds), 3500, 0, kWrap), line(1, said(l::kStandBy), 3500, 0, kWrap),
+                    line(2, said(l::kYesYourGrace), 4000)};
+    t.later_talk = {line(1, said(l::kOnward), 2000)};
+    t.mourning[1] = {.kneel = true,
+                     .stress_increase = true,
+                     .lines = {resurrection_hook(), line(1, said(l::kCrossSpent), 3500, 0, kWrap),
+                               line(1, said(l::kForgiveMe), 3500, 0, kWrap), line(1, said(l::kBury), 3500, 0, kWrap)},
+                     .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = true,
+                     .stress_increase = true,
+                     .lines = {line(1, said(l::kGraceNo), 2000), line(1, said(l::kProveCourage), 4000, 0, kWrap)},
+                     .facing = Resume::room};
+
+    auto& a = w.amulet;
+    a.lone[1] = lone_amulets(1);
+    a.lone[2] = lone_amulets(2);
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), 3500, 0, kWrap), line(2, said(l::kIWill)), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kWeaken), 3500, 0, kWrap), attack()};
+
+    auto& ac = w.amulet_conclusion;
+    ac.both_talk = false;
+    ac.lone_by_service = true;
+    ac.ease = true;
+    ac.mourning[1] = {.kneel = true,
+                      .lines = {resurrection_hook(), line(1, said(l::kApologyBury), 4500, 0, kWrap)},
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true, .lines = {line(1, said(l::kCallGrace), 4500, 0, kWrap)}, .facing = Resume::keep};
+
+    auto& m = w.monster_alarm;
+    m.members = {1, 2};
+    m.cry[1] = said(l::kHellBeast);
+    m.cry[2] = said(l::kDeadMan);
+    m.pose[1] = "standby";
+    m.pose[2] = "attack";
+    m.guard_group = 2;
+
+    auto& mc = w.monster_conclusion;
+    mc.n = 2;
+    mc.lone_stands = true;
+    mc.pair_talk = {line(2, said(l::kNearlyKilled), 3500, 1, kWrap), line(1, said(l::kNonsense), 3500, 1, kWrap)};
+    mc.mourning[1] = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
+    mc.mourning[2] = {line(1, said(l::kCallGrace), 4000, 0, kWrap)};
+
+    w.game_over.members = {1, 2};
+    w.game_over.shout[1] = said(l::kSatisfied);
+    w.game_over.shout[2] = said(l::kOver);
+    w.game_over.shout_wrap = 0;
+    w.game_over.dead_to_front = true;
+    return w;
+}
+
+OneOneWaveData make_wave_4() {
+    OneOneWaveData w;
+    w.joined = joined();
+    w.groups[1] = alone(1);
+    w.groups[2] = alone(2);
+    w.locked_door[1] = {.members = {1}, .line = said(l::kLockedHigh)};
+    w.locked_door[2] = {.members = {2}, .line = said(l::kLockedPriest)};
+    JoinSpec& j = w.join;
+    j.group1 = {1};
+    j.group2 = {2};
+    j.runner_faces_meeting = true;
+    j.all_alive = {line(2, said(l::kFoundYou), 3500, 2, kWrap), line(1, said(l::kStayTogether), 3500, 2, kWrap)};
+    j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
+    CrazyBattleSpec& c = w.crazy_battle;
+    c.group1 = {1};
+    c.cry[1] = said(l::kWhatEvil);
+    return w;
+}
+
+}  // namespace
+
+const OneOneWaveData& wave_4() {
+    static const OneOneWaveData w = make_wave_4();
+    return w;
+}
+
+}  // namespace castle::level_14

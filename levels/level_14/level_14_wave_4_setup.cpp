@@ -1,0 +1,54 @@
+// Wave 4's set-up and intro: the high priest and his fearful priest walk
+// in, talk of the holy cross, climb, and go their separate ways.
+#include "levels/common/wave_setup.h"
+#include "levels/level_14/level_14_scenario.h"
+#include "levels/level_14/level_14_wave_4_lines.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+namespace l = level_14_lines::w4;
+constexpr double W = layout::W;
+
+}  // namespace
+
+void Level14Scenario::wave_4() {
+    WaveSetupData w;
+    w.scenario = "wave_4";
+    w.sheet_options = enemy_sheet_options_100;
+    w.wrath_damage = 0.1;
+    w.shock_damage = 0.04;
+    w.paralyzer_time = 3000;
+    w.slash_chance = 6;
+    VisitorData high{"high_priest", "male", 3500, 150, {"Curious", "Brave", "Coward", "Joker", "Paranoid"},
+                     {"priest/priest_leader.png"}, 'c', "stick", W / 1.9};
+    high.sprite_type = 1;
+    high.magicpointmax = 100;
+    high.skill_draw = {4};  // healing
+    high.skill_damage = 1;
+    high.own_spells = VisitorData::Spells{0.05, 0.02, 2000, 10};
+    VisitorData priest{"priest", "male", 2500, 110, {"Coward"}, {}, 'c', "fist", W / 2.05};
+    priest.magicpointmax = 100;
+    priest.skill_draw = {4};
+    priest.skill_damage = 0.15;
+    w.visitors = {high, priest};
+    w.look_sets = {{{{"priest/priest_type_a.png", "male", "priest", 1},
+                     {"priest/priest_type_b.png", "male", "priest", 2},
+                     {"priest/priest_type_c.png", "male", "priest", 3}},
+                    {2}}};
+    w.dialogue = {
+        line(2, says(l::kAfraid), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kHolyCross), {.slot = 2, .wrap = 240}),
+        line(2, says(l::kHopeNotNeeded), {.slot = 2, .wrap = 240}),
+        line(1, says(l::kBlessing), {.slot = 1}),
+    };
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 4500, .slot = 1, .wrap = 260})};
+    // They stand as one until the closing line is over, then go apart.
+    w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}, .apart_from_climb = false};
+    run_wave_setup(w);
+}
+
+}  // namespace castle

@@ -1,0 +1,230 @@
+// Level 14's wave 4: the high priest's one revival of his fallen priest,
+// from each of its hooks, and what stops it.
+#include "levels/level_14/level_14_revival.h"
+#include "levels/level_14/level_14_wave_4_lines.h"
+#include "tests/support/level14_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_14_lines::w4;
+
+class Level14RevivalTest : public Level14Test {
+protected:
+    // Wave 4 handed over, the priest fallen while apart, both then held in
+    // room 7 (the priest's body where he fell).
+    void priest_falls_apart() {
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(7, {1}, 1);
+        put_in(7, {2}, 2);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        kill({2});
+        plat::step_frame();
+        ASSERT_EQ(s.enemy_status[2], "Dead");
+        ASSERT_EQ(s.enemy_number, 1);
+    }
+    void meet() {
+        auto& s = gs();
+        s.enemy_group_current_room[1] = 7;
+        s.enemy_group_current_room[2] = 7;
+        s.group_joinnable = true;
+        plat::step_frame();
+    }
+};
+
+TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
+    // A trap's kill.
+    gs().enemy_killed_by[2] = "gas_room";
+    priest_falls_apart();
+    auto& s = gs();
+    meet();
+    ASSERT_FALSE(s.enemy_group_separated) << "joined";
+    ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000)) << said(1);
+    const double t0 = plat::now_ms();
+    ASSERT_TRUE(run_until([] { return said(1) == l::kPrayer; }, 4000));
+    EXPECT_NEAR(plat::now_ms() - t0, 3500, 100);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->revive_effect); }, 4000));
+    EXPECT_NEAR(plat::now_ms() - t0, 7000, 100);
+    EXPECT_FALSE(s.enemy_skill_fx[1]) << "the healer's spell slot stays the spell code's";
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[2] == "Panic"; }, 3000));
+    EXPECT_NEAR(plat::now_ms() - t0, 9000, 100);
+    EXPECT_TRUE(s.screen_fader);
+    EXPECT_EQ(s.enemy_currentHP[2], 2500);
+    EXPECT_EQ(s.enemy_currentMP[2], 100);
+    EXPECT_EQ(s.enemy_number, 2);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    EXPECT_TRUE(s.enemy[2]->visible);
+    EXPECT_EQ(s.enemy[2]->alpha, 1);
+    EXPECT_EQ(s.enemy_healthbar[2]->alpha, 1) << "his new bars show";
+    EXPECT_FALSE(s.enemy_killed_by[2]) << "his next death is not the trap's again";
+    EXPECT_FALSE(s.enemy_fatality_body[2]);
+    ASSERT_TRUE(run_until([&] { return !s.screen_fader; }, 1500));
+    ASSERT_TRUE(run_until([] { return said(2) == l::kWhereAmI; }, 500));
+    ASSERT_TRUE(run_until([] { return said(1) == l::kConfirm; }, 12000));
+    EXPECT_FALSE(scenario()->resurrection_latch);
+    ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 4000));
+    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_EQ(facing(1), facing(2));
+    EXPECT_NEAR(plat::now_ms() - t0, 24000, 200);
+}
+
+// The hooks of the joined pair's conclusions: with the priest fallen in the
+// high priest's room the cross is taken up; in another room he walks on.
+TEST_F(Level14RevivalTest, ConclusionHooksReviveOnlyBesideTheBody) {
+    enum Hook { trap, amulet, monster };
+    struct Case {
+        const char* name;
+        Hook hook;
+        bool same_room;
+    };
+    const Case cases[] = {{"trap, same room", trap, true},        {"trap, other room", trap, false},
+                          {"amulet, same room", amulet, true},    {"amulet, other room", amulet, false},
+                          {"monster, same room", monster, true},  {"monster, other room", monster, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(7, {1}, 1);
+        put_in(7, {2}, 2);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        meet();
+        ASSERT_FALSE(s.enemy_group_separated);
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+        put_in(7, {1, 2}, 1);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        if (!c.same_room) s.enemy_room_pos[2] = 8;
+        kill({2});
+        plat::step_frame();
+        ASSERT_EQ(s.enemy_number, 1);
+        if (!c.same_room) s.enemy_room_pos[2] = 8;
+        s.enemy_status[1] = c.hook == monster ? "Panic" : "Attrctd";
+        if (c.hook == trap) s.trap_conclusion[1] = true;
+        if (c.hook == amulet) s.amulet_conclusion[1] = true;
+        if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
+        const bool began = run_until([] { return said(1) == l::kUseCross; }, 8000);
+        EXPECT_EQ(began, c.same_room);
+        if (!c.same_room) {
+            EXPECT_EQ(s.enemy_status[1], "Calm");
+            EXPECT_EQ(s.enemy_number, 1);
+            continue;
+        }
+        ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 30000));
+        EXPECT_EQ(s.enemy_status[2], "Calm");
+        EXPECT_EQ(s.enemy_number, 2);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+        EXPECT_EQ(s.enemy_currentHP[2], 2500);
+        const double x = s.enemy[1]->x, y = s.enemy[1]->y;
+        run_ms(4000);
+        EXPECT_TRUE(s.enemy[1]->x != x || s.enemy[1]->y != y)
+            << "the pair walks on: " << s.enemy[1]->sequence() << " ap " << s.enemy_action_parallel[1] << " room "
+            << s.enemy_group_current_room[1] << " " << s.enemy_status[1].value_or("") << facing(1);
+    }
+}
+
+// The high priest falls before the priest stands (in which the wave ends):
+// effect and flash gone, nobody revived, nothing pending.
+TEST_F(Level14RevivalTest, HighPriestFallingMidRevivalStopsIt) {
+    struct Case {
+        const char* phase;
+        double after_ms;  // from the first line
+    };
+    for (const Case c : {Case{"first line", 1000}, Case{"effect", 7500}, Case{"flash", 8500}}) {
+        SCOPED_TRACE(c.phase);
+        TearDown();
+        SetUp();
+        priest_falls_apart();
+        auto& s = gs();
+        meet();
+        ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000));
+        run_ms(c.after_ms);
+        kill({1});
+        plat::step_frame();
+        EXPECT_EQ(s.game_state, "wave_result");
+        run_ms(5000);
+        EXPECT_FALSE(scenario()->revive_effect);
+        EXPECT_FALSE(scenario()->revival_flash);
+        EXPECT_FALSE(s.screen_fader) << "no flash outlives its wave";
+        EXPECT_FALSE(scenario()->revival_running);
+        EXPECT_FALSE(scenario()->resurrection_latch);
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(s.game_state, "wave_result");
+    }
+}
+
+// A second hook while the cross is at work (the monster's fight ending
+// beside the body) leaves the pair to it: one effect, the counts raised once.
+TEST_F(Level14RevivalTest, SecondHookMidRevivalStartsNoSecond) {
+    priest_falls_apart();
+    auto& s = gs();
+    meet();
+    ASSERT_TRUE(run_until([] { return said(1) == l::kPrayer; }, 5000));
+    s.enemy_monster_conclusion[1] = true;
+    plat::step_frame();
+    int effects = 0;
+    Ref last;
+    ASSERT_TRUE(run_until(
+        [&] {
+            if (scenario()->revive_effect && scenario()->revive_effect != last) {
+                ++effects;
+                last = scenario()->revive_effect;
+            }
+            return scenario()->resurrection_latch;
+        },
+        30000));
+    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(s.enemy_number, 2);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    run_ms(5000);
+    EXPECT_EQ(s.enemy_number, 2);
+}
+
+// Once revived, a second death counts and is mourned, with no cross; a
+// new visit to the level has the cross again.
+TEST_F(Level14RevivalTest, SecondDeathIsMournedAndANewVisitHasTheCross) {
+    priest_falls_apart();
+    auto& s = gs();
+    meet();
+    ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 30000));
+    hold({1, 2}, 1);
+    kill({2});
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_number, 1);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 1);
+    s.enemy_monster_conclusion[1] = true;
+    ASSERT_TRUE(run_until([] { return said(1) == script::with_names(l::kApologyBury); }, 10000))
+        << said(1) << " rooms " << s.enemy_room_pos[1].value_or(-1) << " " << s.enemy_room_pos[2].value_or(-1) << " "
+        << s.enemy_status[1].value_or("") << " sep " << s.enemy_group_separated;
+    EXPECT_FALSE(scenario()->revive_effect);
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[1] == "Calm"; }, 5000));
+    EXPECT_FALSE(s.enemy_room_pos[2]) << "mourned once";
+    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_number, 1);
+    leave_by_back_key();
+    enter();
+    EXPECT_FALSE(scenario()->resurrection_latch);
+}
+
+// The flash takes no taps; the back key in the middle of it leaves no
+// flash behind.
+TEST_F(Level14RevivalTest, FlashLetsTapsThroughAndGoesWithTheBackKey) {
+    priest_falls_apart();
+    auto& s = gs();
+    meet();
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->revival_flash); }, 10000));
+    EXPECT_FALSE(s.screen_fader->has_listener("tap"));
+    EXPECT_FALSE(s.screen_fader->has_listener("touch"));
+    const Ref flash = s.screen_fader;
+    leave_by_back_key();
+    EXPECT_FALSE(flash);
+    EXPECT_FALSE(s.screen_fader);
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,201 @@
+// Level 14's wave 4: the high priest and his fearful priest, one and one.
+// Its set-up and intro to the hand-over, played and skipped; the game overs
+// by group while apart; the wave played to its end.
+#include "levels/level_14/level_14_wave_4_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "support/scenario_registry.h"
+#include "tests/support/level14_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_14_lines::w4;
+
+class Level14Wave4Test : public Level14Test {};
+
+TEST_F(Level14Wave4Test, SetUpWritesTheTwoHealersInTheirGroups) {
+    enter();
+    start_wave(4);
+    auto& s = gs();
+    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.enemy_number, 2);
+    EXPECT_EQ(s.enemy_healthpointmax[1], 3500);
+    EXPECT_EQ(s.enemy_healthpointmax[2], 2500);
+    EXPECT_EQ(s.enemy_ATK[1], 150);
+    EXPECT_EQ(s.enemy_ATK[2], 110);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s.enemy_magicpointmax[i], 100);
+        EXPECT_EQ(s.enemy_skill_type_num[i], 4);
+        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_group_id[i], i);
+        EXPECT_EQ(s.enemy_group_door_opener[i], i);
+        EXPECT_EQ(s.enemy_alive_in_group[i], 1);
+    }
+    EXPECT_EQ(s.enemy_skill_damage[1], 1);
+    EXPECT_EQ(s.enemy_skill_damage[2], 0.15);
+    EXPECT_EQ(s.enemy_wrath_damage[1], 0.05);
+    EXPECT_EQ(s.enemy_paralyzer_time[1], 2000);
+    EXPECT_EQ(s.enemy_slash_chance[1], 10);
+    EXPECT_EQ(s.enemy_wrath_damage[2], 0.1);
+    EXPECT_EQ(s.enemy_slash_chance[2], 6);
+    EXPECT_EQ(s.enemy_sprite_name[1], "high_priest");
+    EXPECT_EQ(s.enemy_sprite_name[2], "priest");
+    EXPECT_EQ(s.enemy_personality[2], "Coward");
+    EXPECT_EQ(s.enemy_group_current_room[1], 0) << "no room before the hand-over";
+}
+
+TEST_F(Level14Wave4Test, IntroPlaysItsLinesThenHandsOverApartInRoomThree) {
+    enter();
+    start_wave(4);
+    auto& s = gs();
+    ASSERT_TRUE(run_until([] { return said(2) == l::kAfraid; }, 20000));
+    ASSERT_TRUE(run_until([] { return said(1) == l::kHolyCross; }, 5000));
+    ASSERT_TRUE(run_until([] { return said(2) == l::kHopeNotNeeded; }, 5000));
+    ASSERT_TRUE(run_until([] { return said(1) == l::kBlessing; }, 5000));
+    ASSERT_TRUE(run_until([] { return said(1) == l::kSplitUp; }, 15000));
+    // During the last line they still stand as one, with no rooms yet.
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    EXPECT_EQ(s.enemy_group_current_room[2], 0);
+    ASSERT_TRUE(run_until([] { return released(); }, 6000));
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    EXPECT_EQ(facing(1), -1);
+    EXPECT_EQ(facing(2), +1);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+        EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
+    }
+}
+
+TEST_F(Level14Wave4Test, SkipPutsThemApartAtTheirPlacesWithNoBubble) {
+    release_by_skip(4);
+    auto& s = gs();
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_DOUBLE_EQ(s.enemy[1]->x, W / 2);
+    EXPECT_DOUBLE_EQ(s.enemy[2]->x, W / 2.2);
+    EXPECT_EQ(facing(1), -1);
+    EXPECT_EQ(facing(2), +1);
+    EXPECT_FALSE(s.enemy_text[1]);
+    EXPECT_FALSE(s.enemy_text[2]);
+    for (int i : {1, 2}) EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
+}
+
+// While apart, the group at the lord loses the level alone; the other walks on.
+TEST_F(Level14Wave4Test, GameOverByGroupWhileApart) {
+    for (int g : {1, 2}) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(19, {g}, g);
+        set_facing(g, +1);
+        s.enemy_action_parallel[g] = true;
+        const char* shout = g == 1 ? l::kSatisfied : l::kOver;
+        ASSERT_TRUE(run_until([&] { return said(g) == shout; }, 120000)) << wave_stand();
+        EXPECT_TRUE(s.enemy_group_separated);
+        const int other = 3 - g;
+        const double x = s.enemy[other]->x;
+        run_ms(1500);
+        EXPECT_NE(s.enemy[other]->x, x) << "the other group walks on";
+        EXPECT_NE(said(other), g == 1 ? l::kOver : l::kSatisfied) << "the other does not shout";
+        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+        EXPECT_EQ(s.enemy_number, 2);
+        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    }
+}
+
+// The groups meet: both alive, two lines on the priest's slot and on as one;
+// while the monster fights the priest, the bookkeeping only.
+TEST_F(Level14Wave4Test, JoinBothAliveTalksOrOnlyCountsDuringAFight) {
+    for (bool fight : {false, true}) {
+        SCOPED_TRACE(fight ? "during a fight" : "both alive");
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(7, {1}, 1);
+        put_in(7, {2}, 2);
+        s.enemy[2]->x = s.enemy[1]->x + 80;
+        if (fight) s.monster_battle_parallel[2] = true;
+        s.group_joinnable = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_group_id[2], 1);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+        if (fight) {
+            run_ms(500);
+            EXPECT_EQ(said(1), "");
+            EXPECT_EQ(said(2), "");
+            continue;
+        }
+        ASSERT_TRUE(run_until([] { return said(2) == l::kFoundYou; }, 3000));
+        ASSERT_TRUE(run_until([] { return said(1) == l::kStayTogether; }, 5000));
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 5000));
+        EXPECT_EQ(facing(1), facing(2));
+    }
+}
+
+// The monster-battle handlers are found by the module's name: each group's
+// visitor (or the joined pair) panics and shouts at the monster.
+TEST_F(Level14Wave4Test, MonsterBattleHandlersFoundByTheModulesName) {
+    for (int group : {1, 2, 0}) {
+        SCOPED_TRACE("group " + std::to_string(group));
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter();
+        s.gold = 20000;
+        s.magic_blood = 20000;
+        summon(1, 9);
+        start_wave(4);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return released(); }));
+        ASSERT_TRUE(s.monster.sprite);
+        call_monster_battle(Level14Scenario::kModule, 4, group);
+        for (int i : {1, 2}) {
+            const bool meets = group == 0 || group == i;
+            EXPECT_EQ(s.enemy_status[i] == std::string("Panic"), meets) << "visitor " << i;
+            if (meets) {
+                EXPECT_EQ(said(i), i == 1 ? l::kHellBeast : l::kDeadMan);
+            }
+        }
+    }
+}
+
+// A group's flag raised for its fallen visitor while apart finds nobody to
+// hand back: never "Calm" over "Dead", and the other group walks on.
+TEST_F(Level14Wave4Test, GroupHandlersLeaveTheirFallenVisitorDead) {
+    enum Flag { trap, amulet, monster, door };
+    for (int g : {1, 2})
+        for (Flag f : {trap, amulet, monster, door}) {
+            SCOPED_TRACE("group " + std::to_string(g) + " flag " + std::to_string(f));
+            TearDown();
+            SetUp();
+            release_by_skip(4);
+            auto& s = gs();
+            plat::step_frame();
+            kill({g});
+            plat::step_frame();
+            ASSERT_EQ(s.enemy_status[g], "Dead");
+            if (f == trap) s.trap_conclusion[g] = true;
+            if (f == amulet) s.amulet_conclusion[g] = s.amulet_group_id[g] = true;
+            if (f == monster) s.enemy_monster_conclusion[g] = true;
+            if (f == door) s.locked_door_scenario[g] = true;
+            run_ms(7000);
+            EXPECT_EQ(s.enemy_status[g], "Dead");
+            EXPECT_EQ(s.enemy_number, 1);
+            EXPECT_NE(s.enemy_status[3 - g], "Dead");
+        }
+}
+
+}  // namespace
+}  // namespace castle::testing
