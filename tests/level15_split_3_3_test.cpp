@@ -294,6 +294,16 @@ TEST_F(Level15Split33Test, TheSixSoldiersValues) {
         EXPECT_DOUBLE_EQ(c.skip[i].x, x[i]);
         EXPECT_EQ(c.skip[i].facing, i < 3 ? -1 : +1);
     }
+    // Another wave of the family: its own casters and a wipe latch reset,
+    // the rest the same.
+    const SplitWaveConfig other = controller_split_3_3(1, c.last_words, "other_scenario", {1, 4}, true);
+    EXPECT_EQ(other.wave, 1);
+    EXPECT_EQ(other.casters, (Who{1, 4}));
+    EXPECT_TRUE(other.wipe_latch_resets);
+    EXPECT_EQ(other.scenario_module, "other_scenario");
+    EXPECT_EQ(other.members[2], c.members[2]);
+    EXPECT_EQ(other.crazy_polled, c.crazy_polled);
+    EXPECT_FALSE(other.join_speaker_not_crazy);
 }
 
 }  // namespace

@@ -386,6 +386,27 @@ SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>&
     return s;
 }
 
+SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
+                                     std::vector<int> casters, bool wipe_latch_resets) {
+    constexpr double W = layout::W;
+    SplitWaveConfig s;
+    s.wave = wave;
+    s.n = 6;
+    s.members = {{{}, {1, 2, 3}, {4, 5, 6}}};
+    s.last_words = last_words;
+    s.casters = std::move(casters);
+    s.crazy_polled = {4, 5, 6};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1},
+              SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1},  SkipPlace{W / 2.2, +1}};
+    s.joined_movement = MovementRule::by_alive_count;
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    s.wipe_latch_resets = wipe_latch_resets;
+    s.join_speaker_not_crazy = false;
+    s.scenario_module = std::move(module);
+    return s;
+}
+
 void TwoGroupController::memory_cleanup() { plat::remove(gs().screen_fader); }
 
 }  // namespace castle

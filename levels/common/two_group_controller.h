@@ -76,6 +76,16 @@ struct SplitWaveConfig {
 // cleared with the window and the wipe latch kept for the level.
 SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>& last_words, std::string module);
 
+// A split wave of three and three (controller_split_3_3): groups 1-3 and
+// 4-6, group 2's crazed driven by the shared library, the joined group
+// walking as many as it counts over the living slots, a crazed member of
+// group 1 still its join's speaker, rooms and slots 1 to 15, the magic
+// latch kept; the skip's places W/1.9, W/2.05, W/2.2 (facing left) and
+// W/2.2 for group 2 (right). Each wave gives its casters and whether its
+// end lets each group be wiped again.
+SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
+                                     std::vector<int> casters, bool wipe_latch_resets);
+
 class TwoGroupController {
 public:
     static constexpr double kFadeMs = IntroSkip::kFadeMs;

@@ -37,27 +37,10 @@ WaveConfig Level15Controller::wave_config(int wave) {
 }
 
 std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {
-    if (wave == 4) {
-        // The six soldiers' three and three: no casters, a crazed member of
-        // group 2 driven by the shared library, and a crazed member of
-        // group 1 may still speak at the join. The wipe latch is left as the
-        // hunters' wave ended it.
-        SplitWaveConfig s;
-        s.wave = 4;
-        s.n = 6;
-        s.members = {{{}, {1, 2, 3}, {4, 5, 6}}};
-        s.last_words = last_words_of(lines::w4::kLastWords);
-        s.crazy_polled = {4, 5, 6};
-        s.skip = {SkipPlace{W / 1.9, -1},  SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1},
-                  SkipPlace{W / 2.2, +1},  SkipPlace{W / 2.2, +1},  SkipPlace{W / 2.2, +1}};
-        s.joined_movement = MovementRule::by_alive_count;
-        s.scan_limit = 15;
-        s.latch_clears = false;
-        s.wipe_latch_resets = false;
-        s.join_speaker_not_crazy = false;
-        s.scenario_module = Level15Scenario::kModule;
-        return s;
-    }
+    // The six soldiers' three and three: no casters, and the wipe latch
+    // left as the hunters' wave ended it.
+    if (wave == 4)
+        return controller_split_3_3(4, last_words_of(lines::w4::kLastWords), Level15Scenario::kModule, {}, false);
     if (wave != 2) return std::nullopt;
     // The hunters' three and two, every one a caster; the wave's end lets
     // each group be wiped again in the next split wave.
