@@ -11,7 +11,7 @@ namespace castle {
 namespace {
 
 struct Entry {
-    int waves_ready = 0;
+    Arr<bool, 4> ready{};
     LevelCodeLoader load;
 };
 
@@ -23,7 +23,16 @@ std::map<int, Entry>& table() {
 }  // namespace
 
 void set_level_code(int level, int waves_ready, LevelCodeLoader load) {
-    table()[level] = Entry{waves_ready, std::move(load)};
+    Entry e{{}, std::move(load)};
+    for (int w = 1; w <= waves_ready && w <= 4; ++w) e.ready[w] = true;
+    table()[level] = std::move(e);
+}
+
+void set_level_code(int level, std::initializer_list<int> waves, LevelCodeLoader load) {
+    Entry e{{}, std::move(load)};
+    for (int w : waves)
+        if (w >= 1 && w <= 4) e.ready[w] = true;
+    table()[level] = std::move(e);
 }
 
 void clear_level_code(int level) { table().erase(level); }
@@ -36,7 +45,7 @@ const LevelCodeLoader* level_code_loader(int level) {
 
 bool wave_code_ready(int level, int wave) {
     auto it = table().find(level);
-    return it != table().end() && it->second.load && wave >= 1 && wave <= it->second.waves_ready;
+    return it != table().end() && it->second.load && wave >= 1 && wave <= 4 && it->second.ready[wave];
 }
 
 SharedModuleLoaders default_shared_module_loaders() {

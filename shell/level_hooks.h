@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "platform/platform.h"
 
@@ -30,6 +31,9 @@ using LevelCodeLoader = std::function<LevelCode()>;
 
 // Registers the wave code of a level: waves 1..waves_ready can be played.
 void set_level_code(int level, int waves_ready, LevelCodeLoader load);
+// Registers the wave code of a level whose waves are not all ready yet, by
+// their numbers (a level built out of order).
+void set_level_code(int level, std::initializer_list<int> waves, LevelCodeLoader load);
 void clear_level_code(int level);
 // The loader, or nullptr while the level has no wave code.
 const LevelCodeLoader* level_code_loader(int level);
@@ -40,8 +44,8 @@ bool wave_code_ready(int level, int wave);
 // with wave_1 .. wave_4 and memory_cleanup, the scenario also with
 // remove_gameover_screen.
 template <class Scenario, class Controller>
-void set_level_modules(int level, int waves_ready) {
-    set_level_code(level, waves_ready, [] {
+LevelCodeLoader level_modules_loader() {
+    return [] {
         auto scenario = plat::load_module<Scenario>(Scenario::kModule);
         auto controller = plat::load_module<Controller>(Controller::kModule);
         LevelCode code;
@@ -57,7 +61,17 @@ void set_level_modules(int level, int waves_ready) {
         code.scenario_memory_cleanup = [scenario] { scenario->memory_cleanup(); };
         code.controller_memory_cleanup = [controller] { controller->memory_cleanup(); };
         return code;
-    });
+    };
+}
+
+template <class Scenario, class Controller>
+void set_level_modules(int level, int waves_ready) {
+    set_level_code(level, waves_ready, level_modules_loader<Scenario, Controller>());
+}
+
+template <class Scenario, class Controller>
+void set_level_modules(int level, std::initializer_list<int> waves) {
+    set_level_code(level, waves, level_modules_loader<Scenario, Controller>());
 }
 
 // Shared modules of other areas. Each loader loads its module and returns

@@ -158,5 +158,30 @@ TEST_F(Loading, TheCastleHasItsFloorsDoorsAndRooms) {
     }
 }
 
+// A level built out of order offers exactly the waves that have code.
+TEST(LevelCodeTable, WavesReadyByPrefixOrByNumber) {
+    const LevelCodeLoader none = [] { return LevelCode{}; };
+    struct Case {
+        int level;
+        std::vector<int> waves;  // empty: by prefix
+        int prefix;
+        std::array<bool, 4> ready;
+    };
+    const std::vector<Case> cases = {
+        {91, {}, 0, {false, false, false, false}},
+        {92, {}, 3, {true, true, true, false}},
+        {93, {}, 9, {true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        set_level_code(c.level, c.prefix, none);
+        for (int w = 1; w <= 4; ++w) EXPECT_EQ(wave_code_ready(c.level, w), c.ready[w - 1]) << c.level << " " << w;
+        clear_level_code(c.level);
+    }
+    set_level_code(94, {2, 4, 7}, none);
+    for (int w = 0; w <= 5; ++w) EXPECT_EQ(wave_code_ready(94, w), w == 2 || w == 4) << w;
+    clear_level_code(94);
+    EXPECT_FALSE(wave_code_ready(94, 2));
+}
+
 }  // namespace
 }  // namespace castle::testing
