@@ -165,6 +165,7 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
     const int room = s.enemy_group_current_room[1];
     if (room < 1 || room != s.enemy_group_current_room[2]) return;
     if (config.join_waits_for_group1_fight && s.monster_battle_parallel[1]) return;
+    if (config.join_waits_for_either_fight && (s.monster_battle_parallel[1] || s.monster_battle_parallel[2])) return;
     int speaker = 0;
     for (int i = 1; i <= 6 && !speaker; ++i)
         if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(0) == 1 &&

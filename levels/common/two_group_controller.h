@@ -60,6 +60,9 @@ struct SplitWaveConfig {
     // fights, and group 1's fight's end is then dropped at the join.
     bool join_speaker_not_crazy = false;
     bool join_waits_for_group1_fight = false;
+    // No join while the monster fights either group: the joined group
+    // answers only group 1's fight's end, so group 2's would be lost.
+    bool join_waits_for_either_fight = false;
     SplitOrder order = SplitOrder::monster_first;
     // A step of the level's own, each frame after the wave's end test.
     std::function<void()> own_step;

@@ -10,20 +10,11 @@
 
 #include "levels/common/two_group_controller.h"
 #include "levels/families/counting_conclusion.h"
+#include "levels/families/handlers_single_4.h"
 #include "levels/families/split_handlers.h"
 #include "levels/families/wave_data.h"
 
 namespace castle::family {
-
-struct CountingWaveData {
-    TrapReactionSpec trap_reaction;
-    CountingTrapSpec trap_conclusion;
-    AmuletReactionSpec amulet;
-    CountingAmuletSpec amulet_conclusion;
-    MonsterAlarmSpec monster_alarm;
-    CountingMonsterSpec monster_conclusion;
-    GameOverSpec game_over;
-};
 
 struct SplitWaveData {
     CountingWaveData joined;

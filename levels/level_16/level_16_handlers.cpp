@@ -1,0 +1,40 @@
+// Level 16's answers to its waves' events: each wave's handlers are its
+// form's family with the wave's data.
+#include "levels/families/trio_wave.h"
+#include "levels/level_16/level_16_handler_data.h"
+#include "levels/level_16/level_16_scenario.h"
+#include "support/scenario_registry.h"
+
+namespace castle {
+
+using namespace family;
+
+WaveHandlers Level16Scenario::handlers(int wave) {
+    if (wave == 1) return trio_wave_handlers(level_16::wave_1(), game_over_screen);
+    if (wave == 4) return handlers_single_4(level_16::wave_4(), game_over_screen);
+    return {};
+}
+
+SplitWaveHandlers Level16Scenario::split_handlers(int wave) {
+    if (wave == 2) return split_wave_handlers(level_16::wave_2(), game_over_screen);
+    return {};
+}
+
+void Level16Scenario::monster_battle(int wave, int group) {
+    if (wave == 1 && group == 0) trio_monster_battle(level_16::wave_1());
+    if (wave == 2) split_monster_battle(level_16::wave_2(), group);
+    if (wave == 4 && group == 0) single_4_monster_battle(level_16::wave_4());
+}
+
+void Level16Scenario::remove_gameover_screen() {
+    if (game_over_screen) game_over_screen->remove();
+}
+
+void register_level_16_scenario() {
+    register_monster_battle(Level16Scenario::kModule, [](int wave, int group) {
+        if (!plat::module_loaded(Level16Scenario::kModule)) return;
+        plat::load_module<Level16Scenario>(Level16Scenario::kModule)->monster_battle(wave, group);
+    });
+}
+
+}  // namespace castle

@@ -1,0 +1,134 @@
+// Level 16's set-ups and intros: the soldiers sent to try their new pistols,
+// the priests and demon hunters who split two and two, and the soldiers who
+// escort two priests to the lord.
+#include "levels/common/wave_setup.h"
+#include "levels/level_16/level_16_lines.h"
+#include "levels/level_16/level_16_scenario.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+constexpr double W = layout::W;
+namespace lines = level_16_lines;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+// How the player's spells take a visitor.
+constexpr VisitorData::Spells kSoldierSpells{0.05, 0.02, 2000, 10};
+constexpr VisitorData::Spells kHolySpells{0.1, 0.04, 3000, 6};
+
+WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const VisitorData::Spells& r) {
+    WaveSetupData w;
+    w.scenario = scenario;
+    w.sheet_options = options;
+    w.wrath_damage = r.wrath_damage;
+    w.shock_damage = r.shock_damage;
+    w.paralyzer_time = r.paralyzer_time;
+    w.slash_chance = r.slash_chance;
+    return w;
+}
+
+VisitorData caster(const char* name, const std::string& sheet, int type, double hp, double atk, double x, double mp,
+                   int spell, double damage) {
+    VisitorData v{name, "male", hp, atk, kAllFive, {sheet}, 'c', "fist", x};
+    v.sprite_type = type;
+    v.magicpointmax = mp;
+    v.skill_draw = {spell};
+    v.skill_damage = damage;
+    return v;
+}
+
+// The last of four steps up to where the third climbed, then climbs.
+Steps climbs_of_four() {
+    return {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+            walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: the new pistols
+
+void Level16Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w = wave_of("wave_1", enemy_sheet_options_90, kSoldierSpells);
+    w.sheets = SheetChoice::fixed;
+    const std::array<double, 3> hp = {3200, 3000, 2800};
+    const std::array<double, 3> atk = {180, 200, 190};
+    const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
+    for (size_t k = 0; k < 3; ++k) {
+        VisitorData v{"army_ranged", "male", hp[k], atk[k], kAllFive, {"army/army_type_b.png"}, 'b', "pistol", x[k]};
+        v.sprite_type = 1;
+        w.visitors.push_back(v);
+    }
+    const LineOpts long_line{.ms = 4500, .slot = 1};
+    w.dialogue = {
+        line(1, says(l::kArrived), long_line),
+        line(3, says(l::kWhichMission), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kBoth), long_line),
+        line(3, says(l::kUnderstood), {.slot = 1}),
+        line(1, says(l::kCareful), {.slot = 1, .wrap = 240}),
+        line(3, says(l::kYesSir), {.slot = 1}),
+    };
+    w.final_lines = {line(1, says(l::kStayClose), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the priests and the demon hunters
+
+void Level16Scenario::wave_2() {
+    WaveSetupData w = wave_of("wave_2", enemy_sheet_options_100, kHolySpells);
+    w.sheets = SheetChoice::fixed;
+    // Healing for the priests; ice and fire for the hunters.
+    w.visitors = {caster("priest", "priest/priest_type_a.png", 1, 2500, 110, W / 1.9, 100, 4, 0.15),
+                  caster("demon_hunter", "demon_hunter/demonhunter_type_a.png", 1, 2400, 85, W / 2.05, 240, 2, 200),
+                  caster("priest", "priest/priest_type_b.png", 2, 2600, 95, W / 2.2, 220, 4, 0.15),
+                  caster("demon_hunter", "demon_hunter/demonhunter_type_b.png", 2, 2300, 130, W / 2.2 - 40, 120, 1,
+                         135)};
+    w.climbs = climbs_of_four();
+    // The hunter turns to the others for the priest's one word.
+    w.final_lines = {face({2}, +1), line(1, says(lines::w2::kSplitUp), {.slot = 1})};
+    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the holy sword
+
+void Level16Scenario::wave_4() {
+    namespace l = lines::w4;
+    WaveSetupData w = wave_of("wave_4", enemy_sheet_options_90, kSoldierSpells);
+    const std::vector<std::string> army = {"army/army_type_a.png"};
+    VisitorData leader{"army_melee", "male", 2500, 170, kAllFive, army, 'a', "machete", W / 1.9};
+    VisitorData soldier{"army_melee", "male", 2700, 140, kAllFive, army, 'a', "machete", W / 2.05};
+    leader.sprite_type = soldier.sprite_type = 1;
+    // The priests: cowards both, healers, in two of the three priest sheets.
+    auto priest = [this](double hp, double atk, double x, double mp) {
+        VisitorData v{"priest_lv2", "male", hp, atk, {"Coward"}, {}, 'c', "fist", x};
+        v.sheet_options = enemy_sheet_options_100;
+        v.own_spells = kHolySpells;
+        v.magicpointmax = mp;
+        v.skill_draw = {4};
+        v.skill_damage = 0.3;
+        return v;
+    };
+    w.visitors = {leader, soldier, priest(2500, 110, W / 2.2, 180), priest(2300, 130, W / 2.2 - 40, 200)};
+    std::vector<Look> sheets;
+    for (int k = 1; k <= 3; ++k)
+        sheets.push_back({std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", "male", "priest_lv2", k});
+    w.look_sets = {{sheets, {3, 4}}};
+    w.dialogue = {line(1, says(l::kWelcome), {.slot = 1, .wrap = 240})};
+    w.climbs = climbs_of_four();
+    w.final_lines = {line(1, says(l::kWeProtect), {.slot = 1, .wrap = 260}), face({1, 2}, -1), face({3, 4}, +1)};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level16Scenario::memory_cleanup() {
+    modules_.release();
+}
+
+}  // namespace castle

@@ -1,0 +1,97 @@
+// Wave 1: three soldiers trying out their new pistols, one group. A lone
+// survivor says nothing at a trap; two left, the door opener speaks (its
+// partner at a first harvest); all three, the leader (visitor 2 at a first
+// harvest). Roles as the three-visitor family casts them.
+#include "levels/families/trio_wave.h"
+#include "levels/level_16/level_16_handler_data.h"
+#include "levels/level_16/level_16_lines.h"
+
+namespace castle::level_16 {
+
+namespace {
+
+using namespace family;
+using script::Anim;
+namespace l = level_16_lines::w1;
+constexpr double kWrap = 240;
+
+Beat says(int who, const char* words, int slot, double ms = 3500, double wrap = 0) {
+    return line(who, said(words), ms, slot, wrap);
+}
+
+// Who strikes when: the trap shows a second after the door only for
+// ordinary traps; the harvests are struck at once or a second on, by who
+// is left.
+void set_trap_reaction(TrapReactionSpec& r) {
+    // Whoever died on the way to the trap is out of it; the rest go on.
+    r.approach.recount_at_lure = true;
+    const Chain ordinary = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+    for (size_t i = 1; i <= 3; ++i) {
+        r.lone[i][kFirstOrdinary] = ordinary;
+        r.lone[i][kLaterOrdinary] = ordinary;
+    }
+    r.lone[1][kFirstHarvest] = {door(), strike(), harvest_seen()};
+    r.lone[1][kLaterHarvest] = {door(), pause(), strike()};
+    r.lone[2][kFirstHarvest] = {door(), strike(), harvest_seen()};
+    r.lone[2][kLaterHarvest] = {door(), strike()};
+    r.lone[3][kFirstHarvest] = {door(), pause(), strike(), harvest_seen()};
+    r.lone[3][kLaterHarvest] = {door(), strike()};
+
+    // Two left: role 1 the door opener, role 2 its partner.
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = {door(), says(1, l::kPairFirst, 1), reveal(), pause(1000, 2), trap_room(), strike()};
+    pair[kLaterOrdinary] = {door(), pause(1000, 1), says(1, l::kPairLater, 1), reveal(), pause(1000, 1),
+                            trap_room(), strike()};
+    pair[kFirstHarvest] = {door(), says(2, l::kPairHarvest, 2), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1), says(1, l::kPairHarvestLater, 1), strike()};
+
+    // All three: visitor 2 steps up from beyond the far side, and its
+    // arrival sets the room working, harvests too.
+    auto& trio = r.by_count[3];
+    trio[kFirstOrdinary] = {door(), says(1, l::kTrioFirst, 1), reveal(), pause(1000, 1), step_in(2), trap_room(),
+                            strike()};
+    trio[kLaterOrdinary] = {door(),      pause(1000, 1), says(1, l::kTrioLater, 1), reveal(), pause(1000, 1),
+                            step_in(2), trap_room(),    strike()};
+    trio[kFirstHarvest] = {door(), says(2, l::kTrioHarvest, 3), harvest_seen(), step_in(2, Anim::keep), trap_room(),
+                           strike()};
+    trio[kLaterHarvest] = {door(),     pause(1000, 1),         says(1, l::kTrioHarvestLater, 1),
+                           pause(1000, 1), step_in(2, Anim::keep), trap_room(),
+                           strike()};
+}
+
+TrioLines soldier_lines() {
+    TrioLines t;
+    t.relief_1 = {l::kWeaponWorks, kWrap};
+    t.relief_2 = {l::kMoveOn};
+    t.relief_later = {l::kFineWeapon};
+    t.amulet = {l::kOpenFire, kWrap};
+    t.amulet_ms = 4500;
+    t.amulet_lament = {{l::kAmuletCurse, kWrap}};
+    t.amulet_mourning = {{l::kAmuletLament, kWrap}};
+    t.cries = l::kCries;
+    t.pair_walker = {l::kCurseBeast};
+    t.lone = {l::kLoneCurse};
+    t.shouts = l::kShouts;
+    return t;
+}
+
+TrioWaveData make_wave_1() {
+    TrioWaveData w = trio_wave(soldier_lines());
+    set_trap_reaction(w.trap_reaction);
+    // After a trap only the three together speak: a survivor beside the
+    // dead walks on without a word.
+    for (auto& c : w.trap_conclusion.lone_mourning) c.clear();
+    w.trap_conclusion.pair_mourning.clear();
+    // After the monster the leader walks up to visitor 2 and boasts alone.
+    w.monster_conclusion.trio_talk = {says(1, l::kPistolWon, 1, 2000)};
+    return w;
+}
+
+}  // namespace
+
+const TrioWaveData& wave_1() {
+    static const TrioWaveData w = make_wave_1();
+    return w;
+}
+
+}  // namespace castle::level_16
