@@ -1,0 +1,423 @@
+// Level 16's first wave, the three soldiers with the new pistols: their
+// statistics and look, the intro and its skip, the trap reaction by who is
+// left and the kind of trap, a comrade lost on the way, the conclusions'
+// rows, and the pistols' shots wearing down a trap's heart and an amulet.
+#include <cmath>
+
+#include "combat/amulet_records.h"
+#include "levels/families/episode.h"
+#include "levels/level_16/level_16_lines.h"
+#include "movement/enemy_movement.h"
+#include "support/castle_layout.h"
+#include "tests/support/level16_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_16_lines::w1;
+constexpr const char* kDoor = "trap_creation_and_collision.close_door";
+constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
+constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr double kGround = layout::H / 1.11;
+
+class Level16Wave1Test : public Level16Test {
+protected:
+    // Those not named fall (their hidden sprites stay where they were).
+    static void leave_alive(const std::vector<int>& alive) {
+        std::vector<int> fallen;
+        for (int i = 1; i <= 3; ++i)
+            if (std::find(alive.begin(), alive.end(), i) == alive.end()) fallen.push_back(i);
+        kill(fallen);
+        for (int f = 0; f < 5; ++f) plat::step_frame();
+        for (int i : fallen) ASSERT_EQ(gs().enemy_status[i], "Dead") << i;
+    }
+    // The wave released, the named soldiers alive, all three standing in
+    // `room` (the fallen where they fell) and held there.
+    void in_room_with(int room, const std::vector<int>& alive) {
+        release_by_skip(1);
+        plat::step_frame();
+        leave_alive(alive);
+        put_group_in(room, 3);
+    }
+};
+
+TEST_F(Level16Wave1Test, TheSoldiersStatisticsAndLook) {
+    enter();
+    start_wave(1);
+    auto& s = gs();
+    EXPECT_EQ(s.scenario, "wave_1");
+    EXPECT_EQ(s.enemy_number, 3);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+    EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+    struct Row {
+        double hp, atk;
+    };
+    const Row rows[] = {{3200, 180}, {3000, 200}, {2800, 190}};
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE("visitor " + std::to_string(i));
+        EXPECT_EQ(s.enemy_healthpointmax[i], rows[i - 1].hp);
+        EXPECT_EQ(s.enemy_ATK[i], rows[i - 1].atk);
+        EXPECT_DOUBLE_EQ(s.enemy_gold[i].value_or(0), 280);
+        EXPECT_EQ(s.enemy_blood[i], 30);
+        EXPECT_EQ(s.enemy_sprite_name[i], "army_ranged");
+        EXPECT_EQ(s.enemy_sprite_type[i], 1);
+        EXPECT_EQ(s.enemy_weapon_type[i], "ranged");
+        EXPECT_EQ(s.enemy_attack_sfx[i], "attack_pistol");
+        EXPECT_EQ(s.enemy_group_id[i], 1);
+        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_wrath_damage[i], 0.05);
+        EXPECT_EQ(s.enemy_paralyzer_time[i], 2000);
+        EXPECT_FALSE(s.enemy_magicpointmax[i].value_or(0) > 0);
+        ASSERT_TRUE(s.enemy[i] && s.enemy[i]->sheet);
+        EXPECT_EQ(s.enemy[i]->sheet->frame_count, 90);
+        EXPECT_NE(s.enemy[i]->sheet->path.find("army/army_type_b.png"), std::string::npos);
+    }
+}
+
+// Six lines, visitors 1 and 3 by turns, every timer in visitor 1's slot;
+// the three climbs; the last line; then the hand-over. Nothing of the
+// castle knows them in before it.
+TEST_F(Level16Wave1Test, TheIntroLinesTheirTimesAndTheHandOver) {
+    enter();
+    start_wave(1);
+    auto& s = gs();
+    struct Said {
+        int who;
+        std::string words;
+        double at;
+    };
+    std::vector<Said> lines;
+    ASSERT_TRUE(run_until([&] {
+        for (int i : {1, 2, 3}) {
+            const std::string w = said(i);
+            if (!w.empty() && (lines.empty() || lines.back().words != w)) {
+                lines.push_back({i, w, plat::now_ms()});
+                EXPECT_TRUE(plat::timer_pending(s.enemy_timer[1])) << w;
+            }
+        }
+        if (!released()) {
+            EXPECT_EQ(s.enemy_group_current_room[1], 0);
+        }
+        return released();
+    }, 90000));
+    const double handed_over = plat::now_ms();
+    const Said expected[] = {{1, l::kArrived, 4500},     {3, l::kWhichMission, 4500}, {1, l::kBoth, 4500},
+                             {3, l::kUnderstood, 3500},  {1, l::kCareful, 3500},      {3, l::kYesSir, 3 * 1800 + 3500},
+                             {1, l::kStayClose, 3500}};
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE("line " + std::to_string(k + 1));
+        EXPECT_EQ(lines[k].who, expected[k].who);
+        EXPECT_EQ(lines[k].words, expected[k].words);
+        const double next = k + 1 < lines.size() ? lines[k + 1].at : handed_over;
+        EXPECT_NEAR(next - lines[k].at, expected[k].at, 70);
+    }
+    EXPECT_FALSE(s.enemy_text[1]);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6);
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+    }
+    EXPECT_TRUE(s.enemy_movement_randomizer[1]);
+    EXPECT_FALSE(s.enemy_group_separated);
+}
+
+TEST_F(Level16Wave1Test, ASkipAtEachPhaseGivesTheEndState) {
+    const auto& s = gs();
+    const std::function<bool()> phases[] = {
+        [&] { return s.skip_button && s.skip_button->alpha >= 1; },
+        [&] { return bool(s.enemy_text[3]); },
+        [&] { return s.enemy[2] && s.enemy[2]->sequence() == "up"; },
+        [&] { return said(1) == l::kStayClose; },
+    };
+    int phase = 0;
+    for (const auto& reached : phases) {
+        SCOPED_TRACE("phase " + std::to_string(++phase));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(1);
+        ASSERT_TRUE(run_until(reached, 90000));
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+        EXPECT_TRUE(released());
+        const double x[] = {layout::W / 1.9, layout::W / 2.05, layout::W / 2.2};
+        const int facing[] = {-1, -1, +1};
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_FALSE(gs().enemy_text[i]) << i;
+            EXPECT_FALSE(plat::timer_pending(gs().enemy_timer[i])) << i;
+            EXPECT_DOUBLE_EQ(gs().enemy[i]->x, x[i - 1]) << i;
+            EXPECT_EQ(gs().enemy[i]->xscale, facing[i - 1]) << i;
+            EXPECT_NEAR(gs().enemy[i]->y, kGround, 1e-6) << i;
+            EXPECT_EQ(gs().enemy_room_pos[i], 3) << i;
+        }
+        hold_group(3);
+        for (int f = 0; f < 30 * 12; ++f) {
+            plat::step_frame();
+            for (int i = 1; i <= 3; ++i) ASSERT_FALSE(gs().enemy_text[i]) << "a line after the skip";
+            ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
+        }
+    }
+}
+
+// Who speaks and when the trap shows, works and is shot at, counted from
+// the arrival that starts the reaction: by who is left, the kind of trap
+// and whether the wave has met one before.
+TEST_F(Level16Wave1Test, TheTrapReactionByWhoIsLeftAndTheKindOfTrap) {
+    struct Case {
+        std::vector<int> alive;
+        bool harvest, later;
+        int speaker;  // 0: nobody speaks
+        const char* words;
+        double trap, room, attack;  // -1: never
+    };
+    const Case cases[] = {
+        // One left: never a word; the harvest struck at once or a second on.
+        {{1}, false, false, 0, nullptr, 1000, 2000, 2000},
+        {{3}, false, true, 0, nullptr, 1000, 2000, 2000},
+        {{1}, true, false, 0, nullptr, -1, -1, 0},
+        {{1}, true, true, 0, nullptr, -1, -1, 1000},
+        {{2}, true, false, 0, nullptr, -1, -1, 0},
+        {{2}, true, true, 0, nullptr, -1, -1, 0},
+        {{3}, true, false, 0, nullptr, -1, -1, 1000},
+        {{3}, true, true, 0, nullptr, -1, -1, 0},
+        // Two left: the door opener speaks, the partner at a first harvest.
+        {{1, 2}, false, false, 1, l::kPairFirst, 3500, 4500, 4500},
+        {{1, 3}, false, true, 1, l::kPairLater, 4500, 5500, 5500},
+        {{2, 3}, false, false, 2, l::kPairFirst, 3500, 4500, 4500},
+        {{1, 2}, true, false, 2, l::kPairHarvest, -1, -1, 3500},
+        {{2, 3}, true, false, 3, l::kPairHarvest, -1, -1, 3500},
+        {{2, 3}, true, true, 2, l::kPairHarvestLater, -1, -1, 4500},
+        // All three: visitor 2 steps in 20 units before the room works.
+        {{1, 2, 3}, false, false, 1, l::kTrioFirst, 3500, 4900, 4900},
+        {{1, 2, 3}, false, true, 1, l::kTrioLater, 4500, 5900, 5900},
+        {{1, 2, 3}, true, false, 2, l::kTrioHarvest, -1, 3900, 3900},
+        {{1, 2, 3}, true, true, 1, l::kTrioHarvestLater, -1, 5900, 5900},
+    };
+    for (const Case& c : cases) {
+        std::string alive;
+        for (int i : c.alive) alive += std::to_string(i);
+        SCOPED_TRACE("alive " + alive + (c.harvest ? " harvest" : " trap") + (c.later ? " later" : " first"));
+        TearDown();
+        SetUp();
+        in_room_with(8, c.alive);
+        build_trap(8, 8, c.harvest ? "blood_harvest" : "gear_of_death");
+        auto& s = gs();
+        if (c.later) (c.harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
+        record_calls();
+        int speaker = 0;
+        std::string words;
+        ASSERT_TRUE(run_until([&] {
+            for (int i : c.alive)
+                if (!speaker && !said(i).empty()) {
+                    speaker = i;
+                    words = said(i);
+                }
+            return call_time("attack") >= 0;
+        }, 30000));
+        const double t0 = call_time("approach.arrived");
+        ASSERT_GE(t0, 0);
+        const auto from = [&](const char* name) {
+            const double t = call_time(name);
+            return t < 0 ? -1 : t - t0;
+        };
+        EXPECT_EQ(speaker, c.speaker);
+        EXPECT_EQ(words, c.words ? c.words : "");
+        EXPECT_NEAR(from(kDoor), 0, 40);
+        EXPECT_EQ(call_count(kDoor), 1);
+        EXPECT_NEAR(from(kTrap), c.trap, 60);
+        EXPECT_NEAR(from(kRoom), c.room, 60);
+        EXPECT_NEAR(from("attack"), c.attack, 60);
+        for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+        if (c.harvest) {
+            EXPECT_TRUE(s.trap_triggered[10]);
+        }
+        run_ms(200);
+        for (int i : c.alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+    }
+}
+
+// A comrade who dies before the walks start is out of the reaction: the
+// one left walks up alone, the trap shows and works, and it shoots.
+TEST_F(Level16Wave1Test, ADeathBeforeTheWalksLeavesTheOthersToFightOn) {
+    struct Case {
+        std::vector<int> alive, dies;
+    };
+    const Case cases[] = {{{1, 2}, {1}}, {{2, 3}, {3}}, {{1, 2, 3}, {2}}, {{1, 2, 3}, {1, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("alive " + std::to_string(c.alive.size()) + ", then " + std::to_string(c.dies.size()) + " fall");
+        TearDown();
+        SetUp();
+        in_room_with(8, c.alive);
+        build_trap(8, 8, "gear_of_death");
+        record_calls();
+        auto& s = gs();
+        ASSERT_TRUE(run_until([&] { return s.enemy_status[c.alive[0]] == "Attrctd"; }, 3000));
+        kill(c.dies);
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 30000)) << wave_stand();
+        EXPECT_GE(call_time(kRoom), 0);
+        run_ms(300);
+        EXPECT_TRUE(s.trap_heart[8]);
+        for (int i : c.alive)
+            if (std::find(c.dies.begin(), c.dies.end(), i) == c.dies.end()) {
+                EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+            }
+    }
+}
+
+// The conclusions' rows: who lives, and whether a fallen comrade lies in
+// the survivors' room.
+TEST_F(Level16Wave1Test, TheTrapConclusionsRows) {
+    auto& s = gs();
+    // All three: the first time an exchange of two (visitor 1 wrapped),
+    // released after 7000 ms; later one line, 3500 ms.
+    in_room_with(5, {1, 2, 3});
+    WaveHandlers h = handlers(1);
+    for (int i = 1; i <= 3; ++i) s.enemy_status[i] = "Attrctd";
+    h.trap_conclusion();
+    EXPECT_EQ(said(1), l::kWeaponWorks);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
+    run_ms(3550);
+    EXPECT_EQ(said(2), l::kMoveOn);
+    run_ms(3400);
+    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    run_ms(100);
+    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_TRUE(s.trap_destroyed[1]);
+    hold_group(3);
+    h.trap_conclusion();
+    EXPECT_EQ(said(1), l::kFineWeapon);
+    run_ms(3550);
+    EXPECT_FALSE(s.enemy_text[1]);
+
+    // Visitors 1 and 2 with 3 fallen in their room: no word, walked on at
+    // once, facing by the room (or 3's), and 3's room cleared.
+    struct Couple {
+        int room, facing;
+    };
+    int two_way = 0;
+    for (int r = 2; r <= 9 && !two_way; ++r)
+        if (EnemyMovement::way_on(r, +1) != EnemyMovement::way_on(r, -1)) two_way = r;
+    ASSERT_NE(two_way, 0);
+    for (const Couple& c : {Couple{10, +1}, Couple{15, -1}, Couple{two_way, 0}}) {
+        SCOPED_TRACE("room " + std::to_string(c.room));
+        TearDown();
+        SetUp();
+        in_room_with(c.room, {1, 2});
+        s.enemy[3]->xscale = c.facing ? -c.facing : +1;
+        const int expected = c.facing ? c.facing : +1;
+        handlers(1).trap_conclusion();
+        EXPECT_FALSE(s.enemy_text[1]);
+        EXPECT_FALSE(s.enemy_text[2]);
+        EXPECT_EQ(s.enemy_status[1], "Calm");
+        EXPECT_EQ(s.enemy_status[2], "Calm");
+        EXPECT_FALSE(s.enemy_room_pos[3]);
+        EXPECT_EQ(s.enemy[1]->xscale, expected);
+        EXPECT_EQ(s.enemy[2]->xscale, expected);
+        EXPECT_TRUE(s.enemy_action_parallel[1]);
+    }
+
+    // One left beside the others' bodies: silent, on at once, rooms cleared.
+    TearDown();
+    SetUp();
+    in_room_with(5, {2});
+    handlers(1).trap_conclusion();
+    EXPECT_FALSE(s.enemy_text[2]);
+    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_FALSE(s.enemy_room_pos[1]);
+    EXPECT_FALSE(s.enemy_room_pos[3]);
+}
+
+TEST_F(Level16Wave1Test, TheAmuletAndMonsterConclusionsRows) {
+    auto& s = gs();
+    // Visitors 1 and 3 with 2 fallen beside them: 1 laments, its timer in
+    // 3's slot; then both "Calm" and 2's room cleared.
+    in_room_with(5, {1, 3});
+    s.enemy_status[1] = s.enemy_status[3] = "Attrctd";
+    handlers(1).amulet_conclusion();
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
+    EXPECT_NE(said(1).find(s.enemy_name[2].value_or("?")), std::string::npos);
+    EXPECT_TRUE(plat::timer_pending(s.enemy_timer[3]));
+    run_ms(3450);
+    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    run_ms(100);
+    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_FALSE(s.enemy_room_pos[2]);
+
+    // The monster: all three, visitor 1 walks up to 2 and boasts 2000 ms;
+    // the lone survivor curses 2000 ms.
+    TearDown();
+    SetUp();
+    in_room_with(5, {1, 2, 3});
+    monster_beside(1);
+    scenario()->monster_battle(1, 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    EXPECT_EQ(said(2), l::kCries[1]);
+    run_ms(1450);
+    EXPECT_FALSE(s.monster_exclamation_mark);
+    handlers(1).monster_battle_conclusion();
+    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kPistolWon; }, 5000));
+    run_ms(1950);
+    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    run_ms(100);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+
+    TearDown();
+    SetUp();
+    in_room_with(10, {3});
+    s.enemy_status[3] = "Panic";
+    s.enemy[3]->xscale = -1;
+    handlers(1).monster_battle_conclusion();
+    EXPECT_EQ(said(3), l::kLoneCurse);
+    run_ms(2050);
+    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy[3]->xscale, +1);
+}
+
+// Each pistol's shot takes its soldier's attack off the heart and off the
+// amulet: with three shooting together every volley takes all three.
+TEST_F(Level16Wave1Test, ThreePistolsWearDownTheHeartAndTheAmulet) {
+    auto& s = gs();
+    const double volley = 180 + 200 + 190;
+    in_room_with(8, {1, 2, 3});
+    build_trap(8, 8, "gear_of_death");
+    ASSERT_TRUE(run_until([&] { return bool(s.trap_heart[8]) && s.enemy[3]->sequence() == "attack"; }, 30000));
+    s.trap_currentHP[8] = 100000.0;
+    const double hp = 100000;
+    ASSERT_TRUE(run_until([&] { return s.trap_currentHP[8].value_or(0) < hp; }, 5000));
+    run_ms(100);
+    const double taken = hp - s.trap_currentHP[8].value_or(0);
+    EXPECT_NEAR(std::fmod(taken, volley), 0, 1e-6) << taken;
+
+    // The amulet: placed before the wave, met in its room.
+    TearDown();
+    SetUp();
+    enter_and_place_amulets(8, 12, 13);
+    s.wave_number = 0;
+    start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }));
+    plat::step_frame();
+    put_group_in(8, 3);
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack" && s.enemy[3]->sequence() == "attack"; },
+                          30000));
+    // A tough amulet, shot at for three seconds; then the last shots land.
+    amulet_healthbar(1).health = 100000.0;
+    run_ms(3000);
+    for (int i = 1; i <= 3; ++i) show_sequence(s.enemy[i], "standby");
+    run_ms(2000);
+    const int worn = static_cast<int>(std::lround(100000 - amulet_healthbar(1).health.value_or(0)));
+    // Every soldier's shots land: the wear is a sum of each one's attack,
+    // each at least once.
+    bool each = false;
+    for (int a = 1; a * 180 <= worn && !each; ++a)
+        for (int b = 1; a * 180 + b * 200 <= worn && !each; ++b)
+            each = (worn - a * 180 - b * 200) > 0 && (worn - a * 180 - b * 200) % 190 == 0;
+    EXPECT_TRUE(each) << worn;
+}
+
+}  // namespace
+}  // namespace castle::testing
