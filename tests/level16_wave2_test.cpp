@@ -1,0 +1,276 @@
+// Level 16's wave 2: a priest and a demon hunter in each of two groups, all
+// four casting. The set-up and intro; the trap reactions apart and joined
+// (who speaks, when the trap shows and when its room works); group 2's
+// mourner waiting for a group 1 that is then wiped; the groups kept apart
+// while the monster fights either; the joined group's counting conclusion.
+#include "levels/level_16/level_16_lines.h"
+#include "support/castle_layout.h"
+#include "tests/support/level16_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_16_lines::w2;
+const auto& kLines = l::kSplit;
+constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
+constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+
+class Level16Wave2Test : public Level16Test {
+protected:
+    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
+    void release_wave_2() {
+        release_by_skip(2);
+        plat::step_frame();
+        hold_group(4);
+    }
+    // The groups meet in room 7 and talk; then held, one group of four.
+    void joined() {
+        release_wave_2();
+        put_in(7, {1, 2}, 1);
+        put_in(7, {3, 4}, 2);
+        plat::step_frame();
+        ASSERT_FALSE(gs().enemy_group_separated);
+        ASSERT_TRUE(run_until([] { return has_status(3, "Calm") && has_status(4, "Calm"); }, 30000));
+        hold_group(4);
+    }
+};
+
+TEST_F(Level16Wave2Test, TwoPriestsTwoHuntersTheirSheetsAndTheIntro) {
+    enter();
+    start_wave(2);
+    auto& s = gs();
+    struct Row {
+        const char* name;
+        const char* sheet;
+        int type, group;
+        double hp, atk, mp;
+        const char* spell;
+        double damage;
+    };
+    const Row rows[] = {{"priest", "priest/priest_type_a.png", 1, 1, 2500, 110, 100, "healing", 0.15},
+                        {"demon_hunter", "demon_hunter/demonhunter_type_a.png", 1, 1, 2400, 85, 240, "ice", 200},
+                        {"priest", "priest/priest_type_b.png", 2, 2, 2600, 95, 220, "healing", 0.15},
+                        {"demon_hunter", "demon_hunter/demonhunter_type_b.png", 2, 2, 2300, 130, 120, "fire", 135}};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE("visitor " + std::to_string(i));
+        const Row& r = rows[i - 1];
+        EXPECT_EQ(s.enemy_sprite_name[i], r.name);
+        EXPECT_NE(s.enemy[i]->sheet->path.find(r.sheet), std::string::npos);
+        EXPECT_EQ(s.enemy_sprite_type[i], r.type);
+        EXPECT_EQ(s.enemy_group_id[i], r.group);
+        EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
+        EXPECT_EQ(s.enemy_ATK[i], r.atk);
+        EXPECT_EQ(s.enemy_magicpointmax[i], r.mp);
+        EXPECT_EQ(s.enemy_skill_type[i], r.spell);
+        EXPECT_EQ(s.enemy_skill_damage[i], r.damage);
+        EXPECT_DOUBLE_EQ(s.enemy_gold[i].value_or(0), 280);
+        EXPECT_EQ(s.enemy_paralyzer_time[i], 3000);
+    }
+    EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+    EXPECT_EQ(s.enemy_group_door_opener[2], 3);
+    // Up one by one, then the priest's one word with the hunter turned to
+    // him; no room known until the groups set off, each its own way.
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kSplitUp; }, 60000));
+    EXPECT_EQ(facing(2), +1);
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    EXPECT_TRUE(plat::timer_pending(s.enemy_timer[1]));
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 4000));
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    const int way[] = {-1, -1, +1, +1};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(facing(i), way[i - 1]) << i;
+    EXPECT_NEAR(s.enemy[3]->x, s.enemy[4]->x, 60);
+    run_ms(2000);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1.0) << i;
+}
+
+// Apart, group 1's room works as its trap shows, group 2's a second later;
+// a lone hunter of group 1 keeps quiet at a first harvest, group 2's does
+// not. Joined, the first given member speaks and the room works after the
+// close-in.
+TEST_F(Level16Wave2Test, TheTrapReactionsApartAndJoined) {
+    struct Case {
+        bool join;
+        std::vector<int> alive;  // of the group that meets the trap
+        int group;
+        bool harvest;
+        int speaker;
+        const char* words;
+        double room_after_trap;  // -1: no trap shown
+    };
+    const Case cases[] = {
+        {false, {1, 2}, 1, false, 1, kLines.pair_first[1], 0},
+        {false, {3, 4}, 2, false, 3, kLines.pair_first[2], 1000},
+        {false, {2}, 1, true, 0, nullptr, -1},
+        {false, {4}, 2, true, 4, kLines.lone_harvest[2], -1},
+        {true, {1, 2, 3, 4}, 1, false, 1, kLines.joined_trap, 1400},
+        {true, {2, 3, 4}, 1, false, 2, kLines.joined_trap, 1000},
+        {true, {3, 4}, 1, false, 3, kLines.joined_trap, 1000},
+        {true, {1, 2, 4}, 1, true, 1, kLines.joined_harvest, -1},
+        {true, {4}, 1, true, 4, kLines.joined_harvest_lone, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.join ? "joined" : "apart") + ", " + std::to_string(c.alive.size()) +
+                     " alive, group " + std::to_string(c.group) + (c.harvest ? ", harvest" : ", trap"));
+        TearDown();
+        SetUp();
+        if (c.join) joined();
+        else release_wave_2();
+        auto& s = gs();
+        const std::vector<int> group = c.join ? std::vector<int>{1, 2, 3, 4}
+                                              : c.group == 1 ? std::vector<int>{1, 2} : std::vector<int>{3, 4};
+        std::vector<int> fallen;
+        for (int i : group)
+            if (std::find(c.alive.begin(), c.alive.end(), i) == c.alive.end()) fallen.push_back(i);
+        kill(fallen);
+        run_ms(200);
+        put_in(8, group, c.group);
+        build_trap(8, 8, c.harvest ? "blood_harvest" : "gear_of_death");
+        record_calls();
+        int speaker = 0;
+        std::string words;
+        ASSERT_TRUE(run_until([&] {
+            for (int i : c.alive)
+                if (!speaker && !said(i).empty()) {
+                    speaker = i;
+                    words = said(i);
+                }
+            return call_time("attack") >= 0;
+        }, 30000)) << wave_stand();
+        EXPECT_EQ(speaker, c.speaker);
+        EXPECT_EQ(words, c.words ? c.words : "");
+        if (c.room_after_trap < 0) {
+            EXPECT_LT(call_time(kTrap), 0);
+        } else {
+            ASSERT_GE(call_time(kTrap), 0);
+            EXPECT_NEAR(call_time(kRoom) - call_time(kTrap), c.room_after_trap, 60);
+        }
+        run_ms(500);
+        for (int i : c.alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+        const auto& seen = c.group == 2 ? s.trap_triggered_group2 : s.trap_triggered;
+        EXPECT_EQ(bool(seen[10]), c.harvest);
+    }
+}
+
+// Group 2's survivor kneels by its partner and waits "Calm" while group 1
+// lives; group 1 wiped, it walks on. Its words tell which it was.
+TEST_F(Level16Wave2Test, GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped) {
+    struct Case {
+        int survivor, dead;
+        bool group1_lives;
+        const char* words;
+    };
+    const Case cases[] = {{3, 4, true, kLines.g2_lead_mourns_waiting},
+                          {4, 3, true, kLines.g2_follower_mourns_waiting},
+                          {3, 4, false, kLines.g2_lead_mourns_alone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.survivor) + (c.group1_lives ? " waits" : " alone"));
+        TearDown();
+        SetUp();
+        release_wave_2();
+        auto& s = gs();
+        put_in(12, {3, 4}, 2);
+        if (!c.group1_lives) kill({1, 2});
+        kill({c.dead});
+        run_ms(200);
+        s.enemy_status[c.survivor] = "Attrctd";
+        s.trap_conclusion[2] = true;
+        // "{2}": the one it mourns.
+        std::string words = c.words;
+        if (const size_t at = words.find("{2}"); at != std::string::npos)
+            words.replace(at, 3, s.enemy_name[c.dead].value_or("?"));
+        bool heard = false;
+        ASSERT_TRUE(run_until([&] {
+            heard = heard || said(c.survivor) == words;
+            return has_status(c.survivor, "Calm");
+        }, 15000));
+        EXPECT_TRUE(heard);
+        EXPECT_FALSE(s.enemy_room_pos[c.dead]);
+        if (!c.group1_lives) {
+            ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000));
+            continue;
+        }
+        run_ms(2000);
+        EXPECT_FALSE(walking(c.survivor)) << "it waits for the join";
+        kill({1, 2});
+        ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000)) << "group 1 is gone: it walks on";
+    }
+}
+
+// While the monster fights either group the groups do not join; once the
+// fight is over they do.
+TEST_F(Level16Wave2Test, NoJoinWhileTheMonsterFightsEitherGroup) {
+    for (int g : {1, 2}) {
+        SCOPED_TRACE("group " + std::to_string(g) + " fights");
+        TearDown();
+        SetUp();
+        release_wave_2();
+        auto& s = gs();
+        s.monster_battle_parallel[g] = true;
+        put_in(7, {1, 2}, 1);
+        put_in(7, {3, 4}, 2);
+        for (int f = 0; f < 30; ++f) plat::step_frame();
+        EXPECT_TRUE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_group_id[3], 2);
+        s.monster_battle_parallel[g] = false;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_group_separated);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+    }
+}
+
+// Joined, a trap's end counts the dead since the reaction began: the two
+// lowest survivors speak the first time, the lowest later; a lone survivor
+// curses; nobody lost, no word.
+TEST_F(Level16Wave2Test, TheJoinedTrapConclusionCountsTheDead) {
+    struct Case {
+        std::vector<int> dies;
+        bool first;
+        std::vector<std::pair<int, const char*>> lines;
+    };
+    const Case cases[] = {
+        {{1, 2}, true, {{4, kLines.joined_pair_first_2}, {3, kLines.joined_pair_first_1}}},
+        {{2}, false, {{1, kLines.joined_pair_later_1}}},
+        {{1, 2, 3}, true, {{4, kLines.joined_lone_first}}},
+        {{1, 3, 4}, false, {{2, kLines.joined_lone_later}}},
+        {{}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.dies) + (c.first ? " first" : " later"));
+        TearDown();
+        SetUp();
+        joined();
+        auto& s = gs();
+        s.trap_destroyed[1] = !c.first;
+        s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+        kill(c.dies);
+        run_ms(200);
+        for (int i = 1; i <= 4; ++i)
+            if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+        s.trap_conclusion[1] = true;
+        std::vector<std::pair<int, std::string>> heard;
+        ASSERT_TRUE(run_until([&] {
+            for (int i = 1; i <= 4; ++i) {
+                const std::string w = said(i);
+                if (!w.empty() && !is_dead(i) && (heard.empty() || heard.back().second != w)) heard.push_back({i, w});
+            }
+            for (int i = 1; i <= 4; ++i)
+                if (!is_dead(i) && !has_status(i, "Calm")) return false;
+            return true;
+        }, 15000));
+        ASSERT_EQ(heard.size(), c.lines.size());
+        for (size_t k = 0; k < heard.size(); ++k) {
+            EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
+            EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
+        }
+        EXPECT_TRUE(s.trap_destroyed[1]);
+        for (int i = 1; i <= 4; ++i) {
+            if (!is_dead(i)) {
+                EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
