@@ -157,6 +157,7 @@ void EnemyMovement::start_walk(const Walk& w) {
     // own facing and "standby" in the middle of this one.
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
+    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms};
 
     const route::Row& row = kRoute[w.row];
     const double target = route::target_x(w.n, w.row, w.k);
@@ -175,6 +176,7 @@ void EnemyMovement::start_walk(const Walk& w) {
 
 void EnemyMovement::arrive(const Walk& w) {
     GameState& s = gs();
+    pending_[w.e()] = {};
     const route::Row& row = kRoute[w.row];
     if (row.climb_to) {
         if (w.n == 1) {
@@ -394,6 +396,29 @@ void EnemyMovement::cancel_enemy_movement(int e) {
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);
     ++visitor_epoch_[e];
+}
+
+void EnemyMovement::member_fell(int e) {
+    if (e < 1 || e > 6) return;
+    GameState& s = gs();
+    const Pending p = pending_[e];
+    pending_[e] = {};
+    const bool on_its_way = plat::tween_running(s.enemy_transition[e]);
+    cancel_enemy_movement(e);
+    // A walk a handler has stopped is not the group's step any more.
+    if (!on_its_way || !p.hands_on || p.g < 1 || p.g > 2) return;
+    const size_t g = static_cast<size_t>(p.g);
+    if (group_epoch_[g] != p.group_epoch || s.enemy_action_parallel[g]) return;
+    // Nobody else's arrival ends this step: the others would stand at a
+    // stair door or on the way for ever.
+    ++group_epoch_[g];
+    for (int m : members_[g]) {
+        if (m == e) continue;
+        plat::cancel(s.enemy_transition[m]);
+        s.enemy_transition_started[m] = false;
+        drop_fade(m, true);
+    }
+    s.enemy_action_parallel[g] = true;
 }
 
 int EnemyMovement::way_on(int room, int leader_facing) {

@@ -37,6 +37,11 @@ public:
     // stair door (its alpha comes back) and a lone climb. Whatever of an
     // earlier step is still pending for it does nothing afterwards.
     void cancel_enemy_movement(int e);
+    // Visitor e has died: its movement stops as above; and if its walk was
+    // the one whose arrival hands the group on (the last walker, or the one
+    // who closes a climb), the group's step is over for the others too and
+    // the group takes its next step with whoever lives.
+    void member_fell(int e);
 
     // Gives a group back to the steps: every member turns the way its room
     // goes on (right in rooms 1 and 10, left in room 15, the leader's way
@@ -73,6 +78,14 @@ private:
     std::array<uint64_t, 3> group_epoch_{};
     // Per visitor (1..6).
     std::array<uint64_t, 7> visitor_epoch_{};
+    // Per visitor: the step its walk belongs to, and whether that walk's
+    // arrival hands the group on.
+    struct Pending {
+        int g = 0;
+        uint64_t group_epoch = 0;
+        bool hands_on = false;
+    };
+    std::array<Pending, 7> pending_{};
     std::array<Fade, 7> fades_{};
 };
 

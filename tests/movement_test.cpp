@@ -1276,6 +1276,50 @@ TEST_F(Movement, AFadeStillRunningAtTheClimbIsStopped) {
 
 // A member still walking to the door when the last one arrives goes up with
 // the group instead of walking on and fading out on the new floor.
+// The member whose arrival was to close a climb, or to end a step, used to
+// leave the others waiting at the stair door (or on the way) for ever when
+// it died before it got there. Its fall now ends the step; a member who was
+// not to close it, or whose walk a handler had stopped, changes nothing.
+TEST_F(Movement, AFallOnTheWayEndsTheStepOnlyForTheOneWhoWasToEndIt) {
+    struct Case {
+        const char* what;
+        int room;
+        int falls;
+        bool stopped_first;  // a handler had halted its walk already
+        bool raised;
+    };
+    const Case cases[] = {
+        {"the climb's closer", 5, 3, false, true},
+        {"a member ahead of it", 5, 1, false, false},
+        {"the last walker of a floor step", 24, 3, false, true},
+        {"a closer a handler had stopped", 5, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto m = c.room == 5 ? group(3, 5, +1, W / 1.16 - 200, -40) : group(3, 24, +1, W / 1.6, -15);
+        step(m);
+        plat::run_for_ms(c.room == 5 ? 2000 : 1500);
+        ASSERT_TRUE(plat::tween_running(gs().enemy_transition[c.falls]));
+        ASSERT_FALSE(gs().enemy_action_parallel[1]);
+        if (c.stopped_first) mv->cancel_enemy_movement(c.falls);
+        gs().enemy_status[c.falls] = "Dead";
+        mv->member_fell(c.falls);
+        EXPECT_EQ(bool(gs().enemy_action_parallel[1]), c.raised);
+        if (!c.raised) continue;
+        // The others take the next step from where they stand, at full sight.
+        for (int e : m) {
+            if (e == c.falls) continue;
+            EXPECT_FALSE(plat::tween_running(gs().enemy_transition[e])) << e;
+            EXPECT_EQ(sprite(e)->alpha, 1.0) << e;
+        }
+        if (c.room != 5) continue;
+        step({1, 2});
+        for (int f = 0; f < 30 * 20 && gs().enemy_group_current_room[1] != 6; ++f) plat::step_frame();
+        EXPECT_EQ(gs().enemy_group_current_room[1], 6);
+    }
+}
+
 TEST_F(Movement, AMemberStillOnItsWayToTheDoorIsCarriedUpAndStaysVisible) {
     auto m = group(2, 9, +1, W / 3.05 - 110);
     sprite(2)->x = W / 3.05 - 5;  // arrives at 1100 ms, the leader would at 2200 ms
