@@ -205,24 +205,12 @@ TEST_F(Level16Wave1Test, TheTrapReactionByWhoIsLeftAndTheKindOfTrap) {
         auto& s = gs();
         if (c.later) (c.harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
         record_calls();
-        int speaker = 0;
-        std::string words;
-        ASSERT_TRUE(run_until([&] {
-            for (int i : c.alive)
-                if (!speaker && !said(i).empty()) {
-                    speaker = i;
-                    words = said(i);
-                }
-            return call_time("attack") >= 0;
-        }, 30000));
-        const double t0 = call_time("approach.arrived");
-        ASSERT_GE(t0, 0);
-        const auto from = [&](const char* name) {
-            const double t = call_time(name);
-            return t < 0 ? -1 : t - t0;
-        };
-        EXPECT_EQ(speaker, c.speaker);
-        EXPECT_EQ(words, c.words ? c.words : "");
+        FirstWord first;
+        ASSERT_TRUE(first_word_until_attack(c.alive, first));
+        ASSERT_GE(call_time("approach.arrived"), 0);
+        const auto from = [&](const char* name) { return since_arrival(name); };
+        EXPECT_EQ(first.speaker, c.speaker);
+        EXPECT_EQ(first.words, c.words ? c.words : "");
         EXPECT_NEAR(from(kDoor), 0, 40);
         EXPECT_EQ(call_count(kDoor), 1);
         EXPECT_NEAR(from(kTrap), c.trap, 60);

@@ -127,18 +127,10 @@ TEST_F(Level16Wave2Test, TheTrapReactionsApartAndJoined) {
         put_in(8, group, c.group);
         build_trap(8, 8, c.harvest ? "blood_harvest" : "gear_of_death");
         record_calls();
-        int speaker = 0;
-        std::string words;
-        ASSERT_TRUE(run_until([&] {
-            for (int i : c.alive)
-                if (!speaker && !said(i).empty()) {
-                    speaker = i;
-                    words = said(i);
-                }
-            return call_time("attack") >= 0;
-        }, 30000)) << wave_stand();
-        EXPECT_EQ(speaker, c.speaker);
-        EXPECT_EQ(words, c.words ? c.words : "");
+        FirstWord first;
+        ASSERT_TRUE(first_word_until_attack(c.alive, first)) << wave_stand();
+        EXPECT_EQ(first.speaker, c.speaker);
+        EXPECT_EQ(first.words, c.words ? c.words : "");
         if (c.room_after_trap < 0) {
             EXPECT_LT(call_time(kTrap), 0);
         } else {
@@ -248,16 +240,7 @@ TEST_F(Level16Wave2Test, TheJoinedTrapConclusionCountsTheDead) {
         for (int i = 1; i <= 4; ++i)
             if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
         s.trap_conclusion[1] = true;
-        std::vector<std::pair<int, std::string>> heard;
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= 4; ++i) {
-                const std::string w = said(i);
-                if (!w.empty() && !is_dead(i) && (heard.empty() || heard.back().second != w)) heard.push_back({i, w});
-            }
-            for (int i = 1; i <= 4; ++i)
-                if (!is_dead(i) && !has_status(i, "Calm")) return false;
-            return true;
-        }, 15000));
+        const auto heard = lines_until(4, [] { return all_calm(4); });
         ASSERT_EQ(heard.size(), c.lines.size());
         for (size_t k = 0; k < heard.size(); ++k) {
             EXPECT_EQ(heard[k].first, c.lines[k].first) << k;

@@ -29,24 +29,6 @@ protected:
         run_ms(200);
         put_group_in(room, 4);
     }
-    // Everybody alive is "Calm" again.
-    static bool all_calm() {
-        for (int i = 1; i <= 4; ++i)
-            if (!is_dead(i) && !has_status(i, "Calm")) return false;
-        return true;
-    }
-    // The lines said until the group is handed back, speaker by speaker.
-    std::vector<std::pair<int, std::string>> lines_until_calm() {
-        std::vector<std::pair<int, std::string>> heard;
-        EXPECT_TRUE(run_until([&] {
-            for (int i = 1; i <= 4; ++i) {
-                const std::string w = said(i);
-                if (!w.empty() && !is_dead(i) && (heard.empty() || heard.back().second != w)) heard.push_back({i, w});
-            }
-            return all_calm();
-        }, 15000));
-        return heard;
-    }
 };
 
 TEST_F(Level16Wave4Test, TwoSoldiersAndTwoCowardlyPriestsInDifferentSheets) {
@@ -173,24 +155,12 @@ TEST_F(Level16Wave4Test, TheTrapReactionByHowManyLive) {
         auto& s = gs();
         if (c.later) (c.harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
         record_calls();
-        int speaker = 0;
-        std::string words;
-        ASSERT_TRUE(run_until([&] {
-            for (int i : c.alive)
-                if (!speaker && !said(i).empty()) {
-                    speaker = i;
-                    words = said(i);
-                }
-            return call_time("attack") >= 0;
-        }, 30000)) << wave_stand();
-        const double t0 = call_time("approach.arrived");
-        ASSERT_GE(t0, 0);
-        const auto from = [&](const char* name) {
-            const double t = call_time(name);
-            return t < 0 ? -1 : t - t0;
-        };
-        EXPECT_EQ(speaker, c.speaker);
-        EXPECT_EQ(words, c.words ? c.words : "");
+        FirstWord first;
+        ASSERT_TRUE(first_word_until_attack(c.alive, first)) << wave_stand();
+        ASSERT_GE(call_time("approach.arrived"), 0);
+        const auto from = [&](const char* name) { return since_arrival(name); };
+        EXPECT_EQ(first.speaker, c.speaker);
+        EXPECT_EQ(first.words, c.words ? c.words : "");
         EXPECT_EQ(s.pre_enemy_alive_in_group[1], static_cast<int>(c.alive.size()));
         EXPECT_NEAR(from(kTrap), c.trap, 60);
         EXPECT_NEAR(from(kRoom), c.room, 60);
@@ -271,7 +241,7 @@ TEST_F(Level16Wave4Test, TheCountingConclusions) {
             if (!is_dead(i)) s.enemy_status[i] = c.kind == monster ? "Panic" : "Attrctd";
         WaveHandlers h = handlers(4);
         (c.kind == trap ? h.trap_conclusion : c.kind == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
-        const auto heard = lines_until_calm();
+        const auto heard = lines_until(4, [] { return all_calm(4); });
         ASSERT_EQ(heard.size(), c.lines.size());
         for (size_t k = 0; k < heard.size(); ++k) {
             EXPECT_EQ(heard[k].first, c.lines[k].first) << k;

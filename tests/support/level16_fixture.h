@@ -3,6 +3,11 @@
 // few moves.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "levels/level_16/level_16_controller.h"
 #include "levels/level_16/level_16_handler_data.h"
 #include "levels/level_16/level_16_hookup.h"
@@ -23,6 +28,44 @@ protected:
         s.monster.sprite->x = s.enemy[i]->x + dx;
         s.monster.sprite->y = s.enemy[i]->y;
     }
+    // The first of `who` to speak until the reaction's first attack, and
+    // what it said; false if nobody attacks within the time.
+    struct FirstWord {
+        int speaker = 0;
+        std::string words;
+    };
+    bool first_word_until_attack(const std::vector<int>& who, FirstWord& out, double limit_ms = 30000) {
+        return run_until([&] {
+            for (int i : who)
+                if (!out.speaker && !said(i).empty()) out = {i, said(i)};
+            return call_time("attack") >= 0;
+        }, limit_ms);
+    }
+    // A call's time after the arrival that started the reaction; -1 if none.
+    double since_arrival(const char* name) const {
+        const double t0 = call_time("approach.arrived"), t = call_time(name);
+        return t < 0 || t0 < 0 ? -1 : t - t0;
+    }
+    // The lines the living of 1..n say, speaker by speaker, until `done`.
+    std::vector<std::pair<int, std::string>> lines_until(int n, const std::function<bool()>& done,
+                                                         double limit_ms = 15000) {
+        std::vector<std::pair<int, std::string>> heard;
+        EXPECT_TRUE(run_until([&] {
+            for (int i = 1; i <= n; ++i) {
+                const std::string w = said(i);
+                if (!w.empty() && !is_dead(i) && (heard.empty() || heard.back().second != w)) heard.push_back({i, w});
+            }
+            return done();
+        }, limit_ms));
+        return heard;
+    }
+    // Every living visitor of 1..n is "Calm".
+    static bool all_calm(int n) {
+        for (int i = 1; i <= n; ++i)
+            if (!is_dead(i) && !has_status(i, "Calm")) return false;
+        return true;
+    }
+
     // The wave's handlers as its controller calls them.
     WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
     SplitWaveHandlers split_handlers(int wave) { return scenario()->split_handlers(wave); }
