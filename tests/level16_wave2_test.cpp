@@ -255,5 +255,117 @@ TEST_F(Level16Wave2Test, TheJoinedTrapConclusionCountsTheDead) {
     }
 }
 
+// The reunion talks by group 2's fate: all four lines while both of group 2
+// live or one does (its survivor answering), one line when none does; then
+// the one group walks on, "Calm".
+TEST_F(Level16Wave2Test, TheJoinTalksByGroupTwosFate) {
+    struct Case {
+        std::vector<int> dead;
+        std::vector<std::pair<int, const char*>> lines;
+    };
+    const Case cases[] = {
+        {{}, {{1, kLines.join_all[0]}, {3, kLines.join_all[1]}, {1, kLines.join_all[2]}, {3, kLines.join_all[3]}}},
+        {{3}, {{1, kLines.join_some[0]}, {4, kLines.join_some[1]}, {1, kLines.join_some[2]}, {4, kLines.join_some[3]}}},
+        {{1, 3, 4}, {{2, kLines.join_none}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        release_wave_2();
+        kill(c.dead);
+        run_ms(200);
+        put_in(7, {1, 2}, 1);
+        put_in(7, {3, 4}, 2);
+        plat::step_frame();
+        ASSERT_FALSE(gs().enemy_group_separated);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(gs().enemy_group_id[i], 1) << i;
+        EXPECT_EQ(gs().enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
+        const auto heard = lines_until(4, [] { return all_calm(4) && !gs().enemy_text[1] && !gs().enemy_text[2]; }, 30000);
+        ASSERT_EQ(heard.size(), c.lines.size());
+        for (size_t k = 0; k < heard.size(); ++k) {
+            EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
+            EXPECT_EQ(heard[k].second, script::with_names(c.lines[k].second)) << k;
+        }
+    }
+}
+
+// A locked door stops the group's living and its lowest speaks; the crazed
+// visitor's battle sends group 1 at its door opener, visitor 1 dead or not.
+TEST_F(Level16Wave2Test, LockedDoorsAndTheCrazedVisitor) {
+    struct Door {
+        int group;
+        std::vector<int> dead;
+        int speaker;
+        const char* words;
+    };
+    for (const Door& d : {Door{1, {}, 1, kLines.g1_locked}, Door{2, {3}, 4, kLines.g2_locked}}) {
+        SCOPED_TRACE("group " + std::to_string(d.group));
+        TearDown();
+        SetUp();
+        release_wave_2();
+        kill(d.dead);
+        run_ms(200);
+        gs().locked_door_scenario[d.group] = true;
+        plat::step_frame();
+        EXPECT_FALSE(gs().locked_door_scenario[d.group]);
+        EXPECT_EQ(said(d.speaker), d.words);
+    }
+    for (bool first_dead : {false, true}) {
+        SCOPED_TRACE(first_dead ? "visitor 1 dead" : "both alive");
+        TearDown();
+        SetUp();
+        release_wave_2();
+        auto& s = gs();
+        if (first_dead) kill({1});
+        run_ms(200);
+        put_in(9, {1, 2}, 1);
+        put_in(9, {4}, 2);
+        s.enemy_status[4] = "Crazy";
+        s.crazy_enemy_group_current_room = 9;
+        plat::step_frame();
+        EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
+        const int opener = first_dead ? 2 : 1;
+        EXPECT_EQ(s.enemy_group_door_opener[1], opener);
+        EXPECT_EQ(s.enemy_status[opener], "Panic");
+        if (!first_dead) {
+            EXPECT_EQ(said(2), kLines.crazy_cries[1]);
+        }
+    }
+}
+
+// The joined group's fight ends by the fight's own record: a kill in an
+// earlier fight does not make a clean win fatal, as each fight starts it
+// afresh.
+TEST_F(Level16Wave2Test, TheJoinedMonsterConclusionGoesByThisFightsKills) {
+    struct Case {
+        bool killed;
+        std::vector<std::pair<int, const char*>> lines;
+    };
+    const Case cases[] = {{false, {{2, kLines.joined_monster_relief}}},
+                          {true, {{2, kLines.joined_monster_fallen_2}, {1, kLines.joined_monster_fallen_1}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.killed ? "a kill" : "a clean win");
+        TearDown();
+        SetUp();
+        joined();
+        auto& s = gs();
+        s.enemy_killed_by_monster = true;  // an earlier fight's
+        monster_beside(1);
+        scenario()->monster_battle(2, 0);
+        EXPECT_FALSE(s.enemy_killed_by_monster);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+        run_ms(1500);
+        s.enemy_killed_by_monster = c.killed;
+        s.enemy_monster_conclusion[1] = true;
+        const auto heard = lines_until(4, [] { return all_calm(4); });
+        ASSERT_EQ(heard.size(), c.lines.size());
+        for (size_t k = 0; k < heard.size(); ++k) {
+            EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
+            EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
