@@ -149,5 +149,46 @@ TEST_F(Level16PlaythroughTest, ThePriestsLostByGroupTwoAtTheLordAndOnlyOnce) {
     EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room);
 }
 
+// Leaving by the back key at each moment of a game over: nothing of the
+// screen outlives the level, and the next visit starts with none.
+TEST_F(Level16PlaythroughTest, LeavingDuringAGameOverLeavesNoScreenBehind) {
+    const char* moments[] = {"the 2000 ms wait", "the room's fall", "the picture's fade"};
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(moments[m]);
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        const auto screen = scenario()->game_over_screen;
+        s.game_over_parallel[1] = true;
+        plat::step_frame();
+        if (m >= 1) {
+            ASSERT_TRUE(run_until([&] { return bool(screen->gameover_room_sprite); }, 3000));
+        }
+        if (m >= 2) {
+            ASSERT_TRUE(run_until([&] { return bool(screen->gameover_image); }, 10000));
+        }
+        const Ref room = screen->gameover_room_sprite, picture = screen->gameover_image;
+        for (const Ref& o : {room, picture}) {
+            if (o) {
+                ASSERT_TRUE(o->parent()) << "shown before the exit";
+            }
+        }
+        leave_by_back_key();
+        run_ms(6000);
+        EXPECT_FALSE(screen->gameover_room_sprite);
+        EXPECT_FALSE(screen->gameover_image);
+        for (const Ref& o : {room, picture}) {
+            if (o) {
+                EXPECT_FALSE(o->parent()) << "still shown";
+            }
+        }
+        scenario()->remove_gameover_screen();  // again: harmless
+        enter();
+        EXPECT_FALSE(scenario()->game_over_screen->gameover_room_sprite);
+        EXPECT_FALSE(scenario()->game_over_screen->gameover_image);
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
