@@ -225,6 +225,48 @@ TEST_F(Level16Wave1Test, TheTrapReactionByWhoIsLeftAndTheKindOfTrap) {
     }
 }
 
+// At an amulet: the opener's order to fire, 4500 ms, only while no amulet
+// has fallen in the wave; the three's second steps in its last 20 units; a
+// lone soldier shoots at once, without a word.
+TEST_F(Level16Wave1Test, TheAmuletApproachByWhoIsLeft) {
+    struct Case {
+        std::vector<int> alive;
+        bool fallen_before;
+        int speaker;
+        double attack;  // after the arrival
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, false, 1, 4900}, {{1, 2, 3}, true, 0, 400}, {{1, 3}, false, 1, 4500},
+        {{2, 3}, false, 2, 4500},    {{2, 3}, true, 0, 0},      {{3}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.alive) + (c.fallen_before ? " later" : " first"));
+        TearDown();
+        SetUp();
+        in_room_with(8, c.alive);
+        auto& s = gs();
+        s.amulet_bounds_cleared[2] = c.fallen_before;
+        for (int i = 1; i <= 3; ++i) set_facing(i, -1);
+        const double x = s.enemy[1]->x;
+        record_calls();
+        handlers(1).amulet(x - 160, x - 120);
+        for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+        FirstWord first;
+        ASSERT_TRUE(first_word_until_attack(c.alive, first));
+        EXPECT_EQ(first.speaker, c.speaker);
+        if (c.speaker) {
+            EXPECT_EQ(first.words, l::kOpenFire);
+        }
+        EXPECT_NEAR(since_arrival("attack"), c.attack, 60);
+        // A far walker still on its way joins the shooting as it arrives.
+        EXPECT_TRUE(run_until([&] {
+            for (int i : c.alive)
+                if (s.enemy[i]->sequence() != "attack") return false;
+            return true;
+        }, 5000));
+    }
+}
+
 // A comrade who dies before the walks start is out of the reaction: the
 // one left walks up alone, the trap shows and works, and it shoots.
 TEST_F(Level16Wave1Test, ADeathBeforeTheWalksLeavesTheOthersToFightOn) {
