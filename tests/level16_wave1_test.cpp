@@ -406,6 +406,28 @@ TEST_F(Level16Wave1Test, TheAmuletAndMonsterConclusionsRows) {
     EXPECT_EQ(s.enemy[3]->xscale, +1);
 }
 
+// Two survivors whose comrade fell in another room match no row of their
+// own: every conclusion still hands them back, "Calm", walking on.
+TEST_F(Level16Wave1Test, SurvivorsWithNoRowOfTheirOwnWalkOnAllTheSame) {
+    enum Kind { trap, amulet, monster };
+    for (Kind k : {trap, amulet, monster}) {
+        SCOPED_TRACE(k == trap ? "trap" : k == amulet ? "amulet" : "monster");
+        TearDown();
+        SetUp();
+        in_room_with(5, {1, 3});
+        auto& s = gs();
+        s.enemy_room_pos[2] = 9;
+        for (int i : {1, 3}) s.enemy_status[i] = k == monster ? "Panic" : "Attrctd";
+        WaveHandlers h = handlers(1);
+        (k == trap ? h.trap_conclusion : k == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
+        ASSERT_TRUE(run_until([] { return all_calm(3); }, 10000)) << wave_stand();
+        EXPECT_TRUE(run_until([&] { return plat::tween_running(s.enemy_transition[1]) || s.enemy_action_parallel[1]; },
+                              3000))
+            << "handed back";
+        EXPECT_EQ(s.enemy_room_pos[2], 9);
+    }
+}
+
 // Each pistol's shot takes its soldier's attack off the heart and off the
 // amulet: with three shooting together every volley takes all three.
 TEST_F(Level16Wave1Test, ThreePistolsWearDownTheHeartAndTheAmulet) {

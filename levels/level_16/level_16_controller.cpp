@@ -39,6 +39,7 @@ WaveConfig Level16Controller::wave_config(int wave) {
 }
 
 std::optional<SplitWaveConfig> Level16Controller::split_config(int wave) {
+    // Wave 3, the troubled brother's two and one, comes with its own files.
     if (wave != 2) return std::nullopt;
     // The priests and demon hunters, two and two, all four casting.
     SplitWaveConfig s;
