@@ -84,6 +84,46 @@ TEST_F(Level16Wave2Test, TwoPriestsTwoHuntersTheirSheetsAndTheIntro) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1.0) << i;
 }
 
+TEST_F(Level16Wave2Test, ASkipAtEachPhaseGivesTheSameTwoGroups) {
+    const auto& s = gs();
+    const std::function<bool()> phases[] = {
+        [&] { return s.skip_button && s.skip_button->alpha >= 1; },
+        [&] { return s.enemy[2] && s.enemy[2]->sequence() == "up"; },
+        [&] { return s.enemy[4] && s.enemy[4]->sequence() == "walk" && s.enemy_healthbar[3]->alpha > 0; },
+        [&] { return said(1) == l::kSplitUp; },
+    };
+    int phase = 0;
+    for (const auto& reached : phases) {
+        SCOPED_TRACE("phase " + std::to_string(++phase));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(2);
+        ASSERT_TRUE(run_until(reached, 90000));
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+        EXPECT_TRUE(released());
+        EXPECT_TRUE(s.enemy_group_separated);
+        EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+        EXPECT_EQ(s.enemy_group_current_room[2], 3);
+        const double x[] = {layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2};
+        const int way[] = {-1, -1, +1, +1};
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[i - 1]) << i;
+            EXPECT_EQ(facing(i), way[i - 1]) << i;
+            EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+            EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1.0) << i;
+            EXPECT_FALSE(s.enemy_text[i]) << i;
+        }
+        hold_group(4);
+        for (int f = 0; f < 30 * 8; ++f) {
+            plat::step_frame();
+            ASSERT_FALSE(s.enemy_text[1]) << "a line after the skip";
+            ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
+        }
+    }
+}
+
 // Apart, group 1's room works as its trap shows, group 2's a second later;
 // a lone hunter of group 1 keeps quiet at a first harvest, group 2's does
 // not. Joined, the first given member speaks and the room works after the
