@@ -19,28 +19,20 @@ protected:
     struct Seen {
         bool joined = false;
     };
-    // The wave started, its intro skipped, the magic panel opened; then one
-    // frame after another until it ends, wrath cast twice a second while
-    // the magic window is open (once the groups have met, when asked).
+    // The wave played from its skipped intro to its end, wrath cast twice a
+    // second while the magic window is open (once the groups have met, when
+    // asked).
     Seen play_wave(bool cast, bool only_joined = false, double limit_ms = 900000) {
         Seen seen;
-        auto& s = gs();
-        start();
-        run_ms(1500);
-        tap_skip();
-        run_until([] { return !gs().screen_fader; });
-        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-        plat::step_frame();
         double next_cast = 0;
-        const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
-            plat::step_frame();
+        play_skipped(limit_ms, [&] {
+            const auto& s = gs();
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
             if (cast && (seen.joined || !only_joined) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(4);
             }
-        }
+        });
         return seen;
     }
     // The wave's result stands: nothing moves, speaks or is paid after it.
