@@ -1,9 +1,7 @@
 // Level 18 from wave to wave: nothing a wave leaves raised reaches the
 // next one's groups; each group wiped once apart, the wipe latch cleared at
-// the wave's end; the blades' steps by who lives; group 1 panics at a
-// crazed comrade once; two game overs close together lose the level once.
-#include <algorithm>
-
+// the wave's end; group 1 panics at a crazed comrade once; two game overs
+// close together lose the level once.
 #include "tests/support/level18_fixture.h"
 
 namespace castle::testing {
@@ -15,7 +13,6 @@ const auto& kW2 = level_18_lines::w2::kLines;
 class Level18FlowTest : public Level18Test {
 protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
     SplitWaveConfig& config() { return controller()->split_wave(2); }
 };
 
@@ -56,29 +53,6 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     }
     EXPECT_NE(s.game_state, "game_over");
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 2000)) << "released when the line ends";
-}
-
-// Apart, each pair walks as its living: a lone survivor by itself, under
-// its own group's id.
-TEST_F(Level18FlowTest, ThePairsWalkAsTheirLiving) {
-    const Who cases[] = {{}, {1}, {2}, {3}, {4}, {1, 4}, {3, 4}};
-    for (const Who& dead : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(2);
-        run_ms(1400);
-        kill(dead);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        plat::step_frame();
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "blade " << i;
-        for (int i = 1; i <= 4; ++i)
-            if (!contains(dead, i)) {
-                EXPECT_EQ(facing(i), i <= 2 ? -1 : +1) << "blade " << i;
-            }
-    }
 }
 
 // Each group is wiped once while apart, group 2 with its doors opened by

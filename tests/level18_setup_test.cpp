@@ -126,24 +126,39 @@ TEST_F(Level18SetupTest, ASkipAtEachPhaseGivesTheWavesEndState) {
     }
 }
 
-TEST_F(Level18SetupTest, TheRiflemenWalkAsManyAsTheyCountAliveLowestFirst) {
-    const Who cases[] = {{}, {2}, {1}, {1, 2}, {1, 2, 3}};
-    for (const Who& dead : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
+// The riflemen walk as many as they count alive, lowest first, under
+// visitor 1's group id; apart, each pair walks as its living, a lone
+// survivor by itself, group 1 to the left and group 2 to the right.
+TEST_F(Level18SetupTest, EachGroupWalksAsItsLiving) {
+    struct Case {
+        int wave;
+        Who dead;
+    };
+    const Case cases[] = {{1, {}},     {1, {2}},    {1, {1}},    {1, {1, 2}}, {1, {1, 2, 3}}, {2, {}},
+                          {2, {1}},    {2, {2}},    {2, {3}},    {2, {4}},    {2, {1, 4}},    {2, {3, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead: " + ::testing::PrintToString(c.dead));
         TearDown();
         SetUp();
         enter();
-        start_wave(1);
+        start_wave(c.wave);
         run_ms(1400);
-        kill(dead);
+        kill(c.dead);
         tap_skip();
         ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
         plat::step_frame();
         auto& s = gs();
-        EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(dead.size()));
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "rifleman " << i;
-        // Visitor 1's group id is the group's, whoever leads.
-        EXPECT_EQ(s.enemy_group_id[1], 1);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), !contains(c.dead, i)) << "visitor " << i;
+        if (c.wave == 1) {
+            EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
+            EXPECT_EQ(s.enemy_group_id[1], 1);
+            continue;
+        }
+        for (int i = 1; i <= 4; ++i) {
+            if (!contains(c.dead, i)) {
+                EXPECT_EQ(facing(i), i <= 2 ? -1 : +1) << "visitor " << i;
+            }
+        }
     }
 }
 
