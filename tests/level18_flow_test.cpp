@@ -12,7 +12,6 @@ const auto& kW2 = level_18_lines::w2::kLines;
 
 class Level18FlowTest : public Level18Test {
 protected:
-    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     SplitWaveConfig& config() { return controller()->split_wave(2); }
 };
 

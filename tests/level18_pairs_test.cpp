@@ -19,15 +19,6 @@ constexpr const char* kWork = "trap_creation_and_collision.create_trap_room";
 
 class Level18PairsTest : public Level18Test {
 protected:
-    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    static Who pair_of(int g) { return g == 1 ? Who{1, 2} : Who{3, 4}; }
-    // Wave 2 released by a skip, both groups held where the hand-over left
-    // them.
-    void release_wave_2() {
-        release_by_skip(2);
-        plat::step_frame();
-        hold_group(4);
-    }
     // Frames until `done`, noting whether any of the four spoke meanwhile.
     bool run_hearing(const std::function<bool()>& done, double limit_ms, bool& spoke) {
         return run_until(
@@ -72,7 +63,7 @@ TEST_F(Level18PairsTest, ThePairsTrapReactionsByGroupAndCase) {
                      (c.met_before ? " again" : " first"));
         TearDown();
         SetUp();
-        release_wave_2();
+        release_held(2);
         auto& s = gs();
         kill(c.dead);
         plat::step_frame();
@@ -144,17 +135,10 @@ TEST_F(Level18PairsTest, TrapConclusionsByWhoLivesAndWhere) {
                      (c.same_room ? " here" : " elsewhere"));
         TearDown();
         SetUp();
-        release_wave_2();
+        const int survivor = pair_after_episode(c.g, c.dead, c.same_room, "Attrctd");
         auto& s = gs();
-        put_in(12, pair_of(c.g), c.g);
-        if (c.dead) kill({c.dead});
-        plat::step_frame();
-        if (c.dead) s.enemy_room_pos[c.dead] = c.same_room ? 12 : 11;
-        for (int i : pair_of(c.g))
-            if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
         s.trap_conclusion[c.g] = true;
         plat::step_frame();
-        const int survivor = c.dead ? (pair_of(c.g)[0] == c.dead ? pair_of(c.g)[1] : pair_of(c.g)[0]) : 0;
         if (!c.line) {
             for (int i : pair_of(c.g)) {
                 if (!is_dead(i)) {
@@ -168,9 +152,7 @@ TEST_F(Level18PairsTest, TrapConclusionsByWhoLivesAndWhere) {
             }
             continue;
         }
-        // The mourned one's name stands for "{2}".
-        const std::string words = c.line, tail = words.substr(words.find('}') + 1);
-        ASSERT_TRUE(run_until([&] { return said(survivor).find(tail) != std::string::npos; }, 10000));
+        ASSERT_TRUE(run_until([&] { return says_line(survivor, c.line); }, 10000));
         const double from = plat::now_ms();
         EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
         ASSERT_TRUE(run_until([&] { return said(survivor).empty(); }, 6000));
@@ -190,7 +172,7 @@ TEST_F(Level18PairsTest, GroupTwosMournerIsLetGoWhenGroupOneDiesOut) {
         SCOPED_TRACE(group_1_first ? "group 1 dead before the kneel" : "group 1 dies while the mourner waits");
         TearDown();
         SetUp();
-        release_wave_2();
+        release_held(2);
         auto& s = gs();
         put_in(12, {3, 4}, 2);
         kill(group_1_first ? Who{1, 2, 4} : Who{4});
@@ -228,7 +210,7 @@ TEST_F(Level18PairsTest, AFallenTrapConcludesForTheGroupsStillFightingIt) {
         SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
         TearDown();
         SetUp();
-        release_wave_2();
+        release_held(2);
         auto& s = gs();
         put_in(3, {1, 2}, 1);
         put_in(3, {3, 4}, 2);
@@ -258,31 +240,34 @@ TEST_F(Level18PairsTest, AFallenTrapConcludesForTheGroupsStillFightingIt) {
 TEST_F(Level18PairsTest, TheJoinBySpeakerAndByWhoOfGroupTwoLives) {
     struct Case {
         Who dead;
-        const char* crazed;  // visitor 1's status, if other than living
-        int speaker;         // 0: no join
+        int crazed;   // a crazed visitor (0: none)
+        int speaker;  // 0: no join
         int counted;
         double talk_ms;
         const char* first;
     };
     const Case cases[] = {
-        {{}, nullptr, 1, 4, 7000, kW2.join_all[0]},
-        {{1}, nullptr, 2, 3, 7000, kW2.join_all[0]},
-        {{}, "Crazy", 2, 4, 7000, kW2.join_all[0]},
-        {{3}, nullptr, 1, 3, 7000, kW2.join_some[0]},
-        {{3, 4}, nullptr, 1, 2, 3500, kW2.join_none},
-        {{1, 2}, nullptr, 0, 0, 0, nullptr},
+        {{}, 0, 1, 4, 7000, kW2.join_all[0]},
+        {{1}, 0, 2, 3, 7000, kW2.join_all[0]},
+        {{}, 1, 2, 4, 7000, kW2.join_all[0]},
+        // A crazed blade of group 2 is counted with the joined group: it
+        // walks with them from now on.
+        {{}, 3, 1, 4, 7000, kW2.join_all[0]},
+        {{3}, 0, 1, 3, 7000, kW2.join_some[0]},
+        {{3, 4}, 0, 1, 2, 3500, kW2.join_none},
+        {{1, 2}, 0, 0, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.crazed ? " visitor 1 crazed" : ""));
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + " crazed " + std::to_string(c.crazed));
         TearDown();
         SetUp();
-        release_wave_2();
+        release_held(2);
         auto& s = gs();
         kill(c.dead);
         plat::step_frame();
         put_in(9, {1, 2}, 1);
         put_in(9, {3, 4}, 2);
-        if (c.crazed) s.enemy_status[1] = c.crazed;
+        if (c.crazed) s.enemy_status[c.crazed] = "Crazy";
         s.group_joinnable = true;
         plat::step_frame();
         if (!c.speaker) {
@@ -298,7 +283,7 @@ TEST_F(Level18PairsTest, TheJoinBySpeakerAndByWhoOfGroupTwoLives) {
         EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
         EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
         for (int i = 2; i <= 4; ++i) {
-            if (!is_dead(i)) {
+            if (!is_dead(i) && i != c.crazed) {
                 EXPECT_TRUE(has_status(i, "Calm")) << i;
             }
         }
@@ -306,6 +291,54 @@ TEST_F(Level18PairsTest, TheJoinBySpeakerAndByWhoOfGroupTwoLives) {
             if (is_dead(i)) {
                 EXPECT_FALSE(s.enemy_room_pos[i]) << i;
             }
+        }
+    }
+}
+
+// At an amulet a pair's lead calls out and both strike; a lone survivor
+// strikes without a word. Apart, the group's amulet conclusion waits for
+// its own blow (amulet_group_id) as well as the amulet's fall.
+TEST_F(Level18PairsTest, AtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow) {
+    for (int g : {1, 2}) {
+        for (bool lone : {false, true}) {
+            SCOPED_TRACE("group " + std::to_string(g) + (lone ? " lone" : " pair"));
+            TearDown();
+            SetUp();
+            release_held(2);
+            auto& s = gs();
+            const Who pair = pair_of(g);
+            if (lone) kill({pair[0]});
+            plat::step_frame();
+            hold_group(4);
+            // The lead fell elsewhere: nobody to mourn at the amulet.
+            if (lone) s.enemy_room_pos[pair[0]] = 11;
+            for (int i : pair) {
+                s.enemy[i]->x = 630 + i;
+                set_facing(i, -1);
+            }
+            controller()->split_wave(2).handlers.by_side[static_cast<size_t>(g)].amulet(600, 660);
+            for (int i : pair) {
+                if (!is_dead(i)) {
+                    EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+                }
+            }
+            const int last = pair[1];
+            ASSERT_TRUE(run_until([&] { return s.enemy[last]->sequence() == "attack" || !said(pair[0]).empty(); }, 8000));
+            if (!lone) {
+                EXPECT_EQ(said(pair[0]), kW2.amulet_pair[static_cast<size_t>(g)]);
+            }
+            ASSERT_TRUE(run_until([&] { return s.enemy[last]->sequence() == "attack"; }, 8000));
+            EXPECT_TRUE(said(last).empty());
+
+            s.amulet_conclusion[g] = true;
+            plat::step_frames(2);
+            EXPECT_TRUE(s.amulet_conclusion[g]) << "not without the group's blow";
+            EXPECT_EQ(s.enemy_status[last], "Attrctd");
+            s.amulet_group_id[g] = true;
+            plat::step_frame();
+            EXPECT_FALSE(s.amulet_conclusion[g]);
+            EXPECT_FALSE(s.amulet_group_id[g]);
+            EXPECT_EQ(s.enemy_status[last], "Calm");
         }
     }
 }

@@ -17,7 +17,6 @@ namespace l2 = level_18_lines::w2;
 
 class Level18SetupTest : public Level18Test {
 protected:
-    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
 };
 
