@@ -97,6 +97,26 @@ TEST_F(Level18PlaythroughTest, TheBladesKilledOnceTheyHaveMet) {
     won(2, gold, blood);
 }
 
+// The two waves that play, one after the other as the player meets them:
+// each won, the result's Continue leading to the next build phase; after
+// the second the build phase offers no start, as wave 3 has no code yet.
+TEST_F(Level18PlaythroughTest, WavesOneAndTwoWonInARow) {
+    auto& s = gs();
+    armed();
+    for (int wave : {1, 2}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        const double gold = s.gold, blood = s.magic_blood;
+        play_wave(true);
+        won(wave, gold, blood);
+        plat::inject_tap(W / 2, H / 2 + 140);  // Continue
+        plat::step_frames(3);
+        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        s.magic_blood = 999;
+    }
+    EXPECT_EQ(s.wave_number, 2);
+    EXPECT_FALSE(menu()->start_button);
+}
+
 TEST_F(Level18PlaythroughTest, TheRiflemenLeftAloneReachTheLord) {
     enter();
     auto& s = gs();

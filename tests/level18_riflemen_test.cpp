@@ -194,6 +194,51 @@ TEST_F(Level18RiflemenTest, TrapConclusionsByLossesAndTheFirstExchange) {
     }
 }
 
+// After an amulet: no losses, eased and on at once; the wave's first loss
+// at an amulet is the second speaker's (and counts as the first trap
+// exchange too), a later one the first speaker's, a lone survivor's its own.
+TEST_F(Level18RiflemenTest, AmuletConclusionsByLossesAndTheFirstLossAtAnAmulet) {
+    struct Case {
+        Who dead_during;
+        bool lost_before;  // an amulet has killed in this wave already
+        int speaker;       // 0: no line
+        const char* line;
+    };
+    const Case cases[] = {
+        {{}, false, 0, nullptr},
+        {{1}, false, 3, kW1.joined_amulet_pair_2},
+        {{1}, true, 2, kW1.joined_amulet_later},
+        {{1, 2, 3}, false, 4, kW1.joined_amulet_lone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead_during) + (c.lost_before ? " again" : " first"));
+        TearDown();
+        SetUp();
+        riflemen_with_dead({});
+        auto& s = gs();
+        put_in(7, {1, 2, 3, 4}, 1);
+        s.pre_enemy_alive_in_group[1] = 4;
+        kill(c.dead_during);
+        plat::step_frame();
+        s.killed_in_amulet = c.lost_before;
+        for (int i = 1; i <= 4; ++i)
+            if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+        s.amulet_conclusion[1] = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.amulet_conclusion[1]);
+        if (!c.speaker) {
+            for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_FALSE(s.trap_destroyed[1]);
+            continue;
+        }
+        EXPECT_EQ(said(c.speaker), c.line);
+        const bool first_loss = c.dead_during.size() < 3 && !c.lost_before;
+        ASSERT_TRUE(run_until([&] { return has_status(c.speaker, "Calm"); }, 5000));
+        EXPECT_EQ(s.trap_destroyed[1], first_loss);
+        EXPECT_EQ(s.killed_in_amulet, first_loss || c.lost_before);
+    }
+}
+
 // The monster's conclusion: the riflemen tell their losses by the count
 // kept when the fight began, the joined blades by the fight's own kill,
 // which each fight's start clears.
