@@ -1,7 +1,8 @@
 // Level 18 from wave to wave: nothing a wave leaves raised reaches the
-// next one's groups; each group wiped once apart, the wipe latch cleared at
-// the wave's end; group 1 panics at a crazed comrade once; two game overs
-// close together lose the level once.
+// next one's groups; the tap blockers cleared once a visit; no trap beyond
+// slot 15 met; each group wiped once apart, the wipe latch cleared at the
+// wave's end; group 1 panics at a crazed comrade once; two game overs close
+// together lose the level once.
 #include "tests/support/level18_fixture.h"
 
 namespace castle::testing {
@@ -52,6 +53,56 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     }
     EXPECT_NE(s.game_state, "game_over");
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 2000)) << "released when the line ends";
+}
+
+// The first attack of the visit clears the visitors' tap blockers; later
+// attacks, in the same wave or the next, leave them as they are.
+TEST_F(Level18FlowTest, TheTapBlockersAreClearedOnceAVisit) {
+    release_by_skip(1);
+    auto& s = gs();
+    plat::step_frame();
+    hold_group(4);
+    show_sequence(s.enemy[1], "attack");
+    s.enemy_tap_blocker.fill(true);
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_tap_blocker[1]);
+    kill({1, 2, 3, 4});
+    plat::step_frame();
+    ASSERT_EQ(s.game_state, "wave_result");
+    plat::inject_tap(W / 2, H / 2 + 140);  // Continue
+    plat::step_frames(3);
+    ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+    press_start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    hold_group(4);
+    show_sequence(s.enemy[3], "attack");
+    s.enemy_tap_blocker.fill(true);
+    plat::step_frame();
+    EXPECT_TRUE(s.enemy_tap_blocker[1]);
+    EXPECT_TRUE(controller()->magic_attack_latch());
+}
+
+// Trap slots 16 to 20 are out of both waves' reach.
+TEST_F(Level18FlowTest, TrapsBeyondSlotFifteenAreNotMet) {
+    struct Case {
+        int wave, room;
+        bool reached;
+    };
+    for (const Case c : {Case{1, 15, true}, Case{1, 16, false}, Case{2, 15, true}, Case{2, 17, false}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
+        TearDown();
+        SetUp();
+        release_by_skip(c.wave);
+        plat::step_frame();
+        hold_group(4);
+        put_in(c.room, {1, 2}, 1);
+        if (c.wave == 1) put_in(c.room, {3, 4}, 1);
+        build_trap(c.room, c.room, "gear_of_death");
+        plat::step_frame();
+        EXPECT_EQ(!has_status(1, "Calm"), c.reached);
+    }
 }
 
 // Each group is wiped once while apart, group 2 with its doors opened by
