@@ -125,6 +125,36 @@ TEST_F(Level18SetupTest, ASkipAtEachPhaseGivesTheWavesEndState) {
     }
 }
 
+// Played out, the intro ends as a skip does: the four up on the ground
+// floor in room 3, visitors 1 and 2 facing left and 3 and 4 right, the first
+// one's line for 3500 ms once the last is up, then the release.
+TEST_F(Level18SetupTest, TheIntroPlayedOutEndsWhereASkipWould) {
+    for (int wave : {1, 2}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(wave);
+        auto& s = gs();
+        const char* last_line = wave == 1 ? l1::kCoverMe : l2::kSplitUp;
+        ASSERT_TRUE(run_until([&] { return said(1) == last_line; }, 60000));
+        const double from = plat::now_ms();
+        EXPECT_EQ(s.enemy_group_separated, wave == 2);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        ASSERT_TRUE(run_until([&] { return said(1).empty(); }, 5000));
+        EXPECT_NEAR(plat::now_ms() - from, 3500, 40);
+        EXPECT_FALSE(s.skip_button);
+        EXPECT_EQ(s.enemy_movement_randomizer[1], wave == 1);
+        const std::array<double, 5> x = {0, layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2};
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_NEAR(s.enemy[i]->x, x[static_cast<size_t>(i)], 4) << i;
+            EXPECT_EQ(s.enemy[i]->xscale, i <= 2 ? -1 : +1) << i;
+            EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6) << i;
+        }
+        ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 1000));
+    }
+}
+
 // The riflemen walk as many as they count alive, lowest first, under
 // visitor 1's group id; apart, each pair walks as its living, a lone
 // survivor by itself, group 1 to the left and group 2 to the right.

@@ -43,7 +43,9 @@ WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& opt
     }
     w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
                 walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
-    w.final_lines = {line(1, says(last_line), {.slot = 1})};
+    // Once the line is over the first two face left, the others right: the
+    // way each pair leaves room 3 when they go apart.
+    w.final_lines = {line(1, says(last_line), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
     return w;
 }
 
