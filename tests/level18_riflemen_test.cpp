@@ -1,5 +1,6 @@
 // Level 18's four as one group (the riflemen of wave 1, the blades once
-// joined): their places, speaker and times at a trap by who lives, at an
+// joined): their places, speaker and times at a trap by who lives, at a
+// blood harvest, at an
 // amulet, the conclusions by losses and the wave's first exchange, and the
 // monster's conclusion told by the count or by the fight's own kill.
 #include <algorithm>
@@ -79,6 +80,49 @@ TEST_F(Level18RiflemenTest, AtAFirstTrapByWhoLives) {
             EXPECT_NEAR(s.enemy[i]->x, on_far ? edges.xMin : edges.xMax, 0.5) << i;
             EXPECT_EQ(facing(i), on_far ? +1 : -1) << i;
         }
+    }
+}
+
+// At a blood harvest the first sight is said (by the lowest for a group,
+// wrapped; by a lone survivor on one line), then the door shuts and they
+// strike, a group with its room working, a lone survivor without; later
+// harvests go at once and silently.
+TEST_F(Level18RiflemenTest, AtABloodHarvestByWhoLivesAndWhetherOneWasMet) {
+    struct Case {
+        Who dead;
+        bool met_before;
+        const char* line;
+        double door_ms;  // from the last arrival
+        int rooms_working;
+    };
+    const Case cases[] = {{{}, false, kW1.joined_harvest, 3500, 1},
+                          {{}, true, nullptr, 0, 1},
+                          {{1, 2}, false, kW1.joined_harvest, 3500, 1},
+                          {{1, 2, 4}, false, kW1.joined_harvest_lone, 3500, 0},
+                          {{1, 2, 4}, true, nullptr, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.met_before ? " again" : " first"));
+        TearDown();
+        SetUp();
+        riflemen_with_dead(c.dead);
+        auto& s = gs();
+        const Who alive = living_among(c.dead);
+        put_in(7, alive, 1);
+        for (int i : alive) set_facing(i, -1);
+        s.trap_triggered[10] = c.met_before;
+        record_calls();
+        build_trap(1, 7, "blood_harvest");
+        const std::string last = std::to_string(alive.back());
+        ASSERT_TRUE(run_until([&] { return call_count("approach.arrived(" + last) > 0; }, 15000));
+        const double arrived = plat::now_ms();
+        EXPECT_EQ(said(alive[0]), c.line ? c.line : "");
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 10000));
+        EXPECT_NEAR(call_time(kDoor) - arrived, c.door_ms, 40);
+        run_ms(1000);
+        EXPECT_EQ(call_count(kShow), 0);
+        EXPECT_EQ(call_count(kWork), c.rooms_working);
+        EXPECT_TRUE(s.trap_triggered[10]);
+        for (int i : alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
     }
 }
 

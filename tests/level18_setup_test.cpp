@@ -141,6 +141,10 @@ TEST_F(Level18SetupTest, TheIntroPlayedOutEndsWhereASkipWould) {
         const double from = plat::now_ms();
         EXPECT_EQ(s.enemy_group_separated, wave == 2);
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        // The taps already open the statistics.
+        tap(s.enemy[3]);
+        auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+        EXPECT_EQ(visitors->stat_panel_visitor(), 3);
         ASSERT_TRUE(run_until([&] { return said(1).empty(); }, 5000));
         EXPECT_NEAR(plat::now_ms() - from, 3500, 40);
         EXPECT_FALSE(s.skip_button);
