@@ -1,8 +1,8 @@
 // Level 18's four as one group (the riflemen of wave 1, the blades once
 // joined): their places, speaker and times at a trap by who lives, at a
-// blood harvest, at an
-// amulet, the conclusions by losses and the wave's first exchange, and the
-// monster's conclusion told by the count or by the fight's own kill.
+// blood harvest, at an amulet, the conclusions by losses and the wave's
+// first exchange, and the monster's conclusion told by the count or by the
+// fight's own kill.
 #include <algorithm>
 
 #include "tests/support/level18_fixture.h"
@@ -35,6 +35,14 @@ protected:
         kill(dead);
         plat::step_frame();
     }
+    // The same, the living standing in room 7 facing left; who they are.
+    Who riflemen_in_room_7(const Who& dead) {
+        riflemen_with_dead(dead);
+        const Who alive = living_among(dead);
+        put_in(7, alive, 1);
+        for (int i : alive) set_facing(i, -1);
+        return alive;
+    }
 };
 
 // Every living combination at a first trap, walking left: the far members
@@ -48,11 +56,8 @@ TEST_F(Level18RiflemenTest, AtAFirstTrapByWhoLives) {
         SCOPED_TRACE("dead " + ::testing::PrintToString(dead));
         TearDown();
         SetUp();
-        riflemen_with_dead(dead);
+        const Who alive = riflemen_in_room_7(dead);
         auto& s = gs();
-        const Who alive = living_among(dead);
-        put_in(7, alive, 1);
-        for (int i : alive) set_facing(i, -1);
         record_calls();
         build_trap(1, 7, "death_spike");
         const auto edges = s.trap[1].image->bounds();
@@ -104,11 +109,8 @@ TEST_F(Level18RiflemenTest, AtABloodHarvestByWhoLivesAndWhetherOneWasMet) {
         SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.met_before ? " again" : " first"));
         TearDown();
         SetUp();
-        riflemen_with_dead(c.dead);
+        const Who alive = riflemen_in_room_7(c.dead);
         auto& s = gs();
-        const Who alive = living_among(c.dead);
-        put_in(7, alive, 1);
-        for (int i : alive) set_facing(i, -1);
         s.trap_triggered[10] = c.met_before;
         record_calls();
         build_trap(1, 7, "blood_harvest");
@@ -140,14 +142,9 @@ TEST_F(Level18RiflemenTest, AtAnAmuletTheFourTakeTheirPlacesAndCallOutWhileTheAm
         SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.fallen ? " one fallen" : ""));
         TearDown();
         SetUp();
-        riflemen_with_dead(c.dead);
+        const Who alive = riflemen_in_room_7(c.dead);
         auto& s = gs();
-        const Who alive = living_among(c.dead);
-        put_in(7, alive, 1);
-        for (int i : alive) {
-            s.enemy[i]->x = 630 + i;
-            set_facing(i, -1);
-        }
+        for (int i : alive) s.enemy[i]->x = 630 + i;
         if (c.fallen) s.amulet_bounds_cleared[2] = true;
         record_calls();
         controller()->config(1).handlers.amulet(600, 660);
