@@ -228,9 +228,10 @@ TEST_F(Level18PairsTest, AFallenTrapConcludesForTheGroupsStillFightingIt) {
         // A concluded group is "Calm" again and walks on.
         std::array<bool, 3> seen{};
         for (int g = 1; g <= 2; ++g)
-            for (int i : pair_of(g)) seen[static_cast<size_t>(g)] = seen[static_cast<size_t>(g)] || has_status(i, "Calm");
+            for (int i : pair_of(g))
+                seen[static_cast<size_t>(g)] = seen[static_cast<size_t>(g)] || has_status(i, "Calm");
         EXPECT_FALSE(s.trap[1].image);
-        for (int g = 1; g <= 2; ++g) EXPECT_EQ(seen[static_cast<size_t>(g)], c.concluded[static_cast<size_t>(g)]) << "group " << g;
+        for (size_t g = 1; g <= 2; ++g) EXPECT_EQ(seen[g], c.concluded[g]) << "group " << g;
     }
 }
 
@@ -323,7 +324,8 @@ TEST_F(Level18PairsTest, AtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow) {
                 }
             }
             const int last = pair[1];
-            ASSERT_TRUE(run_until([&] { return s.enemy[last]->sequence() == "attack" || !said(pair[0]).empty(); }, 8000));
+            ASSERT_TRUE(
+                run_until([&] { return s.enemy[last]->sequence() == "attack" || !said(pair[0]).empty(); }, 8000));
             if (!lone) {
                 EXPECT_EQ(said(pair[0]), kW2.amulet_pair[static_cast<size_t>(g)]);
             }

@@ -26,7 +26,8 @@ TrapReactionSpec group_trap_reaction(int f, int s, int g, const SplitLines& w) {
         const Chain blow = wait(w.lone_harvest_wait[static_cast<size_t>(i)]);
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
-        lone[kFirstHarvest] = concat({i == s ? say(1, w.lone_harvest[gi]) : Chain{}, {door()}, blow, {strike(), harvest_seen()}});
+        const Chain first_sight = i == s ? say(1, w.lone_harvest[gi]) : Chain{};
+        lone[kFirstHarvest] = concat({first_sight, {door()}, blow, {strike(), harvest_seen()}});
         lone[kLaterHarvest] = concat({{door()}, blow, {strike()}});
     }
     auto& pair = r.by_count[2];
@@ -35,7 +36,8 @@ TrapReactionSpec group_trap_reaction(int f, int s, int g, const SplitLines& w) {
     const Chain first_word = w.pair_first[gi] ? say(1, w.pair_first[gi]) : Chain{pause()};
     pair[kFirstOrdinary] = g == 1 ? concat({{door()}, first_word, {reveal(), trap_room(), strike()}})
                                   : concat({{door()}, first_word, {reveal(), pause(), trap_room(), strike()}});
-    pair[kLaterOrdinary] = concat({{door(), pause()}, say(1, w.pair_later[gi]), {reveal(), pause(), trap_room(), strike()}});
+    pair[kLaterOrdinary] =
+        concat({{door(), pause()}, say(1, w.pair_later[gi]), {reveal(), pause(), trap_room(), strike()}});
     pair[kFirstHarvest] =
         concat({say(1, w.pair_harvest[gi]), {door()}, wait(w.pair_first_harvest_wait[gi]), {strike(), harvest_seen()}});
     pair[kLaterHarvest] = {door(), strike()};
@@ -67,7 +69,8 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     // Group 2's mourners speak as if group 1 were there to find, or not.
     if (two) {
         t.mourning[3].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting))};
-        t.mourning[4].lines_waiting = {line(1, said(w.g2_follower_mourns_waiting), w.follower_mourns_ms, 0, w.trap_mourning_wrap)};
+        t.mourning[4].lines_waiting = {
+            line(1, said(w.g2_follower_mourns_waiting), w.follower_mourns_ms, 0, w.trap_mourning_wrap)};
     }
 
     AmuletReactionSpec& a = d.amulet;

@@ -55,7 +55,8 @@ WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& opt
 
 void Level18Scenario::wave_1() {
     run_wave_setup(four_soldiers("wave_1", enemy_sheet_options_90, "army_ranged_lv2", "army/army_type_b_lv2.png", 'b',
-                                 "pistol", {{{3200, 210}, {3100, 200}, {3500, 220}, {3300, 240}}}, lines::w1::kCoverMe));
+                                 "pistol", {{{3200, 210}, {3100, 200}, {3500, 220}, {3300, 240}}},
+                                 lines::w1::kCoverMe));
 }
 
 // ---------------------------------------------------------------- wave 2: two pairs of blades
