@@ -280,6 +280,31 @@ TEST_F(Level18RiflemenTest, AmuletConclusionsByLossesAndTheFirstLossAtAnAmulet) 
     }
 }
 
+// The monster meets the riflemen: all of them panic and cry out, the
+// leader keeps what it was doing while the others gather at him, and the
+// group's count is kept for the conclusion.
+TEST_F(Level18RiflemenTest, TheMonstersMeetingPanicsTheFourTheLeaderKeepingHisStep) {
+    riflemen_with_dead({2});
+    auto& s = gs();
+    put_in(7, {1, 3, 4}, 1);
+    for (int i : {1, 3, 4}) show_sequence(s.enemy[i], "walk");
+    s.enemy[3]->x = s.enemy[1]->x - 60;
+    s.enemy[4]->x = s.enemy[1]->x + 60;
+    monster_beside(1);
+    scenario()->monster_battle(1, 0);
+    EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
+    for (int i : {1, 3, 4}) {
+        EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+        EXPECT_EQ(said(i), kW1.monster_cries[static_cast<size_t>(i - 1)]) << i;
+    }
+    EXPECT_EQ(s.enemy[1]->sequence(), "walk");
+    EXPECT_TRUE(s.monster_exclamation_mark);
+    run_ms(1500);
+    for (int i : {1, 3, 4}) EXPECT_TRUE(said(i).empty()) << i;
+    EXPECT_FALSE(s.monster_exclamation_mark);
+    for (int i : {3, 4}) EXPECT_LT(std::abs(s.enemy[i]->x - s.enemy[1]->x), 60) << i;
+}
+
 // The monster's conclusion: the riflemen tell their losses by the count
 // kept when the fight began, the joined blades by the fight's own kill,
 // which each fight's start clears.
