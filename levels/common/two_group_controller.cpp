@@ -287,10 +287,19 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
         l->update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
             // A wiped group keeps its room (for the join at its bodies), but
-            // a fallen trap goes to a group that is still there to end it.
-            if (s.enemy_group_current_room[1] == r && group_lives(config, 1)) l->trap_destroyed_function(i, 1);
-            else if (separated() && s.enemy_group_current_room[2] == r && group_lives(config, 2))
-                l->trap_destroyed_function(i, 2);
+            // a fallen trap goes to a group that is still there to end it;
+            // when both groups fight it, each gets its conclusion.
+            std::vector<int> there, fighting;
+            for (int g = 1; g <= (separated() ? 2 : 1); ++g) {
+                if (s.enemy_group_current_room[g] != r || !group_lives(config, g)) continue;
+                there.push_back(g);
+                if (!calm_among(separated() ? config.members[static_cast<size_t>(g)] : all)) fighting.push_back(g);
+            }
+            const std::vector<int>& to = fighting.empty() ? there : fighting;
+            if (!to.empty()) {
+                l->trap_destroyed_function(i, to[0]);
+                for (size_t k = 1; k < to.size(); ++k) s.trap_conclusion[to[k]] = true;
+            }
         }
     }
 }
@@ -383,6 +392,26 @@ SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>&
     s.join_speaker_not_crazy = true;
     s.join_waits_for_group1_fight = true;
     s.order = SplitOrder::monster_after_crazy_battle;
+    s.scenario_module = std::move(module);
+    return s;
+}
+
+SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
+                                     std::vector<int> casters) {
+    constexpr double W = layout::W;
+    SplitWaveConfig s;
+    s.wave = wave;
+    s.n = 4;
+    s.members = {{{}, {1, 2}, {3, 4}}};
+    s.last_words = last_words;
+    s.casters = std::move(casters);
+    s.crazy_polled = {3, 4};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
+    s.joined_movement = MovementRule::by_alive_count;
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    s.wipe_latch_resets = true;
+    s.join_speaker_not_crazy = true;
     s.scenario_module = std::move(module);
     return s;
 }

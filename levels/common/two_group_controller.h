@@ -79,6 +79,15 @@ struct SplitWaveConfig {
 // cleared with the window and the wipe latch kept for the level.
 SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>& last_words, std::string module);
 
+// A split wave of two and two (controller_split_2_2): groups 1-2 and 3-4,
+// group 2's crazed driven by the shared library, a crazed member never its
+// group's join speaker, the joined group walking as many as it counts over
+// the living slots, rooms and slots 1 to 15, the magic latch kept and the
+// wipe latch cleared at the wave's end; the skip's places W/1.9, W/2.05
+// (facing left) and W/2.2 for group 2 (right).
+SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
+                                     std::vector<int> casters = {});
+
 // A split wave of three and three (controller_split_3_3): groups 1-3 and
 // 4-6, group 2's crazed driven by the shared library, the joined group
 // walking as many as it counts over the living slots, a crazed member of

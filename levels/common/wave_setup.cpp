@@ -115,6 +115,11 @@ void run_wave_setup(const WaveSetupData& config) {
 
     s.scenario = config.scenario;
     s.enemy_number = n;
+    // Nothing an earlier wave raised is answered in this one: its groups
+    // neither walk nor conclude nor lose the level by it.
+    for (auto* f : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
+                    &s.amulet_group_id, &s.enemy_action_parallel})
+        f->fill(false);
     for (int i = 1; i <= n; ++i) {
         const VisitorData& v = config.visitors[static_cast<size_t>(i - 1)];
         s.enemy_healthpointmax[i] = v.healthpointmax;

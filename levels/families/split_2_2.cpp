@@ -8,26 +8,38 @@ namespace {
 
 constexpr double kWrap = 240;
 
+// A line of the wave, or nothing where the wave has none.
+Chain say(int who, const char* text, double ms = 3500, int slot = 0, double wrap = 0) {
+    if (!text) return {};
+    return {line(who, said(text), ms, slot, wrap)};
+}
+Chain wait(double ms) { return ms > 0 ? Chain{pause(ms)} : Chain{}; }
+
 // A lone member says nothing at an ordinary trap and goes by the later
 // trap's beats; at a first harvest only the follower speaks.
 TrapReactionSpec group_trap_reaction(int f, int s, int g, const SplitLines& w) {
     TrapReactionSpec r;
     r.approach = pair_approach(f, s, g);
+    const size_t gi = static_cast<size_t>(g);
     for (int i : {f, s}) {
         auto& lone = r.lone[static_cast<size_t>(i)];
+        const Chain blow = wait(w.lone_harvest_wait[static_cast<size_t>(i)]);
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
-        lone[kFirstHarvest] = i == s ? Chain{line(1, said(w.lone_harvest[static_cast<size_t>(g)])), door(), strike(), harvest_seen()}
-                                     : Chain{door(), strike(), harvest_seen()};
-        lone[kLaterHarvest] = {door(), strike()};
+        const Chain first_sight = i == s ? say(1, w.lone_harvest[gi]) : Chain{};
+        lone[kFirstHarvest] = concat({first_sight, {door()}, blow, {strike(), harvest_seen()}});
+        lone[kLaterHarvest] = concat({{door()}, blow, {strike()}});
     }
     auto& pair = r.by_count[2];
-    const size_t gi = static_cast<size_t>(g);
     // Group 1's room works as the trap shows; group 2's a second later.
-    pair[kFirstOrdinary] = g == 1 ? Chain{door(), line(1, said(w.pair_first[gi])), reveal(), trap_room(), strike()}
-                                  : Chain{door(), line(1, said(w.pair_first[gi])), reveal(), pause(), trap_room(), strike()};
-    pair[kLaterOrdinary] = {door(), pause(), line(1, said(w.pair_later[gi])), reveal(), pause(), trap_room(), strike()};
-    pair[kFirstHarvest] = {line(1, said(w.pair_harvest[gi])), door(), strike(), harvest_seen()};
+    // Without a line the trap shows a second after the door shuts.
+    const Chain first_word = w.pair_first[gi] ? say(1, w.pair_first[gi]) : Chain{pause()};
+    pair[kFirstOrdinary] = g == 1 ? concat({{door()}, first_word, {reveal(), trap_room(), strike()}})
+                                  : concat({{door()}, first_word, {reveal(), pause(), trap_room(), strike()}});
+    pair[kLaterOrdinary] =
+        concat({{door(), pause()}, say(1, w.pair_later[gi]), {reveal(), pause(), trap_room(), strike()}});
+    pair[kFirstHarvest] =
+        concat({say(1, w.pair_harvest[gi]), {door()}, wait(w.pair_first_harvest_wait[gi]), {strike(), harvest_seen()}});
     pair[kLaterHarvest] = {door(), strike()};
     return r;
 }
@@ -43,26 +55,28 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     t.pair = {f, s};
     t.group = g;
     t.waits_for_group1 = two;
-    t.first_talk = two ? Chain{line(1, said(w.g2_first_talk), 3500, 0, kWrap)} : Chain{line(2, said(w.g1_first_talk), 3500, 1)};
+    t.first_talk = two ? say(1, w.g2_first_talk, 3500, 0, kWrap) : say(2, w.g1_first_talk, 3500, 1);
     t.mourning[static_cast<size_t>(f)] = {.kneel = true,
                                           .stress_increase = true,
                                           .lines = {two ? line(1, said(w.g2_lead_mourns_alone))
-                                                        : line(1, said(w.g1_lead_mourns), 3500, 0, kWrap)},
+                                                        : line(1, said(w.g1_lead_mourns), 3500, 0, w.trap_mourning_wrap)},
                                           .facing = Resume::partner_unless_turn_room};
     t.mourning[static_cast<size_t>(s)] = {.kneel = true,
                                           .stress_increase = true,
-                                          .lines = {line(1, said(two ? w.g2_follower_mourns_alone : w.g1_follower_mourns), w.follower_mourns_ms, 0, kWrap)},
+                                          .lines = {line(1, said(two ? w.g2_follower_mourns_alone : w.g1_follower_mourns),
+                                                         w.follower_mourns_ms, 0, w.trap_mourning_wrap)},
                                           .facing = Resume::room};
     // Group 2's mourners speak as if group 1 were there to find, or not.
     if (two) {
         t.mourning[3].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting))};
-        t.mourning[4].lines_waiting = {line(1, said(w.g2_follower_mourns_waiting), w.follower_mourns_ms, 0, kWrap)};
+        t.mourning[4].lines_waiting = {
+            line(1, said(w.g2_follower_mourns_waiting), w.follower_mourns_ms, 0, w.trap_mourning_wrap)};
     }
 
     AmuletReactionSpec& a = d.amulet;
     a.approach = pair_approach(f, s, g);
-    a.lone[static_cast<size_t>(f)][kFirstAmulet] = {line(1, said(w.amulet_lead[gi]), 3500, 0, kWrap), attack()};
-    a.lone[static_cast<size_t>(s)][kFirstAmulet] = {line(1, said(w.amulet_follower[gi]), 3500, 0, kWrap), attack()};
+    a.lone[static_cast<size_t>(f)][kFirstAmulet] = concat({say(1, w.amulet_lead[gi], 3500, 0, kWrap), {attack()}});
+    a.lone[static_cast<size_t>(s)][kFirstAmulet] = concat({say(1, w.amulet_follower[gi], 3500, 0, kWrap), {attack()}});
     a.lone[static_cast<size_t>(f)][kLaterAmulet] = {attack()};
     a.lone[static_cast<size_t>(s)][kLaterAmulet] = {attack()};
     a.by_count[2][kFirstAmulet] = {line(1, said(w.amulet_pair[gi]), 3500, 0, kWrap), attack()};
@@ -88,7 +102,8 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     m.group = g;
     m.guard_group = 3 - g;
     for (int i : {f, s}) {
-        m.cry[static_cast<size_t>(i)] = said(w.monster_cries[static_cast<size_t>(i - 1)]);
+        const char* own = w.group_monster_cries[static_cast<size_t>(i - 1)];
+        m.cry[static_cast<size_t>(i)] = said(own ? own : w.monster_cries[static_cast<size_t>(i - 1)]);
         m.pose[static_cast<size_t>(i)] = "standby";
     }
 
@@ -99,7 +114,7 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     mc.calm_mourner = two && calm_mourner;
     mc.lone_stands = true;
     if (two) {
-        mc.pair_talk = {line(1, said(w.g2_monster_talk), 3500, 0, kWrap)};
+        mc.pair_talk = {line(1, said(w.g2_monster_talk), 3500, 0, w.g2_monster_talk_wrap)};
         mc.mourning[3] = {line(1, said(w.g2_lead_monster_mourns))};
         mc.mourning_waiting[3] = {line(1, said(w.g2_lead_monster_waiting), 3500, 0, kWrap)};
         mc.mourning[4] = {line(1, said(w.g2_follower_monster_mourns), w.g2_follower_monster_ms)};
@@ -107,7 +122,7 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     } else {
         mc.pair_talk = {line(1, said(w.g1_monster_talk), 3500, 0, kWrap)};
         mc.mourning[1] = {line(1, said(w.g1_lead_monster_mourns), 3500, 0, kWrap)};
-        mc.mourning[2] = {line(1, said(w.g1_follower_monster_mourns), 3500, 0, kWrap)};
+        mc.mourning[2] = {line(1, said(w.g1_follower_monster_mourns), w.g1_follower_monster_ms, 0, kWrap)};
     }
 
     GameOverSpec& go = d.game_over;
@@ -119,7 +134,9 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     return d;
 }
 
-CountingWaveData joined_wave(const SplitLines& w) {
+}  // namespace
+
+CountingWaveData four_as_one_wave(const SplitLines& w) {
     CountingWaveData d;
     TrapReactionSpec& r = d.trap_reaction;
     r.approach = as_one_approach({1, 2, 3, 4});
@@ -142,7 +159,7 @@ CountingWaveData joined_wave(const SplitLines& w) {
     }
 
     CountingTrapSpec& t = d.trap_conclusion;
-    t.pair_first = {line(2, said(w.joined_pair_first_2), 3500, 2), line(1, said(w.joined_pair_first_1), 3500, 1, kWrap)};
+    t.pair_first = concat({say(2, w.joined_pair_first_2, 3500, 2), say(1, w.joined_pair_first_1, 3500, 1, kWrap)});
     t.pair_later = w.joined_pair_later_2
                        ? Chain{line(1, said(w.joined_pair_later_1), 3500, 1), line(2, said(w.joined_pair_later_2), 3500, 2)}
                        : Chain{line(1, said(w.joined_pair_later_1), 3500, 1, kWrap)};
@@ -159,12 +176,13 @@ CountingWaveData joined_wave(const SplitLines& w) {
         chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
     for (int i = 1; i <= 4; ++i) {
-        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(w.joined_amulet), 3500, 0, kWrap), attack()};
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] =
+            w.joined_lone_amulet_silent ? Chain{attack()} : Chain{line(1, said(w.joined_amulet), 3500, 0, kWrap), attack()};
         a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     }
 
     CountingAmuletSpec& ac = d.amulet_conclusion;
-    ac.pair_first = {line(2, said(w.joined_amulet_pair_2), 3500, 2), line(1, said(w.joined_amulet_pair_1), 3500, 1, kWrap)};
+    ac.pair_first = concat({say(2, w.joined_amulet_pair_2, 3500, 2), say(1, w.joined_amulet_pair_1, 3500, 1, kWrap)});
     ac.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, kWrap)};
     ac.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, kWrap)};
 
@@ -179,10 +197,11 @@ CountingWaveData joined_wave(const SplitLines& w) {
     // Told by whether the monster killed.
     CountingMonsterSpec& mc = d.monster_conclusion;
     mc.by_monster_kill = true;
-    mc.died_pair = {line(2, said(w.joined_monster_fallen_2), 3500, 2), line(1, said(w.joined_monster_fallen_1), 3500, 1, kWrap)};
+    mc.died_pair = concat({say(2, w.joined_monster_fallen_2, 3500, 2), say(1, w.joined_monster_fallen_1, 3500, 1, kWrap)});
     mc.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, kWrap)};
     mc.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, kWrap)};
-    mc.none_lone = {line(1, said(w.joined_monster_relief), 3500, 1, kWrap)};
+    const char* relief_lone = w.joined_monster_relief_lone ? w.joined_monster_relief_lone : w.joined_monster_relief;
+    mc.none_lone = {line(1, said(relief_lone), 3500, 1, kWrap)};
 
     // The plain game over brings all four to the front, the fallen too.
     GameOverSpec& go = d.game_over;
@@ -192,11 +211,9 @@ CountingWaveData joined_wave(const SplitLines& w) {
     return d;
 }
 
-}  // namespace
-
 SplitWaveData split_2_2_wave(const SplitLines& w, bool calm_mourner) {
     SplitWaveData d;
-    d.joined = joined_wave(w);
+    d.joined = four_as_one_wave(w);
     d.groups[1] = group_wave(1, w, calm_mourner);
     d.groups[2] = group_wave(2, w, calm_mourner);
     d.locked_door[1] = {.members = {1, 2}, .line = said(w.g1_locked), .wrap = kWrap};
@@ -209,6 +226,7 @@ SplitWaveData split_2_2_wave(const SplitLines& w, bool calm_mourner) {
     // The speaker and group 2's first living by turns.
     auto talk = [](const std::array<const char*, 4>& words) {
         Chain c = {line(1, said(words[0]), 3500, 1), line(2, said(words[1]), 3500, 2, kWrap)};
+        if (!words[2]) return c;
         if (!words[3]) return concat({c, {line(1, said(words[2]), 4500, 1, kWrap)}});
         return concat({c, {line(1, said(words[2]), 3500, 1), line(2, said(words[3]), 3500, 2, kWrap)}});
     };

@@ -5,7 +5,9 @@
 // 2's mourners speak as group 1 lives or not, and wait for the join while
 // it does. In the chains role 1 is the lead (the lone survivor, the
 // group's first living member, the joined group's first living visitor);
-// "{r}" is role r's name (a mourner's {2}: the one it mourns).
+// "{r}" is role r's name (a mourner's {2}: the one it mourns). A line left
+// null is not said: the scene goes on without it (a first trap's line by a
+// second of waiting).
 #pragma once
 
 #include <array>
@@ -70,10 +72,29 @@ struct SplitLines {
     std::array<const char*, 4> game_over;
     // How long a follower mourns its lead at a trap.
     double follower_mourns_ms = 2000;
+    // The wrap of the trap mourners' lines.
+    double trap_mourning_wrap = 240;
+    // Waits before the blow at a harvest: a lone member's, by visitor (1 to
+    // 4), and a pair's at its group's first harvest, by group.
+    std::array<double, 5> lone_harvest_wait{};
+    std::array<double, 3> pair_first_harvest_wait{};
+    // The groups' own cries at the monster, by visitor (null: the joined
+    // group's cry of that visitor).
+    std::array<const char*, 4> group_monster_cries{};
+    double g1_follower_monster_ms = 3500;
+    double g2_monster_talk_wrap = 240;
+    // The joined group's lone survivor's word when the monster killed
+    // nobody (null: the group's).
+    const char* joined_monster_relief_lone = nullptr;
+    // A lone survivor of the joined group attacks an amulet without a word.
+    bool joined_lone_amulet_silent = false;
 };
 
 // The wave's data; with `calm_mourner` group 2's mourner of the monster
 // stands "Calm" while it waits for the join.
 SplitWaveData split_2_2_wave(const SplitLines& lines, bool calm_mourner);
+// The scenes of the four as one group (the joined group's), for a wave of
+// four that walks as one from the start.
+CountingWaveData four_as_one_wave(const SplitLines& lines);
 
 }  // namespace castle::family

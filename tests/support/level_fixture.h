@@ -277,6 +277,25 @@ protected:
         plat::step_frames(3);
     }
 
+    // The wave started, its intro skipped and the magic panel opened; then
+    // one frame after another while the level runs (at most `limit_ms`),
+    // `each` after every frame.
+    template <class F>
+    void play_skipped(double limit_ms, F each) {
+        auto& s = gs();
+        start();
+        run_ms(1500);
+        tap_skip();
+        run_until([] { return !gs().screen_fader; });
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        const double end = plat::now_ms() + limit_ms;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            each();
+        }
+    }
+
     // The start button, as the build phase shows it.
     void start() {
         tap(menu()->start_button);

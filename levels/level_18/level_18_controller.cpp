@@ -1,0 +1,35 @@
+#include "levels/level_18/level_18_controller.h"
+
+#include "levels/level_18/level_18_lines.h"
+#include "support/castle_layout.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = layout::W;
+namespace lines = level_18_lines;
+
+}  // namespace
+
+WaveConfig Level18Controller::wave_config(int wave) {
+    // The four riflemen: they walk as many as they count alive, keep to
+    // rooms and slots 1 to 15, and the magic latch, once set, stays set.
+    WaveConfig s;
+    s.wave = wave;
+    s.scenario_module = Level18Scenario::kModule;
+    s.n = 4;
+    s.last_words = last_words_of(lines::w1::kLines.last_words);
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
+    s.movement = MovementRule::by_alive_count;
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    return s;
+}
+
+std::optional<SplitWaveConfig> Level18Controller::split_config(int wave) {
+    if (wave != 2) return std::nullopt;
+    return controller_split_2_2(2, last_words_of(lines::w2::kLines.last_words), Level18Scenario::kModule);
+}
+
+}  // namespace castle

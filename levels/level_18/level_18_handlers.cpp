@@ -1,0 +1,37 @@
+// Level 18's answers to its waves' events: each wave's handlers are its
+// form's family with the wave's data.
+#include "levels/level_18/level_18_handler_data.h"
+#include "levels/level_18/level_18_scenario.h"
+#include "support/scenario_registry.h"
+
+namespace castle {
+
+using namespace family;
+
+WaveHandlers Level18Scenario::handlers(int wave) {
+    if (wave == 1) return handlers_single_4(level_18::wave_1(), game_over_screen);
+    return {};
+}
+
+SplitWaveHandlers Level18Scenario::split_handlers(int wave) {
+    if (wave == 2) return split_wave_handlers(level_18::wave_2(), game_over_screen);
+    return {};
+}
+
+void Level18Scenario::monster_battle(int wave, int group) {
+    if (wave == 1 && group == 0) monster_alarm(level_18::wave_1().monster_alarm);
+    if (wave == 2) split_monster_battle(level_18::wave_2(), group);
+}
+
+void Level18Scenario::remove_gameover_screen() {
+    if (game_over_screen) game_over_screen->remove();
+}
+
+void register_level_18_scenario() {
+    register_monster_battle(Level18Scenario::kModule, [](int wave, int group) {
+        if (!plat::module_loaded(Level18Scenario::kModule)) return;
+        plat::load_module<Level18Scenario>(Level18Scenario::kModule)->monster_battle(wave, group);
+    });
+}
+
+}  // namespace castle

@@ -1,0 +1,15 @@
+#include "levels/level_18/level_18_hookup.h"
+
+#include "levels/level_18/level_18_controller.h"
+#include "levels/level_18/level_18_scenario.h"
+#include "shell/level_hooks.h"
+
+namespace castle {
+
+void register_level_18() {
+    register_level_18_scenario();
+    // Waves 1 and 2 play; the later waves are still to come.
+    set_level_modules<Level18Scenario, Level18Controller>(18, 2);
+}
+
+}  // namespace castle

@@ -1,0 +1,131 @@
+// What level 18's soldiers say: every line of the level, by wave and event.
+// Lines without a wrap width carry their own line breaks. In the handlers'
+// lines "{k}" names role k of the scene (a mourner's {2}: the one it
+// mourns). A null line is not said.
+#pragma once
+
+#include <array>
+
+#include "levels/families/split_2_2.h"
+
+namespace castle::level_18_lines {
+
+using family::SplitLines;
+
+// ================================================================ wave 1: four riflemen
+
+namespace w1 {
+
+// Said once the four are up, before they set off.
+inline constexpr const char* kCoverMe = "Stay tight and cover me, men.";
+
+// The four walk as one group from the start: only the joined group's scenes
+// are played.
+inline constexpr SplitLines kLines = {
+    .last_words = {"Nngh...", "Medic! Get me out of here!", "It h-hurts... it hurts...", "Not here! I won't die here!"},
+    .joined_trap = "Figures. Nothing in this\nplace is ever easy.",
+    .joined_harvest = "What the hell? The walls are bleeding!",
+    .joined_harvest_lone = "This... this can't be real...",
+    .joined_pair_first_2 = "Damn it!",
+    .joined_pair_first_1 = nullptr,
+    .joined_pair_later_1 = "God damn this place!",
+    .joined_pair_later_2 = nullptr,
+    .joined_lone_first = "Curse you, you devil!",
+    .joined_lone_later = "Whoa!",
+    .joined_amulet = "There! Open fire on that thing!",
+    .joined_amulet_pair_2 = "No... this isn't happening...",
+    .joined_amulet_pair_1 = nullptr,
+    .joined_amulet_later = "Shit!",
+    .joined_amulet_lone = "Oh no... not me too...",
+    .monster_cries = {"What the hell is that, you ugly bastard?!", "Contact! It's a monster!", "Monster!",
+                      "Damn it all!"},
+    .joined_monster_fallen_2 = "No, no, no!",
+    .joined_monster_fallen_1 = nullptr,
+    .joined_monster_lone = "Get up, soldier! Damn you, get up!",
+    .joined_monster_relief = "What a disgusting creature.",
+    .game_over = {"Haah... it's over.", "Thank God, it's finally done.", "We can go home at last.",
+                  "Mission accomplished!"},
+    .joined_monster_relief_lone = "Bastard!",
+    .joined_lone_amulet_silent = true,
+};
+
+}  // namespace w1
+
+// ================================================================ wave 2: two pairs of blades
+
+namespace w2 {
+
+// Said once the four are up: the two pairs go their own ways.
+inline constexpr const char* kSplitUp = "We cover more ground in pairs. Split up!";
+
+inline constexpr SplitLines kLines = {
+    .last_words = {"H-help... somebody...", "This can't be...", "AAAAAAAH!", "Eeeeeek!"},
+    // Apart, the pairs go at traps without a word.
+    .lone_harvest = {nullptr, nullptr, nullptr},
+    .pair_first = {nullptr, nullptr, nullptr},
+    .pair_later = {nullptr, nullptr, nullptr},
+    .pair_harvest = {nullptr, nullptr, nullptr},
+    .joined_trap = "Damn it, another one!",
+    .joined_harvest = "Disgusting... the whole\nroom is soaked in blood!",
+    .joined_harvest_lone = "Oh God, what is this?!",
+    .g1_first_talk = nullptr,
+    .g1_lead_mourns = "{2}, please, open your eyes!",
+    .g1_follower_mourns = "{2}, please, open your eyes!",
+    .g2_first_talk = nullptr,
+    .g2_lead_mourns_waiting = "I'd better wait here\nfor the others...",
+    .g2_lead_mourns_alone = "No way...!",
+    .g2_follower_mourns_waiting = "I'd better wait here\nfor the others...",
+    .g2_follower_mourns_alone = "No way...!",
+    .joined_pair_first_2 = "Oh God, no!",
+    .joined_pair_first_1 = nullptr,
+    .joined_pair_later_1 = "No, no, no! Not again, not again!",
+    .joined_pair_later_2 = nullptr,
+    .joined_lone_first = "Damn you to hell!",
+    .joined_lone_later = "AAAAAH!",
+    .amulet_lead = {nullptr, nullptr, nullptr},
+    .amulet_follower = {nullptr, nullptr, nullptr},
+    .amulet_pair = {nullptr, "Hey, look at that!", "Heh, let's smash it!"},
+    .joined_amulet = "Quick, wreck that thing!",
+    .g1_amulet_mourns = "{2}, please, open your eyes!",
+    .g2_amulet_waiting = "I'd better wait here\nfor the others...",
+    .g2_amulet_alone = "No way...!",
+    .joined_amulet_pair_2 = "Son of a...!",
+    .joined_amulet_pair_1 = nullptr,
+    .joined_amulet_later = "Damn it!",
+    .joined_amulet_lone = "Why do I have to\ndo this all alone?",
+    .monster_cries = {"Phew, you stink, you freak!", "Yikes!", "This is bad... really bad!", "Damn monster!"},
+    .g1_monster_talk = "This place gets weirder by the minute.",
+    .g1_lead_monster_mourns = "{2}! Come on, wake up!",
+    .g1_follower_monster_mourns = "{2}! Come on, wake up!",
+    .g2_monster_talk = "Phew, that was close.",
+    .g2_lead_monster_mourns = "No...!",
+    .g2_lead_monster_waiting = "I'd better stay here\nand wait for the others.",
+    .g2_follower_monster_mourns = "No...!",
+    .g2_follower_monster_waiting = "I'd better stay here\nand wait for the others.",
+    .g2_follower_monster_ms = 4000,
+    .joined_monster_fallen_2 = "Th-this can't be...",
+    .joined_monster_fallen_1 = nullptr,
+    .joined_monster_lone = "I'm the only one left...",
+    .joined_monster_relief = "Come on, let's keep moving.",
+    .g1_locked = "Hey! Who locked this door?",
+    .g2_locked = "Damn, it won't open!",
+    .join_all = {"There you are! Found anything?", "This place is full of traps. It's dangerous!", nullptr, nullptr},
+    .join_some = {"There you are! Found anything?", "This place is full of traps. It's dangerous!", nullptr, nullptr},
+    .join_none = "They're dead... both of them...",
+    .crazy_cries = {"Have you gone crazy?\nWhat are you doing?!", "Stop it, please!"},
+    .game_over = {"Whoa, look at that!", "Die, you evil bastard!", "Mission complete.", "Yahoo!"},
+    .follower_mourns_ms = 2000,
+    .trap_mourning_wrap = 0,
+    // Group 2's lone fourth stands a second before it strikes at a harvest;
+    // the pair waits out its first one.
+    .lone_harvest_wait = {0, 0, 0, 0, 1000},
+    .pair_first_harvest_wait = {0, 0, 3500},
+    .group_monster_cries = {nullptr, "That thing is terrifying!", "Yikes!", nullptr},
+    .g1_follower_monster_ms = 4000,
+    .g2_monster_talk_wrap = 0,
+    .joined_monster_relief_lone = "Damn!",
+};
+
+}  // namespace w2
+
+}  // namespace castle::level_18_lines

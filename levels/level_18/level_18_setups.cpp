@@ -1,0 +1,78 @@
+// Level 18's set-ups and intros: four riflemen who walk in, climb one after
+// another and set off as one group, and four blades who do the same and then
+// go apart in two pairs.
+#include "levels/common/wave_setup.h"
+#include "levels/level_18/level_18_lines.h"
+#include "levels/level_18/level_18_scenario.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+constexpr double W = layout::W;
+namespace lines = level_18_lines;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+struct Soldier {
+    double hp, atk;
+};
+
+// Four soldiers of one sheet, in at W/1.9, W/2.05, W/2.2 and W/2.2 - 40;
+// they climb one after another, the last stepping up to where the third
+// climbed, and the first speaks once all are up.
+WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& options, const char* kind,
+                            const char* sheet, char table, const char* weapon, const std::array<Soldier, 4>& stats,
+                            const char* last_line) {
+    WaveSetupData w;
+    w.scenario = scenario;
+    w.sheet_options = options;
+    w.wrath_damage = 0.05;
+    w.shock_damage = 0.02;
+    w.paralyzer_time = 2000;
+    w.slash_chance = 10;
+    w.sheets = SheetChoice::fixed;
+    const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
+    for (size_t k = 0; k < 4; ++k) {
+        VisitorData v{kind, "male", stats[k].hp, stats[k].atk, kAllFive, {sheet}, table, weapon, x[k]};
+        v.sprite_type = 1;
+        w.visitors.push_back(v);
+    }
+    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+                walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
+    // Once the line is over the first two face left, the others right: the
+    // way each pair leaves room 3 when they go apart.
+    w.final_lines = {line(1, says(last_line), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
+    return w;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: four riflemen
+
+void Level18Scenario::wave_1() {
+    run_wave_setup(four_soldiers("wave_1", enemy_sheet_options_90, "army_ranged_lv2", "army/army_type_b_lv2.png", 'b',
+                                 "pistol", {{{3200, 210}, {3100, 200}, {3500, 220}, {3300, 240}}},
+                                 lines::w1::kCoverMe));
+}
+
+// ---------------------------------------------------------------- wave 2: two pairs of blades
+
+void Level18Scenario::wave_2() {
+    WaveSetupData w = four_soldiers("wave_2", enemy_sheet_options_90, "army_melee_lv2", "army/army_type_a_lv2.png", 'a',
+                                    "machete", {{{3200, 200}, {3000, 180}, {3500, 180}, {3100, 220}}},
+                                    lines::w2::kSplitUp);
+    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level18Scenario::memory_cleanup() {
+    modules_.release();
+}
+
+}  // namespace castle

@@ -1,0 +1,184 @@
+// Level 18 from wave to wave: nothing a wave leaves raised reaches the
+// next one's groups; the tap blockers cleared once a visit; no trap beyond
+// slot 15 met; each group wiped once apart, the wipe latch cleared at the
+// wave's end; group 1 panics at a crazed comrade once; two game overs close
+// together lose the level once.
+#include "tests/support/level18_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+const auto& kW2 = level_18_lines::w2::kLines;
+
+class Level18FlowTest : public Level18Test {
+protected:
+    SplitWaveConfig& config() { return controller()->split_wave(2); }
+};
+
+// Whatever the riflemen's wave left raised (a walk flag, a group's
+// conclusion or game over, an amulet's group) is down when the blades come
+// in: they stand through their last line and take no handler's turn.
+TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
+    release_by_skip(1);
+    auto& s = gs();
+    kill({1, 2, 3, 4});
+    plat::step_frame();
+    ASSERT_EQ(s.game_state, "wave_result");
+    s.game_state = "trap_and_summon_placement";
+    for (int g = 1; g <= 2; ++g) {
+        s.enemy_action_parallel[g] = true;
+        s.trap_conclusion[g] = true;
+        s.amulet_conclusion[g] = true;
+        s.amulet_group_id[g] = true;
+        s.enemy_monster_conclusion[g] = true;
+        s.game_over_parallel[g] = true;
+    }
+    press_start();
+    ASSERT_EQ(s.scenario, "wave_2");
+    for (int g = 1; g <= 2; ++g) {
+        EXPECT_FALSE(s.enemy_action_parallel[g]) << g;
+        EXPECT_FALSE(s.trap_conclusion[g]) << g;
+        EXPECT_FALSE(s.amulet_conclusion[g]) << g;
+        EXPECT_FALSE(s.amulet_group_id[g]) << g;
+        EXPECT_FALSE(s.enemy_monster_conclusion[g]) << g;
+        EXPECT_FALSE(s.game_over_parallel[g]) << g;
+    }
+    ASSERT_TRUE(run_until([&] { return said(1) == level_18_lines::w2::kSplitUp; }, 60000));
+    EXPECT_TRUE(s.enemy_group_separated);
+    run_ms(3000);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(walking(i)) << "visitor " << i << " walks off during the last line";
+        EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+    }
+    EXPECT_NE(s.game_state, "game_over");
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 2000)) << "released when the line ends";
+}
+
+// The first attack of the visit clears the visitors' tap blockers; later
+// attacks, in the same wave or the next, leave them as they are.
+TEST_F(Level18FlowTest, TheTapBlockersAreClearedOnceAVisit) {
+    release_by_skip(1);
+    auto& s = gs();
+    plat::step_frame();
+    hold_group(4);
+    show_sequence(s.enemy[1], "attack");
+    s.enemy_tap_blocker.fill(true);
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_tap_blocker[1]);
+    kill({1, 2, 3, 4});
+    plat::step_frame();
+    ASSERT_EQ(s.game_state, "wave_result");
+    plat::inject_tap(W / 2, H / 2 + 140);  // Continue
+    plat::step_frames(3);
+    ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+    press_start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    hold_group(4);
+    show_sequence(s.enemy[3], "attack");
+    s.enemy_tap_blocker.fill(true);
+    plat::step_frame();
+    EXPECT_TRUE(s.enemy_tap_blocker[1]);
+    EXPECT_TRUE(controller()->magic_attack_latch());
+}
+
+// Trap slots 16 to 20 are out of both waves' reach.
+TEST_F(Level18FlowTest, TrapsBeyondSlotFifteenAreNotMet) {
+    struct Case {
+        int wave, room;
+        bool reached;
+    };
+    for (const Case c : {Case{1, 15, true}, Case{1, 16, false}, Case{2, 15, true}, Case{2, 17, false}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
+        TearDown();
+        SetUp();
+        release_by_skip(c.wave);
+        plat::step_frame();
+        hold_group(4);
+        put_in(c.room, {1, 2}, 1);
+        if (c.wave == 1) put_in(c.room, {3, 4}, 1);
+        build_trap(c.room, c.room, "gear_of_death");
+        plat::step_frame();
+        EXPECT_EQ(!has_status(1, "Calm"), c.reached);
+    }
+}
+
+// Each group is wiped once while apart, group 2 with its doors opened by
+// visitor 3; the wave's end lets each be wiped again.
+TEST_F(Level18FlowTest, EachPairIsWipedOnceAndTheWavesEndClearsTheLatch) {
+    release_by_skip(2);
+    plat::step_frame();
+    record_calls();
+    kill({3, 4});
+    plat::step_frames(5);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2, 3, 4, 0)"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
+    EXPECT_TRUE(controller()->split_engine().group_wiped(2));
+    kill({1});
+    plat::step_frames(3);
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    kill({2});
+    plat::step_frame();
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 0)"), 1);
+    EXPECT_EQ(gs().game_state, "wave_result");
+    EXPECT_FALSE(controller()->split_engine().group_wiped(1));
+    EXPECT_FALSE(controller()->split_engine().group_wiped(2));
+}
+
+// A crazed blade of group 2 comes upon group 1: group 1 stops and cries
+// out once, fights back, and walks on when the crazed one falls.
+TEST_F(Level18FlowTest, GroupOneMeetsACrazedBladeOnceAndWalksOnWhenItFalls) {
+    release_by_skip(2);
+    plat::step_frame();
+    hold_group(4);
+    auto& s = gs();
+    put_in(8, {1, 2}, 1);
+    put_in(9, {3, 4}, 2);
+    s.enemy[4]->x = s.enemy[1]->x + 30;
+    s.enemy_room_pos[4] = 8;
+    s.enemy_status[4] = "Crazy";
+    int battles = 0;
+    auto inner = config().handlers.crazy_battle;
+    config().handlers.crazy_battle = [&battles, inner] {
+        ++battles;
+        inner();
+    };
+    ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
+    EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
+    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[2], "Panic");
+    EXPECT_EQ(said(2), kW2.crazy_cries[1]);
+    ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 1000));
+    EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
+    EXPECT_EQ(battles, 1);
+}
+
+// Group 1 at the lord while group 2 reaches him too within the two
+// seconds: the level is lost once, with one room and one picture.
+TEST_F(Level18FlowTest, TwoGameOversCloseTogetherLoseTheLevelOnce) {
+    release_by_skip(2);
+    auto& s = gs();
+    s.game_over_parallel[1] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(1), kW2.game_over[0]);
+    run_ms(800);
+    s.game_over_parallel[2] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(3), "");
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    ASSERT_TRUE(room);
+    run_ms(3000);
+    EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room);
+    size_t rooms = 0;
+    plat::walk_tree(plat::stage(), [&rooms](plat::Obj& o, double, double) {
+        if (o.sheet && o.sheet->path.find("orvane_room_destroyed") != std::string::npos) ++rooms;
+    });
+    EXPECT_EQ(rooms, 1u);
+}
+
+}  // namespace
+}  // namespace castle::testing

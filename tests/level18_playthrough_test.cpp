@@ -1,0 +1,160 @@
+// Level 18 played headless as a player plays it: amulets placed, traps
+// built, the intro skipped, wrath cast while the soldiers attack; each
+// playable wave won to its result, and lost to a group that reaches the
+// lord. Every result is the last thing that happens: no step runs after it.
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level18_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kDeathSpike = 6, kCrazyGas = 7;
+const auto& kW2 = level_18_lines::w2::kLines;
+
+class Level18PlaythroughTest : public Level18Test {
+protected:
+    std::shared_ptr<LevelControllerSharedLibrary> lib() {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    }
+    struct Seen {
+        bool joined = false;
+    };
+    // The wave played from its skipped intro to its end, wrath cast twice a
+    // second while the magic window is open (once the groups have met, when
+    // asked).
+    Seen play_wave(bool cast, bool only_joined = false, double limit_ms = 900000) {
+        Seen seen;
+        double next_cast = 0;
+        play_skipped(limit_ms, [&] {
+            const auto& s = gs();
+            if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
+            if (cast && (seen.joined || !only_joined) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                cast_wrath(4);
+            }
+        });
+        return seen;
+    }
+    // The wave's result stands: nothing moves, speaks or is paid after it.
+    void nothing_after_the_result() {
+        auto& s = gs();
+        const std::string state = s.game_state;
+        const double gold = s.gold, blood = s.magic_blood;
+        const int number = s.enemy_number;
+        record_calls();
+        run_ms(10000);
+        EXPECT_EQ(s.game_state, state);
+        EXPECT_EQ(s.gold, gold);
+        EXPECT_EQ(s.magic_blood, blood);
+        EXPECT_EQ(s.enemy_number, number);
+        EXPECT_EQ(call_count("create_trap"), 0);
+        EXPECT_EQ(call_count("close_door"), 0);
+    }
+    void won(int wave, double gold, double blood) {
+        auto& s = gs();
+        ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_FALSE(s.enemy[i]) << i;
+        }
+        // Four soldiers of 300 each at least; the spells are paid in blood.
+        EXPECT_GE(s.gold, gold + 4 * 300);
+        EXPECT_NE(s.magic_blood, blood);
+        EXPECT_EQ(s.wave_number, wave);
+        nothing_after_the_result();
+    }
+    void armed() {
+        enter_and_place_amulets(6, 9, 14);
+        auto& s = gs();
+        s.gold = 20000;
+        build(kCrazyGas, 2);
+        build(kCrazyGas, 4);
+        build(kDeathSpike, 8);
+        build(kDeathSpike, 12);
+        build(kDeathSpike, 16);
+        build(kDeathSpike, 17);
+        s.gold = 1000;
+        s.magic_blood = 999;
+    }
+};
+
+TEST_F(Level18PlaythroughTest, TheRiflemenKilledOnTheirWay) {
+    armed();
+    auto& s = gs();
+    const double gold = s.gold, blood = s.magic_blood;
+    play_wave(true);
+    won(1, gold, blood);
+}
+
+TEST_F(Level18PlaythroughTest, TheBladesKilledOnceTheyHaveMet) {
+    armed();
+    auto& s = gs();
+    s.wave_number = 1;
+    const double gold = s.gold, blood = s.magic_blood;
+    const Seen seen = play_wave(true, true);
+    EXPECT_TRUE(seen.joined) << "the pairs meet before the end";
+    won(2, gold, blood);
+}
+
+// The two waves that play, one after the other as the player meets them:
+// each won, the result's Continue leading to the next build phase; after
+// the second the build phase offers no start, as wave 3 has no code yet.
+TEST_F(Level18PlaythroughTest, WavesOneAndTwoWonInARow) {
+    auto& s = gs();
+    armed();
+    for (int wave : {1, 2}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        const double gold = s.gold, blood = s.magic_blood;
+        play_wave(true);
+        won(wave, gold, blood);
+        plat::inject_tap(W / 2, H / 2 + 140);  // Continue
+        plat::step_frames(3);
+        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        s.magic_blood = 999;
+    }
+    EXPECT_EQ(s.wave_number, 2);
+    EXPECT_FALSE(menu()->start_button);
+}
+
+TEST_F(Level18PlaythroughTest, TheRiflemenLeftAloneReachTheLord) {
+    enter();
+    auto& s = gs();
+    const double gold = s.gold, blood = s.magic_blood;
+    play_wave(false);
+    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    EXPECT_EQ(s.enemy_number, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    EXPECT_EQ(s.gold, gold);
+    EXPECT_EQ(s.magic_blood, blood);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    nothing_after_the_result();
+}
+
+TEST_F(Level18PlaythroughTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
+    auto& s = gs();
+    release_by_skip(2);
+    const double gold = s.gold, blood = s.magic_blood;
+    plat::step_frame();
+    put_in(19, {1, 2}, 1);
+    for (int i : {1, 2}) set_facing(i, +1);
+    s.enemy_action_parallel[1] = true;
+    ASSERT_TRUE(run_until([&] { return said(1) == kW2.game_over[0]; }, 120000)) << "group 1 stops at the lord";
+    EXPECT_EQ(said(2), kW2.game_over[1]);
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_TRUE(said(3).empty());
+    const double x3 = s.enemy[3]->x;
+    run_ms(1500);
+    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    EXPECT_EQ(s.enemy_number, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    EXPECT_EQ(s.gold, gold);
+    EXPECT_EQ(s.magic_blood, blood);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    nothing_after_the_result();
+}
+
+}  // namespace
+}  // namespace castle::testing
