@@ -158,6 +158,7 @@ OneOneWaveData make_wave_4() {
     j.group1 = {1};
     j.group2 = {2};
     j.runner_faces_meeting = true;
+    j.runner_kneels_at_body = true;
     j.all_alive = {line(2, said(l::kFoundYou), 3500, 2, kWrap), line(1, said(l::kStayTogether), 3500, 2, kWrap)};
     j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
     CrazyBattleSpec& c = w.crazy_battle;

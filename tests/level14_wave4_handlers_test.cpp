@@ -1,0 +1,304 @@
+// Level 14's wave 4 handlers once the two have met: the trap reactions of
+// the priest alone, the high priest alone and the pair, timed from the
+// arrival at the trap; and the join's branches by who lives and whether
+// the holy cross is spent.
+#include "levels/level_14/level_14_wave_4_lines.h"
+#include "tests/support/level14_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_14_lines::w4;
+
+class Level14Wave4HandlersTest : public Level14Test {
+protected:
+    // A line as it showed: who, what, when (from `t0`), how long, its wrap.
+    struct Heard {
+        int who;
+        std::string words;
+        double from, ms;
+        double wrap;
+    };
+    std::vector<Heard> lines;
+    std::array<std::string, 3> shown{};
+    void listen(double t0) {
+        for (int i : {1, 2}) {
+            // A fallen visitor's last words are no line of the reaction.
+            const Ref t = is_dead(i) ? Ref() : gs().enemy_text[i];
+            const std::string now = t ? t->text() : std::string();
+            if (now == shown[static_cast<size_t>(i)]) continue;
+            for (Heard& h : lines)
+                if (h.who == i && h.ms < 0) h.ms = plat::now_ms() - t0 - h.from;
+            if (t) lines.push_back({i, now, plat::now_ms() - t0, -1, t->wrap_width});
+            shown[static_cast<size_t>(i)] = now;
+        }
+    }
+
+    std::string heard_lines() const {
+        std::string out;
+        for (const Heard& h : lines)
+            out += "\n  " + std::to_string(h.who) + " \"" + h.words + "\" at " + std::to_string(h.from) + " for " +
+                   std::to_string(h.ms);
+        return out;
+    }
+
+    // Wave 4 handed over and the two met in room 7: one group, "Calm",
+    // held where it stands.
+    void joined() {
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(7, {1}, 1);
+        put_in(7, {2}, 2);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+        hold({1, 2}, 1);
+    }
+};
+
+// Tables of the joined pair's trap reaction: who lives, the trap's case;
+// the wait before the walk, where each ends facing which way, the lines
+// with their lengths and wraps, the door, the trap, its room and the fight,
+// all from the arrival of the walker that starts the episode.
+TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestAndThePair) {
+    enum Who { priest, high_priest, pair };
+    struct Line {
+        int who;
+        const char* words;
+        double from, ms, wrap;
+    };
+    struct Case {
+        Who who;
+        bool harvest, later;
+        double door, trap, room, fight;  // -1: never
+        std::vector<Line> said;
+    };
+    constexpr double w = 240;
+    const Case cases[] = {
+        {priest, false, false, 0, 3500, 4500, 4500, {{2, l::kMercy, 0, 3500, w}}},
+        {priest, false, true, 0, 3500, 4500, 4500, {{2, l::kNoNo, 0, 3500, 0}}},
+        {priest, true, false, 3500, -1, -1, 7000, {{2, l::kPlease, 0, 3500, 0}, {2, l::kOpenTheDoor, 3500, 3500, 0}}},
+        {priest, true, true, 0, -1, -1, 3500, {{2, l::kOpenTheDoor, 0, 3500, 0}}},
+        {high_priest, false, false, 0, 3500, 4500, 4500, {{1, l::kTrinity, 0, 3500, w}}},
+        {high_priest, false, true, 0, 4500, 5500, 5500, {{1, l::kGodHelps, 1000, 3500, w}}},
+        {high_priest, true, false, 0, -1, -1, 3500, {{1, l::kProtest, 0, 3500, 0}}},
+        {high_priest, true, true, 0, -1, -1, 4500, {{1, l::kSigh, 1000, 3500, 0}}},
+        {pair, false, false, 0, 7000, 11500, 11500,
+         {{2, l::kDoorShut, 0, 3500, 0}, {1, l::kTrustGod, 3500, 3500, 0}, {1, l::kPray, 8000, 3500, 0}}},
+        {pair, false, true, 0, 4500, 5500, 5500, {{2, l::kHelp, 1000, 3500, 0}}},
+        {pair, true, false, 3500, -1, -1, 7000, {{2, l::kBeg, 0, 3500, 0}, {1, l::kReassure, 3500, 3500, 0}}},
+        {pair, true, true, 0, -1, -1, 5500, {{2, l::kScream, 1000, 3500, 0}}},
+    };
+    for (const Case& c : cases) {
+        const char* names[] = {"the priest", "the high priest", "the pair"};
+        SCOPED_TRACE(std::string(names[c.who]) + (c.later ? ", later " : ", first ") +
+                     (c.harvest ? "blood harvest" : "trap"));
+        TearDown();
+        SetUp();
+        lines.clear();
+        shown = {};
+        joined();
+        auto& s = gs();
+        if (c.who == priest) kill({1});
+        if (c.who == high_priest) kill({2});
+        plat::step_frame();
+        std::vector<int> who;
+        for (int i : {1, 2})
+            if (!is_dead(i)) who.push_back(i);
+        put_in(12, who, 1);
+        const double mid = (layout::room_left(12) + layout::room_right(12)) / 2;
+        for (int i : who) {
+            s.enemy[i]->x = mid + 60 + 20 * i;
+            set_facing(i, -1);
+        }
+        // The priest takes the high priest's way as the walks start.
+        if (c.who == pair) set_facing(2, +1);
+        if (c.later) (c.harvest ? s.trap_triggered[10] : s.trap_triggered[1]) = true;
+        std::array<double, 3> x0{};
+        for (int i : who) x0[static_cast<size_t>(i)] = s.enemy[i]->x;
+        record_calls();
+        build_trap(1, 12, c.harvest ? "blood_harvest_transformed" : "death_spike");
+        const plat::Bounds trap = s.trap[1].image->bounds();
+        ASSERT_TRUE(run_until([&] { return has_status(who[0], "Attrctd"); }, 500));
+        const double called = plat::now_ms();
+        std::array<double, 3> set_off{-1, -1, -1};
+        double fight = -1;
+        ASSERT_TRUE(run_until(
+            [&] {
+                for (int i : who)
+                    if (set_off[static_cast<size_t>(i)] < 0 && s.enemy[i]->x != x0[static_cast<size_t>(i)])
+                        set_off[static_cast<size_t>(i)] = plat::now_ms();
+                const double arrived = call_time("approach.arrived");
+                if (arrived >= 0) listen(arrived);
+                for (int i : who)
+                    if (s.enemy[i]->sequence() != "attack") return false;
+                fight = plat::now_ms();
+                return true;
+            },
+            30000));
+        const double arrived = call_time("approach.arrived");
+        ASSERT_GE(arrived, 0);
+        listen(arrived);
+        // The high priest alone sets off sooner.
+        const double lure = c.who == high_priest ? 500 : 1000;
+        for (int i : who) EXPECT_NEAR(set_off[static_cast<size_t>(i)] - called, lure, 40) << "visitor " << i;
+        // At the trap's pace: the one who starts the episode (the priest of
+        // the pair) arrives when his walk to the near edge is over.
+        const int last = who.back();
+        EXPECT_NEAR(arrived - set_off[static_cast<size_t>(last)],
+                    std::abs(x0[static_cast<size_t>(last)] - trap.xMax) / 0.05, 40);
+        if (c.who == pair) {
+            EXPECT_NEAR(s.enemy[1]->x, trap.xMin, 0.5) << "the high priest crosses to the far edge";
+            EXPECT_EQ(facing(1), +1) << "and faces back";
+            EXPECT_NEAR(s.enemy[2]->x, trap.xMax, 0.5);
+            EXPECT_EQ(facing(2), -1) << "the priest took the high priest's way";
+        } else {
+            EXPECT_NEAR(s.enemy[last]->x, trap.xMax, 0.5);
+            EXPECT_EQ(facing(last), -1);
+        }
+        EXPECT_EQ(lines.size(), c.said.size()) << heard_lines();
+        for (size_t k = 0; k < std::min(lines.size(), c.said.size()); ++k) {
+            const Line& e = c.said[k];
+            EXPECT_EQ(lines[k].who, e.who) << k;
+            EXPECT_EQ(lines[k].words, e.words) << k;
+            EXPECT_NEAR(lines[k].from, e.from, 40) << e.words;
+            EXPECT_NEAR(lines[k].ms, e.ms, 40) << e.words;
+            EXPECT_EQ(lines[k].wrap, e.wrap) << e.words;
+        }
+        auto at = [&](const std::string& call) {
+            const double t = call_time(call);
+            return t < 0 ? -1 : t - arrived;
+        };
+        EXPECT_NEAR(at("trap_creation_and_collision.close_door(1)"), c.door, 40);
+        EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
+        EXPECT_NEAR(at("trap_creation_and_collision.create_trap("), c.trap, 40);
+        EXPECT_NEAR(at("trap_creation_and_collision.create_trap_room"), c.room, 40);
+        EXPECT_NEAR(fight - arrived, c.fight, 40);
+        EXPECT_EQ(s.trap_triggered[10], c.harvest) << "the first harvest is marked seen";
+        for (int i : who) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+    }
+}
+
+// The join by who lives and whether the cross is spent: the run to the
+// priest (0.1 a ms), standing to his face or kneeling at his body, and
+// what follows: the two lines on the priest's slot, the cross at once,
+// or one mourning line on the high priest's.
+TEST_F(Level14Wave4HandlersTest, TheJoinRunsToThePriestAndTalksRevivesOrMourns) {
+    enum Branch { both_alive, revival, mourning };
+    for (Branch b : {both_alive, revival, mourning}) {
+        const char* names[] = {"both alive", "the cross unused", "the cross spent"};
+        SCOPED_TRACE(names[b]);
+        TearDown();
+        SetUp();
+        lines.clear();
+        shown = {};
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        // Apart until the test lets them meet.
+        put_in(7, {1}, 1);
+        put_in(8, {2}, 2);
+        set_facing(1, +1);
+        set_facing(2, -1);
+        if (b != both_alive) {
+            // His body lies facing the high priest, who runs the other way.
+            kill({2});
+            plat::step_frame();
+            ASSERT_EQ(s.enemy_number, 1);
+        }
+        s.enemy_room_pos[2] = 7;
+        s.enemy[1]->x = 790;
+        s.enemy[2]->x = 960;
+        if (b == mourning) scenario()->resurrection_latch = true;
+        const double point = s.enemy[2]->bounds().xMin;
+        const double run_ms_expected = std::abs(point - s.enemy[1]->x) / 0.1;
+        s.enemy_group_current_room[1] = 7;
+        s.enemy_group_current_room[2] = 7;
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        const double t0 = plat::now_ms();
+        EXPECT_EQ(s.enemy_status[1], "Rlvd");
+        EXPECT_EQ(s.enemy_alive_in_group[1], b == both_alive ? 2 : 1) << "a dead priest is not counted in";
+        if (b == both_alive) {
+            EXPECT_EQ(s.enemy_status[2], "Rlvd");
+        }
+        double arrived = -1;
+        std::string pose;
+        ASSERT_TRUE(run_until(
+            [&] {
+                listen(t0);
+                if (arrived < 0 && s.enemy[1]->x == point) {
+                    arrived = plat::now_ms() - t0;
+                    plat::step_frame();
+                    pose = s.enemy[1]->sequence() + " " + std::to_string(s.enemy[1]->frame());
+                }
+                return arrived >= 0 && !lines.empty();
+            },
+            5000));
+        EXPECT_NEAR(arrived, run_ms_expected, 40);
+        if (b == both_alive) {
+            EXPECT_EQ(pose.substr(0, 7), "standby");
+            EXPECT_EQ(facing(1), +1) << "face to face";
+            EXPECT_EQ(facing(2), -1);
+            ASSERT_TRUE(run_until(
+                [&] {
+                    listen(t0);
+                    EXPECT_TRUE(!s.enemy_text[2] || plat::timer_pending(s.enemy_timer[2])) << "on the priest's slot";
+                    return has_status(1, "Calm");
+                },
+                10000));
+            listen(t0);
+            ASSERT_EQ(lines.size(), 2u) << heard_lines();
+            EXPECT_EQ(lines[0].words, l::kFoundYou);
+            EXPECT_EQ(lines[1].words, l::kStayTogether);
+            for (const Heard& h : lines) {
+                EXPECT_NEAR(h.ms, 3500, 40) << h.words;
+                EXPECT_EQ(h.wrap, 240) << h.words;
+            }
+            EXPECT_EQ(s.enemy_status[2], "Calm");
+            EXPECT_EQ(facing(2), facing(1));
+            EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+            const double x = s.enemy[1]->x;
+            run_ms(3000);
+            EXPECT_NE(s.enemy[1]->x, x) << "on as one";
+            continue;
+        }
+        // At the body he kneels, turned the way the body lies.
+        EXPECT_EQ(pose, "dead 7");
+        EXPECT_EQ(facing(1), -1);
+        EXPECT_NEAR(lines[0].from, 0, 40) << "the first line does not wait for the run";
+        if (b == revival) {
+            EXPECT_EQ(lines[0].words, l::kUseCross);
+            ASSERT_TRUE(run_until([&] { return s.enemy_status[2] == "Panic"; }, 12000));
+            EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+            EXPECT_EQ(s.enemy_number, 2);
+            ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 16000));
+            EXPECT_EQ(s.enemy_status[1], "Calm");
+            continue;
+        }
+        const std::string mourned = script::with_names(l::kApologyBury);
+        EXPECT_EQ(lines[0].words, mourned);
+        EXPECT_EQ(lines[0].wrap, 240);
+        EXPECT_TRUE(plat::timer_pending(s.enemy_timer[1])) << "on the high priest's slot";
+        ASSERT_TRUE(run_until(
+            [&] {
+                listen(t0);
+                return has_status(1, "Calm");
+            },
+            5000));
+        listen(t0);
+        ASSERT_EQ(lines.size(), 1u) << heard_lines();
+        EXPECT_NEAR(lines[0].ms, 3500, 40);
+        EXPECT_FALSE(s.enemy_room_pos[2]) << "mourned once";
+        EXPECT_EQ(s.enemy[1]->sequence(), "dead") << "kneeling until he walks";
+        EXPECT_FALSE(scenario()->revive_effect);
+        EXPECT_EQ(s.enemy_number, 1);
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
