@@ -226,5 +226,36 @@ TEST_F(Level14RevivalTest, FlashLetsTapsThroughAndGoesWithTheBackKey) {
     EXPECT_FALSE(s.screen_fader);
 }
 
+// The back key at each stage of the revival: nothing of it is left behind
+// or pending, nothing changes afterwards, and the next visit has the cross.
+TEST_F(Level14RevivalTest, BackKeyMidRevivalLeavesNothingBehind) {
+    struct Case {
+        const char* stage;
+        double after_ms;  // from the first line
+    };
+    for (const Case c : {Case{"prayer", 4000}, Case{"effect", 7500}, Case{"flash", 8500}, Case{"talk", 12000}}) {
+        SCOPED_TRACE(c.stage);
+        TearDown();
+        SetUp();
+        priest_falls_apart();
+        meet();
+        ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000));
+        run_ms(c.after_ms);
+        ASSERT_TRUE(scenario()->revival_running);
+        leave_by_back_key();
+        run_ms(1000);
+        EXPECT_EQ(plat::timer_count(), 0u);
+        EXPECT_EQ(plat::tween_count(), 0u);
+        EXPECT_FALSE(gs().screen_fader);
+        const size_t tree = plat::tree_size(plat::stage());
+        run_ms(30000);
+        EXPECT_EQ(plat::tree_size(plat::stage()), tree);
+        EXPECT_EQ(plat::current_scene(), "level_select");
+        enter();
+        EXPECT_FALSE(scenario()->resurrection_latch);
+        EXPECT_FALSE(scenario()->revival_running);
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
