@@ -40,6 +40,12 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     priest_falls_apart();
     auto& s = gs();
     meet();
+    plat::take_sound_log();
+    auto sound_at = [](const char* key) {
+        for (const plat::SoundEvent& e : plat::sound_log())
+            if (e.op == "play" && e.sound == key) return e.ms;
+        return -1.0;
+    };
     ASSERT_FALSE(s.enemy_group_separated) << "joined";
     ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000)) << said(1);
     const double t0 = plat::now_ms();
@@ -69,6 +75,8 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     EXPECT_EQ(s.enemy_status[2], "Calm");
     EXPECT_EQ(facing(1), facing(2));
     EXPECT_NEAR(plat::now_ms() - t0, 24000, 200);
+    EXPECT_NEAR(sound_at("sfx62") - t0, 7000, 100) << "the effect's sound";
+    EXPECT_NEAR(sound_at("sfx63") - t0, 8000, 100) << "the flash's sound";
 }
 
 // The hooks of the joined pair's conclusions: with the priest fallen in the
@@ -124,6 +132,79 @@ TEST_F(Level14RevivalTest, ConclusionHooksReviveOnlyBesideTheBody) {
         EXPECT_TRUE(s.enemy[1]->x != x || s.enemy[1]->y != y)
             << "the pair walks on: " << s.enemy[1]->sequence() << " ap " << s.enemy_action_parallel[1] << " room "
             << s.enemy_group_current_room[1] << " " << s.enemy_status[1].value_or("") << facing(1);
+    }
+}
+
+// The conclusions of the joined pair beside a body with no cross to use:
+// the high priest mourns the priest (the cross spent), or the priest the
+// high priest; their lines and lengths, then the mourner walks on "Calm"
+// and the body is mourned once.
+TEST_F(Level14RevivalTest, ConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell) {
+    enum Hook { trap, amulet, monster };
+    struct Line {
+        const char* words;
+        double ms;
+    };
+    struct Case {
+        const char* name;
+        Hook hook;
+        int dead;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        {"trap, cross spent", trap, 2, {{l::kCrossSpent, 3500}, {l::kForgiveMe, 3500}, {l::kBury, 3500}}},
+        {"amulet, cross spent", amulet, 2, {{l::kApologyBury, 4500}}},
+        {"monster, cross spent", monster, 2, {{l::kApologyBury, 3500}}},
+        {"trap, high priest fallen", trap, 1, {{l::kGraceNo, 2000}, {l::kProveCourage, 4000}}},
+        {"amulet, high priest fallen", amulet, 1, {{l::kCallGrace, 4500}}},
+        {"monster, high priest fallen", monster, 1, {{l::kCallGrace, 4000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(7, {1}, 1);
+        put_in(7, {2}, 2);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        meet();
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+        scenario()->resurrection_latch = true;
+        put_in(7, {1, 2}, 1);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        const int mourner = 3 - c.dead;
+        kill({c.dead});
+        plat::step_frame();
+        ASSERT_EQ(s.enemy_number, 1);
+        s.enemy_status[mourner] = c.hook == monster ? "Panic" : "Attrctd";
+        if (c.hook == trap) s.trap_conclusion[1] = true;
+        if (c.hook == amulet) s.amulet_conclusion[1] = true;
+        if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
+        forget_lines();
+        ASSERT_TRUE(run_until(
+            [&] {
+                listen();
+                return has_status(mourner, "Calm") && said(mourner).empty();
+            },
+            20000))
+            << s.enemy_status[mourner].value_or("");
+        listen();
+        ASSERT_EQ(heard.size(), c.lines.size());
+        for (size_t k = 0; k < heard.size(); ++k) {
+            EXPECT_EQ(heard[k].who, mourner);
+            EXPECT_EQ(heard[k].words, script::with_names(c.lines[k].words)) << k;
+            EXPECT_NEAR(heard[k].to - heard[k].from, c.lines[k].ms, 40) << heard[k].words;
+        }
+        EXPECT_FALSE(s.enemy_room_pos[c.dead]) << "mourned once";
+        EXPECT_EQ(s.enemy_status[c.dead], "Dead");
+        EXPECT_EQ(s.enemy_number, 1);
+        EXPECT_FALSE(scenario()->revive_effect);
+        EXPECT_FALSE(scenario()->revival_running);
+        const double x = s.enemy[mourner]->x, y = s.enemy[mourner]->y;
+        run_ms(4000);
+        EXPECT_TRUE(s.enemy[mourner]->x != x || s.enemy[mourner]->y != y) << "walks on";
     }
 }
 
