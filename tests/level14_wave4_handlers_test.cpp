@@ -59,12 +59,13 @@ protected:
     }
 };
 
-// Tables of the joined pair's trap reaction: who lives, the trap's case;
-// the wait before the walk, where each ends facing which way, the lines
-// with their lengths and wraps, the door, the trap, its room and the fight,
-// all from the arrival of the walker that starts the episode.
-TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestAndThePair) {
-    enum Who { priest, high_priest, pair };
+// Tables of the trap reactions, joined by who lives and apart by group;
+// by the trap's case: the wait before the walk, where each ends facing
+// which way, the lines with their lengths and wraps, the door, the trap,
+// its room and the fight, all from the arrival of the walker that starts
+// the episode.
+TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestThePairAndEachGroup) {
+    enum Who { priest, high_priest, pair, group1, group2 };
     struct Line {
         int who;
         const char* words;
@@ -91,24 +92,44 @@ TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestAndThePair
         {pair, false, true, 0, 4500, 5500, 5500, {{2, l::kHelp, 1000, 3500, 0}}},
         {pair, true, false, 3500, -1, -1, 7000, {{2, l::kBeg, 0, 3500, 0}, {1, l::kReassure, 3500, 3500, 0}}},
         {pair, true, true, 0, -1, -1, 5500, {{2, l::kScream, 1000, 3500, 0}}},
+        {group1, false, false, 0, 3500, 4500, 4500, {{1, l::kTrinity, 0, 3500, w}}},
+        {group1, false, true, 0, 4500, 5500, 5500, {{1, l::kGodHelps, 1000, 3500, w}}},
+        {group1, true, false, 3500, -1, -1, 7000, {{1, l::kHorror, 0, 3500, 0}, {1, l::kProtest, 3500, 3500, 0}}},
+        {group1, true, true, 0, -1, -1, 4500, {{1, l::kSigh, 1000, 3500, 0}}},
+        // Group 2's priest calls the high priest (visitor 1) by his name.
+        {group2, false, false, 0, 3500, 4500, 4500, {{2, "{1}! Help me, please!", 0, 3500, 0}}},
+        {group2, false, true, 0, 4500, 5500, 5500, {{2, l::kNotAgain, 1000, 3500, 0}}},
+        {group2, true, false, 3500, -1, -1, 7000, {{2, l::kPlease, 0, 3500, w}, {2, l::kOpenTheDoor, 3500, 3500, 0}}},
+        {group2, true, true, 0, -1, -1, 4500, {{2, l::kOpenTheDoor, 1000, 3500, 0}}},
     };
     for (const Case& c : cases) {
-        const char* names[] = {"the priest", "the high priest", "the pair"};
+        const char* names[] = {"the priest", "the high priest", "the pair", "group 1 apart", "group 2 apart"};
         SCOPED_TRACE(std::string(names[c.who]) + (c.later ? ", later " : ", first ") +
                      (c.harvest ? "blood harvest" : "trap"));
         TearDown();
         SetUp();
         lines.clear();
         shown = {};
-        joined();
-        auto& s = gs();
-        if (c.who == priest) kill({1});
-        if (c.who == high_priest) kill({2});
-        plat::step_frame();
+        const bool apart = c.who == group1 || c.who == group2;
+        // The group whose door shuts and whose records count.
+        const int g = c.who == group2 ? 2 : 1;
         std::vector<int> who;
-        for (int i : {1, 2})
-            if (!is_dead(i)) who.push_back(i);
-        put_in(12, who, 1);
+        if (apart) {
+            release_by_skip(4);
+            plat::step_frame();
+            hold({1}, 1);
+            hold({2}, 2);
+            who = {g};
+        } else {
+            joined();
+            if (c.who == priest) kill({1});
+            if (c.who == high_priest) kill({2});
+            plat::step_frame();
+            for (int i : {1, 2})
+                if (!is_dead(i)) who.push_back(i);
+        }
+        auto& s = gs();
+        put_in(12, who, g);
         const double mid = (layout::room_left(12) + layout::room_right(12)) / 2;
         for (int i : who) {
             s.enemy[i]->x = mid + 60 + 20 * i;
@@ -116,7 +137,8 @@ TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestAndThePair
         }
         // The priest takes the high priest's way as the walks start.
         if (c.who == pair) set_facing(2, +1);
-        if (c.later) (c.harvest ? s.trap_triggered[10] : s.trap_triggered[1]) = true;
+        auto& records = g == 2 ? s.trap_triggered_group2 : s.trap_triggered;
+        if (c.later) (c.harvest ? records[10] : records[1]) = true;
         std::array<double, 3> x0{};
         for (int i : who) x0[static_cast<size_t>(i)] = s.enemy[i]->x;
         record_calls();
@@ -163,7 +185,7 @@ TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestAndThePair
         for (size_t k = 0; k < std::min(lines.size(), c.said.size()); ++k) {
             const Line& e = c.said[k];
             EXPECT_EQ(lines[k].who, e.who) << k;
-            EXPECT_EQ(lines[k].words, e.words) << k;
+            EXPECT_EQ(lines[k].words, script::with_names(e.words)) << k;
             EXPECT_NEAR(lines[k].from, e.from, 40) << e.words;
             EXPECT_NEAR(lines[k].ms, e.ms, 40) << e.words;
             EXPECT_EQ(lines[k].wrap, e.wrap) << e.words;
@@ -172,12 +194,15 @@ TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestAndThePair
             const double t = call_time(call);
             return t < 0 ? -1 : t - arrived;
         };
-        EXPECT_NEAR(at("trap_creation_and_collision.close_door(1)"), c.door, 40);
+        EXPECT_NEAR(at("trap_creation_and_collision.close_door(" + std::to_string(g) + ")"), c.door, 40);
         EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
         EXPECT_NEAR(at("trap_creation_and_collision.create_trap("), c.trap, 40);
         EXPECT_NEAR(at("trap_creation_and_collision.create_trap_room"), c.room, 40);
         EXPECT_NEAR(fight - arrived, c.fight, 40);
-        EXPECT_EQ(s.trap_triggered[10], c.harvest) << "the first harvest is marked seen";
+        EXPECT_EQ(records[10], c.harvest) << "the first harvest is marked seen";
+        if (g == 2) {
+            EXPECT_FALSE(s.trap_triggered[10]) << "in group 2's records only";
+        }
         for (int i : who) EXPECT_EQ(s.enemy_status[i], "Attrctd");
     }
 }

@@ -54,6 +54,8 @@ SingleHandlersSpec alone(int v) {
     r.approach.members = {v};
     r.approach.group = v;
     r.approach.lone_lure_in_own_slot = true;
+    // The priest alone calls the high priest by his name.
+    if (!high) r.approach.named_after = {1};
     r.lone[static_cast<size_t>(v)] = lone_traps(v, true);
 
     AmuletReactionSpec& a = w.amulet;
