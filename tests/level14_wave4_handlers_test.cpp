@@ -1,7 +1,8 @@
-// Level 14's wave 4 handlers once the two have met: the trap reactions of
-// the priest alone, the high priest alone and the pair, timed from the
-// arrival at the trap; and the join's branches by who lives and whether
-// the holy cross is spent.
+// Level 14's wave 4 handlers: the trap reactions of the priest alone, the
+// high priest alone and the pair once they have met, and of each group
+// apart, timed from the arrival at the trap; each group's trap conclusion
+// apart; and the join's branches by who lives and whether the holy cross
+// is spent.
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "tests/support/level14_fixture.h"
 
@@ -204,6 +205,57 @@ TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestThePairAnd
             EXPECT_FALSE(s.trap_triggered[10]) << "in group 2's records only";
         }
         for (int i : who) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+    }
+}
+
+// Each group's trap conclusion apart, first and later: "Rlved" while it
+// speaks its line (a longer, wrapped one for the priest's first), then
+// "Calm" and on; the group's own record of a first conclusion.
+TEST_F(Level14Wave4HandlersTest, GroupTrapConclusionsApartFirstAndLater) {
+    struct Case {
+        int g;
+        bool later;
+        const char* words;
+        double ms, wrap;
+    };
+    const Case cases[] = {{1, false, l::kGroupSigh, 3500, 0}, {1, true, l::kGroan, 3500, 0},
+                          {2, false, l::kFearForLife, 5500, 240}, {2, true, l::kMoan, 3500, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.g) + (c.later ? " later" : " first"));
+        TearDown();
+        SetUp();
+        lines.clear();
+        shown = {};
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        hold({1}, 1);
+        hold({2}, 2);
+        put_in(12, {c.g}, c.g);
+        s.enemy_status[c.g] = "Attrctd";
+        s.trap_destroyed[c.g] = c.later;
+        s.trap_conclusion[c.g] = true;
+        plat::step_frame();
+        const double t0 = plat::now_ms();
+        EXPECT_EQ(s.enemy_status[c.g], "Rlved");
+        ASSERT_TRUE(run_until(
+            [&] {
+                listen(t0);
+                return has_status(c.g, "Calm");
+            },
+            8000));
+        listen(t0);
+        ASSERT_EQ(lines.size(), 1u) << heard_lines();
+        EXPECT_EQ(lines[0].who, c.g);
+        EXPECT_EQ(lines[0].words, c.words);
+        EXPECT_NEAR(lines[0].ms, c.ms, 40);
+        EXPECT_EQ(lines[0].wrap, c.wrap);
+        EXPECT_TRUE(s.trap_destroyed[c.g]);
+        EXPECT_FALSE(s.trap_destroyed[3 - c.g]) << "the other group's record";
+        EXPECT_TRUE(s.enemy_group_separated);
+        const double x = s.enemy[c.g]->x;
+        run_ms(3000);
+        EXPECT_NE(s.enemy[c.g]->x, x) << "on its way";
     }
 }
 
