@@ -377,5 +377,71 @@ TEST_F(Level14Wave4HandlersTest, TheJoinRunsToThePriestAndTalksRevivesOrMourns) 
     }
 }
 
+// A fight at the meeting: the priest's fight outlasts the join and its end
+// is answered by the pair's talk; the high priest's fight beside the
+// priest's body holds the join, which then takes up the cross once.
+TEST_F(Level14Wave4HandlersTest, AFightAtTheMeetingEndsInThePairsTalkOrTheCross) {
+    for (int fighting : {2, 1}) {
+        SCOPED_TRACE(fighting == 2 ? "the priest fights" : "the high priest fights by the body");
+        TearDown();
+        SetUp();
+        lines.clear();
+        shown = {};
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(7, {1}, 1);
+        put_in(8, {2}, 2);
+        if (fighting == 1) {
+            kill({2});
+            plat::step_frame();
+        }
+        s.enemy[2]->x = s.enemy[1]->x + 100;
+        s.enemy[2]->y = s.enemy[1]->y;
+        s.enemy_room_pos[2] = 7;
+        s.monster_battle_parallel[fighting] = true;
+        s.enemy_status[fighting] = "Panic";
+        s.enemy_group_current_room[2] = 7;
+        s.group_joinnable = true;
+        plat::step_frame();
+        if (fighting == 2) {
+            ASSERT_FALSE(s.enemy_group_separated) << "the bookkeeping of the join";
+        } else {
+            run_ms(1000);
+            EXPECT_TRUE(s.enemy_group_separated) << "no join while the high priest fights";
+        }
+        const double t0 = plat::now_ms();
+        s.monster_battle_parallel[fighting] = false;
+        s.enemy_monster_conclusion[fighting] = true;
+        s.group_joinnable = true;
+        ASSERT_TRUE(run_until(
+            [&] {
+                listen(t0);
+                return fighting == 2 ? has_status(1, "Calm") && has_status(2, "Calm")
+                                     : scenario()->resurrection_latch;
+            },
+            30000))
+            << heard_lines();
+        listen(t0);
+        EXPECT_FALSE(s.enemy_group_separated);
+        if (fighting == 2) {
+            ASSERT_EQ(lines.size(), 2u) << heard_lines();
+            EXPECT_EQ(lines[0].words, l::kNearlyKilled);
+            EXPECT_EQ(lines[1].words, l::kNonsense);
+            const double x = s.enemy[1]->x;
+            run_ms(3000);
+            EXPECT_NE(s.enemy[1]->x, x) << "on as one";
+        } else {
+            size_t used = 0;
+            for (const Heard& h : lines) used += h.words == l::kUseCross;
+            EXPECT_EQ(used, 1u) << heard_lines();
+            EXPECT_EQ(s.enemy_number, 2);
+            EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+            EXPECT_EQ(s.enemy_status[2], "Calm");
+        }
+        EXPECT_EQ(s.enemy_group_id[2], 1);
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
