@@ -69,16 +69,8 @@ TEST_F(Level14ControllerTest, TheSplitWavesMonsterBattlesAreFoundByTheModulesNam
         SCOPED_TRACE("wave " + std::to_string(c.wave) + " group " + std::to_string(c.group));
         TearDown();
         SetUp();
+        released_with_monster(c.wave);
         auto& s = gs();
-        enter();
-        s.gold = 20000;
-        s.magic_blood = 20000;
-        summon(1, 9);
-        start_wave(c.wave);
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return released(); }));
-        ASSERT_TRUE(s.monster.sprite);
         call_monster_battle(Level14Scenario::kModule, c.wave, c.group);
         for (int i = 1; i <= 4; ++i) {
             const bool panics = std::find(c.panic.begin(), c.panic.end(), i) != c.panic.end();

@@ -132,16 +132,8 @@ TEST_F(Level14Wave3Test, ALoneSurvivorWithNobodyToMournWalksOnSilent) {
 // Wave 3 walks as one group: its monster-battle handler is found by the
 // module's name for the plain form only; the group forms are none.
 TEST_F(Level14Wave3Test, TheMonsterBattleIsFoundForThePlainFormOnly) {
+    released_with_monster(3);
     auto& s = gs();
-    enter();
-    s.gold = 20000;
-    s.magic_blood = 20000;
-    summon(1, 9);
-    start_wave(3);
-    run_ms(1400);
-    tap_skip();
-    ASSERT_TRUE(run_until([] { return released(); }));
-    ASSERT_TRUE(s.monster.sprite);
     for (int group : {1, 2}) {
         call_monster_battle(Level14Scenario::kModule, 3, group);
         plat::step_frame();

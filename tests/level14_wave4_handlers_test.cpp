@@ -20,6 +20,11 @@ protected:
         double from, ms;
         double wrap;
     };
+    void SetUp() override {
+        Level14Test::SetUp();
+        lines.clear();
+        shown = {};
+    }
     std::vector<Heard> lines;
     std::array<std::string, 3> shown{};
     void listen(double t0) {
@@ -43,21 +48,6 @@ protected:
         return out;
     }
 
-    // Wave 4 handed over and the two met in room 7: one group, "Calm",
-    // held where it stands.
-    void joined() {
-        release_by_skip(4);
-        auto& s = gs();
-        plat::step_frame();
-        put_in(7, {1}, 1);
-        put_in(7, {2}, 2);
-        s.enemy[2]->x = s.enemy[1]->x + 60;
-        s.group_joinnable = true;
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated);
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
-        hold({1, 2}, 1);
-    }
 };
 
 // Tables of the trap reactions, joined by who lives and apart by group;
@@ -109,20 +99,15 @@ TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestThePairAnd
                      (c.harvest ? "blood harvest" : "trap"));
         TearDown();
         SetUp();
-        lines.clear();
-        shown = {};
         const bool apart = c.who == group1 || c.who == group2;
         // The group whose door shuts and whose records count.
         const int g = c.who == group2 ? 2 : 1;
         std::vector<int> who;
         if (apart) {
-            release_by_skip(4);
-            plat::step_frame();
-            hold({1}, 1);
-            hold({2}, 2);
+            wave_4_apart(16, 18);
             who = {g};
         } else {
-            joined();
+            wave_4_joined();
             if (c.who == priest) kill({1});
             if (c.who == high_priest) kill({2});
             plat::step_frame();
@@ -224,13 +209,8 @@ TEST_F(Level14Wave4HandlersTest, GroupTrapConclusionsApartFirstAndLater) {
         SCOPED_TRACE("group " + std::to_string(c.g) + (c.later ? " later" : " first"));
         TearDown();
         SetUp();
-        lines.clear();
-        shown = {};
-        release_by_skip(4);
+        wave_4_apart(16, 18);
         auto& s = gs();
-        plat::step_frame();
-        hold({1}, 1);
-        hold({2}, 2);
         put_in(12, {c.g}, c.g);
         s.enemy_status[c.g] = "Attrctd";
         s.trap_destroyed[c.g] = c.later;
@@ -270,14 +250,9 @@ TEST_F(Level14Wave4HandlersTest, TheJoinRunsToThePriestAndTalksRevivesOrMourns) 
         SCOPED_TRACE(names[b]);
         TearDown();
         SetUp();
-        lines.clear();
-        shown = {};
-        release_by_skip(4);
-        auto& s = gs();
-        plat::step_frame();
         // Apart until the test lets them meet.
-        put_in(7, {1}, 1);
-        put_in(8, {2}, 2);
+        wave_4_apart(7, 8);
+        auto& s = gs();
         set_facing(1, +1);
         set_facing(2, -1);
         if (b != both_alive) {
@@ -385,13 +360,8 @@ TEST_F(Level14Wave4HandlersTest, AFightAtTheMeetingEndsInThePairsTalkOrTheCross)
         SCOPED_TRACE(fighting == 2 ? "the priest fights" : "the high priest fights by the body");
         TearDown();
         SetUp();
-        lines.clear();
-        shown = {};
-        release_by_skip(4);
+        wave_4_apart(7, 8);
         auto& s = gs();
-        plat::step_frame();
-        put_in(7, {1}, 1);
-        put_in(8, {2}, 2);
         if (fighting == 1) {
             kill({2});
             plat::step_frame();

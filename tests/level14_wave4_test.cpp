@@ -190,16 +190,8 @@ TEST_F(Level14Wave4Test, MonsterBattleHandlersFoundByTheModulesName) {
         SCOPED_TRACE("group " + std::to_string(group));
         TearDown();
         SetUp();
+        released_with_monster(4);
         auto& s = gs();
-        enter();
-        s.gold = 20000;
-        s.magic_blood = 20000;
-        summon(1, 9);
-        start_wave(4);
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return released(); }));
-        ASSERT_TRUE(s.monster.sprite);
         call_monster_battle(Level14Scenario::kModule, 4, group);
         for (int i : {1, 2}) {
             const bool meets = group == 0 || group == i;
