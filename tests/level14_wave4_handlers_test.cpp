@@ -1,8 +1,8 @@
-// Level 14's wave 4 handlers: the trap reactions of the priest alone, the
-// high priest alone and the pair once they have met, and of each group
-// apart, timed from the arrival at the trap; each group's trap conclusion
-// apart; and the join's branches by who lives and whether the holy cross
-// is spent.
+// Level 14's wave 4 handlers: the trap and amulet reactions of the priest
+// alone, the high priest alone and the pair once they have met, and of each
+// group apart, timed from the arrival; each group's trap conclusion apart;
+// the join's branches by who lives and whether the holy cross is spent; a
+// fight at the meeting.
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "tests/support/level14_fixture.h"
 
@@ -40,6 +40,104 @@ protected:
         }
     }
 
+    enum Who { priest, high_priest, pair, group1, group2 };
+    static constexpr const char* kWhoNames[] = {"the priest", "the high priest", "the pair", "group 1 apart",
+                                                "group 2 apart"};
+    static int group_of(Who who) { return who == group2 ? 2 : 1; }
+    // Wave 4 set up for `who`: joined with the other fallen, or apart; the
+    // living stand in `room` held, to the right of `right_of`, facing left
+    // (the pair's priest right: he takes the high priest's way as the walks
+    // start).
+    std::vector<int> stand_by(Who who, int room, double right_of, bool amulets) {
+        std::vector<int> v;
+        if (who == group1 || who == group2) {
+            wave_4_apart(16, 18, amulets);
+            v = {group_of(who)};
+        } else {
+            wave_4_joined(amulets);
+            if (who == priest) kill({1});
+            if (who == high_priest) kill({2});
+            plat::step_frame();
+            for (int i : {1, 2})
+                if (!is_dead(i)) v.push_back(i);
+        }
+        put_in(room, v, group_of(who));
+        for (int i : v) {
+            gs().enemy[i]->x = right_of + 40 + 20 * i;
+            set_facing(i, -1);
+        }
+        if (who == pair) set_facing(2, +1);
+        return v;
+    }
+    // The approach from the lure until all attack: when they were lured,
+    // set off and arrived, and when they attack; lines heard from the arrival.
+    struct Approach {
+        double lured = -1, arrived = -1, attack = -1;
+        std::array<double, 3> x0{}, set_off{-1, -1, -1};
+    };
+    Approach watch(const std::vector<int>& who) {
+        auto& s = gs();
+        Approach a;
+        for (int i : who) a.x0[static_cast<size_t>(i)] = s.enemy[i]->x;
+        if (!run_until([&] { return has_status(who[0], "Attrctd"); }, 500)) return a;
+        a.lured = plat::now_ms();
+        run_until(
+            [&] {
+                for (int i : who)
+                    if (a.set_off[static_cast<size_t>(i)] < 0 && s.enemy[i]->x != a.x0[static_cast<size_t>(i)])
+                        a.set_off[static_cast<size_t>(i)] = plat::now_ms();
+                a.arrived = call_time("approach.arrived");
+                if (a.arrived >= 0) listen(a.arrived);
+                for (int i : who)
+                    if (s.enemy[i]->sequence() != "attack") return false;
+                a.attack = plat::now_ms();
+                return true;
+            },
+            30000);
+        if (a.arrived >= 0) listen(a.arrived);
+        return a;
+    }
+    // The wait (the high priest alone sets off sooner), the pace to the near
+    // edge of the one who starts the episode, and where each ends facing
+    // which way: a pair's high priest crosses to the far edge and turns.
+    void expect_approach(const Approach& a, Who who, const std::vector<int>& v, double left, double right) {
+        ASSERT_GE(a.attack, 0) << "never attacks";
+        ASSERT_GE(a.arrived, 0);
+        const double lure = who == high_priest ? 500 : 1000;
+        for (int i : v) EXPECT_NEAR(a.set_off[static_cast<size_t>(i)] - a.lured, lure, 40) << "visitor " << i;
+        const int last = v.back();
+        EXPECT_NEAR(a.arrived - a.set_off[static_cast<size_t>(last)],
+                    std::abs(a.x0[static_cast<size_t>(last)] - right) / 0.05, 40);
+        auto& s = gs();
+        if (who == pair) {
+            EXPECT_NEAR(s.enemy[1]->x, left, 0.5) << "the high priest crosses to the far edge";
+            EXPECT_EQ(facing(1), +1) << "and faces back";
+            EXPECT_NEAR(s.enemy[2]->x, right, 0.5);
+            EXPECT_EQ(facing(2), -1) << "the priest took the high priest's way";
+        } else {
+            EXPECT_NEAR(s.enemy[last]->x, right, 0.5);
+            EXPECT_EQ(facing(last), -1);
+        }
+    }
+    // The lines heard against a table: who, what ("{k}" visitor k's name),
+    // from the arrival, how long, the wrap.
+    struct Line {
+        int who;
+        const char* words;
+        double from, ms, wrap;
+    };
+    void expect_lines(const std::vector<Line>& said) {
+        EXPECT_EQ(lines.size(), said.size()) << heard_lines();
+        for (size_t k = 0; k < std::min(lines.size(), said.size()); ++k) {
+            const Line& e = said[k];
+            EXPECT_EQ(lines[k].who, e.who) << k;
+            EXPECT_EQ(lines[k].words, script::with_names(e.words)) << k;
+            EXPECT_NEAR(lines[k].from, e.from, 40) << e.words;
+            EXPECT_NEAR(lines[k].ms, e.ms, 40) << e.words;
+            EXPECT_EQ(lines[k].wrap, e.wrap) << e.words;
+        }
+    }
+
     std::string heard_lines() const {
         std::string out;
         for (const Heard& h : lines)
@@ -56,12 +154,6 @@ protected:
 // its room and the fight, all from the arrival of the walker that starts
 // the episode.
 TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestThePairAndEachGroup) {
-    enum Who { priest, high_priest, pair, group1, group2 };
-    struct Line {
-        int who;
-        const char* words;
-        double from, ms, wrap;
-    };
     struct Case {
         Who who;
         bool harvest, later;
@@ -94,102 +186,82 @@ TEST_F(Level14Wave4HandlersTest, TrapReactionsOfThePriestTheHighPriestThePairAnd
         {group2, true, true, 0, -1, -1, 4500, {{2, l::kOpenTheDoor, 1000, 3500, 0}}},
     };
     for (const Case& c : cases) {
-        const char* names[] = {"the priest", "the high priest", "the pair", "group 1 apart", "group 2 apart"};
-        SCOPED_TRACE(std::string(names[c.who]) + (c.later ? ", later " : ", first ") +
+        SCOPED_TRACE(std::string(kWhoNames[c.who]) + (c.later ? ", later " : ", first ") +
                      (c.harvest ? "blood harvest" : "trap"));
         TearDown();
         SetUp();
-        const bool apart = c.who == group1 || c.who == group2;
         // The group whose door shuts and whose records count.
-        const int g = c.who == group2 ? 2 : 1;
-        std::vector<int> who;
-        if (apart) {
-            wave_4_apart(16, 18);
-            who = {g};
-        } else {
-            wave_4_joined();
-            if (c.who == priest) kill({1});
-            if (c.who == high_priest) kill({2});
-            plat::step_frame();
-            for (int i : {1, 2})
-                if (!is_dead(i)) who.push_back(i);
-        }
-        auto& s = gs();
-        put_in(12, who, g);
+        const int g = group_of(c.who);
         const double mid = (layout::room_left(12) + layout::room_right(12)) / 2;
-        for (int i : who) {
-            s.enemy[i]->x = mid + 60 + 20 * i;
-            set_facing(i, -1);
-        }
-        // The priest takes the high priest's way as the walks start.
-        if (c.who == pair) set_facing(2, +1);
+        const std::vector<int> who = stand_by(c.who, 12, mid + 20, false);
+        auto& s = gs();
         auto& records = g == 2 ? s.trap_triggered_group2 : s.trap_triggered;
         if (c.later) (c.harvest ? records[10] : records[1]) = true;
-        std::array<double, 3> x0{};
-        for (int i : who) x0[static_cast<size_t>(i)] = s.enemy[i]->x;
         record_calls();
         build_trap(1, 12, c.harvest ? "blood_harvest_transformed" : "death_spike");
         const plat::Bounds trap = s.trap[1].image->bounds();
-        ASSERT_TRUE(run_until([&] { return has_status(who[0], "Attrctd"); }, 500));
-        const double called = plat::now_ms();
-        std::array<double, 3> set_off{-1, -1, -1};
-        double fight = -1;
-        ASSERT_TRUE(run_until(
-            [&] {
-                for (int i : who)
-                    if (set_off[static_cast<size_t>(i)] < 0 && s.enemy[i]->x != x0[static_cast<size_t>(i)])
-                        set_off[static_cast<size_t>(i)] = plat::now_ms();
-                const double arrived = call_time("approach.arrived");
-                if (arrived >= 0) listen(arrived);
-                for (int i : who)
-                    if (s.enemy[i]->sequence() != "attack") return false;
-                fight = plat::now_ms();
-                return true;
-            },
-            30000));
-        const double arrived = call_time("approach.arrived");
-        ASSERT_GE(arrived, 0);
-        listen(arrived);
-        // The high priest alone sets off sooner.
-        const double lure = c.who == high_priest ? 500 : 1000;
-        for (int i : who) EXPECT_NEAR(set_off[static_cast<size_t>(i)] - called, lure, 40) << "visitor " << i;
-        // At the trap's pace: the one who starts the episode (the priest of
-        // the pair) arrives when his walk to the near edge is over.
-        const int last = who.back();
-        EXPECT_NEAR(arrived - set_off[static_cast<size_t>(last)],
-                    std::abs(x0[static_cast<size_t>(last)] - trap.xMax) / 0.05, 40);
-        if (c.who == pair) {
-            EXPECT_NEAR(s.enemy[1]->x, trap.xMin, 0.5) << "the high priest crosses to the far edge";
-            EXPECT_EQ(facing(1), +1) << "and faces back";
-            EXPECT_NEAR(s.enemy[2]->x, trap.xMax, 0.5);
-            EXPECT_EQ(facing(2), -1) << "the priest took the high priest's way";
-        } else {
-            EXPECT_NEAR(s.enemy[last]->x, trap.xMax, 0.5);
-            EXPECT_EQ(facing(last), -1);
-        }
-        EXPECT_EQ(lines.size(), c.said.size()) << heard_lines();
-        for (size_t k = 0; k < std::min(lines.size(), c.said.size()); ++k) {
-            const Line& e = c.said[k];
-            EXPECT_EQ(lines[k].who, e.who) << k;
-            EXPECT_EQ(lines[k].words, script::with_names(e.words)) << k;
-            EXPECT_NEAR(lines[k].from, e.from, 40) << e.words;
-            EXPECT_NEAR(lines[k].ms, e.ms, 40) << e.words;
-            EXPECT_EQ(lines[k].wrap, e.wrap) << e.words;
-        }
+        const Approach a = watch(who);
+        expect_approach(a, c.who, who, trap.xMin, trap.xMax);
+        if (HasFatalFailure()) return;
+        expect_lines(c.said);
         auto at = [&](const std::string& call) {
             const double t = call_time(call);
-            return t < 0 ? -1 : t - arrived;
+            return t < 0 ? -1 : t - a.arrived;
         };
         EXPECT_NEAR(at("trap_creation_and_collision.close_door(" + std::to_string(g) + ")"), c.door, 40);
         EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
         EXPECT_NEAR(at("trap_creation_and_collision.create_trap("), c.trap, 40);
         EXPECT_NEAR(at("trap_creation_and_collision.create_trap_room"), c.room, 40);
-        EXPECT_NEAR(fight - arrived, c.fight, 40);
+        EXPECT_NEAR(a.attack - a.arrived, c.fight, 40);
         EXPECT_EQ(records[10], c.harvest) << "the first harvest is marked seen";
         if (g == 2) {
             EXPECT_FALSE(s.trap_triggered[10]) << "in group 2's records only";
         }
         for (int i : who) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+    }
+}
+
+// The amulet reactions, joined by who lives and apart by group, at the
+// first amulet and at another: the same approach as to a trap, then the
+// lines and the attack.
+TEST_F(Level14Wave4HandlersTest, AmuletReactionsOfThePriestTheHighPriestThePairAndEachGroup) {
+    struct Case {
+        Who who;
+        bool later;
+        double attack;
+        std::vector<Line> said;
+    };
+    constexpr double w = 240;
+    const Case cases[] = {
+        {priest, false, 3500, {{2, l::kIsThisIt, 0, 3500, 0}}},
+        {priest, true, 3500, {{2, l::kAnotherOne, 0, 3500, w}}},
+        {high_priest, false, 3500, {{1, l::kFoundIt, 0, 3500, 0}}},
+        {high_priest, true, 3500, {{1, l::kFoundAnother, 0, 3500, 0}}},
+        {pair, false, 7000, {{1, l::kLookAmulet, 0, 3500, w}, {2, l::kIWill, 3500, 3500, 0}}},
+        {pair, true, 3500, {{2, l::kWeaken, 0, 3500, w}}},
+        {group1, false, 3500, {{1, l::kFoundIt, 0, 3500, 0}}},
+        {group1, true, 3500, {{1, l::kFoundAnother, 0, 3500, 0}}},
+        {group2, false, 3500, {{2, l::kIsThisIt, 0, 3500, 0}}},
+        {group2, true, 3500, {{2, l::kAnotherOne, 0, 3500, w}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kWhoNames[c.who]) + (c.later ? ", another amulet" : ", the first amulet"));
+        TearDown();
+        SetUp();
+        // At the amulet of destruction, in room 6.
+        const std::vector<int> who = stand_by(c.who, 6, 0, true);
+        auto& s = gs();
+        const auto& bounds = s.amulet_destruction_contentbounds;
+        ASSERT_TRUE(bounds[1] && bounds[2]);
+        for (int i : who) s.enemy[i]->x = *bounds[2] + 40 + 20 * i;
+        // Another amulet: one of the others has fallen.
+        if (c.later) s.amulet_bounds_cleared[3] = true;
+        record_calls();
+        const Approach a = watch(who);
+        expect_approach(a, c.who, who, *bounds[1], *bounds[2]);
+        if (HasFatalFailure()) return;
+        expect_lines(c.said);
+        EXPECT_NEAR(a.attack - a.arrived, c.attack, 40);
     }
 }
 
