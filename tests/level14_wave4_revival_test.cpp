@@ -2,6 +2,7 @@
 // from each of its hooks, and what stops it.
 #include "levels/level_14/level_14_revival.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
+#include "support/scenario_shared_library.h"
 #include "tests/support/level14_fixture.h"
 
 namespace castle::testing {
@@ -288,6 +289,9 @@ TEST_F(Level14RevivalTest, FlashLetsTapsThroughAndGoesWithTheBackKey) {
     ASSERT_TRUE(run_until([&] { return bool(scenario()->revival_flash); }, 10000));
     EXPECT_FALSE(s.screen_fader->has_listener("tap"));
     EXPECT_FALSE(s.screen_fader->has_listener("touch"));
+    // A tap on the high priest under the light opens his figures.
+    tap(s.enemy[1]);
+    EXPECT_EQ(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stat_panel_visitor(), 1);
     const Ref flash = s.screen_fader;
     leave_by_back_key();
     EXPECT_FALSE(flash);
