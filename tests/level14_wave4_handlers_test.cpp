@@ -311,6 +311,77 @@ TEST_F(Level14Wave4HandlersTest, GroupTrapConclusionsApartFirstAndLater) {
     }
 }
 
+// The monster's fight over: the joined pair, both alive, talk (the high
+// priest walks up at 0.08 a ms, turned about for the talk and back after); a survivor whose partner fell elsewhere walks on at
+// once, turned by the room; a group apart says its line first.
+TEST_F(Level14Wave4HandlersTest, MonsterConclusionsOfThePairASurvivorAndEachGroup) {
+    struct Case {
+        const char* name;
+        Who who;
+        int room;
+        int facing;  // the speaker's (or survivor's) as it walks on
+        std::vector<Line> said;
+    };
+    constexpr double w = 240;
+    const Case cases[] = {
+        {"the pair", pair, 7, -1, {{2, l::kNearlyKilled, 0, 3500, w}, {1, l::kNonsense, 3500, 3500, w}}},
+        {"the high priest in room 10", high_priest, 10, +1, {}},
+        {"the priest in room 15", priest, 15, -1, {}},
+        {"the high priest in room 7", high_priest, 7, -1, {}},
+        {"group 1 apart", group1, 7, -1, {{1, l::kBless, 0, 3500, 0}}},
+        {"group 2 apart", group2, 7, -1, {{2, l::kNearlyDead, 0, 3500, w}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::vector<int> who = stand_by(c.who, c.room, (layout::room_left(c.room) + 20), false);
+        auto& s = gs();
+        const int g = group_of(c.who);
+        // The fallen partner lies in another room.
+        for (int i : {1, 2})
+            if (is_dead(i)) s.enemy_room_pos[i] = c.room == 7 ? 8 : 7;
+        set_facing(who[0], -1);
+        if (c.who == pair) {
+            set_facing(2, +1);
+            s.enemy[2]->x = s.enemy[1]->x + 150;
+        }
+        const double x1 = s.enemy[who[0]]->x;
+        const double target = s.enemy[2]->bounds().xMin;
+        for (int i : who) s.enemy_status[i] = "Panic";
+        s.enemy_monster_conclusion[g] = true;
+        plat::step_frame();
+        const double t0 = plat::now_ms();
+        if (c.who == pair) {
+            EXPECT_EQ(s.enemy_status[1], "Rlved");
+            EXPECT_EQ(s.enemy_status[2], "Rlved");
+        }
+        double arrived = -1;
+        ASSERT_TRUE(run_until(
+            [&] {
+                listen(t0);
+                if (arrived < 0 && c.who == pair && s.enemy[1]->x == target) arrived = plat::now_ms() - t0;
+                for (int i : who)
+                    if (!has_status(i, "Calm")) return false;
+                return true;
+            },
+            12000))
+            << heard_lines();
+        listen(t0);
+        std::vector<Line> said = c.said;
+        if (c.who == pair) {
+            // The talk begins at the arrival.
+            EXPECT_NEAR(arrived, std::abs(target - x1) / 0.08, 40);
+            for (Line& e : said) e.from += arrived;
+        }
+        expect_lines(said);
+        EXPECT_EQ(facing(who[0]), c.facing);
+        const double x = s.enemy[who[0]]->x;
+        run_ms(3000);
+        EXPECT_NE(s.enemy[who[0]]->x, x) << "on its way";
+    }
+}
+
 // The join by who lives and whether the cross is spent: the run to the
 // priest (0.1 a ms), standing to his face or kneeling at his body, and
 // what follows: the two lines on the priest's slot, the cross at once,
