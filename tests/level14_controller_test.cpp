@@ -1,5 +1,9 @@
 // Level 14's controllers: one magic latch for the level's waves, set by the
-// first attack and kept through waves 1 to 3; the split waves' group wipes.
+// first attack and kept through waves 1 to 3; the split waves' group wipes;
+// the monster-battle handlers found by the module's name.
+#include <algorithm>
+
+#include "support/scenario_registry.h"
 #include "tests/support/level14_fixture.h"
 
 namespace castle::testing {
@@ -48,6 +52,30 @@ TEST_F(Level14ControllerTest, GroupTwoIsWipedOnceWithItsDoorsReleasedByVisitorTh
         EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
         EXPECT_TRUE(controller()->split_engine().group_wiped(2));
         EXPECT_FALSE(controller()->split_engine().group_wiped(1));
+    }
+}
+
+// The split waves' monster-battle handlers are found by the module's name:
+// each group's form panics that group's visitors only, the plain form the
+// whole joined party.
+TEST_F(Level14ControllerTest, TheSplitWavesMonsterBattlesAreFoundByTheModulesName) {
+    struct Case {
+        int wave, group;
+        std::vector<int> panic;
+    };
+    const Case cases[] = {{1, 1, {1, 2}}, {1, 2, {3, 4}}, {1, 0, {1, 2, 3, 4}},
+                          {2, 1, {1, 2}}, {2, 2, {3, 4}}, {2, 0, {1, 2, 3, 4}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " group " + std::to_string(c.group));
+        TearDown();
+        SetUp();
+        released_with_monster(c.wave);
+        auto& s = gs();
+        call_monster_battle(Level14Scenario::kModule, c.wave, c.group);
+        for (int i = 1; i <= 4; ++i) {
+            const bool panics = std::find(c.panic.begin(), c.panic.end(), i) != c.panic.end();
+            EXPECT_EQ(s.enemy_status[i] == std::string("Panic"), panics) << "visitor " << i;
+        }
     }
 }
 

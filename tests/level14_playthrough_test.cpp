@@ -1,7 +1,8 @@
 // Level 14's split waves played headless as a player plays it: amulets placed,
 // traps built, the intro skipped, wrath cast on the attackers; won by the
-// traps and the spells once the groups have met, and lost to a group that
-// reaches the lord while the other walks on.
+// traps and the spells once the groups have met, the whole level in one
+// visit with wave 4's revival, and lost to a group that reaches the lord
+// while the other walks on.
 #include "levels/level_14/level_14_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level14_fixture.h"
@@ -17,7 +18,12 @@ protected:
     struct Seen {
         bool won = false, joined = false, crazy_battle = false, healed = false;
         int trap_kills = 0;
+        // Wave 4: the groups met at the priest's body, and the cross raised him.
+        bool joined_at_body = false, revived = false;
     };
+    // Wave 4: no wrath until the cross has raised the priest (the weakest
+    // left would be the high priest, and the cross would never be used).
+    bool wrath_after_revival = false;
     std::shared_ptr<LevelControllerSharedLibrary> lib() {
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     }
@@ -35,11 +41,16 @@ protected:
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
+            const bool apart = s.enemy_group_separated;
             plat::step_frame();
+            if (apart && !s.enemy_group_separated && is_dead(2) && !is_dead(1)) seen.joined_at_body = true;
+            seen.revived = seen.revived || scenario()->resurrection_latch;
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
             if (s.crazy_enemy_group_current_room == 99) seen.crazy_battle = true;
             if (s.enemy_skill_fx[1]) seen.healed = true;
-            if (cast && (seen.joined || cast_from_start) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            const bool may = wrath_after_revival ? seen.revived && !scenario()->revival_running
+                                                 : seen.joined || cast_from_start;
+            if (cast && may && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(4);
             }
@@ -103,6 +114,51 @@ TEST_F(Level14PlayTest, WaveThreeWonByACrazyGasRoomSpikesAndWrath) {
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
+}
+
+// The whole level in one visit: spikes on the ways, wrath once the groups
+// meet; in wave 4 the priest falls apart from the high priest, who finds
+// his body on his way, raises him with the cross, and both then fall.
+TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
+    auto& s = gs();
+    enter_and_place_amulets(6, 8, 14);
+    const std::array<int, 5> visitors = {0, 4, 4, 3, 2};
+    int trap_kills = 0;
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        // Spikes where a fallen one is not.
+        s.gold = 20000;
+        for (int room : {4, 12, 16, 17})
+            if (!s.room_container[room]) build(kDeathSpike, room);
+        s.gold = 1000;
+        s.magic_blood = 999;
+        const double gold = s.gold;
+        wrath_after_revival = wave == 4;
+        const Seen w = play_wave(true, 600000, wave == 3);
+        ASSERT_TRUE(w.won) << wave_stand();
+        const int n = visitors[static_cast<size_t>(wave)];
+        for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_GT(s.gold, gold);
+        EXPECT_NE(s.magic_blood, 999);
+        trap_kills += w.trap_kills;
+        if (wave == 4) {
+            // The wiped group kept its room: that is where the high priest found him.
+            EXPECT_TRUE(w.joined_at_body);
+            EXPECT_TRUE(w.revived);
+            EXPECT_FALSE(scenario()->revive_effect);
+            EXPECT_FALSE(s.screen_fader);
+        }
+        run_ms(500);
+        // The result's button: the next wave's build phase, or after the
+        // last the level selection.
+        plat::inject_tap(W / 2, H / 2 + 140);
+        plat::step_frames(3);
+    }
+    EXPECT_GE(trap_kills, 1);
+    EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
 TEST_F(Level14PlayTest, WaveThreeLeftAloneReachesTheLordAndTheLevelIsLost) {

@@ -3,6 +3,7 @@
 // the wave's three-visitor scenes differ: a pair's first harvest leaves the
 // harvest unseen, and a lone survivor with nobody to mourn walks on silent.
 #include "levels/level_14/level_14_lines.h"
+#include "support/scenario_registry.h"
 #include "tests/support/level14_fixture.h"
 
 namespace castle::testing {
@@ -126,6 +127,23 @@ TEST_F(Level14Wave3Test, ALoneSurvivorWithNobodyToMournWalksOnSilent) {
     }, 3000));
     EXPECT_FALSE(spoke);
     EXPECT_EQ(s.enemy_status[1], "Calm");
+}
+
+// Wave 3 walks as one group: its monster-battle handler is found by the
+// module's name for the plain form only; the group forms are none.
+TEST_F(Level14Wave3Test, TheMonsterBattleIsFoundForThePlainFormOnly) {
+    released_with_monster(3);
+    auto& s = gs();
+    for (int group : {1, 2}) {
+        call_monster_battle(Level14Scenario::kModule, 3, group);
+        plat::step_frame();
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_NE(s.enemy_status[i], "Panic") << "group form " << group << ", visitor " << i;
+            EXPECT_EQ(said(i), "");
+        }
+    }
+    call_monster_battle(Level14Scenario::kModule, 3, 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
 }
 
 }  // namespace

@@ -69,12 +69,54 @@ TEST_F(Level14Wave4PlayTest, LeftAloneTheyReachTheLordAndTheLevelIsLost) {
     auto& s = gs();
     enter();
     s.wave_number = 3;
+    const double gold = s.gold;
+    const double blood = s.magic_blood;
     play_wave(0);
     const double end = plat::now_ms() + 15 * 60000;
     while (s.game_state == "level_running" && plat::now_ms() < end) plat::step_frame();
     EXPECT_EQ(s.game_state, "game_over");
     EXPECT_EQ(s.enemy_number, 2);
     for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], "Dead");
+    EXPECT_EQ(s.gold, gold) << "nobody fell: no reward";
+    EXPECT_EQ(s.magic_blood, blood);
+}
+
+// A spike on the high priest's way kills him while the two are apart; the
+// priest, left alone in his group, walks on to the lord and the level is
+// lost with the groups still apart.
+TEST_F(Level14Wave4PlayTest, LostWhileApartTheHighPriestFallenThePriestReachesTheLord) {
+    auto& s = gs();
+    enter_and_place_amulets(6, 8, 14);
+    s.gold = 20000;
+    build(kDeathSpike, 2);
+    s.gold = 1000;
+    s.wave_number = 3;
+    const double gold = s.gold;
+    const double blood = s.magic_blood;
+    start();
+    run_ms(1500);
+    tap_skip();
+    bool shouted = false;
+    const double end = plat::now_ms() + 15 * 60000;
+    while (s.game_state == "level_running" && plat::now_ms() < end) {
+        plat::step_frame();
+        ASSERT_TRUE(s.enemy_group_separated || s.enemy_group_current_room[1] == 0) << "no join";
+        shouted = shouted || said(2) == level_14_lines::w4::kOver;
+    }
+    ASSERT_EQ(s.game_state, "game_over") << wave_stand();
+    EXPECT_TRUE(shouted);
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_status[1], "Dead");
+    EXPECT_NE(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_number, 1);
+    EXPECT_EQ(s.enemy_killed_by[1], "death_spike");
+    EXPECT_GT(s.gold, gold) << "the high priest's reward";
+    EXPECT_GT(s.magic_blood, blood);
+    EXPECT_FALSE(scenario()->resurrection_latch);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    run_ms(3500);
+    tap(scenario()->game_over_screen->gameover_image);
+    ASSERT_TRUE(run_until([] { return plat::current_scene() == "level_select"; }, 2000));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // from each of its hooks, and what stops it.
 #include "levels/level_14/level_14_revival.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
+#include "support/scenario_shared_library.h"
 #include "tests/support/level14_fixture.h"
 
 namespace castle::testing {
@@ -40,6 +41,12 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     priest_falls_apart();
     auto& s = gs();
     meet();
+    plat::take_sound_log();
+    auto sound_at = [](const char* key) {
+        for (const plat::SoundEvent& e : plat::sound_log())
+            if (e.op == "play" && e.sound == key) return e.ms;
+        return -1.0;
+    };
     ASSERT_FALSE(s.enemy_group_separated) << "joined";
     ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000)) << said(1);
     const double t0 = plat::now_ms();
@@ -69,6 +76,8 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     EXPECT_EQ(s.enemy_status[2], "Calm");
     EXPECT_EQ(facing(1), facing(2));
     EXPECT_NEAR(plat::now_ms() - t0, 24000, 200);
+    EXPECT_NEAR(sound_at("sfx62") - t0, 7000, 100) << "the effect's sound";
+    EXPECT_NEAR(sound_at("sfx63") - t0, 8000, 100) << "the flash's sound";
 }
 
 // The hooks of the joined pair's conclusions: with the priest fallen in the
@@ -87,15 +96,8 @@ TEST_F(Level14RevivalTest, ConclusionHooksReviveOnlyBesideTheBody) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        release_by_skip(4);
+        wave_4_joined();
         auto& s = gs();
-        plat::step_frame();
-        put_in(7, {1}, 1);
-        put_in(7, {2}, 2);
-        s.enemy[2]->x = s.enemy[1]->x + 60;
-        meet();
-        ASSERT_FALSE(s.enemy_group_separated);
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
         put_in(7, {1, 2}, 1);
         s.enemy[2]->x = s.enemy[1]->x + 60;
         if (!c.same_room) s.enemy_room_pos[2] = 8;
@@ -124,6 +126,73 @@ TEST_F(Level14RevivalTest, ConclusionHooksReviveOnlyBesideTheBody) {
         EXPECT_TRUE(s.enemy[1]->x != x || s.enemy[1]->y != y)
             << "the pair walks on: " << s.enemy[1]->sequence() << " ap " << s.enemy_action_parallel[1] << " room "
             << s.enemy_group_current_room[1] << " " << s.enemy_status[1].value_or("") << facing(1);
+    }
+}
+
+// The conclusions of the joined pair beside a body with no cross to use:
+// the high priest mourns the priest (the cross spent), or the priest the
+// high priest; their lines and lengths, then the mourner walks on "Calm"
+// and the body is mourned once.
+TEST_F(Level14RevivalTest, ConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell) {
+    enum Hook { trap, amulet, monster };
+    struct Line {
+        const char* words;
+        double ms;
+    };
+    struct Case {
+        const char* name;
+        Hook hook;
+        int dead;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        {"trap, cross spent", trap, 2, {{l::kCrossSpent, 3500}, {l::kForgiveMe, 3500}, {l::kBury, 3500}}},
+        {"amulet, cross spent", amulet, 2, {{l::kApologyBury, 4500}}},
+        {"monster, cross spent", monster, 2, {{l::kApologyBury, 3500}}},
+        {"trap, high priest fallen", trap, 1, {{l::kGraceNo, 2000}, {l::kProveCourage, 4000}}},
+        {"amulet, high priest fallen", amulet, 1, {{l::kCallGrace, 4500}}},
+        {"monster, high priest fallen", monster, 1, {{l::kCallGrace, 4000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        wave_4_joined();
+        auto& s = gs();
+        scenario()->resurrection_latch = true;
+        put_in(7, {1, 2}, 1);
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        const int mourner = 3 - c.dead;
+        kill({c.dead});
+        plat::step_frame();
+        ASSERT_EQ(s.enemy_number, 1);
+        s.enemy_status[mourner] = c.hook == monster ? "Panic" : "Attrctd";
+        if (c.hook == trap) s.trap_conclusion[1] = true;
+        if (c.hook == amulet) s.amulet_conclusion[1] = true;
+        if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
+        forget_lines();
+        ASSERT_TRUE(run_until(
+            [&] {
+                listen();
+                return has_status(mourner, "Calm") && said(mourner).empty();
+            },
+            20000))
+            << s.enemy_status[mourner].value_or("");
+        listen();
+        ASSERT_EQ(heard.size(), c.lines.size());
+        for (size_t k = 0; k < heard.size(); ++k) {
+            EXPECT_EQ(heard[k].who, mourner);
+            EXPECT_EQ(heard[k].words, script::with_names(c.lines[k].words)) << k;
+            EXPECT_NEAR(heard[k].to - heard[k].from, c.lines[k].ms, 40) << heard[k].words;
+        }
+        EXPECT_FALSE(s.enemy_room_pos[c.dead]) << "mourned once";
+        EXPECT_EQ(s.enemy_status[c.dead], "Dead");
+        EXPECT_EQ(s.enemy_number, 1);
+        EXPECT_FALSE(scenario()->revive_effect);
+        EXPECT_FALSE(scenario()->revival_running);
+        const double x = s.enemy[mourner]->x, y = s.enemy[mourner]->y;
+        run_ms(4000);
+        EXPECT_TRUE(s.enemy[mourner]->x != x || s.enemy[mourner]->y != y) << "walks on";
     }
 }
 
@@ -220,10 +289,44 @@ TEST_F(Level14RevivalTest, FlashLetsTapsThroughAndGoesWithTheBackKey) {
     ASSERT_TRUE(run_until([&] { return bool(scenario()->revival_flash); }, 10000));
     EXPECT_FALSE(s.screen_fader->has_listener("tap"));
     EXPECT_FALSE(s.screen_fader->has_listener("touch"));
+    // A tap on the high priest under the light opens his figures.
+    tap(s.enemy[1]);
+    EXPECT_EQ(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stat_panel_visitor(), 1);
     const Ref flash = s.screen_fader;
     leave_by_back_key();
     EXPECT_FALSE(flash);
     EXPECT_FALSE(s.screen_fader);
+}
+
+// The back key at each stage of the revival: nothing of it is left behind
+// or pending, nothing changes afterwards, and the next visit has the cross.
+TEST_F(Level14RevivalTest, BackKeyMidRevivalLeavesNothingBehind) {
+    struct Case {
+        const char* stage;
+        double after_ms;  // from the first line
+    };
+    for (const Case c : {Case{"prayer", 4000}, Case{"effect", 7500}, Case{"flash", 8500}, Case{"talk", 12000}}) {
+        SCOPED_TRACE(c.stage);
+        TearDown();
+        SetUp();
+        priest_falls_apart();
+        meet();
+        ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000));
+        run_ms(c.after_ms);
+        ASSERT_TRUE(scenario()->revival_running);
+        leave_by_back_key();
+        run_ms(1000);
+        EXPECT_EQ(plat::timer_count(), 0u);
+        EXPECT_EQ(plat::tween_count(), 0u);
+        EXPECT_FALSE(gs().screen_fader);
+        const size_t tree = plat::tree_size(plat::stage());
+        run_ms(30000);
+        EXPECT_EQ(plat::tree_size(plat::stage()), tree);
+        EXPECT_EQ(plat::current_scene(), "level_select");
+        enter();
+        EXPECT_FALSE(scenario()->resurrection_latch);
+        EXPECT_FALSE(scenario()->revival_running);
+    }
 }
 
 }  // namespace

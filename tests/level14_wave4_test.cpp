@@ -109,6 +109,46 @@ TEST_F(Level14Wave4Test, GameOverByGroupWhileApart) {
     }
 }
 
+// Both groups at the lord within 2000 ms while apart, either first: the
+// first one's game over only; one shout, one destroyed room, one picture,
+// whose tap leaves for the level selection.
+TEST_F(Level14Wave4Test, TwoGameOversCloseTogetherMakeOneScreen) {
+    for (int first : {1, 2}) {
+        SCOPED_TRACE("group " + std::to_string(first) + " first");
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        plat::step_frame();
+        hold({1}, 1);
+        hold({2}, 2);
+        const int second = 3 - first;
+        auto shout_of = [](int g) { return std::string(g == 1 ? l::kSatisfied : l::kOver); };
+        plat::take_sound_log();
+        s.game_over_parallel[first] = true;
+        plat::step_frame();
+        EXPECT_EQ(said(first), shout_of(first));
+        run_ms(1500);
+        ASSERT_EQ(s.game_state, "level_running");
+        s.game_over_parallel[second] = true;
+        plat::step_frame();
+        EXPECT_NE(said(second), shout_of(second)) << "the second never shouts";
+        EXPECT_FALSE(s.game_over_parallel[second]);
+        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+        run_ms(5000);
+        int rooms = 0, pictures = 0;
+        for (const plat::SoundEvent& e : plat::take_sound_log()) rooms += e.op == "play" && e.sound == "sfx31";
+        plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) { pictures += o.name == "game_over_picture"; });
+        EXPECT_EQ(rooms, 1) << "one room destroyed";
+        EXPECT_EQ(pictures, 1);
+        EXPECT_EQ(s.enemy_number, 2);
+        EXPECT_TRUE(s.enemy_group_separated);
+        tap(scenario()->game_over_screen->gameover_image);
+        ASSERT_TRUE(run_until([] { return plat::current_scene() == "level_select"; }, 2000));
+    }
+}
+
 // The groups meet: both alive, two lines on the priest's slot and on as one;
 // while the monster fights the priest, the bookkeeping only.
 TEST_F(Level14Wave4Test, JoinBothAliveTalksOrOnlyCountsDuringAFight) {
@@ -150,16 +190,8 @@ TEST_F(Level14Wave4Test, MonsterBattleHandlersFoundByTheModulesName) {
         SCOPED_TRACE("group " + std::to_string(group));
         TearDown();
         SetUp();
+        released_with_monster(4);
         auto& s = gs();
-        enter();
-        s.gold = 20000;
-        s.magic_blood = 20000;
-        summon(1, 9);
-        start_wave(4);
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return released(); }));
-        ASSERT_TRUE(s.monster.sprite);
         call_monster_battle(Level14Scenario::kModule, 4, group);
         for (int i : {1, 2}) {
             const bool meets = group == 0 || group == i;

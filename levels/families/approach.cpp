@@ -57,6 +57,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
 
     auto e = std::make_shared<Episode>();
     e->cast = cast_of(spec.members);
+    e->cast.insert(e->cast.end(), spec.named_after.begin(), spec.named_after.end());
     e->members = alive;
     e->gid = gid;
     e->span = std::move(span);
@@ -80,6 +81,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
             if (living.empty()) return;
             e->members = living;
             e->cast = cast_of(o.members);
+            e->cast.insert(e->cast.end(), o.named_after.begin(), o.named_after.end());
         }
         const int k = static_cast<int>(e->members.size());
         if (o.standby_at_lure[static_cast<size_t>(k)])

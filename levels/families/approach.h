@@ -53,6 +53,9 @@ struct ApproachSpec {
     // meanwhile is out of the episode, and a lone survivor walks and acts
     // alone (a pair's step would wait for the dead).
     bool recount_at_lure = false;
+    // Named by the lines after the members (the roles past them): a lone
+    // member calling for someone of the other group.
+    std::vector<int> named_after;
 };
 
 // A group that walks as one (four and more): the followers take the door

@@ -116,14 +116,20 @@ void join(const JoinSpec& spec, int speaker) {
         first_runner = false;
         const bool faces = spec.runner_faces_meeting;
         const int partner = spec.group2.empty() ? 0 : spec.group2.front();
+        const bool kneels = spec.runner_kneels_at_body;
         if (faces) set_facing(i, o->x < x ? +1 : -1);
         plat::tween(o, {.x = x,
                         .time = horizontal_distance(o, x) / spec.run_speed,
                         .on_start = [o] { show_sequence(o, "run"); },
-                        .on_complete = [o, i, lead, g2, faces, partner] {
+                        .on_complete = [o, i, lead, g2, faces, kneels, partner] {
                             if (faces && partner && gs().enemy[partner])
                                 set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
-                            show_sequence(o, "standby");
+                            if (kneels && partner && is_dead(partner) && is_alive(i)) {
+                                o->set_sequence("dead");
+                                o->set_frame(7);
+                            } else {
+                                show_sequence(o, "standby");
+                            }
                             if (lead)
                                 for (int k : g2)
                                     if (is_alive(k)) show_sequence(gs().enemy[k], "standby");
@@ -133,7 +139,9 @@ void join(const JoinSpec& spec, int speaker) {
     const int g2_speaker = g2.empty() ? 0 : g2.front();
     const bool all_alive = g2.size() == spec.group2.size();
     const Chain& talk = g2.empty() ? spec.none_alive : all_alive ? spec.all_alive : spec.some_alive;
-    auto e = talk_episode(g2_speaker ? std::vector<int>{speaker, g2_speaker} : std::vector<int>{speaker}, 1);
+    // With nobody of group 2 left its first is still named: the one mourned.
+    const int named = g2_speaker ? g2_speaker : spec.group2.empty() ? 0 : spec.group2.front();
+    auto e = talk_episode(named ? std::vector<int>{speaker, named} : std::vector<int>{speaker}, 1);
     const JoinSpec* sp = &spec;
     play(talk, e, [sp, g2_empty = g2.empty()] {
         auto& st = gs();

@@ -28,7 +28,8 @@ void locked_door(const LockedDoorSpec& spec);
 struct JoinSpec {
     std::vector<int> group1, group2;  // ascending
     // The reunion's talk by how many of group 2 live: both (or all), some,
-    // none. Cast {the speaker, group 2's speaker (its first living)}.
+    // none. Cast {the speaker, group 2's speaker (its first living; with
+    // none living its first, the one mourned)}.
     Chain all_alive, some_alive, none_alive;
     double run_speed = 0.1;
     // Once a runner has taken the last of group 2 for its target, the
@@ -37,6 +38,9 @@ struct JoinSpec {
     // The runner turns to the meeting point before it runs and, there,
     // faces its partner (the way the body lies when it is dead).
     bool runner_faces_meeting = false;
+    // At a dead partner's body the runner kneels on arrival (and stays so
+    // until its next walk) instead of standing.
+    bool runner_kneels_at_body = false;
 };
 // The groups become one (group 2's visitors take id 1 and are counted into
 // group 1, a crazed one too, as it walks with them from now on). While the

@@ -54,6 +54,8 @@ SingleHandlersSpec alone(int v) {
     r.approach.members = {v};
     r.approach.group = v;
     r.approach.lone_lure_in_own_slot = true;
+    // The priest alone calls the high priest by his name.
+    if (!high) r.approach.named_after = {1};
     r.lone[static_cast<size_t>(v)] = lone_traps(v, true);
 
     AmuletReactionSpec& a = w.amulet;
@@ -158,6 +160,7 @@ OneOneWaveData make_wave_4() {
     j.group1 = {1};
     j.group2 = {2};
     j.runner_faces_meeting = true;
+    j.runner_kneels_at_body = true;
     j.all_alive = {line(2, said(l::kFoundYou), 3500, 2, kWrap), line(1, said(l::kStayTogether), 3500, 2, kWrap)};
     j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
     CrazyBattleSpec& c = w.crazy_battle;

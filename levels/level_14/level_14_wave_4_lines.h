@@ -24,7 +24,8 @@ inline constexpr const char* kMercy = "Lord, have mercy on me! I don't want to d
 inline constexpr const char* kNoNo = "No, no, no!";
 inline constexpr const char* kPlease = "Please, not this!";
 inline constexpr const char* kOpenTheDoor = "Open the door! Let me out!";
-inline constexpr const char* kHelpMe = "{1}! Help me, please!";
+// He calls the high priest, named after him.
+inline constexpr const char* kHelpMe = "{2}! Help me, please!";
 inline constexpr const char* kNotAgain = "Not again...";
 // The high priest alone.
 inline constexpr const char* kTrinity = "In the name of the Father, the Son and the Holy Spirit, I am ready.";

@@ -56,6 +56,48 @@ protected:
         heard.clear();
         showing = {};
     }
+
+    // Wave `wave` started with an imp summoned, its intro skipped.
+    void released_with_monster(int wave) {
+        auto& s = gs();
+        enter();
+        s.gold = 20000;
+        s.magic_blood = 20000;
+        summon(1, 9);
+        start_wave(wave);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return released(); }));
+        ASSERT_TRUE(s.monster.sprite);
+    }
+    // Wave 4 handed over (the amulets in rooms 6, 8 and 14 if asked), the
+    // two apart and held: the high priest in `room1`, the priest in `room2`.
+    void wave_4_apart(int room1, int room2, bool amulets = false) {
+        if (amulets) {
+            enter_and_place_amulets(6, 8, 14);
+            gs().wave_number = 3;
+            start();
+            run_ms(1400);
+            tap_skip();
+            ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+        } else {
+            release_by_skip(4);
+        }
+        plat::step_frame();
+        put_in(room1, {1}, 1);
+        put_in(room2, {2}, 2);
+    }
+    // Wave 4's two met in room 7 and handed back "Calm" as one group, held.
+    void wave_4_joined(bool amulets = false) {
+        wave_4_apart(7, 7, amulets);
+        auto& s = gs();
+        s.enemy[2]->x = s.enemy[1]->x + 60;
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+        hold({1, 2}, 1);
+    }
 };
 
 }  // namespace castle::testing
