@@ -50,6 +50,7 @@ struct EnemyMovement::Walk {
     int row = 0;  // route row
     bool closer = false;
     bool rearms = false;
+    bool climbs = false;  // part of the group climbs in this step
     uint64_t group_epoch = 0;
     int e() const { return members[k - 1]; }
 };
@@ -143,6 +144,7 @@ void EnemyMovement::step(const int* m, int n, int g) {
             // While part of the group climbs, the climb alone hands the group
             // on; a re-arm from the others would start a step under it.
             w.rearms = k == n - 1 && closer < 0;
+            w.climbs = closer >= 0;
             start_walk(w);
         }
 }
@@ -191,7 +193,16 @@ void EnemyMovement::arrive(const Walk& w) {
     const bool keeps_walking =
         w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
     if (!keeps_walking) set_pose(e, row.end_facing, "standby");
-    if (w.rearms && group_epoch_[w.g] == w.group_epoch) {
+    // The member who re-arms the group may have died on the way: the last
+    // of the living to arrive does it, or the group would stand for ever.
+    bool rearms = w.rearms;
+    if (!rearms && !w.climbs && is_dead(w.members[static_cast<size_t>(w.n - 1)])) {
+        rearms = true;
+        for (int k = 0; k < w.n; ++k)
+            if (k != w.k - 1 && !is_dead(w.members[k]) && plat::tween_running(s.enemy_transition[w.members[k]]))
+                rearms = false;
+    }
+    if (rearms && group_epoch_[w.g] == w.group_epoch) {
         track_group(w.g);
         s.enemy_action_parallel[w.g] = true;
     }

@@ -30,6 +30,9 @@ struct JoinSpec {
     // The reunion's talk by how many of group 2 live: both (or all), some,
     // none. Cast {the speaker, group 2's speaker (its first living)}.
     Chain all_alive, some_alive, none_alive;
+    // The sprites of group 2 whose near sides the runners take (empty:
+    // all of group 2).
+    std::vector<int> meeting;
     double run_speed = 0.1;
     // Once a runner has taken the last of group 2 for its target, the
     // runners after it take the same.

@@ -37,7 +37,7 @@ const WaveRow kWaves[] = {
     {13, 3, &register_level_13}, {13, 4, &register_level_13},
     {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
     {14, 4, &register_level_14}, {15, 1, &register_level_15}, {15, 2, &register_level_15},
-    {15, 3, &register_level_15},
+    {15, 3, &register_level_15}, {15, 4, &register_level_15},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
