@@ -1,8 +1,10 @@
 // Level 15's six soldiers on their handlers: group 2's words and waits
 // after a trap and after the monster by whether group 1 lives, the join's
-// talk by who of group 2 lives, the joined six at a trap and an amulet, and
-// the wave played headless, won through its join and lost by either group.
+// talk by who of group 2 lives and its books during a fight, the crazed
+// comrade's battle, the joined six at a trap, and the wave played headless,
+// won through its join and lost by either group.
 #include "levels/level_15/level_15_lines.h"
+#include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level15_fixture.h"
 
@@ -46,6 +48,20 @@ protected:
                    std::to_string(s.enemy_room_pos[i].value_or(-1)) + " " +
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone")) + (walking(i) ? " walking" : "");
         return out;
+    }
+    // A room whose way on leaves in one direction only, and that direction.
+    static std::pair<int, int> one_way_room() {
+        for (int r = 4; r <= 14; ++r) {
+            if (r == 10) continue;
+            const int right = EnemyMovement::way_on(r, +1);
+            if (right != 0 && right == EnemyMovement::way_on(r, -1)) return {r, right};
+        }
+        return {0, 0};
+    }
+    static bool someone_walks(const Who& who) {
+        for (int i : who)
+            if (!is_dead(i) && walking(i)) return true;
+        return false;
     }
     // The wave played from its start to its end: won, and whether the
     // groups met on the way.
@@ -160,7 +176,8 @@ TEST_F(Level15Wave4Test, GroupTwoWithNobodyToMournWalksOnAtOnce) {
 
 // A group 2 that lost a man waits, panicked, where the fight left it while
 // group 1 lives, and is let go "Calm" when group 1 is wiped; with group 1
-// gone already, or nobody lost, it walks on "Calm" at once.
+// gone already, or nobody lost, it walks on "Calm" at once, the way its room
+// goes however the fight turned it.
 TEST_F(Level15Wave4Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
     struct Case {
         Who dead;
@@ -172,10 +189,17 @@ TEST_F(Level15Wave4Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
         SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.group1_wiped_first ? ", group 1 wiped" : ""));
         TearDown();
         SetUp();
-        group2_halted_in(12, c.dead);
+        // Turned about in the fight, in a room whose way on leaves the
+        // other way.
+        const auto [room, way] = one_way_room();
+        ASSERT_NE(room, 0);
+        group2_halted_in(room, c.dead);
         auto& s = gs();
-        for (int i : {4, 5, 6})
-            if (!is_dead(i)) s.enemy_status[i] = "Panic";
+        for (int i : {4, 5, 6}) {
+            if (is_dead(i)) continue;
+            s.enemy_status[i] = "Panic";
+            set_facing(i, -way);
+        }
         if (c.group1_wiped_first) {
             kill({1, 2, 3});
             plat::step_frames(2);
@@ -192,7 +216,7 @@ TEST_F(Level15Wave4Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
             }
             kill({1, 2, 3});
         }
-        ASSERT_TRUE(run_until([] { return group_walks(2); }, 3000)) << wave_stand();
+        ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << six();
         for (int i : {4, 5, 6}) {
             if (!is_dead(i)) {
                 EXPECT_TRUE(has_status(i, "Calm")) << i;
@@ -238,7 +262,7 @@ TEST_F(Level15Wave4Test, TheJoinsTalkByWhoOfGroupTwoLives) {
         EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
         for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
         EXPECT_EQ(said(1), c.first);
-        const int second = c.dead.size() == 3 ? 1 : 4 + (c.dead.empty() ? 0 : 0);
+        const int second = c.dead.size() == 3 ? 1 : 4;
         ASSERT_TRUE(run_until([&] { return said(second) == c.second; }, 5000));
         ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
         EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
@@ -250,6 +274,58 @@ TEST_F(Level15Wave4Test, TheJoinsTalkByWhoOfGroupTwoLives) {
             }
         }
     }
+}
+
+// The monster fighting either group when they meet: the join keeps its
+// books (one group, group 2 counted into group 1) and nothing more; no talk,
+// nobody's status or walk changed.
+TEST_F(Level15Wave4Test, AJoinDuringAFightKeepsItsBooksOnly) {
+    for (int fighting : {1, 2}) {
+        SCOPED_TRACE("fighting group " + std::to_string(fighting));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        kill({6});
+        plat::step_frame();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5}, 2);
+        for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
+        s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
+        s.group_joinnable = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 5);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+        run_ms(2000);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(said(i), "") << i;
+            EXPECT_TRUE(has_status(i, "Panic")) << i;
+        }
+    }
+}
+
+// A crazed soldier of group 2 met with group 1's leader dead: group 1
+// panics and cries, and the third gathers at the second, the door opener
+// now, not at the leader's body.
+TEST_F(Level15Wave4Test, TheCrazedBattleGathersAtTheLivingOpener) {
+    release_by_skip(4);
+    auto& s = gs();
+    kill({1});
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_group_door_opener[1], 2);
+    put_in(9, {2, 3}, 1);
+    s.enemy[3]->x = s.enemy[2]->x + 120;
+    put_in(12, {4, 5, 6}, 2);
+    s.enemy_status[5] = "Crazy";
+    const double x2 = s.enemy[2]->x, x3 = s.enemy[3]->x;
+    controller()->split_wave(4).handlers.crazy_battle();
+    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, "Panic")) << i;
+    EXPECT_EQ(said(2), l::kHisFace);
+    EXPECT_EQ(said(3), l::kStopItsUs);
+    run_ms(500);
+    EXPECT_DOUBLE_EQ(s.enemy[2]->x, x2);
+    EXPECT_LT(std::abs(s.enemy[3]->x - x2), std::abs(x3 - x2));
 }
 
 // ---------------------------------------------------------------- joined at a trap

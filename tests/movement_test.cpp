@@ -1258,6 +1258,27 @@ TEST_F(Movement, AWalkCancelledOnTheWayNeverRaisesTheFlag) {
 
 // ---------------------------------------------------------------- mended faults
 
+// The member who re-arms a step (the last) dies on the way, its walk
+// cancelled by the death: the last of the living to arrive re-arms the
+// group in its place, or the group would stand for ever.
+TEST_F(Movement, ALastMemberDyingOnTheWayLeavesTheReArmToTheLiving) {
+    for (const std::vector<int>& dead : {std::vector<int>{3}, std::vector<int>{2, 3}}) {
+        SCOPED_TRACE(::testing::PrintToString(dead));
+        SetUp();
+        auto m = group(3, 24, +1, W / 1.6, -15);
+        step(m);
+        plat::run_for_ms(1500);  // everyone on the way
+        for (int e : dead) {
+            gs().enemy_status[e] = "Dead";
+            mv->cancel_enemy_movement(e);
+        }
+        ASSERT_FALSE(gs().enemy_action_parallel[1]);
+        plat::run_for_ms(20000);
+        EXPECT_TRUE(gs().enemy_action_parallel[1]);
+        EXPECT_EQ(sprite(1)->sequence(), "standby");
+    }
+}
+
 // The last member reaching the door less than 300 ms after another used to
 // let that member's fade run on past the climb, leaving it invisible.
 TEST_F(Movement, AFadeStillRunningAtTheClimbIsStopped) {
