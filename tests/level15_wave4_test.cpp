@@ -102,6 +102,42 @@ protected:
     }
 };
 
+// ---------------------------------------------------------------- group 2 at a trap
+
+// Group 2's three at a trap, the form group 1's over visitors 4 to 6: 5
+// steps back in from beyond the far edge and all three strike. A pair that
+// loses a member while it is lured has its survivor spring the trap alone.
+TEST_F(Level15Wave4Test, GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes) {
+    for (int lost : {0, 6, 5}) {
+        SCOPED_TRACE("lost in the lure: " + std::to_string(lost));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        if (lost) kill({4});
+        plat::step_frame();
+        put_in(12, {1, 2, 3}, 1);
+        put_in(7, {4, 5, 6}, 2);
+        for (int i : {4, 5, 6}) set_facing(i, +1);
+        record_calls();
+        build_trap(1, 7, "death_spike");
+        ASSERT_TRUE(run_until([&] { return has_status(6, "Attrctd"); }, 500));
+        if (lost) {
+            run_ms(500);
+            kill({lost});
+        }
+        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
+            << six();
+        run_ms(500);
+        for (int i : {4, 5, 6}) {
+            if (!is_dead(i)) {
+                EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+            }
+        }
+        for (int i : {1, 2, 3}) EXPECT_TRUE(has_status(i, "Calm")) << i;
+    }
+}
+
 // ---------------------------------------------------------------- group 2 after a trap
 
 // Group 2's survivors beside their dead: the lone survivor's or the first
