@@ -71,7 +71,8 @@ protected:
     };
     Seen play_wave_4() {
         auto& s = gs();
-        const double gold = s.gold;
+        const double gold = s.gold, blood = s.magic_blood;
+        double spent = 0;
         Seen seen;
         start();
         run_ms(1500);
@@ -87,7 +88,7 @@ protected:
             if (s.blood_harvest_start && !s.enemy_group_separated && s.enemy_number > 0) seen.joined = true;
             if (seen.joined && lib->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
-                cast_wrath(6);
+                spent += cast_wrath(6);
             }
         }
         seen.won = s.game_state == "wave_result";
@@ -98,6 +99,8 @@ protected:
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);
+        EXPECT_GT(spent, 0);
+        EXPECT_GE(s.magic_blood, std::min(999.0, blood - spent));
         return seen;
     }
 };
@@ -434,6 +437,7 @@ TEST_F(Level15Wave4Test, LostByEitherGroupAtTheLord) {
         SetUp();
         release_by_skip(4);
         auto& s = gs();
+        const double gold = s.gold;
         const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
         put_in(19, group, g);
         for (int i : group) set_facing(i, +1);
@@ -453,6 +457,7 @@ TEST_F(Level15Wave4Test, LostByEitherGroupAtTheLord) {
         ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
         EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
         EXPECT_EQ(s.enemy_number, 6);
+        EXPECT_EQ(s.gold, gold);
         ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
         const Ref picture = scenario()->game_over_screen->gameover_image;
         ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
