@@ -44,7 +44,7 @@ struct Split32Lines {
 
 SplitWaveData split_3_2_wave(const Split32Lines& lines);
 
-// The pieces the split waves of three and more share. The joined group of
+// The forms the split waves of three and more share. The joined group of
 // n (5 or 6): silent but for its warning at the first trap, its disgust at
 // the first harvest and its call to an amulet; its cries at the monster and
 // its shouts at the lord's room by visitor.
