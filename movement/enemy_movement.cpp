@@ -129,6 +129,8 @@ void EnemyMovement::step(const int* m, int n, int g) {
     for (int k = 0; k < n; ++k)
         if (row_of[k] >= 0 && kRoute[row_of[k]].climb_to) closer = k;
 
+    rearmer_[g] = 0;
+    arrived_[g] = {};
     Walk w;
     std::copy(m, m + n, w.members.begin());
     w.n = n;
@@ -143,6 +145,7 @@ void EnemyMovement::step(const int* m, int n, int g) {
             // While part of the group climbs, the climb alone hands the group
             // on; a re-arm from the others would start a step under it.
             w.rearms = k == n - 1 && closer < 0;
+            if (w.rearms) rearmer_[g] = m[k];
             start_walk(w);
         }
 }
@@ -193,10 +196,23 @@ void EnemyMovement::arrive(const Walk& w) {
     const bool keeps_walking =
         w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
     if (!keeps_walking) set_pose(e, row.end_facing, "standby");
-    if (w.rearms && group_epoch_[w.g] == w.group_epoch) {
-        track_group(w.g);
-        s.enemy_action_parallel[w.g] = true;
-    }
+    if (group_epoch_[w.g] != w.group_epoch) return;
+    arrived_[static_cast<size_t>(w.g)][static_cast<size_t>(e)] = true;
+    if (w.rearms || rearm_left_to_the_living(w.g)) rearm(w.g);
+}
+
+bool EnemyMovement::rearm_left_to_the_living(int g) const {
+    const int r = rearmer_[static_cast<size_t>(g)];
+    if (r < 1 || r > 6 || !is_dead(r)) return false;
+    for (int e : members_[static_cast<size_t>(g)])
+        if (e != r && !is_dead(e) && !arrived_[static_cast<size_t>(g)][static_cast<size_t>(e)]) return false;
+    return true;
+}
+
+void EnemyMovement::rearm(int g) {
+    rearmer_[static_cast<size_t>(g)] = 0;
+    track_group(g);
+    gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
 }
 
 // ---------------------------------------------------------------- climbs
@@ -392,10 +408,15 @@ void EnemyMovement::room_tracker() {
 
 void EnemyMovement::cancel_enemy_movement(int e) {
     GameState& s = gs();
+    const bool on_its_way = plat::tween_running(s.enemy_transition[e]);
     plat::cancel(s.enemy_transition[e]);
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);
     ++visitor_epoch_[e];
+    // The member who was to re-arm its group died on the way, the others
+    // standing at their ends already: the group would stand for ever.
+    for (int g = 1; g <= 2; ++g)
+        if (on_its_way && rearmer_[static_cast<size_t>(g)] == e && rearm_left_to_the_living(g)) rearm(g);
 }
 
 void EnemyMovement::member_fell(int e) {

@@ -71,11 +71,19 @@ private:
     void drop_fade(int e, bool restore);
     bool climb_still_ours(int e, int g, uint64_t group_epoch, uint64_t visitor_epoch, plat::TweenId walk,
                           const std::string& status) const;
+    // The member who re-arms the latest step died on its way and every
+    // living member of the step has arrived: the group is let go on.
+    bool rearm_left_to_the_living(int g) const;
+    void rearm(int g);
 
     // Per group (1, 2): the members of its latest step, and a count of steps
     // so that callbacks of a superseded step can tell.
     std::array<std::vector<int>, 3> members_;
     std::array<uint64_t, 3> group_epoch_{};
+    // The member whose arrival re-arms the latest step (0: none), and who
+    // of the step has arrived.
+    std::array<int, 3> rearmer_{};
+    std::array<std::array<bool, 7>, 3> arrived_{};
     // Per visitor (1..6).
     std::array<uint64_t, 7> visitor_epoch_{};
     // Per visitor: the step its walk belongs to, and whether that walk's

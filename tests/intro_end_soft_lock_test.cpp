@@ -141,6 +141,8 @@ struct Level15Cases : Level15Test {
             {"an amulet in room 3, wave 2", 2, {3, 18, 19}, 0, 0},
             {"a blood harvest in room 3, wave 3", 3, {17, 18, 19}, 10, 3},
             {"an amulet in room 3, wave 3", 3, {3, 18, 19}, 0, 0},
+            {"a killer pendulum in room 3, wave 4", 4, {17, 18, 19}, 2, 3},
+            {"an amulet in room 3, wave 4", 4, {3, 18, 19}, 0, 0},
         };
     }
 };

@@ -129,16 +129,18 @@ TEST_F(Level15PlaythroughTest, TheHuntersKilledOnTheirWays) {
 
 TEST_F(Level15PlaythroughTest, TheHuntersLeftAloneReachTheLord) { lost_at_the_lord(2); }
 
+TEST_F(Level15PlaythroughTest, TheSixLeftAloneReachTheLord) { lost_at_the_lord(4); }
+
 }  // namespace
 }  // namespace castle::testing
 
 namespace castle::testing {
 namespace {
 
-// The three waves that play, one after another as the player meets them:
-// each won, the result's Continue leading to the next build phase; after
-// the third the build phase offers no start, as wave 4 has no code yet.
-TEST_F(Level15PlaythroughTest, WavesOneToThreeWonInARow) {
+// The four waves one after another as the player meets them: each won,
+// the result's Continue leading to the next build phase, and the last
+// result to the level selection.
+TEST_F(Level15PlaythroughTest, AllFourWavesWonInARow) {
     auto& s = gs();
     armed();
     ASSERT_TRUE(play_wave(1, true)) << wave_stand();
@@ -153,7 +155,15 @@ TEST_F(Level15PlaythroughTest, WavesOneToThreeWonInARow) {
     ASSERT_TRUE(play_wave(2, true)) << wave_stand();
     next_wave();
     EXPECT_EQ(s.wave_number, 3);
-    EXPECT_FALSE(menu()->start_button);
+    well_off();
+    build(kDeathSpike, 13);
+    if (!s.monster.sprite) summon(kHeadless, 6);
+    ASSERT_TRUE(play_wave(6, true)) << wave_stand();
+    EXPECT_EQ(s.wave_number, 4);
+    run_ms(500);
+    plat::inject_tap(W / 2, H / 2 + 140);
+    plat::step_frames(3);
+    EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
 // Group 2 alone finds the lord while group 1 still walks: the level is

@@ -153,6 +153,9 @@ TEST_F(Level15Split33Test, AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce) {
         s.enemy_status[crazed] = "Crazy";
         int battles = 0;
         config().handlers.crazy_battle = [&battles] { ++battles; };
+        // The crazed leader takes group 2's room along into group 1's; the
+        // meeting alone is looked at here, not the join.
+        config().handlers.join = {};
         ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
         EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
         plat::step_frames(30);

@@ -227,9 +227,9 @@ TEST_F(Level15Wave1Test, TheControllerScansToFifteen) {
     EXPECT_FALSE(c.latch_clears);
     EXPECT_TRUE(c.casters.empty());
     EXPECT_EQ(c.scenario_module, "level_15_scenario");
-    // The level stays shut until all four waves play.
+    // All four waves play, so the level opens.
     EXPECT_TRUE(wave_code_ready(15, 1));
-    EXPECT_FALSE(level_playable(15));
+    EXPECT_TRUE(level_playable(15));
 }
 
 }  // namespace

@@ -230,9 +230,9 @@ TEST_F(Level15Wave3Test, TheControllerScansToTwentyAndClearsTheLatch) {
     s.ui_bar[2]->alpha = 0;
     plat::step_frame();
     EXPECT_FALSE(controller()->magic_attack_latch());
-    // Waves 1 to 3 play; the level stays shut until all four do.
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(wave_code_ready(15, k), k <= 3) << k;
-    EXPECT_FALSE(level_playable(15));
+    // All four waves play, so the level opens.
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(wave_code_ready(15, k)) << k;
+    EXPECT_TRUE(level_playable(15));
 }
 
 }  // namespace

@@ -1258,6 +1258,54 @@ TEST_F(Movement, AWalkCancelledOnTheWayNeverRaisesTheFlag) {
 
 // ---------------------------------------------------------------- mended faults
 
+// The member who re-arms a step (the last) dies on the way, its walk
+// cancelled by the death: the last of the living to arrive re-arms the
+// group in its place, or it does at the death when the others stand at
+// their ends already; else the group would stand for ever.
+TEST_F(Movement, ALastMemberDyingOnTheWayLeavesTheReArmToTheLiving) {
+    struct Case {
+        std::vector<int> dead;
+        bool after_the_others;
+    };
+    const Case cases[] = {{{3}, false}, {{2, 3}, false}, {{3}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.dead) + (c.after_the_others ? " after the others arrived" : ""));
+        SetUp();
+        auto m = group(3, 24, +1, W / 1.6, -60);
+        auto& s = gs();
+        step(m);
+        auto walks = [&s](int e) { return plat::tween_running(s.enemy_transition[e]); };
+        if (c.after_the_others) {
+            for (int f = 0; f < 3000 && (walks(1) || walks(2)); ++f) plat::step_frame();
+            ASSERT_TRUE(walks(3));
+        } else {
+            plat::run_for_ms(1500);  // everyone on the way
+        }
+        ASSERT_FALSE(s.enemy_action_parallel[1]);
+        for (int e : c.dead) {
+            s.enemy_status[e] = "Dead";
+            mv->cancel_enemy_movement(e);
+        }
+        plat::run_for_ms(20000);
+        EXPECT_TRUE(s.enemy_action_parallel[1]);
+        EXPECT_EQ(sprite(1)->sequence(), "standby");
+    }
+}
+
+// A walker whose walk a handler took over is no arrival: the re-arm left
+// by a dead last member waits for it, and the handler gives the group back.
+TEST_F(Movement, AMemberTakenOverOnTheWayKeepsTheGroupDownWhenTheLastDies) {
+    auto m = group(3, 24, +1, W / 1.6, -60);
+    auto& s = gs();
+    step(m);
+    plat::run_for_ms(1500);
+    plat::cancel(s.enemy_transition[2]);
+    s.enemy_status[3] = "Dead";
+    mv->cancel_enemy_movement(3);
+    plat::run_for_ms(20000);
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+}
+
 // The last member reaching the door less than 300 ms after another used to
 // let that member's fade run on past the climb, leaving it invisible.
 TEST_F(Movement, AFadeStillRunningAtTheClimbIsStopped) {

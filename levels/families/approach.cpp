@@ -45,7 +45,8 @@ std::vector<Post> posts_of(int k, bool second_far_out, bool fifth_near_in) {
         case 3: return {P::far, second_far_out ? P::far_out : P::far, P::near};
         case 4: return {P::far, P::far_out, P::near, P::near_in};
         case 5: return {P::far, P::far_out, P::near, P::near_in, fifth_near_in ? P::near_in : P::far_out};
-        default: return {P::far, P::far_out, P::near, P::near_in, P::far_out, P::near_in};
+        default:
+            return {P::far, P::far_out, P::near, P::near_in, fifth_near_in ? P::near_in : P::far_out, P::near_in};
     }
 }
 

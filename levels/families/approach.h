@@ -43,8 +43,8 @@ struct ApproachSpec {
     std::array<double, 7> lone_lure_ms{};
     // Three alive: the second walker stops 20 beyond the far edge.
     bool second_far_out = true;
-    // Five alive: the fifth stops 20 short of the near edge (else 20 beyond
-    // the far one).
+    // Five or six alive: the fifth stops 20 short of the near edge (else 20
+    // beyond the far one).
     bool fifth_near_in = false;
     // By how many live: the role whose arrival starts the episode (0: the
     // last walker's).

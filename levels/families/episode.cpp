@@ -205,7 +205,8 @@ Chain close_in(int k) {
     auto at_once = [](int role) {
         return own([role](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(role)}, e)); });
     };
-    if (k >= 5) return {at_once(2), at_once(4), step_in(5)};
+    if (k >= 6) return {at_once(2), at_once(4), at_once(5), step_in(6)};
+    if (k == 5) return {at_once(2), at_once(4), step_in(5)};
     if (k == 4) return {at_once(2), step_in(4)};
     if (k == 3) return {step_in(2)};
     return {};

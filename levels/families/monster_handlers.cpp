@@ -199,27 +199,45 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         return;
     }
 
-    // Handed back as they stand: "Calm", the comrade's room cleared.
-    auto stand = [](const std::vector<int>& who, int cleared) {
-        for (int i : who) calm(i);
+    // Three-visitor groups, handed back as they stand: "Calm", the
+    // comrade's room cleared. A group 2 that lost a member waits, as the
+    // fight left it, for group 1 to come (the join, or group 1's wipe,
+    // lets it go).
+    const bool waits = spec.waits_for_group1;
+    auto stand = [g, waits](const std::vector<int>& who, int cleared, bool lost) {
         if (cleared) clear_room(cleared);
-        gs().enemy_action_parallel[1] = true;
+        auto& st = gs();
+        if (waits && lost && st.enemy_alive_in_group[1].value_or(0) != 0) {
+            st.group2_waits_for_join = true;
+            return;
+        }
+        // Turned about in the fight, they set off the way the room goes.
+        onto_the_way(who, g);
+        for (int i : who) calm(i);
+        st.enemy_action_parallel[static_cast<size_t>(g)] = true;
     };
     if (alive.size() == 3) {
-        if (spec.stand_still) stand(alive, 0);
-        else approach_talk(1, 2, {1, 2, 3}, spec.trio_talk, 0);
+        if (spec.stand_still) stand(alive, 0, false);
+        else approach_talk(members[0], members[1], members, spec.trio_talk, 0, g);
         return;
     }
     if (alive.size() == 1) {
-        lone_talk(spec, alive[0], {alive[0], dead[0], dead[1]});
+        const int s = alive[0];
+        if (waits) {
+            show_sequence(gs().enemy[s], "standby");
+            if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)])) set_facing(s, rf);
+            stand({s}, 0, true);
+            return;
+        }
+        lone_talk(spec, s, {s, dead[0], dead[1]});
         return;
     }
     const int a = alive[0], b = alive[1], d = dead[0];
     const bool all_here = same_room(a, d) && same_room(b, d);
     const bool mourned = same_room(a, b) && !gs().enemy_room_pos[static_cast<size_t>(d)];
     if (all_here || mourned) {
-        if (spec.stand_still) stand({a, b}, d);
-        else approach_talk(a, b, {a, b, d}, spec.pair_talk, d);
+        if (spec.stand_still) stand({a, b}, d, true);
+        else approach_talk(a, b, {a, b, d}, spec.pair_talk, d, g);
         return;
     }
     // No row of its own (apart, or the comrade fell elsewhere): they walk on.

@@ -14,19 +14,22 @@ constexpr double kWrap = 240;
 
 // ---------------------------------------------------------------- joined
 
-ApproachSpec joined_approach(bool amulet) {
-    ApproachSpec a = as_one_approach({1, 2, 3, 4, 5});
+ApproachSpec joined_approach(const std::vector<int>& all, bool amulet) {
+    ApproachSpec a = as_one_approach(all);
     // At an amulet the fifth waits short of the near edge beside the fourth.
     a.fifth_near_in = amulet;
     return a;
 }
 
-CountingWaveData joined_wave(const Split32Lines& words) {
+}  // namespace
+
+CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
     CountingWaveData w;
+    const std::vector<int> all = members_1_to(n);
     TrapReactionSpec& r = w.trap_reaction;
-    r.approach = joined_approach(false);
+    r.approach = joined_approach(all, false);
     const Chain spring = {close_in_as_they_stand(), trap_room(), strike()};
-    for (int k = 2; k <= 5; ++k) {
+    for (int k = 2; k <= n; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         chains[kFirstOrdinary] = concat({{door(), line(1, said(words.watch_out)), reveal(), pause()}, spring});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
@@ -35,7 +38,7 @@ CountingWaveData joined_wave(const Split32Lines& words) {
         chains[kLaterHarvest] = concat({{door()}, spring});
     }
     // A lone survivor says nothing and shuts the door at once.
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= n; ++i) {
         auto& lone = r.lone[static_cast<size_t>(i)];
         lone[kFirstOrdinary] = lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kFirstHarvest] = {door(), strike(), harvest_seen()};
@@ -43,48 +46,50 @@ CountingWaveData joined_wave(const Split32Lines& words) {
     }
     // The joined conclusions are silent: counted losses or not, the living
     // stand, turn onto the way and walk on.
-    w.trap_conclusion.n = 5;
+    w.trap_conclusion.n = n;
 
     AmuletReactionSpec& a = w.amulet;
-    a.approach = joined_approach(true);
-    for (int k = 2; k <= 5; ++k)
+    a.approach = joined_approach(all, true);
+    for (int k = 2; k <= n; ++k)
         a.by_count[static_cast<size_t>(k)][kFirstAmulet] = a.by_count[static_cast<size_t>(k)][kLaterAmulet] = {
             line(1, said(words.amulet_rally), 3500, 0), close_in_as_they_stand(), attack()};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= n; ++i)
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
-    w.amulet_conclusion.n = 5;
+    w.amulet_conclusion.n = n;
 
     MonsterAlarmSpec& m = w.monster_alarm;
-    m.members = {1, 2, 3, 4, 5};
+    m.members = all;
     m.store_count = true;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= n; ++i) {
         m.cry[static_cast<size_t>(i)] = said(words.monster_cries[static_cast<size_t>(i - 1)]);
         // Visitor 1 keeps whatever it was doing; the others stand.
         m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
     }
-    w.monster_conclusion.n = 5;
+    w.monster_conclusion.n = n;
 
     GameOverSpec& go = w.game_over;
-    go.members = {1, 2, 3, 4, 5};
+    go.members = all;
     go.dead_to_front = true;
-    for (int i = 1; i <= 5; ++i) go.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i - 1)]);
+    for (int i = 1; i <= n; ++i) go.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i - 1)]);
     return w;
 }
 
-// ---------------------------------------------------------------- group 1: three
+// ---------------------------------------------------------------- a group of three
 
-TrioWaveData group1_wave(const Split32Lines& words) {
+TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::array<const char*, 3>& cries,
+                              const std::array<const char*, 3>& shouts) {
     TrioWaveData w;
+    const std::vector<int> trio(members.begin(), members.end());
     TrapReactionSpec& r = w.trap_reaction;
-    r.approach.members = {1, 2, 3};
-    r.approach.group = 1;
+    r.approach.members = trio;
+    r.approach.group = group;
     r.approach.lone_anim = script::Anim::walk_if_not;
     r.approach.group_anim = script::Anim::walk;
     // Of three, the one who went 20 beyond the far edge starts it.
     r.approach.trigger_role[3] = 2;
     // A pair that loses a member in the wait is a lone survivor.
     r.approach.recount_at_lure = true;
-    for (int i = 1; i <= 3; ++i) {
+    for (int i : trio) {
         auto& lone = r.lone[static_cast<size_t>(i)];
         lone[kFirstOrdinary] = lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kFirstHarvest] = {door(), pause(), strike(), harvest_seen()};
@@ -105,6 +110,8 @@ TrioWaveData group1_wave(const Split32Lines& words) {
     three[kLaterHarvest] = {door(), pause(2000), step_in(2, script::Anim::keep), trap_room(), strike()};
 
     // Silent: the rows by who lives and where the dead lie.
+    w.trap_conclusion.members = members;
+    w.trap_conclusion.group = group;
     w.trap_conclusion.rows_follow = true;
 
     AmuletReactionSpec& a = w.amulet;
@@ -117,31 +124,36 @@ TrioWaveData group1_wave(const Split32Lines& words) {
     a.approach.trigger_delay[3] = 1000;
     a.by_count[3][kFirstAmulet] = a.by_count[3][kLaterAmulet] = {pause(1000, 2), step_in(2), attack()};
     a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {attack()};
-    for (int i = 1; i <= 3; ++i)
+    for (int i : trio)
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
+    w.amulet_conclusion.members = members;
+    w.amulet_conclusion.group = group;
     w.amulet_conclusion.ease = true;
 
     MonsterAlarmSpec& m = w.monster_alarm;
-    m.members = {1, 2, 3};
-    m.group = 1;
-    // The monster goes at group 1 whatever it is doing with group 2.
-    for (int i = 1; i <= 3; ++i) {
-        m.cry[static_cast<size_t>(i)] = said(words.group1_monster_cries[static_cast<size_t>(i - 1)]);
-        m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
+    m.members = trio;
+    m.group = group;
+    // The monster goes at the group whatever it is doing with the other.
+    for (size_t k = 0; k < 3; ++k) {
+        const size_t i = static_cast<size_t>(members[k]);
+        m.cry[i] = said(cries[k]);
+        m.pose[i] = k == 0 ? nullptr : "standby";
     }
     MonsterConclusionSpec& mc = w.monster_conclusion;
-    mc.members = {1, 2, 3};
-    mc.group = 1;
+    mc.members = trio;
+    mc.group = group;
     mc.stand_still = true;
     mc.lone_stands = true;
 
     GameOverSpec& go = w.game_over;
-    go.members = {1, 2, 3};
-    go.group = 1;
+    go.members = trio;
+    go.group = group;
     go.dead_to_front = true;
-    for (int i = 1; i <= 3; ++i) go.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i - 1)]);
+    for (size_t k = 0; k < 3; ++k) go.shout[static_cast<size_t>(members[k])] = said(shouts[k]);
     return w;
 }
+
+namespace {
 
 // ---------------------------------------------------------------- group 2: two
 
@@ -242,16 +254,12 @@ PairWaveData group2_wave(const Split32Lines& words) {
 
 }  // namespace
 
-SplitWaveData split_3_2_wave(const Split32Lines& words) {
-    SplitWaveData w;
-    w.joined = joined_wave(words);
-    w.trio_group1 = group1_wave(words);
-    w.groups[2] = group2_wave(words);
+void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const MeetingWords& words) {
     w.locked_door[1] = {.members = {1, 2, 3}, .line = said(words.group1_locked.words), .wrap = words.group1_locked.wrap};
-    w.locked_door[2] = {.members = {4, 5}, .line = said(words.group2_locked.words), .wrap = words.group2_locked.wrap};
+    w.locked_door[2] = {.members = group2, .line = said(words.group2_locked.words), .wrap = words.group2_locked.wrap};
     JoinSpec& j = w.join;
     j.group1 = {1, 2, 3};
-    j.group2 = {4, 5};
+    j.group2 = group2;
     j.target_carries = true;
     // Role 1 the speaker, 2 group 2's first living; each in its own slot.
     const auto talk = [](const std::vector<std::pair<int, Spoken>>& lines) {
@@ -269,6 +277,22 @@ SplitWaveData split_3_2_wave(const Split32Lines& words) {
         c.cry_wrap[static_cast<size_t>(i)] = words.crazy_cries[static_cast<size_t>(i - 1)].wrap;
     }
     c.gather = {3, 2};
+}
+
+SplitWaveData split_3_2_wave(const Split32Lines& words) {
+    SplitWaveData w;
+    JoinedWords joined{words.watch_out, words.harvest_disgust, words.amulet_rally, {}, {}};
+    for (size_t k = 0; k < 5; ++k) {
+        joined.monster_cries[k] = words.monster_cries[k];
+        joined.game_over[k] = words.game_over[k];
+    }
+    w.joined = joined_split_wave(5, joined);
+    w.trio_group1 = trio_split_group({1, 2, 3}, 1, words.group1_monster_cries,
+                                     {words.game_over[0], words.game_over[1], words.game_over[2]});
+    w.groups[2] = group2_wave(words);
+    meeting_forms(w, {4, 5},
+                  {words.group1_locked, words.group2_locked, words.join_all, words.join_some, words.join_none,
+                   words.crazy_cries});
     return w;
 }
 

@@ -44,4 +44,33 @@ struct Split32Lines {
 
 SplitWaveData split_3_2_wave(const Split32Lines& lines);
 
+// The forms the split waves of three and more share. The joined group of
+// n (5 or 6): silent but for its warning at the first trap, its disgust at
+// the first harvest and its call to an amulet; its cries at the monster and
+// its shouts at the lord's room by visitor.
+struct JoinedWords {
+    const char* watch_out = "";
+    const char* harvest_disgust = "";
+    const char* amulet_rally = "";
+    std::array<const char*, 6> monster_cries{};
+    std::array<const char*, 6> game_over{};
+};
+CountingWaveData joined_split_wave(int n, const JoinedWords& words);
+// A group of three while apart (its visitors ascending): silent at traps and
+// amulets, handed back by who lives and where the dead lie; its cries at the
+// monster and its shouts at the lord's room by member.
+// The locked doors, the join and the crazed comrade's battle, group 1 being
+// visitors 1 to 3.
+struct MeetingWords {
+    Spoken group1_locked, group2_locked;
+    // The join's talk: group 2 all alive, some, none.
+    std::array<Spoken, 3> join_all{}, join_some{};
+    std::array<Spoken, 2> join_none{};
+    // Group 1's cries at the crazed comrade.
+    std::array<Spoken, 3> crazy_cries{};
+};
+void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const MeetingWords& words);
+TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::array<const char*, 3>& cries,
+                              const std::array<const char*, 3>& shouts);
+
 }  // namespace castle::family

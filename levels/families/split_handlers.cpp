@@ -102,14 +102,14 @@ void join(const JoinSpec& spec, int speaker) {
         s.enemy_status[i] = "Rlvd";
         show_sequence(s.enemy[i], "standby");
     }
+    const std::vector<int>& meet = spec.meeting.empty() ? spec.group2 : spec.meeting;
     bool first_runner = true;
     std::optional<double> carried;
     for (int i : living_of(spec.group1)) {
         s.enemy_status[i] = "Rlvd";
         script::halt_now(i);
-        const double x = carried ? *carried : reunion_target(i, speaker, spec.group2);
-        if (spec.target_carries && !carried && spec.group2.size() >= 2 &&
-            x == reunion_target(i, speaker, {spec.group2.back()}))
+        const double x = carried ? *carried : reunion_target(i, speaker, meet);
+        if (spec.target_carries && !carried && meet.size() >= 2 && x == reunion_target(i, speaker, {meet.back()}))
             carried = x;
         const Ref o = s.enemy[i];
         const bool lead = first_runner;

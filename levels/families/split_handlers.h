@@ -31,6 +31,9 @@ struct JoinSpec {
     // none. Cast {the speaker, group 2's speaker (its first living; with
     // none living its first, the one mourned)}.
     Chain all_alive, some_alive, none_alive;
+    // The sprites of group 2 whose near sides the runners take (empty:
+    // all of group 2).
+    std::vector<int> meeting;
     double run_speed = 0.1;
     // Once a runner has taken the last of group 2 for its target, the
     // runners after it take the same.

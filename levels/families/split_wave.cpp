@@ -29,6 +29,7 @@ SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_
         h.locked_door[static_cast<size_t>(g)] = [d, g] { locked_door(d->locked_door[static_cast<size_t>(g)]); };
     }
     if (w.trio_group1) bind_group(h.by_side[kGroup1], &*w.trio_group1, screen);
+    if (w.trio_group2) bind_group(h.by_side[kGroup2], &*w.trio_group2, screen);
     h.join = [d](int speaker) { join(d->join, speaker); };
     h.crazy_battle = [d] { crazy_battle(d->crazy_battle); };
     return h;
@@ -37,6 +38,7 @@ SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_
 void split_monster_battle(const SplitWaveData& w, int group) {
     if (group == 0) monster_alarm(w.joined.monster_alarm);
     else if (group == 1 && w.trio_group1) monster_alarm(w.trio_group1->monster_alarm);
+    else if (group == 2 && w.trio_group2) monster_alarm(w.trio_group2->monster_alarm);
     else if (group <= 2) monster_alarm(w.groups[static_cast<size_t>(group)].monster_alarm);
 }
 

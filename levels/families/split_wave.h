@@ -21,6 +21,8 @@ struct SplitWaveData {
     std::array<PairWaveData, 3> groups;  // [1], [2]
     // Group 1 of three (visitors 1 to 3), in place of groups[1].
     std::optional<TrioWaveData> trio_group1;
+    // Group 2 of three (visitors 4 to 6), in place of groups[2].
+    std::optional<TrioWaveData> trio_group2;
     std::array<LockedDoorSpec, 3> locked_door;
     JoinSpec join;
     CrazyBattleSpec crazy_battle;

@@ -229,30 +229,39 @@ void pair_conclusion(const PairConclusionSpec& spec) {
 // ---------------------------------------------------------------- three visitors
 
 void trio_conclusion(const TrioConclusionSpec& spec) {
+    const auto [x, y, z] = spec.members;
+    const int g = spec.group;
     std::vector<int> alive, dead;
-    for (int i = 1; i <= 3; ++i) (is_alive(i) ? alive : dead).push_back(i);
+    for (int i : spec.members) (is_alive(i) ? alive : dead).push_back(i);
     auto lib = visitors();
+    auto walk_on = [g] { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; };
+    // Group 2's words are chosen as the conclusion begins: while group 1
+    // lives, those of a group that should wait.
+    const bool waiting = g == 2 && gs().enemy_alive_in_group[1].value_or(0) != 0;
+    auto words = [waiting](const Chain& own, const Chain& while_waiting) -> const Chain& {
+        return waiting && !while_waiting.empty() ? while_waiting : own;
+    };
 
     if (alive.size() == 1) {
         const int s = alive[0], d1 = dead[0], d2 = dead[1];
         if (!same_room(s, d1) && !same_room(s, d2)) {
             const Chain& word = spec.exclamation[static_cast<size_t>(s)];
-            if (!word.empty()) {
-                standby_now({s});
-                play(word, talk_episode({s, d1, d2}));
-            }
+            if (!word.empty() || spec.stands) standby_now({s});
+            if (!word.empty()) play(word, talk_episode({s, d1, d2}, g));
             if (spec.ease) ease({s});
             lib->set_enemy_xscale_1_enemy(s, gid_of(s));
             return;
         }
         standby_now({s});
-        play(spec.lone_mourning[static_cast<size_t>(s)], talk_episode({s, d1, d2}), [s, d1, d2] {
-            visitors()->set_enemy_xscale_1_enemy(s, gid_of(s));
-            calm(s);
-            clear_room(d1);
-            clear_room(d2);
-            gs().enemy_action_parallel[1] = true;
-        });
+        const size_t k = static_cast<size_t>(s);
+        play(words(spec.lone_mourning[k], spec.lone_mourning_waiting[k]), talk_episode({s, d1, d2}, g),
+             [s, d1, d2, walk_on] {
+                 visitors()->set_enemy_xscale_1_enemy(s, gid_of(s));
+                 calm(s);
+                 clear_room(d1);
+                 clear_room(d2);
+                 walk_on();
+             });
         return;
     }
 
@@ -261,29 +270,33 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
         if (same_room(a, d) && same_room(b, d)) {
             standby_now({a, b});
             const TrioConclusionSpec* sp = &spec;
-            play(spec.pair_mourning, talk_episode({a, b, d}), [sp, a, b, d] {
-                if (a == 1 && b == 2) {
-                    const int rf = room_facing(gs().enemy_group_current_room[1]);
-                    const int f = rf ? rf : facing(3);
-                    for (int i : {1, 2})
-                        if (is_alive(i)) set_facing(i, f);
-                    onto_the_way({1, 2});
-                } else {
-                    visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
-                }
-                calm(a);
-                calm(b);
-                clear_room(d);
-                gs().enemy_action_parallel[1] = true;
-                if (sp->rows_follow && same_room(a, b)) {
-                    if (sp->ease) ease({a, b});
-                    visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
-                }
-            });
+            play(words(spec.pair_mourning, spec.pair_mourning_waiting), talk_episode({a, b, d}, g),
+                 [sp, a, b, d, x, y, z, g, walk_on] {
+                     if (a == x && b == y) {
+                         // The first two turn the way the room goes, else the
+                         // way the third lay.
+                         const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]);
+                         const int f = rf ? rf : facing(z);
+                         for (int i : {x, y})
+                             if (is_alive(i)) set_facing(i, f);
+                         onto_the_way({x, y}, g);
+                     } else {
+                         visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
+                     }
+                     calm(a);
+                     calm(b);
+                     clear_room(d);
+                     walk_on();
+                     if (sp->rows_follow && same_room(a, b)) {
+                         if (sp->ease) ease({a, b});
+                         visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
+                     }
+                 });
             return;
         }
         // The comrade was mourned already; or (no row of its own) the two
         // stand apart, or it fell in another room: they walk on all the same.
+        if (spec.stands) standby_now({a, b});
         if (spec.ease) ease({a, b});
         lib->set_enemy_xscale_2_enemies(a, b, gid_of(a));
         return;
@@ -291,16 +304,17 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
 
     if (alive.size() == 3) {
         if (spec.trio_first.empty() && spec.trio_later.empty()) {
-            if (spec.ease) ease({1, 2, 3});
-            lib->set_enemy_xscale_3_enemies(1, 2, 3, gid_of(1));
+            if (spec.stands) standby_now({x, y, z});
+            if (spec.ease) ease({x, y, z});
+            lib->set_enemy_xscale_3_enemies(x, y, z, gid_of(x));
             return;
         }
-        standby_now({1, 2, 3});
-        const bool first = !gs().trap_destroyed[1];
-        play(first ? spec.trio_first : spec.trio_later, talk_episode({1, 2, 3}), [first] {
-            if (first) gs().trap_destroyed[1] = true;
-            visitors()->set_enemy_xscale_3_enemies(1, 2, 3, gid_of(1));
-            gs().enemy_action_parallel[1] = true;
+        standby_now({x, y, z});
+        const bool first = !gs().trap_destroyed[static_cast<size_t>(g)];
+        play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g, walk_on] {
+            if (first) gs().trap_destroyed[static_cast<size_t>(g)] = true;
+            visitors()->set_enemy_xscale_3_enemies(x, y, z, gid_of(x));
+            walk_on();
         });
     }
 }

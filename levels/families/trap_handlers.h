@@ -93,12 +93,22 @@ void pair_conclusion(const PairConclusionSpec& spec);
 // Three-visitor groups, by who lives and whether a dead comrade lies
 // unmourned in the survivors' room.
 struct TrioConclusionSpec {
+    // The trio, ascending, and its group: visitors 1 to 3 of group 1, or a
+    // split wave's second group of three.
+    std::array<int, 3> members = {1, 2, 3};
+    int group = 1;
     bool ease = false;  // "decrease" for whoever the facing services release
+    // The survivors stand before the facing services take them on.
+    bool stands = false;
     // A lone survivor with nobody to mourn: its word as it walks on (cast
     // {s, d1, d2}; not waited for). Empty: silent.
-    std::array<Chain, 4> exclamation;
-    std::array<Chain, 4> lone_mourning;  // by survivor; cast {s, d1, d2}
+    std::array<Chain, 7> exclamation;    // by survivor
+    std::array<Chain, 7> lone_mourning;  // by survivor; cast {s, d1, d2}
     Chain pair_mourning;                 // cast {a, b, d}
+    // Said instead while group 1 lives when the conclusion begins (group
+    // 2's words); empty: the lines above.
+    std::array<Chain, 7> lone_mourning_waiting;
+    Chain pair_mourning_waiting;
     // All three alive: the first talk of the wave while trap_destroyed[1] is
     // false (which it then sets), else the later talk. Both empty: handed
     // back at once.

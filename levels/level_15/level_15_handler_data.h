@@ -15,5 +15,7 @@ const family::SingleHandlersSpec& wave_1();
 const family::SplitWaveData& wave_2();
 // Wave 3, the two soldiers.
 const family::PairWaveData& wave_3();
+// Wave 4, the six soldiers, three and three.
+const family::SplitWaveData& wave_4();
 
 }  // namespace castle::level_15

@@ -15,13 +15,15 @@ WaveHandlers Level15Scenario::handlers(int wave) {
 }
 
 SplitWaveHandlers Level15Scenario::split_handlers(int wave) {
-    if (wave != 2) return {};
-    return split_wave_handlers(level_15::wave_2(), game_over_screen);
+    if (wave == 2) return split_wave_handlers(level_15::wave_2(), game_over_screen);
+    if (wave == 4) return split_wave_handlers(level_15::wave_4(), game_over_screen);
+    return {};
 }
 
 void Level15Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) single_monster_alarm(level_15::wave_1());
     if (wave == 2) split_monster_battle(level_15::wave_2(), group);
+    if (wave == 4) split_monster_battle(level_15::wave_4(), group);
     if (wave == 3 && group == 0) single_2_monster_battle(level_15::wave_3());
 }
 

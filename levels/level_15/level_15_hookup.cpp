@@ -8,8 +8,7 @@ namespace castle {
 
 void register_level_15() {
     register_level_15_scenario();
-    // Waves 1 to 3 play; the six soldiers' split wave is still to come.
-    set_level_modules<Level15Scenario, Level15Controller>(15, 3);
+    set_level_modules<Level15Scenario, Level15Controller>(15, 4);
 }
 
 }  // namespace castle

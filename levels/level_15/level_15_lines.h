@@ -81,6 +81,31 @@ inline constexpr std::array<const char*, 6> kLastWords = {"Sarge...!", "Argh!", 
 inline constexpr const char* kNoOneCameBack = "Nobody we sent in has come back.";
 inline constexpr const char* kSplitUp = "We split up: three of you with me, three the other way.";
 inline constexpr const char* kShootOnSight = "Anything that moves and isn't us, you cut it down. Go!";
+inline constexpr const char* kTrap = "Trap!";
+inline constexpr const char* kSickening = "God in heaven... what kind of sick thing is this?!";
+inline constexpr const char* kSmashIt = "Smash that thing, fast!";
+inline constexpr std::array<const char*, 6> kMonsterCries = {"Heads up!", "Oh, no...", "Damn it!",
+                                                             "What an ugly thing!", "Die, monster!", "Come on, then!"};
+inline constexpr std::array<const char*, 6> kGameOver = {"We did it!", "Mission done!", "Ha! Found him!",
+                                                         "That's the lord?", "Easy!", "Hooah!"};
+// Group 2 after a trap took its men; it goes on either way.
+inline constexpr const char* kAloneKeepMoving = "No! I can't stay put alone, I have to find the others.";
+inline constexpr const char* kAloneNo = "No!!";
+inline constexpr const char* kTooFewStickTogether = "Damn it! We're too few now. We stick together till we find them.";
+inline constexpr const char* kDamn = "Damn!";
+inline constexpr const char* kOthersCaught = "Are the others caught in a trap?";
+inline constexpr const char* kWhyLocked = "Locked? Who locked this room?";
+inline constexpr const char* kInOnePiece = "Everyone in one piece?";
+inline constexpr const char* kNotAScratch = "All fine, sir. Not a scratch.";
+inline constexpr const char* kAsOne = "Our way was clear too. From now on we move as one group.";
+inline constexpr const char* kWhereIsEveryone = "Where's the rest of your squad?";
+inline constexpr const char* kWeLostThem = "We lost them back there... They never stood a chance.";
+inline constexpr const char* kMakeItPay = "Then this place pays for every one of them. Move out!";
+inline constexpr const char* kAllOfThem = "No... all of them?";
+inline constexpr const char* kDestroyTheEvil = "I'll wipe out whatever evil lives in here!";
+inline constexpr const char* kStandDown = "Stand down, soldier!";
+inline constexpr const char* kHisFace = "His face... what happened to him?!";
+inline constexpr const char* kStopItsUs = "Stop! It's us!";
 }  // namespace w4
 
 }  // namespace castle::level_15_lines

@@ -39,7 +39,7 @@ const WaveRow kWaves[] = {
     {13, 3, &register_level_13}, {13, 4, &register_level_13},
     {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
     {14, 4, &register_level_14}, {15, 1, &register_level_15}, {15, 2, &register_level_15},
-    {15, 3, &register_level_15},
+    {15, 3, &register_level_15}, {15, 4, &register_level_15},
     {16, 1, &register_level_16}, {16, 2, &register_level_16}, {16, 4, &register_level_16},
     {18, 1, &register_level_18}, {18, 2, &register_level_18},
 };

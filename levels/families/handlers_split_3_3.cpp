@@ -1,0 +1,54 @@
+// The three-and-three split wave, built from its words: the joined form of
+// six and one form of three for each group, group 2 waiting for group 1
+// where the form says so.
+#include "levels/families/handlers_split_3_3.h"
+
+namespace castle::family {
+
+namespace {
+
+Chain spoken(const Spoken& s) { return {line(1, said(s.words), s.ms, 0, s.wrap)}; }
+
+TrioWaveData group_of_three(const Split33Lines& words, int group) {
+    const int first = group == 1 ? 1 : 4;
+    const std::array<int, 3> trio = {first, first + 1, first + 2};
+    const auto of = [first](const std::array<const char*, 6>& by_visitor) {
+        const size_t k = static_cast<size_t>(first - 1);
+        return std::array<const char*, 3>{by_visitor[k], by_visitor[k + 1], by_visitor[k + 2]};
+    };
+    TrioWaveData w = trio_split_group(trio, group, of(words.monster_cries), of(words.game_over));
+    // The survivors of a trap stand before they turn onto the way; after an
+    // amulet, a pair that found its comrade's body is eased as well (the
+    // next row follows its release).
+    w.trap_conclusion.stands = true;
+    w.amulet_conclusion.rows_follow = true;
+    if (group == 2) {
+        // Group 2 speaks over its dead, by whether group 1 is still out
+        // there, and walks on.
+        for (int s : trio) {
+            w.trap_conclusion.lone_mourning[static_cast<size_t>(s)] = spoken(words.lone_wiped);
+            w.trap_conclusion.lone_mourning_waiting[static_cast<size_t>(s)] = spoken(words.lone_waiting);
+        }
+        w.trap_conclusion.pair_mourning = spoken(words.pair_wiped);
+        w.trap_conclusion.pair_mourning_waiting = spoken(words.pair_waiting);
+        // After a fight that cost it a man it waits for group 1.
+        w.monster_conclusion.waits_for_group1 = true;
+    }
+    return w;
+}
+
+}  // namespace
+
+SplitWaveData split_3_3_wave(const Split33Lines& words) {
+    SplitWaveData w;
+    w.joined = joined_split_wave(6, {words.watch_out, words.harvest_horror, words.amulet_rally, words.monster_cries,
+                                     words.game_over});
+    w.trio_group1 = group_of_three(words, 1);
+    w.trio_group2 = group_of_three(words, 2);
+    meeting_forms(w, {4, 5, 6}, words.meeting);
+    // The runners make for the nearer of the first two of group 2.
+    w.join.meeting = {4, 5};
+    return w;
+}
+
+}  // namespace castle::family

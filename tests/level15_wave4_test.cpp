@@ -1,0 +1,472 @@
+// Level 15's six soldiers on their handlers: group 2's words and waits
+// after a trap and after the monster by whether group 1 lives, the join's
+// talk by who of group 2 lives and its books during a fight, the crazed
+// comrade's battle, the joined six at a trap, and the wave played headless,
+// won through its join and lost by either group.
+#include "levels/level_15/level_15_lines.h"
+#include "movement/enemy_movement.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level15_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+namespace l = level_15_lines::w4;
+constexpr int kDeathSpike = 6;
+constexpr int kHeadless = 6;
+
+class Level15Wave4Test : public Level15Test {
+protected:
+    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
+    static bool group_walks(int g) {
+        auto& s = gs();
+        if (s.enemy_action_parallel[static_cast<size_t>(g)]) return true;
+        for (int i = g == 1 ? 1 : 4; i <= (g == 1 ? 3 : 6); ++i)
+            if (walking(i)) return true;
+        return false;
+    }
+    // Wave 4 released, `dead` killed, group 2 halted in `room` as a
+    // reaction leaves it ("Attrctd", no step under way).
+    void group2_halted_in(int room, const Who& dead) {
+        release_by_skip(4);
+        kill(dead);
+        plat::step_frame();
+        put_in(room, {4, 5, 6}, 2);
+        for (int i : dead) gs().enemy_room_pos[i] = room;
+        for (int i : {4, 5, 6})
+            if (!is_dead(i)) gs().enemy_status[i] = "Attrctd";
+    }
+    // Where the six stand, for a failure's message.
+    static std::string six() {
+        auto& s = gs();
+        std::string out = s.game_state + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
+                          std::to_string(s.enemy_group_current_room[1]) + "/" +
+                          std::to_string(s.enemy_group_current_room[2]);
+        for (int i = 1; i <= 6; ++i)
+            out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+                   std::to_string(s.enemy_room_pos[i].value_or(-1)) + " " +
+                   (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone")) + (walking(i) ? " walking" : "");
+        return out;
+    }
+    // A room whose way on leaves in one direction only, and that direction.
+    static std::pair<int, int> one_way_room() {
+        for (int r = 4; r <= 14; ++r) {
+            if (r == 10) continue;
+            const int right = EnemyMovement::way_on(r, +1);
+            if (right != 0 && right == EnemyMovement::way_on(r, -1)) return {r, right};
+        }
+        return {0, 0};
+    }
+    static bool someone_walks(const Who& who) {
+        for (int i : who)
+            if (!is_dead(i) && walking(i)) return true;
+        return false;
+    }
+    // The wave played from its start to its end: won, and whether the
+    // groups met on the way.
+    struct Seen {
+        bool won = false;
+        bool joined = false;
+    };
+    Seen play_wave_4() {
+        auto& s = gs();
+        const double gold = s.gold, blood = s.magic_blood;
+        double spent = 0;
+        Seen seen;
+        start();
+        run_ms(1500);
+        tap_skip();
+        run_until([] { return !gs().screen_fader; });
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        double next_cast = 0;
+        const double end = plat::now_ms() + 900000;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            if (s.blood_harvest_start && !s.enemy_group_separated && s.enemy_number > 0) seen.joined = true;
+            if (seen.joined && lib->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                spent += cast_wrath(6);
+            }
+        }
+        seen.won = s.game_state == "wave_result";
+        if (!seen.won) return seen;
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= 6; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_FALSE(s.enemy[i]) << i;
+        }
+        EXPECT_GT(s.gold, gold);
+        EXPECT_GT(spent, 0);
+        EXPECT_GE(s.magic_blood, std::min(999.0, blood - spent));
+        return seen;
+    }
+};
+
+// ---------------------------------------------------------------- group 2 at a trap
+
+// Group 2's three at a trap, the form group 1's over visitors 4 to 6: 5
+// steps back in from beyond the far edge and all three strike. A pair that
+// loses a member while it is lured has its survivor spring the trap alone.
+TEST_F(Level15Wave4Test, GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes) {
+    for (int lost : {0, 6, 5}) {
+        SCOPED_TRACE("lost in the lure: " + std::to_string(lost));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        if (lost) kill({4});
+        plat::step_frame();
+        put_in(12, {1, 2, 3}, 1);
+        put_in(7, {4, 5, 6}, 2);
+        for (int i : {4, 5, 6}) set_facing(i, +1);
+        record_calls();
+        build_trap(1, 7, "death_spike");
+        ASSERT_TRUE(run_until([&] { return has_status(6, "Attrctd"); }, 500));
+        if (lost) {
+            run_ms(500);
+            kill({lost});
+        }
+        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
+            << six();
+        run_ms(500);
+        for (int i : {4, 5, 6}) {
+            if (!is_dead(i)) {
+                EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+            }
+        }
+        for (int i : {1, 2, 3}) EXPECT_TRUE(has_status(i, "Calm")) << i;
+    }
+}
+
+// ---------------------------------------------------------------- group 2 after a trap
+
+// Group 2's survivors beside their dead: the lone survivor's or the first
+// of two's words, chosen as the conclusion begins by whether group 1 lives;
+// 3500 ms later they walk on "Calm" either way, the dead's rooms cleared.
+// Group 1 wiped during the words changes the words no more.
+TEST_F(Level15Wave4Test, GroupTwosTrapRowsByWhetherGroupOneLives) {
+    enum class One { lives, wiped, wiped_during };
+    struct Case {
+        Who dead;
+        One group1;
+        int speaker;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{5, 6}, One::lives, 4, l::kAloneKeepMoving},      {{4, 6}, One::wiped, 5, l::kAloneNo},
+        {{4, 5}, One::wiped_during, 6, l::kAloneKeepMoving}, {{5}, One::lives, 4, l::kTooFewStickTogether},
+        {{4}, One::wiped, 5, l::kDamn},                     {{6}, One::wiped_during, 4, l::kTooFewStickTogether},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + ", group 1 " + std::to_string(int(c.group1)));
+        TearDown();
+        SetUp();
+        group2_halted_in(12, c.dead);
+        auto& s = gs();
+        if (c.group1 == One::wiped) {
+            kill({1, 2, 3});
+            plat::step_frames(2);
+        }
+        s.trap_conclusion[2] = true;
+        plat::step_frame();
+        const double t0 = plat::now_ms();
+        EXPECT_EQ(said(c.speaker), c.words);
+        if (c.group1 == One::wiped_during) {
+            run_ms(1000);
+            kill({1, 2, 3});
+            plat::step_frames(2);
+            EXPECT_EQ(said(c.speaker), c.words);
+        }
+        ASSERT_TRUE(run_until([] { return group_walks(2); }, 6000)) << wave_stand();
+        EXPECT_NEAR(plat::now_ms() - t0, 3500, 100);
+        for (int i : {4, 5, 6}) {
+            if (is_dead(i)) {
+                EXPECT_FALSE(s.enemy_room_pos[i]) << i;
+            } else {
+                EXPECT_TRUE(has_status(i, "Calm")) << i;
+            }
+        }
+    }
+}
+
+// A survivor whose dead lie elsewhere, or three alive, walk on at once,
+// silent.
+TEST_F(Level15Wave4Test, GroupTwoWithNobodyToMournWalksOnAtOnce) {
+    for (const Who& dead : {Who{}, Who{4, 5}}) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        group2_halted_in(12, dead);
+        for (int i : dead) gs().enemy_room_pos[i] = 9;
+        gs().trap_conclusion[2] = true;
+        ASSERT_TRUE(run_until([] { return group_walks(2); }, 100));
+        for (int i : {4, 5, 6}) {
+            if (is_dead(i)) continue;
+            EXPECT_EQ(said(i), "") << i;
+            EXPECT_TRUE(has_status(i, "Calm")) << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- group 2 after the monster
+
+// A group 2 that lost a man waits, panicked, where the fight left it while
+// group 1 lives, and is let go "Calm" when group 1 is wiped; with group 1
+// gone already, or nobody lost, it walks on "Calm" at once, the way its room
+// goes however the fight turned it.
+TEST_F(Level15Wave4Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
+    struct Case {
+        Who dead;
+        bool group1_wiped_first;
+        bool waits;
+    };
+    const Case cases[] = {{{6}, false, true}, {{4, 5}, false, true}, {{6}, true, false}, {{}, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.group1_wiped_first ? ", group 1 wiped" : ""));
+        TearDown();
+        SetUp();
+        // Turned about in the fight, in a room whose way on leaves the
+        // other way.
+        const auto [room, way] = one_way_room();
+        ASSERT_NE(room, 0);
+        group2_halted_in(room, c.dead);
+        auto& s = gs();
+        for (int i : {4, 5, 6}) {
+            if (is_dead(i)) continue;
+            s.enemy_status[i] = "Panic";
+            set_facing(i, -way);
+        }
+        if (c.group1_wiped_first) {
+            kill({1, 2, 3});
+            plat::step_frames(2);
+        }
+        s.enemy_monster_conclusion[2] = true;
+        plat::step_frame();
+        if (c.waits) {
+            run_ms(3000);
+            EXPECT_FALSE(group_walks(2));
+            for (int i : {4, 5, 6}) {
+                if (!is_dead(i)) {
+                    EXPECT_TRUE(has_status(i, "Panic")) << i;
+                }
+            }
+            kill({1, 2, 3});
+        }
+        ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << six();
+        for (int i : {4, 5, 6}) {
+            if (!is_dead(i)) {
+                EXPECT_TRUE(has_status(i, "Calm")) << i;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the join
+
+// The reunion's talk: 3500, 4500 and 3500 ms while any of group 2 lives,
+// 3500 and 3500 when none does; everyone counted into group 1, a crazed
+// one too, then "Calm" and walking on as one.
+TEST_F(Level15Wave4Test, TheJoinsTalkByWhoOfGroupTwoLives) {
+    struct Case {
+        Who dead;
+        Who crazed;
+        int counted;
+        double talk_ms;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {{}, {}, 6, 11500, l::kInOnePiece, l::kNotAScratch},
+        {{5}, {6}, 5, 11500, l::kWhereIsEveryone, l::kWeLostThem},
+        {{4, 5, 6}, {}, 3, 7000, l::kAllOfThem, l::kDestroyTheEvil},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        kill(c.dead);
+        plat::step_frame();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5, 6}, 2);
+        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        s.group_joinnable = true;
+        plat::step_frame();
+        const double t0 = plat::now_ms();
+        ASSERT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
+        for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+        EXPECT_EQ(said(1), c.first);
+        const int second = c.dead.size() == 3 ? 1 : 4;
+        ASSERT_TRUE(run_until([&] { return said(second) == c.second; }, 5000));
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
+        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+        for (int i = 1; i <= 6; ++i) {
+            if (is_dead(i)) {
+                EXPECT_FALSE(s.enemy_room_pos[i]) << i;
+            } else {
+                EXPECT_TRUE(has_status(i, "Calm")) << i;
+            }
+        }
+    }
+}
+
+// The monster fighting either group when they meet: the join keeps its
+// books (one group, group 2 counted into group 1) and nothing more; no talk,
+// nobody's status or walk changed.
+TEST_F(Level15Wave4Test, AJoinDuringAFightKeepsItsBooksOnly) {
+    for (int fighting : {1, 2}) {
+        SCOPED_TRACE("fighting group " + std::to_string(fighting));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        kill({6});
+        plat::step_frame();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5}, 2);
+        for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
+        s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
+        s.group_joinnable = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 5);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+        run_ms(2000);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(said(i), "") << i;
+            EXPECT_TRUE(has_status(i, "Panic")) << i;
+        }
+    }
+}
+
+// A crazed soldier of group 2 met with group 1's leader dead: group 1
+// panics and cries, and the third gathers at the second, the door opener
+// now, not at the leader's body.
+TEST_F(Level15Wave4Test, TheCrazedBattleGathersAtTheLivingOpener) {
+    release_by_skip(4);
+    auto& s = gs();
+    kill({1});
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_group_door_opener[1], 2);
+    put_in(9, {2, 3}, 1);
+    s.enemy[3]->x = s.enemy[2]->x + 120;
+    put_in(12, {4, 5, 6}, 2);
+    s.enemy_status[5] = "Crazy";
+    const double x2 = s.enemy[2]->x, x3 = s.enemy[3]->x;
+    controller()->split_wave(4).handlers.crazy_battle();
+    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, "Panic")) << i;
+    EXPECT_EQ(said(2), l::kHisFace);
+    EXPECT_EQ(said(3), l::kStopItsUs);
+    run_ms(500);
+    EXPECT_DOUBLE_EQ(s.enemy[2]->x, x2);
+    EXPECT_LT(std::abs(s.enemy[3]->x - x2), std::abs(x3 - x2));
+}
+
+// ---------------------------------------------------------------- joined at a trap
+
+// The six joined at a trap by how many live: every living soldier ends at
+// an edge of the trap attacking its heart, the door shut once and the room
+// set working once.
+TEST_F(Level15Wave4Test, TheJoinedAtATrapAllStrikeByHowManyLive) {
+    for (const Who& dead : {Who{}, Who{3}, Who{2, 4}, Who{2, 3, 4, 5}, Who{1, 2, 4, 5, 6}}) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        kill(dead);
+        plat::step_frame();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5, 6}, 2);
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(3) || walking(6); }, 15000));
+        hold_group(6);
+        record_calls();
+        build_trap(1, 9, "gear_of_death");
+        s.trap_triggered[kDeathSpike] = true;
+        for (int i = 1; i <= 6; ++i)
+            if (!is_dead(i)) s.enemy_room_pos[i] = 9;
+        ASSERT_TRUE(run_until([&] {
+            for (int i = 1; i <= 6; ++i)
+                if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
+            return true;
+        }, 15000)) << wave_stand();
+        EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
+        EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
+        // All closed up to the trap's edges, nobody left at a post off them.
+        const plat::Bounds b = s.trap[1].image->bounds();
+        for (int i = 1; i <= 6; ++i) {
+            if (is_dead(i)) continue;
+            const double x = s.enemy[i]->x;
+            EXPECT_LT(std::min(std::abs(x - b.xMin), std::abs(x - b.xMax)), 1) << "soldier " << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- played
+
+TEST_F(Level15Wave4Test, WonThroughItsJoin) {
+    enter_and_place_amulets(4, 7, 12);
+    gs().gold = 5000;
+    gs().magic_blood = 999;
+    gs().skull = 999;
+    build(kDeathSpike, 13);
+    build(kDeathSpike, 14);
+    summon(kHeadless, 15);
+    gs().magic_blood = 999;
+    gs().wave_number = 3;
+    const Seen seen = play_wave_4();
+    ASSERT_TRUE(seen.won) << six();
+    EXPECT_TRUE(seen.joined);
+}
+
+// Either group alone finds the lord while the other walks on: its members
+// shout, 2000 ms later the level is lost; the other group's own finding of
+// the lord meanwhile starts no second game over; the picture leads to the
+// level selection.
+TEST_F(Level15Wave4Test, LostByEitherGroupAtTheLord) {
+    for (int g : {1, 2}) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        auto& s = gs();
+        const double gold = s.gold;
+        const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
+        put_in(19, group, g);
+        for (int i : group) set_facing(i, +1);
+        s.enemy_action_parallel[static_cast<size_t>(g)] = true;
+        const int first = group.front();
+        ASSERT_TRUE(run_until([&] { return said(first) == l::kGameOver[static_cast<size_t>(first - 1)]; }, 30000))
+            << six();
+        const double t0 = plat::now_ms();
+        EXPECT_TRUE(s.enemy_group_separated);
+        // The other group finds the lord too within the 2000 ms.
+        const Who other = g == 1 ? Who{4, 5, 6} : Who{1, 2, 3};
+        run_ms(1000);
+        s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
+        plat::step_frame();
+        const std::string cheer = l::kGameOver[static_cast<size_t>(other.front() - 1)];
+        EXPECT_NE(said(other.front()), cheer);
+        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+        EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
+        EXPECT_EQ(s.enemy_number, 6);
+        EXPECT_EQ(s.gold, gold);
+        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+        const Ref picture = scenario()->game_over_screen->gameover_image;
+        ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
+        plat::step_frame();
+        plat::inject_tap(W / 2, H / 2);
+        plat::step_frames(2);
+        EXPECT_EQ(plat::current_scene(), "level_select");
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
