@@ -171,6 +171,8 @@ void EnemyMovement::start_walk(const Walk& w) {
                                                          set_pose(e, facing, "walk");
                                                      },
                                                  .on_complete = [self, w] { self->arrive(w); }});
+    hands_on_[static_cast<size_t>(e)] =
+        w.closer || w.rearms ? HandsOn{w.g, w.group_epoch, s.enemy_transition[e]} : HandsOn{};
 }
 
 void EnemyMovement::arrive(const Walk& w) {
@@ -394,6 +396,25 @@ void EnemyMovement::cancel_enemy_movement(int e) {
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);
     ++visitor_epoch_[e];
+}
+
+void EnemyMovement::member_fell(int e) {
+    GameState& s = gs();
+    const HandsOn h = hands_on_[static_cast<size_t>(e)];
+    hands_on_[static_cast<size_t>(e)] = {};
+    bool hands_on = h.g >= 1 && h.g <= 2 && h.group_epoch == group_epoch_[h.g] && s.enemy_transition[e] == h.walk &&
+                    plat::tween_running(h.walk) && !plat::tween_paused(h.walk) && !s.enemy_action_parallel[h.g];
+    // A handler that has the group (a lure, a fight) hands it on itself.
+    for (int m : members_[h.g])
+        if (m != e && !is_dead(m) && s.enemy_status[m].value_or("") != "Calm") hands_on = false;
+    cancel_enemy_movement(e);
+    if (hands_on) s.enemy_action_parallel[h.g] = true;
+}
+
+void EnemyMovement::hold_group(int g) {
+    if (g < 1 || g > 2) return;
+    ++group_epoch_[g];
+    gs().enemy_action_parallel[g] = false;
 }
 
 int EnemyMovement::way_on(int room, int leader_facing) {

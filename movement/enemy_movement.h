@@ -37,6 +37,16 @@ public:
     // stair door (its alpha comes back) and a lone climb. Whatever of an
     // earlier step is still pending for it does nothing afterwards.
     void cancel_enemy_movement(int e);
+    // Visitor e has died: its walk stops as above. Where it was the walker
+    // that was to hand its group on (the last to arrive, or the one closing
+    // a stair climb) and its walk was under way with the whole step still
+    // calm, nobody else would: the group's flag is raised, so that the living
+    // take a new step from where they stand.
+    void member_fell(int e);
+    // A handler takes group g over: its step in progress no longer hands it
+    // on (arrivals neither re-arm the flag nor close a climb), so no new step
+    // starts before the handler's conclusion raises the flag.
+    void hold_group(int g);
 
     // Gives a group back to the steps: every member turns the way its room
     // goes on (right in rooms 1 and 10, left in room 15, the leader's way
@@ -74,6 +84,13 @@ private:
     // Per visitor (1..6).
     std::array<uint64_t, 7> visitor_epoch_{};
     std::array<Fade, 7> fades_{};
+    // Per visitor: the walk of a step that is to hand the group on.
+    struct HandsOn {
+        int g = 0;
+        uint64_t group_epoch = 0;
+        plat::TweenId walk{};
+    };
+    std::array<HandsOn, 7> hands_on_{};
 };
 
 }  // namespace castle

@@ -20,22 +20,28 @@ void bind_group(WaveHandlers& side, const WaveData<Conclusion>* p, const std::sh
 
 }  // namespace
 
+WaveHandlers counting_wave_handlers(const CountingWaveData& w, const std::shared_ptr<GameOverScreen>& screen) {
+    WaveHandlers j;
+    const CountingWaveData* d = &w;
+    j.trap_triggered = [d](int slot, int room) {
+        store_living_count();
+        trap_reaction(d->trap_reaction, slot, room);
+    };
+    j.trap_conclusion = [d] { counting_trap_conclusion(d->trap_conclusion); };
+    j.amulet = [d](double left, double right) {
+        store_living_count();
+        amulet_reaction(d->amulet, left, right);
+    };
+    j.amulet_conclusion = [d] { counting_amulet_conclusion(d->amulet_conclusion); };
+    j.monster_battle_conclusion = [d] { counting_monster_conclusion(d->monster_conclusion); };
+    j.game_over = [d, screen] { game_over(d->game_over, screen); };
+    return j;
+}
+
 SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_ptr<GameOverScreen>& screen) {
     SplitWaveHandlers h;
     const SplitWaveData* d = &w;
-    WaveHandlers& j = h.by_side[kJoined];
-    j.trap_triggered = [d](int slot, int room) {
-        store_living_count();
-        trap_reaction(d->joined.trap_reaction, slot, room);
-    };
-    j.trap_conclusion = [d] { counting_trap_conclusion(d->joined.trap_conclusion); };
-    j.amulet = [d](double left, double right) {
-        store_living_count();
-        amulet_reaction(d->joined.amulet, left, right);
-    };
-    j.amulet_conclusion = [d] { counting_amulet_conclusion(d->joined.amulet_conclusion); };
-    j.monster_battle_conclusion = [d] { counting_monster_conclusion(d->joined.monster_conclusion); };
-    j.game_over = [d, screen] { game_over(d->joined.game_over, screen); };
+    h.by_side[kJoined] = counting_wave_handlers(w.joined, screen);
     for (int g = 1; g <= 2; ++g) {
         bind_group(h.by_side[static_cast<size_t>(g)], &w.groups[static_cast<size_t>(g)], screen);
         h.locked_door[static_cast<size_t>(g)] = [d, g] { locked_door(d->locked_door[static_cast<size_t>(g)]); };

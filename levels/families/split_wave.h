@@ -35,6 +35,11 @@ struct SplitWaveData {
     CrazyBattleSpec crazy_battle;
 };
 
+// A group walking as one and counting its dead (a one-group wave of four,
+// or a split wave once joined): each episode keeps the living count its
+// conclusion counts the dead by.
+WaveHandlers counting_wave_handlers(const CountingWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
+
 // The wave's handlers: the joined group's episodes keep the living count
 // their conclusions count the dead by.
 SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
