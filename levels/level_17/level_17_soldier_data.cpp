@@ -74,6 +74,9 @@ TrioLines gunner_lines() {
 TrioCountingWave make_wave_2() {
     namespace l = lines::w2;
     TrioCountingWave w{trio_wave(gunner_lines()), {}};
+    // Whoever falls during a lure is out of the episode.
+    w.trio.trap_reaction.approach.recount_at_lure = true;
+    w.trio.amulet.approach.recount_at_lure = true;
     // After a trap: the first loss takes the second speaker's cry and the
     // first's answer; each line in its speaker's slot.
     CountingTrapSpec& t = w.trap_conclusion;
@@ -94,6 +97,8 @@ CountingWaveData make_wave_4() {
 
     TrapReactionSpec& r = w.trap_reaction;
     r.approach = as_one_approach({1, 2, 3, 4});
+    // Whoever falls during a lure is out of the episode.
+    r.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
@@ -120,6 +125,7 @@ CountingWaveData make_wave_4() {
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
+    a.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
         chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), 3500, 0, kW)}, close_in(k), {attack()}});
