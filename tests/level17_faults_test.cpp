@@ -146,6 +146,42 @@ TEST_F(Level17FaultsTest, TheThreesConclusionsHandBackEveryLivingSet) {
             }
 }
 
+// The same for the captain's four (counting their dead) and for group 1 of
+// the split wave while apart (a pair): every living set is handed back.
+TEST_F(Level17FaultsTest, TheFoursAndThePairsConclusionsHandBackEveryLivingSet) {
+    struct Case {
+        int wave;
+        Who dead;
+    };
+    const Case cases[] = {{4, {}},     {4, {1}},    {4, {2, 3}}, {4, {1, 2, 4}}, {4, {2, 3, 4}},
+                          {3, {}},     {3, {1}},    {3, {2}}};
+    for (const char* kind : {"trap", "amulet", "monster"})
+        for (const Case& c : cases)
+            for (bool same_room : {true, false}) {
+                SCOPED_TRACE(std::string(kind) + " wave " + std::to_string(c.wave) + " dead " +
+                             ::testing::PrintToString(c.dead) + (same_room ? " here" : " elsewhere"));
+                TearDown();
+                SetUp();
+                release_by_skip(c.wave);
+                plat::step_frame();
+                hold_both(4);
+                auto& s = gs();
+                const Who group = c.wave == 3 ? Who{1, 2} : Who{1, 2, 3, 4};
+                put_in(8, group, 1);
+                s.pre_enemy_alive_in_group[1] = static_cast<int>(group.size());
+                kill(c.dead);
+                plat::step_frame();
+                for (int i : c.dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
+                for (int i : group)
+                    if (is_alive(i)) s.enemy_status[i] = "Attrctd";
+                const WaveHandlers h = c.wave == 3 ? split_handlers().by_side[kGroup1] : handlers(4);
+                if (std::string(kind) == "trap") h.trap_conclusion();
+                if (std::string(kind) == "amulet") h.amulet_conclusion();
+                if (std::string(kind) == "monster") h.monster_battle_conclusion();
+                ASSERT_TRUE(run_until([&] { return handed_back(group, 1); }, 20000)) << wave_stand();
+            }
+}
+
 // The three soldiers' first loss at a trap takes two lines, 7000 ms; a later
 // one 3500 ms.
 TEST_F(Level17FaultsTest, TheThreesFirstTrapLossTakesTwoLines) {

@@ -209,6 +209,7 @@ SplitWaveData split_2_2_wave(const SplitLines& w, bool calm_mourner) {
     // The speaker and group 2's first living by turns.
     auto talk = [](const std::array<const char*, 4>& words) {
         Chain c = {line(1, said(words[0]), 3500, 1), line(2, said(words[1]), 3500, 2, kWrap)};
+        if (!words[2]) return c;
         if (!words[3]) return concat({c, {line(1, said(words[2]), 4500, 1, kWrap)}});
         return concat({c, {line(1, said(words[2]), 3500, 1), line(2, said(words[3]), 3500, 2, kWrap)}});
     };
