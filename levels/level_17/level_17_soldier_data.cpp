@@ -75,8 +75,29 @@ TrioCountingWave make_wave_2() {
     namespace l = lines::w2;
     TrioCountingWave w{trio_wave(gunner_lines()), {}};
     // Whoever falls during a lure is out of the episode.
-    w.trio.trap_reaction.approach.recount_at_lure = true;
+    TrapReactionSpec& r = w.trio.trap_reaction;
+    r.approach.recount_at_lure = true;
     w.trio.amulet.approach.recount_at_lure = true;
+    // A soldier left alone says nothing at a trap: the door, the trap shown a
+    // second later, working a second after that. At a blood harvest he
+    // strikes at once or a second after the door, by who he is.
+    const Chain silent_trap = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+    const Chain at_once = {door(), strike()}, after_a_second = {door(), pause(), strike()};
+    for (size_t k = 1; k <= 3; ++k) {
+        r.lone[k][kFirstOrdinary] = silent_trap;
+        r.lone[k][kLaterOrdinary] = silent_trap;
+    }
+    r.lone[1][kFirstHarvest] = concat({at_once, {harvest_seen()}});
+    r.lone[1][kLaterHarvest] = after_a_second;
+    r.lone[2][kFirstHarvest] = concat({at_once, {harvest_seen()}});
+    r.lone[2][kLaterHarvest] = at_once;
+    r.lone[3][kFirstHarvest] = concat({after_a_second, {harvest_seen()}});
+    r.lone[3][kLaterHarvest] = at_once;
+    // A first harvest draws one line: the partner's, or the second soldier's
+    // before he steps in.
+    r.by_count[2][kFirstHarvest] = {door(), line(2, said(l::kHarvestPair), 3500, 2), strike(), harvest_seen()};
+    r.by_count[3][kFirstHarvest] = {door(), line(2, said(l::kHarvestTrio), 3500, 3), harvest_seen(),
+                                    step_in(2), trap_room(), strike()};
     // After a trap: the first loss takes the second speaker's cry and the
     // first's answer; each line in its speaker's slot.
     CountingTrapSpec& t = w.trap_conclusion;
