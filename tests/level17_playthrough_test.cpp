@@ -15,6 +15,7 @@ class Level17PlaythroughTest : public Level17Test {
 protected:
     struct Seen {
         bool won = false, joined = false, amulet_broken = false;
+        int joined_with = 0;  // how many of group 2 lived at the join
         int trap_kills = 0;
     };
     // The wave started, its intro skipped, the magic panel opened; then one
@@ -35,7 +36,10 @@ protected:
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             plat::step_frame();
-            if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
+            if (!seen.joined && !s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) {
+                seen.joined = true;
+                seen.joined_with = is_alive(3) + is_alive(4);
+            }
             for (int k = 1; k <= 3; ++k) seen.amulet_broken = seen.amulet_broken || s.amulet_bounds_cleared[k];
             seen.trap_kills = trap_kills(n);
             if (cast_from(seen) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
@@ -132,15 +136,16 @@ TEST_F(Level17PlaythroughTest, TheSplitWaveWonAfterTheJoin) {
     enter_and_place_amulets(6, 8, 14);
     well_off();
     build(kCrazyGas, 2);
-    build(kDeathSpike, 12);
-    build(kDeathSpike, 16);
-    build(kDeathSpike, 17);
+    for (int room : {16, 17, 18}) build(kCrazyGas, room);
     gs().gold = 1000;
     gs().wave_number = 2;
-    // Group 2 meets nothing before the join; the spell waits for it.
-    const Seen w = play_wave(4, [](const Seen& seen) { return seen.joined; });
+    // Group 2 meets nothing before the join; the spell waits for it, then
+    // wears them down and leaves the traps the first kill.
+    const Seen w =
+        play_wave(4, [](const Seen& seen) { return seen.joined && (seen.trap_kills >= 1 || weakest_hp(4) > 700); });
     ASSERT_TRUE(w.won) << wave_stand();
     EXPECT_TRUE(w.joined);
+    EXPECT_GE(w.joined_with, 1) << "group 2 met group 1 alive";
     EXPECT_GE(w.trap_kills, 1);
 }
 
