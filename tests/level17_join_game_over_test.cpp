@@ -120,6 +120,44 @@ TEST_F(Level17JoinTest, ACrazedSoldierIsCountedIntoGroupOneAtTheJoin) {
     EXPECT_EQ(s.enemy_number, 3);
 }
 
+// A locked way stops the group where it walks: the lowest living member
+// says the group's line for 3500 ms; a group with nobody alive does nothing.
+TEST_F(Level17JoinTest, ALockedDoorStopsTheLivingAndTheirLowestSpeaks) {
+    struct Case {
+        int group;
+        Who dead;
+        int speaker;  // 0: nothing happens
+        const char* line;
+    };
+    const Case cases[] = {{1, {}, 1, kSplit.g1_locked}, {1, {1}, 2, kSplit.g1_locked},
+                          {2, {3}, 4, kSplit.g2_locked}, {2, {3, 4}, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.group) + " dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        release_by_skip(3);
+        kill(c.dead);
+        run_ms(300);
+        auto& s = gs();
+        const Who members = c.group == 1 ? Who{1, 2} : Who{3, 4};
+        split_handlers().locked_door[static_cast<size_t>(c.group)]();
+        for (int i : members) {
+            if (!is_alive(i)) continue;
+            EXPECT_EQ(s.enemy[i]->sequence(), "standby") << i;
+            const double x = s.enemy[i]->x;
+            run_ms(500);
+            EXPECT_EQ(s.enemy[i]->x, x) << i << " walks on through the lock";
+        }
+        if (!c.speaker) {
+            for (int i : members) EXPECT_NE(said(i), kSplit.g2_locked) << i;
+            continue;
+        }
+        EXPECT_EQ(said(c.speaker), c.line);
+        run_ms(3100);
+        EXPECT_EQ(said(c.speaker), "");
+    }
+}
+
 // The game over of each wave: the living cry, 2000 ms later the lord's room
 // shows destroyed where the castle's size puts it, its door in front, the
 // soldiers in front of both. A second call makes no second screen.
