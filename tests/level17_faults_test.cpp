@@ -115,6 +115,25 @@ TEST_F(Level17FaultsTest, AStepEndingInsideTheLureStartsNoOther) {
     }
 }
 
+// A soldier falls while his group walks (on the way to a stair, or as the
+// last of a step to arrive): the living go on from where they stand.
+TEST_F(Level17FaultsTest, AFallOnTheWayLeavesTheLivingWalkingOn) {
+    for (const Who& dead : {Who{3}, Who{2, 3}, Who{1}})
+        for (double at_s = 45; at_s <= 52; at_s += 1) {
+            SCOPED_TRACE("dead " + ::testing::PrintToString(dead) + " at " + std::to_string(at_s) + " s");
+            TearDown();
+            SetUp();
+            release_by_skip(2);
+            run_ms(at_s * 1000 - plat::now_ms());
+            auto& s = gs();
+            kill(dead);
+            plat::step_frame();
+            const int room = s.enemy_group_current_room[1];
+            ASSERT_TRUE(run_until([&] { return s.enemy_group_current_room[1] != room; }, 20000))
+                << "stuck in room " << room << ": " << wave_stand();
+        }
+}
+
 // Every conclusion of the three soldiers hands the survivors back, whoever
 // lives and whether the dead lie in their room or elsewhere.
 TEST_F(Level17FaultsTest, TheThreesConclusionsHandBackEveryLivingSet) {
