@@ -13,7 +13,6 @@ using Who = std::vector<int>;
 
 class Level17ControllerTest : public Level17Test {
 protected:
-    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
     // Wave k started, `dead` killed in the intro, then skipped: the group
     // stands in room 3 and takes its first step in the next frame.

@@ -15,18 +15,7 @@ namespace {
 using Who = std::vector<int>;
 namespace l3 = level_17_lines::w3;
 
-class Level17FaultsTest : public Level17Test {
-protected:
-    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    // Everyone of `who` alive is "Calm" and the group walks again.
-    static bool handed_back(const Who& who, int g) {
-        for (int i : who)
-            if (is_alive(i) && !has_status(i, "Calm")) return false;
-        for (int i : who)
-            if (is_alive(i) && walking(i)) return true;
-        return gs().enemy_action_parallel[g];
-    }
-};
+class Level17FaultsTest : public Level17Test {};
 
 // Group 2 breaks the amulet in its first room while a stale credit for
 // group 1 lies from before the wave: the wave's start clears it, and group

@@ -14,16 +14,6 @@ const auto& kSplit = level_17_lines::w3::kSplit;
 
 class Level17JoinTest : public Level17Test {
 protected:
-    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    static bool handed_back(int n) {
-        bool any = false;
-        for (int i = 1; i <= n; ++i) {
-            if (!is_alive(i)) continue;
-            if (!has_status(i, "Calm")) return false;
-            any = any || walking(i);
-        }
-        return any || gs().enemy_action_parallel[1];
-    }
     // Wave 3 released, both groups held in room 7, `dead` to die: they
     // meet in the next frame.
     void groups_meet_in_7(const Who& dead) {
@@ -68,7 +58,7 @@ TEST_F(Level17JoinTest, TheReunionsTalkByWhoLivesInGroupTwo) {
         if (c.answer) {
             ASSERT_TRUE(run_until([&] { return said(answerer) == c.answer; }, 4000)) << "the pending line gave way";
         }
-        ASSERT_TRUE(run_until([] { return handed_back(4); }, 12000)) << wave_stand();
+        ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3, 4}, 1); }, 12000)) << wave_stand();
         EXPECT_NEAR(plat::now_ms() - t0, c.ms, 100);
         for (int i : c.dead)
             if (i >= 3) {

@@ -32,6 +32,15 @@ protected:
     // split wave's.
     WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
     SplitWaveHandlers split_handlers() { return scenario()->split_handlers(3); }
+    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
+    // Everyone of `who` alive is "Calm" and group g walks again.
+    static bool handed_back(const std::vector<int>& who, int g) {
+        for (int i : who)
+            if (is_alive(i) && !has_status(i, "Calm")) return false;
+        for (int i : who)
+            if (is_alive(i) && walking(i)) return true;
+        return gs().enemy_action_parallel[g];
+    }
     // Both groups held where they stand.
     static void hold_both(int n) {
         gs().enemy_action_parallel[1] = false;
