@@ -149,13 +149,11 @@ CountingWaveData make_wave_4() {
     a.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), 3500, 0, kW)}, close_in(k), {attack()}});
+        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash))}, close_in(k), {attack()}});
         chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
-    for (int i = 1; i <= 4; ++i) {
-        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone), 3500, 0, kW), attack()};
-        a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
-    }
+    // A soldier alone strikes at it without a word.
+    for (int i = 1; i <= 4; ++i) a.lone[static_cast<size_t>(i)] = {Chain{attack()}, Chain{attack()}};
 
     CountingAmuletSpec& ac = w.amulet_conclusion;
     ac.n = 4;
