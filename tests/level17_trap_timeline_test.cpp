@@ -86,6 +86,63 @@ TEST_F(Level17TrapTimelineTest, TheThreesReactionByFormAndCase) {
     }
 }
 
+// The captain's four: the first member speaks only at the wave's first
+// trap or harvest; the third and fourth step in before the room works; a
+// soldier alone strikes at a harvest without setting its room working.
+TEST_F(Level17TrapTimelineTest, TheFoursReactionByFormAndCase) {
+    struct Case {
+        Who dead;
+        const char* kind;
+        bool met_before;
+        int speaker;
+        double door, shown, works;  // works: -1 for a strike with no room set working
+        double strike;
+    };
+    const Case cases[] = {
+        {{}, "gear_of_death", false, 1, 0, 3500, 4900, 4900},  {{}, "gear_of_death", true, 0, 0, 1000, 2400, 2400},
+        {{}, "blood_harvest", false, 1, 3500, -1, 3900, 3900}, {{}, "blood_harvest", true, 0, 0, -1, 400, 400},
+        // Three alive: the second steps back from the far edge to its near one.
+        {{1}, "gear_of_death", false, 2, 0, 3500, 4533, 4533}, {{3, 4}, "gear_of_death", true, 0, 0, 1000, 2000, 2000},
+        {{1, 2, 3}, "gear_of_death", false, 0, 0, 1000, 2000, 2000},
+        {{1, 2, 3}, "blood_harvest", false, 4, 3500, -1, -1, 3500},
+        {{2, 3, 4}, "blood_harvest", true, 0, 0, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.met_before ? " met before" : " first") + ", dead " +
+                     ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        kill(c.dead);
+        plat::step_frame();
+        put_group_in(8, 4);
+        auto& s = gs();
+        const bool harvest = std::string(c.kind) == "blood_harvest";
+        build_trap(8, 8, c.kind);
+        if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
+        if (c.met_before) s.trap_triggered[harvest ? 10 : 3] = true;
+        record_calls();
+        int spoke = 0;
+        ASSERT_TRUE(run_until([&] {
+            for (int i = 1; i <= 4; ++i)
+                if (is_alive(i) && !said(i).empty() && !spoke) spoke = i;
+            return call_time("attack") >= 0;
+        }, 20000));
+        run_ms(1000);
+        const double t0 = call_time("approach.arrived");
+        ASSERT_GE(t0, 0);
+        const auto from = [&](const char* name) {
+            const double t = call_time(name);
+            return t < 0 ? -1 : t - t0;
+        };
+        EXPECT_NEAR(from(kDoor), c.door, 40);
+        EXPECT_NEAR(from(kTrap), c.shown, 40);
+        EXPECT_NEAR(from(kRoom), c.works, 100);
+        EXPECT_NEAR(from("attack"), c.strike, 100);
+        EXPECT_EQ(spoke, c.speaker);
+    }
+}
+
 // The split wave's pairs: group 1's room works as its first trap shows,
 // group 2's a second later; a first harvest is spoken before the door.
 TEST_F(Level17TrapTimelineTest, ThePairsReactionByGroupFormAndCase) {

@@ -133,8 +133,9 @@ CountingWaveData make_wave_4() {
         auto& lone = r.lone[static_cast<size_t>(i)];
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
-        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest)), door(), trap_room(), strike(), harvest_seen()};
-        lone[kLaterHarvest] = {door(), trap_room(), strike()};
+        // Alone in a harvest's room he only strikes at what is there.
+        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest)), door(), strike(), harvest_seen()};
+        lone[kLaterHarvest] = {door(), strike()};
     }
 
     CountingTrapSpec& t = w.trap_conclusion;
