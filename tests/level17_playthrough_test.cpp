@@ -149,6 +149,35 @@ TEST_F(Level17PlaythroughTest, TheSplitWaveWonAfterTheJoin) {
     EXPECT_GE(w.trap_kills, 1);
 }
 
+// Waves 2 to 4 one after another as the player meets them: each won, the
+// result's Continue leading to the next build phase, and after the last the
+// level selection.
+TEST_F(Level17PlaythroughTest, WavesTwoToFourWonInARowToTheLevelSelection) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    for (int room : {8, 11, 13, 17}) build(kCrazyGas, room);
+    summon(kHeadless, 6);
+    s.wave_number = 1;
+    for (int wave : {2, 3, 4}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        const int n = n_of(wave);
+        s.gold = 1000;
+        const Seen w = play_wave(n, [n](const Seen& seen) { return seen.trap_kills >= 1 || weakest_hp(n) > 700; });
+        ASSERT_TRUE(w.won) << wave_stand();
+        EXPECT_EQ(s.wave_number, wave);
+        if (wave == 4) break;
+        next_wave();
+        well_off();
+        // Fresh traps in rooms the last wave left empty.
+        for (int room : wave == 2 ? std::array<int, 3>{2, 9, 16} : std::array<int, 3>{5, 10, 18})
+            build(kCrazyGas, room);
+    }
+    plat::inject_tap(W / 2, H / 2 + 140);
+    plat::step_frames(3);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
 TEST_F(Level17PlaythroughTest, EachWaveLeftAloneReachesTheLord) {
     for (int wave : {2, 3, 4}) {
         SCOPED_TRACE("wave " + std::to_string(wave));
