@@ -26,7 +26,8 @@ WaveConfig Level17Controller::wave_config(int wave) {
         s.movement = MovementRule::by_alive_count;
         return s;
     }
-    // The three soldiers walk as their statuses say.
+    // The three soldiers walk as their statuses say. (Wave 1, the six
+    // priests, is not playable yet and is never started.)
     s.n = 3;
     s.last_words = last_words_of(lines::w2::kLastWords);
     s.movement = MovementRule::by_status;
