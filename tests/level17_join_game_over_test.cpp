@@ -187,8 +187,9 @@ TEST_F(Level17JoinTest, EachWavesGameOverInBothCastleSizes) {
         }
 }
 
-// The last soldier dies while the game over runs: the level is lost all the
-// same, no wave result comes after it.
+// The last soldier dies while the game over runs (in the split wave both
+// groups reaching the lord at once): the level is lost once, and no wave
+// result comes after it.
 TEST_F(Level17JoinTest, AGameOverWithTheLastDeathStaysAGameOver) {
     for (int wave : {2, 3, 4}) {
         SCOPED_TRACE("wave " + std::to_string(wave));
@@ -198,11 +199,17 @@ TEST_F(Level17JoinTest, AGameOverWithTheLastDeathStaysAGameOver) {
         plat::step_frame();
         auto& s = gs();
         s.game_over_parallel[1] = true;
+        // In the split wave both groups reach the lord at once.
+        if (wave == 3) s.game_over_parallel[2] = true;
         plat::step_frame();
         kill({1, 2, 3, 4});
-        run_ms(3000);
+        run_ms(2100);
+        const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+        ASSERT_TRUE(room);
+        run_ms(900);
         EXPECT_EQ(s.game_state, "game_over");
         EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room) << "one screen";
     }
 }
 
