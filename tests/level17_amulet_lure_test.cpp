@@ -18,11 +18,23 @@ TEST_F(Level17AmuletLureTest, WhoSpeaksAndWhenTheyStrike) {
         bool intact;
         int speaker;  // 0: silent
         double ms;    // the line's time (wrap 240 for the three soldiers')
+        const char* words;
     };
+    namespace l2 = level_17_lines::w2;
+    namespace l4 = level_17_lines::w4;
+    // The trio's own line, as the wave's data has it.
+    const char* const trio = level_17::wave_2().trio.amulet.by_count[3][family::kFirstAmulet].front().words.text;
     const Case cases[] = {
-        {2, {}, true, 1, 4500},  {2, {3}, true, 1, 4500}, {2, {1}, true, 2, 4500}, {2, {}, false, 0, 0},
-        {2, {1, 2}, true, 0, 0}, {4, {}, true, 1, 3500},  {4, {1}, true, 2, 3500}, {4, {2, 3}, true, 1, 3500},
-        {4, {}, false, 0, 0},    {4, {1, 2, 3}, true, 0, 0},
+        {2, {}, true, 1, 4500, trio},
+        {2, {3}, true, 1, 4500, l2::kAmuletPair},
+        {2, {1}, true, 2, 4500, l2::kAmuletPair},
+        {2, {}, false, 0, 0, nullptr},
+        {2, {1, 2}, true, 0, 0, nullptr},
+        {4, {}, true, 1, 3500, l4::kAmuletSmash},
+        {4, {1}, true, 2, 3500, l4::kAmuletSmash},
+        {4, {2, 3}, true, 1, 3500, l4::kAmuletSmash},
+        {4, {}, false, 0, 0, nullptr},
+        {4, {1, 2, 3}, true, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) +
@@ -49,6 +61,7 @@ TEST_F(Level17AmuletLureTest, WhoSpeaksAndWhenTheyStrike) {
         plat::step_frame();
         if (getenv("DBG")) for (int f = 0; f < 200; f += 1) { plat::step_frame(); if (f % 6) continue; std::printf("%.0f", plat::now_ms()); for (int i = 1; i <= n; ++i) std::printf(" %s/%s/%.0f", s.enemy_status[i].value_or("").c_str(), s.enemy[i]->sequence().c_str(), s.enemy[i]->x); std::printf(" | %.0f %.0f\n", s.amulet_destruction_contentbounds[1].value_or(-1), s.amulet_destruction_contentbounds[2].value_or(-1)); }
         int spoke = 0;
+        std::string words;
         double spoke_at = -1, quiet_at = -1;
         std::array<bool, 5> struck{};
         const auto watch = [&] {
@@ -56,6 +69,7 @@ TEST_F(Level17AmuletLureTest, WhoSpeaksAndWhenTheyStrike) {
                 if (is_alive(i) && !said(i).empty() && !spoke) {
                     spoke = i;
                     spoke_at = plat::now_ms();
+                    words = said(i);
                 }
             if (spoke && quiet_at < 0 && said(spoke).empty()) quiet_at = plat::now_ms();
             bool any = false;
@@ -67,6 +81,7 @@ TEST_F(Level17AmuletLureTest, WhoSpeaksAndWhenTheyStrike) {
         const double first_blow = plat::now_ms();
         EXPECT_EQ(spoke, c.speaker);
         if (c.speaker) {
+            EXPECT_EQ(words, c.words);
             EXPECT_NEAR(quiet_at - spoke_at, c.ms, 40);
             EXPECT_GE(first_blow, quiet_at) << "they strike once the line is over";
         }

@@ -18,6 +18,7 @@ inline constexpr const char* kAgain = "Another one... this castle eats men alive
 inline constexpr const char* kStillGoing = "Keep moving. Eyes open.";
 inline constexpr const char* kLoneFirst = "Everyone's dead... I'm on my own now.";
 inline constexpr const char* kLoneLater = "I won't end up like them.";
+inline constexpr const char* kAmuletPair = "That thing must be the amulet they told us about. Destroy it!";
 inline constexpr const char* kHarvestPair = "Damn it, what is this room?!";
 inline constexpr const char* kHarvestTrio = "What a mess... is that all blood?";
 }  // namespace w2

@@ -78,6 +78,8 @@ TrioCountingWave make_wave_2() {
     TrapReactionSpec& r = w.trio.trap_reaction;
     r.approach.recount_at_lure = true;
     w.trio.amulet.approach.recount_at_lure = true;
+    // Two of them name the thing before they break it.
+    w.trio.amulet.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), 4500, 1, kW), attack()};
     // A soldier left alone says nothing at a trap: the door, the trap shown a
     // second later, working a second after that. At a blood harvest he
     // strikes at once or a second after the door, by who he is.
