@@ -15,6 +15,7 @@
 #include "levels/level_14/level_14_hookup.h"
 #include "levels/level_15/level_15_hookup.h"
 #include "levels/level_16/level_16_hookup.h"
+#include "levels/level_17/level_17_hookup.h"
 #include "levels/level_18/level_18_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
@@ -82,6 +83,7 @@ void register_scenes() {
     register_level_14();
     register_level_15();
     register_level_16();
+    register_level_17();
     register_level_18();
 }
 

@@ -425,11 +425,16 @@ void EnemyMovement::member_fell(int e) {
     const Pending p = pending_[e];
     pending_[e] = {};
     const bool on_its_way = plat::tween_running(s.enemy_transition[e]);
+    const bool paused = plat::tween_paused(s.enemy_transition[e]);
     cancel_enemy_movement(e);
     // A walk a handler has stopped is not the group's step any more.
     if (!on_its_way || !p.hands_on || p.g < 1 || p.g > 2) return;
     const size_t g = static_cast<size_t>(p.g);
     if (group_epoch_[g] != p.group_epoch || s.enemy_action_parallel[g]) return;
+    if (paused) return;
+    // A handler that has the group (a lure, a fight) hands it on itself.
+    for (int m : members_[g])
+        if (m != e && !is_dead(m) && s.enemy_status[m].value_or("") != "Calm") return;
     // Nobody else's arrival ends this step: the others would stand at a
     // stair door or on the way for ever.
     ++group_epoch_[g];
@@ -440,6 +445,12 @@ void EnemyMovement::member_fell(int e) {
         drop_fade(m, true);
     }
     s.enemy_action_parallel[g] = true;
+}
+
+void EnemyMovement::hold_group(int g) {
+    if (g < 1 || g > 2) return;
+    ++group_epoch_[g];
+    gs().enemy_action_parallel[g] = false;
 }
 
 int EnemyMovement::way_on(int room, int leader_facing) {

@@ -40,8 +40,13 @@ public:
     // Visitor e has died: its movement stops as above; and if its walk was
     // the one whose arrival hands the group on (the last walker, or the one
     // who closes a climb), the group's step is over for the others too and
-    // the group takes its next step with whoever lives.
+    // the group takes its next step with whoever lives; unless a handler has
+    // the group (a lure, a fight), which hands it on itself.
     void member_fell(int e);
+    // A handler takes group g over: its step in progress no longer hands it
+    // on (arrivals neither re-arm the flag nor close a climb), so no new step
+    // starts before the handler's conclusion raises the flag.
+    void hold_group(int g);
 
     // Gives a group back to the steps: every member turns the way its room
     // goes on (right in rooms 1 and 10, left in room 15, the leader's way

@@ -167,6 +167,10 @@ void pause(TweenId id) {
 void resume(TweenId id) {
     if (Tween* t = find_tween(id.v)) t->paused = false;
 }
+bool tween_paused(TweenId id) {
+    Tween* t = find_tween(id.v);
+    return t && t->obj && t->paused;
+}
 bool tween_running(TweenId id) {
     Tween* t = find_tween(id.v);
     return t && t->obj;

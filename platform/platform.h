@@ -331,6 +331,7 @@ void cancel_all_tweens();
 void pause(TweenId id);   // also freezes a pending delay
 void resume(TweenId id);
 bool tween_running(TweenId id);  // created and neither finished nor cancelled
+bool tween_paused(TweenId id);   // running, and held by pause()
 size_t tween_count();
 
 // ---------------------------------------------------------------- timers

@@ -161,8 +161,10 @@ void run_wave_setup(const WaveSetupData& config) {
         for (int i : m[2]) s.enemy_group_id[i] = 2;
         s.group2_waits_for_join = false;
     }
-    // A new wave: every amulet's record counts as present again.
+    // A new wave: every amulet's record counts as present again, and no
+    // group is credited with an amulet broken in an earlier wave.
     s.amulet_bounds_cleared.fill(false);
+    s.amulet_group_id.fill(false);
     for (int i = 1; i <= n; ++i) s.enemy_uibar[i] = {};
 
     // The looks dealt out: as many as the first visitor with a choice has.

@@ -1,5 +1,6 @@
 #include "levels/families/approach.h"
 
+#include "movement/enemy_movement.h"
 #include "support/call_probe.h"
 #include "support/visitor_rules.h"
 
@@ -65,6 +66,9 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
 
     auto& s = gs();
     for (int i : alive) s.enemy_status[i] = "Attrctd";
+    // A step that ends within the lure must not start another (a climb
+    // begun there would be cut off half-way): the group is held from now on.
+    plat::load_module<EnemyMovement>("enemy_movement")->hold_group(gid);
     if (spec.copy_opener_facing && !spec.pair_rule_at_lure && alive.size() >= 2) {
         const int opener = opener_of(spec.group, alive);
         for (int i : alive)

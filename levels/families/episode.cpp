@@ -128,7 +128,13 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                         return near_edge(left, right, facing(v));
                     };
                     e->walk_started(v);
-                    run({walk(v, to, {.anim = anim}), act([e, v] { e->walk_arrived(v); })}, next);
+                    run({walk(v, to, {.anim = anim}), act([e, v] {
+                             e->walk_arrived(v);
+                             // Late to a fight already begun (its walk waited for
+                             // the one before): it joins in.
+                             if (e->attacking && is_alive(v)) show_sequence(gs().enemy[v], "attack");
+                         })},
+                        next);
                 });
             };
         }

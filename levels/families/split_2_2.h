@@ -65,7 +65,7 @@ struct SplitLines {
     // Locked doors, the join, the crazed visitor, the game over.
     const char* g1_locked;
     const char* g2_locked;
-    // Three lines (the last one longer), or four of one length.
+    // Two lines, three (the last one longer), or four of one length.
     std::array<const char*, 4> join_all, join_some;
     const char* join_none;
     std::array<const char*, 2> crazy_cries;

@@ -16,6 +16,7 @@
 #include "levels/level_14/level_14_hookup.h"
 #include "levels/level_15/level_15_hookup.h"
 #include "levels/level_16/level_16_hookup.h"
+#include "levels/level_17/level_17_hookup.h"
 #include "levels/level_18/level_18_hookup.h"
 #include "support/castle_screen.h"
 #include "tests/support/level_fixture.h"
@@ -42,6 +43,7 @@ const WaveRow kWaves[] = {
     {15, 3, &register_level_15}, {15, 4, &register_level_15},
     {16, 1, &register_level_16}, {16, 2, &register_level_16}, {16, 4, &register_level_16},
     {18, 1, &register_level_18}, {18, 2, &register_level_18},
+    {17, 2, &register_level_17}, {17, 3, &register_level_17}, {17, 4, &register_level_17},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
@@ -148,6 +150,9 @@ protected:
             ASSERT_EQ(s.room_container[room], kObjectNames[object]) << "trap not built";
         }
         s.wave_number = GetParam().row.wave - 1;
+        // A level whose first wave has no code yet offers no start for it:
+        // the button is made as the build phase of the later wave makes it.
+        if (!menu()->start_button) menu()->create_start_game_button();
         tap(menu()->start_button);
         ASSERT_EQ(s.game_state, "level_running");
         EXPECT_TRUE(wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << wave_stand();

@@ -1,0 +1,54 @@
+#include "levels/level_17/level_17_controller.h"
+
+#include "levels/level_17/level_17_lines.h"
+#include "support/castle_layout.h"
+
+namespace castle {
+
+namespace {
+
+constexpr double W = layout::W;
+namespace lines = level_17_lines;
+
+}  // namespace
+
+WaveConfig Level17Controller::wave_config(int wave) {
+    WaveConfig s;
+    s.wave = wave;
+    s.scenario_module = Level17Scenario::kModule;
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
+    if (wave == 4) {
+        // The captain's four walk as many as they count alive.
+        s.n = 4;
+        s.last_words = last_words_of(lines::w4::kLastWords);
+        s.movement = MovementRule::by_alive_count;
+        return s;
+    }
+    // The three soldiers walk as their statuses say. (Wave 1, the six
+    // priests, is not playable yet and is never started.)
+    s.n = 3;
+    s.last_words = last_words_of(lines::w2::kLastWords);
+    s.movement = MovementRule::by_status;
+    return s;
+}
+
+std::optional<SplitWaveConfig> Level17Controller::split_config(int wave) {
+    if (wave != 3) return std::nullopt;
+    SplitWaveConfig s;
+    s.wave = 3;
+    s.n = 4;
+    s.members = {{{}, {1, 2}, {3, 4}}};
+    s.last_words = last_words_of(lines::w3::kLastWords);
+    s.crazy_polled = {3, 4};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
+    // A crazed soldier does not speak for group 1 at the join, and the
+    // wave's end keeps the wipe latch as it stands.
+    s.join_speaker_not_crazy = true;
+    s.wipe_latch_resets = false;
+    s.scenario_module = Level17Scenario::kModule;
+    return s;
+}
+
+}  // namespace castle

@@ -1,0 +1,91 @@
+// Level 17's set-ups and intros: the three soldiers with pistols, the four
+// with machetes who split two and two, and the captain with his three.
+#include "levels/common/wave_setup.h"
+#include "levels/level_17/level_17_lines.h"
+#include "levels/level_17/level_17_scenario.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+constexpr double W = layout::W;
+namespace lines = level_17_lines;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::array<double, 4> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
+
+// The army's way of taking the player's spells, and one sheet for all.
+WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+    WaveSetupData w;
+    w.scenario = scenario;
+    w.sheet_options = options;
+    w.wrath_damage = 0.05;
+    w.shock_damage = 0.02;
+    w.paralyzer_time = 2000;
+    w.slash_chance = 10;
+    w.sheets = SheetChoice::fixed;
+    return w;
+}
+
+VisitorData soldier(const char* name, const char* sheet, char table, const char* weapon, double hp, double atk,
+                    size_t place) {
+    VisitorData v{name, "male", hp, atk, kAllFive, {sheet}, table, weapon, kPlaces[place]};
+    v.sprite_type = 1;
+    return v;
+}
+VisitorData gunner(double hp, double atk, size_t place) {
+    return soldier("army_ranged", "army/army_type_b.png", 'b', "pistol", hp, atk, place);
+}
+
+// Three climb one after another; the fourth first steps up to where the
+// third climbed.
+Steps climbs_of_four() {
+    return {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+            walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 2: the three soldiers
+
+void Level17Scenario::wave_2() {
+    WaveSetupData w = soldiers("wave_2", enemy_sheet_options_90);
+    w.visitors = {gunner(3200, 180, 0), gunner(3000, 200, 1), gunner(2800, 190, 2)};
+    w.final_lines = {line(1, says(lines::w2::kFollowMe), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: the four who split
+
+void Level17Scenario::wave_3() {
+    WaveSetupData w = soldiers("wave_3", enemy_sheet_options_90);
+    const std::array<double, 4> hp = {2500, 2700, 3000, 3200};
+    const std::array<double, 4> atk = {170, 140, 160, 150};
+    for (size_t k = 0; k < 4; ++k)
+        w.visitors.push_back(soldier("army_melee", "army/army_type_a.png", 'a', "machete", hp[k], atk[k], k));
+    w.climbs = climbs_of_four();
+    w.final_lines = {line(1, says(lines::w3::kSplitUp), {.slot = 1})};
+    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the captain and his three
+
+void Level17Scenario::wave_4() {
+    WaveSetupData w = soldiers("wave_4", enemy_sheet_options_90);
+    w.visitors = {soldier("army_capt_ranged", "army/army_capt_type_b.png", 'b', "pistol", 3800, 200, 0),
+                  gunner(3200, 180, 1), gunner(3000, 200, 2), gunner(2800, 190, 3)};
+    w.climbs = climbs_of_four();
+    // He sends two one way and two the other as his line ends.
+    w.final_lines = {line(1, says(lines::w4::kStayBehindMe), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level17Scenario::memory_cleanup() { modules_.release(); }
+
+}  // namespace castle

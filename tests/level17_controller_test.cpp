@@ -1,0 +1,134 @@
+// Level 17's controllers: who walks by who lives (the three by their
+// statuses, the captain's four by their count over the living slots), the
+// rooms and slots scanned, the split wave's join speaker never crazed, and
+// the wipe latch kept over the split wave's end.
+#include <algorithm>
+
+#include "tests/support/level17_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+
+class Level17ControllerTest : public Level17Test {
+protected:
+    static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
+    // Wave k started, `dead` killed in the intro, then skipped: the group
+    // stands in room 3 and takes its first step in the next frame.
+    void release_with_dead(int wave, const Who& dead) {
+        enter();
+        start_wave(wave);
+        run_ms(1400);
+        kill(dead);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    }
+};
+
+TEST_F(Level17ControllerTest, TheThreeWalkAsTheirStatusesSay) {
+    const Who cases[] = {{}, {1}, {2}, {3}, {1, 2}, {1, 3}, {2, 3}};
+    for (const Who& dead : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        release_with_dead(2, dead);
+        plat::step_frame();
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "soldier " << i;
+        EXPECT_FALSE(gs().enemy_action_parallel[1]) << "the step took the flag";
+    }
+}
+
+// The four walk as many as they count alive over the living slots: a count
+// short of the living leaves the last living behind, a count of 0 walks
+// nobody.
+TEST_F(Level17ControllerTest, TheCaptainsFourWalkAsManyAsTheyCount) {
+    struct Case {
+        Who dead;
+        int count;  // as the books have it
+        Who walkers;
+    };
+    const Case cases[] = {
+        {{}, 4, {1, 2, 3, 4}}, {{1}, 3, {2, 3, 4}}, {{2, 3}, 2, {1, 4}},
+        {{1, 2, 3}, 1, {4}},   {{}, 3, {1, 2, 3}},  {{}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead) + " count " + std::to_string(c.count));
+        TearDown();
+        SetUp();
+        release_with_dead(4, c.dead);
+        hold_group(4);
+        auto& s = gs();
+        s.enemy_alive_in_group[1] = c.count;
+        s.enemy_action_parallel[1] = true;
+        plat::step_frame();
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), contains(c.walkers, i)) << "soldier " << i;
+    }
+}
+
+// A trap in room 16 is left alone (rooms and slots 1 to 15), one in room 15
+// is met.
+TEST_F(Level17ControllerTest, RoomsAndSlotsOneToFifteenAreScanned) {
+    for (int wave : {2, 4}) {
+        for (int slot : {15, 16}) {
+            SCOPED_TRACE("wave " + std::to_string(wave) + " slot " + std::to_string(slot));
+            TearDown();
+            SetUp();
+            release_with_dead(wave, {});
+            const int n = n_of(wave);
+            hold_group(n);
+            build_trap(slot, slot, "death_spike");
+            put_group_in(slot, n);
+            plat::step_frame();
+            EXPECT_EQ(has_status(1, "Attrctd"), slot == 15);
+        }
+    }
+}
+
+// The split wave's join: group 1's first living member speaks, never a
+// crazed one; the crazed member counts into group 1 at the join.
+TEST_F(Level17ControllerTest, TheJoinSpeakerIsNeverCrazed) {
+    struct Case {
+        Who dead, crazed;
+        int speaker;  // 0: no join yet
+    };
+    const Case cases[] = {{{}, {}, 1}, {{1}, {}, 2}, {{}, {1}, 2}, {{2}, {1}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead) + " crazed: " + ::testing::PrintToString(c.crazed));
+        TearDown();
+        SetUp();
+        release_with_dead(3, c.dead);
+        plat::step_frame();
+        hold_both(4);
+        int speaker = 0;
+        controller()->split_wave(3).handlers.join = [&speaker](int who) {
+            speaker = who;
+            gs().enemy_group_separated = false;
+        };
+        auto& s = gs();
+        put_in(7, {1, 2}, 1);
+        put_in(7, {3, 4}, 2);
+        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        s.group_joinnable = true;
+        plat::step_frame();
+        EXPECT_EQ(speaker, c.speaker);
+        EXPECT_EQ(s.enemy_group_separated, c.speaker == 0);
+    }
+}
+
+// The wave's end leaves the wipe latch as it stands: a group wiped is not
+// wiped again by the same level controller.
+TEST_F(Level17ControllerTest, TheSplitWavesEndKeepsTheWipeLatch) {
+    release_with_dead(3, {});
+    auto& s = gs();
+    record_calls();
+    kill({3, 4});
+    ASSERT_TRUE(run_until([&] { return controller()->split_engine().group_wiped(2); }, 5000));
+    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end"), 1);
+    kill({1, 2});
+    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 10000));
+    EXPECT_TRUE(controller()->split_engine().group_wiped(2));
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,217 @@
+// Level 17's split wave meeting again (the reunion's talk by who lives in
+// group 2, only the books while a fight goes on, a crazed soldier counted
+// in), and the game over of every wave in both castle sizes, once, also
+// when the last soldier dies while it runs.
+#include <algorithm>
+
+#include "tests/support/level17_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+const auto& kSplit = level_17_lines::w3::kSplit;
+
+class Level17JoinTest : public Level17Test {
+protected:
+    // Wave 3 released, both groups held in room 7, `dead` to die: they
+    // meet in the next frame.
+    void groups_meet_in_7(const Who& dead) {
+        release_by_skip(3);
+        plat::step_frame();
+        hold_both(4);
+        put_in(7, {1, 2}, 1);
+        put_in(7, {3, 4}, 2);
+        kill(dead);
+    }
+};
+
+TEST_F(Level17JoinTest, TheReunionsTalkByWhoLivesInGroupTwo) {
+    struct Case {
+        Who dead;
+        const char* first;   // the speaker's line
+        const char* answer;  // visitor 3's, or null
+        double ms;           // until the group walks on
+    };
+    const Case cases[] = {
+        {{}, kSplit.join_all[0], kSplit.join_all[1], 7000},
+        {{4}, kSplit.join_some[0], kSplit.join_some[1], 7000},
+        {{3, 4}, kSplit.join_none, nullptr, 3500},
+        {{1}, kSplit.join_all[0], kSplit.join_all[1], 7000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        groups_meet_in_7(c.dead);
+        auto& s = gs();
+        const auto dead = [&](int i) { return std::find(c.dead.begin(), c.dead.end(), i) != c.dead.end(); };
+        const int speaker = dead(1) ? 2 : 1;
+        const int answerer = dead(3) ? 4 : 3;
+        script::run({script::line(answerer, script::says("Pending."), {.ms = 9000, .slot = answerer})});
+        const double t0 = plat::now_ms();
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+        EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
+        EXPECT_EQ(said(speaker), c.first);
+        if (c.answer) {
+            ASSERT_TRUE(run_until([&] { return said(answerer) == c.answer; }, 4000)) << "the pending line gave way";
+        }
+        ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3, 4}, 1); }, 12000)) << wave_stand();
+        EXPECT_NEAR(plat::now_ms() - t0, c.ms, 100);
+        for (int i : c.dead)
+            if (i >= 3) {
+                EXPECT_FALSE(s.enemy_room_pos[i]) << "group 2's body's room is let go";
+            }
+    }
+}
+
+// While the monster fights a group the join keeps only the books: no line,
+// no run, the fighters stay as they are.
+TEST_F(Level17JoinTest, DuringAFightTheJoinKeepsOnlyTheBooks) {
+    for (int fighting : {1, 2}) {
+        SCOPED_TRACE("group " + std::to_string(fighting) + " fights");
+        TearDown();
+        SetUp();
+        groups_meet_in_7({});
+        auto& s = gs();
+        s.monster_battle_parallel[fighting] = true;
+        for (int i = 1; i <= 4; ++i) s.enemy_status[i] = "Panic";
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 4);
+        EXPECT_EQ(s.enemy_group_id[3], 1);
+        for (int f = 0; f < 30; ++f) {
+            s.monster_battle_parallel[fighting] = true;  // the fight goes on
+            plat::step_frame();
+        }
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+            EXPECT_EQ(said(i), "") << i;
+            EXPECT_FALSE(walking(i)) << i;
+        }
+    }
+}
+
+// A crazed soldier of group 2 at the join walks with group 1 from then on:
+// counted there, so its death later leaves the count right.
+TEST_F(Level17JoinTest, ACrazedSoldierIsCountedIntoGroupOneAtTheJoin) {
+    groups_meet_in_7({});
+    auto& s = gs();
+    s.enemy_status[4] = "Crazy";
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 4);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+    kill({4});
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+    EXPECT_EQ(s.enemy_number, 3);
+}
+
+// A locked way stops the group where it walks: the lowest living member
+// says the group's line for 3500 ms; a group with nobody alive does nothing.
+TEST_F(Level17JoinTest, ALockedDoorStopsTheLivingAndTheirLowestSpeaks) {
+    struct Case {
+        int group;
+        Who dead;
+        int speaker;  // 0: nothing happens
+        const char* line;
+    };
+    const Case cases[] = {{1, {}, 1, kSplit.g1_locked}, {1, {1}, 2, kSplit.g1_locked},
+                          {2, {3}, 4, kSplit.g2_locked}, {2, {3, 4}, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("group " + std::to_string(c.group) + " dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        release_by_skip(3);
+        kill(c.dead);
+        run_ms(300);
+        auto& s = gs();
+        const Who members = c.group == 1 ? Who{1, 2} : Who{3, 4};
+        split_handlers().locked_door[static_cast<size_t>(c.group)]();
+        for (int i : members) {
+            if (!is_alive(i)) continue;
+            EXPECT_EQ(s.enemy[i]->sequence(), "standby") << i;
+            const double x = s.enemy[i]->x;
+            run_ms(500);
+            EXPECT_EQ(s.enemy[i]->x, x) << i << " walks on through the lock";
+        }
+        if (!c.speaker) {
+            for (int i : members) EXPECT_NE(said(i), kSplit.g2_locked) << i;
+            continue;
+        }
+        EXPECT_EQ(said(c.speaker), c.line);
+        run_ms(3100);
+        EXPECT_EQ(said(c.speaker), "");
+    }
+}
+
+// The game over of each wave: the living cry, 2000 ms later the lord's room
+// shows destroyed where the castle's size puts it, its door in front, the
+// soldiers in front of both. A second call makes no second screen.
+TEST_F(Level17JoinTest, EachWavesGameOverInBothCastleSizes) {
+    for (bool upgraded : {false, true})
+        for (int wave : {2, 3, 4}) {
+            SCOPED_TRACE("wave " + std::to_string(wave) + (upgraded ? ", upgraded castle" : ""));
+            TearDown();
+            SetUp();
+            gs().castle_size_upgraded = upgraded;
+            release_by_skip(wave);
+            plat::step_frame();
+            auto& s = gs();
+            const int n = n_of(wave);
+            hold_both(n);
+            const auto game_over = [&] {
+                if (wave == 3) split_handlers().by_side[kGroup1].game_over();
+                else handlers(wave).game_over();
+            };
+            game_over();
+            EXPECT_NE(said(1), "");
+            run_ms(2050);
+            EXPECT_EQ(s.game_state, "game_over");
+            const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+            ASSERT_TRUE(room);
+            EXPECT_DOUBLE_EQ(room->x, W / 1.17);
+            EXPECT_DOUBLE_EQ(room->y, upgraded ? H / 5.3 : H / 2.8);
+            const auto& kids = room->parent()->children();
+            auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
+            const Ref& door = s.door_anim[upgraded ? 20 : 16];
+            ASSERT_TRUE(door);
+            EXPECT_GT(at(door), at(room));
+            for (int i = 1; i <= (wave == 3 ? 2 : n); ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
+            game_over();
+            run_ms(2050);
+            EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room) << "one screen";
+        }
+}
+
+// The last soldier dies while the game over runs (in the split wave both
+// groups reaching the lord at once): the level is lost once, and no wave
+// result comes after it.
+TEST_F(Level17JoinTest, AGameOverWithTheLastDeathStaysAGameOver) {
+    for (int wave : {2, 3, 4}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        plat::step_frame();
+        auto& s = gs();
+        s.game_over_parallel[1] = true;
+        // In the split wave both groups reach the lord at once.
+        if (wave == 3) s.game_over_parallel[2] = true;
+        plat::step_frame();
+        kill({1, 2, 3, 4});
+        run_ms(2100);
+        const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+        ASSERT_TRUE(room);
+        run_ms(900);
+        EXPECT_EQ(s.game_state, "game_over");
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room) << "one screen";
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing

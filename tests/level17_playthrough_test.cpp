@@ -1,0 +1,191 @@
+// Level 17 played headless as a player plays it: amulets placed, traps
+// built and a monster summoned, the intro skipped, wrath cast while the
+// visitors attack; each playable wave won to its result, and lost when the
+// visitors are left to reach the lord. Each checks what the wave leaves:
+// statuses, the count, gold, blood, the state, and that nothing runs after.
+#include "tests/support/level17_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kDeathSpike = 6, kCrazyGas = 7;
+constexpr int kHeadless = 6;
+
+class Level17PlaythroughTest : public Level17Test {
+protected:
+    struct Seen {
+        bool won = false, joined = false, amulet_broken = false;
+        int joined_with = 0;  // how many of group 2 lived at the join
+        int trap_kills = 0;
+    };
+    // The wave started, its intro skipped, the magic panel opened; then one
+    // frame after another until it ends, wrath cast twice a second while
+    // the magic window is open once `cast_from` holds.
+    template <class F>
+    Seen play_wave(int n, F cast_from, double limit_ms = 900000) {
+        Seen seen;
+        auto& s = gs();
+        const double gold = s.gold, blood = s.magic_blood;
+        press_start();
+        run_ms(1500);
+        tap_skip();
+        run_until([] { return !gs().screen_fader; });
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        double next_cast = 0, spent = 0;
+        const double end = plat::now_ms() + limit_ms;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            if (!seen.joined && !s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) {
+                seen.joined = true;
+                seen.joined_with = is_alive(3) + is_alive(4);
+            }
+            for (int k = 1; k <= 3; ++k) seen.amulet_broken = seen.amulet_broken || s.amulet_bounds_cleared[k];
+            seen.trap_kills = trap_kills(n);
+            if (cast_from(seen) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                spent += cast_wrath(n);
+            }
+        }
+        seen.trap_kills = trap_kills(n);
+        if (s.game_state != "wave_result") return seen;
+        seen.won = true;
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_FALSE(s.enemy[i]) << i;
+        }
+        EXPECT_GT(s.gold, gold);
+        EXPECT_GE(s.magic_blood, std::min(999.0, blood - spent));
+        // Nothing of the wave runs on after its result.
+        const auto status = s.enemy_status;
+        run_ms(20000);
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.enemy_status, status);
+        return seen;
+    }
+    static int trap_kills(int n) {
+        int k = 0;
+        for (int i = 1; i <= n; ++i) k += gs().enemy_killed_by[i].value_or("") != "";
+        return k;
+    }
+    static double weakest_hp(int n) {
+        double hp = 1e9;
+        for (int i = 1; i <= n; ++i)
+            if (is_alive(i)) hp = std::min(hp, gs().enemy_currentHP[i].value_or(1e9));
+        return hp;
+    }
+    static void well_off() {
+        gs().gold = 20000;
+        gs().magic_blood = 999;
+        gs().skull = 999;
+    }
+    // Left alone, the wave's visitors reach the lord: the game over, no
+    // reward, and the picture leads to the level selection.
+    void lost_at_the_lord(int wave) {
+        auto& s = gs();
+        enter_and_place_amulets(4, 7, 12);
+        const double gold = s.gold, blood = s.magic_blood;
+        s.wave_number = wave - 1;
+        press_start();
+        run_ms(1500);
+        tap_skip();
+        ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
+        EXPECT_EQ(s.game_state, "game_over");
+        EXPECT_EQ(s.enemy_number, n_of(wave));
+        for (int i = 1; i <= n_of(wave); ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+        EXPECT_EQ(s.gold, gold);
+        EXPECT_EQ(s.magic_blood, blood);
+        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+        const Ref picture = scenario()->game_over_screen->gameover_image;
+        ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
+        EXPECT_EQ(s.game_state, "game_over");
+        plat::step_frame();
+        plat::inject_tap(W / 2, H / 2);
+        plat::step_frames(2);
+        EXPECT_EQ(plat::current_scene(), "level_select");
+        EXPECT_FALSE(scenario()->game_over_screen->gameover_image);
+    }
+};
+
+// The one-group waves with an amulet on the way and spikes after it: an
+// amulet broken, a visitor killed by a trap, the rest by wrath.
+TEST_F(Level17PlaythroughTest, OneGroupWavesWonWithAnAmuletBrokenAndATrapKill) {
+    for (int wave : {2, 4}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        enter_and_place_amulets(4, 7, 12);
+        well_off();
+        for (int room : {8, 11, 13, 17}) build(kCrazyGas, room);
+        build(kDeathSpike, 9);
+        summon(kHeadless, 6);
+        gs().gold = 1000;
+        gs().wave_number = wave - 1;
+        // Wrath wears them down, then leaves the traps the first kill.
+        const int n = n_of(wave);
+        const Seen w = play_wave(n, [n](const Seen& seen) { return seen.trap_kills >= 1 || weakest_hp(n) > 700; });
+        ASSERT_TRUE(w.won) << wave_stand();
+        EXPECT_TRUE(w.amulet_broken);
+        EXPECT_GE(w.trap_kills, 1);
+        EXPECT_EQ(gs().wave_number, wave);
+    }
+}
+
+TEST_F(Level17PlaythroughTest, TheSplitWaveWonAfterTheJoin) {
+    enter_and_place_amulets(6, 8, 14);
+    well_off();
+    build(kCrazyGas, 2);
+    for (int room : {16, 17, 18}) build(kCrazyGas, room);
+    gs().gold = 1000;
+    gs().wave_number = 2;
+    // Group 2 meets nothing before the join; the spell waits for it, then
+    // wears them down and leaves the traps the first kill.
+    const Seen w =
+        play_wave(4, [](const Seen& seen) { return seen.joined && (seen.trap_kills >= 1 || weakest_hp(4) > 700); });
+    ASSERT_TRUE(w.won) << wave_stand();
+    EXPECT_TRUE(w.joined);
+    EXPECT_GE(w.joined_with, 1) << "group 2 met group 1 alive";
+    EXPECT_GE(w.trap_kills, 1);
+}
+
+// Waves 2 to 4 one after another as the player meets them: each won, the
+// result's Continue leading to the next build phase, and after the last the
+// level selection.
+TEST_F(Level17PlaythroughTest, WavesTwoToFourWonInARowToTheLevelSelection) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    for (int room : {8, 11, 13, 17}) build(kCrazyGas, room);
+    summon(kHeadless, 6);
+    s.wave_number = 1;
+    for (int wave : {2, 3, 4}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        const int n = n_of(wave);
+        s.gold = 1000;
+        const Seen w = play_wave(n, [n](const Seen& seen) { return seen.trap_kills >= 1 || weakest_hp(n) > 700; });
+        ASSERT_TRUE(w.won) << wave_stand();
+        EXPECT_EQ(s.wave_number, wave);
+        if (wave == 4) break;
+        next_wave();
+        well_off();
+        // Fresh traps in rooms the last wave left empty.
+        for (int room : wave == 2 ? std::array<int, 3>{2, 9, 16} : std::array<int, 3>{5, 10, 18})
+            build(kCrazyGas, room);
+    }
+    plat::inject_tap(W / 2, H / 2 + 140);
+    plat::step_frames(3);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+TEST_F(Level17PlaythroughTest, EachWaveLeftAloneReachesTheLord) {
+    for (int wave : {2, 3, 4}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        lost_at_the_lord(wave);
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
