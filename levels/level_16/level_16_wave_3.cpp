@@ -41,8 +41,11 @@ Chain harvest(bool first, int slot = 0) {
 
 PairWaveData group1() {
     PairWaveData w;
+    // Whoever died on the way to the object is out of the scene: a lone
+    // survivor goes on alone.
     w.trap_reaction.approach = pair_approach();
-    w.amulet.approach = pair_approach();
+    w.trap_reaction.approach.recount_at_lure = true;
+    w.amulet.approach = w.trap_reaction.approach;
 
     auto& r = w.trap_reaction;
     // Alone, the kid takes his time over a trap he has seen before.
@@ -152,6 +155,7 @@ TrioWaveData joined() {
     ApproachSpec three;
     three.members = {1, 2, 3};
     three.group_anim = Anim::walk;
+    three.recount_at_lure = true;
 
     auto& r = w.trap_reaction;
     r.approach = three;
