@@ -95,6 +95,7 @@ void EnemyMovement::step(const int* m, int n, int g) {
                 other.end());
     for (int k = 0; k < n; ++k) {
         ++visitor_epoch_[m[k]];
+        step_epoch_[g][m[k]] = visitor_epoch_[m[k]];
         plat::cancel(s.enemy_climb_timer[m[k]]);
     }
 
@@ -390,6 +391,15 @@ void EnemyMovement::room_tracker() {
 
 void EnemyMovement::cancel_enemy_movement(int e) {
     GameState& s = gs();
+    // A member that falls in the middle of its group's step takes the
+    // step's end with it; the survivors take their next step instead.
+    for (int g = 1; g <= 2 && e >= 1 && e <= 6 && is_dead(e); ++g) {
+        const auto& m = members_[g];
+        if (s.enemy_action_parallel[g] || std::find(m.begin(), m.end(), e) == m.end()) continue;
+        bool under_way = true;
+        for (int i : m) under_way = under_way && visitor_epoch_[i] == step_epoch_[g][i];
+        if (under_way) s.enemy_action_parallel[g] = true;
+    }
     plat::cancel(s.enemy_transition[e]);
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);

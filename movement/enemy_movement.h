@@ -73,6 +73,9 @@ private:
     std::array<uint64_t, 3> group_epoch_{};
     // Per visitor (1..6).
     std::array<uint64_t, 7> visitor_epoch_{};
+    // Each member's epoch as the group's latest step gave it: the step is
+    // still under way while none has been taken over since.
+    std::array<std::array<uint64_t, 7>, 3> step_epoch_{};
     std::array<Fade, 7> fades_{};
 };
 

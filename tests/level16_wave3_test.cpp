@@ -49,6 +49,8 @@ TEST_F(Level16Wave3Test, TheIntroHandsOverFortyTwoSecondsAfterTheElderBrotherArr
     EXPECT_EQ(s.enemy_group_id[3], 2);
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 1);
+    // Handed over, they are in room 3 for its trap.
+    EXPECT_TRUE(run_until([this] { return call_count("trap_creation_and_collision.close_door") > 0; }, 5000));
 }
 
 // Whenever the skip comes (walk-in, either dialogue, the climbs), the
@@ -229,6 +231,20 @@ TEST_F(Level16Wave3Test, ALeaderLeftAloneOnTheWayToATrapStillStrikesIt) {
     ASSERT_TRUE(run_until([] { return gs().enemy[1]->sequence() == "attack"; }, 15000));
     EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
     EXPECT_EQ(gs().enemy_status[2], "Dead");
+}
+
+// The kid falls in the middle of a step of his group: the leader does not
+// wait for the step's end that will never come, he walks on.
+TEST_F(Level16Wave3Test, ALittleBrotherFallingMidStepLeavesTheLeaderWalkingOn) {
+    release_by_skip(3);
+    auto& s = gs();
+    ASSERT_TRUE(run_until([] { return walking(1) && walking(2); }, 2000));
+    run_ms(300);
+    kill({2});
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_status[2], "Dead");
+    ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] != 3; }, 20000)) << wave_stand();
+    ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 1; }, 60000)) << wave_stand();
 }
 
 // Both groups at the lord within the game over's 2000 ms: one game over,

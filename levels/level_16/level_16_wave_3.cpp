@@ -36,6 +36,22 @@ Chain harvest(bool first, int slot = 0) {
     if (first) c.push_back(harvest_seen());
     return c;
 }
+// A soldier alone at a trap says nothing.
+TrapChains silent_alone(double later_wait = 1000) {
+    return {ordinary(), ordinary(later_wait), harvest(true), harvest(false)};
+}
+
+// The game over of these members of a group: their shouts, every sprite
+// to the front; the gold behind the destroyed room only for the three.
+GameOverSpec lost_by(std::vector<int> members, int group, bool gold_background) {
+    GameOverSpec g;
+    for (int i : members) g.shout[static_cast<size_t>(i)] = said(l::kGameOver[static_cast<size_t>(i - 1)]);
+    g.members = std::move(members);
+    g.group = group;
+    g.gold_background = gold_background;
+    g.dead_to_front = true;
+    return g;
+}
 
 // ---------------------------------------------------------------- group 1 apart: the leader and the kid
 
@@ -49,13 +65,8 @@ PairWaveData group1() {
 
     auto& r = w.trap_reaction;
     // Alone, the kid takes his time over a trap he has seen before.
-    for (int s : {1, 2}) {
-        auto& c = r.lone[static_cast<size_t>(s)];
-        c[kFirstOrdinary] = ordinary();
-        c[kLaterOrdinary] = ordinary(s == 2 ? 3500 : 1000);
-        c[kFirstHarvest] = harvest(true);
-        c[kLaterHarvest] = harvest(false);
-    }
+    r.lone[1] = silent_alone();
+    r.lone[2] = silent_alone(3500);
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = {door(),  line(1, said(l::kTrappedFool)), line(2, said(l::kStammer)),
                             reveal(), pause(),                        line(1, said(l::kHitTheHeart)),
@@ -103,11 +114,7 @@ PairWaveData group1() {
     mc.mourning[1] = {line(1, said(l::kFearBrother))};
     mc.mourning[2] = {line(1, said(l::kShortWail), 4000)};
 
-    w.game_over.members = {1, 2};
-    w.game_over.shout[1] = said(l::kGameOver[0]);
-    w.game_over.shout[2] = said(l::kGameOver[1]);
-    w.game_over.gold_background = false;
-    w.game_over.dead_to_front = true;
+    w.game_over = lost_by({1, 2}, 1, false);
     return w;
 }
 
@@ -122,11 +129,7 @@ SingleHandlersSpec group2() {
     r.approach.members = {3};
     r.approach.group = 2;
     r.approach.lone_lure_in_own_slot = true;
-    auto& c = r.lone[3];
-    c[kFirstOrdinary] = ordinary();
-    c[kLaterOrdinary] = ordinary();
-    c[kFirstHarvest] = harvest(true);
-    c[kLaterHarvest] = harvest(false);
+    r.lone[3] = silent_alone();
 
     w.amulet.approach.members = {3};
     w.amulet.approach.group = 2;
@@ -140,11 +143,7 @@ SingleHandlersSpec group2() {
 
     w.monster_end = {line(1, said(l::kCloseOne))};
 
-    w.game_over.members = {3};
-    w.game_over.group = 2;
-    w.game_over.shout[3] = said(l::kGameOver[2]);
-    w.game_over.gold_background = false;
-    w.game_over.dead_to_front = true;
+    w.game_over = lost_by({3}, 2, false);
     return w;
 }
 
@@ -159,13 +158,7 @@ TrioWaveData joined() {
 
     auto& r = w.trap_reaction;
     r.approach = three;
-    for (int s = 1; s <= 3; ++s) {
-        auto& c = r.lone[static_cast<size_t>(s)];
-        c[kFirstOrdinary] = ordinary();
-        c[kLaterOrdinary] = ordinary();
-        c[kFirstHarvest] = harvest(true);
-        c[kLaterHarvest] = harvest(false);
-    }
+    for (size_t s = 1; s <= 3; ++s) r.lone[s] = silent_alone();
     // Two: a first trap's timers in the partner's slot, a later one's in
     // the leader's; a harvest leaves the group's record alone.
     auto& pair = r.by_count[2];
@@ -223,10 +216,7 @@ TrioWaveData joined() {
     mc.pair_talk = {by_the_dead({Beat{}, line(1, said(l::kLeaderDead), 3500, 1), line(2, said(l::kMyFault), 3500, 1),
                                  line(2, said(l::kWailBrother), 3500, 1)})};
 
-    auto& g = w.game_over;
-    g.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) g.shout[i] = said(l::kGameOver[i - 1]);
-    g.dead_to_front = true;
+    w.game_over = lost_by({1, 2, 3}, 1, true);
     return w;
 }
 

@@ -15,6 +15,7 @@
 #include "levels/level_13/level_13_hookup.h"
 #include "levels/level_14/level_14_hookup.h"
 #include "levels/level_15/level_15_hookup.h"
+#include "levels/level_16/level_16_hookup.h"
 #include "support/castle_screen.h"
 #include "tests/support/level_fixture.h"
 
@@ -37,7 +38,7 @@ const WaveRow kWaves[] = {
     {13, 3, &register_level_13}, {13, 4, &register_level_13},
     {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
     {14, 4, &register_level_14}, {15, 1, &register_level_15}, {15, 2, &register_level_15},
-    {15, 3, &register_level_15},
+    {15, 3, &register_level_15}, {16, 3, &register_level_16},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
@@ -144,6 +145,10 @@ protected:
             ASSERT_EQ(s.room_container[room], kObjectNames[object]) << "trap not built";
         }
         s.wave_number = GetParam().row.wave - 1;
+        // A level built out of order offers no start before its first wave
+        // with code; the build phase of that wave would.
+        if (!menu()->start_button && wave_code_ready(GetParam().row.level, GetParam().row.wave))
+            menu()->create_start_game_button();
         tap(menu()->start_button);
         ASSERT_EQ(s.game_state, "level_running");
         EXPECT_TRUE(wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << wave_stand();
