@@ -233,6 +233,43 @@ TEST_F(Level16Wave3Test, ALeaderLeftAloneOnTheWayToATrapStillStrikesIt) {
     EXPECT_EQ(gs().enemy_status[2], "Dead");
 }
 
+// Group 1 at a death spike, by who lives and whether the group has met a
+// trap before: when the trap shows after the door shuts, and when it works
+// after the last walker's arrival.
+TEST_F(Level16Wave3Test, GroupOnesTrapTimesByWhoLivesAndItsRecord) {
+    struct Case {
+        Who dead;
+        bool later;
+        double reveal_after_door, working_after_arrival;
+    };
+    const Case cases[] = {
+        {{1}, false, 1000, 2000}, {{1}, true, 3500, 4500}, {{2}, false, 1000, 2000},
+        {{2}, true, 1000, 2000},  {{}, false, 7000, 11500}, {{}, true, 1000, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.later ? ", later" : ", first"));
+        TearDown();
+        SetUp();
+        apart_in(9, 12);
+        kill(c.dead);
+        plat::step_frame();
+        auto& s = gs();
+        s.trap_triggered[2] = c.later;
+        build_trap(1, 7, "death_spike");
+        put_in(7, {1, 2}, 1);
+        record_calls();
+        ASSERT_TRUE(run_until([this] { return call_count("trap_creation_and_collision.create_trap_room") > 0; }, 20000));
+        const double door = call_time("trap_creation_and_collision.close_door");
+        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - door, c.reveal_after_door, 70);
+        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - call_time("approach.arrived"),
+                    c.working_after_arrival, 70);
+        for (int i : {1, 2}) {
+            if (contains(c.dead, i)) continue;
+            EXPECT_EQ(s.enemy[i]->sequence(), "attack") << "visitor " << i;
+        }
+    }
+}
+
 // The kid falls in the middle of a step of his group: the leader does not
 // wait for the step's end that will never come, he walks on.
 TEST_F(Level16Wave3Test, ALittleBrotherFallingMidStepLeavesTheLeaderWalkingOn) {
