@@ -284,6 +284,34 @@ TEST_F(Level16Wave3Test, ALittleBrotherFallingMidStepLeavesTheLeaderWalkingOn) {
     ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 1; }, 60000)) << wave_stand();
 }
 
+// The crazed elder brother reaches group 1: each of the living panics with
+// his cry for 1400 ms, the kid runs to the leader while the leader lives
+// (and stays put as the door opener when not).
+TEST_F(Level16Wave3Test, TheCrazedBrotherMeetsGroupOne) {
+    for (const Who& dead : {Who{}, Who{1}}) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        apart_in(7, 12);
+        auto& s = gs();
+        kill(dead);
+        plat::step_frame();
+        s.enemy[2]->x = s.enemy[1]->x + 120;
+        const double kid_x = s.enemy[2]->x;
+        s.enemy_status[3] = "Crazy";
+        config().handlers.crazy_battle();
+        const char* cries[] = {"", lines::kCrazyChallenge, lines::kCrazyFright};
+        for (int i : {1, 2}) {
+            if (contains(dead, i)) continue;
+            EXPECT_EQ(s.enemy_status[i], "Panic") << "visitor " << i;
+            EXPECT_EQ(said(i), cries[i]) << "visitor " << i;
+        }
+        run_ms(1450);
+        EXPECT_TRUE(said(2).empty());
+        EXPECT_EQ(s.enemy[2]->x != kid_x, dead.empty());
+    }
+}
+
 // Both groups at the lord within the game over's 2000 ms: one game over,
 // group 1's, and one screen.
 TEST_F(Level16Wave3Test, BothGroupsAtTheLordMakeOneGameOver) {
