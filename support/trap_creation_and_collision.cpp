@@ -376,6 +376,7 @@ void TrapCreationAndCollision::flash_room(int room) {
 }
 
 void TrapCreationAndCollision::create_blood_particle(int i) {
+    probe_call("trap_creation_and_collision.create_blood_particle", {double(i)});
     const Ref& o = gs().enemy[i];
     if (!o) return;
     Ref spurt = plat::new_rect(o->parent(), o->x, o->y - 10, 14, 14);

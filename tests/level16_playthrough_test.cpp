@@ -111,8 +111,8 @@ TEST_F(Level16PlaythroughTest, ThePistolSoldiersLeftAloneReachTheLord) { lost_at
 TEST_F(Level16PlaythroughTest, ThePriestsAndHuntersLeftAloneReachTheLord) { lost_at_the_lord(2); }
 TEST_F(Level16PlaythroughTest, TheHolySwordLeftAloneReachesTheLord) { lost_at_the_lord(4); }
 
-// Waves 1 and 2 one after the other as the player meets them; wave 3 has
-// no code yet, so its build phase offers no start.
+// Waves 1 and 2 one after the other as the player meets them; wave 3's
+// build phase then offers its start.
 TEST_F(Level16PlaythroughTest, WavesOneAndTwoWonInARow) {
     auto& s = gs();
     armed();
@@ -124,7 +124,7 @@ TEST_F(Level16PlaythroughTest, WavesOneAndTwoWonInARow) {
     ASSERT_TRUE(play_wave(4)) << wave_stand();
     next_wave();
     EXPECT_EQ(s.wave_number, 2);
-    EXPECT_FALSE(menu()->start_button);
+    EXPECT_TRUE(menu()->start_button);
 }
 
 // Group 2 alone finds the lord while group 1 still walks: the level is

@@ -1,5 +1,6 @@
 #include "levels/common/two_group_controller.h"
 
+#include "levels/common/script.h"
 #include "levels/common/shell_bridge.h"
 #include "levels/common/split_intro_end.h"
 #include "levels/common/wave_scope.h"
@@ -94,8 +95,9 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     for (int i = 1; i <= n; ++i) {
         bool first = false;
         for (int m : config.members[1]) first = first || m == i;
+        const std::string& words = config.last_words[static_cast<size_t>(i - 1)];
         l->enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
-                                        config.last_words[static_cast<size_t>(i - 1)]);
+                                        config.last_words_named ? script::with_names(words) : words);
     }
     for (int c : config.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
     for (int i : config.crazy_polled)
@@ -413,6 +415,21 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
     s.wipe_latch_resets = true;
     s.join_speaker_not_crazy = true;
     s.scenario_module = std::move(module);
+    return s;
+}
+
+SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>& last_words, std::string module) {
+    constexpr double W = layout::W;
+    SplitWaveConfig s = controller_split_1_1(wave, last_words, std::move(module));
+    s.n = 3;
+    s.members = {{{}, {1, 2}, {3}}};
+    s.casters = {};
+    s.crazy_polled = {3};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    s.join_waits_for_either_fight = true;
+    s.last_words_named = true;
     return s;
 }
 

@@ -63,6 +63,8 @@ struct SplitWaveConfig {
     // No join while the monster fights either group: the joined group
     // answers only group 1's fight's end, so group 2's would be lost.
     bool join_waits_for_either_fight = false;
+    // Last words naming other visitors ("{k}"), put together each frame.
+    bool last_words_named = false;
     SplitOrder order = SplitOrder::monster_first;
     // A step of the level's own, each frame after the wave's end test.
     std::function<void()> own_step;
@@ -97,6 +99,15 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
 // end lets each group be wiped again.
 SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
                                      std::vector<int> casters, bool wipe_latch_resets);
+
+// A split wave of two and one (controller_split_2_1): group 1 visitors 1
+// and 2, group 2 visitor 3 alone; no casters, visitor 3 the only one that
+// turns crazy, the joined three walking by their statuses, the step order
+// and the join's gate of the one and one (no join while either group
+// fights), the skip's places W/1.9, W/2.05 (facing left) and W/2.2 (right),
+// the magic latch and the wipe latch kept for the level. The last words
+// may name the others; they are put together each frame.
+SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>& last_words, std::string module);
 
 class TwoGroupController {
 public:

@@ -74,6 +74,19 @@ double reunion_target(int runner, int speaker, const std::vector<int>& group2) {
     return have ? target : s.enemy[runner]->x;
 }
 
+const JoinSpec::PatternTalk* pattern_talk(const JoinSpec& spec) {
+    for (const JoinSpec::PatternTalk& p : spec.by_pattern) {
+        const std::string pattern = p.pattern;
+        bool fits = true;
+        for (size_t k = 0; k < pattern.size() && fits; ++k) {
+            const int i = static_cast<int>(k) + 1;
+            fits = pattern[k] == '?' || (pattern[k] == 'A') == !is_dead(i);
+        }
+        if (fits) return &p;
+    }
+    return nullptr;
+}
+
 void join(const JoinSpec& spec, int speaker) {
     auto& s = gs();
     s.enemy_group_separated = false;
@@ -121,10 +134,11 @@ void join(const JoinSpec& spec, int speaker) {
         plat::tween(o, {.x = x,
                         .time = horizontal_distance(o, x) / spec.run_speed,
                         .on_start = [o] { show_sequence(o, "run"); },
-                        .on_complete = [o, i, lead, g2, faces, kneels, partner] {
+                        .on_complete = [o, i, lead, g2, faces, kneels, partner,
+                                        kneels_here = spec.kneels_on_arrival[static_cast<size_t>(i)]] {
                             if (faces && partner && gs().enemy[partner])
                                 set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
-                            if (kneels && partner && is_dead(partner) && is_alive(i)) {
+                            if (kneels_here || (kneels && partner && is_dead(partner) && is_alive(i))) {
                                 o->set_sequence("dead");
                                 o->set_frame(7);
                             } else {
@@ -138,12 +152,25 @@ void join(const JoinSpec& spec, int speaker) {
 
     const int g2_speaker = g2.empty() ? 0 : g2.front();
     const bool all_alive = g2.size() == spec.group2.size();
-    const Chain& talk = g2.empty() ? spec.none_alive : all_alive ? spec.all_alive : spec.some_alive;
+    const Chain* talk = g2.empty() ? &spec.none_alive : all_alive ? &spec.all_alive : &spec.some_alive;
     // With nobody of group 2 left its first is still named: the one mourned.
     const int named = g2_speaker ? g2_speaker : spec.group2.empty() ? 0 : spec.group2.front();
     auto e = talk_episode(named ? std::vector<int>{speaker, named} : std::vector<int>{speaker}, 1);
+    bool hands_back = true;
+    if (!spec.by_pattern.empty()) {
+        // No pattern fits: the talk by group 2's count.
+        if (const JoinSpec::PatternTalk* p = pattern_talk(spec)) {
+            talk = &p->talk;
+            hands_back = p->hands_back;
+            e = talk_episode(members_1_to(static_cast<int>(std::string(p->pattern).size())), 1);
+        }
+    }
     const JoinSpec* sp = &spec;
-    play(talk, e, [sp, g2_empty = g2.empty()] {
+    if (!hands_back) {
+        play(*talk, e);
+        return;
+    }
+    play(*talk, e, [sp, g2_empty = g2.empty()] {
         auto& st = gs();
         // A fight begun during the talk is the fight's to end: its
         // conclusion hands the group back.

@@ -44,7 +44,23 @@ struct JoinSpec {
     // At a dead partner's body the runner kneels on arrival (and stays so
     // until its next walk) instead of standing.
     bool runner_kneels_at_body = false;
+    // Where a runner arrives it stands, or kneels where this is set (by
+    // visitor).
+    std::array<bool, 7> kneels_on_arrival{};
+    // The talk chosen by who of the wave lives at the join, in place of the
+    // talks by group 2's count: the first talk whose pattern fits, one
+    // letter per visitor from 1 ("A" alive, "D" dead, "?" either). Its cast
+    // is the visitors in order (role r is visitor r). A talk that does not
+    // hand back leaves the group to what its own steps do.
+    struct PatternTalk {
+        const char* pattern = "";
+        Chain talk;
+        bool hands_back = true;
+    };
+    std::vector<PatternTalk> by_pattern;
 };
+// The talk of `by_pattern` that fits who lives now; null when none does.
+const JoinSpec::PatternTalk* pattern_talk(const JoinSpec& spec);
 // The groups become one (group 2's visitors take id 1 and are counted into
 // group 1, a crazed one too, as it walks with them from now on). While the
 // monster fights either group that is all; else the reunion: every pending

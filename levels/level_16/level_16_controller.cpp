@@ -1,6 +1,7 @@
 #include "levels/level_16/level_16_controller.h"
 
 #include "levels/level_16/level_16_lines.h"
+#include "levels/level_16/level_16_wave_3.h"
 #include "support/castle_layout.h"
 
 namespace castle {
@@ -39,26 +40,13 @@ WaveConfig Level16Controller::wave_config(int wave) {
 }
 
 std::optional<SplitWaveConfig> Level16Controller::split_config(int wave) {
-    // Wave 3, the troubled brother's two and one, comes with its own files.
+    if (wave == 3) return level_16::wave_3_config();
     if (wave != 2) return std::nullopt;
-    // The priests and demon hunters, two and two, all four casting.
-    SplitWaveConfig s;
-    s.wave = 2;
-    s.n = 4;
-    s.members = {{{}, {1, 2}, {3, 4}}};
-    s.last_words = last_words_of(lines::w2::kSplit.last_words);
-    s.casters = {1, 2, 3, 4};
-    s.crazy_polled = {3, 4};
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-    s.joined_movement = MovementRule::by_alive_count;
-    s.scan_limit = 15;
-    s.latch_clears = false;
-    s.wipe_latch_resets = true;
-    // A crazed visitor does not speak for its group at the join, and the
+    // The priests and demon hunters, two and two, all four casting; the
     // groups do not join while either fights the monster.
-    s.join_speaker_not_crazy = true;
+    SplitWaveConfig s =
+        controller_split_2_2(2, last_words_of(lines::w2::kSplit.last_words), Level16Scenario::kModule, {1, 2, 3, 4});
     s.join_waits_for_either_fight = true;
-    s.scenario_module = Level16Scenario::kModule;
     return s;
 }
 

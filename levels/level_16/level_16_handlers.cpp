@@ -3,6 +3,7 @@
 #include "levels/families/trio_wave.h"
 #include "levels/level_16/level_16_handler_data.h"
 #include "levels/level_16/level_16_scenario.h"
+#include "levels/level_16/level_16_wave_3.h"
 #include "support/scenario_registry.h"
 
 namespace castle {
@@ -17,12 +18,14 @@ WaveHandlers Level16Scenario::handlers(int wave) {
 
 SplitWaveHandlers Level16Scenario::split_handlers(int wave) {
     if (wave == 2) return split_wave_handlers(level_16::wave_2(), game_over_screen);
+    if (wave == 3) return level_16::wave_3_handlers(game_over_screen);
     return {};
 }
 
 void Level16Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) trio_monster_battle(level_16::wave_1());
     if (wave == 2) split_monster_battle(level_16::wave_2(), group);
+    if (wave == 3) level_16::wave_3_monster_battle(group);
     if (wave == 4 && group == 0) single_4_monster_battle(level_16::wave_4());
 }
 

@@ -9,7 +9,7 @@ namespace castle {
 void register_level_16() {
     register_level_16_scenario();
     // Wave 3, the troubled brother, is still to come.
-    set_level_modules<Level16Scenario, Level16Controller>(16, {1, 2, 4});
+    set_level_modules<Level16Scenario, Level16Controller>(16, 4);
 }
 
 }  // namespace castle

@@ -24,7 +24,7 @@ public:
     void wave_2();
     // Wave 3, the troubled brother, is built in files of its own; until it
     // plays its set-up does nothing.
-    void wave_3() {}
+    void wave_3();
     void wave_4();
 
     // The one-group waves' handlers, and the split waves', for their

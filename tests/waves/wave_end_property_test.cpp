@@ -41,7 +41,8 @@ const WaveRow kWaves[] = {
     {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
     {14, 4, &register_level_14}, {15, 1, &register_level_15}, {15, 2, &register_level_15},
     {15, 3, &register_level_15}, {15, 4, &register_level_15},
-    {16, 1, &register_level_16}, {16, 2, &register_level_16}, {16, 4, &register_level_16},
+    {16, 1, &register_level_16}, {16, 2, &register_level_16}, {16, 3, &register_level_16},
+    {16, 4, &register_level_16},
     {18, 1, &register_level_18}, {18, 2, &register_level_18},
     {17, 2, &register_level_17}, {17, 3, &register_level_17}, {17, 4, &register_level_17},
 };
@@ -150,9 +151,10 @@ protected:
             ASSERT_EQ(s.room_container[room], kObjectNames[object]) << "trap not built";
         }
         s.wave_number = GetParam().row.wave - 1;
-        // A level whose first wave has no code yet offers no start for it:
-        // the button is made as the build phase of the later wave makes it.
-        if (!menu()->start_button) menu()->create_start_game_button();
+        // A level built out of order offers no start before its first wave
+        // with code; the build phase of that wave would.
+        if (!menu()->start_button && wave_code_ready(GetParam().row.level, GetParam().row.wave))
+            menu()->create_start_game_button();
         tap(menu()->start_button);
         ASSERT_EQ(s.game_state, "level_running");
         EXPECT_TRUE(wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << wave_stand();

@@ -1,0 +1,39 @@
+// Level 16's wave 3, "The Troubled Brother": the leader (visitor 1) and
+// the little brother (visitor 2) as group 1, the elder brother (visitor 3)
+// alone as group 2, one group of three once they meet again; with the
+// little brother dead at the meeting, the quarrel that kills the other two.
+#pragma once
+
+#include <memory>
+
+#include "levels/common/two_group_controller.h"
+#include "levels/families/game_over.h"
+#include "levels/families/split_handlers.h"
+#include "levels/families/trio_wave.h"
+#include "levels/families/handlers_single_2.h"
+#include "levels/families/single_handlers.h"
+
+namespace castle::level_16 {
+
+// The wave's data: the three once joined, group 1's pair and group 2's
+// lone soldier apart, the doors, the join and the crazed brother.
+struct TwoOneWaveData {
+    family::TrioWaveData joined;
+    family::PairWaveData group1;
+    family::SingleHandlersSpec group2;
+    std::array<family::LockedDoorSpec, 3> locked_door;
+    family::JoinSpec join;
+    family::CrazyBattleSpec crazy_battle;
+};
+const TwoOneWaveData& wave_3();
+
+// The quarrel's times from the join: the elder brother's blow, and both
+// falling.
+constexpr double kQuarrelStrikeMs = 29700;
+constexpr double kQuarrelFallMs = 32400;
+
+SplitWaveConfig wave_3_config();
+SplitWaveHandlers wave_3_handlers(const std::shared_ptr<family::GameOverScreen>& screen);
+void wave_3_monster_battle(int group);
+
+}  // namespace castle::level_16

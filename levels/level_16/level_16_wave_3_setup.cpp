@@ -1,0 +1,60 @@
+// Wave 3's set-up and intro: the leader, the little brother and the elder
+// brother walk in and talk, climb one after another, and the leader splits
+// them, the brothers apart. Nothing of the castle sees them until the
+// groups are handed over.
+#include "levels/common/wave_setup.h"
+#include "levels/level_16/level_16_scenario.h"
+#include "levels/level_16/level_16_wave_3_lines.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+void Level16Scenario::wave_3() {
+    using namespace script;
+    namespace l = level_16_lines::w3;
+    constexpr double W = layout::W;
+    // The last wave's groups may still be apart and free to walk: until the
+    // hand-over these three are one group standing still.
+    auto& s = gs();
+    s.enemy_group_separated = false;
+    s.enemy_action_parallel[1] = false;
+    s.enemy_action_parallel[2] = false;
+    WaveSetupData w;
+    w.scenario = "wave_3";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.05;
+    w.shock_damage = 0.02;
+    w.paralyzer_time = 2000;
+    w.slash_chance = 10;
+    const std::vector<std::string> all_five = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+    const std::vector<std::string> sheet = {"army/army_type_a.png"};
+    struct Soldier {
+        double hp, atk, x;
+    };
+    for (const Soldier& k : {Soldier{2500, 170, W / 1.9}, Soldier{2700, 140, W / 2.05}, Soldier{3000, 160, W / 2.2}}) {
+        VisitorData v{"army_melee", "male", k.hp, k.atk, all_five, sheet, 'a', "machete", k.x};
+        v.sprite_type = 1;
+        w.visitors.push_back(v);
+    }
+    // The elder brother's arrival starts the talk; the kid turns to answer.
+    w.dialogue = {
+        line(3, says(l::kOfferWayOut), {.ms = 3500, .slot = 1, .wrap = 240}),
+        act([] { set_facing(2, -1); }),
+        line(2, says(l::kNotAfraid), {.ms = 3500, .slot = 3}),
+        line(1, says(l::kLeaderPromise), {.ms = 4500, .slot = 2, .wrap = 240}),
+        line(3, says(l::kConscription), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kReassure), {.ms = 3500, .slot = 1}),
+        line(3, says(l::kVow), {.ms = 3500, .slot = 1, .wrap = 330}),
+    };
+    for (const char* words : {l::kSplitOrder, l::kObject, l::kPullRank, l::kGiveIn}) {
+        const int speaker = words == l::kObject || words == l::kGiveIn ? 3 : 1;
+        w.final_lines.push_back(line(speaker, says(words), {.ms = 3500, .slot = 1, .wrap = 260}));
+    }
+    // Apart only from the hand-over: until then no room of theirs is known.
+    w.split = SplitIntroEnd{.n = 3, .members = {{{}, {1, 2}, {3}}}, .apart_from_climb = false};
+    run_wave_setup(w);
+}
+
+}  // namespace castle
