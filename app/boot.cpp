@@ -14,6 +14,7 @@
 #include "levels/level_13/level_13_hookup.h"
 #include "levels/level_14/level_14_hookup.h"
 #include "levels/level_15/level_15_hookup.h"
+#include "levels/level_19/level_19_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"
@@ -79,6 +80,7 @@ void register_scenes() {
     register_level_13();
     register_level_14();
     register_level_15();
+    register_level_19();
 }
 
 void boot(const Options& o) {

@@ -157,6 +157,7 @@ void EnemyMovement::start_walk(const Walk& w) {
     // own facing and "standby" in the middle of this one.
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
+    if (w.rearms) rearmer_[static_cast<size_t>(w.g)] = {e, w.group_epoch};
 
     const route::Row& row = kRoute[w.row];
     const double target = route::target_x(w.n, w.row, w.k);
@@ -394,6 +395,19 @@ void EnemyMovement::cancel_enemy_movement(int e) {
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);
     ++visitor_epoch_[e];
+}
+
+void EnemyMovement::member_fell(int e) {
+    GameState& s = gs();
+    const bool on_the_way = plat::tween_running(s.enemy_transition[e]);
+    cancel_enemy_movement(e);
+    for (int g = 1; g <= 2; ++g) {
+        auto& r = rearmer_[static_cast<size_t>(g)];
+        if (r.first != e || r.second != group_epoch_[g] || !on_the_way) continue;
+        r = {};
+        track_group(g);
+        s.enemy_action_parallel[g] = true;
+    }
 }
 
 int EnemyMovement::way_on(int room, int leader_facing) {

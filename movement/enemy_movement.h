@@ -37,6 +37,10 @@ public:
     // stair door (its alpha comes back) and a lone climb. Whatever of an
     // earlier step is still pending for it does nothing afterwards.
     void cancel_enemy_movement(int e);
+    // Visitor e has died: its walk stops as above, and if that walk was the
+    // one whose end hands its group on to the next step, the survivors are
+    // handed on now (nobody else's arrival would).
+    void member_fell(int e);
 
     // Gives a group back to the steps: every member turns the way its room
     // goes on (right in rooms 1 and 10, left in room 15, the leader's way
@@ -71,6 +75,9 @@ private:
     // so that callbacks of a superseded step can tell.
     std::array<std::vector<int>, 3> members_;
     std::array<uint64_t, 3> group_epoch_{};
+    // Per group: whose walk of the latest step hands the group on, and that
+    // step's count.
+    std::array<std::pair<int, uint64_t>, 3> rearmer_{};
     // Per visitor (1..6).
     std::array<uint64_t, 7> visitor_epoch_{};
     std::array<Fade, 7> fades_{};

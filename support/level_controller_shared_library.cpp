@@ -65,7 +65,7 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
             if (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == group) next = j;
         if (next) s.enemy_group_door_opener[group] = next;
     }
-    plat::load_module<EnemyMovement>("enemy_movement")->cancel_enemy_movement(i);
+    plat::load_module<EnemyMovement>("enemy_movement")->member_fell(i);
 
     // The last words take the visitor's bubble over.
     auto tb = boxes();

@@ -1258,6 +1258,35 @@ TEST_F(Movement, AWalkCancelledOnTheWayNeverRaisesTheFlag) {
 
 // ---------------------------------------------------------------- mended faults
 
+// A member who dies on the way used to leave the group standing for ever
+// when its walk was the one whose end hands the group on: the survivors are
+// handed on at once. Another member's death leaves the hand-over to the
+// last walker's arrival, and a fall after the walks are over raises nothing.
+TEST_F(Movement, AMemberFallingOnTheWayLeavesNobodyWaitingForIt) {
+    struct Case {
+        int falls;        // member number, 1 = leader
+        double at_ms;     // from the step
+        bool flag_at_once;
+    };
+    const Case cases[] = {{3, 1500, true}, {1, 1500, false}, {2, 1500, false}, {3, 30000, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE("member " + std::to_string(c.falls) + " at " + std::to_string(c.at_ms));
+        auto m = group(3, 24, +1, W / 1.6, -15);
+        step(m);
+        plat::run_for_ms(c.at_ms);
+        const bool walks_over = gs().enemy_action_parallel[1];
+        gs().enemy_action_parallel[1] = false;
+        gs().enemy_status[m[static_cast<size_t>(c.falls - 1)]] = "Dead";
+        mv->member_fell(m[static_cast<size_t>(c.falls - 1)]);
+        EXPECT_EQ(gs().enemy_action_parallel[1], c.flag_at_once);
+        if (walks_over || c.flag_at_once) continue;
+        // The last walker's arrival still hands the group on.
+        plat::run_for_ms(30000);
+        EXPECT_TRUE(gs().enemy_action_parallel[1]);
+    }
+}
+
 // The last member reaching the door less than 300 ms after another used to
 // let that member's fade run on past the climb, leaving it invisible.
 TEST_F(Movement, AFadeStillRunningAtTheClimbIsStopped) {

@@ -736,6 +736,7 @@ VISITORS = [
     ("acolyte/acolyte_type_d.png", 100), ("acolyte/acolyte_leader.png", 100),
     ("army/army_type_a.png", 90), ("army/army_type_b.png", 90), ("army/army_capt_type_a.png", 90),
     ("army/army_capt_type_b.png", 90),
+    ("army/army_type_a_lv2.png", 90), ("army/army_type_b_lv2.png", 90),
     ("blackmagic/blackmagic_male_type_b.png", 100), ("blackmagic/blackmagic_female_type_b.png", 100),
     ("demon_hunter/demonhunter_type_a.png", 100), ("demon_hunter/demonhunter_type_b.png", 100),
     ("demon_hunter/demonhunter_type_c.png", 100), ("demon_hunter/demonhunter_type_d.png", 100),
@@ -743,6 +744,7 @@ VISITORS = [
     ("detective/detective.png", 90),
     ("priest/priest_type_a.png", 100), ("priest/priest_type_b.png", 100), ("priest/priest_type_c.png", 100),
     ("priest/priest_leader.png", 100),
+    ("priest/priest_lv2_type_a.png", 100), ("priest/priest_lv2_type_b.png", 100),
     ("reporter/reporter_female_type_a.png", 90), ("reporter/reporter_female_type_b.png", 90),
 ]
 

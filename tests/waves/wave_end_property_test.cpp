@@ -15,6 +15,7 @@
 #include "levels/level_13/level_13_hookup.h"
 #include "levels/level_14/level_14_hookup.h"
 #include "levels/level_15/level_15_hookup.h"
+#include "levels/level_19/level_19_hookup.h"
 #include "support/castle_screen.h"
 #include "tests/support/level_fixture.h"
 
@@ -38,6 +39,8 @@ const WaveRow kWaves[] = {
     {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
     {14, 4, &register_level_14}, {15, 1, &register_level_15}, {15, 2, &register_level_15},
     {15, 3, &register_level_15},
+    {19, 1, &register_level_19}, {19, 2, &register_level_19}, {19, 3, &register_level_19},
+    {19, 4, &register_level_19},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
