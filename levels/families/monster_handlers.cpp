@@ -162,9 +162,8 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         if (!spec.mourns_in_place) show_sequence(gs().enemy[s], "walk");
         script::Steps steps;
         if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
-        const bool kneels = spec.mourner_kneels;
-        steps.push_back(script::act([s, kneels] {
-            if (!is_alive(s) || !kneels) return;
+        steps.push_back(script::act([s] {
+            if (!is_alive(s)) return;
             turn(s);
             gs().enemy[s]->set_sequence("dead");
             gs().enemy[s]->set_frame(7);
@@ -178,9 +177,9 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         }));
         const bool waits = spec.waits_for_group1;
         const char* waiting_status = spec.calm_mourner ? "Calm" : spec.mourning_status;
-        script::run(std::move(steps), [s, d, g, waits, waiting_status, kneels] {
+        script::run(std::move(steps), [s, d, g, waits, waiting_status] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
-            if (kneels) turn(s);
+            turn(s);
             clear_room(d);
             if (waits) {
                 auto& st = gs();

@@ -62,9 +62,6 @@ struct MonsterConclusionSpec {
     // The mourner kneels where it stands, turned to the body, instead of
     // walking up to it first.
     bool mourns_in_place = false;
-    // The mourner kneels at the body, turned to it, and gets up turned
-    // back; else it stands where it arrives, facing the way it walked.
-    bool mourner_kneels = true;
 };
 void monster_conclusion(const MonsterConclusionSpec& spec);
 

@@ -72,13 +72,12 @@ PairWaveData make_pair_wave(const PairWords& words) {
     m.cry[2] = said(words.cries[1]);
 
     // Visitor 2's relief is timed in visitor 1's slot, the walker's. A
-    // survivor walks "Sad" to its partner's body and stands there, without
-    // a word.
+    // survivor walks "Sad" to its partner's body and, with nothing to say
+    // there, stands at once, facing the way it walked.
     auto& mc = w.monster_conclusion;
     mc.n = 2;
     mc.lone_stands = true;
     mc.pair_talk = {line(2, said(words.relief), 3500, 1, kWrap)};
-    mc.mourner_kneels = false;
 
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;
