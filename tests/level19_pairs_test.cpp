@@ -54,11 +54,15 @@ TEST_F(Level19PairsTest, TheTrapsDrawThePairAndTheLoneSurvivorAlike) {
         // The wait's timer: the lone survivor's own slot, the pair's visitor 1's.
         const int slot = lone ? lone : 1;
         EXPECT_TRUE(plat::timer_pending(s.enemy_timer[slot]));
-        if (!lone) EXPECT_FALSE(plat::timer_pending(s.enemy_timer[2]));
+        if (!lone) {
+            EXPECT_FALSE(plat::timer_pending(s.enemy_timer[2]));
+        }
         run_ms(900);
         EXPECT_EQ(s.enemy[2]->xscale, -1);
         run_ms(200);
-        if (!lone) EXPECT_EQ(s.enemy[2]->xscale, +1) << "the follower keeps its own way";
+        if (!lone) {
+            EXPECT_EQ(s.enemy[2]->xscale, +1) << "the follower keeps its own way";
+        }
         ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 10000));
         const double t0 = call_time("approach.arrived");
         EXPECT_NEAR(call_time(kDoor) - t0, 0, 40);
@@ -160,7 +164,9 @@ TEST_F(Level19PairsTest, TheConclusionsByKindAndWhoLives) {
                 if (!has_status(i, "Calm")) return false;
             return true;
         };
-        if (!c.meanwhile) EXPECT_TRUE(done()) << "handed back at once";
+        if (!c.meanwhile) {
+            EXPECT_TRUE(done()) << "handed back at once";
+        }
         ASSERT_TRUE(run_until(done, 20000)) << stand(2);
         EXPECT_EQ(heard, c.words ? c.words : "");
         EXPECT_EQ(heard_from, c.speaker);
@@ -168,14 +174,22 @@ TEST_F(Level19PairsTest, TheConclusionsByKindAndWhoLives) {
         EXPECT_TRUE(meanwhile);
         // Only the amulet's mourner kneels; the monster's stands at the body.
         EXPECT_EQ(knelt, c.kind == amulet && c.dead && c.same_room);
-        if (c.facing1) EXPECT_EQ(s.enemy[1]->xscale, c.facing1);
-        if (c.facing2) EXPECT_EQ(s.enemy[2]->xscale, c.facing2);
+        if (c.facing1) {
+            EXPECT_EQ(s.enemy[1]->xscale, c.facing1);
+        }
+        if (c.facing2) {
+            EXPECT_EQ(s.enemy[2]->xscale, c.facing2);
+        }
         if (c.dead) {
             // Mourned once: the body's room is let go; one who fell elsewhere keeps his.
             EXPECT_EQ(s.enemy_room_pos[c.dead].has_value(), !c.same_room);
-            if (c.same_room) EXPECT_NE(s.enemy[survivor]->x, x0) << "no walk to the body";
+            if (c.same_room) {
+                EXPECT_NE(s.enemy[survivor]->x, x0) << "no walk to the body";
+            }
         }
-        if (c.kind == trap && !c.dead) EXPECT_TRUE(s.trap_destroyed[1]);
+        if (c.kind == trap && !c.dead) {
+            EXPECT_TRUE(s.trap_destroyed[1]);
+        }
     }
 }
 
