@@ -148,6 +148,29 @@ TEST_F(Level19ControllerTest, OnlyThePriestsHeal) {
     }
 }
 
+// Leaving the level during a skip's black screen takes the screen away
+// with the level; leaving during a game over takes its room and picture.
+TEST_F(Level19ControllerTest, LeavingTakesTheSkipsScreenAndTheGameOverAlong) {
+    enter();
+    start_wave(2);
+    run_ms(1400);
+    tap_skip();
+    run_ms(500);
+    ASSERT_TRUE(gs().screen_fader);
+    leave_by_back_key();
+    EXPECT_FALSE(gs().screen_fader);
+    TearDown();
+    SetUp();
+    release_by_skip(4);
+    hold_group(4);
+    handlers(4).game_over();
+    run_ms(2500);
+    ASSERT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    leave_by_back_key();
+    EXPECT_FALSE(room);
+}
+
 TEST_F(Level19ControllerTest, LevelNineteenCanBePlayedWhole) {
     EXPECT_TRUE(level_playable(19));
     for (int wave = 1; wave <= 4; ++wave) EXPECT_TRUE(wave_code_ready(19, wave));
