@@ -745,6 +745,7 @@ VISITORS = [
     ("priest/priest_type_a.png", 100), ("priest/priest_type_b.png", 100), ("priest/priest_type_c.png", 100),
     ("priest/priest_leader.png", 100),
     ("priest/priest_lv2_type_a.png", 100), ("priest/priest_lv2_type_b.png", 100),
+    ("priest/priest_lv2_type_c.png", 100),
     ("reporter/reporter_female_type_a.png", 90), ("reporter/reporter_female_type_b.png", 90),
 ]
 
