@@ -80,6 +80,27 @@ TEST_F(Level19PairsTest, TheTrapsDrawThePairAndTheLoneSurvivorAlike) {
     }
 }
 
+// One who dies between the arrival and the strike is left out of it: no
+// stress and no "attack" for the dead, the other strikes alone.
+TEST_F(Level19PairsTest, TheDeadAreLeftOutOfTheStrike) {
+    release_by_skip(2);
+    plat::step_frame();
+    put_group_in(9, 2);
+    build_trap(9, 9, "gear_of_death");
+    auto& s = gs();
+    record_calls();
+    ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+    kill({1});
+    plat::step_frame();
+    const double stress = s.enemy_stress[1].value_or(0);
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 5000));
+    plat::step_frame();
+    EXPECT_EQ(s.enemy[2]->sequence(), "attack");
+    EXPECT_NE(s.enemy[1]->sequence(), "attack");
+    EXPECT_EQ(s.enemy_stress[1].value_or(0), stress);
+    EXPECT_EQ(s.enemy_status[1], "Dead");
+}
+
 // The conclusions: by kind, who lives and whether a survivor stands where
 // its partner fell. Lines with their slot and wrap, the statuses meanwhile,
 // the facings as they walk on, and the body's room cleared once mourned.
@@ -186,6 +207,10 @@ TEST_F(Level19PairsTest, TheConclusionsByKindAndWhoLives) {
             if (c.same_room) {
                 EXPECT_NE(s.enemy[survivor]->x, x0) << "no walk to the body";
             }
+        }
+        // The dead stay dead: no hand-back makes them "Calm".
+        if (c.dead) {
+            EXPECT_EQ(s.enemy_status[c.dead], "Dead");
         }
         if (c.kind == trap && !c.dead) {
             EXPECT_TRUE(s.trap_destroyed[1]);

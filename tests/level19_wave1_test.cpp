@@ -70,6 +70,24 @@ TEST_F(Level19Wave1Test, HisFourTrapCasesAndTheirTimes) {
     }
 }
 
+// A harvest's room is only set working (the trap library makes its heart
+// as the doors shut); struck down, the fight ends in his conclusion.
+TEST_F(Level19Wave1Test, AHarvestFoughtToItsConclusion) {
+    release_by_skip(1);
+    plat::step_frame();
+    put_group_in(8, 1);
+    build_trap(8, 8, "blood_harvest");
+    auto& s = gs();
+    s.trap[8].trap_name = "blood_harvest_transformed";
+    s.trap_currentHP[8] = 400.0;
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 15000)) << stand(1);
+    EXPECT_TRUE(s.trap_heart[8]);
+    ASSERT_TRUE(run_until([&] { return said(1) == lines::w1::kAwful; }, 120000)) << stand(1);
+    EXPECT_EQ(s.game_state, "level_running");
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 4000));
+    EXPECT_TRUE(s.trap_destroyed[1]);
+}
+
 // "Oh!" while all three amulets stand, then the blow; once one has fallen
 // in the wave he strikes the next at once.
 TEST_F(Level19Wave1Test, HisOhOnlyWhileAllThreeAmuletsStand) {
