@@ -10,7 +10,6 @@ namespace castle::level_19 {
 namespace {
 
 using namespace family;
-constexpr double kWrap = 240;
 
 struct PairWords {
     std::array<const char*, 2> cries;
@@ -32,52 +31,16 @@ TrapChains silent_traps() {
 }
 
 PairWaveData make_pair_wave(const PairWords& words) {
-    PairWaveData w;
-    auto& r = w.trap_reaction;
-    r.approach = pair_approach();
-    r.lone[1] = silent_traps();
-    r.lone[2] = silent_traps();
-    r.by_count[2] = silent_traps();
-
-    // Both alive: they stand and walk on at once, without a word; a
-    // survivor by its partner's body walks up to it first.
-    auto& t = w.trap_conclusion;
-    t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::partner_unless_turn_room};
-    t.mourning[2] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::room};
-
-    auto& a = w.amulet;
-    a.approach = pair_approach();
-    for (int i : {1, 2}) a.lone[static_cast<size_t>(i)] = {Chain{attack()}, Chain{attack()}};
-    a.by_count[2] = {Chain{attack()}, Chain{attack()}};
-
-    auto& ac = w.amulet_conclusion;
-    ac.both_talk = false;
-    ac.lone_by_service = true;
-    ac.ease = true;
-    ac.mourning[1] = {.kneel = true,
-                      .stress_increase = false,
-                      .lines = {line(1, said(words.mourning), 2000, 0, kWrap)},
-                      .facing = Resume::partner_unless_turn_room};
-    ac.mourning[2] = {.kneel = true,
-                      .stress_increase = false,
-                      .lines = {line(1, said(words.mourning), 2000, 0, kWrap)},
-                      .facing = Resume::keep};
-
-    auto& m = w.monster_alarm;
-    m.members = {1, 2};
-    m.pose[1] = "standby";
-    m.pose[2] = "standby";
-    m.guard_group = 2;
-    m.cry[1] = said(words.cries[0]);
-    m.cry[2] = said(words.cries[1]);
-
+    PairWaveData w = silent_pair({.traps = silent_traps(),
+                                  .mourning = {Say{}, said(words.mourning), said(words.mourning)},
+                                  .cries = {Say{}, said(words.cries[0]), said(words.cries[1])}});
     // Visitor 2's relief is timed in visitor 1's slot, the walker's. A
     // survivor walks "Sad" to its partner's body and, with nothing to say
     // there, stands at once, facing the way it walked.
     auto& mc = w.monster_conclusion;
     mc.n = 2;
     mc.lone_stands = true;
-    mc.pair_talk = {line(2, said(words.relief), 3500, 1, kWrap)};
+    mc.pair_talk = {line(2, said(words.relief), 3500, 1, 240)};
 
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;
