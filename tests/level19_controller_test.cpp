@@ -128,9 +128,9 @@ TEST_F(Level19ControllerTest, TheMagicLatchLastsFromWaveToWave) {
     EXPECT_FALSE(attack_then_close(4));
 }
 
-// The priests heal each other from the wave's start (the controller asks
-// for their spells in every frame, the intro's included); the soldiers of
-// wave 2, hurt alike, are not healed.
+// The priests heal each other from the wave's first frames, long before
+// the intro is over (the controller asks for their spells in every frame);
+// the soldiers of wave 2, hurt alike, are not healed.
 TEST_F(Level19ControllerTest, OnlyThePriestsHeal) {
     for (int wave : {2, 3}) {
         SCOPED_TRACE("wave " + std::to_string(wave));
@@ -142,8 +142,13 @@ TEST_F(Level19ControllerTest, OnlyThePriestsHeal) {
         auto& s = gs();
         const double hurt = 0.3 * s.enemy_healthpointmax[2].value_or(0);
         s.enemy_currentHP[2] = hurt;
-        const bool healed = run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 20000);
+        const bool healed = run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 1000);
         EXPECT_EQ(healed, wave == 3);
+        // Still in the intro: nobody is in a room yet.
+        EXPECT_EQ(s.enemy_group_current_room[1], 0);
+        if (wave == 2) {
+            EXPECT_FALSE(run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 20000));
+        }
         EXPECT_EQ(Level19Controller::wave_config(wave).casters, (wave == 3 ? Who{1, 2} : Who{}));
     }
 }
