@@ -157,7 +157,7 @@ void EnemyMovement::start_walk(const Walk& w) {
     // own facing and "standby" in the middle of this one.
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
-    if (w.rearms) rearmer_[static_cast<size_t>(w.g)] = {e, w.group_epoch};
+    if (w.rearms || w.closer) rearmer_[static_cast<size_t>(w.g)] = {e, w.group_epoch};
 
     const route::Row& row = kRoute[w.row];
     const double target = route::target_x(w.n, w.row, w.k);

@@ -38,8 +38,8 @@ public:
     // earlier step is still pending for it does nothing afterwards.
     void cancel_enemy_movement(int e);
     // Visitor e has died: its walk stops as above, and if that walk was the
-    // one whose end hands its group on to the next step, the survivors are
-    // handed on now (nobody else's arrival would).
+    // one whose end hands its group on to the next step (or closes its
+    // climb), the survivors are handed on now: nobody else's arrival would.
     void member_fell(int e);
 
     // Gives a group back to the steps: every member turns the way its room
@@ -75,8 +75,8 @@ private:
     // so that callbacks of a superseded step can tell.
     std::array<std::vector<int>, 3> members_;
     std::array<uint64_t, 3> group_epoch_{};
-    // Per group: whose walk of the latest step hands the group on, and that
-    // step's count.
+    // Per group: whose walk of the latest step hands the group on or closes
+    // its climb, and that step's count.
     std::array<std::pair<int, uint64_t>, 3> rearmer_{};
     // Per visitor (1..6).
     std::array<uint64_t, 7> visitor_epoch_{};

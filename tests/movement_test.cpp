@@ -1287,6 +1287,27 @@ TEST_F(Movement, AMemberFallingOnTheWayLeavesNobodyWaitingForIt) {
     }
 }
 
+// The same at a stair: the member who would close the climb dies on his way
+// to the door; the survivors are handed on, and their next step climbs.
+TEST_F(Movement, TheClimbsCloserFallingOnTheWayLeavesNobodyAtTheDoor) {
+    const auto& c = kStairsRows.front();
+    const auto& row = route::kRoute[c.row];
+    gs().castle_size_upgraded = true;
+    gs().enemy_movement_randomizer[1] = row.pick != route::Pick::Fixed;
+    draws_give(2);
+    auto m = group(3, c.from, row.facing, c.door - row.facing * 100, -row.facing * 15);
+    step(m);
+    plat::run_for_ms(500);
+    ASSERT_TRUE(walking(3));
+    gs().enemy_status[3] = "Dead";
+    mv->member_fell(3);
+    EXPECT_TRUE(gs().enemy_action_parallel[1]);
+    mv->two_enemy_movement(1, 2, 1);
+    int frames = 0;
+    while (gs().enemy_group_current_room[1] == c.from && frames++ < 900) plat::step_frame();
+    EXPECT_EQ(gs().enemy_group_current_room[1], c.into);
+}
+
 // The last member reaching the door less than 300 ms after another used to
 // let that member's fade run on past the climb, leaving it invisible.
 TEST_F(Movement, AFadeStillRunningAtTheClimbIsStopped) {
