@@ -1306,6 +1306,56 @@ TEST_F(Movement, AMemberTakenOverOnTheWayKeepsTheGroupDownWhenTheLastDies) {
     EXPECT_FALSE(s.enemy_action_parallel[1]);
 }
 
+// A member who dies on the way used to leave the group standing for ever
+// when its walk was the one whose end hands the group on: the survivors are
+// handed on at once. Another member's death leaves the hand-over to the
+// last walker's arrival, and a fall after the walks are over raises nothing.
+TEST_F(Movement, AMemberFallingOnTheWayLeavesNobodyWaitingForIt) {
+    struct Case {
+        int falls;        // member number, 1 = leader
+        double at_ms;     // from the step
+        bool flag_at_once;
+    };
+    const Case cases[] = {{3, 1500, true}, {1, 1500, false}, {2, 1500, false}, {3, 30000, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE("member " + std::to_string(c.falls) + " at " + std::to_string(c.at_ms));
+        auto m = group(3, 24, +1, W / 1.6, -15);
+        step(m);
+        plat::run_for_ms(c.at_ms);
+        const bool walks_over = gs().enemy_action_parallel[1];
+        gs().enemy_action_parallel[1] = false;
+        gs().enemy_status[m[static_cast<size_t>(c.falls - 1)]] = "Dead";
+        mv->member_fell(m[static_cast<size_t>(c.falls - 1)]);
+        EXPECT_EQ(gs().enemy_action_parallel[1], c.flag_at_once);
+        if (walks_over || c.flag_at_once) continue;
+        // The last walker's arrival still hands the group on.
+        plat::run_for_ms(30000);
+        EXPECT_TRUE(gs().enemy_action_parallel[1]);
+    }
+}
+
+// The same at a stair: the member who would close the climb dies on his way
+// to the door; the survivors are handed on, and their next step climbs.
+TEST_F(Movement, TheClimbsCloserFallingOnTheWayLeavesNobodyAtTheDoor) {
+    const auto& c = kStairsRows.front();
+    const auto& row = route::kRoute[c.row];
+    gs().castle_size_upgraded = true;
+    gs().enemy_movement_randomizer[1] = row.pick != route::Pick::Fixed;
+    draws_give(2);
+    auto m = group(3, c.from, row.facing, c.door - row.facing * 100, -row.facing * 15);
+    step(m);
+    plat::run_for_ms(500);
+    ASSERT_TRUE(walking(3));
+    gs().enemy_status[3] = "Dead";
+    mv->member_fell(3);
+    EXPECT_TRUE(gs().enemy_action_parallel[1]);
+    mv->two_enemy_movement(1, 2, 1);
+    int frames = 0;
+    while (gs().enemy_group_current_room[1] == c.from && frames++ < 900) plat::step_frame();
+    EXPECT_EQ(gs().enemy_group_current_room[1], c.into);
+}
+
 // The last member reaching the door less than 300 ms after another used to
 // let that member's fade run on past the climb, leaving it invisible.
 TEST_F(Movement, AFadeStillRunningAtTheClimbIsStopped) {

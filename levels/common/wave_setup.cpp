@@ -90,15 +90,24 @@ script::Step climb(int who) {
     };
 }
 
-script::Step fade_in_bars(script::Who who) {
-    return script::act([who] {
+namespace {
+
+script::Step fade_in(script::Who who, bool magic) {
+    return script::act([who, magic] {
         auto& s = gs();
         for (int i : who)
             for (Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
                              &s.enemy_magicbar[i]})
-                if (*bar) plat::tween(*bar, {.alpha = 1.0, .time = kBarFadeMs});
+                if (*bar && (magic || bar == &s.enemy_healthbar_frame[i] || bar == &s.enemy_healthbar[i]))
+                    plat::tween(*bar, {.alpha = 1.0, .time = kBarFadeMs});
     });
 }
+
+}  // namespace
+
+script::Step fade_in_bars(script::Who who) { return fade_in(std::move(who), true); }
+
+script::Step fade_in_health_bars(script::Who who) { return fade_in(std::move(who), false); }
 
 void shuffle_in_place(std::vector<int>& list) {
     for (int i = static_cast<int>(list.size()); i >= 1; --i) {

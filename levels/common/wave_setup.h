@@ -111,6 +111,8 @@ struct WaveSetupData {
 script::Step climb(int who);
 // The visitors' world bars (health, and magic for casters) fade in.
 script::Step fade_in_bars(script::Who who);
+// Their health bars alone: a caster's magic bars stay as they were made.
+script::Step fade_in_health_bars(script::Who who);
 
 // For i from the end down to 1, swap element i with one drawn from 1..i.
 void shuffle_in_place(std::vector<int>& list);

@@ -205,17 +205,43 @@ Chain concat(std::initializer_list<Chain> parts) {
     return c;
 }
 
-Chain close_in(int k) {
-    // Those who step in together: each step but the last goes on without
-    // waiting.
+namespace {
+
+// The roles placed off the object's edges among k members.
+std::vector<int> closing_roles(int k) {
+    if (k >= 6) return {2, 4, 5, 6};
+    if (k == 5) return {2, 4, 5};
+    if (k == 4) return {2, 4};
+    if (k == 3) return {2};
+    return {};
+}
+
+// Those who step in together: each step but the last goes on without
+// waiting.
+Chain stepping_in(const std::vector<int>& roles) {
     auto at_once = [](int role) {
         return own([role](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(role)}, e)); });
     };
-    if (k >= 6) return {at_once(2), at_once(4), at_once(5), step_in(6)};
-    if (k == 5) return {at_once(2), at_once(4), step_in(5)};
-    if (k == 4) return {at_once(2), step_in(4)};
-    if (k == 3) return {step_in(2)};
-    return {};
+    Chain c;
+    for (size_t i = 0; i < roles.size(); ++i) c.push_back(i + 1 < roles.size() ? at_once(roles[i]) : step_in(roles[i]));
+    return c;
+}
+
+}  // namespace
+
+Chain close_in(int k) { return stepping_in(closing_roles(k)); }
+
+Beat close_in_of_the_living() {
+    return own([](const std::shared_ptr<Episode>& e) -> script::Step {
+        return [e](const script::Next& next) {
+            std::vector<int> roles;
+            for (int r : closing_roles(static_cast<int>(e->members.size()))) {
+                const int v = e->visitor(r);
+                if (v >= 1 && v <= 6 && is_alive(v)) roles.push_back(r);
+            }
+            play(stepping_in(roles), e, next);
+        };
+    });
 }
 
 Beat close_in_as_they_stand() {

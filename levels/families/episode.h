@@ -121,6 +121,10 @@ Chain close_in(int k);
 // The same, chosen as it begins by how many of group 1 live then: whoever
 // died since the placement is out of it, and the rest strike all the same.
 Beat close_in_as_they_stand();
+// The same by how many were placed, for those of them still alive: whoever
+// died since is out of it, nobody waits for the dead, and the living strike
+// all the same (the fewer placed, the fewer step in).
+Beat close_in_of_the_living();
 
 // ---------------------------------------------------------------- episodes
 

@@ -15,6 +15,46 @@ ApproachSpec pair_approach(int first, int second, int group) {
     return a;
 }
 
+PairWaveData silent_pair(const SilentPairWords& words) {
+    PairWaveData w;
+    auto& r = w.trap_reaction;
+    r.approach = pair_approach();
+    r.lone[1] = words.traps;
+    r.lone[2] = words.traps;
+    r.by_count[2] = words.traps;
+
+    auto& t = w.trap_conclusion;
+    t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::room};
+
+    auto& a = w.amulet;
+    a.approach = pair_approach();
+    for (int i : {1, 2}) a.lone[static_cast<size_t>(i)] = {Chain{attack()}, Chain{attack()}};
+    a.by_count[2] = {Chain{attack()}, Chain{attack()}};
+
+    auto& ac = w.amulet_conclusion;
+    ac.both_talk = false;
+    ac.lone_by_service = true;
+    ac.ease = true;
+    ac.mourning[1] = {.kneel = true,
+                      .stress_increase = false,
+                      .lines = {line(1, words.mourning[1], 2000, 0, 240)},
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true,
+                      .stress_increase = false,
+                      .lines = {line(1, words.mourning[2], 2000, 0, 240)},
+                      .facing = Resume::keep};
+
+    auto& m = w.monster_alarm;
+    m.members = {1, 2};
+    m.pose[1] = "standby";
+    m.pose[2] = "standby";
+    m.guard_group = 2;
+    m.cry[1] = words.cries[1];
+    m.cry[2] = words.cries[2];
+    return w;
+}
+
 WaveHandlers handlers_single_2(const PairWaveData& w, const std::shared_ptr<GameOverScreen>& screen) {
     const PairWaveData* d = &w;
     WaveHandlers h;

@@ -17,6 +17,40 @@ void walk_on(int who, int group) {
 
 }  // namespace
 
+SingleHandlersSpec lone_soldier(const LoneSoldierWords& words) {
+    SingleHandlersSpec w;
+    w.who = 1;
+
+    TrapReactionSpec& r = w.trap;
+    r.approach.members = {1};
+    r.approach.lone_anim = script::Anim::walk;
+    auto& him = r.lone[1];
+    him[kFirstOrdinary] = {door(), line(1, words.first_trap), reveal(), pause(), trap_room(), strike()};
+    him[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+    him[kFirstHarvest] = {door(), line(1, words.first_harvest), trap_room(), strike(), harvest_seen()};
+    him[kLaterHarvest] = {door(), pause(), pause(), trap_room(), strike()};
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach.members = {1};
+    a.approach.lone_anim = script::Anim::walk;
+    a.lone[1][kFirstAmulet] = {line(1, words.first_amulet), attack()};
+    a.lone[1][kLaterAmulet] = {attack()};
+
+    w.alarm.members = {1};
+    w.alarm.cry[1] = words.alarm;
+    w.alarm.pose[1] = nullptr;
+
+    w.trap_first_end = words.trap_first_end;
+    w.trap_later_end = words.trap_later_end;
+    w.monster_end = words.monster_end;
+
+    w.game_over.members = {1};
+    w.game_over.shout[1] = words.game_over;
+    w.game_over.shout_ms = 2000;
+    w.game_over.dead_to_front = true;
+    return w;
+}
+
 void single_trap_reaction(const SingleHandlersSpec& spec, int slot, int room) { trap_reaction(spec.trap, slot, room); }
 
 void single_amulet_reaction(const SingleHandlersSpec& spec, double b1, double b2) {

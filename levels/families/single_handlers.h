@@ -32,6 +32,16 @@ struct SingleHandlersSpec {
     Chain monster_end;
 };
 
+// A soldier alone: the door shuts behind him as he arrives at every trap,
+// and he speaks only at the wave's first trap of kinds 1 to 9, its first
+// harvest and its first amulet; he keeps whatever he was doing when the
+// monster comes. What he says, and the conclusions' lines (cast: him).
+struct LoneSoldierWords {
+    Say first_trap, first_harvest, first_amulet, alarm, game_over;
+    Chain trap_first_end, trap_later_end, monster_end;
+};
+SingleHandlersSpec lone_soldier(const LoneSoldierWords& words);
+
 // The lone visitor reacts, as the other families do with one member.
 void single_trap_reaction(const SingleHandlersSpec& spec, int slot, int room);
 void single_amulet_reaction(const SingleHandlersSpec& spec, double b1, double b2);

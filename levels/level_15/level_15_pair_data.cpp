@@ -26,43 +26,9 @@ TrapChains silent_traps() {
 }
 
 PairWaveData make_wave_3() {
-    PairWaveData w;
-    auto& r = w.trap_reaction;
-    r.approach = pair_approach();
-    r.lone[1] = silent_traps();
-    r.lone[2] = silent_traps();
-    r.by_count[2] = silent_traps();
-
-    // Both alive: they stand and walk on at once, without a word.
-    auto& t = w.trap_conclusion;
-    t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::partner_unless_turn_room};
-    t.mourning[2] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::room};
-
-    auto& a = w.amulet;
-    a.approach = pair_approach();
-    for (int i : {1, 2}) a.lone[static_cast<size_t>(i)] = {Chain{attack()}, Chain{attack()}};
-    a.by_count[2] = {Chain{attack()}, Chain{attack()}};
-
-    auto& ac = w.amulet_conclusion;
-    ac.both_talk = false;
-    ac.lone_by_service = true;
-    ac.ease = true;
-    ac.mourning[1] = {.kneel = true,
-                      .stress_increase = false,
-                      .lines = {line(1, said(l::kStartled[0]), 2000, 0, kWrap)},
-                      .facing = Resume::partner_unless_turn_room};
-    ac.mourning[2] = {.kneel = true,
-                      .stress_increase = false,
-                      .lines = {line(1, said(l::kStartled[1]), 2000, 0, kWrap)},
-                      .facing = Resume::keep};
-
-    auto& m = w.monster_alarm;
-    m.members = {1, 2};
-    m.pose[1] = "standby";
-    m.pose[2] = "standby";
-    m.guard_group = 2;
-    m.cry[1] = said(l::kSurprise);
-    m.cry[2] = said(l::kDisbelief);
+    PairWaveData w = silent_pair({.traps = silent_traps(),
+                                  .mourning = {Say{}, said(l::kStartled[0]), said(l::kStartled[1])},
+                                  .cries = {Say{}, said(l::kSurprise), said(l::kDisbelief)}});
 
     auto& mc = w.monster_conclusion;
     mc.n = 2;

@@ -5,51 +5,18 @@
 
 namespace castle::level_15 {
 
-namespace {
-
-using namespace family;
-namespace l = level_15_lines::w1;
-constexpr double kWrap = 240;
-
-SingleHandlersSpec make_wave_1() {
-    SingleHandlersSpec w;
-    w.who = 1;
-
-    TrapReactionSpec& r = w.trap;
-    r.approach.members = {1};
-    r.approach.lone_anim = script::Anim::walk;
-    auto& him = r.lone[1];
-    him[kFirstOrdinary] = {door(), line(1, said(l::kHuh)), reveal(), pause(), trap_room(), strike()};
-    him[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
-    him[kFirstHarvest] = {door(), line(1, said(l::kWait)), trap_room(), strike(), harvest_seen()};
-    him[kLaterHarvest] = {door(), pause(), pause(), trap_room(), strike()};
-
-    AmuletReactionSpec& a = w.amulet;
-    a.approach.members = {1};
-    a.approach.lone_anim = script::Anim::walk;
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kDestroyThis)), attack()};
-    a.lone[1][kLaterAmulet] = {attack()};
-
-    w.alarm.members = {1};
-    w.alarm.cry[1] = said(l::kWhatIsThat);
-    // He keeps whatever he was doing.
-    w.alarm.pose[1] = nullptr;
-
-    w.trap_first_end = {line(1, said(l::kSentAlone), 3500, 0, kWrap)};
-    w.trap_later_end = {line(1, said(l::kInhuman), 3500, 0, kWrap)};
-    w.monster_end = {line(1, said(l::kWhatWasThat), 2000, 0, kWrap)};
-
-    w.game_over.members = {1};
-    w.game_over.shout[1] = said(l::kMadeIt);
-    w.game_over.shout_ms = 2000;
-    w.game_over.dead_to_front = true;
-    return w;
-}
-
-}  // namespace
-
-const SingleHandlersSpec& wave_1() {
-    static const SingleHandlersSpec w = make_wave_1();
+const family::SingleHandlersSpec& wave_1() {
+    using namespace family;
+    namespace l = level_15_lines::w1;
+    constexpr double kWrap = 240;
+    static const SingleHandlersSpec w = lone_soldier({.first_trap = said(l::kHuh),
+                                                      .first_harvest = said(l::kWait),
+                                                      .first_amulet = said(l::kDestroyThis),
+                                                      .alarm = said(l::kWhatIsThat),
+                                                      .game_over = said(l::kMadeIt),
+                                                      .trap_first_end = {line(1, said(l::kSentAlone), 3500, 0, kWrap)},
+                                                      .trap_later_end = {line(1, said(l::kInhuman), 3500, 0, kWrap)},
+                                                      .monster_end = {line(1, said(l::kWhatWasThat), 2000, 0, kWrap)}});
     return w;
 }
 

@@ -1,0 +1,21 @@
+// Level 19's wave controllers, one frame per call: the one-visitor form for
+// the lone soldier, the two-visitor form for the pistols and the priests,
+// and the four of the decoy walking by how many live. Loaded as module
+// "level_19_controller".
+#pragma once
+
+#include "levels/common/one_group_level_controller.h"
+#include "levels/level_19/level_19_scenario.h"
+
+namespace castle {
+
+class Level19Controller : public OneGroupLevelController<Level19Scenario> {
+public:
+    static constexpr const char* kModule = "level_19_controller";
+    Level19Controller() : OneGroupLevelController(&Level19Controller::wave_config) {}
+
+    // Each wave's configuration of the engine.
+    static WaveConfig wave_config(int wave);
+};
+
+}  // namespace castle

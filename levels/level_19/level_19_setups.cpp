@@ -1,0 +1,136 @@
+// Level 19's set-ups and intros: the soldier sent in alone, the two with
+// pistols who run in, the two healing priests, and the decoy of four.
+#include "levels/common/wave_setup.h"
+#include "levels/level_19/level_19_lines.h"
+#include "levels/level_19/level_19_scenario.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+constexpr double W = layout::W;
+namespace lines = level_19_lines;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+constexpr const char* kMeleeSheet = "army/army_type_a_lv2.png";
+
+// How the player's spells take a wave's visitors.
+struct Resistance {
+    double wrath, shock, paralyzer, slash;
+};
+constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
+constexpr Resistance kPriests{0.1, 0.04, 3000, 6};
+
+// Each visitor's own sheet, as listed.
+WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const Resistance& r) {
+    WaveSetupData w;
+    w.scenario = scenario;
+    w.sheet_options = options;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = r.wrath;
+    w.shock_damage = r.shock;
+    w.paralyzer_time = r.paralyzer;
+    w.slash_chance = r.slash;
+    return w;
+}
+
+VisitorData soldier(const char* kind, const char* sheet, char table, const char* weapon, double hp, double atk,
+                    double x) {
+    VisitorData v{kind, "male", hp, atk, kAllFive, {sheet}, table, weapon, x};
+    v.sprite_type = 1;
+    return v;
+}
+
+// The pairs: visitor 1 goes up as visitor 2 arrives; visitor 2's bars fade
+// in as it starts its own climb.
+Steps pair_climbs(Step (*fade)(Who)) { return {climb(1), fade({1}), fade({2}), climb(2)}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: the lone soldier
+
+void Level19Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w = wave_of("wave_1", enemy_sheet_options_90, kArmy);
+    w.visitors = {soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", 3200, 200, W / 1.9)};
+    // He holds the first frame of his climb while he grumbles.
+    w.first_arrival_sequence = "up";
+    w.first_arrival_plays = false;
+    w.dialogue = {line(1, says(l::kOnMyOwn), {.slot = 1})};
+    // The harvest starts as soon as he is up, before his last word.
+    w.climbs = {climb(1), fade_in_bars({1}), act([] { gs().blood_harvest_start = true; })};
+    w.final_lines = {line(1, says(l::kCurseThem), {.slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the two with pistols
+
+void Level19Scenario::wave_2() {
+    WaveSetupData w = wave_of("wave_2", enemy_sheet_options_90, kArmy);
+    constexpr const char* sheet = "army/army_type_b_lv2.png";
+    w.visitors = {soldier("army_ranged_lv2", sheet, 'b', "pistol", 3200, 310, W / 2),
+                  soldier("army_ranged_lv2", sheet, 'b', "pistol", 3100, 200, W / 2.2)};
+    w.walk_in_speed = 0.14;
+    w.walk_in_sequence = "run";
+    w.climbs = pair_climbs(&fade_in_bars);
+    w.final_lines = {line(1, says(lines::w2::kHereWeGo), {.slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: the healing priests
+
+void Level19Scenario::wave_3() {
+    WaveSetupData w = wave_of("wave_3", enemy_sheet_options_100, kPriests);
+    struct Priest {
+        double hp, atk, mp;
+        const char* sheet;
+        int type;
+    };
+    const std::array<Priest, 2> priests = {{{2500, 110, 180, "priest/priest_lv2_type_a.png", 1},
+                                            {2300, 130, 200, "priest/priest_lv2_type_b.png", 2}}};
+    const std::array<double, 2> x = {W / 2, W / 2.2};
+    for (size_t k = 0; k < 2; ++k) {
+        VisitorData v = soldier("priest_lv2", priests[k].sheet, 'c', "machete", priests[k].hp, priests[k].atk, x[k]);
+        v.sprite_type = priests[k].type;
+        // Each heals with 0.3 of its maximum health.
+        v.magicpointmax = priests[k].mp;
+        v.skill_draw = {4};
+        v.skill_damage = 0.3;
+        w.visitors.push_back(v);
+    }
+    // Their magic bars stay hidden until a skip shows them.
+    w.climbs = pair_climbs(&fade_in_health_bars);
+    w.final_lines = {line(1, says(lines::w3::kGodIsWithUs), {.slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the decoy
+
+void Level19Scenario::wave_4() {
+    namespace l = lines::w4;
+    WaveSetupData w = wave_of("wave_4", enemy_sheet_options_90, kArmy);
+    const std::array<double, 4> hp = {3200, 3000, 3500, 3100};
+    const std::array<double, 4> atk = {200, 150, 130, 170};
+    const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
+    for (size_t k = 0; k < 4; ++k)
+        w.visitors.push_back(soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", hp[k], atk[k], x[k]));
+    w.dialogue = {line(1, says(l::kForTheKing), {.slot = 1})};
+    // One after another; the last steps up to where the third climbed.
+    w.climbs = {
+        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
+    };
+    w.final_lines = {line(1, says(l::kFollowMyStep), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level19Scenario::memory_cleanup() {
+    modules_.release();
+}
+
+}  // namespace castle

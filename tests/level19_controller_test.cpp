@@ -1,0 +1,185 @@
+// Level 19's wave controllers as they differ from wave to wave: who walks
+// in the decoy's wave, how far each wave scans, the magic latch across the
+// level, the priests' spells from the first frame, and the skip's places
+// and bars.
+#include <algorithm>
+
+#include "levels/level_19/level_19_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level19_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+
+class Level19ControllerTest : public Level19Test {
+protected:
+    WaveConfig& config(int wave) { return controller()->config(wave); }
+    // Visitor 1 attacks for a frame, then the window closes: whether the
+    // attack reset the tap blockers.
+    static bool attack_then_close(int n) {
+        auto& s = gs();
+        hold_group(n);
+        show_sequence(s.enemy[1], "attack");
+        s.enemy_tap_blocker.fill(true);
+        plat::step_frame();
+        const bool reset = !s.enemy_tap_blocker[1];
+        show_sequence(s.enemy[1], "standby");
+        s.ui_bar[2]->alpha = 0;
+        plat::step_frame();
+        return reset;
+    }
+};
+
+// The four walk as many as the group counts alive, the lowest living first;
+// with nobody left nothing walks and the wave ends in that frame.
+TEST_F(Level19ControllerTest, TheDecoyWalksAsManyAsLiveLowestFirst) {
+    const Who cases[] = {{}, {1}, {2, 3}, {1, 2, 3}, {1, 2, 3, 4}};
+    for (const Who& dead : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(4);
+        run_ms(1400);
+        kill(dead);
+        tap_skip();
+        auto& s = gs();
+        if (dead.size() == 4) {
+            plat::step_frame();
+            EXPECT_EQ(s.enemy_number, 0);
+            EXPECT_EQ(s.enemy_group_current_room[1], 0);
+            EXPECT_EQ(s.game_state, "wave_result");
+            continue;
+        }
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+        plat::step_frame();
+        EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(dead.size()));
+        for (int i = 1; i <= 4; ++i) {
+            const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
+            EXPECT_EQ(is_dead(i), d) << i;
+            EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << i;
+        }
+        EXPECT_FALSE(s.enemy_action_parallel[1]);
+        int lowest = 1;
+        while (is_dead(lowest)) ++lowest;
+        EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
+    }
+}
+
+TEST_F(Level19ControllerTest, OnlyThePairsScanRoomsAndSlotsSixteenToTwenty) {
+    struct Case {
+        int wave, room;
+        bool reached;
+    };
+    for (const Case c : {Case{1, 16, false}, Case{2, 16, true}, Case{3, 20, true}, Case{4, 17, false},
+                         Case{1, 15, true}, Case{4, 12, true}, Case{2, 12, true}}) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
+        TearDown();
+        SetUp();
+        release_by_skip(c.wave);
+        int traps = 0, amulets = 0;
+        config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
+            EXPECT_EQ(slot, c.room);
+            EXPECT_EQ(room, c.room);
+            ++traps;
+        };
+        config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+        put_group_in(c.room, n_of(c.wave));
+        build_trap(c.room, c.room, "blood_harvest");
+        gs().room_container[c.room] = "destruction";
+        plat::step_frame();
+        EXPECT_EQ(amulets > 0, c.reached);
+        EXPECT_EQ(traps > 0, c.reached);
+        // A harvest out of reach is never set working.
+        EXPECT_EQ(gs().trap[c.room].trap_name, c.reached ? "blood_harvest_transformed" : "blood_harvest");
+    }
+}
+
+// The latch that resets the visitors' tap blockers: cleared when the
+// window closes in the pairs' waves only.
+TEST_F(Level19ControllerTest, OnlyThePairsClearTheMagicLatch) {
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        EXPECT_TRUE(attack_then_close(n_of(wave)));
+        EXPECT_EQ(controller()->engine().magic_attack_latch, wave == 1 || wave == 4);
+        EXPECT_EQ(attack_then_close(n_of(wave)), wave == 2 || wave == 3);
+    }
+}
+
+// One latch for the whole level: what wave 1 set, wave 4 of the same entry
+// finds set, so its first attack resets nothing.
+TEST_F(Level19ControllerTest, TheMagicLatchLastsFromWaveToWave) {
+    release_by_skip(1);
+    auto& s = gs();
+    EXPECT_TRUE(attack_then_close(1));
+    kill({1});
+    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 5000));
+    s.game_state = "trap_and_summon_placement";
+    start_wave(4);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    EXPECT_TRUE(controller()->engine().magic_attack_latch);
+    EXPECT_FALSE(attack_then_close(4));
+}
+
+// The priests heal each other from the wave's first frames, long before
+// the intro is over (the controller asks for their spells in every frame);
+// the soldiers of wave 2, hurt alike, are not healed.
+TEST_F(Level19ControllerTest, OnlyThePriestsHeal) {
+    for (int wave : {2, 3}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(wave);
+        plat::step_frame();
+        auto& s = gs();
+        const double hurt = 0.3 * s.enemy_healthpointmax[2].value_or(0);
+        s.enemy_currentHP[2] = hurt;
+        const bool healed = run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 1000);
+        EXPECT_EQ(healed, wave == 3);
+        // Still in the intro: nobody is in a room yet.
+        EXPECT_EQ(s.enemy_group_current_room[1], 0);
+        if (wave == 2) {
+            EXPECT_FALSE(run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 20000));
+        }
+        EXPECT_EQ(Level19Controller::wave_config(wave).casters, (wave == 3 ? Who{1, 2} : Who{}));
+    }
+}
+
+// Leaving the level during a skip's black screen takes the screen away
+// with the level; leaving during a game over takes its room and picture.
+TEST_F(Level19ControllerTest, LeavingTakesTheSkipsScreenAndTheGameOverAlong) {
+    enter();
+    start_wave(2);
+    run_ms(1400);
+    tap_skip();
+    run_ms(500);
+    ASSERT_TRUE(gs().screen_fader);
+    leave_by_back_key();
+    EXPECT_FALSE(gs().screen_fader);
+    TearDown();
+    SetUp();
+    release_by_skip(4);
+    hold_group(4);
+    handlers(4).game_over();
+    run_ms(2500);
+    ASSERT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    leave_by_back_key();
+    EXPECT_FALSE(room);
+}
+
+TEST_F(Level19ControllerTest, LevelNineteenCanBePlayedWhole) {
+    EXPECT_TRUE(level_playable(19));
+    for (int wave = 1; wave <= 4; ++wave) EXPECT_TRUE(wave_code_ready(19, wave));
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,240 @@
+// Level 19's wave 4, the decoy of four: where each stands at a trap by how
+// many live, the closing step at each count and when a member dies before
+// it (nobody waits for the dead, the rest still set the trap working and
+// strike), the first lines by case, and the counting conclusions' cases.
+#include <algorithm>
+
+#include "levels/level_19/level_19_lines.h"
+#include "tests/support/level19_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_19_lines::w4;
+using Who = std::vector<int>;
+constexpr const char* kDoor = "trap_creation_and_collision.close_door";
+constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
+constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+
+class Level19DecoyTest : public Level19Test {
+protected:
+    // The four stand held in `room` facing left, with a trap of `kind` in
+    // slot `room` there; the controller's scan meets it in the next frame.
+    void meet_trap(int room, const std::string& kind, const Who& dead = {}) {
+        release_by_skip(4);
+        kill(dead);
+        plat::step_frame();
+        put_group_in(room, 4);
+        for (int i = 1; i <= 4; ++i) set_facing(i, -1);
+        build_trap(room, room, kind);
+        if (kind == "blood_harvest") gs().trap[room].trap_name = "blood_harvest_transformed";
+        gs().trap_currentHP[room] = 600.0;
+        record_calls();
+    }
+    // Handed back: the flag up, or taken already by the group's next step.
+    static bool walking_on() {
+        const auto& s = gs();
+        bool walking = s.enemy_action_parallel[1];
+        for (int i : living(4)) walking = walking || plat::tween_running(s.enemy_transition[i]);
+        return walking;
+    }
+    static bool in(const Who& who, int i) { return std::find(who.begin(), who.end(), i) != who.end(); }
+};
+
+// Where each stands as the episode starts, by how many live: the first
+// (and with four the second, 20 further) beyond the trap facing back, the
+// last on the near side (with four the fourth 20 short of it); the lone
+// survivor in front of it. The first trap of kinds 1 to 9 has the speaker's
+// line between the door and the trap, the lone survivor's none.
+TEST_F(Level19DecoyTest, ThePostsAtATrapByHowManyLive) {
+    struct Post {
+        int who;
+        bool far;       // beyond the trap, facing back
+        double beyond;  // further out than the edge
+    };
+    struct Case {
+        Who dead;
+        std::vector<Post> posts;
+        const char* line;  // the speaker's, between the door and the trap
+        int speaker;
+    };
+    const Case cases[] = {
+        {{}, {{1, true, 0}, {2, true, 20}, {3, false, 0}, {4, false, 20}}, l::kHereItComes, 1},
+        {{1}, {{2, true, 0}, {3, true, 0}, {4, false, 0}}, l::kHereItComes, 2},
+        {{1, 3}, {{2, true, 0}, {4, false, 0}}, l::kHereItComes, 2},
+        {{1, 2, 3}, {{4, false, 0}}, nullptr, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        meet_trap(8, "gear_of_death", c.dead);
+        auto& s = gs();
+        const plat::Bounds b = s.trap[8].image->bounds();
+        plat::step_frame();
+        EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], in(c.dead, i) ? "Dead" : "Attrctd") << i;
+        ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+        const double t0 = call_time("approach.arrived");
+        EXPECT_NEAR(call_time(kDoor) - t0, 0, 40);
+        EXPECT_EQ(said(c.speaker), c.line ? c.line : "");
+        ASSERT_TRUE(run_until([&] { return call_time(kTrap) >= 0; }, 6000));
+        EXPECT_NEAR(call_time(kTrap) - t0, c.line ? 3500 : 1000, 40);
+        for (const Post& p : c.posts) {
+            SCOPED_TRACE("visitor " + std::to_string(p.who));
+            EXPECT_EQ(s.enemy[p.who]->xscale, p.far ? +1 : -1);
+            EXPECT_NEAR(s.enemy[p.who]->x, p.far ? b.xMin - p.beyond : b.xMax + p.beyond, 1e-6);
+        }
+    }
+}
+
+// The closing step by who lives when it comes: those placed off the edges
+// step in, the trap's room is set working and every survivor strikes. A
+// death before it used to leave the step to a count that no longer matched
+// the placing: a branch short of its third member, or with one left no
+// branch at all, and the group "Attrctd" for ever.
+TEST_F(Level19DecoyTest, TheClosingStepWorksOnTheLivingOfThoseTaken) {
+    struct Case {
+        Who dead_before, dead_during;
+        Who step_in;       // who walks the 20 units in
+        double room_after;  // create_trap_room after create_trap
+    };
+    const Case cases[] = {
+        {{}, {}, {2, 4}, 1400},     {{}, {4}, {2}, 1400},       {{}, {2, 4}, {}, 1000},
+        {{}, {2, 3, 4}, {}, 1000},  {{}, {1, 2, 3}, {4}, 1400}, {{1}, {}, {}, 1000},
+        {{1}, {2, 3}, {}, 1000},    {{1, 2}, {}, {}, 1000},     {{1, 2}, {3}, {}, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead_before) + " then " +
+                     ::testing::PrintToString(c.dead_during));
+        TearDown();
+        SetUp();
+        meet_trap(8, "gear_of_death", c.dead_before);
+        auto& s = gs();
+        const plat::Bounds b = s.trap[8].image->bounds();
+        ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+        // During the speaker's line, before the trap shows.
+        run_ms(500);
+        kill(c.dead_during);
+        plat::step_frame();
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 8000)) << stand(4);
+        EXPECT_NEAR(call_time(kRoom) - call_time(kTrap), c.room_after, 60);
+        EXPECT_EQ(call_count(kRoom), 1);
+        for (int i = 1; i <= 4; ++i) {
+            SCOPED_TRACE("visitor " + std::to_string(i));
+            const bool dead = in(c.dead_before, i) || in(c.dead_during, i);
+            if (dead) {
+                EXPECT_NE(s.enemy[i]->sequence(), "attack");
+                continue;
+            }
+            EXPECT_EQ(s.enemy[i]->sequence(), "attack");
+            if (in(c.step_in, i)) {
+                EXPECT_NEAR(s.enemy[i]->x, s.enemy[i]->xscale < 0 ? b.xMax : b.xMin, 1e-6);
+            }
+        }
+    }
+}
+
+// The first harvest: the speaker's "Ugh..." (a lone survivor's "What a
+// disgusting sight!") before the door; the heart its shut doors raise is
+// struck, and the fight ends in the conclusion when the heart falls.
+TEST_F(Level19DecoyTest, AHarvestIsStruckAndItsFightConcluded) {
+    for (const Who& dead : {Who{}, Who{1, 2, 3}}) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(dead));
+        TearDown();
+        SetUp();
+        meet_trap(8, "blood_harvest", dead);
+        auto& s = gs();
+        const int speaker = dead.empty() ? 1 : 4;
+        ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+        EXPECT_EQ(said(speaker), dead.empty() ? l::kUghDots : l::kDisgusting);
+        EXPECT_EQ(call_count(kDoor), 0);
+        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 8000));
+        EXPECT_NEAR(call_time("attack") - call_time(kDoor), dead.empty() ? 400 : 0, 60);
+        EXPECT_EQ(call_count(kTrap), 0);
+        EXPECT_TRUE(s.trap_heart[8]);
+        EXPECT_TRUE(s.trap_triggered[10]);
+        // Struck down, it ends in the conclusion: nobody died, so no line, and
+        // they walk on.
+        ASSERT_TRUE(run_until([&] { return s.trap_destroyed[1]; }, 120000)) << stand(4);
+        EXPECT_EQ(s.game_state, "level_running");
+        EXPECT_TRUE(has_status(speaker, "Calm"));
+        EXPECT_TRUE(walking_on());
+    }
+}
+
+// The counting conclusions: who speaks, what, and what is marked, by the
+// losses since the episode began and by what the wave has had before.
+TEST_F(Level19DecoyTest, TheCountingConclusionsCases) {
+    enum Kind { trap, amulet, monster };
+    struct Case {
+        Kind kind;
+        Who dead;
+        int before;  // the living count kept when the episode began
+        bool trap_had, amulet_had;
+        int speaker;  // 0: nobody speaks
+        const char* words;
+        bool trap_marked, amulet_marked;
+    };
+    const Case cases[] = {
+        {monster, {}, 4, false, false, 2, l::kNoMoreOfThatAnimal, false, false},
+        {monster, {3, 4}, 2, false, false, 2, l::kNoMoreOfThatAnimal, false, false},
+        {monster, {1}, 4, false, false, 3, l::kNoMoreOfThatThing, false, false},
+        {monster, {1, 2, 3}, 4, false, false, 4, l::kWhatTheHell, false, false},
+        {monster, {1, 2, 3}, 1, false, false, 4, l::kUgh, false, false},
+        {trap, {1}, 4, false, false, 3, l::kHolyShit, true, false},
+        {trap, {1, 4}, 3, true, false, 2, l::kCrap, true, false},
+        {trap, {1, 2, 3}, 2, false, false, 4, l::kHesDone, true, false},
+        {trap, {1, 2, 3}, 2, true, false, 4, l::kUgh, true, false},
+        {trap, {2}, 3, false, false, 0, nullptr, true, false},
+        {amulet, {1, 2}, 3, false, false, 4, l::kWhatWasThat, true, true},
+        {amulet, {1, 2}, 3, false, true, 3, l::kDamn, false, true},
+        {amulet, {1, 2, 3}, 4, false, false, 4, l::kNightmare, false, false},
+        {amulet, {}, 4, false, false, 0, nullptr, false, false},
+        // Nobody left to speak: the wave is ending, nothing is said or set.
+        {trap, {1, 2, 3, 4}, 1, false, false, 0, nullptr, false, false},
+        {monster, {1, 2, 3, 4}, 2, false, false, 0, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(static_cast<int>(c.kind)) + " dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        release_by_skip(4);
+        hold_group(4);
+        auto& s = gs();
+        for (int i : c.dead) s.enemy_status[i] = "Dead";
+        s.enemy_alive_in_group[1] = 4 - static_cast<int>(c.dead.size());
+        for (int i : living(4)) {
+            s.enemy_status[i] = c.kind == monster ? "Panic" : "Attrctd";
+            show_sequence(s.enemy[i], "attack");
+        }
+        s.pre_enemy_alive_in_group[1] = c.before;
+        s.trap_destroyed[1] = c.trap_had;
+        s.killed_in_amulet = c.amulet_had;
+        WaveHandlers h = handlers(4);
+        (c.kind == trap ? h.trap_conclusion : c.kind == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(said(i), i == c.speaker ? c.words : "") << i;
+        if (c.speaker) {
+            EXPECT_TRUE(plat::timer_pending(s.enemy_timer[c.speaker]));
+            EXPECT_FALSE(c.words == l::kNightmare || c.words == l::kNoMoreOfThatThing
+                             ? s.enemy_text[c.speaker]->wrap_width != 240
+                             : s.enemy_text[c.speaker]->wrap_width != 0);
+            // Nobody walks on while the line is said.
+            run_ms(3450);
+            for (int i : living(4)) EXPECT_NE(s.enemy_status[i], "Calm") << i;
+            run_ms(100);
+        }
+        // The unchanged amulet keeps their sequences; every other case stands them.
+        for (int i : living(4))
+            EXPECT_EQ(s.enemy[i]->sequence() == "attack", c.kind == amulet && !c.speaker) << i;
+        for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        EXPECT_EQ(s.trap_destroyed[1], c.trap_had || c.trap_marked);
+        EXPECT_EQ(s.killed_in_amulet, c.amulet_had || c.amulet_marked);
+        if (!living(4).empty()) {
+            EXPECT_TRUE(walking_on()) << stand(4);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
