@@ -50,10 +50,7 @@ void Level19Scenario::wave_4_amulet(double left, double right) {
     amulet_reaction(level_19::wave_4().amulet, left, right);
 }
 void Level19Scenario::wave_4_amulet_conclusion() { counting_amulet_conclusion(level_19::wave_4().amulet_conclusion); }
-void Level19Scenario::wave_4_monster_battle() {
-    store_living_count();
-    monster_alarm(level_19::wave_4().monster_alarm);
-}
+void Level19Scenario::wave_4_monster_battle() { single_4_monster_battle(level_19::wave_4()); }
 void Level19Scenario::wave_4_monster_battle_conclusion() {
     counting_monster_conclusion(level_19::wave_4().monster_conclusion);
 }
