@@ -49,7 +49,7 @@ CountingWaveData joined_wave(const Split32Lines& words) {
     a.approach = joined_approach(true);
     for (int k = 2; k <= 5; ++k)
         a.by_count[static_cast<size_t>(k)][kFirstAmulet] = a.by_count[static_cast<size_t>(k)][kLaterAmulet] = {
-            line(1, said(words.amulet_rally), 3500, 0), close_in_as_they_stand(), attack()};
+            line(1, said(words.amulet_rally), 3500, 0, words.amulet_rally_wrap), close_in_as_they_stand(), attack()};
     for (int i = 1; i <= 5; ++i)
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     w.amulet_conclusion.n = 5;

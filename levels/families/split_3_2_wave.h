@@ -24,6 +24,7 @@ struct Split32Lines {
     const char* watch_out = "";
     const char* harvest_disgust = "";
     const char* amulet_rally = "";
+    double amulet_rally_wrap = 0;
     // By visitor: the monster's cries (joined and group 2), group 1's own,
     // the game over's shouts.
     std::array<const char*, 5> monster_cries{};

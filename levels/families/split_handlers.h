@@ -37,6 +37,9 @@ struct JoinSpec {
     // The runner turns to the meeting point before it runs and, there,
     // faces its partner (the way the body lies when it is dead).
     bool runner_faces_meeting = false;
+    // The talk when none of group 2 lives ends the wave: nobody is handed
+    // back after it.
+    bool none_alive_ends_wave = false;
 };
 // The groups become one (group 2's visitors take id 1 and are counted into
 // group 1, a crazed one too, as it walks with them from now on). While the

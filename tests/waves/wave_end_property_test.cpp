@@ -41,7 +41,7 @@ const WaveRow kWaves[] = {
     {14, 4, &register_level_14}, {15, 1, &register_level_15}, {15, 2, &register_level_15},
     {15, 3, &register_level_15},
     {16, 1, &register_level_16}, {16, 2, &register_level_16}, {16, 4, &register_level_16},
-    {18, 1, &register_level_18}, {18, 2, &register_level_18},
+    {18, 1, &register_level_18}, {18, 2, &register_level_18}, {18, 4, &register_level_18},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
