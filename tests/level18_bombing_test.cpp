@@ -1,0 +1,172 @@
+// Level 18's last wave: the helicopter that bombs one of the player's traps
+// during the intro, played out and cut short by the skip at each of its
+// moments; the target's search; the wreck's place; leaving mid-flight.
+#include "levels/level_18/level_18_bombing.h"
+#include "tests/support/level18_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using level_18::kHeliChannel;
+using plat::SoundEvent;
+
+// When the wave was started.
+double g_started_ms = 0;
+
+class Level18BombingTest : public Level18Test {
+protected:
+    // Slot 2 stands in the lord's rooms and is never bombed; slot 4 is the
+    // target; slot 5 would be the next one, were the bomb to fall twice.
+    void three_traps() {
+        build_trap(2, 23, "gas_room");
+        build_trap(4, 8, "gas_room");
+        build_trap(5, 1, "gas_room");
+    }
+    void start_wave_4() {
+        enter();
+        three_traps();
+        plat::take_sound_log();
+        start_wave(4);
+        g_started_ms = plat::now_ms();
+    }
+    static std::vector<SoundEvent> sounds_on(int channel, const std::vector<SoundEvent>& log) {
+        std::vector<SoundEvent> out;
+        for (const auto& e : log)
+            if (e.channel == channel) out.push_back(e);
+        return out;
+    }
+    static bool played(const std::string& key, const std::vector<SoundEvent>& log) {
+        for (const auto& e : log)
+            if (e.op == "play" && e.sound == key) return true;
+        return false;
+    }
+    // The bombing's outcome, once: the target's trap, bars and room gone,
+    // the picture over its room; the others untouched.
+    static void slot_4_bombed_once() {
+        const auto& s = gs();
+        EXPECT_FALSE(s.trap[4]);
+        EXPECT_FALSE(s.trap_healthbar[4]);
+        EXPECT_FALSE(s.trap_healthbar_frame[4]);
+        EXPECT_EQ(s.room_container[8].value_or(""), "");
+        EXPECT_TRUE(s.trap[2]);
+        EXPECT_TRUE(s.trap[5]) << "a second bombing took the next trap";
+        EXPECT_EQ(s.room_container[1].value_or(""), "gas_room");
+        ASSERT_TRUE(s.room_destroyed_by_bomb);
+        EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->x, W / 1.997);
+        EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->y, H / 1.43);
+    }
+};
+
+TEST_F(Level18BombingTest, TheBombingPlayedOutThenTheClimbAndTheTwoLines) {
+    start_wave_4();
+    auto& s = gs();
+    EXPECT_EQ(s.event_triggered, std::optional<bool>(false));
+    ASSERT_TRUE(run_until([&] { return bool(s.heli); }, 20000));
+    // All five wait at the foot of the climb, holding "up".
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(s.enemy[i]->sequence(), "up") << i;
+        EXPECT_FALSE(s.enemy[i]->playing()) << i;
+        EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    }
+    plat::step_frame();
+    const auto in = sounds_on(kHeliChannel, plat::take_sound_log());
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_EQ(in[0].op, "loop");
+    EXPECT_EQ(in[0].sound, "sfx64");
+    EXPECT_DOUBLE_EQ(in[0].time, 5000);
+    EXPECT_EQ(s.heli_sfx, std::optional<int>(kHeliChannel));
+
+    const double target_x = s.trap[4]->x;
+    ASSERT_TRUE(run_until([&] { return bool(s.bomb); }, 20000));
+    EXPECT_DOUBLE_EQ(s.heli->x, target_x);
+    EXPECT_TRUE(s.trap[4]);
+    ASSERT_TRUE(run_until([&] { return bool(s.explosion); }, 5000));
+    EXPECT_FALSE(s.bomb);
+    EXPECT_EQ(s.event_triggered, std::optional<bool>(true));
+    EXPECT_TRUE(played("sfx65", plat::take_sound_log()));
+    slot_4_bombed_once();
+    // The picture shows after half a second, the blast still under it.
+    EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 0);
+    run_ms(400);
+    EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 0);
+    run_ms(200);
+    EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 1);
+
+    ASSERT_TRUE(run_until([&] { return !s.explosion; }, 2000));
+    ASSERT_TRUE(run_until([&] { return !s.heli; }, 30000));
+    const auto out = sounds_on(kHeliChannel, plat::take_sound_log());
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].op, "fade_out");
+    EXPECT_DOUBLE_EQ(out[0].time, 3000);
+    EXPECT_EQ(s.enemy_group_current_room[1], 0) << "the climbs come after the flight out";
+
+    ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[1]); }, 30000));
+    EXPECT_TRUE(s.enemy_group_separated);
+    ASSERT_TRUE(run_until([] { return released(); }, 10000));
+    for (int i : {1, 2, 3}) EXPECT_EQ(facing(i), -1) << i;
+    for (int i : {4, 5}) EXPECT_EQ(facing(i), +1) << i;
+    slot_4_bombed_once();
+    EXPECT_TRUE(s.room_destroyed_by_bomb);
+}
+
+// The skip at each moment of the intro ends in one state: the target bombed
+// once, nothing of the helicopter left, its engine silent.
+struct SkipMoment {
+    const char* name;
+    bool (*reached)();
+};
+void PrintTo(const SkipMoment& m, std::ostream* os) { *os << m.name; }
+
+class Level18BombingSkip : public Level18BombingTest, public ::testing::WithParamInterface<SkipMoment> {};
+
+TEST_P(Level18BombingSkip, EndsInOneState) {
+    start_wave_4();
+    auto& s = gs();
+    ASSERT_TRUE(run_until(GetParam().reached, 60000)) << "the moment never came";
+    const bool landed = s.event_triggered == true;
+    plat::take_sound_log();
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    slot_4_bombed_once();
+    EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 1.0);
+    EXPECT_EQ(s.event_triggered, std::optional<bool>(landed)) << "the skip leaves the landing's mark as it was";
+    EXPECT_FALSE(s.heli);
+    EXPECT_FALSE(s.bomb);
+    EXPECT_FALSE(s.explosion);
+    const auto log = plat::take_sound_log();
+    EXPECT_FALSE(played("sfx65", log)) << "the replay is silent";
+    if (s.heli_sfx) {
+        bool stopped = false;
+        for (const auto& e : sounds_on(kHeliChannel, log)) stopped = stopped || e.op == "stop";
+        EXPECT_TRUE(stopped);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_DOUBLE_EQ(s.enemy[i]->y, H / 1.11) << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+    }
+    EXPECT_TRUE(s.enemy_group_separated);
+    // Nothing of the intro's bombing runs after the skip.
+    hold_group(5);
+    run_ms(30000);
+    EXPECT_FALSE(s.heli);
+    EXPECT_TRUE(s.trap[5]);
+    EXPECT_TRUE(sounds_on(kHeliChannel, plat::take_sound_log()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, Level18BombingSkip,
+    ::testing::Values(
+        SkipMoment{"before_the_helicopter", [] { return plat::now_ms() > g_started_ms + 1500 && !gs().heli; }},
+        SkipMoment{"flight_in", [] { return gs().heli && !gs().bomb && gs().event_triggered != true; }},
+        SkipMoment{"fall", [] { return bool(gs().bomb); }},
+        SkipMoment{"explosion", [] { return bool(gs().explosion); }},
+        SkipMoment{"flight_out", [] { return gs().heli && !gs().explosion && gs().event_triggered == true; }},
+        SkipMoment{"climbs", [] {
+            const auto& s = gs();
+            return !s.heli && s.event_triggered == true && !s.enemy_text[1] && s.enemy_group_current_room[1] == 0;
+        }},
+        SkipMoment{"lines", [] { return bool(gs().enemy_text[1]); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace castle::testing
