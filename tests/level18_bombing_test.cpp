@@ -168,5 +168,122 @@ INSTANTIATE_TEST_SUITE_P(
         SkipMoment{"lines", [] { return bool(gs().enemy_text[1]); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// ---------------------------------------------------------------- the target and the wreck
+
+struct Built {
+    int slot, room;
+};
+struct TargetCase {
+    const char* name;
+    std::vector<Built> traps;
+    std::optional<int> bombed;
+};
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
+class Level18BombingTarget : public Level18BombingTest, public ::testing::WithParamInterface<TargetCase> {};
+
+// The skip's replay hits what the bomb would: the lowest slot outside the
+// lord's rooms, beyond the slots the controller scans too; else nothing.
+TEST_P(Level18BombingTarget, TheReplayHitsTheLowestSlotOutsideTheLordsRooms) {
+    const auto& c = GetParam();
+    enter();
+    for (const Built& b : c.traps) build_trap(b.slot, b.room, "gas_room");
+    start_wave(4);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    const auto& s = gs();
+    EXPECT_EQ(level_18::trap_to_destroy, c.bombed);
+    for (const Built& b : c.traps) EXPECT_EQ(bool(s.trap[b.slot]), c.bombed != b.slot) << "slot " << b.slot;
+    EXPECT_EQ(bool(s.room_destroyed_by_bomb), c.bombed.has_value());
+    EXPECT_FALSE(s.heli);
+}
+
+INSTANTIATE_TEST_SUITE_P(Traps, Level18BombingTarget,
+                         ::testing::Values(TargetCase{"no_trap", {}, std::nullopt},
+                                           TargetCase{"only_the_lords_rooms", {{1, 22}, {3, 23}, {9, 24}}, std::nullopt},
+                                           TargetCase{"past_a_lords_room", {{2, 23}, {5, 1}}, 5},
+                                           TargetCase{"the_lowest_slot_whatever_the_room", {{2, 19}, {5, 1}}, 2},
+                                           TargetCase{"beyond_the_scanned_slots", {{3, 24}, {17, 12}}, 17}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Level18WreckPlace, ByTheRoomsColumnAndFloor) {
+    constexpr double W = layout::W, H = layout::H;
+    struct Case {
+        int room;
+        double x, y;
+    };
+    // The rooms a trap can be bombed in, and some the table leaves out,
+    // placed by their column and floor like the rest.
+    const Case cases[] = {{1, W / 6.85, H / 1.15}, {2, W / 3.1, H / 1.15},    {4, W / 1.475, H / 1.15},
+                          {7, W / 1.475, H / 1.43}, {8, W / 1.997, H / 1.43}, {10, W / 6.85, H / 1.43},
+                          {12, W / 3.1, H / 1.9},   {14, W / 1.475, H / 1.9}, {15, W / 1.17, H / 1.9},
+                          {17, W / 3.1, H / 2.8},   {18, W / 1.997, H / 2.8}, {19, W / 1.475, H / 2.8},
+                          {5, W / 1.17, H / 1.15},  {6, W / 1.17, H / 1.43},  {9, W / 3.1, H / 1.43},
+                          {11, W / 6.85, H / 1.9},  {16, W / 6.85, H / 2.8},  {21, W / 6.85, H / 5.3}};
+    for (const Case& c : cases) {
+        const level_18::Place p = level_18::wreck_place(c.room);
+        EXPECT_DOUBLE_EQ(p.x, c.x) << "room " << c.room;
+        EXPECT_DOUBLE_EQ(p.y, c.y) << "room " << c.room;
+    }
+}
+
+// Is a drawn above b (both in one group)?
+bool above(const Ref& a, const Ref& b) {
+    const auto& kids = b->parent()->children();
+    size_t ia = kids.size(), ib = kids.size();
+    for (size_t k = 0; k < kids.size(); ++k) {
+        if (kids[k] == a.shared()) ia = k;
+        if (kids[k] == b.shared()) ib = k;
+    }
+    return ia < kids.size() && ib < kids.size() && ia > ib;
+}
+
+// The picture lies under the doors (16, or 20 with the fifth floor), the
+// monster with its bars and the visitors; a working harvest goes with its
+// trap.
+TEST_F(Level18BombingTest, TheWreckLiesUnderWhatStaysAboveAndTakesAHarvestWithIt) {
+    for (bool upgraded : {false, true}) {
+        SCOPED_TRACE(upgraded ? "fifth floor" : "four floors");
+        if (upgraded) {
+            TearDown();
+            SetUp();
+        }
+        enter();
+        auto& s = gs();
+        s.castle_size_upgraded = upgraded;
+        for (int d = 1; d <= 20; ++d)
+            if (!s.door[d]) s.door[d] = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 10, 10);
+        build_trap(3, 7, "blood_harvest");
+        start_wave(4);
+        plat::step_frame();
+        ASSERT_TRUE(s.blood_harvest[3]);
+        ASSERT_TRUE(s.blood_harvest_timer[7]);
+        for (Ref* part : {&s.monster.sprite, &s.monster_healthbar.frame, &s.monster_healthbar.fill,
+                          &s.monster_magicbar.frame, &s.monster_magicbar.fill})
+            *part = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 10, 10);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return released(); }, 5000));
+        const Ref wreck = s.room_destroyed_by_bomb;
+        ASSERT_TRUE(wreck);
+        EXPECT_FALSE(s.trap[3]);
+        EXPECT_FALSE(s.blood_harvest[3]);
+        EXPECT_FALSE(s.blood_harvest_timer[7]);
+        for (int d = 1; d <= 20; ++d) {
+            if (s.door[d]->parent() != wreck->parent()) continue;
+            EXPECT_EQ(above(s.door[d], wreck), d <= 16 || upgraded) << "door " << d;
+        }
+        for (const Ref* part : {&s.monster.sprite, &s.monster_healthbar.frame, &s.monster_healthbar.fill,
+                                &s.monster_magicbar.frame, &s.monster_magicbar.fill})
+            EXPECT_TRUE(above(*part, wreck));
+        for (int i = 1; i <= 5; ++i)
+            if (s.enemy[i]->parent() == wreck->parent()) {
+                EXPECT_TRUE(above(s.enemy[i], wreck)) << i;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
