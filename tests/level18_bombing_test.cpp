@@ -285,5 +285,92 @@ TEST_F(Level18BombingTest, TheWreckLiesUnderWhatStaysAboveAndTakesAHarvestWithIt
     }
 }
 
+// ---------------------------------------------------------------- the faults
+
+// With nothing to bomb no helicopter comes, and the captain climbs as soon
+// as the last of the five has walked in.
+TEST_F(Level18BombingTest, NoTargetNoHelicopterAndTheClimbsStartAtOnce) {
+    enter();
+    build_trap(1, 22, "gas_room");
+    start_wave(4);
+    auto& s = gs();
+    bool heli_seen = false;
+    const double ground = s.enemy[1] ? s.enemy[1]->y : 0;
+    ASSERT_TRUE(run_until([&] {
+        heli_seen = heli_seen || s.heli;
+        return s.enemy[5] && s.enemy[5]->sequence() == "up";
+    }, 20000));
+    plat::step_frame();
+    EXPECT_EQ(s.enemy[1]->sequence(), "up");
+    EXPECT_TRUE(s.enemy[1]->playing()) << "the captain climbs";
+    ASSERT_TRUE(run_until([&] {
+        heli_seen = heli_seen || s.heli;
+        return released();
+    }, 30000));
+    EXPECT_FALSE(heli_seen);
+    EXPECT_NE(s.enemy[1]->y, ground);
+    EXPECT_TRUE(s.trap[1]);
+    EXPECT_FALSE(s.room_destroyed_by_bomb);
+    EXPECT_NE(s.event_triggered, std::optional<bool>(true));
+}
+
+// Whatever an earlier play left in `event_triggered` (a first visit leaves
+// it unset, a bomb that landed leaves it true), the wave's set-up clears
+// it, so a skip before the landing still bombs the target.
+TEST_F(Level18BombingTest, ASkipBeforeTheLandingBombsWhateverAnEarlierPlayLeft) {
+    for (const std::optional<bool> before : {std::optional<bool>{}, std::optional<bool>{true}}) {
+        SCOPED_TRACE(before ? "after a landing" : "first visit");
+        if (before) {
+            TearDown();
+            SetUp();
+        }
+        enter();
+        three_traps();
+        gs().event_triggered = before;
+        start_wave(4);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return released(); }, 5000));
+        slot_4_bombed_once();
+    }
+}
+
+// Leaving the level at any moment of the bombing leaves nothing of it on
+// the screen, and its engine stops.
+struct LeaveMoment {
+    const char* name;
+    bool (*reached)();
+};
+void PrintTo(const LeaveMoment& m, std::ostream* os) { *os << m.name; }
+
+class Level18BombingLeave : public Level18BombingTest, public ::testing::WithParamInterface<LeaveMoment> {};
+
+TEST_P(Level18BombingLeave, LeavesNothingAndStopsTheEngine) {
+    start_wave_4();
+    auto& s = gs();
+    ASSERT_TRUE(run_until(GetParam().reached, 60000));
+    plat::take_sound_log();
+    leave_by_back_key();
+    bool stopped = false;
+    for (const auto& e : sounds_on(kHeliChannel, plat::take_sound_log())) stopped = stopped || e.op == "stop";
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(s.heli);
+    EXPECT_FALSE(s.bomb);
+    EXPECT_FALSE(s.explosion);
+    EXPECT_FALSE(s.room_destroyed_by_bomb);
+    run_ms(10000);
+    EXPECT_TRUE(sounds_on(kHeliChannel, plat::take_sound_log()).empty());
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, Level18BombingLeave,
+                         ::testing::Values(LeaveMoment{"flight_in", [] { return bool(gs().heli) && !gs().bomb; }},
+                                           LeaveMoment{"fall", [] { return bool(gs().bomb); }},
+                                           LeaveMoment{"explosion", [] { return bool(gs().explosion); }},
+                                           LeaveMoment{"flight_out", [] {
+                                               return gs().heli && !gs().explosion && gs().event_triggered == true;
+                                           }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace castle::testing
