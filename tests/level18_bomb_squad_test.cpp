@@ -1,0 +1,198 @@
+// Level 18's last wave played headless: the captain's three and the bomb
+// squad won with the bombing played out and with it skipped, lost to the
+// squad reaching the lord, and ended by the squad's own bomb when the
+// captain's men find both of them dead; the reunion's talks by who lives.
+#include "levels/level_18/level_18_bombing.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level18_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+namespace l = level_18_lines::w4;
+constexpr int kDeathSpike = 6, kCrazyGas = 7;
+
+class Level18BombSquadTest : public Level18Test {
+protected:
+    std::shared_ptr<LevelControllerSharedLibrary> lib() {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    }
+    void armed() {
+        enter_and_place_amulets(6, 9, 14);
+        auto& s = gs();
+        s.gold = 20000;
+        build(kCrazyGas, 2);
+        build(kCrazyGas, 4);
+        build(kDeathSpike, 8);
+        build(kDeathSpike, 12);
+        build(kDeathSpike, 16);
+        build(kDeathSpike, 17);
+        s.gold = 1000;
+        s.magic_blood = 999;
+        s.wave_number = 3;
+    }
+    // Wrath twice a second while the magic window is open, until the wave
+    // ends.
+    void cast_until_the_end(double limit_ms = 900000) {
+        auto& s = gs();
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        double next_cast = 0;
+        const double end = plat::now_ms() + limit_ms;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                cast_wrath(5);
+            }
+        }
+    }
+    void nothing_after_the_result() {
+        auto& s = gs();
+        const std::string state = s.game_state;
+        const double gold = s.gold, blood = s.magic_blood;
+        const int number = s.enemy_number;
+        record_calls();
+        run_ms(10000);
+        EXPECT_EQ(s.game_state, state);
+        EXPECT_EQ(s.gold, gold);
+        EXPECT_EQ(s.magic_blood, blood);
+        EXPECT_EQ(s.enemy_number, number);
+        EXPECT_EQ(call_count("create_trap"), 0);
+        EXPECT_EQ(call_count("close_door"), 0);
+    }
+    void won(double gold, double blood) {
+        auto& s = gs();
+        ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_FALSE(s.enemy[i]) << i;
+        }
+        EXPECT_GE(s.gold, gold + 5 * 300);
+        EXPECT_NE(s.magic_blood, blood);
+        EXPECT_EQ(s.wave_number, 4);
+        // The first trap built (room 2's) was bombed; the wreck stays.
+        EXPECT_FALSE(s.trap[1]);
+        EXPECT_EQ(s.room_container[2].value_or(""), "");
+        EXPECT_TRUE(s.room_destroyed_by_bomb);
+        nothing_after_the_result();
+    }
+};
+
+TEST_F(Level18BombSquadTest, WonWithTheBombingPlayedOut) {
+    armed();
+    auto& s = gs();
+    const double gold = s.gold, blood = s.magic_blood;
+    start();
+    bool heli_seen = false;
+    ASSERT_TRUE(run_until([&] {
+        heli_seen = heli_seen || s.heli;
+        return released();
+    }, 120000));
+    EXPECT_TRUE(heli_seen);
+    EXPECT_EQ(s.event_triggered, std::optional<bool>(true));
+    cast_until_the_end();
+    won(gold, blood);
+}
+
+TEST_F(Level18BombSquadTest, WonWithTheBombingSkipped) {
+    armed();
+    auto& s = gs();
+    const double gold = s.gold, blood = s.magic_blood;
+    start();
+    run_ms(1500);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    EXPECT_FALSE(s.heli);
+    EXPECT_EQ(s.event_triggered, std::optional<bool>(false)) << "the replay leaves the landing's mark alone";
+    cast_until_the_end();
+    won(gold, blood);
+}
+
+// Left alone, the captain's three cut down, the squad walks on to the lord.
+TEST_F(Level18BombSquadTest, TheBombSquadReachesTheLord) {
+    auto& s = gs();
+    release_by_skip(4);
+    const double blood = s.magic_blood;
+    kill({1, 2, 3});
+    ASSERT_TRUE(run_until([&] { return said(4) == l::kGameOver[3]; }, 600000)) << wave_stand();
+    EXPECT_EQ(said(5), l::kGameOver[4]);
+    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 3000)) << wave_stand();
+    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    EXPECT_EQ(s.enemy_number, 2);
+    for (int i : {4, 5}) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    // The three's blood, and no more.
+    EXPECT_EQ(s.magic_blood, blood + 3 * 30);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    nothing_after_the_result();
+    tap(scenario()->game_over_screen->gameover_image);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+// The captain's men meet the squad: the talk by who of the squad lives.
+// With both dead the speaker takes their bomb, and it goes off at him
+// 12 s after the meeting, killing every one of his group: the wave ends.
+TEST_F(Level18BombSquadTest, TheReunionByWhoOfTheSquadLives) {
+    struct Case {
+        std::vector<int> dead;
+        std::vector<const char*> lines;  // the speaker's, in turn
+        double talk_ms;                  // until the group walks on, or the blast
+    };
+    const Case cases[] = {
+        {{}, {l::kBothUnhurt}, 3500},
+        {{5}, {l::kWhatKilledHim, l::kGoOnThen}, 11500},
+        {{4}, {l::kWhatKilledHim, l::kGoOnThen}, 11500},
+        {{4, 5}, {l::kSquadGone, l::kUseTheBomb, l::kUnstrap, l::kItsActive}, 12000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        release_held(4);
+        auto& s = gs();
+        const double gold = s.gold;
+        kill(c.dead);
+        plat::step_frame();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5}, 2);
+        s.group_joinnable = true;
+        plat::take_sound_log();
+        plat::step_frame();
+        const double t0 = plat::now_ms();
+        ASSERT_FALSE(s.enemy_group_separated);
+        for (int i : {4, 5}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+        std::vector<std::string> heard;
+        const bool blast = c.dead.size() == 2;
+        bool knelt = false;
+        ASSERT_TRUE(run_until([&] {
+            if (!said(1).empty() && (heard.empty() || heard.back() != said(1))) heard.push_back(said(1));
+            if (said(1) == l::kUnstrap) knelt = s.enemy[1]->sequence() == "dead";
+            return blast ? bool(s.explosion) : bool(s.enemy_action_parallel[1]) || walking(1);
+        }, 20000));
+        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+        ASSERT_EQ(heard.size(), c.lines.size());
+        for (size_t k = 0; k < heard.size(); ++k) EXPECT_EQ(heard[k], c.lines[k]) << k;
+        if (c.dead.size() == 1) {
+            const int survivor = c.dead[0] == 5 ? 4 : 5;
+            EXPECT_TRUE(has_status(survivor, "Calm"));
+            EXPECT_FALSE(s.enemy_room_pos[c.dead[0]]);
+            EXPECT_EQ(s.enemy_alive_in_group[1], 4);
+        }
+        if (!blast) continue;
+        bool boom = false;
+        for (const auto& e : plat::take_sound_log()) boom = boom || (e.op == "play" && e.sound == "sfx65");
+        EXPECT_TRUE(boom);
+        EXPECT_TRUE(knelt) << "he kneels to unstrap the bomb";
+        ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 3000));
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+        EXPECT_GE(s.gold, gold + 5 * 300);
+        run_ms(1500);
+        EXPECT_FALSE(s.explosion) << "the blast plays out and goes";
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
