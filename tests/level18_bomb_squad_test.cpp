@@ -194,5 +194,39 @@ TEST_F(Level18BombSquadTest, TheReunionByWhoOfTheSquadLives) {
     }
 }
 
+// A squad man left alone by the monster kneels at his partner, speaks and
+// waits, still panicked, for the captain's men; when they are all cut down
+// first, he walks on alone, calm, and so still answers traps.
+TEST_F(Level18BombSquadTest, TheSquadsMournerWaitsUntilTheCaptainsMenAreGone) {
+    for (const int survivor : {4, 5}) {
+        SCOPED_TRACE("survivor " + std::to_string(survivor));
+        TearDown();
+        SetUp();
+        release_held(4);
+        auto& s = gs();
+        const int partner = 9 - survivor;
+        kill({partner});
+        plat::step_frame();
+        put_in(12, {4, 5}, 2);
+        s.enemy_room_pos[partner] = 12;
+        s.enemy_status[survivor] = "Panic";
+        const int before = facing(survivor);
+        s.enemy_monster_conclusion[2] = true;
+        plat::step_frame();
+        EXPECT_EQ(said(survivor), l::kSquadMonsterMourns);
+        EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
+        EXPECT_EQ(facing(survivor), -before) << "he turns to his partner";
+        run_ms(survivor == 4 ? 3600 : 4100);
+        EXPECT_TRUE(said(survivor).empty());
+        EXPECT_EQ(s.enemy[survivor]->sequence(), "standby");
+        EXPECT_TRUE(has_status(survivor, "Panic"));
+        run_ms(3000);
+        EXPECT_FALSE(s.enemy_action_parallel[2] || walking(survivor)) << "he waits for the captain's men";
+        kill({1, 2, 3});
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[2] || walking(survivor); }, 3000));
+        EXPECT_TRUE(has_status(survivor, "Calm"));
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing

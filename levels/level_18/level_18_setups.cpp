@@ -22,12 +22,9 @@ struct Soldier {
     double hp, atk;
 };
 
-// Four soldiers of one sheet, in at W/1.9, W/2.05, W/2.2 and W/2.2 - 40;
-// they climb one after another, the last stepping up to where the third
-// climbed, and the first speaks once all are up.
-WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& options, const char* kind,
-                            const char* sheet, char table, const char* weapon, const std::array<Soldier, 4>& stats,
-                            const char* last_line) {
+// A wave of soldiers, each in his own fixed sheet, all taking the
+// player's spells alike.
+WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
@@ -36,6 +33,16 @@ WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& opt
     w.paralyzer_time = 2000;
     w.slash_chance = 10;
     w.sheets = SheetChoice::fixed;
+    return w;
+}
+
+// Four soldiers of one sheet, in at W/1.9, W/2.05, W/2.2 and W/2.2 - 40;
+// they climb one after another, the last stepping up to where the third
+// climbed, and the first speaks once all are up.
+WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& options, const char* kind,
+                            const char* sheet, char table, const char* weapon, const std::array<Soldier, 4>& stats,
+                            const char* last_line) {
+    WaveSetupData w = soldiers(scenario, options);
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k) {
         VisitorData v{kind, "male", stats[k].hp, stats[k].atk, kAllFive, {sheet}, table, weapon, x[k]};
@@ -76,14 +83,7 @@ void Level18Scenario::wave_4() {
     namespace l = lines::w4;
     // The bomb has not landed yet this wave: a skip replays its outcome.
     gs().event_triggered = false;
-    WaveSetupData w;
-    w.scenario = "wave_4";
-    w.sheet_options = enemy_sheet_options_90;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
-    w.sheets = SheetChoice::fixed;
+    WaveSetupData w = soldiers("wave_4", enemy_sheet_options_90);
     const std::array<Soldier, 5> stats = {{{3500, 230}, {3200, 200}, {3000, 150}, {3500, 130}, {3100, 170}}};
     const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
     for (size_t k = 0; k < 5; ++k) {
