@@ -2,6 +2,8 @@
 // squad won with the bombing played out and with it skipped, lost to the
 // squad reaching the lord, and ended by the squad's own bomb when the
 // captain's men find both of them dead; the reunion's talks by who lives.
+#include <algorithm>
+
 #include "levels/level_18/level_18_bombing.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level18_fixture.h"
@@ -226,6 +228,95 @@ TEST_F(Level18BombSquadTest, TheSquadsMournerWaitsUntilTheCaptainsMenAreGone) {
         ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[2] || walking(survivor); }, 3000));
         EXPECT_TRUE(has_status(survivor, "Calm"));
     }
+}
+
+TEST_F(Level18BombSquadTest, TheSetUpWritesTheCaptainTheSoldiersAndTheirGroups) {
+    enter();
+    auto& s = gs();
+    s.event_triggered = true;
+    start_wave(4);
+    struct Row {
+        const char* name;
+        double hp, atk;
+        int group;
+    };
+    const Row rows[] = {{"army_capt_melee", 3500, 230, 1},
+                        {"army_melee_lv2", 3200, 200, 1},
+                        {"army_melee_lv2", 3000, 150, 1},
+                        {"army_melee_lv2", 3500, 130, 2},
+                        {"army_melee_lv2", 3100, 170, 2}};
+    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.enemy_number, 5);
+    for (int i = 1; i <= 5; ++i) {
+        const Row& r = rows[i - 1];
+        EXPECT_EQ(s.enemy_sprite_name[i], r.name) << i;
+        EXPECT_EQ(s.enemy_healthpointmax[i], r.hp) << i;
+        EXPECT_EQ(s.enemy_ATK[i], r.atk) << i;
+        EXPECT_EQ(s.enemy_group_id[i], r.group) << i;
+        EXPECT_EQ(s.enemy_sprite_type[i], 1) << i;
+        EXPECT_EQ(s.enemy_gold[i], 0.1 * s.base_gold) << i;
+        EXPECT_EQ(s.enemy_blood[i], 30) << i;
+        EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        EXPECT_FALSE(s.enemy_magicbar[i]) << "nobody casts";
+    }
+    EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+    EXPECT_EQ(s.enemy_group_door_opener[2], 4);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 2);
+    EXPECT_EQ(s.event_triggered, std::optional<bool>(false));
+}
+
+// Each group's game over: who stops and shouts what; the other group walks
+// on until the level is lost.
+TEST_F(Level18BombSquadTest, GameOverShoutsByGroup) {
+    struct Case {
+        int side;  // 0 joined, 1, 2
+        std::vector<int> who;
+        std::vector<const char*> shouts;
+    };
+    const Case cases[] = {
+        {0, {1, 2, 3, 4, 5}, {l::kGameOver[0], l::kGameOver[1], l::kGameOver[2], l::kGameOver[3], l::kGameOver[4]}},
+        {1, {1, 2, 3}, {l::kGameOver[0], l::kGameOver[1], l::kGroup1GameOver3}},
+        {2, {4, 5}, {l::kGameOver[3], l::kGameOver[4]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("side " + std::to_string(c.side));
+        TearDown();
+        SetUp();
+        release_held(4);
+        auto& s = gs();
+        if (c.side == 0) s.enemy_group_separated = false;
+        split_handlers(4).by_side[static_cast<size_t>(c.side)].game_over();
+        for (size_t k = 0; k < c.who.size(); ++k) EXPECT_EQ(said(c.who[k]), c.shouts[k]) << c.who[k];
+        for (int i = 1; i <= 5; ++i)
+            if (std::find(c.who.begin(), c.who.end(), i) == c.who.end()) {
+                EXPECT_TRUE(said(i).empty()) << i;
+            }
+        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2100));
+    }
+}
+
+// Locked doors: the group stops and its lowest living man speaks; the
+// crazed squad man met by the captain's men: they panic and cry out.
+TEST_F(Level18BombSquadTest, LockedDoorsAndTheCrazedSquadMan) {
+    release_held(4);
+    auto& s = gs();
+    kill({1});
+    plat::step_frame();
+    const SplitWaveHandlers h = split_handlers(4);
+    h.locked_door[1]();
+    EXPECT_EQ(said(2), l::kGroup1Locked);
+    EXPECT_TRUE(said(3).empty());
+    h.locked_door[2]();
+    EXPECT_EQ(said(4), l::kGroup2Locked);
+    run_ms(3600);
+    for (int i : {2, 4}) EXPECT_TRUE(said(i).empty()) << i;
+    s.enemy_status[5] = "Crazy";
+    h.crazy_battle();
+    EXPECT_EQ(said(2), l::kCrazyCries[1]);
+    EXPECT_EQ(said(3), l::kCrazyCries[2]);
+    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, "Panic")) << i;
+    EXPECT_TRUE(has_status(4, "Calm")) << "the squad's own man is no part of it";
 }
 
 }  // namespace
