@@ -76,11 +76,19 @@ TEST_F(Level18BombingTest, TheBombingPlayedOutThenTheClimbAndTheTwoLines) {
     EXPECT_DOUBLE_EQ(in[0].time, 5000);
     EXPECT_EQ(s.heli_sfx, std::optional<int>(kHeliChannel));
 
-    const double target_x = s.trap[4]->x;
+    // The timeline: in at 0.1 from x -150, the bomb down at 0.22 from y 140,
+    // a second of blast, out at 0.1 to W + 200.
+    constexpr double kFrame = 1000.0 / 30;
+    const double target_x = s.trap[4]->x, target_y = s.trap[4]->y;
+    const double t_in = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return bool(s.bomb); }, 20000));
+    EXPECT_NEAR(plat::now_ms() - t_in, (target_x + 150) / 0.1, 2 * kFrame);
     EXPECT_DOUBLE_EQ(s.heli->x, target_x);
     EXPECT_TRUE(s.trap[4]);
+    const double t_drop = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return bool(s.explosion); }, 5000));
+    EXPECT_NEAR(plat::now_ms() - t_drop, (target_y - 140) / 0.22, 2 * kFrame);
+    const double t_land = plat::now_ms();
     EXPECT_FALSE(s.bomb);
     EXPECT_EQ(s.event_triggered, std::optional<bool>(true));
     EXPECT_TRUE(played("sfx65", plat::take_sound_log()));
@@ -93,7 +101,10 @@ TEST_F(Level18BombingTest, TheBombingPlayedOutThenTheClimbAndTheTwoLines) {
     EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 1);
 
     ASSERT_TRUE(run_until([&] { return !s.explosion; }, 2000));
+    EXPECT_NEAR(plat::now_ms() - t_land, 1000, 2 * kFrame);
+    const double t_out = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return !s.heli; }, 30000));
+    EXPECT_NEAR(plat::now_ms() - t_out, (W + 200 - target_x) / 0.1, 2 * kFrame);
     const auto out = sounds_on(kHeliChannel, plat::take_sound_log());
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].op, "fade_out");
