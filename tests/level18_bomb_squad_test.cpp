@@ -319,5 +319,46 @@ TEST_F(Level18BombSquadTest, LockedDoorsAndTheCrazedSquadMan) {
     EXPECT_TRUE(has_status(4, "Calm")) << "the squad's own man is no part of it";
 }
 
+// Once joined, the five answer a trap as one group: the captain's scorn at
+// the first, and all five at the heart; an amulet the same, its call
+// wrapped.
+TEST_F(Level18BombSquadTest, TheJoinedFiveAtATrapAndAnAmulet) {
+    for (const bool amulet : {false, true}) {
+        SCOPED_TRACE(amulet ? "amulet" : "trap");
+        TearDown();
+        SetUp();
+        release_held(4);
+        auto& s = gs();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5}, 2);
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 6000));
+        hold_group(5);
+        put_in(12, {1, 2, 3, 4, 5}, 1);
+        if (amulet) {
+            s.room_container[12] = "destruction";
+            s.amulet_destruction_contentbounds[1] = s.enemy[1]->x - 150;
+            s.amulet_destruction_contentbounds[2] = s.enemy[1]->x - 90;
+        } else {
+            build_trap(1, 12, "gas_room");
+        }
+        bool heard = false;
+        double wrap = -1;
+        ASSERT_TRUE(run_until([&] {
+            if (!heard && said(1) == (amulet ? l::kAmuletRally : l::kTrapScorn)) {
+                heard = true;
+                wrap = s.enemy_text[1]->wrap_width;
+            }
+            for (int i = 1; i <= 5; ++i)
+                if (s.enemy[i]->sequence() != "attack") return false;
+            return true;
+        }, 20000)) << wave_stand();
+        EXPECT_TRUE(heard);
+        EXPECT_EQ(wrap, amulet ? 240 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
