@@ -360,5 +360,25 @@ TEST_F(Level18BombSquadTest, TheJoinedFiveAtATrapAndAnAmulet) {
     }
 }
 
+// Both groups at the lord in one frame: the level is lost once, to group 1;
+// the picture's tap leads out and leaves nothing behind.
+TEST_F(Level18BombSquadTest, BothGroupsAtTheLordLoseTheLevelOnce) {
+    release_held(4);
+    auto& s = gs();
+    s.game_over_parallel[1] = true;
+    s.game_over_parallel[2] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(1), l::kGameOver[0]);
+    EXPECT_TRUE(said(4).empty()) << "the second loss is not shouted";
+    const auto screen = scenario()->game_over_screen;
+    ASSERT_TRUE(run_until([&] { return bool(screen->gameover_image); }, 10000));
+    EXPECT_EQ(s.game_state, "game_over");
+    run_ms(3100);
+    tap(screen->gameover_image);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+    EXPECT_FALSE(screen->gameover_image);
+    EXPECT_FALSE(screen->gameover_room_sprite);
+}
+
 }  // namespace
 }  // namespace castle::testing
