@@ -380,5 +380,37 @@ TEST_F(Level18BombSquadTest, BothGroupsAtTheLordLoseTheLevelOnce) {
     EXPECT_FALSE(screen->gameover_room_sprite);
 }
 
+// A join while the monster fights either group only regroups: no talk, no
+// run; the end of that fight then lets all five walk on, calm.
+TEST_F(Level18BombSquadTest, AJoinDuringAFightOnlyRegroups) {
+    for (const int fighting : {1, 2}) {
+        SCOPED_TRACE("fighting group " + std::to_string(fighting));
+        TearDown();
+        SetUp();
+        release_held(4);
+        auto& s = gs();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5}, 2);
+        for (int i : fighting == 1 ? std::vector<int>{1, 2, 3} : std::vector<int>{4, 5}) s.enemy_status[i] = "Panic";
+        s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 5);
+        run_ms(1000);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_TRUE(said(i).empty()) << i;
+            EXPECT_FALSE(walking(i)) << i;
+        }
+        s.monster_battle_parallel[static_cast<size_t>(fighting)] = false;
+        s.enemy_monster_conclusion[static_cast<size_t>(fighting)] = true;
+        ASSERT_TRUE(run_until([&] {
+            for (int i = 1; i <= 5; ++i)
+                if (!has_status(i, "Calm")) return false;
+            return s.enemy_action_parallel[1] || walking(1);
+        }, 6000)) << wave_stand();
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
