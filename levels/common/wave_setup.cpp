@@ -28,6 +28,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
     script::Steps dialogue, climbs, final_lines;
     std::string first_sequence;
     bool first_plays = true;
+    bool all_like_first = false;
     std::vector<int> facing_left;
     std::optional<SplitIntroEnd> split;
 
@@ -36,6 +37,8 @@ struct Intro : std::enable_shared_from_this<Intro> {
         if (i == 1) {
             show_sequence(o, first_sequence, first_plays);
             set_facing(1, -1);
+        } else if (all_like_first) {
+            show_sequence(o, first_sequence, first_plays);
         } else {
             show_sequence(o, "standby");
             for (int k : facing_left)
@@ -249,6 +252,7 @@ void run_wave_setup(const WaveSetupData& config) {
     intro->final_lines = config.final_lines;
     intro->first_sequence = config.first_arrival_sequence;
     intro->first_plays = config.first_arrival_plays;
+    intro->all_like_first = config.all_arrive_like_first;
     intro->facing_left = config.arrive_facing_left;
     intro->split = config.split;
     for (int i = 1; i <= made; ++i) {

@@ -95,6 +95,8 @@ struct WaveSetupData {
     // frame of another sequence.
     std::string first_arrival_sequence = "standby";
     bool first_arrival_plays = true;
+    // Every visitor takes that look on arriving, not visitor 1 alone.
+    bool all_arrive_like_first = false;
     // Who turns left on arriving (visitor 1 always does).
     std::vector<int> arrive_facing_left;
     // The climbs after the talk; empty: one after another from visitor 1,

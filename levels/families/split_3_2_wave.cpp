@@ -52,7 +52,7 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
     a.approach = joined_approach(all, true);
     for (int k = 2; k <= n; ++k)
         a.by_count[static_cast<size_t>(k)][kFirstAmulet] = a.by_count[static_cast<size_t>(k)][kLaterAmulet] = {
-            line(1, said(words.amulet_rally), 3500, 0), close_in_as_they_stand(), attack()};
+            line(1, said(words.amulet_rally), 3500, 0, words.amulet_rally_wrap), close_in_as_they_stand(), attack()};
     for (int i = 1; i <= n; ++i)
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     w.amulet_conclusion.n = n;
@@ -281,7 +281,7 @@ void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const Meeti
 
 SplitWaveData split_3_2_wave(const Split32Lines& words) {
     SplitWaveData w;
-    JoinedWords joined{words.watch_out, words.harvest_disgust, words.amulet_rally, {}, {}};
+    JoinedWords joined{words.watch_out, words.harvest_disgust, words.amulet_rally, {}, {}, words.amulet_rally_wrap};
     for (size_t k = 0; k < 5; ++k) {
         joined.monster_cries[k] = words.monster_cries[k];
         joined.game_over[k] = words.game_over[k];

@@ -24,6 +24,7 @@ struct Split32Lines {
     const char* watch_out = "";
     const char* harvest_disgust = "";
     const char* amulet_rally = "";
+    double amulet_rally_wrap = 0;
     // By visitor: the monster's cries (joined and group 2), group 1's own,
     // the game over's shouts.
     std::array<const char*, 5> monster_cries{};
@@ -54,6 +55,7 @@ struct JoinedWords {
     const char* amulet_rally = "";
     std::array<const char*, 6> monster_cries{};
     std::array<const char*, 6> game_over{};
+    double amulet_rally_wrap = 0;
 };
 CountingWaveData joined_split_wave(int n, const JoinedWords& words);
 // A group of three while apart (its visitors ascending): silent at traps and

@@ -172,6 +172,7 @@ void join(const JoinSpec& spec, int speaker) {
     }
     play(*talk, e, [sp, g2_empty = g2.empty()] {
         auto& st = gs();
+        if (g2_empty && sp->none_alive_ends_wave) return;
         // A fight begun during the talk is the fight's to end: its
         // conclusion hands the group back.
         if (st.monster_battle_parallel[1] || st.monster_battle_parallel[2]) {

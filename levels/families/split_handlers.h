@@ -58,6 +58,9 @@ struct JoinSpec {
         bool hands_back = true;
     };
     std::vector<PatternTalk> by_pattern;
+    // The talk when none of group 2 lives ends the wave: nobody is handed
+    // back after it.
+    bool none_alive_ends_wave = false;
 };
 // The talk of `by_pattern` that fits who lives now; null when none does.
 const JoinSpec::PatternTalk* pattern_talk(const JoinSpec& spec);

@@ -1,5 +1,6 @@
 #include "levels/level_18/level_18_controller.h"
 
+#include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_lines.h"
 #include "support/castle_layout.h"
 
@@ -9,6 +10,27 @@ namespace {
 
 constexpr double W = layout::W;
 namespace lines = level_18_lines;
+
+// The captain's three and the bomb squad's two: no casters, the squad's
+// crazed driven by the shared library, the wipe latch left as the pairs'
+// wave ended it. The skip also ends the helicopter's bombing, replaying its
+// outcome if the bomb has not landed.
+SplitWaveConfig bomb_squad_config() {
+    SplitWaveConfig s;
+    s.wave = 4;
+    s.n = 5;
+    s.members = {{{}, {1, 2, 3}, {4, 5}}};
+    s.last_words = last_words_of(lines::w4::kLastWords);
+    s.crazy_polled = {4, 5};
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1}, SkipPlace{W / 2.2, +1},
+              SkipPlace{W / 2.2, +1}};
+    s.skip_at_black = level_18::stop_bombing_at_skip;
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    s.wipe_latch_resets = false;
+    s.scenario_module = Level18Scenario::kModule;
+    return s;
+}
 
 }  // namespace
 
@@ -28,6 +50,7 @@ WaveConfig Level18Controller::wave_config(int wave) {
 }
 
 std::optional<SplitWaveConfig> Level18Controller::split_config(int wave) {
+    if (wave == 4) return bomb_squad_config();
     if (wave != 2) return std::nullopt;
     return controller_split_2_2(2, last_words_of(lines::w2::kLines.last_words), Level18Scenario::kModule);
 }

@@ -11,5 +11,7 @@ namespace castle::level_18 {
 const family::CountingWaveData& wave_1();
 // Wave 2, two pairs of blades, apart until they meet.
 const family::SplitWaveData& wave_2();
+// Wave 4, the captain's three and the bomb squad's two.
+const family::SplitWaveData& wave_4();
 
 }  // namespace castle::level_18

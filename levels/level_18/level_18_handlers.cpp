@@ -15,12 +15,14 @@ WaveHandlers Level18Scenario::handlers(int wave) {
 
 SplitWaveHandlers Level18Scenario::split_handlers(int wave) {
     if (wave == 2) return split_wave_handlers(level_18::wave_2(), game_over_screen);
+    if (wave == 4) return split_wave_handlers(level_18::wave_4(), game_over_screen);
     return {};
 }
 
 void Level18Scenario::monster_battle(int wave, int group) {
     if (wave == 1 && group == 0) monster_alarm(level_18::wave_1().monster_alarm);
     if (wave == 2) split_monster_battle(level_18::wave_2(), group);
+    if (wave == 4) split_monster_battle(level_18::wave_4(), group);
 }
 
 void Level18Scenario::remove_gameover_screen() {

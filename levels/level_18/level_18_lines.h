@@ -128,4 +128,46 @@ inline constexpr SplitLines kLines = {
 
 }  // namespace w2
 
+// ================================================================ wave 4: the captain and the bomb squad
+
+namespace w4 {
+
+// Said by the captain once all five are up, after the helicopter has gone.
+inline constexpr const char* kAfterBombing = "That bomb should have\nsoftened the bastards up.";
+inline constexpr const char* kSplitUp = "Bomb squad, you go your own way.\nYou two, with me!";
+
+inline constexpr std::array<const char*, 5> kLastWords = {"Ghrrkk...!", "Mom...!", "Damn you all...!",
+                                                          "No, no, no, no...!", "AAARGH!"};
+// The joined group at traps and amulets.
+inline constexpr const char* kTrapScorn = "Tch! Another stupid trap!";
+inline constexpr const char* kHarvestCurse = "Whoever built this thing is a sick, twisted freak!";
+inline constexpr const char* kAmuletRally = "That's what we came for! Smash it to pieces!";
+// The monster: the joined five, the captain's three, the bomb squad.
+inline constexpr std::array<const char*, 5> kMonsterCries = {"Ahkk?!", "Man,this is unreal!", "Oh my!", "Damn it!",
+                                                             "Ugly face!"};
+inline constexpr std::array<const char*, 3> kGroup1MonsterCries = {"Ahh!", "Man,this is unreal!", "Ugly face!"};
+inline constexpr const char* kSquadMonsterCry5 = "Holy shit!";
+inline constexpr const char* kSquadMonsterMourns = "Holy crap,is this freaking real?!";
+// A bomb-squad man at his partner's body after a trap.
+inline constexpr const char* kSquadMourns = "No...! Get up, man!";
+inline constexpr const char* kGroup1Locked = "Shit,open the door! Hey!";
+inline constexpr const char* kGroup2Locked = "This is strange...";
+// The join: both of the squad alive; one; none (the bomb goes off).
+inline constexpr const char* kBothUnhurt = "Good, you two are in one piece.\nLet's keep moving.";
+inline constexpr const char* kWhatKilledHim = "What happened?\nWhat killed him?";
+inline constexpr const char* kRatherNotSay = "I'd rather not\ntalk about it...";
+inline constexpr const char* kGoOnThen = "All right.\nWe go on, then.";
+inline constexpr const char* kSquadGone = "Damn it...\nthe whole bomb squad is gone.";
+inline constexpr const char* kUseTheBomb = "I have to find a way to use their bomb myself.";
+inline constexpr const char* kUnstrap = "First I have to\nunstrap it from him...";
+inline constexpr const char* kItsActive = "Wait, it's act-";
+inline constexpr std::array<const char*, 3> kCrazyCries = {"Bomb squad,what the hell are you doing?!",
+                                                           "Oh shit,I don't like this!", "Y-your eyes..what's wrong?!"};
+inline constexpr std::array<const char*, 5> kGameOver = {"Mission success!", "I'm so happy!",
+                                                         "Finally I can go back home..", "Die you evil!",
+                                                         "What a relief..."};
+inline constexpr const char* kGroup1GameOver3 = "Finally I can go back home...";
+
+}  // namespace w4
+
 }  // namespace castle::level_18_lines

@@ -2,6 +2,7 @@
 // another and set off as one group, and four blades who do the same and then
 // go apart in two pairs.
 #include "levels/common/wave_setup.h"
+#include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_scenario.h"
 #include "support/castle_layout.h"
@@ -21,12 +22,9 @@ struct Soldier {
     double hp, atk;
 };
 
-// Four soldiers of one sheet, in at W/1.9, W/2.05, W/2.2 and W/2.2 - 40;
-// they climb one after another, the last stepping up to where the third
-// climbed, and the first speaks once all are up.
-WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& options, const char* kind,
-                            const char* sheet, char table, const char* weapon, const std::array<Soldier, 4>& stats,
-                            const char* last_line) {
+// A wave of soldiers, each in his own fixed sheet, all taking the
+// player's spells alike.
+WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
@@ -35,6 +33,16 @@ WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& opt
     w.paralyzer_time = 2000;
     w.slash_chance = 10;
     w.sheets = SheetChoice::fixed;
+    return w;
+}
+
+// Four soldiers of one sheet, in at W/1.9, W/2.05, W/2.2 and W/2.2 - 40;
+// they climb one after another, the last stepping up to where the third
+// climbed, and the first speaks once all are up.
+WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& options, const char* kind,
+                            const char* sheet, char table, const char* weapon, const std::array<Soldier, 4>& stats,
+                            const char* last_line) {
+    WaveSetupData w = soldiers(scenario, options);
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k) {
         VisitorData v{kind, "male", stats[k].hp, stats[k].atk, kAllFive, {sheet}, table, weapon, x[k]};
@@ -69,9 +77,50 @@ void Level18Scenario::wave_2() {
     run_wave_setup(w);
 }
 
+// ---------------------------------------------------------------- wave 4: the captain and the bomb squad
+
+void Level18Scenario::wave_4() {
+    namespace l = lines::w4;
+    // The bomb has not landed yet this wave: a skip replays its outcome.
+    gs().event_triggered = false;
+    WaveSetupData w = soldiers("wave_4", enemy_sheet_options_90);
+    const std::array<Soldier, 5> stats = {{{3500, 230}, {3200, 200}, {3000, 150}, {3500, 130}, {3100, 170}}};
+    const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
+    for (size_t k = 0; k < 5; ++k) {
+        const bool captain = k == 0;
+        VisitorData v{captain ? "army_capt_melee" : "army_melee_lv2",
+                      "male",
+                      stats[k].hp,
+                      stats[k].atk,
+                      kAllFive,
+                      {captain ? "army/army_capt_type_a.png" : "army/army_type_a_lv2.png"},
+                      'a',
+                      "machete",
+                      x[k]};
+        v.sprite_type = 1;
+        w.visitors.push_back(v);
+    }
+    // They wait at the foot of the climb while the helicopter does its work.
+    w.first_arrival_sequence = "up";
+    w.first_arrival_plays = false;
+    w.all_arrive_like_first = true;
+    w.dialogue = {level_18::helicopter_bombing()};
+    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
+    for (int i = 4; i <= 5; ++i) {
+        w.climbs.push_back(walk(i, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
+        w.climbs.push_back(climb(i));
+        w.climbs.push_back(fade_in_bars({i}));
+    }
+    w.final_lines = {line(1, says(l::kAfterBombing), {.slot = 1}), line(1, says(l::kSplitUp), {.slot = 1})};
+    w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
+    run_wave_setup(w);
+}
+
 // ---------------------------------------------------------------- leaving
 
 void Level18Scenario::memory_cleanup() {
+    // Nothing of the bombing outlives the level, nor its engine's sound.
+    level_18::remove_bombing();
     modules_.release();
 }
 

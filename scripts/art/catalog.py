@@ -847,6 +847,7 @@ def images(kill_source):
         E + "heli/heli.png": helicopter,
         E + "heli/bomb.png": bomb,
         E + "heli/room_Destroyed.jpg": wrecked_room,
+        E + "heli/explosion.png": lambda: burst(260, 152, 20, 1300, 608, (255, 150, 40, 255), smoke=True),
     }
     for kind in ("fire", "ice", "lightning", "earth"):
         m[G + "gameplay/magic_spritesheets/%s.png" % kind] = lambda kind=kind: spell(kind, 56, 102)

@@ -1,0 +1,231 @@
+#include "levels/level_18/level_18_bombing.h"
+
+#include <array>
+#include <cmath>
+
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle::level_18 {
+
+std::optional<int> trap_to_destroy;
+
+namespace {
+
+constexpr double W = layout::W;
+constexpr double H = layout::H;
+constexpr const char* kWreck = "assets/graphics/gameplay/enemy_spritesheets/heli/room_Destroyed.jpg";
+constexpr const char* kExplosionSheet = "assets/graphics/gameplay/enemy_spritesheets/heli/explosion.png";
+
+struct WreckRow {
+    int room;
+    Place at;
+};
+// Where the picture covers each room a trap can stand in.
+const std::array<WreckRow, 12> kWreckTable = {{{1, {W / 6.85, H / 1.15}},
+                                               {2, {W / 3.1, H / 1.15}},
+                                               {4, {W / 1.475, H / 1.15}},
+                                               {7, {W / 1.475, H / 1.43}},
+                                               {8, {W / 1.997, H / 1.43}},
+                                               {10, {W / 6.85, H / 1.43}},
+                                               {12, {W / 3.1, H / 1.9}},
+                                               {14, {W / 1.475, H / 1.9}},
+                                               {15, {W / 1.17, H / 1.9}},
+                                               {17, {W / 3.1, H / 2.8}},
+                                               {18, {W / 1.997, H / 2.8}},
+                                               {19, {W / 1.475, H / 2.8}}}};
+// The rooms' columns left to right and the floors bottom up: the place of
+// a room the table has no row for.
+constexpr std::array<double, 5> kColumnX = {W / 6.85, W / 3.1, W / 1.997, W / 1.475, W / 1.17};
+constexpr std::array<double, 5> kFloorY = {H / 1.15, H / 1.43, H / 1.9, H / 2.8, H / 5.3};
+
+plat::SheetRef explosion_sheet() { return plat::make_sheet(kExplosionSheet, 260, 152, 20, 1300, 608); }
+
+Ref new_explosion(double x, double y) {
+    Ref e = plat::new_sprite(gs().screenGroup, explosion_sheet(),
+                             {plat::Sequence{.name = "explosion", .start = 1, .count = 20, .time = 1000, .loop_count = 1}});
+    e->x = x;
+    e->y = y;
+    e->set_sequence("explosion");
+    e->play();
+    return e;
+}
+
+// The picture goes under the doors, the monster and the visitors (and the
+// helicopter while it is there).
+void restack() {
+    auto& s = gs();
+    const int doors = s.castle_size_upgraded ? 20 : 16;
+    for (int d = 1; d <= doors; ++d) {
+        if (s.door[d]) s.door[d]->to_front();
+        if (s.door_anim[d]) s.door_anim[d]->to_front();
+    }
+    if (s.heli) s.heli->to_front();
+    if (s.monster[1]) {
+        s.monster[1]->to_front();
+        if (s.monster_healthbar.frame) s.monster_healthbar.frame->to_front();
+        if (s.monster_healthbar.fill) s.monster_healthbar.fill->to_front();
+        if (s.monster_magicbar.frame) {
+            s.monster_magicbar.frame->to_front();
+            if (s.monster_magicbar.fill) s.monster_magicbar.fill->to_front();
+        }
+    }
+    for (int i = 1; i <= 5; ++i)
+        if (s.enemy[i]) s.enemy[i]->to_front();
+}
+
+}  // namespace
+
+std::optional<int> bombing_target() {
+    const auto& s = gs();
+    for (int slot = 1; slot <= 20; ++slot) {
+        const Trap& t = s.trap[slot];
+        if (t && (t.room_number < 22 || t.room_number > 24)) return slot;
+    }
+    return std::nullopt;
+}
+
+Place wreck_place(int room) {
+    for (const WreckRow& r : kWreckTable)
+        if (r.room == room) return r.at;
+    const int f = layout::floor_of(room);
+    const int c = layout::column_of(room);
+    if (f < 1 || c < 0) return {W / 2, H / 2};
+    return {kColumnX[static_cast<size_t>(c)], kFloorY[static_cast<size_t>(f - 1)]};
+}
+
+void bombing_outcome(int slot, bool animated) {
+    auto& s = gs();
+    Trap& t = s.trap[slot];
+    if (!t) return;
+    const int room = t.room_number;
+    const Place at = wreck_place(room);
+    plat::remove(s.room_destroyed_by_bomb);
+    Ref wreck = plat::new_image(s.screenGroup, kWreck, 210, 102);
+    wreck->x = at.x;
+    wreck->y = at.y;
+    s.room_destroyed_by_bomb = wreck;
+    if (room >= 1 && room <= 25 && s.blood_harvest_timer[room]) {
+        plat::remove(s.blood_harvest[slot]);
+        plat::cancel(s.blood_harvest_timer[room]);
+        s.blood_harvest_timer[room] = {};
+    }
+    if (animated) {
+        wreck->alpha = 0;
+        plat::timer(kWreckShownAfterMs, [wreck] {
+            if (wreck) wreck->alpha = 1;
+        });
+    }
+    restack();
+    if (room >= 1 && room <= 25) s.room_container[room] = {};
+    plat::remove(t.image);
+    t = Trap{};
+    plat::remove(s.trap_healthbar_frame[slot]);
+    plat::remove(s.trap_healthbar[slot]);
+    if (animated) s.event_triggered = true;
+}
+
+void bombing_replay() {
+    trap_to_destroy = bombing_target();
+    if (trap_to_destroy) bombing_outcome(*trap_to_destroy, false);
+}
+
+script::Step helicopter_bombing() {
+    return [](const script::Next& next) {
+        auto& s = gs();
+        const std::optional<int> target = bombing_target();
+        // Nothing to bomb: no helicopter comes, and the climbs begin.
+        if (!target) {
+            next();
+            return;
+        }
+        const int slot = *target;
+        const Ref& trap = s.trap[slot].image;
+        const double tx = trap->x;
+        Ref heli = plat::new_sprite(
+            s.screenGroup, plat::make_sheet("assets/graphics/gameplay/enemy_spritesheets/heli/heli.png", 290, 91, 23, 1450, 455),
+            {plat::Sequence{.name = "heli", .start = 1, .count = 23, .time = 1000, .loop_count = 0}});
+        heli->x = -150;
+        heli->y = kHeliY;
+        s.heli = heli;
+        plat::tween(heli, {.x = tx, .time = horizontal_distance(heli, tx) / kHeliSpeed, .on_start = [heli] {
+                               heli->set_sequence("heli");
+                               heli->play();
+                               if (plat::sound_known("sfx64"))
+                                   gs().heli_sfx = plat::play_sound_loop("sfx64", kHeliChannel, kHeliFadeInMs);
+                           },
+                           .on_complete = [heli, slot, next] {
+                               auto& st = gs();
+                               const Trap& t = st.trap[slot];
+                               if (!t) return;
+                               Ref bomb = plat::new_image(st.screenGroup,
+                                                          "assets/graphics/gameplay/enemy_spritesheets/heli/bomb.png", 25, 47);
+                               bomb->x = heli->x;
+                               bomb->y = kHeliY;
+                               st.bomb = bomb;
+                               const double ty = t->y;
+                               plat::tween(bomb, {.y = ty, .time = std::abs(ty - bomb->y) / kBombSpeed, .on_complete = [heli, slot, next] {
+                                                      auto& g = gs();
+                                                      if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
+                                                      plat::remove(g.bomb);
+                                                      const Trap& tr = g.trap[slot];
+                                                      Ref blast = new_explosion(tr->x, tr->y);
+                                                      g.explosion = blast;
+                                                      blast->on_sprite([heli, next](const plat::Event& e) {
+                                                          if (e.phase != "ended") return false;
+                                                          plat::remove(gs().explosion);
+                                                          if (!heli) return false;
+                                                          const double out = W + 200;
+                                                          plat::tween(heli, {.x = out,
+                                                                             .time = horizontal_distance(heli, out) / kHeliSpeed,
+                                                                             .on_complete = [next] {
+                                                                                 plat::remove(gs().heli);
+                                                                                 plat::fade_out_channel(kHeliChannel, kHeliFadeOutMs);
+                                                                                 next();
+                                                                             }});
+                                                          return false;
+                                                      });
+                                                      bombing_outcome(slot, true);
+                                                  }});
+                           }});
+    };
+}
+
+void stop_bombing_at_skip() {
+    auto& s = gs();
+    if (s.heli) plat::cancel_tweens(s.heli);
+    if (s.heli_sfx) plat::stop_channel(*s.heli_sfx);
+    if (s.event_triggered == false) bombing_replay();
+    plat::remove(s.heli);
+    plat::remove(s.bomb);
+    plat::remove(s.explosion);
+}
+
+void bomb_goes_off(int speaker) {
+    auto& s = gs();
+    const Ref& at = s.enemy[speaker];
+    if (!at) return;
+    Ref blast = new_explosion(at->x, at->y);
+    plat::remove(s.explosion);
+    s.explosion = blast;
+    if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
+    blast->on_sprite([](const plat::Event& e) {
+        if (e.phase == "ended") plat::remove(gs().explosion);
+        return false;
+    });
+    for (int i = 1; i <= 3; ++i)
+        if (s.enemy[i] && !is_dead(i)) s.enemy_currentHP[i] = 0;
+    s.enemy_room_pos[5] = {};
+    s.enemy_room_pos[4] = {};
+}
+
+void remove_bombing() {
+    auto& s = gs();
+    if (s.heli_sfx || s.heli) plat::stop_channel(kHeliChannel);
+    plat::remove(s.heli);
+    plat::remove(s.bomb);
+    plat::remove(s.explosion);
+    plat::remove(s.room_destroyed_by_bomb);
+}
+
+}  // namespace castle::level_18

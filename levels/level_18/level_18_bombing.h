@@ -1,0 +1,57 @@
+// The last wave's helicopter: it flies in over one of the player's traps,
+// drops a bomb that wrecks the trap's room, and flies off. The outcome (the
+// trap gone, its room shown wrecked) has two callers: the landing bomb, and
+// the intro skip when it comes before the landing.
+#pragma once
+
+#include <optional>
+
+#include "levels/common/script.h"
+#include "state/game_state.h"
+
+namespace castle::level_18 {
+
+// The engine's loop, on the channel no other sound uses.
+constexpr int kHeliChannel = 32;
+constexpr double kHeliFadeInMs = 5000;
+constexpr double kHeliFadeOutMs = 3000;
+constexpr double kHeliSpeed = 0.1;
+constexpr double kBombSpeed = 0.22;
+constexpr double kHeliY = 140;
+constexpr double kWreckShownAfterMs = 500;
+
+// The slot of the trap the bomb is for: the lowest slot holding a trap
+// outside the lord's rooms (22 to 24); none when no trap qualifies.
+std::optional<int> bombing_target();
+// The centre of the wrecked-room picture over a room.
+struct Place {
+    double x = 0, y = 0;
+};
+Place wreck_place(int room);
+
+// The trap in `slot` is destroyed and its room shown wrecked. Animated: as
+// the bomb lands (the picture shows after a moment, `event_triggered` set);
+// else the skip's instant, silent replay.
+void bombing_outcome(int slot, bool animated);
+// The skip's replay: the target is searched again (the last one found is
+// kept in `trap_to_destroy`) and, if there is one, its outcome follows.
+void bombing_replay();
+extern std::optional<int> trap_to_destroy;
+
+// The intro's step: the flight in, the bomb, the blast and the flight out;
+// `next` runs once the helicopter has gone. With no target no helicopter
+// comes and `next` runs at once.
+script::Step helicopter_bombing();
+
+// What the skip does behind the black screen: the helicopter's flight
+// stopped, its engine silenced, the outcome replayed if the bomb has not
+// landed, and the craft, the bomb and the blast removed.
+void stop_bombing_at_skip();
+// The squad's bomb, in the hands of the one who found their bodies: it
+// goes off at him and kills every living man of the captain's group.
+void bomb_goes_off(int speaker);
+
+// Leaving the level: nothing of the bombing stays or sounds.
+void remove_bombing();
+
+}  // namespace castle::level_18
