@@ -33,9 +33,11 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         chains[kFirstOrdinary] = concat({{door(), line(1, said(words.watch_out)), reveal(), pause()}, spring});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
-        chains[kFirstHarvest] =
-            concat({{line(1, said(words.harvest_disgust), 3500, 0, kWrap), door(), harvest_seen()}, spring});
-        chains[kLaterHarvest] = concat({{door()}, spring});
+        chains[kFirstHarvest] = concat(
+            {{line(1, said(words.harvest_disgust), 3500, 0, words.harvest_wrap), door(), harvest_seen()}, spring});
+        chains[kLaterHarvest] = words.later_harvest_wait > 0
+                                    ? concat({{door(), pause(words.later_harvest_wait)}, spring})
+                                    : concat({{door()}, spring});
     }
     // A lone survivor says nothing and shuts the door at once.
     for (int i = 1; i <= n; ++i) {
