@@ -8,8 +8,8 @@ namespace castle {
 
 void register_level_18() {
     register_level_18_scenario();
-    // Waves 1 and 2 play; the later waves are still to come.
-    set_level_modules<Level18Scenario, Level18Controller>(18, 2);
+    // Waves 1 to 3 play; wave 4 is still to come.
+    set_level_modules<Level18Scenario, Level18Controller>(18, {1, 2, 3});
 }
 
 }  // namespace castle

@@ -18,11 +18,10 @@ public:
     static constexpr const char* kModule = "level_18_scenario";
     Level18Scenario() = default;
 
-    // The waves' set-ups; waves 3 and 4 are not playable yet and set up
-    // nothing.
+    // The waves' set-ups; wave 4 is not playable yet and sets up nothing.
     void wave_1();
     void wave_2();
-    void wave_3() {}
+    void wave_3();
     void wave_4() {}
 
     // The one-group wave's handlers, and the split wave's, for their
