@@ -361,10 +361,41 @@ TEST_F(Level18Wave3Test, TheMeetingsTalkByWhoOfThePriestsLives) {
     }
 }
 
+// The monster fighting either group when they meet: the join keeps its
+// books (one group under id 1, the priests counted into it) and nothing
+// more; no talk, nobody's status changed.
+TEST_F(Level18Wave3Test, AMeetingDuringAFightKeepsItsBooksOnly) {
+    for (int fighting : {1, 2}) {
+        SCOPED_TRACE("fighting group " + std::to_string(fighting));
+        TearDown();
+        SetUp();
+        release_by_skip(3);
+        auto& s = gs();
+        kill({6});
+        plat::step_frame();
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5}, 2);
+        for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
+        s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
+        s.group_joinnable = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 5);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+        run_ms(2000);
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(said(i), "") << i;
+            EXPECT_TRUE(has_status(i, "Panic")) << i;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- played
 
 // Either group alone finds the lord while the other walks on: its members
-// shout, 2000 ms later the level is lost with all six alive and nothing
+// shout, the other's own finding of the lord meanwhile starts nothing, and
+// 2000 ms later the level is lost with all six alive and nothing
 // paid, and the picture's tap leads to the level selection.
 TEST_F(Level18Wave3Test, LostByEitherGroupAtTheLord) {
     for (int g : {1, 2}) {
@@ -384,7 +415,14 @@ TEST_F(Level18Wave3Test, LostByEitherGroupAtTheLord) {
             << six();
         for (int i : group) EXPECT_EQ(said(i), l::kGameOver[static_cast<size_t>(i - 1)]) << i;
         EXPECT_TRUE(s.enemy_group_separated);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+        // The other group finds the lord too within the 2000 ms: no second
+        // game over.
+        const int other = g == 1 ? 4 : 1;
+        run_ms(1000);
+        s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
+        plat::step_frame();
+        EXPECT_NE(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
+        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1500));
         EXPECT_EQ(s.enemy_number, 6);
         for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
         EXPECT_EQ(s.gold, gold);
