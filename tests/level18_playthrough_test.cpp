@@ -8,7 +8,6 @@
 namespace castle::testing {
 namespace {
 
-constexpr int kDeathSpike = 6, kCrazyGas = 7;
 const auto& kW2 = level_18_lines::w2::kLines;
 
 class Level18PlaythroughTest : public Level18Test {
@@ -22,7 +21,7 @@ protected:
     // The wave played from its skipped intro to its end, wrath cast twice a
     // second while the magic window is open (once the groups have met, when
     // asked).
-    Seen play_wave(bool cast, bool only_joined = false, double limit_ms = 900000) {
+    Seen play_wave(bool cast, bool only_joined = false, double limit_ms = 900000, int n = 4) {
         Seen seen;
         double next_cast = 0;
         play_skipped(limit_ms, [&] {
@@ -30,7 +29,7 @@ protected:
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
             if (cast && (seen.joined || !only_joined) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
-                cast_wrath(4);
+                cast_wrath(n);
             }
         });
         return seen;
@@ -50,32 +49,19 @@ protected:
         EXPECT_EQ(call_count("create_trap"), 0);
         EXPECT_EQ(call_count("close_door"), 0);
     }
-    void won(int wave, double gold, double blood) {
+    void won(int wave, double gold, double blood, int n = 4) {
         auto& s = gs();
         ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
-        for (int i = 1; i <= 4; ++i) {
+        for (int i = 1; i <= n; ++i) {
             EXPECT_EQ(s.enemy_status[i], "Dead") << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
-        // Four soldiers of 300 each at least; the spells are paid in blood.
-        EXPECT_GE(s.gold, gold + 4 * 300);
+        // Every visitor paid 300 at least; the spells are paid in blood.
+        EXPECT_GE(s.gold, gold + n * 300);
         EXPECT_NE(s.magic_blood, blood);
         EXPECT_EQ(s.wave_number, wave);
         nothing_after_the_result();
-    }
-    void armed() {
-        enter_and_place_amulets(6, 9, 14);
-        auto& s = gs();
-        s.gold = 20000;
-        build(kCrazyGas, 2);
-        build(kCrazyGas, 4);
-        build(kDeathSpike, 8);
-        build(kDeathSpike, 12);
-        build(kDeathSpike, 16);
-        build(kDeathSpike, 17);
-        s.gold = 1000;
-        s.magic_blood = 999;
     }
 };
 
@@ -97,24 +83,29 @@ TEST_F(Level18PlaythroughTest, TheBladesKilledOnceTheyHaveMet) {
     won(2, gold, blood);
 }
 
-// The two waves that play, one after the other as the player meets them:
-// each won, the result's Continue leading to the next build phase; after
-// the second the build phase offers no start, as wave 3 has no code yet.
-TEST_F(Level18PlaythroughTest, WavesOneAndTwoWonInARow) {
+// The waves that play, one after the other as the player meets them: each
+// won, the result's Continue leading to the next build phase; after the
+// third the build phase offers wave 4's start.
+TEST_F(Level18PlaythroughTest, WavesOneToThreeWonInARow) {
     auto& s = gs();
     armed();
-    for (int wave : {1, 2}) {
+    for (int wave : {1, 2, 3}) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         const double gold = s.gold, blood = s.magic_blood;
-        play_wave(true);
-        won(wave, gold, blood);
+        const int n = wave == 3 ? 6 : 4;
+        const Seen seen = play_wave(true, false, 900000, n);
+        won(wave, gold, blood, n);
+        // The second and third waves are won once their groups have met.
+        if (wave >= 2) {
+            EXPECT_TRUE(seen.joined);
+        }
         plat::inject_tap(W / 2, H / 2 + 140);  // Continue
         plat::step_frames(3);
         ASSERT_EQ(s.game_state, "trap_and_summon_placement");
         s.magic_blood = 999;
     }
-    EXPECT_EQ(s.wave_number, 2);
-    EXPECT_FALSE(menu()->start_button);
+    EXPECT_EQ(s.wave_number, 3);
+    EXPECT_TRUE(menu()->start_button);
 }
 
 TEST_F(Level18PlaythroughTest, TheRiflemenLeftAloneReachTheLord) {

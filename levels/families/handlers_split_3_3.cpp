@@ -42,7 +42,7 @@ TrioWaveData group_of_three(const Split33Lines& words, int group) {
 SplitWaveData split_3_3_wave(const Split33Lines& words) {
     SplitWaveData w;
     w.joined = joined_split_wave(6, {words.watch_out, words.harvest_horror, words.amulet_rally, words.monster_cries,
-                                     words.game_over});
+                                     words.game_over, words.harvest_wrap, words.later_harvest_wait});
     w.trio_group1 = group_of_three(words, 1);
     w.trio_group2 = group_of_three(words, 2);
     meeting_forms(w, {4, 5, 6}, words.meeting);

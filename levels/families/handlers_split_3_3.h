@@ -16,6 +16,10 @@ struct Split33Lines {
     const char* watch_out = "";
     const char* harvest_horror = "";
     const char* amulet_rally = "";
+    // The harvest's words' wrap (0: on their own lines), and a later
+    // harvest's wait before the step-in.
+    double harvest_wrap = 240;
+    double later_harvest_wait = 0;
     // By visitor, the same joined and apart: the cries at the monster and
     // the shouts in the lord's room.
     std::array<const char*, 6> monster_cries{};

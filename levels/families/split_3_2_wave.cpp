@@ -33,9 +33,11 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         chains[kFirstOrdinary] = concat({{door(), line(1, said(words.watch_out)), reveal(), pause()}, spring});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
-        chains[kFirstHarvest] =
-            concat({{line(1, said(words.harvest_disgust), 3500, 0, kWrap), door(), harvest_seen()}, spring});
-        chains[kLaterHarvest] = concat({{door()}, spring});
+        chains[kFirstHarvest] = concat(
+            {{line(1, said(words.harvest_disgust), 3500, 0, words.harvest_wrap), door(), harvest_seen()}, spring});
+        chains[kLaterHarvest] = words.later_harvest_wait > 0
+                                    ? concat({{door(), pause(words.later_harvest_wait)}, spring})
+                                    : concat({{door()}, spring});
     }
     // A lone survivor says nothing and shuts the door at once.
     for (int i = 1; i <= n; ++i) {
@@ -281,7 +283,8 @@ void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const Meeti
 
 SplitWaveData split_3_2_wave(const Split32Lines& words) {
     SplitWaveData w;
-    JoinedWords joined{words.watch_out, words.harvest_disgust, words.amulet_rally, {}, {}, words.amulet_rally_wrap};
+    JoinedWords joined{words.watch_out, words.harvest_disgust, words.amulet_rally, {}, {}};
+    joined.amulet_rally_wrap = words.amulet_rally_wrap;
     for (size_t k = 0; k < 5; ++k) {
         joined.monster_cries[k] = words.monster_cries[k];
         joined.game_over[k] = words.game_over[k];

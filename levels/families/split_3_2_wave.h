@@ -55,6 +55,11 @@ struct JoinedWords {
     const char* amulet_rally = "";
     std::array<const char*, 6> monster_cries{};
     std::array<const char*, 6> game_over{};
+    // The first harvest's words wrapped at this width (0: on their own
+    // lines); a later harvest steps in after this wait once the door shuts.
+    double harvest_wrap = 240;
+    double later_harvest_wait = 0;
+    // The call to an amulet wrapped at this width (0: on its own lines).
     double amulet_rally_wrap = 0;
 };
 CountingWaveData joined_split_wave(int n, const JoinedWords& words);

@@ -2,6 +2,7 @@
 
 #include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_lines.h"
+#include "levels/level_18/level_18_wave_3_lines.h"
 #include "support/castle_layout.h"
 
 namespace castle {
@@ -50,6 +51,10 @@ WaveConfig Level18Controller::wave_config(int wave) {
 }
 
 std::optional<SplitWaveConfig> Level18Controller::split_config(int wave) {
+    // The soldiers and the healing priests: the priests cast every frame,
+    // and the wave's end lets each group be wiped again.
+    if (wave == 3)
+        return controller_split_3_3(3, last_words_of(lines::w3::kLastWords), Level18Scenario::kModule, {4, 5, 6}, true);
     if (wave == 4) return bomb_squad_config();
     if (wave != 2) return std::nullopt;
     return controller_split_2_2(2, last_words_of(lines::w2::kLines.last_words), Level18Scenario::kModule);

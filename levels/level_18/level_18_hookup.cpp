@@ -8,8 +8,7 @@ namespace castle {
 
 void register_level_18() {
     register_level_18_scenario();
-    // Waves 1, 2 and 4 play; wave 3 is still to come.
-    set_level_modules<Level18Scenario, Level18Controller>(18, {1, 2, 4});
+    set_level_modules<Level18Scenario, Level18Controller>(18, 4);
 }
 
 }  // namespace castle

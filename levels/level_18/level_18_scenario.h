@@ -1,6 +1,7 @@
 // Level 18's scenario module: the set-up and intro of each wave (four
-// riflemen as one group, two pairs of blades that go apart) and the answers
-// to each wave's events. Loaded as module "level_18_scenario".
+// riflemen as one group, two pairs of blades that go apart, soldiers and
+// healing priests three and three, the bombing and the bomb squad) and the
+// answers to each wave's events. Loaded as module "level_18_scenario".
 #pragma once
 
 #include <memory>
@@ -18,10 +19,10 @@ public:
     static constexpr const char* kModule = "level_18_scenario";
     Level18Scenario() = default;
 
-    // The waves' set-ups; wave 3 is not playable yet and sets up nothing.
+    // The waves' set-ups.
     void wave_1();
     void wave_2();
-    void wave_3() {}
+    void wave_3();
     void wave_4();
 
     // The one-group wave's handlers, and the split wave's, for their

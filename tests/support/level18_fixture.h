@@ -54,6 +54,22 @@ protected:
         const std::string tail = brace == std::string::npos ? words : words.substr(brace + 1);
         return !said(i).empty() && said(i).find(tail) != std::string::npos;
     }
+    // The castle as the playthroughs arm it: amulets placed, crazy gas
+    // and death spikes built, blood for the spells.
+    void armed() {
+        constexpr int kDeathSpike = 6, kCrazyGas = 7;
+        enter_and_place_amulets(6, 9, 14);
+        auto& s = gs();
+        s.gold = 20000;
+        build(kCrazyGas, 2);
+        build(kCrazyGas, 4);
+        build(kDeathSpike, 8);
+        build(kDeathSpike, 12);
+        build(kDeathSpike, 16);
+        build(kDeathSpike, 17);
+        s.gold = 1000;
+        s.magic_blood = 999;
+    }
     // The wave's handlers as its controller calls them.
     WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
     SplitWaveHandlers split_handlers(int wave) { return scenario()->split_handlers(wave); }

@@ -1,0 +1,105 @@
+// Wave 3: the soldiers (visitors 1 to 3) and the healing priests (4 to 6)
+// walk in, climb one after another and go apart; the three-and-three form
+// with their words.
+#include "levels/level_18/level_18_wave_3.h"
+
+#include "levels/common/wave_setup.h"
+#include "levels/families/handlers_split_3_3.h"
+#include "levels/level_18/level_18_scenario.h"
+#include "levels/level_18/level_18_wave_3_lines.h"
+#include "support/castle_layout.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+using namespace family;
+constexpr double W = layout::W;
+constexpr double kWrap = 240;
+namespace l = level_18_lines::w3;
+
+Split33Lines words() {
+    Split33Lines t;
+    t.watch_out = l::kTrap;
+    t.harvest_horror = l::kHarvest;
+    // The harvest's words keep their own breaks, and a later harvest gives
+    // the group a second before it steps in.
+    t.harvest_wrap = 0;
+    t.later_harvest_wait = 1000;
+    t.amulet_rally = l::kAmulet;
+    t.monster_cries = l::kMonsterCries;
+    t.game_over = l::kGameOver;
+    // Group 2 says the same over its dead whether or not group 1 is still
+    // out there.
+    t.lone_waiting = t.lone_wiped = {l::kAlonePlea, 3500, kWrap};
+    t.pair_waiting = t.pair_wiped = {l::kSteady, 3500, kWrap};
+    MeetingWords& m = t.meeting;
+    m.group1_locked = {l::kShutIn};
+    m.group2_locked = {l::kBehindDoor};
+    m.join_all = {{{l::kThereYouAre}, {l::kYesMostly, 4500}, {l::kThankGod}}};
+    m.join_some = {{{l::kWhatHappened}, {l::kDarkPower, 4500}, {l::kMournLater, 3500, kWrap}}};
+    m.join_none = {{{l::kTheBodies}, {l::kGoOn}}};
+    m.crazy_cries = {{{l::kCrazyCries[0]}, {l::kCrazyCries[1]}, {l::kCrazyCries[2]}}};
+    return t;
+}
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+
+}  // namespace
+
+const family::SplitWaveData& level_18::wave_3() {
+    static const family::SplitWaveData w = split_3_3_wave(words());
+    return w;
+}
+
+void Level18Scenario::wave_3() {
+    WaveSetupData w;
+    w.scenario = "wave_3";
+    w.sheet_options = enemy_sheet_options_90;
+    w.wrath_damage = 0.05;
+    w.shock_damage = 0.02;
+    w.paralyzer_time = 2000;
+    w.slash_chance = 10;
+    w.sheets = SheetChoice::fixed;
+    const std::array<double, 6> hp = {3200, 3000, 3500, 2500, 2300, 2000};
+    const std::array<double, 6> atk = {200, 150, 130, 110, 130, 120};
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80, W / 2.2 - 120};
+    const std::array<double, 3> magic = {180, 200, 260};
+    const std::array<const char*, 3> priest_sheet = {"priest/priest_lv2_type_a.png", "priest/priest_lv2_type_b.png",
+                                                     "priest/priest_lv2_type_c.png"};
+    for (size_t k = 0; k < 6; ++k) {
+        const bool priest = k >= 3;
+        VisitorData v{priest ? "priest_lv2" : "army_melee_lv2",
+                      "male",
+                      hp[k],
+                      atk[k],
+                      kAllFive,
+                      {priest ? priest_sheet[k - 3] : "army/army_type_a_lv2.png"},
+                      priest ? 'c' : 'a',
+                      "machete",
+                      x[k]};
+        v.sprite_type = priest ? static_cast<int>(k) - 2 : 1;
+        if (priest) {
+            // Healers: one spell, healing, of 0.3 of a comrade's health.
+            v.sheet_options = enemy_sheet_options_100;
+            v.magicpointmax = magic[k - 3];
+            v.skill_draw = {4};
+            v.skill_damage = 0.3;
+            v.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+        }
+        w.visitors.push_back(v);
+    }
+    // One after another; the priests step up to where the third climbed.
+    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
+    for (int i = 4; i <= 6; ++i) {
+        w.climbs.push_back(walk(i, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
+        w.climbs.push_back(climb(i));
+        w.climbs.push_back(fade_in_bars({i}));
+    }
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kWrap})};
+    w.split = SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}};
+    run_wave_setup(w);
+}
+
+}  // namespace castle
