@@ -196,7 +196,8 @@ TEST_F(Level16Wave2Test, GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped) {
     };
     const Case cases[] = {{3, 4, true, kLines.g2_lead_mourns_waiting, 240},
                           {4, 3, true, kLines.g2_follower_mourns_waiting, 240},
-                          {3, 4, false, kLines.g2_lead_mourns_alone, 0}};
+                          {3, 4, false, kLines.g2_lead_mourns_alone, 0},
+                          {4, 3, false, kLines.g2_follower_mourns_alone, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.survivor) + (c.group1_lives ? " waits" : " alone"));
         TearDown();
