@@ -185,16 +185,19 @@ TEST_F(Level16Wave2Test, TheTrapReactionsApartAndJoined) {
 }
 
 // Group 2's survivor kneels by its partner and waits "Calm" while group 1
-// lives; group 1 wiped, it walks on. Its words tell which it was.
+// lives; group 1 wiped, it walks on. Its words, and their wrap, tell which
+// it was.
 TEST_F(Level16Wave2Test, GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped) {
     struct Case {
         int survivor, dead;
         bool group1_lives;
         const char* words;
+        double wrap;
     };
-    const Case cases[] = {{3, 4, true, kLines.g2_lead_mourns_waiting},
-                          {4, 3, true, kLines.g2_follower_mourns_waiting},
-                          {3, 4, false, kLines.g2_lead_mourns_alone}};
+    const Case cases[] = {{3, 4, true, kLines.g2_lead_mourns_waiting, 240},
+                          {4, 3, true, kLines.g2_follower_mourns_waiting, 240},
+                          {3, 4, false, kLines.g2_lead_mourns_alone, 0},
+                          {4, 3, false, kLines.g2_follower_mourns_alone, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.survivor) + (c.group1_lives ? " waits" : " alone"));
         TearDown();
@@ -212,11 +215,16 @@ TEST_F(Level16Wave2Test, GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped) {
         if (const size_t at = words.find("{2}"); at != std::string::npos)
             words.replace(at, 3, s.enemy_name[c.dead].value_or("?"));
         bool heard = false;
+        double wrap = -1;
         ASSERT_TRUE(run_until([&] {
-            heard = heard || said(c.survivor) == words;
+            if (!heard && said(c.survivor) == words) {
+                heard = true;
+                wrap = s.enemy_text[c.survivor]->wrap_width;
+            }
             return has_status(c.survivor, "Calm");
         }, 15000));
         EXPECT_TRUE(heard);
+        EXPECT_EQ(wrap, c.wrap);
         EXPECT_FALSE(s.enemy_room_pos[c.dead]);
         if (!c.group1_lives) {
             ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000));

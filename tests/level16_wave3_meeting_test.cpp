@@ -12,6 +12,7 @@ namespace {
 using Who = std::vector<int>;
 namespace lines = level_16_lines::w3;
 constexpr int kDeathSpike = 6;
+constexpr int kHeadless = 6;
 // A trap that holds a soldier a while and leaves him standing.
 constexpr int kHolding = 2;
 
@@ -218,6 +219,81 @@ TEST_F(Level16Wave3PlayTest, AfterTheReunionWonOrLostAsOne) {
     }
 }
 
+// The trap in room 4 holds the elder brother until the others reach him,
+// all three alive; then, walking on as one, they fall to the spikes and
+// the horseman on their way: the wave won by the castle alone, nobody
+// left, their gold the castle's, and nothing of it going on after.
+TEST_F(Level16Wave3PlayTest, WonAfterTheReunionByTheCastlesTrapsAndMonster) {
+    auto& s = gs();
+    enter();
+    s.gold = 5000;
+    s.skull = 999;
+    build(kHolding, 4);
+    for (int room : {8, 11}) build(kDeathSpike, room);
+    summon(kHeadless, 6);
+    const double gold = s.gold, blood = s.magic_blood;
+    skip_in();
+    const Seen seen = play();
+    EXPECT_TRUE(seen.met);
+    EXPECT_EQ(seen.talk, lines::kReunion[0]);
+    ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+    EXPECT_EQ(s.enemy_number, 0);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+        EXPECT_FALSE(s.enemy[i]) << "visitor " << i;
+    }
+    EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
+    EXPECT_GE(s.magic_blood, blood);
+    const double won_gold = s.gold, won_blood = s.magic_blood;
+    run_ms(4000);
+    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_EQ(s.gold, won_gold);
+    EXPECT_EQ(s.magic_blood, won_blood);
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i;
+}
+
+// The trap in room 4 holds the elder brother; on the way the player's
+// wrath falls on the kid alone until he dies: the leader comes on to his
+// brother, the two quarrel to the death, and the wave is won with nobody
+// left.
+TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheKidFallsToTheLordsWrath) {
+    auto& s = gs();
+    enter();
+    s.magic_blood = 999;
+    build(kHolding, 4);
+    const double gold = s.gold;
+    skip_in();
+    plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+    plat::step_frame();
+    auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    double next_cast = 0;
+    int casts = 0;
+    ASSERT_TRUE(run_until([&] {
+        if (is_dead(2) || !s.enemy_group_separated) return true;
+        if (lib->magic_window_open() && plat::now_ms() >= next_cast && lib->spell_button(1)) {
+            next_cast = plat::now_ms() + 500;
+            ++casts;
+            tap(lib->spell_button(1));
+            plat::inject_tap(s.enemy[2]->x, s.enemy[2]->y - 24);
+        }
+        return false;
+    }, 300000)) << wave_stand();
+    ASSERT_TRUE(is_dead(2));
+    ASSERT_TRUE(s.enemy_group_separated) << "the kid fell after they met";
+    EXPECT_GT(casts, 1);
+    const double blood = s.magic_blood;
+    EXPECT_LT(blood, 999);
+    const Seen seen = play();
+    EXPECT_TRUE(seen.met);
+    EXPECT_EQ(seen.talk, lines::kQuarrel[0]);
+    ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+    EXPECT_EQ(s.enemy_number, 0);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+    EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
+    EXPECT_GE(s.magic_blood, blood);
+}
+
 // Left alone they never meet: the first group at the lord loses the level,
 // once, and the picture's tap leads back to the level selection.
 TEST_F(Level16Wave3PlayTest, LostApartWhenLeftAlone) {
@@ -228,13 +304,7 @@ TEST_F(Level16Wave3PlayTest, LostApartWhenLeftAlone) {
     EXPECT_FALSE(seen.met);
     EXPECT_EQ(s.game_state, "game_over") << wave_stand();
     EXPECT_EQ(s.enemy_number, 3);
-    ASSERT_TRUE(run_until([this] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    const Ref picture = scenario()->game_over_screen->gameover_image;
-    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-    plat::step_frame();
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frames(2);
-    EXPECT_EQ(plat::current_scene(), "level_select");
+    tap_through_game_over();
 }
 
 }  // namespace

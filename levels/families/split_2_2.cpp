@@ -64,11 +64,12 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     t.mourning[static_cast<size_t>(s)] = {.kneel = true,
                                           .stress_increase = true,
                                           .lines = {line(1, said(two ? w.g2_follower_mourns_alone : w.g1_follower_mourns),
-                                                         w.follower_mourns_ms, 0, w.trap_mourning_wrap)},
+                                                         w.follower_mourns_ms, 0,
+                                                         two && w.g2_follower_alone_unwrapped ? 0 : w.trap_mourning_wrap)},
                                           .facing = Resume::room};
     // Group 2's mourners speak as if group 1 were there to find, or not.
     if (two) {
-        t.mourning[3].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting))};
+        t.mourning[3].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting), 3500, 0, w.g2_lead_mourns_waiting_wrap)};
         t.mourning[4].lines_waiting = {
             line(1, said(w.g2_follower_mourns_waiting), w.follower_mourns_ms, 0, w.trap_mourning_wrap)};
     }

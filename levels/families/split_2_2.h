@@ -72,8 +72,12 @@ struct SplitLines {
     std::array<const char*, 4> game_over;
     // How long a follower mourns its lead at a trap.
     double follower_mourns_ms = 2000;
-    // The wrap of the trap mourners' lines.
+    // The wrap of the trap mourners' lines; group 2's lead's while group 1
+    // lives.
     double trap_mourning_wrap = 240;
+    double g2_lead_mourns_waiting_wrap = 0;
+    // Group 2's follower mourning with group 1 gone speaks unwrapped.
+    bool g2_follower_alone_unwrapped = false;
     // Waits before the blow at a harvest: a lone member's, by visitor (1 to
     // 4), and a pair's at its group's first harvest, by group.
     std::array<double, 5> lone_harvest_wait{};

@@ -127,6 +127,8 @@ inline constexpr SplitLines kSplit = {
     .crazy_cries = {"He's lost his mind!", "Snap out of it!"},
     .game_over = {"Is this the demon's lair?", "A coffin... he's here.", "God is with us.", "It ends now!"},
     .follower_mourns_ms = 3500,
+    .g2_lead_mourns_waiting_wrap = 240,
+    .g2_follower_alone_unwrapped = true,
 };
 
 }  // namespace w2

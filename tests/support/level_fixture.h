@@ -94,6 +94,20 @@ protected:
         plat::step_frame();
         ASSERT_EQ(plat::current_scene(), "level_select");
     }
+    // A game over's picture, once it has faded in, tapped as the player
+    // taps it: the level selection, and no picture left behind.
+    void tap_through_game_over() {
+        const auto screen = scenario()->game_over_screen;
+        ASSERT_TRUE(run_until([&] { return bool(screen->gameover_image); }, 10000));
+        const Ref picture = screen->gameover_image;
+        ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
+        plat::step_frame();
+        plat::inject_tap(W / 2, H / 2);
+        plat::step_frames(2);
+        EXPECT_EQ(plat::current_scene(), "level_select");
+        EXPECT_FALSE(screen->gameover_image);
+        EXPECT_FALSE(screen->gameover_room_sprite);
+    }
     void run_ms(double ms) { plat::run_for_ms(ms); }
     // Steps until the condition holds; false after the limit.
     template <class F>
