@@ -17,6 +17,7 @@ protected:
         bool won = false, joined = false, amulet_broken = false;
         int joined_with = 0;  // how many of group 2 lived at the join
         int trap_kills = 0;
+        int wiped_apart = 0;  // a group wiped while the groups were apart
     };
     // The wave started, its intro skipped, the magic panel opened; then one
     // frame after another until it ends, wrath cast twice a second while
@@ -34,11 +35,17 @@ protected:
         plat::step_frame();
         double next_cast = 0, spent = 0;
         const double end = plat::now_ms() + limit_ms;
+        int group2_alive = 0;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             plat::step_frame();
             if (!seen.joined && !s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) {
                 seen.joined = true;
-                seen.joined_with = is_alive(3) + is_alive(4);
+                seen.joined_with = group2_alive;
+            }
+            if (s.enemy_group_separated) {
+                group2_alive = s.enemy_alive_in_group[2].value_or(0);
+                for (int g = 1; g <= 2 && !seen.wiped_apart; ++g)
+                    if (controller()->split_engine().group_wiped(g)) seen.wiped_apart = g;
             }
             for (int k = 1; k <= 3; ++k) seen.amulet_broken = seen.amulet_broken || s.amulet_bounds_cleared[k];
             seen.trap_kills = trap_kills(n);
@@ -179,7 +186,7 @@ TEST_F(Level17PlaythroughTest, WavesTwoToFourWonInARowToTheLevelSelection) {
 }
 
 TEST_F(Level17PlaythroughTest, EachWaveLeftAloneReachesTheLord) {
-    for (int wave : {2, 3, 4}) {
+    for (int wave : {1, 2, 3, 4}) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         TearDown();
         SetUp();

@@ -45,7 +45,7 @@ const WaveRow kWaves[] = {
     {16, 1, &register_level_16}, {16, 2, &register_level_16}, {16, 3, &register_level_16},
     {16, 4, &register_level_16},
     {18, 1, &register_level_18}, {18, 2, &register_level_18},
-    {17, 2, &register_level_17}, {17, 3, &register_level_17}, {17, 4, &register_level_17},
+    {17, 1, &register_level_17}, {17, 2, &register_level_17}, {17, 3, &register_level_17}, {17, 4, &register_level_17},
     {19, 1, &register_level_19}, {19, 2, &register_level_19}, {19, 3, &register_level_19},
     {19, 4, &register_level_19},
 };
