@@ -18,17 +18,23 @@ namespace lines = level_17_lines;
 const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
 const std::array<double, 4> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
 
-// The army's way of taking the player's spells, and one sheet for all.
-WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+// How the player's spells take a wave's visitors; each wears its own sheet.
+struct Resistance {
+    double wrath, shock, paralyzer, slash;
+};
+WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const Resistance& r) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.wrath_damage = r.wrath;
+    w.shock_damage = r.shock;
+    w.paralyzer_time = r.paralyzer;
+    w.slash_chance = r.slash;
     w.sheets = SheetChoice::fixed;
     return w;
+}
+WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+    return wave_of(scenario, options, {0.05, 0.02, 2000, 10});
 }
 
 VisitorData soldier(const char* name, const char* sheet, char table, const char* weapon, double hp, double atk,
@@ -54,14 +60,7 @@ Steps climbs_of_four() {
 
 void Level17Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w;
-    w.scenario = "wave_1";
-    w.sheet_options = enemy_sheet_options_100;
-    w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    WaveSetupData w = wave_of("wave_1", enemy_sheet_options_100, {0.1, 0.04, 3000, 6});
     // Three of the second rank, then three; each heals itself with a share
     // of its own health.
     struct Priest {
