@@ -256,9 +256,10 @@ TEST_F(Level17PlaythroughTest, WavesTwoToFourWonInARowToTheLevelSelection) {
 
 // The whole level from the healers' wave to the captain's: each wave won,
 // Continue leading to the next build phase, and after the last the level
-// selection. Held back: after the healers' wave the captain's four come to
-// stand "Calm" in "attack" in room 16, where no trap is left, and never
-// walk on (a soft lock of wave 4 still to be found).
+// selection. Held back: the captain's four come to stand "Calm" in "attack"
+// in room 16, where a heat of demon was built before the level's first
+// wave, and never walk on; the same from wave 2 on (room 13). A soft lock
+// of wave 4 still to be found.
 TEST_F(Level17PlaythroughTest, DISABLED_TheWholeLevelWonFromTheHealersToTheLevelSelection) {
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
