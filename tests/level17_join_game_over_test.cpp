@@ -153,7 +153,7 @@ TEST_F(Level17JoinTest, ALockedDoorStopsTheLivingAndTheirLowestSpeaks) {
 // soldiers in front of both. A second call makes no second screen.
 TEST_F(Level17JoinTest, EachWavesGameOverInBothCastleSizes) {
     for (bool upgraded : {false, true})
-        for (int wave : {2, 3, 4}) {
+        for (int wave : {1, 2, 3, 4}) {
             SCOPED_TRACE("wave " + std::to_string(wave) + (upgraded ? ", upgraded castle" : ""));
             TearDown();
             SetUp();
@@ -163,8 +163,9 @@ TEST_F(Level17JoinTest, EachWavesGameOverInBothCastleSizes) {
             auto& s = gs();
             const int n = n_of(wave);
             hold_both(n);
+            const bool split = wave == 1 || wave == 3;
             const auto game_over = [&] {
-                if (wave == 3) split_handlers().by_side[kGroup1].game_over();
+                if (split) split_handlers(wave).by_side[kGroup1].game_over();
                 else handlers(wave).game_over();
             };
             game_over();
@@ -180,18 +181,18 @@ TEST_F(Level17JoinTest, EachWavesGameOverInBothCastleSizes) {
             const Ref& door = s.door_anim[upgraded ? 20 : 16];
             ASSERT_TRUE(door);
             EXPECT_GT(at(door), at(room));
-            for (int i = 1; i <= (wave == 3 ? 2 : n); ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
+            for (int i = 1; i <= (wave == 3 ? 2 : wave == 1 ? 3 : n); ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
             game_over();
             run_ms(2050);
             EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room) << "one screen";
         }
 }
 
-// The last soldier dies while the game over runs (in the split wave both
+// The last visitor dies while the game over runs (in the split waves both
 // groups reaching the lord at once): the level is lost once, and no wave
 // result comes after it.
 TEST_F(Level17JoinTest, AGameOverWithTheLastDeathStaysAGameOver) {
-    for (int wave : {2, 3, 4}) {
+    for (int wave : {1, 2, 3, 4}) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         TearDown();
         SetUp();
@@ -199,10 +200,10 @@ TEST_F(Level17JoinTest, AGameOverWithTheLastDeathStaysAGameOver) {
         plat::step_frame();
         auto& s = gs();
         s.game_over_parallel[1] = true;
-        // In the split wave both groups reach the lord at once.
-        if (wave == 3) s.game_over_parallel[2] = true;
+        // In the split waves both groups reach the lord at once.
+        if (wave == 1 || wave == 3) s.game_over_parallel[2] = true;
         plat::step_frame();
-        kill({1, 2, 3, 4});
+        for (int i = 1; i <= n_of(wave); ++i) kill({i});
         run_ms(2100);
         const Ref room = scenario()->game_over_screen->gameover_room_sprite;
         ASSERT_TRUE(room);

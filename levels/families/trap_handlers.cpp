@@ -286,6 +286,11 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
                      calm(a);
                      calm(b);
                      clear_room(d);
+                     if (sp->first_two_wait_for_group1 && a == x && b == y &&
+                         gs().enemy_alive_in_group[1].value_or(0) != 0) {
+                         gs().group2_waits_for_join = true;
+                         return;
+                     }
                      walk_on();
                      if (sp->rows_follow && same_room(a, b)) {
                          if (sp->ease) ease({a, b});

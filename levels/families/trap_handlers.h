@@ -117,6 +117,10 @@ struct TrioConclusionSpec {
     // before left, so that mourning the comrade here (which clears its
     // room) goes on into the row of a comrade mourned before.
     bool rows_follow = false;
+    // Group 2's first two by their third's body stand "Calm" there, turned
+    // the way the room goes, and wait for group 1 (the join, or group 1's
+    // wipe, lets them go); with group 1 gone already they walk on.
+    bool first_two_wait_for_group1 = false;
 };
 void trio_conclusion(const TrioConclusionSpec& spec);
 

@@ -26,8 +26,7 @@ WaveConfig Level17Controller::wave_config(int wave) {
         s.movement = MovementRule::by_alive_count;
         return s;
     }
-    // The three soldiers walk as their statuses say. (Wave 1, the six
-    // priests, is not playable yet and is never started.)
+    // The three soldiers walk as their statuses say.
     s.n = 3;
     s.last_words = last_words_of(lines::w2::kLastWords);
     s.movement = MovementRule::by_status;
@@ -35,6 +34,11 @@ WaveConfig Level17Controller::wave_config(int wave) {
 }
 
 std::optional<SplitWaveConfig> Level17Controller::split_config(int wave) {
+    // The six priests' three and three, every one a healer; the wave's end
+    // lets each group be wiped again in wave 3.
+    if (wave == 1)
+        return controller_split_3_3(1, last_words_of(lines::w1::kLastWords), Level17Scenario::kModule,
+                                    {1, 2, 3, 4, 5, 6}, true);
     if (wave != 3) return std::nullopt;
     SplitWaveConfig s;
     s.wave = 3;

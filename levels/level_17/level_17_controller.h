@@ -1,6 +1,7 @@
 // Level 17's wave controllers, one frame per call: the one-group engine for
 // the three soldiers (wave 2) and the captain's four (wave 4), the split
-// engine for the four soldiers' two and two (wave 3). Loaded as module
+// engine for the six priests' three and three (wave 1) and the four
+// soldiers' two and two (wave 3). Loaded as module
 // "level_17_controller".
 #pragma once
 

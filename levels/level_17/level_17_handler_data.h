@@ -9,6 +9,8 @@
 
 namespace castle::level_17 {
 
+// Wave 1, six healing priests in two groups of three.
+const family::SplitWaveData& wave_1();
 // Wave 2, three soldiers as one group: the three-visitor scenes, but the
 // trap's end counts the dead (the first loss takes two lines).
 struct TrioCountingWave {

@@ -27,11 +27,13 @@ WaveHandlers Level17Scenario::handlers(int wave) {
 }
 
 SplitWaveHandlers Level17Scenario::split_handlers(int wave) {
-    if (wave != 3) return {};
-    return split_wave_handlers(level_17::wave_3(), game_over_screen);
+    if (wave == 1) return split_wave_handlers(level_17::wave_1(), game_over_screen);
+    if (wave == 3) return split_wave_handlers(level_17::wave_3(), game_over_screen);
+    return {};
 }
 
 void Level17Scenario::monster_battle(int wave, int group) {
+    if (wave == 1) split_monster_battle(level_17::wave_1(), group);
     if (wave == 2 && group == 0) trio_monster_battle(level_17::wave_2().trio);
     if (wave == 3) split_monster_battle(level_17::wave_3(), group);
     if (wave == 4 && group == 0) monster_alarm(level_17::wave_4().monster_alarm);

@@ -7,6 +7,42 @@
 
 namespace castle::level_17_lines {
 
+// Wave 1: six priests, three of the second rank and three, who heal
+// themselves and split three and three.
+namespace w1 {
+inline constexpr std::array<const char*, 6> kLastWords = {"Lord, please...!", "No...!", "Aaaaah!",
+                                                          "Good heavens!", "Wh-what...?!", "Blast!"};
+inline constexpr const char* kEndTheEvil = "This evil has cost too many lives. Tonight we end it, for good.";
+inline constexpr const char* kBlessing = "May the Lord watch over us.";
+inline constexpr const char* kSplitUp = "His coffin lies at the top of the castle. Three with me, three the other way.";
+inline constexpr const char* kTrap = "A trap! Careful!";
+inline constexpr const char* kBloodRoom = "Merciful God... the whole room is soaked in blood!";
+inline constexpr const char* kUnholyCharm = "An unholy charm! Break it!";
+// The cries at the monster, joined (and group 1 apart), by priest.
+inline constexpr std::array<const char*, 6> kMonsterCries = {"What is that?!", "God's wounds!", "Aah!",
+                                                             "Oh!", "By the saints!", "A demon?!"};
+// Group 2's apart: surprise, a question, an oath.
+inline constexpr std::array<const char*, 3> kGroup2MonsterCries = {"Oh!", "Is that a demon?!", "Heaven help us!"};
+inline constexpr std::array<const char*, 6> kGameOver = {"We found him!", "It is done!", "Thank God...",
+                                                         "No more killing.", "At last.", "Praise the Lord!"};
+// Group 2 over its dead after a trap: the lone survivor, the first of two.
+inline constexpr const char* kNotAlone = "I can't go on by myself... Lord, give me strength.";
+inline constexpr const char* kHoldTogether = "Stand fast, brother. We stay together, whatever comes.";
+inline constexpr const char* kBrothersHearUs = "Brothers! Can you hear us?!";
+inline constexpr const char* kLockedTests = "Locked... the Lord is testing us.";
+inline constexpr const char* kAnyNews = "Brothers, thank God! What did you find?";
+inline constexpr const char* kAllWell = "Nothing that could stop us. We are all well.";
+inline constexpr const char* kGoOnTogether = "Then we go on together.";
+inline constexpr const char* kWhereAreThey = "Where are the others?! No...";
+inline constexpr const char* kForTheirSake = "They gave their lives for this. We carry on for their sake.";
+inline constexpr const char* kAmen = "So be it. Amen.";
+inline constexpr const char* kNotAllOfThem = "No... not all of them!";
+inline constexpr const char* kToMyLastBreath = "I will fight this evil to my last breath.";
+inline constexpr const char* kWhatCameOverYou = "Brother, what has come over you?!";
+inline constexpr const char* kLordAbove = "Lord above!";
+inline constexpr const char* kPleaseStop = "Please, stop!";
+}  // namespace w1
+
 // Wave 2: three soldiers with pistols, one group.
 namespace w2 {
 inline constexpr std::array<const char*, 3> kLastWords = {"Reload...!", "Cover me!", "Aaargh!"};

@@ -1,6 +1,6 @@
-// Level 17's scenario module: the set-up and intro of each wave (the three
-// soldiers with pistols, the four who split two and two, the captain and
-// his three) and the answers to each wave's events. Loaded as module
+// Level 17's scenario module: the set-up and intro of each wave (the six
+// healing priests who split three and three, the three soldiers with
+// pistols, the four who split two and two, the captain and his three) and the answers to each wave's events. Loaded as module
 // "level_17_scenario".
 #pragma once
 
@@ -19,14 +19,13 @@ public:
     static constexpr const char* kModule = "level_17_scenario";
     Level17Scenario() = default;
 
-    // The waves' set-ups. The six priests of wave 1 are not here yet: the
-    // level plays from wave 2 on.
-    void wave_1() {}
+    // The waves' set-ups.
+    void wave_1();
     void wave_2();
     void wave_3();
     void wave_4();
 
-    // The one-group waves' handlers, and the split wave's, for their
+    // The one-group waves' handlers, and the split waves', for their
     // controllers.
     WaveHandlers handlers(int wave);
     SplitWaveHandlers split_handlers(int wave);
@@ -37,7 +36,7 @@ public:
     void remove_gameover_screen();
     void memory_cleanup();
 
-    // The soldiers' sheets.
+    // The soldiers' sheets, and the priests'.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
     // The game over's destroyed room and picture (gameover_room_sprite,

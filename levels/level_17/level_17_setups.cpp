@@ -1,5 +1,6 @@
-// Level 17's set-ups and intros: the three soldiers with pistols, the four
-// with machetes who split two and two, and the captain with his three.
+// Level 17's set-ups and intros: the six healing priests who split three
+// and three, the three soldiers with pistols, the four with machetes who
+// split two and two, and the captain with his three.
 #include "levels/common/wave_setup.h"
 #include "levels/level_17/level_17_lines.h"
 #include "levels/level_17/level_17_scenario.h"
@@ -17,17 +18,23 @@ namespace lines = level_17_lines;
 const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
 const std::array<double, 4> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
 
-// The army's way of taking the player's spells, and one sheet for all.
-WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+// How the player's spells take a wave's visitors; each wears its own sheet.
+struct Resistance {
+    double wrath, shock, paralyzer, slash;
+};
+WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const Resistance& r) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.wrath_damage = r.wrath;
+    w.shock_damage = r.shock;
+    w.paralyzer_time = r.paralyzer;
+    w.slash_chance = r.slash;
     w.sheets = SheetChoice::fixed;
     return w;
+}
+WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+    return wave_of(scenario, options, {0.05, 0.02, 2000, 10});
 }
 
 VisitorData soldier(const char* name, const char* sheet, char table, const char* weapon, double hp, double atk,
@@ -48,6 +55,52 @@ Steps climbs_of_four() {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- wave 1: the six priests
+
+void Level17Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w = wave_of("wave_1", enemy_sheet_options_100, {0.1, 0.04, 3000, 6});
+    // Three of the second rank, then three; each heals itself with a share
+    // of its own health.
+    struct Priest {
+        const char* kind;
+        const char* sheet;
+        int type;
+        double hp, mp, heal, atk;
+    };
+    const std::array<Priest, 6> priests = {{
+        {"priest_lv2", "priest/priest_lv2_type_a.png", 1, 2500, 180, 0.3, 110},
+        {"priest_lv2", "priest/priest_lv2_type_b.png", 2, 2300, 200, 0.3, 130},
+        {"priest_lv2", "priest/priest_lv2_type_c.png", 3, 2000, 260, 0.3, 120},
+        {"priest", "priest/priest_type_a.png", 1, 2500, 100, 0.15, 110},
+        {"priest", "priest/priest_type_b.png", 2, 2300, 120, 0.15, 130},
+        {"priest", "priest/priest_type_c.png", 3, 2000, 200, 0.15, 120},
+    }};
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80, W / 2.2 - 120};
+    for (size_t k = 0; k < 6; ++k) {
+        const Priest& p = priests[k];
+        VisitorData v{p.kind, "male", p.hp, p.atk, kAllFive, {p.sheet}, 'c', "machete", x[k]};
+        v.sprite_type = p.type;
+        v.magicpointmax = p.mp;
+        v.skill_draw = {4};
+        v.skill_damage = p.heal;
+        w.visitors.push_back(v);
+    }
+    w.dialogue = {line(1, says(l::kEndTheEvil), {.ms = 4500, .slot = 1, .wrap = 240}),
+                  line(1, says(l::kBlessing), {.ms = 3500, .slot = 3, .wrap = 240})};
+    // One after another, each with both bars once up; group 2 steps up to
+    // where the third climbed.
+    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
+    for (int i = 4; i <= 6; ++i) {
+        w.climbs.push_back(walk(i, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
+        w.climbs.push_back(climb(i));
+        w.climbs.push_back(fade_in_bars({i}));
+    }
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.split = SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}};
+    run_wave_setup(w);
+}
 
 // ---------------------------------------------------------------- wave 2: the three soldiers
 

@@ -17,7 +17,7 @@ class Level17Test : public OneGroupLevelTest<Level17Scenario, Level17Controller>
 protected:
     Level17Test() : OneGroupLevelTest(17, 17, &register_level_17, 120000) {}
 
-    static int n_of(int wave) { return wave == 2 ? 3 : 4; }
+    static int n_of(int wave) { return wave == 1 ? 6 : wave == 2 ? 3 : 4; }
     std::shared_ptr<LevelControllerSharedLibrary> lib() {
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     }
@@ -31,7 +31,7 @@ protected:
     // The one-group waves' handlers as their controller calls them, and the
     // split wave's.
     WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
-    SplitWaveHandlers split_handlers() { return scenario()->split_handlers(3); }
+    SplitWaveHandlers split_handlers(int wave = 3) { return scenario()->split_handlers(wave); }
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     // Everyone of `who` alive is "Calm" and group g walks again.
     static bool handed_back(const std::vector<int>& who, int g) {

@@ -44,9 +44,10 @@ const WaveRow kWaves[] = {
     {15, 3, &register_level_15}, {15, 4, &register_level_15},
     {16, 1, &register_level_16}, {16, 2, &register_level_16}, {16, 3, &register_level_16},
     {16, 4, &register_level_16},
+    {17, 1, &register_level_17}, {17, 2, &register_level_17}, {17, 3, &register_level_17},
+    {17, 4, &register_level_17},
     {18, 1, &register_level_18}, {18, 2, &register_level_18}, {18, 3, &register_level_18},
     {18, 4, &register_level_18},
-    {17, 2, &register_level_17}, {17, 3, &register_level_17}, {17, 4, &register_level_17},
     {19, 1, &register_level_19}, {19, 2, &register_level_19}, {19, 3, &register_level_19},
     {19, 4, &register_level_19},
 };
