@@ -5,6 +5,7 @@
 
 #include "levels/families/counting_conclusion.h"
 #include "levels/families/handlers_single_2.h"
+#include "levels/families/handlers_single_4.h"
 #include "levels/families/single_handlers.h"
 #include "levels/families/wave_data.h"
 
@@ -17,15 +18,7 @@ const family::PairWaveData& wave_2();
 const family::PairWaveData& wave_3();
 
 // Wave 4, four soldiers walking as one group; its conclusions count the dead.
-struct DecoyWave {
-    family::TrapReactionSpec trap_reaction;
-    family::CountingTrapSpec trap_conclusion;
-    family::AmuletReactionSpec amulet;
-    family::CountingAmuletSpec amulet_conclusion;
-    family::MonsterAlarmSpec monster_alarm;
-    family::CountingMonsterSpec monster_conclusion;
-    family::GameOverSpec game_over;
-};
+using DecoyWave = family::CountingWaveData;
 const DecoyWave& wave_4();
 
 }  // namespace castle::level_19
