@@ -65,7 +65,6 @@ protected:
         bool won = false;
         bool wiped_apart = false;  // a group all dead while the other lived apart
         bool joined = false;
-        bool crazed = false;
         double spent = 0;
     };
     template <class Target>
@@ -79,8 +78,6 @@ protected:
                 if (!s.enemy_group_separated) p.joined = true;
                 if (s.enemy_group_separated && group_dead(1) != group_dead(2)) p.wiped_apart = true;
             }
-            for (int i = 1; i <= n; ++i)
-                if (has_status(i, "Crazy")) p.crazed = true;
             const int i = target();
             if (i && lib->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
@@ -124,6 +121,9 @@ protected:
 // ---------------------------------------------------------------- who comes
 
 TEST_F(Level20WavesTest, EachWaveBringsItsVisitorsInTheirGroups) {
+    // The king's wave is not playable yet.
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(wave_code_ready(20, k)) << "wave " << k;
+    EXPECT_FALSE(wave_code_ready(20, 4));
     struct Case {
         int wave;
         std::vector<std::string> kinds;
@@ -151,7 +151,7 @@ TEST_F(Level20WavesTest, EachWaveBringsItsVisitorsInTheirGroups) {
             EXPECT_EQ(s.enemy_sprite_name[i], c.kinds[k]) << i;
             EXPECT_EQ(s.enemy_group_id[i], c.groups[k]) << i;
             EXPECT_EQ(s.enemy_status[i], "Calm") << i;
-            EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? "pistol" : "melee") << i;
+            EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? "ranged" : "melee") << i;
             EXPECT_EQ(s.enemy_gold[i], 400) << i;
             const bool caster = std::count(c.casters.begin(), c.casters.end(), i) > 0;
             EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, caster) << i;
@@ -306,6 +306,8 @@ TEST_F(Level20WavesTest, TheWipeLatchIsFreshForEachSplitWave) {
 TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
     release_by_skip(1);
     auto& s = gs();
+    plat::step_frame();
+    hold_group(6);
     s.enemy_tap_blocker[2] = true;
     s.enemy[1]->set_sequence("attack");
     plat::step_frame();
@@ -318,6 +320,8 @@ TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
     next_wave_by_skip();
     ASSERT_EQ(s.scenario, "wave_2");
     EXPECT_TRUE(controller()->magic_attack_latch());
+    plat::step_frame();
+    hold_group(4);
     s.enemy_tap_blocker[2] = true;
     s.enemy[3]->set_sequence("attack");
     plat::step_frame();
@@ -467,6 +471,8 @@ TEST_F(Level20WavesTest, WavesOneToThreeWonByTaps) {
     expect_won(6, gold, blood, p.spent);
     run_ms(3000);
     next_wave();
+    // Four with pistols: more spikes on their way.
+    for (int room : {10, 11, 12}) build(kDeathSpike, room);
     s.magic_blood = 999;
 
     gold = s.gold, blood = s.magic_blood;
@@ -475,6 +481,7 @@ TEST_F(Level20WavesTest, WavesOneToThreeWonByTaps) {
     expect_won(4, gold, blood, p.spent);
     run_ms(3000);
     next_wave();
+    for (int room : {16, 17, 18}) build(kDeathSpike, room);
     s.magic_blood = 999;
 
     gold = s.gold, blood = s.magic_blood;
