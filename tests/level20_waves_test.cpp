@@ -332,8 +332,7 @@ TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
 // ---------------------------------------------------------------- the split waves' meetings
 
 // The join counts group 2's living into group 1, a crazed one too, and
-// leaves group 2's flag down; the lowest living of group 1 speaks, crazed
-// or not.
+// leaves group 2's flag down; the talk over, they walk on as one.
 TEST_F(Level20WavesTest, TheJoinCountsInGroupTwosLivingTheCrazedToo) {
     struct Case {
         int wave;
