@@ -18,6 +18,7 @@
 #include "levels/level_17/level_17_hookup.h"
 #include "levels/level_18/level_18_hookup.h"
 #include "levels/level_19/level_19_hookup.h"
+#include "levels/level_20/level_20_hookup.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"
@@ -87,6 +88,7 @@ void register_scenes() {
     register_level_17();
     register_level_18();
     register_level_19();
+    register_level_20();
 }
 
 void boot(const Options& o) {

@@ -5,6 +5,7 @@
 // is served by the same form.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "levels/common/single_group_controller.h"
@@ -22,6 +23,28 @@ struct CountingWaveData {
     CountingMonsterSpec monster_conclusion;
     GameOverSpec game_over;
 };
+
+// The words of a wave of four that closes in on what it meets by who lives
+// (a trap's or an amulet's approach as one), the first living member
+// speaking for the group and the second answering him. A harvest's first
+// sight, the first trap and the first amulet draw a word; the rest is
+// silent.
+struct CountingFourWords {
+    const char* lone_harvest;    // one alone at his first harvest
+    const char* first_trap;      // the group at its first trap, before it shows
+    const char* first_harvest;   // the group at its first harvest
+    const char* lone_amulet;     // one alone at his first amulet
+    const char* first_amulet;    // the group at its first amulet
+    std::array<const char*, 4> monster_cries;
+    // The conclusions: the second living member at a first trap's end, the
+    // first at a later one, the lone survivor at a first and a later one.
+    const char* trap_pair_first, *trap_pair_later, *trap_lone_first, *trap_lone_later;
+    const char* amulet_pair_first, *amulet_pair_later, *amulet_lone;
+    // After the monster: someone fell (a pair left, one left), nobody did.
+    const char* monster_died_pair, *monster_died_lone, *monster_none_pair, *monster_none_lone;
+    std::array<const char*, 4> game_over;
+};
+CountingWaveData counting_four_wave(const CountingFourWords& words);
 
 // Each episode that starts keeps the living count its conclusion counts
 // the dead by.

@@ -19,6 +19,7 @@
 #include "levels/level_17/level_17_hookup.h"
 #include "levels/level_18/level_18_hookup.h"
 #include "levels/level_19/level_19_hookup.h"
+#include "levels/level_20/level_20_hookup.h"
 #include "support/castle_screen.h"
 #include "tests/support/level_fixture.h"
 
@@ -49,7 +50,8 @@ const WaveRow kWaves[] = {
     {18, 1, &register_level_18}, {18, 2, &register_level_18}, {18, 3, &register_level_18},
     {18, 4, &register_level_18},
     {19, 1, &register_level_19}, {19, 2, &register_level_19}, {19, 3, &register_level_19},
-    {19, 4, &register_level_19},
+    {19, 4, &register_level_19}, {20, 1, &register_level_20}, {20, 2, &register_level_20},
+    {20, 3, &register_level_20},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.

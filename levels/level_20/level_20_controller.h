@@ -1,0 +1,22 @@
+// Level 20's wave controllers, one frame per call: the split engine for the
+// three and three of waves 1 and 3, and the four walking by how many live
+// for wave 2. One magic latch for the level and one wipe latch per group,
+// both fresh at each entry. Loaded as module "level_20_controller".
+#pragma once
+
+#include "levels/common/split_level_controller.h"
+#include "levels/level_20/level_20_scenario.h"
+
+namespace castle {
+
+class Level20Controller : public SplitLevelController<Level20Scenario> {
+public:
+    static constexpr const char* kModule = "level_20_controller";
+    Level20Controller() : SplitLevelController(&Level20Controller::wave_config, &Level20Controller::split_config) {}
+
+    // Each wave's configuration of its engine.
+    static WaveConfig wave_config(int wave);
+    static std::optional<SplitWaveConfig> split_config(int wave);
+};
+
+}  // namespace castle

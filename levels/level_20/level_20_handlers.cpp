@@ -1,0 +1,47 @@
+// Level 20's answers to its waves' events: each wave's handlers are its
+// form's family with the wave's data.
+#include "levels/level_20/level_20_handler_data.h"
+#include "levels/level_20/level_20_scenario.h"
+#include "support/scenario_registry.h"
+
+namespace castle {
+
+using namespace family;
+
+namespace {
+
+const SplitWaveData* split_data(int wave) {
+    if (wave == 1) return &level_20::wave_1();
+    if (wave == 3) return &level_20::wave_3();
+    return nullptr;
+}
+
+}  // namespace
+
+WaveHandlers Level20Scenario::handlers(int wave) {
+    if (wave == 2) return handlers_single_4(level_20::wave_2(), game_over_screen);
+    return {};
+}
+
+SplitWaveHandlers Level20Scenario::split_handlers(int wave) {
+    if (const SplitWaveData* w = split_data(wave)) return split_wave_handlers(*w, game_over_screen);
+    return {};
+}
+
+void Level20Scenario::monster_battle(int wave, int group) {
+    if (const SplitWaveData* w = split_data(wave)) split_monster_battle(*w, group);
+    if (wave == 2 && group == 0) single_4_monster_battle(level_20::wave_2());
+}
+
+void Level20Scenario::remove_gameover_screen() {
+    if (game_over_screen) game_over_screen->remove();
+}
+
+void register_level_20_scenario() {
+    register_monster_battle(Level20Scenario::kModule, [](int wave, int group) {
+        if (!plat::module_loaded(Level20Scenario::kModule)) return;
+        plat::load_module<Level20Scenario>(Level20Scenario::kModule)->monster_battle(wave, group);
+    });
+}
+
+}  // namespace castle

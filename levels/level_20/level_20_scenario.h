@@ -1,0 +1,54 @@
+// Level 20's scenario module: the set-up and intro of each wave (the six
+// soldiers, the big wave of four, the soldiers and priests; the king's wave
+// is not here yet) and the answers to each wave's events. Loaded as module
+// "level_20_scenario".
+#pragma once
+
+#include <memory>
+
+#include "levels/common/scenario_modules.h"
+#include "levels/common/single_group_controller.h"
+#include "levels/common/two_group_controller.h"
+#include "levels/families/game_over.h"
+#include "support/scenario_shared_library.h"
+
+namespace castle {
+
+class Level20Scenario {
+public:
+    static constexpr const char* kModule = "level_20_scenario";
+    Level20Scenario() = default;
+
+    // The waves' set-ups. The king's wave is not playable yet and is never
+    // started.
+    void wave_1();
+    void wave_2();
+    void wave_3();
+    void wave_4() {}
+
+    // The one-group wave's handlers, and the split waves', for their
+    // controllers.
+    WaveHandlers handlers(int wave);
+    SplitWaveHandlers split_handlers(int wave);
+    // The monster-battle handler of a wave: group 0 the plain (or joined)
+    // one, 1 and 2 the groups' while apart.
+    void monster_battle(int wave, int group);
+
+    void remove_gameover_screen();
+    void memory_cleanup();
+
+    // The soldiers' sheets; the priests wear the 100-frame ones.
+    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
+    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
+    // The game over's destroyed room and picture (gameover_room_sprite,
+    // gameover_image), shared by the waves.
+    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
+
+private:
+    ScenarioModules modules_;
+};
+
+// The scenario's monster-battle handlers, found by the module's name.
+void register_level_20_scenario();
+
+}  // namespace castle

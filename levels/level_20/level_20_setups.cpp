@@ -1,0 +1,129 @@
+// Level 20's set-ups and intros: the six soldiers who split three and
+// three, the big wave of four with pistols, and the soldiers and healing
+// priests who split three and three.
+#include "levels/common/wave_setup.h"
+#include "levels/level_20/level_20_lines.h"
+#include "levels/level_20/level_20_scenario.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+using namespace script;
+constexpr double W = layout::W;
+namespace lines = level_20_lines;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+constexpr const char* kMeleeSheet = "army/army_type_a_lv2.png";
+constexpr const char* kRangedSheet = "army/army_type_b_lv2.png";
+const std::array<double, 6> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80, W / 2.2 - 120};
+
+// The army's way of taking the player's spells, and each visitor's own
+// sheet as listed.
+WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+    WaveSetupData w;
+    w.scenario = scenario;
+    w.sheet_options = options;
+    w.sheets = SheetChoice::fixed;
+    w.wrath_damage = 0.05;
+    w.shock_damage = 0.02;
+    w.paralyzer_time = 2000;
+    w.slash_chance = 10;
+    return w;
+}
+
+VisitorData soldier(const char* kind, const char* sheet, char table, const char* weapon, double hp, double atk,
+                    size_t place) {
+    VisitorData v{kind, "male", hp, atk, kAllFive, {sheet}, table, weapon, kPlaces[place]};
+    v.sprite_type = 1;
+    return v;
+}
+VisitorData melee(double hp, double atk, size_t place) {
+    return soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", hp, atk, place);
+}
+
+// Six one after another; group 2 steps up to where the third climbed.
+Steps climbs_of_six() {
+    Steps s = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
+    for (int i = 4; i <= 6; ++i) {
+        s.push_back(walk(i, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
+        s.push_back(climb(i));
+        s.push_back(fade_in_bars({i}));
+    }
+    return s;
+}
+
+const SplitIntroEnd kThreeAndThree{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}};
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: all out attack
+
+void Level20Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w = soldiers("wave_1", enemy_sheet_options_90);
+    const std::array<double, 6> hp = {3600, 3400, 3500, 3800, 3700, 3500};
+    const std::array<double, 6> atk = {220, 190, 200, 180, 210, 230};
+    for (size_t k = 0; k < 6; ++k) w.visitors.push_back(melee(hp[k], atk[k], k));
+    w.dialogue = {line(1, says(l::kHoldNothingBack), {.ms = 4000, .slot = 1, .wrap = 240}),
+                  line(1, says(l::kSplitUp), {.ms = 4000, .slot = 1, .wrap = 240})};
+    w.climbs = climbs_of_six();
+    w.final_lines = {line(1, says(l::kMove), {.ms = 2000, .slot = 1})};
+    w.split = kThreeAndThree;
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 2: the big wave
+
+void Level20Scenario::wave_2() {
+    namespace l = lines::w2;
+    WaveSetupData w = soldiers("wave_2", enemy_sheet_options_90);
+    const std::array<double, 4> hp = {3500, 3400, 3600, 3300};
+    const std::array<double, 4> atk = {330, 240, 260, 300};
+    for (size_t k = 0; k < 4; ++k)
+        w.visitors.push_back(soldier("army_ranged_lv2", kRangedSheet, 'b', "pistol", hp[k], atk[k], k));
+    w.dialogue = {line(1, says(l::kNoRetreat), {.slot = 1, .wrap = 240})};
+    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
+                walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
+    w.final_lines = {line(1, says(l::kStayTogether), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: the mix-up
+
+void Level20Scenario::wave_3() {
+    namespace l = lines::w3;
+    WaveSetupData w = soldiers("wave_3", enemy_sheet_options_90);
+    // Each squad's third is a priest who heals with 0.3 of his maximum
+    // health; the priests take the player's spells as priests do.
+    auto priest = [this](double hp, double atk, double mp, const char* sheet, int type, size_t place) {
+        VisitorData v = soldier("priest_lv2", sheet, 'c', "machete", hp, atk, place);
+        v.sprite_type = type;
+        v.sheet_options = enemy_sheet_options_100;
+        v.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+        v.magicpointmax = mp;
+        v.skill_draw = {4};
+        v.skill_damage = 0.3;
+        return v;
+    };
+    w.visitors = {melee(3700, 210, 0),
+                  melee(3500, 200, 1),
+                  priest(2800, 140, 220, "priest/priest_lv2_type_a.png", 1, 2),
+                  melee(3800, 190, 3),
+                  melee(3600, 220, 4),
+                  priest(2700, 150, 240, "priest/priest_lv2_type_b.png", 2, 5)};
+    w.dialogue = {line(1, says(l::kBlessed), {.ms = 4500, .slot = 1, .wrap = 240}),
+                  line(1, says(l::kSplitUp), {.ms = 3000, .slot = 1, .wrap = 240})};
+    w.climbs = climbs_of_six();
+    w.final_lines = {line(3, says(l::kGodGuide), {.ms = 2500, .slot = 3})};
+    w.split = kThreeAndThree;
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- leaving
+
+void Level20Scenario::memory_cleanup() { modules_.release(); }
+
+}  // namespace castle

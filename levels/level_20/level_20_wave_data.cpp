@@ -1,0 +1,94 @@
+// Waves 1 and 3: the three-and-three form with each wave's words; wave 2:
+// the four's counting form.
+#include "levels/families/handlers_split_3_3.h"
+#include "levels/level_20/level_20_handler_data.h"
+#include "levels/level_20/level_20_lines.h"
+
+namespace castle::level_20 {
+
+namespace {
+
+using namespace family;
+constexpr double kWrap = 240;
+
+// The words of a three-and-three wave, the same roles in both.
+struct SplitWords {
+    const char* trap;
+    const char* harvest;
+    const char* amulet;
+    std::array<const char*, 6> monster_cries, game_over;
+    const char* alone_go_on, *alone_no, *two_of_us, *pair_wiped;
+    const char* others_caught, *locked_in;
+    const char* all_here, *all_here_answer, *together;
+    const char* where_are_the_rest, *they_fell, *for_them;
+    const char* nobody_left, *vow;
+    std::array<const char*, 3> crazy_cries;
+};
+
+SplitWaveData split_wave(const SplitWords& w) {
+    Split33Lines t;
+    t.watch_out = w.trap;
+    t.harvest_horror = w.harvest;
+    t.amulet_rally = w.amulet;
+    t.monster_cries = w.monster_cries;
+    t.game_over = w.game_over;
+    t.lone_waiting = {w.alone_go_on, 3500, kWrap};
+    t.lone_wiped = {w.alone_no};
+    t.pair_waiting = {w.two_of_us, 3500, kWrap};
+    t.pair_wiped = {w.pair_wiped};
+    MeetingWords& m = t.meeting;
+    m.group1_locked = {w.others_caught, 3500, kWrap};
+    m.group2_locked = {w.locked_in, 3500, kWrap};
+    m.join_all = {{{w.all_here}, {w.all_here_answer, 4500, kWrap}, {w.together, 3500, kWrap}}};
+    m.join_some = {{{w.where_are_the_rest}, {w.they_fell, 4500, kWrap}, {w.for_them, 3500, kWrap}}};
+    m.join_none = {{{w.nobody_left}, {w.vow, 3500, kWrap}}};
+    m.crazy_cries = {{{w.crazy_cries[0]}, {w.crazy_cries[1]}, {w.crazy_cries[2]}}};
+    return split_3_3_wave(t);
+}
+
+}  // namespace
+
+const SplitWaveData& wave_1() {
+    namespace l = level_20_lines::w1;
+    static const SplitWaveData w = split_wave({l::kTrap, l::kHarvest, l::kBreakIt, l::kMonsterCries, l::kGameOver,
+                                               l::kAloneGoOn, l::kAloneNo, l::kTwoOfUs, l::kDamnIt, l::kOthersCaught,
+                                               l::kLockedIn, l::kAllHere, l::kAllHereSir, l::kTogether,
+                                               l::kWhereAreTheRest, l::kTheyFell, l::kAvengeThem, l::kNobodyLeft,
+                                               l::kEndThis, {l::kHoldIt, l::kHisEyes, l::kItsUs}});
+    return w;
+}
+
+const SplitWaveData& wave_3() {
+    namespace l = level_20_lines::w3;
+    static const SplitWaveData w = split_wave({l::kTrap, l::kHarvest, l::kSmashIt, l::kMonsterCries, l::kGameOver,
+                                               l::kAloneGoOn, l::kAloneNo, l::kTwoOfUs, l::kCursed, l::kOthersCaught,
+                                               l::kLockedIn, l::kAllHere, l::kAllHereFather, l::kTogether,
+                                               l::kWhereAreTheRest, l::kTheyFell, l::kForThem, l::kNobodyLeft,
+                                               l::kPurge, {l::kStop, l::kPossessed, l::kComeBack}});
+    return w;
+}
+
+const CountingWaveData& wave_2() {
+    namespace l = level_20_lines::w2;
+    static const CountingWaveData w = counting_four_wave({.lone_harvest = l::kSick,
+                                                          .first_trap = l::kMindTheFloor,
+                                                          .first_harvest = l::kBlood,
+                                                          .lone_amulet = l::kFoundOne,
+                                                          .first_amulet = l::kShootIt,
+                                                          .monster_cries = l::kMonsterCries,
+                                                          .trap_pair_first = l::kLostHim,
+                                                          .trap_pair_later = l::kAnotherOne,
+                                                          .trap_lone_first = l::kJustMe,
+                                                          .trap_lone_later = l::kNotAgain,
+                                                          .amulet_pair_first = l::kHeardThat,
+                                                          .amulet_pair_later = l::kKeepGoing,
+                                                          .amulet_lone = l::kCursedPlace,
+                                                          .monster_died_pair = l::kItGotHim,
+                                                          .monster_died_lone = l::kAllAlone,
+                                                          .monster_none_pair = l::kStillStanding,
+                                                          .monster_none_lone = l::kStillHere,
+                                                          .game_over = l::kGameOver});
+    return w;
+}
+
+}  // namespace castle::level_20

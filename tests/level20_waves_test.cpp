@@ -1,0 +1,494 @@
+// Level 20's first three waves: the six soldiers and the soldiers with
+// priests in three and three, the big wave of four. Who comes and how
+// strong, every visitor's last words, the skip and the played intro's hand-
+// over, the wipe and magic latches from one wave to the next, the split
+// waves' meetings (a waiting group released, the crazed counted in at the
+// join, one game over), and the waves played headless by taps.
+#include <algorithm>
+
+#include "levels/level_20/level_20_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level20_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+namespace lines = level_20_lines;
+constexpr int kDeathSpike = 6;
+constexpr int kHeadless = 6;
+
+class Level20WavesTest : public Level20Test {
+protected:
+    static const std::array<const char*, 6>& last_words(int wave) {
+        static const std::array<const char*, 6> w2 = {lines::w2::kLastWords[0], lines::w2::kLastWords[1],
+                                                      lines::w2::kLastWords[2], lines::w2::kLastWords[3], "", ""};
+        return wave == 1 ? lines::w1::kLastWords : wave == 3 ? lines::w3::kLastWords : w2;
+    }
+    // After a wave's result: its Continue, the start button, the intro
+    // skipped; the next wave's visitors stand in room 3.
+    void next_wave_by_skip() {
+        next_wave();
+        start();
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    }
+    int wipes_of(int g) const {
+        const std::string who = g == 1 ? "(1, 1, 2, 3)" : "(2, 4, 5, 6)";
+        return call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end" + who);
+    }
+    // Wrath on visitor i from the open magic panel; what it cost.
+    static double cast_wrath_on(int i) {
+        auto& s = gs();
+        const Ref& button = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
+                                ->spell_button(1);
+        if (!button || !s.enemy[i] || is_dead(i) || s.magic_blood < s.magic_blood_cost[1]) return 0;
+        const double before = s.magic_blood;
+        const plat::Bounds b = button->bounds();
+        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        plat::step_frame();
+        if (!s.enemy[i]) return 0;
+        plat::inject_tap(s.enemy[i]->x, s.enemy[i]->y - 24);
+        plat::step_frame();
+        return std::max(0.0, before - s.magic_blood);
+    }
+    static bool group_dead(int g) {
+        for (int i = g == 1 ? 1 : 4; i <= (g == 1 ? 3 : 6); ++i)
+            if (!is_dead(i)) return false;
+        return true;
+    }
+    // The wave played from the build phase to its end by taps: the intro
+    // skipped, the magic panel opened, wrath on whoever `target` names
+    // (0: nobody) whenever the window is open. What the wave saw.
+    struct Played {
+        bool won = false;
+        bool wiped_apart = false;  // a group all dead while the other lived apart
+        bool joined = false;
+        double spent = 0;
+    };
+    template <class Target>
+    Played play(int n, Target target) {
+        auto& s = gs();
+        Played p;
+        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        double next_cast = 0;
+        play_skipped(900000, [&] {
+            if (n == 6 && s.enemy_number > 0) {
+                if (!s.enemy_group_separated) p.joined = true;
+                if (s.enemy_group_separated && group_dead(1) != group_dead(2)) p.wiped_apart = true;
+            }
+            const int i = target();
+            if (i && lib->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                p.spent += cast_wrath_on(i);
+            }
+        });
+        p.won = s.game_state == "wave_result";
+        return p;
+    }
+    // The wave's end as the player sees it: all dead and gone, paid for.
+    static void expect_won(int n, double gold_before, double blood_before, double spent) {
+        auto& s = gs();
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_FALSE(s.enemy[i]) << i;
+        }
+        EXPECT_GT(s.gold, gold_before);
+        EXPECT_GE(s.magic_blood, std::min(999.0, blood_before - spent));
+    }
+    static int weakest_of(const Who& who) {
+        int w = 0;
+        for (int i : who)
+            if (!is_dead(i) && (!w || gs().enemy_currentHP[i].value_or(0) < gs().enemy_currentHP[w].value_or(0)))
+                w = i;
+        return w;
+    }
+    void arm_the_castle() {
+        enter_and_place_amulets(4, 7, 12);
+        gs().gold = 9000;
+        gs().magic_blood = 999;
+        gs().skull = 999;
+        build(kDeathSpike, 13);
+        build(kDeathSpike, 14);
+        summon(kHeadless, 15);
+        gs().magic_blood = 999;
+    }
+};
+
+// ---------------------------------------------------------------- who comes
+
+TEST_F(Level20WavesTest, EachWaveBringsItsVisitorsInTheirGroups) {
+    // The king's wave is not playable yet.
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(wave_code_ready(20, k)) << "wave " << k;
+    EXPECT_FALSE(wave_code_ready(20, 4));
+    struct Case {
+        int wave;
+        std::vector<std::string> kinds;
+        std::vector<int> groups;
+        std::vector<int> casters;
+    };
+    const std::string melee = "army_melee_lv2", priest = "priest_lv2", ranged = "army_ranged_lv2";
+    const Case cases[] = {
+        {1, {melee, melee, melee, melee, melee, melee}, {1, 1, 1, 2, 2, 2}, {}},
+        {2, {ranged, ranged, ranged, ranged}, {1, 1, 1, 1}, {}},
+        {3, {melee, melee, priest, melee, melee, priest}, {1, 1, 1, 2, 2, 2}, {3, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave));
+        TearDown();
+        SetUp();
+        enter();
+        start_wave(c.wave);
+        auto& s = gs();
+        const int n = static_cast<int>(c.kinds.size());
+        EXPECT_EQ(s.scenario, "wave_" + std::to_string(c.wave));
+        EXPECT_EQ(s.enemy_number, n);
+        for (int i = 1; i <= n; ++i) {
+            const size_t k = static_cast<size_t>(i - 1);
+            EXPECT_EQ(s.enemy_sprite_name[i], c.kinds[k]) << i;
+            EXPECT_EQ(s.enemy_group_id[i], c.groups[k]) << i;
+            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? "ranged" : "melee") << i;
+            EXPECT_EQ(s.enemy_gold[i], 400) << i;
+            const bool caster = std::count(c.casters.begin(), c.casters.end(), i) > 0;
+            EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, caster) << i;
+            // The priests heal.
+            if (caster) {
+                EXPECT_EQ(s.enemy_skill_type_num[i], 4) << i;
+            }
+        }
+        EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+        EXPECT_EQ(s.enemy_alive_in_group[1], n == 6 ? 3 : 4);
+        if (n == 6) {
+            EXPECT_EQ(s.enemy_group_door_opener[2], 4);
+            EXPECT_EQ(s.enemy_alive_in_group[2], 3);
+        }
+        // Nobody walks before the hand-over.
+        EXPECT_FALSE(s.enemy_action_parallel[1]);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+    }
+}
+
+// Each visitor that falls says his own last words, group 2's apart too.
+TEST_F(Level20WavesTest, EveryVisitorFallsWithHisOwnLastWords) {
+    for (int wave : {1, 2, 3}) {
+        const int n = n_of(wave);
+        // All but the last in one run, the last alone in another (the wave
+        // ends with him).
+        for (const Who& dead : {Who{}, Who{n}}) {
+            SCOPED_TRACE("wave " + std::to_string(wave) + (dead.empty() ? ", all but the last" : ", the last"));
+            TearDown();
+            SetUp();
+            release_by_skip(wave);
+            const Who who = dead.empty() ? [n] {
+                Who w;
+                for (int i = 1; i < n; ++i) w.push_back(i);
+                return w;
+            }()
+                                         : dead;
+            kill(who);
+            plat::step_frame();
+            for (int i : who) {
+                EXPECT_EQ(gs().enemy_status[i], "Dead") << i;
+                EXPECT_EQ(said(i), last_words(wave)[static_cast<size_t>(i - 1)]) << i;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the hand-over
+
+// The skip stands group 1 in a line facing left and group 2 at the third's
+// place facing right; in wave 3 the priests' magic bars show with the
+// health bars. The four of wave 2 stand two and two.
+TEST_F(Level20WavesTest, TheSkipPlacesEachWavesVisitorsAndShowsThePriestsMagic) {
+    for (int wave : {1, 2, 3}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        auto& s = gs();
+        const int n = n_of(wave);
+        const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
+        for (int i = 1; i <= n; ++i) {
+            const size_t k = static_cast<size_t>(i - 1);
+            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[k]) << i;
+            EXPECT_DOUBLE_EQ(s.enemy[i]->y, H / 1.11) << i;
+            const int face = n == 6 ? (i <= 3 ? -1 : +1) : (i <= 2 ? -1 : +1);
+            EXPECT_EQ(facing(i), face) << i;
+            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
+            EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+            const bool priest = wave == 3 && (i == 3 || i == 6);
+            EXPECT_EQ(s.enemy_magicbar[i] && s.enemy_magicbar[i]->alpha == 1, priest) << i;
+        }
+        EXPECT_EQ(s.enemy_group_current_room[1], 3);
+        if (n == 6) {
+            EXPECT_TRUE(s.enemy_group_separated);
+            EXPECT_EQ(s.enemy_group_current_room[2], 3);
+        }
+        EXPECT_FALSE(s.skip_button);
+    }
+}
+
+// The intro left to play hands over as the skip does, and a trap in room 3
+// is met only once the groups stand there.
+TEST_F(Level20WavesTest, ThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt) {
+    for (int wave : {1, 2, 3}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        enter();
+        build_trap(1, 3, "death_spike");
+        start_wave(wave);
+        auto& s = gs();
+        const int n = n_of(wave);
+        bool met_early = false;
+        ASSERT_TRUE(run_until([&] {
+            if (!released()) {
+                for (int i = 1; i <= n; ++i)
+                    if (s.enemy_status[i] != "Calm") met_early = true;
+            }
+            return released();
+        }, 90000)) << stand(n);
+        EXPECT_FALSE(met_early);
+        for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+        EXPECT_EQ(s.enemy_group_current_room[1], 3);
+        EXPECT_EQ(s.enemy_group_separated, n == 6);
+        if (n == 6) {
+            EXPECT_EQ(s.enemy_group_current_room[2], 3);
+            EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+            EXPECT_EQ(s.enemy_alive_in_group[2], 3);
+        }
+        // Room 3's trap is met once they stand in it.
+        ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm"); }, 3000)) << stand(n);
+    }
+}
+
+// ---------------------------------------------------------------- across the waves
+
+// Each split wave's end lets both groups be wiped again in the next: group
+// 2 wiped apart in wave 1 and again in wave 3, group 1 at wave 1's end.
+TEST_F(Level20WavesTest, TheWipeLatchIsFreshForEachSplitWave) {
+    release_by_skip(1);
+    record_calls();
+    auto& s = gs();
+    kill({4, 5, 6});
+    plat::step_frames(3);
+    EXPECT_EQ(wipes_of(2), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(4)"), 1);
+    kill({1, 2, 3});
+    plat::step_frames(3);
+    EXPECT_EQ(wipes_of(1), 1);
+    ASSERT_EQ(s.game_state, "wave_result");
+    EXPECT_FALSE(controller()->split_engine().group_wiped(1));
+    EXPECT_FALSE(controller()->split_engine().group_wiped(2));
+    run_ms(3000);
+    next_wave();
+    // Wave 2 passed over: wave 3 next.
+    s.wave_number = 2;
+    start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    ASSERT_EQ(s.scenario, "wave_3");
+    kill({4, 5, 6});
+    plat::step_frames(3);
+    EXPECT_EQ(wipes_of(2), 2);
+    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(4)"), 2);
+}
+
+// The magic latch is the level's: set by wave 1's first attack, it is not
+// cleared by wave 1's end nor wave 2's, so wave 2's first attack keeps the
+// tap blockers.
+TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
+    release_by_skip(1);
+    auto& s = gs();
+    plat::step_frame();
+    hold_group(6);
+    s.enemy_tap_blocker[2] = true;
+    s.enemy[1]->set_sequence("attack");
+    plat::step_frame();
+    EXPECT_TRUE(controller()->magic_attack_latch());
+    EXPECT_FALSE(s.enemy_tap_blocker[2]);
+    kill({1, 2, 3, 4, 5, 6});
+    plat::step_frames(3);
+    ASSERT_EQ(s.game_state, "wave_result");
+    run_ms(3000);
+    next_wave_by_skip();
+    ASSERT_EQ(s.scenario, "wave_2");
+    EXPECT_TRUE(controller()->magic_attack_latch());
+    plat::step_frame();
+    hold_group(4);
+    s.enemy_tap_blocker[2] = true;
+    s.enemy[3]->set_sequence("attack");
+    plat::step_frame();
+    EXPECT_TRUE(s.enemy_tap_blocker[2]);
+    EXPECT_TRUE(controller()->magic_attack_latch());
+}
+
+// ---------------------------------------------------------------- the split waves' meetings
+
+// The join counts group 2's living into group 1, a crazed one too, and
+// leaves group 2's flag down; the talk over, they walk on as one.
+TEST_F(Level20WavesTest, TheJoinCountsInGroupTwosLivingTheCrazedToo) {
+    struct Case {
+        int wave;
+        Who dead, crazed;
+        int count;
+    };
+    const Case cases[] = {
+        {1, {}, {}, 6}, {1, {5}, {}, 5}, {1, {}, {4}, 6}, {3, {1, 6}, {5}, 4}, {3, {4, 5, 6}, {}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " crazed " +
+                     ::testing::PrintToString(c.crazed));
+        TearDown();
+        SetUp();
+        release_by_skip(c.wave);
+        auto& s = gs();
+        kill(c.dead);
+        plat::step_frame();
+        hold_group(6);
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5, 6}, 2);
+        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        s.crazy_enemy_group_current_room = -10;
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated) << stand(6);
+        EXPECT_EQ(s.enemy_alive_in_group[1], c.count);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+        for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+        // The talk over, the group walks on together.
+        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(3); }, 20000)) << stand(6);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+    }
+}
+
+// Group 2 fights the monster apart and the groups join before it ends: the
+// fight's end is the joined group's, which walks on together, nobody left
+// standing in its fight.
+TEST_F(Level20WavesTest, AFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack) {
+    for (int wave : {1, 3}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        auto& s = gs();
+        plat::step_frame();
+        hold_group(6);
+        put_in(9, {1, 2, 3}, 1);
+        put_in(9, {4, 5, 6}, 2);
+        s.monster_battle_parallel[2] = true;
+        for (int i : {4, 5, 6}) s.enemy_status[i] = "Scared";
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated) << stand(6);
+        run_ms(8000);
+        s.monster_battle_parallel[2] = false;
+        s.enemy_monster_conclusion[2] = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+        ASSERT_TRUE(run_until([&] {
+            for (int i = 1; i <= 6; ++i)
+                if (!has_status(i, "Calm")) return false;
+            return s.enemy_action_parallel[1] || walking(1);
+        }, 20000)) << stand(6);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+    }
+}
+
+// Group 2 waiting for a join that can no longer come walks on when the
+// last of group 1 falls, in either split wave.
+TEST_F(Level20WavesTest, AGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped) {
+    for (int wave : {1, 3}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        auto& s = gs();
+        plat::step_frame();
+        hold_group(6);
+        put_in(8, {4, 5, 6}, 2);
+        s.group2_waits_for_join = true;
+        for (int i : {4, 5, 6}) s.enemy_status[i] = "Sad";
+        plat::step_frames(5);
+        EXPECT_FALSE(walking(4));
+        kill({1, 2, 3});
+        ASSERT_TRUE(run_until([] { return walking(4); }, 2000)) << stand(6);
+        EXPECT_FALSE(s.group2_waits_for_join);
+        EXPECT_TRUE(has_status(4, "Calm"));
+        EXPECT_EQ(s.game_state, "level_running");
+    }
+}
+
+// Both groups at the lord's room: one game over, the other group's shout
+// never comes; the level is lost as it stood and the picture leads to the
+// level selection.
+TEST_F(Level20WavesTest, BothGroupsAtTheLordMakeOneGameOver) {
+    release_by_skip(3);
+    auto& s = gs();
+    const double gold = s.gold, blood = s.magic_blood;
+    put_in(19, {1, 2, 3}, 1);
+    for (int i : {1, 2, 3}) set_facing(i, +1);
+    s.enemy_action_parallel[1] = true;
+    ASSERT_TRUE(run_until([&] { return said(1) == lines::w3::kGameOver[0]; }, 30000)) << stand(6);
+    s.game_over_parallel[2] = true;
+    plat::step_frame();
+    EXPECT_NE(said(4), lines::w3::kGameOver[3]);
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    EXPECT_EQ(s.enemy_number, 6);
+    EXPECT_EQ(s.gold, gold);
+    EXPECT_EQ(s.magic_blood, blood);
+    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    const Ref picture = scenario()->game_over_screen->gameover_image;
+    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
+    plat::step_frame();
+    plat::inject_tap(W / 2, H / 2);
+    plat::step_frames(2);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+// ---------------------------------------------------------------- played
+
+// Waves 1 to 3 played by taps one after another: wave 1 won with group 2
+// struck down by the player's wrath while the groups are apart, wave 2 by
+// traps, the monster and wrath, wave 3 through the join.
+TEST_F(Level20WavesTest, WavesOneToThreeWonByTaps) {
+    arm_the_castle();
+    auto& s = gs();
+    s.wave_number = 0;
+
+    double gold = s.gold, blood = s.magic_blood;
+    Played p = play(6, [] { return gs().enemy_group_separated ? weakest_of({4, 5, 6}) : weakest_of({1, 2, 3, 4, 5, 6}); });
+    ASSERT_TRUE(p.won) << stand(6);
+    EXPECT_TRUE(p.wiped_apart);
+    expect_won(6, gold, blood, p.spent);
+    run_ms(3000);
+    next_wave();
+    // Four with pistols: more spikes on their way.
+    for (int room : {10, 11, 12}) build(kDeathSpike, room);
+    s.magic_blood = 999;
+
+    gold = s.gold, blood = s.magic_blood;
+    p = play(4, [] { return weakest_of({1, 2, 3, 4}); });
+    ASSERT_TRUE(p.won) << stand(4);
+    expect_won(4, gold, blood, p.spent);
+    run_ms(3000);
+    next_wave();
+    for (int room : {16, 17, 18}) build(kDeathSpike, room);
+    s.magic_blood = 999;
+
+    gold = s.gold, blood = s.magic_blood;
+    p = play(6, [] { return gs().enemy_group_separated ? 0 : weakest_of({1, 2, 3, 4, 5, 6}); });
+    ASSERT_TRUE(p.won) << stand(6);
+    EXPECT_TRUE(p.joined);
+    expect_won(6, gold, blood, p.spent);
+}
+
+}  // namespace
+}  // namespace castle::testing

@@ -1,0 +1,41 @@
+// Level 20 under test: the real level scene with level 20's scenario and
+// controller, entered as the level selection enters it, and the player's
+// few moves.
+#pragma once
+
+#include "levels/level_20/level_20_controller.h"
+#include "levels/level_20/level_20_handler_data.h"
+#include "levels/level_20/level_20_hookup.h"
+#include "levels/level_20/level_20_scenario.h"
+#include "tests/support/one_group_level_fixture.h"
+
+namespace castle::testing {
+
+class Level20Test : public OneGroupLevelTest<Level20Scenario, Level20Controller> {
+protected:
+    Level20Test() : OneGroupLevelTest(20, 20, &register_level_20, 120000) {}
+
+    static int n_of(int wave) { return wave == 2 ? 4 : 6; }
+    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
+    // The monster stands beside visitor i, as the dispatch finds it.
+    static void monster_beside(int i, double dx = 200) {
+        auto& s = gs();
+        s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
+        s.monster.sprite->x = s.enemy[i]->x + dx;
+        s.monster.sprite->y = s.enemy[i]->y;
+    }
+    // Where the visitors stand, for a failure's message.
+    static std::string stand(int n) {
+        const auto& s = gs();
+        std::string out = s.game_state + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
+                          std::to_string(s.enemy_group_current_room[1]) + "/" +
+                          std::to_string(s.enemy_group_current_room[2]);
+        for (int i = 1; i <= n; ++i)
+            out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+                   std::to_string(s.enemy_room_pos[i].value_or(-1)) + " " +
+                   (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone")) + (walking(i) ? " walking" : "");
+        return out;
+    }
+};
+
+}  // namespace castle::testing
