@@ -83,29 +83,30 @@ TEST_F(Level18PlaythroughTest, TheBladesKilledOnceTheyHaveMet) {
     won(2, gold, blood);
 }
 
-// The waves that play, one after the other as the player meets them: each
-// won, the result's Continue leading to the next build phase; after the
-// third the build phase offers wave 4's start.
-TEST_F(Level18PlaythroughTest, WavesOneToThreeWonInARow) {
+// The four waves one after the other as the player meets them: each won,
+// the result's Continue leading to the next build phase; the last result
+// pays the level's bonus and leads to the level selection.
+TEST_F(Level18PlaythroughTest, TheWholeLevelWonToTheLevelSelection) {
     auto& s = gs();
     armed();
-    for (int wave : {1, 2, 3}) {
+    for (int wave : {1, 2, 3, 4}) {
         SCOPED_TRACE("wave " + std::to_string(wave));
-        const double gold = s.gold, blood = s.magic_blood;
-        const int n = wave == 3 ? 6 : 4;
+        const double gold = s.gold, blood = s.magic_blood, skulls = s.skull;
+        const int n = wave == 3 ? 6 : wave == 4 ? 5 : 4;
         const Seen seen = play_wave(true, false, 900000, n);
         won(wave, gold, blood, n);
         // The second and third waves are won once their groups have met.
-        if (wave >= 2) {
+        if (wave == 2 || wave == 3) {
             EXPECT_TRUE(seen.joined);
         }
-        plat::inject_tap(W / 2, H / 2 + 140);  // Continue
+        EXPECT_EQ(s.skull, wave == 4 ? skulls + 11 : skulls);
+        plat::inject_tap(W / 2, H / 2 + 140);  // Continue, or Level Select
         plat::step_frames(3);
+        if (wave == 4) break;
         ASSERT_EQ(s.game_state, "trap_and_summon_placement");
         s.magic_blood = 999;
     }
-    EXPECT_EQ(s.wave_number, 3);
-    EXPECT_TRUE(menu()->start_button);
+    EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
 TEST_F(Level18PlaythroughTest, TheRiflemenLeftAloneReachTheLord) {
