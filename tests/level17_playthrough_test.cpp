@@ -256,11 +256,9 @@ TEST_F(Level17PlaythroughTest, WavesTwoToFourWonInARowToTheLevelSelection) {
 
 // The whole level from the healers' wave to the captain's: each wave won,
 // Continue leading to the next build phase, and after the last the level
-// selection. Held back: the captain's four come to stand "Calm" in "attack"
-// in room 16, where a heat of demon was built before the level's first
-// wave, and never walk on; the same from wave 2 on (room 13). A soft lock
-// of wave 4 still to be found.
-TEST_F(Level17PlaythroughTest, DISABLED_TheWholeLevelWonFromTheHealersToTheLevelSelection) {
+// selection. Wave 3 ends with the last blow on room 16's heat of demon, so
+// wave 4 meets a trap with nothing left to strike at.
+TEST_F(Level17PlaythroughTest, TheWholeLevelWonFromTheHealersToTheLevelSelection) {
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
     well_off();
@@ -293,6 +291,32 @@ TEST_F(Level17PlaythroughTest, DISABLED_TheWholeLevelWonFromTheHealersToTheLevel
     plat::inject_tap(W / 2, H / 2 + 140);
     plat::step_frames(3);
     EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+// A trap beaten down to nothing as the last wave ended is still in its
+// room when the next wave comes: the visitors pass it by (it is taken
+// away) and walk on to the lord, for one group and for two.
+TEST_F(Level17PlaythroughTest, ATrapSpentAtTheLastWavesEndIsPassedBy) {
+    for (int wave : {1, 2, 4}) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter_and_place_amulets(4, 7, 12);
+        build(kHeatOfDemon, 5);
+        s.wave_number = wave - 1;
+        press_start();
+        run_ms(1500);
+        tap_skip();
+        int slot = 0;
+        for (int i = 1; i <= 20; ++i)
+            if (s.trap[i].image && s.trap[i].room_number == 5) slot = i;
+        ASSERT_GT(slot, 0);
+        s.trap_currentHP[slot] = 0.0;
+        ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
+        EXPECT_EQ(s.game_state, "game_over");
+        EXPECT_FALSE(s.trap[slot].image);
+    }
 }
 
 TEST_F(Level17PlaythroughTest, EachWaveLeftAloneReachesTheLord) {

@@ -167,7 +167,10 @@ void SingleGroupController::scan(const WaveConfig& config) {
             traps()->create_blood_harvest(i, r);
             t.trap_name = "blood_harvest_transformed";
         }
-        if (s.enemy_group_current_room[1] == r && calm_member(n) && config.handlers.trap_triggered)
+        // A trap beaten down to nothing (its last blow may land as a wave
+        // ends) springs no more: it only waits to be taken away.
+        if (s.enemy_group_current_room[1] == r && s.trap_currentHP[i] != 0.0 && calm_member(n) &&
+            config.handlers.trap_triggered)
             config.handlers.trap_triggered(i, r);
         if (r >= 1 && r <= 25 && s.trap_heart[r])
             for (int j = 1; j <= n; ++j)

@@ -275,12 +275,15 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
             traps()->create_blood_harvest(i, r);
             t.trap_name = "blood_harvest_transformed";
         }
-        if (separated()) {
+        // A spent trap springs no more (see the one-group scan).
+        const bool stands = s.trap_currentHP[i] != 0.0;
+        if (stands && separated()) {
             for (int g = 1; g <= 2; ++g)
                 if (s.enemy_group_current_room[g] == r && calm_among(config.members[static_cast<size_t>(g)]) &&
                     h[static_cast<size_t>(g)].trap_triggered)
                     h[static_cast<size_t>(g)].trap_triggered(i, r);
-        } else if (s.enemy_group_current_room[1] == r && calm_among(all) && h[kJoined].trap_triggered) {
+        } else if (stands && !separated() && s.enemy_group_current_room[1] == r && calm_among(all) &&
+                   h[kJoined].trap_triggered) {
             h[kJoined].trap_triggered(i, r);
         }
         if (r >= 1 && r <= 25 && s.trap_heart[r])
