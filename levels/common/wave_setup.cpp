@@ -7,6 +7,7 @@
 #include "combat/sequence_data.h"
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
+#include "support/castle_layout.h"
 #include "support/visitor_rules.h"
 
 namespace castle {
@@ -111,6 +112,19 @@ script::Step fade_in(script::Who who, bool magic) {
 script::Step fade_in_bars(script::Who who) { return fade_in(std::move(who), true); }
 
 script::Step fade_in_health_bars(script::Who who) { return fade_in(std::move(who), false); }
+
+script::Steps climbs_of_six() {
+    using namespace script;
+    Steps s = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
+    for (int i = 4; i <= 6; ++i) {
+        s.push_back(walk(i, at(layout::W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
+        s.push_back(climb(i));
+        s.push_back(fade_in_bars({i}));
+    }
+    return s;
+}
+
+SplitIntroEnd three_and_three() { return SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}}; }
 
 void shuffle_in_place(std::vector<int>& list) {
     for (int i = static_cast<int>(list.size()); i >= 1; --i) {

@@ -89,16 +89,9 @@ void Level17Scenario::wave_1() {
     }
     w.dialogue = {line(1, says(l::kEndTheEvil), {.ms = 4500, .slot = 1, .wrap = 240}),
                   line(1, says(l::kBlessing), {.ms = 3500, .slot = 3, .wrap = 240})};
-    // One after another, each with both bars once up; group 2 steps up to
-    // where the third climbed.
-    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
-    for (int i = 4; i <= 6; ++i) {
-        w.climbs.push_back(walk(i, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
-        w.climbs.push_back(climb(i));
-        w.climbs.push_back(fade_in_bars({i}));
-    }
+    w.climbs = climbs_of_six();
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
-    w.split = SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}};
+    w.split = three_and_three();
     run_wave_setup(w);
 }
 

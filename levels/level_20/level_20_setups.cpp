@@ -44,18 +44,6 @@ VisitorData melee(double hp, double atk, size_t place) {
     return soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", hp, atk, place);
 }
 
-// Six one after another; group 2 steps up to where the third climbed.
-Steps climbs_of_six() {
-    Steps s = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
-    for (int i = 4; i <= 6; ++i) {
-        s.push_back(walk(i, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
-        s.push_back(climb(i));
-        s.push_back(fade_in_bars({i}));
-    }
-    return s;
-}
-
-const SplitIntroEnd kThreeAndThree{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}};
 
 }  // namespace
 
@@ -71,7 +59,7 @@ void Level20Scenario::wave_1() {
                   line(1, says(l::kSplitUp), {.ms = 4000, .slot = 1, .wrap = 240})};
     w.climbs = climbs_of_six();
     w.final_lines = {line(1, says(l::kMove), {.ms = 2000, .slot = 1})};
-    w.split = kThreeAndThree;
+    w.split = three_and_three();
     run_wave_setup(w);
 }
 
@@ -118,7 +106,7 @@ void Level20Scenario::wave_3() {
                   line(1, says(l::kSplitUp), {.ms = 3000, .slot = 1, .wrap = 240})};
     w.climbs = climbs_of_six();
     w.final_lines = {line(3, says(l::kGodGuide), {.ms = 2500, .slot = 3})};
-    w.split = kThreeAndThree;
+    w.split = three_and_three();
     run_wave_setup(w);
 }
 
