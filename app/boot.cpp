@@ -8,6 +8,7 @@
 #include "app/runner.h"
 #include "app/test_scene.h"
 #include "levels/level_1/level_1_hookup.h"
+#include "levels/level_2/level_2_hookup.h"
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_11/level_11_hookup.h"
 #include "levels/level_12/level_12_hookup.h"
@@ -78,6 +79,7 @@ void register_scenes() {
     register_level_select_scene();
     register_level_scenes();
     register_level_1();
+    register_level_2();
     register_level_10();
     register_level_11();
     register_level_12();

@@ -1,0 +1,33 @@
+// Level 2's answers to its waves' events: each wave's handlers are its
+// form's family with the wave's data.
+#include "levels/level_2/level_2_scenario.h"
+#include "levels/level_2/level_2_wave_2.h"
+#include "support/scenario_registry.h"
+
+namespace castle {
+
+using namespace family;
+
+WaveHandlers Level2Scenario::handlers(int) { return {}; }
+
+SplitWaveHandlers Level2Scenario::split_handlers(int wave) {
+    if (wave == 2) return level_2::wave_2_handlers(game_over_screen);
+    return {};
+}
+
+void Level2Scenario::monster_battle(int wave, int group) {
+    if (wave == 2) level_2::wave_2_monster_battle(group);
+}
+
+void Level2Scenario::remove_gameover_screen() {
+    if (game_over_screen) game_over_screen->remove();
+}
+
+void register_level_2_scenario() {
+    register_monster_battle(Level2Scenario::kModule, [](int wave, int group) {
+        if (!plat::module_loaded(Level2Scenario::kModule)) return;
+        plat::load_module<Level2Scenario>(Level2Scenario::kModule)->monster_battle(wave, group);
+    });
+}
+
+}  // namespace castle

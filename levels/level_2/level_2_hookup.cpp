@@ -1,0 +1,15 @@
+#include "levels/level_2/level_2_hookup.h"
+
+#include "levels/level_2/level_2_controller.h"
+#include "levels/level_2/level_2_scenario.h"
+#include "shell/level_hooks.h"
+
+namespace castle {
+
+void register_level_2() {
+    register_level_2_scenario();
+    // The waves that play so far.
+    set_level_modules<Level2Scenario, Level2Controller>(2, 0);
+}
+
+}  // namespace castle

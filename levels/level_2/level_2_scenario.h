@@ -1,0 +1,51 @@
+// Level 2's scenario module: the set-up and intro of each wave (the
+// filmmaker and his actors, the family trip, the hunter and his dog, the
+// nobleman's return) and the answers to each wave's events. Loaded as
+// module "level_2_scenario".
+#pragma once
+
+#include <memory>
+
+#include "levels/common/scenario_modules.h"
+#include "levels/common/single_group_controller.h"
+#include "levels/common/two_group_controller.h"
+#include "levels/families/game_over.h"
+#include "support/scenario_shared_library.h"
+
+namespace castle {
+
+class Level2Scenario {
+public:
+    static constexpr const char* kModule = "level_2_scenario";
+    Level2Scenario() = default;
+
+    // The waves' set-ups. Wave 2, the family trip, is built in files of its
+    // own (level_2_wave_2*).
+    void wave_1();
+    void wave_2();
+    void wave_3();
+    void wave_4();
+
+    // The one-group waves' handlers, and the split wave's, for their
+    // controllers.
+    WaveHandlers handlers(int wave);
+    SplitWaveHandlers split_handlers(int wave);
+    // The monster-battle handler of a wave: group 0 the plain (or joined)
+    // one, 1 and 2 the groups' while apart.
+    void monster_battle(int wave, int group);
+
+    void remove_gameover_screen();
+    void memory_cleanup();
+
+    // The game over's destroyed room and picture, shared by the four waves:
+    // the level is lost once.
+    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
+
+private:
+    ScenarioModules modules_;
+};
+
+// The scenario's monster-battle handlers, found by the module's name.
+void register_level_2_scenario();
+
+}  // namespace castle
