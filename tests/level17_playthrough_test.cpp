@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "tests/support/level17_fixture.h"
+#include "tests/support/playthrough.h"
 
 namespace castle::testing {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr int kDeathSpike = 6, kCrazyGas = 7, kHeatOfDemon = 8, kDemonicHair = 9;
 constexpr int kHeadless = 6;
 
-class Level17PlaythroughTest : public Level17Test {
+class Level17PlaythroughTest : public Playthrough<Level17Test> {
 protected:
     struct Seen {
         bool won = false, joined = false, amulet_broken = false;
@@ -118,32 +119,6 @@ protected:
         gs().gold = 20000;
         gs().magic_blood = 999;
         gs().skull = 999;
-    }
-    // Left alone, the wave's visitors reach the lord: the game over, no
-    // reward, and the picture leads to the level selection.
-    void lost_at_the_lord(int wave) {
-        auto& s = gs();
-        enter_and_place_amulets(4, 7, 12);
-        const double gold = s.gold, blood = s.magic_blood;
-        s.wave_number = wave - 1;
-        press_start();
-        run_ms(1500);
-        tap_skip();
-        ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
-        EXPECT_EQ(s.game_state, "game_over");
-        EXPECT_EQ(s.enemy_number, n_of(wave));
-        for (int i = 1; i <= n_of(wave); ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
-        EXPECT_EQ(s.gold, gold);
-        EXPECT_EQ(s.magic_blood, blood);
-        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-        const Ref picture = scenario()->game_over_screen->gameover_image;
-        ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-        EXPECT_EQ(s.game_state, "game_over");
-        plat::step_frame();
-        plat::inject_tap(W / 2, H / 2);
-        plat::step_frames(2);
-        EXPECT_EQ(plat::current_scene(), "level_select");
-        EXPECT_FALSE(scenario()->game_over_screen->gameover_image);
     }
 };
 
@@ -324,7 +299,7 @@ TEST_F(Level17PlaythroughTest, EachWaveLeftAloneReachesTheLord) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         TearDown();
         SetUp();
-        lost_at_the_lord(wave);
+        lost_at_the_lord(wave, n_of(wave));
     }
 }
 
