@@ -1,11 +1,13 @@
-// Level 2's handlers where its data makes a case of its own: the hunter's
-// dog left alone after his death. Alone the dog is its chains' lead, and
-// it must still bark and growl where a man would speak: by the hunter's
-// body, at the next trap, at the monster and after it, until it falls and
-// the wave ends.
+// Level 2's one-group controllers and handlers where its data makes a case
+// of its own: how far each form looks for traps and amulets and what it
+// does with the magic latch; and the hunter's dog left alone after his
+// death. Alone the dog is its chains' lead, and it must still bark and
+// growl where a man would speak: by the hunter's body, at the next trap, at
+// the monster and after it, until it falls and the wave ends.
 #include <set>
 
 #include "levels/level_2/level_2_lines.h"
+#include "shell/level_hooks.h"
 #include "support/visitor_rules.h"
 #include "tests/support/level2_fixture.h"
 
@@ -39,6 +41,46 @@ protected:
         s.monster.sprite->y = s.enemy[2]->y;
     }
 };
+
+// The trio looks at rooms and trap slots up to 15 and keeps the magic
+// latch; the pairs look up to 20 and clear it when the magic window closes.
+TEST_F(Level2Test, EachFormScansItsRoomsAndKeepsOrClearsTheLatch) {
+    struct Case {
+        int wave, room;
+        bool met, latch_clears;
+    };
+    const Case cases[] = {
+        {1, 15, true, false}, {1, 16, false, false}, {3, 15, true, true},
+        {3, 20, true, true},  {4, 16, true, true},   {4, 20, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
+        TearDown();
+        SetUp();
+        EXPECT_TRUE(wave_code_ready(2, c.wave));
+        release_by_skip(c.wave);
+        auto& s = gs();
+        const int n = n_of(c.wave);
+        int traps = 0, amulets = 0;
+        controller()->config(c.wave).handlers.trap_triggered = [&](int, int) { ++traps; };
+        controller()->config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+        put_group_in(c.room, n);
+        build_trap(c.room, c.room, "gear_of_death");
+        s.room_container[c.room] = "destruction";
+        plat::step_frame();
+        EXPECT_EQ(traps > 0, c.met);
+        EXPECT_EQ(amulets > 0, c.met);
+
+        hold_group(n);
+        show_sequence(s.enemy[2], "attack");
+        plat::step_frame();
+        EXPECT_TRUE(controller()->magic_attack_latch());
+        show_sequence(s.enemy[2], "standby");
+        s.ui_bar[2]->alpha = 0;
+        plat::step_frame();
+        EXPECT_EQ(controller()->magic_attack_latch(), !c.latch_clears);
+    }
+}
 
 TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWavesEnd) {
     const std::set<std::string> dog_words = {l::kGrowl, l::kBark, l::kBarks, l::kAngry,

@@ -66,10 +66,10 @@ inline constexpr const char* kTrapTrioHarvestReply = "Those aren't dummies, {1}.
 inline constexpr const char* kTrapTrioLaterHarvest = "Another butcher's room.\nKeep rolling.";
 
 // After a trap.
-inline constexpr const char* kLament = "My whole cast...\ngone...";
+inline constexpr const char* kLament = "Everyone's gone...\nI'm all alone...";
 inline constexpr const char* kLamentOn = "No film is worth this. I have to get out of here.";
 inline constexpr const char* kMourn = "{3}...\n{3} is dead.";
-inline constexpr const char* kMournOn = "This is your fault, {1}! Get us out of here!";
+inline constexpr const char* kMournOn = "We have to get out of here, {1}. Now!";
 inline constexpr const char* kRelief = "Did we get that?\nTell me we got that!";
 inline constexpr const char* kReliefReply = "You nearly got us killed, {1}!";
 inline constexpr const char* kReliefLater = "Keep rolling!";
