@@ -1,11 +1,127 @@
-// Level 2's set-ups and intros of waves 1, 3 and 4: still to come.
+// Level 2's set-ups and intros of its one-group waves: the filmmaker and
+// his actors, the hunter and his dog, the nobleman and his lady. Each intro
+// ends where and as the skip leaves its visitors (the controller's places),
+// so skipping changes nothing but the time. The family trip is set up in
+// its own files (level_2_wave_2*).
+#include "levels/common/wave_setup.h"
+#include "levels/level_2/level_2_lines.h"
 #include "levels/level_2/level_2_scenario.h"
+#include "support/visitor_rules.h"
 
 namespace castle {
 
-void Level2Scenario::wave_1() {}
-void Level2Scenario::wave_3() {}
-void Level2Scenario::wave_4() {}
+namespace {
+
+using namespace script;
+namespace lines = level_2_lines;
+constexpr double W = layout::W;
+
+const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const SheetOptions kSheet90{56, 56, 90, 560, 504};
+
+// What the player's spells do to every visitor of the level: as much as
+// to level 1's hunters, more than to level 10's.
+void level_2_spells(WaveSetupData& w) {
+    w.wrath_damage = 0.15;
+    w.shock_damage = 0.08;
+    w.paralyzer_time = 5000;
+    w.slash_chance = 4;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- wave 1: the filmmaker
+
+void Level2Scenario::wave_1() {
+    namespace l = lines::w1;
+    WaveSetupData w;
+    w.scenario = "wave_1";
+    w.sheet_options = kSheet90;
+    level_2_spells(w);
+    w.visitors = {
+        {"tourist_male", "male", 1100, 45, {"Curious", "Brave", "Joker"}, {}, 'a', "stick", W / 1.9},
+        {"tourist_male", "male", 1250, 60, {"Brave", "Joker", "Coward"}, {}, 'a', "fist", W / 2.05},
+        {"tourist_female", "female", 950, 40, {"Coward", "Curious", "Paranoid"}, {}, 'a', "fist", W / 2.2},
+    };
+    // The two men wear the two men's looks; the actress one of hers.
+    w.look_sets = {
+        {.looks = {{"tourist/tourist_male_type_a.png", "male", "tourist_male", 1},
+                   {"tourist/tourist_male_type_b.png", "male", "tourist_male", 2}},
+         .who = {1, 2}},
+        {.looks = {{"tourist/tourist_female_type_a.png", "female", "tourist_female", 1},
+                   {"tourist/tourist_female_type_b.png", "female", "tourist_female", 2}},
+         .who = {3}},
+    };
+    w.arrive_facing_left = {2};
+    w.dialogue = {
+        line(1, says(l::kLocation), {.slot = 1, .wrap = 240}),
+        line(3, keyed(l::kImpression, 3), {.slot = 1}),
+        line(3, says(l::kPermit), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kNoPermit), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kTrailer), {.slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says(l::kAction), {.ms = 4500, .slot = 1, .wrap = 260})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 3: the death sniffer
+
+void Level2Scenario::wave_3() {
+    namespace l = lines::w3;
+    WaveSetupData w;
+    w.scenario = "wave_3";
+    w.sheet_options = kSheet90;
+    w.sheets = SheetChoice::shuffled;
+    level_2_spells(w);
+    w.visitors = {
+        {"hunter",
+         "male",
+         1400,
+         80,
+         kAllFive,
+         {"hunter/hunter_type_a.png", "hunter/hunter_type_b.png", "hunter/hunter_type_c.png"},
+         'b',
+         "bow",
+         W / 2},
+        {"dog", "male", 1000, 70, {"Brave"}, {"dog/dog.png"}, 'a', "fist", W / 2.2},
+    };
+    w.arrive_facing_left = {2};
+    w.dialogue = {
+        line(2, says(l::kGrowl), {.slot = 1}),
+        line(1, says(l::kEasy), {.slot = 1}),
+        line(2, says(l::kBarks), {.slot = 1}),
+        line(1, says(l::kBlood), {.slot = 1, .wrap = 240}),
+        line(1, keyed(l::kHunterMood, 1), {.slot = 1}),
+    };
+    // The dog is up first; the hunter follows its nose.
+    w.climbs = {climb(2), fade_in_bars({2}), climb(1), fade_in_bars({1})};
+    w.final_lines = {line(1, says(l::kFindIt), {.slot = 1}), line(2, says(l::kBark), {.ms = 2000, .slot = 1})};
+    run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the curious noble's return
+
+void Level2Scenario::wave_4() {
+    namespace l = lines::w4;
+    WaveSetupData w;
+    w.scenario = "wave_4";
+    w.sheet_options = kSheet90;
+    w.sheets = SheetChoice::fixed;
+    level_2_spells(w);
+    // The same nobleman as level 1's, in the same clothes.
+    w.visitors = {
+        {"noble_male", "male", 1600, 40, {"Curious"}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 2, 1},
+        {"noble_female", "female", 1150, 50, kAllFive, {"noble/noble_female.png"}, 'a', "fist", W / 2.2, 1},
+    };
+    w.arrive_facing_left = {2};
+    w.dialogue = {
+        line(1, says(l::kBack), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, keyed(l::kLadyImpression, 2), {.slot = 1}),
+        line(1, says(l::kAnswers), {.ms = 4500, .slot = 1, .wrap = 240}),
+    };
+    w.final_lines = {line(1, says(l::kAfterMe), {.slot = 1, .wrap = 240})};
+    run_wave_setup(w);
+}
 
 void Level2Scenario::memory_cleanup() {
     modules_.release();

@@ -731,6 +731,10 @@ VISITORS = [
     ("reporter/reporter_male_type_a.png", 90), ("reporter/reporter_male_type_b.png", 90),
     ("warden/warden_type_a.png", 90), ("warden/warden_type_b.png", 90), ("warden/warden_type_c.png", 90),
     ("warden/warden_type_d.png", 90), ("warden/warden_type_e.png", 90), ("warden/head_warden.png", 90),
+    # level 2's filmmaker, death sniffer and curious noble
+    ("tourist/tourist_male_type_a.png", 90), ("tourist/tourist_male_type_b.png", 90),
+    ("tourist/tourist_female_type_a.png", 90), ("tourist/tourist_female_type_b.png", 90), ("dog/dog.png", 90),
+    ("noble/noble_female.png", 90),
     # later levels
     ("acolyte/acolyte_type_a.png", 100), ("acolyte/acolyte_type_b.png", 100), ("acolyte/acolyte_type_c.png", 100),
     ("acolyte/acolyte_type_d.png", 100), ("acolyte/acolyte_leader.png", 100),

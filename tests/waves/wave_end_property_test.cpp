@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/level_1/level_1_hookup.h"
+#include "levels/level_2/level_2_hookup.h"
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_11/level_11_hookup.h"
 #include "levels/level_12/level_12_hookup.h"
@@ -34,7 +35,8 @@ struct WaveRow {
 
 const WaveRow kWaves[] = {
     {1, 1, &register_level_1},   {1, 2, &register_level_1},   {1, 3, &register_level_1},
-    {1, 4, &register_level_1},   {10, 1, &register_level_10}, {10, 2, &register_level_10},
+    {1, 4, &register_level_1},   {2, 1, &register_level_2},   {2, 3, &register_level_2},
+    {2, 4, &register_level_2},   {10, 1, &register_level_10}, {10, 2, &register_level_10},
     {10, 3, &register_level_10}, {10, 4, &register_level_10}, {11, 1, &register_level_11},
     {11, 2, &register_level_11}, {11, 3, &register_level_11}, {11, 4, &register_level_11},
     {12, 1, &register_level_12}, {12, 2, &register_level_12}, {12, 3, &register_level_12},

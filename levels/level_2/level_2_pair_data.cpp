@@ -1,0 +1,195 @@
+// Waves 3 and 4, two visitors each: the hunter (visitor 1) and his dog
+// (visitor 2), which sniffs out traps and bodies and only barks and growls;
+// the nobleman (visitor 1) back with his lady (visitor 2). In the chains
+// role 1 is the lead: the lone survivor, or visitor 1 while both live;
+// "{r}" is role r's name. The hunter and the lady speak by personality as
+// level 1's pairs do.
+#include "levels/level_2/level_2_handler_data.h"
+#include "levels/level_2/level_2_lines.h"
+
+namespace castle::level_2 {
+
+namespace {
+
+using namespace family;
+constexpr double kWrap = 240;
+
+// What both pairs share: the approach, how the conclusions hand them back,
+// the alarm and the game over.
+PairWaveData pair_wave() {
+    PairWaveData w;
+    w.trap_reaction.approach = pair_approach();
+    w.amulet.approach = pair_approach();
+    w.trap_conclusion.both_talk = true;
+    w.amulet_conclusion.both_talk = false;
+    w.amulet_conclusion.lone_by_service = true;
+    w.amulet_conclusion.ease = true;
+    w.monster_alarm.members = {1, 2};
+    w.monster_alarm.pose[1] = "standby";
+    w.monster_alarm.pose[2] = "standby";
+    w.monster_conclusion.n = 2;
+    w.game_over.members = {1, 2};
+    w.game_over.dead_to_front = true;
+    return w;
+}
+
+// A survivor by its partner's body: it kneels and says its lines (cast
+// {survivor, dead}), then takes the facing given.
+Mourning kneeling(bool stress_increase, Chain lines, Resume facing) {
+    return {.kneel = true, .stress_increase = stress_increase, .lines = std::move(lines), .facing = facing};
+}
+
+// ---------------------------------------------------------------- wave 3: the hunter and his dog
+
+PairWaveData make_wave_3() {
+    namespace l = level_2_lines::w3;
+    PairWaveData w = pair_wave();
+
+    // Both alive the dog has smelt the trap before the door shuts.
+    auto& r = w.trap_reaction;
+    auto& both = r.by_count[2];
+    both[kFirstOrdinary] = concat({{line(2, said(l::kGrowl)), line(1, said(l::kTrapSmell)), door(),
+                                    line(1, said(l::kTrapWarned))},
+                                   spring()});
+    both[kLaterOrdinary] = concat({{line(2, said(l::kGrowlBark)), door(), line(1, said(l::kTrapStayClose))}, spring()});
+    both[kFirstHarvest] = {line(2, said(l::kBarks)), line(1, said(l::kTrapBodies)), door(),
+                           line(1, said(l::kTrapHeart)), strike(), harvest_seen()};
+    both[kLaterHarvest] = {line(2, said(l::kGrowl)), door(), pause(), strike()};
+    auto& hunter = r.lone[1];
+    hunter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapHunterFirst))}, spring()});
+    hunter[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapHunterLater))}, spring()});
+    hunter[kFirstHarvest] = {line(1, said(l::kTrapHunterHarvest)), door(), line(1, said(l::kTrapHunterHarvestDoor)),
+                             strike(), harvest_seen()};
+    hunter[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapHunterLaterHarvest)), strike()};
+    // The dog alone still smells it first, and barks at the shut door.
+    auto& dog = r.lone[2];
+    dog[kFirstOrdinary] = concat({{line(1, said(l::kGrowl)), door(), line(1, said(l::kBarks))}, spring()});
+    dog[kLaterOrdinary] = concat({{door(), line(1, said(l::kGrowlBark))}, spring()});
+    dog[kFirstHarvest] = {line(1, said(l::kBarks)), door(), line(1, said(l::kAngry)), strike(), harvest_seen()};
+    dog[kLaterHarvest] = {door(), line(1, said(l::kGrowl)), strike()};
+
+    auto& t = w.trap_conclusion;
+    t.first_talk = {line(1, keyed_by(l::kTrapAfter, 1), 2000), line(2, said(l::kBark), 2000, 1),
+                    line(1, said(l::kGoodBoy), 3500)};
+    t.later_talk = {line(1, said(l::kTrapAgain), 2000)};
+    t.lone_talk[1] = {line(1, keyed_by(l::kHunterGoesOn, 1), 2000)};
+    t.lone_talk[2] = {line(1, said(l::kGrowl), 2000)};
+    t.mourning[1] = kneeling(true, {line(1, keyed_by(l::kHunterMourns, 1), 2000), line(1, said(l::kHunterVow), 4000)},
+                             Resume::partner_unless_turn_room);
+    t.mourning[2] = kneeling(true, {line(1, said(l::kAsking), 2000), line(1, said(l::kAskingAgain), 3000)},
+                             Resume::room);
+
+    auto& a = w.amulet;
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kGrowl)), line(1, said(l::kAmuletEasy)),
+                                   line(1, said(l::kAmuletBreak)), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kBark)), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletHunterFirst)), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletHunterLater)), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kGrowlBark)), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kGrowl)), attack()};
+
+    auto& ac = w.amulet_conclusion;
+    ac.mourning[1] = kneeling(false, {line(1, said(l::kAmuletWhat), 2000), line(1, said(l::kAmuletHold), 4000)},
+                              Resume::partner_unless_turn_room);
+    ac.mourning[2] = kneeling(false, {line(1, said(l::kAsking), 2000), line(1, said(l::kAskingAgain), 3000)},
+                              Resume::keep);
+
+    w.monster_alarm.cry[1] = keyed_by(l::kHunterCry, 1);
+    w.monster_alarm.cry[2] = said(l::kAngry);
+
+    auto& mc = w.monster_conclusion;
+    mc.pair_talk = {line(1, keyed_by(l::kHunterFought, 1), 2000), line(2, said(l::kBarks), 2000, 1),
+                    line(1, said(l::kSawItFirst), 3500)};
+    mc.mourning[1] = {line(1, keyed_by(l::kHunterMournsMonster, 1), 2000), line(1, said(l::kFarewell), 4000)};
+    mc.mourning[2] = {line(1, said(l::kAskingAgain), 2000), line(1, said(l::kLowGrowl), 3000)};
+    mc.lone_talk[1] = {line(1, keyed_by(l::kHunterAlone, 1), 2000)};
+    mc.lone_talk[2] = {line(1, said(l::kAngry), 2000)};
+
+    w.game_over.shout[1] = said(l::kGameOverHunter);
+    w.game_over.shout[2] = said(l::kBarks);
+    return w;
+}
+
+// ---------------------------------------------------------------- wave 4: the nobleman and his lady
+
+PairWaveData make_wave_4() {
+    namespace l = level_2_lines::w4;
+    PairWaveData w = pair_wave();
+
+    auto& r = w.trap_reaction;
+    auto& both = r.by_count[2];
+    both[kFirstOrdinary] = concat({{line(2, said(l::kTrapOrnament)), line(1, said(l::kTrapDontTouch)), door(),
+                                    line(1, said(l::kTrapLocked))},
+                                   spring()});
+    both[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapStandBack))}, spring()});
+    both[kFirstHarvest] = {line(2, said(l::kTrapSouls)), line(1, said(l::kTrapServants)), door(),
+                           line(1, said(l::kTrapStrike)), strike(), harvest_seen()};
+    both[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapButchery)), pause(), strike()};
+    auto& noble = r.lone[1];
+    noble[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapNobleFirst))}, spring()});
+    noble[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapNobleLater))}, spring()});
+    noble[kFirstHarvest] = {line(1, said(l::kTrapNobleHarvest)), door(), line(1, said(l::kTrapNobleHarvestDoor)),
+                            strike(), harvest_seen()};
+    noble[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapNobleLaterHarvest)), strike()};
+    auto& lady = r.lone[2];
+    lady[kFirstOrdinary] = concat({{line(1, said(l::kTrapLadyFirst)), door(), line(1, said(l::kTrapLadyFirstDoor))},
+                                   spring()});
+    lady[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapLadyLater))}, spring()});
+    lady[kFirstHarvest] = {line(1, said(l::kTrapLadyHarvest)), door(), line(1, said(l::kTrapLadyHarvestDoor)),
+                           strike(), harvest_seen()};
+    lady[kLaterHarvest] = {door(), line(1, said(l::kTrapLadyLaterHarvest)), strike()};
+
+    auto& t = w.trap_conclusion;
+    t.first_talk = {line(1, said(l::kHurt), 2000), line(2, keyed_by(l::kLadyAfterTrap, 2), 2000, 1),
+                    line(1, said(l::kMaster), 4000)};
+    t.later_talk = {line(1, said(l::kStayClose), 2000)};
+    t.lone_talk[1] = {line(1, said(l::kNobleGoesOn), 2000)};
+    t.lone_talk[2] = {line(1, keyed_by(l::kLadyGoesOn, 1), 2000)};
+    t.mourning[1] = kneeling(false, {line(1, said(l::kNobleMourns), 2000), line(1, said(l::kNobleVow), 4000)},
+                             Resume::partner_unless_turn_room);
+    t.mourning[2] = kneeling(false, {line(1, keyed_by(l::kLadyMourns, 1), 2000), line(1, said(l::kLadyVow), 4000)},
+                             Resume::room);
+
+    auto& a = w.amulet;
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletBeautiful)), line(1, said(l::kAmuletStandBack)), attack()};
+    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletAnother)), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletNobleFirst)), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletNobleLater)), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletLadyFirst)), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletLadyLater)), attack()};
+
+    auto& ac = w.amulet_conclusion;
+    ac.mourning[1] = kneeling(false, {line(1, said(l::kAmuletNobleAsks), 2000), line(1, said(l::kAmuletNobleHold), 4000)},
+                              Resume::partner_unless_turn_room);
+    ac.mourning[2] = kneeling(false, {line(1, said(l::kAmuletLadyAsks), 2000), line(1, said(l::kAmuletLadyHold), 4000)},
+                              Resume::keep);
+
+    w.monster_alarm.cry[1] = said(l::kNobleCry);
+    w.monster_alarm.cry[2] = keyed_by(l::kLadyCry, 1);
+
+    auto& mc = w.monster_conclusion;
+    mc.pair_talk = {line(1, said(l::kHurt), 2000), line(2, keyed_by(l::kLadyFought, 2), 2000, 1),
+                    line(1, said(l::kSameBeast), 4000)};
+    mc.mourning[1] = {line(1, said(l::kNobleMournsMonster), 2000), line(1, said(l::kNobleOath), 4000)};
+    mc.mourning[2] = {line(1, keyed_by(l::kLadyMournsMonster, 1), 2000), line(1, said(l::kLadyRevenge), 4000)};
+    mc.lone_talk[1] = {line(1, said(l::kNobleAlone), 2000)};
+    mc.lone_talk[2] = {line(1, keyed_by(l::kLadyAlone, 1), 2000)};
+
+    w.game_over.shout[1] = said(l::kGameOver[0]);
+    w.game_over.shout[2] = said(l::kGameOver[1]);
+    return w;
+}
+
+}  // namespace
+
+const PairWaveData& wave_3_data() {
+    static const PairWaveData w = make_wave_3();
+    return w;
+}
+
+const PairWaveData& wave_4_data() {
+    static const PairWaveData w = make_wave_4();
+    return w;
+}
+
+}  // namespace castle::level_2
