@@ -9,7 +9,7 @@ namespace castle {
 void register_level_2() {
     register_level_2_scenario();
     // The waves that play so far.
-    set_level_modules<Level2Scenario, Level2Controller>(2, 0);
+    set_level_modules<Level2Scenario, Level2Controller>(2, {2});
 }
 
 }  // namespace castle

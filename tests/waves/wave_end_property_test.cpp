@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/level_1/level_1_hookup.h"
+#include "levels/level_2/level_2_hookup.h"
 #include "levels/level_10/level_10_hookup.h"
 #include "levels/level_11/level_11_hookup.h"
 #include "levels/level_12/level_12_hookup.h"
@@ -52,6 +53,7 @@ const WaveRow kWaves[] = {
     {19, 1, &register_level_19}, {19, 2, &register_level_19}, {19, 3, &register_level_19},
     {19, 4, &register_level_19}, {20, 1, &register_level_20}, {20, 2, &register_level_20},
     {20, 3, &register_level_20},
+    {2, 2, &register_level_2},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
