@@ -22,14 +22,13 @@ bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != 
 
 class Level2Wave2Test : public Level2Test {
 protected:
-    // The intro skipped, both groups held apart: in one room (they meet in
-    // the next frame, the son 60 units to his father's right), or the son in
-    // a room of his own.
-    void apart_in(int room, int room2 = 0) {
+    // The intro skipped, both groups held apart in one room: they meet in
+    // the next frame, the son 60 units to his father's right.
+    void apart_in(int room) {
         release_by_skip(2);
         put_in(room, {1, 2}, 1);
-        put_in(room2 ? room2 : room, {3}, 2);
-        if (!room2) gs().enemy[3]->x = gs().enemy[1]->x + 60;
+        put_in(room, {3}, 2);
+        gs().enemy[3]->x = gs().enemy[1]->x + 60;
     }
     // Wave 2 started from the build phase, its intro skipped.
     void skip_in() {
@@ -39,14 +38,20 @@ protected:
         ASSERT_TRUE(run_until([] { return released(); }, 5000));
     }
     // Watches the wave until it ends: whether the groups met, and the first
-    // line of their meeting.
+    // line of their meeting; whether a trap left a body, an amulet was
+    // broken, the monster fought; the lord's wrath cast up to `casts` times,
+    // twice a second while the magic window is open, and what it cost.
     struct Seen {
         bool met = false;
         std::string talk;
+        bool trap_body = false, amulet_broken = false, monster_fought = false;
+        double spent = 0;
     };
-    Seen play(double limit_ms = 900000) {
+    Seen play(int casts = 0, double limit_ms = 900000) {
         Seen seen;
         auto& s = gs();
+        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             const bool apart = s.enemy_group_separated;
@@ -55,6 +60,14 @@ protected:
                 seen.met = true;
                 for (int i : {2, 1, 3})
                     if (seen.talk.empty()) seen.talk = said(i);
+            }
+            for (int g = 1; g <= 2; ++g) seen.monster_fought = seen.monster_fought || s.monster_battle_parallel[g];
+            for (int k = 1; k <= 3; ++k) seen.amulet_broken = seen.amulet_broken || s.amulet_bounds_cleared[k];
+            for (int i = 1; i <= 3; ++i) seen.trap_body = seen.trap_body || bool(s.enemy_fatality_body[i]);
+            if (casts > 0 && lib->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                --casts;
+                seen.spent += cast_wrath(3);
             }
         }
         return seen;
@@ -276,20 +289,32 @@ TEST_F(Level2Wave2Test, TheReunionsTalkByWhoLivesThenTheFamilyWalksOn) {
 
 // ---------------------------------------------------------------- played headless
 
-// The castle's spikes and the horseman on both groups' ways: the family
-// falls apart, never meeting, the wave won by the castle alone.
-TEST_F(Level2Wave2Test, WonApartByTheCastlesTrapsAndMonster) {
+// As the player plays it: the amulets placed, spikes on both groups' ways
+// and the horseman at his post, the intro skipped, the lord's wrath cast
+// twice. The family falls apart, never meeting, to the traps, the horseman
+// and the wrath, the boy breaking an amulet on his way.
+TEST_F(Level2Wave2Test, WonApartAsThePlayerPlaysIt) {
     auto& s = gs();
-    enter();
+    enter_and_place_amulets(4, 7, 12);
     s.gold = 5000;
     s.skull = 999;
-    for (int room : {2, 4, 8, 11}) build(kDeathSpike, room);
+    s.magic_blood = 999;
+    for (int room : {2, 8, 11}) build(kDeathSpike, room);
     summon(kHeadless, 6);
     const double gold = s.gold, blood = s.magic_blood;
-    skip_in();
-    const Seen seen = play();
+    start_wave(2);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+    plat::step_frame();
+    const Seen seen = play(2);
     EXPECT_FALSE(seen.met);
-    won(gold, blood);
+    EXPECT_TRUE(seen.trap_body);
+    EXPECT_TRUE(seen.amulet_broken);
+    EXPECT_TRUE(seen.monster_fought);
+    EXPECT_GT(seen.spent, 0);
+    won(gold, std::min(999.0, blood - seen.spent));
 }
 
 // A trap in room 4 holds the son until his parents reach him, all three
