@@ -11,9 +11,8 @@
 namespace castle {
 
 namespace {
-// The sheets' layouts: the parents' frames 90 to a sheet, the boy's 100.
+// The family's sheets: 90 frames each.
 const SheetOptions kSheet90{56, 56, 90, 560, 504};
-const SheetOptions kSheet100{56, 56, 100, 560, 560};
 }  // namespace
 
 void Level2Scenario::wave_2() {
@@ -35,8 +34,7 @@ void Level2Scenario::wave_2() {
     w.paralyzer_time = 4500;
     w.slash_chance = 4;
     const std::vector<std::string> parents = {"Curious", "Brave", "Coward", "Joker"};
-    VisitorData son{"fatboy", "male", 1800, 80, {"Curious", "Joker"}, {"family/fatboy.png"}, 'a', "fist", W / 2.2};
-    son.sheet_options = kSheet100;
+    const VisitorData son{"fatboy", "male", 1800, 80, {"Curious", "Joker"}, {"family/fatboy.png"}, 'a', "fist", W / 2.2};
     w.visitors = {
         {"father", "male", 1600, 70, parents,
          {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 1.9},
