@@ -1,5 +1,7 @@
 #include "levels/families/episode.h"
 
+#include <algorithm>
+
 #include "movement/enemy_movement.h"
 #include "support/call_probe.h"
 #include "support/scenario_shared_library.h"
@@ -70,6 +72,16 @@ std::string words_of(const Say& say, const Episode& e) {
 
 namespace {
 
+// A trap's steps for a group gone: nothing. A group wiped on its way in
+// has had its rooms set normal already; a door shut after that would
+// stay shut for good, and the other group would stand at it for ever.
+script::Step for_the_living(const std::shared_ptr<Episode>& e, script::Step step) {
+    return [e, step](const script::Next& next) {
+        if (std::any_of(e->members.begin(), e->members.end(), [](int i) { return is_alive(i); })) step(next);
+        else if (next) next();
+    };
+}
+
 script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
     using namespace script;
     switch (b.op) {
@@ -84,20 +96,21 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
         case Op::pause:
             return script::pause(b.ms, e->slot_of(b.slot));
         case Op::door:
-            return seq({act([e] { probe_call("trap_creation_and_collision.close_door", {double(e->gid)}); }),
-                        close_door(e->gid)});
+            return for_the_living(
+                e, seq({act([e] { probe_call("trap_creation_and_collision.close_door", {double(e->gid)}); }),
+                        close_door(e->gid)}));
         case Op::reveal:
-            return seq({act([e] {
+            return for_the_living(e, seq({act([e] {
                             probe_call("trap_creation_and_collision.create_trap",
                                        {double(e->slot), double(e->room), double(e->gid)});
                         }),
-                        create_trap(e->slot, e->room, e->gid), to_front(e->members)});
+                        create_trap(e->slot, e->room, e->gid), to_front(e->members)}));
         case Op::trap_room:
-            return seq({act([e] {
+            return for_the_living(e, seq({act([e] {
                             probe_call("trap_creation_and_collision.create_trap_room",
                                        {double(e->slot), double(e->room), double(e->gid)});
                         }),
-                        create_trap_room(e->slot, e->room, e->gid)});
+                        create_trap_room(e->slot, e->room, e->gid)}));
         case Op::strike:
             return [e](const Next& next) {
                 e->attacking = true;

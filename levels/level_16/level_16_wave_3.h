@@ -8,24 +8,13 @@
 
 #include "levels/common/two_group_controller.h"
 #include "levels/families/game_over.h"
-#include "levels/families/split_handlers.h"
-#include "levels/families/trio_wave.h"
-#include "levels/families/handlers_single_2.h"
-#include "levels/families/single_handlers.h"
+#include "levels/families/split_2_1_wave.h"
 
 namespace castle::level_16 {
 
-// The wave's data: the three once joined, group 1's pair and group 2's
-// lone soldier apart, the doors, the join and the crazed brother.
-struct TwoOneWaveData {
-    family::TrioWaveData joined;
-    family::PairWaveData group1;
-    family::SingleHandlersSpec group2;
-    std::array<family::LockedDoorSpec, 3> locked_door;
-    family::JoinSpec join;
-    family::CrazyBattleSpec crazy_battle;
-};
-const TwoOneWaveData& wave_3();
+// The wave's data: the two-and-one form with the brothers' words and
+// meeting, the quarrel among its talks.
+const family::TwoOneWaveData& wave_3();
 
 // The quarrel's times from the join: the elder brother's blow, and both
 // falling.

@@ -8,8 +8,7 @@ namespace castle {
 
 void register_level_2() {
     register_level_2_scenario();
-    // The waves that play so far.
-    set_level_modules<Level2Scenario, Level2Controller>(2, {1, 3, 4});
+    set_level_modules<Level2Scenario, Level2Controller>(2, 4);
 }
 
 }  // namespace castle

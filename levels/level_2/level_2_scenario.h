@@ -37,6 +37,8 @@ public:
     void remove_gameover_screen();
     void memory_cleanup();
 
+    // Every visitor of the level wears a 90-frame sheet.
+    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     // The game over's destroyed room and picture, shared by the four waves:
     // the level is lost once.
     std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();

@@ -17,7 +17,6 @@ namespace lines = level_2_lines;
 constexpr double W = layout::W;
 
 const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
-const SheetOptions kSheet90{56, 56, 90, 560, 504};
 
 // What the player's spells do to every visitor of the level: as much as
 // to level 1's hunters, more than to level 10's.
@@ -36,7 +35,7 @@ void Level2Scenario::wave_1() {
     namespace l = lines::w1;
     WaveSetupData w;
     w.scenario = "wave_1";
-    w.sheet_options = kSheet90;
+    w.sheet_options = enemy_sheet_options_90;
     level_2_spells(w);
     w.visitors = {
         {"tourist_male", "male", 1100, 45, {"Curious", "Brave", "Joker"}, {}, 'a', "stick", W / 1.9},
@@ -70,7 +69,7 @@ void Level2Scenario::wave_3() {
     namespace l = lines::w3;
     WaveSetupData w;
     w.scenario = "wave_3";
-    w.sheet_options = kSheet90;
+    w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
     level_2_spells(w);
     w.visitors = {
@@ -105,7 +104,7 @@ void Level2Scenario::wave_4() {
     namespace l = lines::w4;
     WaveSetupData w;
     w.scenario = "wave_4";
-    w.sheet_options = kSheet90;
+    w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
     level_2_spells(w);
     // The same nobleman as level 1's, in the same clothes.

@@ -6,8 +6,13 @@
 
 #include "levels/common/two_group_controller.h"
 #include "levels/families/game_over.h"
+#include "levels/families/split_2_1_wave.h"
 
 namespace castle::level_2 {
+
+// The wave's data: the two-and-one form with the family's words and
+// reunion.
+const family::TwoOneWaveData& wave_2();
 
 SplitWaveConfig wave_2_config();
 SplitWaveHandlers wave_2_handlers(const std::shared_ptr<family::GameOverScreen>& screen);

@@ -1,8 +1,61 @@
-// Wave 2's set-up and intro: still to come.
+// Wave 2's set-up and intro: father, mother and son walk in and talk,
+// climb one after another, and the boy runs off after the smell of cake,
+// his parents the other way. Nothing of the castle sees them until the
+// groups are handed over.
+#include "levels/common/wave_setup.h"
 #include "levels/level_2/level_2_scenario.h"
+#include "levels/level_2/level_2_wave_2_lines.h"
+#include "support/castle_layout.h"
+#include "support/visitor_rules.h"
 
 namespace castle {
 
-void Level2Scenario::wave_2() {}
+void Level2Scenario::wave_2() {
+    using namespace script;
+    namespace l = level_2_lines::w2;
+    constexpr double W = layout::W;
+    // The last wave's groups may still be apart and free to walk: until the
+    // hand-over these three are one group standing still.
+    auto& s = gs();
+    s.enemy_group_separated = false;
+    s.enemy_action_parallel[1] = false;
+    s.enemy_action_parallel[2] = false;
+    WaveSetupData w;
+    w.scenario = "wave_2";
+    w.sheet_options = enemy_sheet_options_90;
+    w.sheets = SheetChoice::by_create_enemy;
+    w.wrath_damage = 0.14;
+    w.shock_damage = 0.07;
+    w.paralyzer_time = 4500;
+    w.slash_chance = 4;
+    const std::vector<std::string> parents = {"Curious", "Brave", "Coward", "Joker"};
+    const VisitorData son{"fatboy", "male", 1800, 80, {"Curious", "Joker"}, {"family/fatboy.png"}, 'a', "fist", W / 2.2};
+    w.visitors = {
+        {"father", "male", 1600, 70, parents,
+         {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 1.9},
+        {"mother", "female", 1350, 55, parents,
+         {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"}, 'a', "fist", W / 2.05},
+        son,
+    };
+    // The boy's arrival starts the talk; his mother turns to answer him.
+    w.dialogue = {
+        line(1, says(l::kArrival), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kHungry), {.ms = 3500, .slot = 1}),
+        act([] { set_facing(2, -1); }),
+        line(2, says(l::kJustAte), {.ms = 3500, .slot = 2}),
+        line(1, says(l::kHistory), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kSmells), {.ms = 3000, .slot = 3}),
+        line(2, says(l::kNoGuide), {.ms = 4000, .slot = 2, .wrap = 260}),
+    };
+    w.final_lines = {
+        line(3, says(l::kSnacks), {.ms = 3500, .slot = 3, .wrap = 260}),
+        line(2, says(l::kComeBack), {.ms = 3500, .slot = 2, .wrap = 260}),
+        line(1, says(l::kLetHimGo), {.ms = 3500, .slot = 1, .wrap = 260}),
+        line(2, says(l::kFine), {.ms = 3000, .slot = 2}),
+    };
+    // Apart only from the hand-over: until then no room of theirs is known.
+    w.split = SplitIntroEnd{.n = 3, .members = {{{}, {1, 2}, {3}}}, .apart_from_climb = false};
+    run_wave_setup(w);
+}
 
 }  // namespace castle

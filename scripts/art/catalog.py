@@ -723,6 +723,7 @@ E = G + "gameplay/enemy_spritesheets/"
 VISITORS = [
     ("family/father_type_a.png", 90), ("family/father_type_b.png", 90), ("family/father_type_c.png", 90),
     ("family/mother_type_a.png", 90), ("family/mother_type_b.png", 90), ("family/mother_type_c.png", 90),
+    ("family/fatboy.png", 90),
     ("hunter/hunter_type_a.png", 90), ("hunter/hunter_type_b.png", 90), ("hunter/hunter_type_c.png", 90),
     ("traveller/traveller_male_type_a.png", 90), ("traveller/traveller_male_type_b.png", 90),
     ("traveller/traveller_male_type_c.png", 90),

@@ -35,7 +35,7 @@ struct WaveRow {
 
 const WaveRow kWaves[] = {
     {1, 1, &register_level_1},   {1, 2, &register_level_1},   {1, 3, &register_level_1},
-    {1, 4, &register_level_1},   {2, 1, &register_level_2},   {2, 3, &register_level_2},
+    {1, 4, &register_level_1},   {2, 1, &register_level_2},   {2, 2, &register_level_2},   {2, 3, &register_level_2},
     {2, 4, &register_level_2},   {10, 1, &register_level_10}, {10, 2, &register_level_10},
     {10, 3, &register_level_10}, {10, 4, &register_level_10}, {11, 1, &register_level_11},
     {11, 2, &register_level_11}, {11, 3, &register_level_11}, {11, 4, &register_level_11},

@@ -1,0 +1,369 @@
+// Level 2's wave 2, the family trip, on the two-and-one split: who the
+// family are, the intro and the skip ending alike, the reunion's talk by
+// who lives (the son's fate above all), and the wave played headless: won
+// apart, won after the reunion, won with the son dead at it, and lost at
+// the lord.
+#include "combat/kill_sheet_table.h"
+#include "levels/level_2/level_2_wave_2_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level2_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+namespace lines = level_2_lines::w2;
+constexpr int kDeathSpike = 6;
+constexpr int kHeadless = 6;
+// A trap that holds a visitor a while and leaves it standing.
+constexpr int kHolding = 2;
+
+bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
+
+class Level2Wave2Test : public Level2Test {
+protected:
+    // The intro skipped, both groups held apart in one room: they meet in
+    // the next frame, the son 60 units to his father's right.
+    void apart_in(int room) {
+        release_by_skip(2);
+        put_in(room, {1, 2}, 1);
+        put_in(room, {3}, 2);
+        gs().enemy[3]->x = gs().enemy[1]->x + 60;
+    }
+    // Wave 2 started from the build phase, its intro skipped.
+    void skip_in() {
+        start_wave(2);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    }
+    // Watches the wave until it ends: whether the groups met, and the first
+    // line of their meeting; whether a trap left a body, an amulet was
+    // broken, the monster fought; the lord's wrath cast up to `casts` times,
+    // twice a second while the magic window is open, and what it cost.
+    struct Seen {
+        bool met = false;
+        std::string talk;
+        bool trap_body = false, amulet_broken = false, monster_fought = false;
+        double spent = 0;
+    };
+    Seen play(int casts = 0, double limit_ms = 900000) {
+        Seen seen;
+        auto& s = gs();
+        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        double next_cast = 0;
+        const double end = plat::now_ms() + limit_ms;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            const bool apart = s.enemy_group_separated;
+            plat::step_frame();
+            if (apart && !s.enemy_group_separated && !seen.met) {
+                seen.met = true;
+                for (int i : {2, 1, 3})
+                    if (seen.talk.empty()) seen.talk = said(i);
+            }
+            for (int g = 1; g <= 2; ++g) seen.monster_fought = seen.monster_fought || s.monster_battle_parallel[g];
+            for (int k = 1; k <= 3; ++k) seen.amulet_broken = seen.amulet_broken || s.amulet_bounds_cleared[k];
+            for (int i = 1; i <= 3; ++i) seen.trap_body = seen.trap_body || bool(s.enemy_fatality_body[i]);
+            if (casts > 0 && lib->magic_window_open() && plat::now_ms() >= next_cast) {
+                next_cast = plat::now_ms() + 500;
+                --casts;
+                seen.spent += cast_wrath(3);
+            }
+        }
+        return seen;
+    }
+    // The wave won: nobody left, every visitor dead and gone, each one's
+    // gold paid once, and nothing of the wave going on after it.
+    void won(double gold_before, double blood_at_least) {
+        auto& s = gs();
+        ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+            EXPECT_FALSE(s.enemy[i]) << "visitor " << i;
+        }
+        EXPECT_DOUBLE_EQ(s.gold, gold_before + 3 * 110);
+        EXPECT_GE(s.magic_blood, blood_at_least);
+        const double gold = s.gold, blood = s.magic_blood;
+        run_ms(4000);
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(s.gold, gold);
+        EXPECT_EQ(s.magic_blood, blood);
+        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i;
+    }
+    static bool calm(const Who& who) {
+        for (int i : who)
+            if (!has_status(i, "Calm")) return false;
+        return true;
+    }
+};
+
+// ---------------------------------------------------------------- the set-up
+
+bool has_kill_sheet(const std::string& kind, int look) {
+    for (const KillSheetEntry& e : kill_sheet_table())
+        if (kind == e.kind && look == e.look) return true;
+    return false;
+}
+
+// When the set-up returns: the wave's scenario and count, each visitor's
+// statistics, a kind and look every trap kill knows, the visitors' gold and
+// blood, no magic; the son alone in group 2.
+TEST_F(Level2Wave2Test, TheSetUpMakesTheFamily) {
+    struct Visitor {
+        const char* kind;
+        int looks;
+        double hp, atk;
+        int group;
+    };
+    struct Row {
+        int wave;
+        const char* scenario;
+        std::vector<Visitor> visitors;
+        double wrath, shock, paralyzer, slash;
+    };
+    const Row rows[] = {
+        {2, "wave_2", {{"father", 3, 1600, 70, 1}, {"mother", 3, 1350, 55, 1}, {"fatboy", 1, 1800, 80, 2}},
+         0.14, 0.07, 4500, 4},
+    };
+    for (const Row& r : rows)
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE("wave " + std::to_string(r.wave) + ", seed " + std::to_string(seed));
+            TearDown();
+            SetUp();
+            plat::seed_random(seed);
+            enter();
+            start_wave(r.wave);
+            auto& s = gs();
+            EXPECT_EQ(s.scenario, r.scenario);
+            const int n = static_cast<int>(r.visitors.size());
+            EXPECT_EQ(s.enemy_number, n);
+            for (int i = 1; i <= n; ++i) {
+                const Visitor& v = r.visitors[static_cast<size_t>(i - 1)];
+                SCOPED_TRACE("visitor " + std::to_string(i));
+                ASSERT_TRUE(s.enemy[i]);
+                EXPECT_EQ(s.enemy_sprite_name[i], v.kind);
+                const int look = s.enemy_sprite_type[i].value_or(0);
+                EXPECT_TRUE(look >= 1 && look <= v.looks) << look;
+                EXPECT_TRUE(has_kill_sheet(v.kind, look)) << v.kind << " " << look;
+                EXPECT_EQ(s.enemy_healthpointmax[i], v.hp);
+                EXPECT_EQ(s.enemy_ATK[i], v.atk);
+                EXPECT_EQ(s.enemy_gold[i], 110);
+                EXPECT_EQ(s.enemy_blood[i], 30);
+                EXPECT_FALSE(s.enemy_magicpointmax[i].value_or(0) > 0);
+                EXPECT_FALSE(s.enemy_skill_type[i].has_value());
+                EXPECT_EQ(s.enemy_wrath_damage[i], r.wrath);
+                EXPECT_EQ(s.enemy_shock_damage[i], r.shock);
+                EXPECT_EQ(s.enemy_paralyzer_time[i], r.paralyzer);
+                EXPECT_EQ(s.enemy_slash_chance[i], r.slash);
+                EXPECT_EQ(s.enemy_status[i], "Calm");
+                EXPECT_EQ(s.enemy_group_id[i], v.group);
+            }
+        }
+}
+
+// ---------------------------------------------------------------- the intro
+
+// Left over from a wave before: the groups apart and free to walk. Until
+// the hand-over nothing moves the family or shows it to a room; the intro
+// run out and a skip at any moment (walk-in, talk, climbs, the boy running
+// off) leave the same end: the three in room 3 where the skip puts them,
+// the son facing his own way, the groups apart, no line left up or to
+// come.
+TEST_F(Level2Wave2Test, TheIntroRunOutAndTheSkipAtAnyMomentEndAlike) {
+    for (double at : {-1.0, 1400.0, 9000.0, 20000.0, 30000.0, 38000.0, 44000.0}) {
+        SCOPED_TRACE(at < 0 ? std::string("run out") : "skip at " + std::to_string(at));
+        TearDown();
+        SetUp();
+        enter();
+        // Run out, a trap in room 3 shows when the castle first sees them.
+        const bool run_out = at < 0;
+        if (run_out) build(kDeathSpike, 3);
+        auto& s = gs();
+        s.enemy_group_separated = true;
+        s.enemy_action_parallel[1] = true;
+        s.enemy_action_parallel[2] = true;
+        record_calls();
+        start_wave(2);
+        const double t0 = plat::now_ms();
+        bool skipped = run_out;
+        while (s.enemy_group_current_room[1] == 0 && plat::now_ms() - t0 < 90000) {
+            ASSERT_FALSE(s.enemy_group_separated) << "apart at " << plat::now_ms() - t0;
+            ASSERT_EQ(s.enemy_group_current_room[2], 0);
+            if (!skipped && plat::now_ms() - t0 >= at) {
+                skipped = true;
+                tap_skip();
+            }
+            plat::step_frame();
+        }
+        EXPECT_TRUE(skipped) << "handed over at " << plat::now_ms() - t0;
+        EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
+        ASSERT_TRUE(run_until([] { return released(); }, 5000));
+        const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
+        const std::array<int, 3> faces = {-1, -1, +1};
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
+            EXPECT_NEAR(s.enemy[i]->x, x[static_cast<size_t>(i - 1)], 1) << "visitor " << i;
+            EXPECT_NEAR(s.enemy[i]->y, H / 1.11, 1) << "visitor " << i;
+            EXPECT_EQ(facing(i), faces[static_cast<size_t>(i - 1)]) << "visitor " << i;
+            EXPECT_EQ(s.enemy_room_pos[i], 3) << "visitor " << i;
+            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1.0) << "visitor " << i;
+        }
+        EXPECT_TRUE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_group_current_room[1], 3);
+        EXPECT_EQ(s.enemy_group_current_room[2], 3);
+        EXPECT_EQ(s.enemy_group_id[3], 2);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 1);
+        if (run_out) {
+            EXPECT_TRUE(run_until([this] { return call_count("trap_creation_and_collision.close_door") > 0; }, 5000));
+            continue;
+        }
+        hold({1, 2}, 1);
+        hold({3}, 2);
+        for (int k = 0; k < 150; ++k) {
+            plat::step_frame();
+            for (int i = 1; i <= 3; ++i) ASSERT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the reunion
+
+// The groups meet with these dead: the talk by who lives, its lines in
+// order, each by its speaker; then the living are handed back "Calm" and
+// walk on as one, no line left up, a dead son's place cleared.
+TEST_F(Level2Wave2Test, TheReunionsTalkByWhoLivesThenTheFamilyWalksOn) {
+    struct Case {
+        Who dead;
+        std::vector<std::pair<int, const char*>> talk;
+    };
+    const auto& all = lines::kReunion;
+    const auto& nf = lines::kReunionNoFather;
+    const auto& nm = lines::kReunionNoMother;
+    const Case cases[] = {
+        {{}, {{2, all[0]}, {3, all[1]}, {2, all[2]}, {1, all[3]}}},
+        {{1}, {{2, nf[0]}, {3, nf[1]}, {2, nf[2]}, {3, nf[3]}}},
+        {{2}, {{1, nm[0]}, {3, nm[1]}, {1, nm[2]}, {3, nm[3]}}},
+        {{3}, {{2, lines::kSonFound}, {1, lines::kShouldNotHave}}},
+        {{1, 3}, {{2, lines::kSonFound}}},
+        {{2, 3}, {{1, lines::kFatherBereft}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead));
+        TearDown();
+        SetUp();
+        apart_in(7);
+        kill(c.dead);
+        auto& s = gs();
+        Who alive;
+        for (int i = 1; i <= 3; ++i)
+            if (!contains(c.dead, i)) alive.push_back(i);
+        std::vector<std::pair<int, std::string>> heard;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated);
+        for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
+        ASSERT_TRUE(run_until([&] {
+            for (int i : alive) {
+                const std::string w = said(i);
+                if (!w.empty() && (heard.empty() || heard.back().second != w)) heard.push_back({i, w});
+            }
+            return calm(alive);
+        }, 40000));
+        std::vector<std::pair<int, std::string>> expected;
+        for (const auto& [who, words] : c.talk) expected.push_back({who, named(words)});
+        EXPECT_EQ(heard, expected);
+        plat::step_frame();
+        EXPECT_TRUE(s.enemy_action_parallel[1] || walking(alive[0]));
+        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
+        EXPECT_EQ(s.enemy_alive_in_group[1], static_cast<int>(alive.size()));
+        EXPECT_EQ(s.enemy_group_id[3], 1);
+        if (contains(c.dead, 3)) {
+            EXPECT_FALSE(s.enemy_room_pos[3]);
+        } else {
+            EXPECT_EQ(facing(3), facing(alive[0]));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- played headless
+
+// As the player plays it: the amulets placed, spikes on both groups' ways
+// and the horseman at his post, the intro skipped, the lord's wrath cast
+// twice. The family falls apart, never meeting, to the traps, the horseman
+// and the wrath, the boy breaking an amulet on his way.
+TEST_F(Level2Wave2Test, WonApartAsThePlayerPlaysIt) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    s.gold = 5000;
+    s.skull = 999;
+    s.magic_blood = 999;
+    for (int room : {2, 8, 11}) build(kDeathSpike, room);
+    summon(kHeadless, 6);
+    const double gold = s.gold, blood = s.magic_blood;
+    start_wave(2);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+    plat::step_frame();
+    const Seen seen = play(2);
+    EXPECT_FALSE(seen.met);
+    EXPECT_TRUE(seen.trap_body);
+    EXPECT_TRUE(seen.amulet_broken);
+    EXPECT_TRUE(seen.monster_fought);
+    EXPECT_GT(seen.spent, 0);
+    won(gold, std::min(999.0, blood - seen.spent));
+}
+
+// A trap in room 4 holds the son until his parents reach him, all three
+// alive: the reunion, then walking on as one they fall to the spikes and
+// the horseman. Or the boy dies as he steps into the trap's room: its door
+// must not shut on nobody after his group is gone (his parents would stand
+// at it for ever); they find his body, mourn and walk on to the same end.
+TEST_F(Level2Wave2Test, WonAfterTheReunionTheSonAliveOrDead) {
+    for (bool son_dead : {false, true}) {
+        SCOPED_TRACE(son_dead ? "the son dead" : "the son alive");
+        TearDown();
+        SetUp();
+        auto& s = gs();
+        enter();
+        s.gold = 5000;
+        s.skull = 999;
+        build(kHolding, 4);
+        for (int room : {8, 11}) build(kDeathSpike, room);
+        summon(kHeadless, 6);
+        const double gold = s.gold, blood = s.magic_blood;
+        skip_in();
+        if (son_dead) {
+            ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[2] == 4; }, 60000)) << wave_stand();
+            kill({3});
+        }
+        const Seen seen = play();
+        EXPECT_TRUE(seen.met);
+        EXPECT_EQ(seen.talk, named(son_dead ? lines::kSonFound : lines::kReunion[0]));
+        won(gold, blood);
+    }
+}
+
+// Left alone the family never meets: the first group at the lord loses
+// the level, with nobody dead and no gold paid, and the picture's tap leads
+// back to the level selection.
+TEST_F(Level2Wave2Test, LostAtTheLordWhenLeftAlone) {
+    auto& s = gs();
+    enter();
+    const double gold = s.gold, blood = s.magic_blood;
+    skip_in();
+    const Seen seen = play();
+    EXPECT_FALSE(seen.met);
+    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    EXPECT_EQ(s.enemy_number, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << "visitor " << i;
+    EXPECT_EQ(s.gold, gold);
+    EXPECT_EQ(s.magic_blood, blood);
+    tap_through_game_over();
+}
+
+}  // namespace
+}  // namespace castle::testing
