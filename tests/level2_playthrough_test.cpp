@@ -8,6 +8,7 @@
 
 #include "support/level_shared_library.h"
 #include "tests/support/level2_fixture.h"
+#include "tests/support/playthrough.h"
 
 namespace castle::testing {
 namespace {
@@ -42,7 +43,7 @@ protected:
         ASSERT_TRUE(gs().monster.sprite);
     }
 
-        // The wave started and its intro skipped; then one frame after another
+    // The wave started and its intro skipped; then one frame after another
     // until it ends. A won wave's end checked: every visitor dead and gone,
     // the rewards paid, gold and blood, and nothing else.
     Seen play_wave(int wave) {
@@ -55,7 +56,7 @@ protected:
         run_ms(1500);
         tap_skip();
         run_until([] { return !gs().screen_fader; });
-                bool fighting = false;
+        bool fighting = false;
         const double end = plat::now_ms() + 900000;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             plat::step_frame();
@@ -135,6 +136,47 @@ TEST_F(Level2PlaythroughTest, TheNobleLeftAloneReachesTheLordAndTheLevelIsLost) 
     EXPECT_EQ(s.magic_blood, blood);
     tap_through_game_over();
     EXPECT_NE(s.game_state, "wave_result");
+}
+
+
+// The whole level as the player meets it, from the amulet phase: spikes on
+// the way and the horseman at his post, wrath cast while the visitors
+// attack, each result's Continue leading to the next build phase. The
+// level pays no bonus, and its last result leads to the level selection.
+class Level2WholeLevelTest : public Playthrough<Level2Test> {};
+
+TEST_F(Level2WholeLevelTest, EveryWaveWonToTheLevelSelection) {
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    build(6, 8);  // death spikes
+    build(6, 11);
+    summon(6, 6);  // the headless horseman
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        if (wave > 1) {
+            run_ms(500);
+            next_wave();
+            well_off();
+            if (!s.monster.sprite) summon(6, 6);
+        }
+        const double skulls = s.skull;
+        ASSERT_TRUE(play_wave(n_of(wave)).won) << wave_stand();
+        EXPECT_EQ(s.wave_number, wave);
+        EXPECT_EQ(s.skull, skulls);
+    }
+    leave_by_the_last_result();
+}
+
+// Left alone, each wave's visitors reach the lord: the game over, nobody
+// dead, no reward, and the picture leads to the level selection.
+TEST_F(Level2WholeLevelTest, EachWaveLeftAloneReachesTheLord) {
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        TearDown();
+        SetUp();
+        lost_at_the_lord(wave, n_of(wave));
+    }
 }
 
 }  // namespace
