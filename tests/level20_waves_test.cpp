@@ -121,9 +121,7 @@ protected:
 // ---------------------------------------------------------------- who comes
 
 TEST_F(Level20WavesTest, EachWaveBringsItsVisitorsInTheirGroups) {
-    // The king's wave is not playable yet.
-    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(wave_code_ready(20, k)) << "wave " << k;
-    EXPECT_FALSE(wave_code_ready(20, 4));
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(wave_code_ready(20, k)) << "wave " << k;
     struct Case {
         int wave;
         std::vector<std::string> kinds;
