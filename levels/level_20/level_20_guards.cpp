@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "levels/common/intro_end.h"
@@ -97,6 +98,16 @@ void walk_on(std::vector<int> who, int leader) {
     s.enemy_action_parallel[1] = true;
 }
 
+// Between episodes, walking a floor (not the stairs): the guard can meet
+// him where he is.
+bool free_to_meet(int v) {
+    const auto& s = gs();
+    const int room = s.enemy_room_pos[v].value_or(0);
+    const int floor = layout::floor_of(room);
+    return has_status(v, "Calm") && s.enemy[v] && floor != 0 &&
+           std::abs(s.enemy[v]->y - layout::kFloorWalkY[static_cast<size_t>(floor)]) < 1;
+}
+
 // One of the two fell apart: the guard comes to the one left, whose room
 // becomes group 1's.
 void come_to(int v) {
@@ -172,8 +183,8 @@ void watch_guard() {
     if (!s.enemy_group_separated) return;
     const bool king = !is_dead(1), soldier = !is_dead(2);
     if (!king && !soldier) march_in();
-    else if (!king && has_status(2, "Calm") && s.enemy_action_parallel[2]) come_to(2);
-    else if (!soldier && has_status(1, "Calm") && s.enemy_action_parallel[1]) come_to(1);
+    else if (!king && free_to_meet(2)) come_to(2);
+    else if (!soldier && free_to_meet(1)) come_to(1);
 }
 
 }  // namespace castle::level_20

@@ -51,7 +51,7 @@ const WaveRow kWaves[] = {
     {18, 4, &register_level_18},
     {19, 1, &register_level_19}, {19, 2, &register_level_19}, {19, 3, &register_level_19},
     {19, 4, &register_level_19}, {20, 1, &register_level_20}, {20, 2, &register_level_20},
-    {20, 3, &register_level_20},
+    {20, 3, &register_level_20}, {20, 4, &register_level_20},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.

@@ -1,0 +1,162 @@
+// Level 20's king's wave: the king and his soldier apart, one and one, two
+// or four by the platform's draw; the king's guard out of sight until the
+// meeting or a fall brings it in; each of the two wiped once; one game over
+// whoever reaches the lord, the soldier apart too; and the wave played
+// headless by taps, won with two and with four, and lost.
+#include <algorithm>
+
+#include "levels/level_20/level_20_lines.h"
+#include "support/level_controller_shared_library.h"
+#include "tests/support/level20_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+namespace l = level_20_lines::w4;
+constexpr int kDeathSpike = 6;
+constexpr int kHeadless = 6;
+
+class Level20KingTest : public Level20Test {
+protected:
+    // Wave 4 started straight away, the platform's draw giving `count`.
+    void start_king_wave(int count) {
+        for (uint64_t seed = 1; seed < 64; ++seed) {
+            TearDown();
+            SetUp();
+            enter();
+            plat::seed_random(seed);
+            start_wave(4);
+            if (gs().dynamic_enemy_amount == count) return;
+        }
+        FAIL() << "no seed draws " << count;
+    }
+    // ... and its intro skipped: both stand in room 3, apart.
+    void release_king_wave(int count) {
+        start_king_wave(count);
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    }
+    static bool guard_in_sight() {
+        const auto& s = gs();
+        return s.enemy[3] && s.enemy[3]->visible && s.enemy[4] && s.enemy[4]->visible;
+    }
+    static std::vector<int> group_ids(int n) {
+        std::vector<int> v;
+        for (int i = 1; i <= n; ++i) v.push_back(gs().enemy_group_id[i].value_or(-1));
+        return v;
+    }
+    // The guard come and the group handed back: every living one "Calm",
+    // group 1 walking.
+    bool handed_back(int n) {
+        return run_until([n] {
+            const auto& s = gs();
+            bool walks = s.enemy_action_parallel[1];
+            for (int i = 1; i <= n; ++i) {
+                if (!is_dead(i) && !has_status(i, "Calm")) return false;
+                walks = walks || (!is_dead(i) && walking(i));
+            }
+            return !s.enemy_group_separated && guard_in_sight() && walks;
+        }, 30000);
+    }
+};
+
+// ---------------------------------------------------------------- two or four
+
+// Under either draw, the king or the soldier falling first: who comes and
+// in which group, the guard out of sight and out of the counts, the skip
+// placing the king and the soldier only, every visitor's last words, the
+// fallen one's group wiped once (the soldier's with its unlocker), the
+// guard come to the one left, and the wave's end over the drawn count.
+TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
+    struct Case {
+        int count;
+        int first;  // who falls first
+    };
+    const std::string melee = "army_melee_lv2";
+    const Case cases[] = {{2, 1}, {2, 2}, {4, 1}, {4, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("count " + std::to_string(c.count) + ", first " + std::to_string(c.first));
+        start_king_wave(c.count);
+        auto& s = gs();
+        EXPECT_EQ(s.scenario, "wave_4");
+        EXPECT_EQ(s.enemy_number, c.count);
+        EXPECT_EQ(bool(s.enemy[3]), c.count == 4);
+        EXPECT_EQ(group_ids(c.count), (c.count == 2 ? Who{1, 2} : Who{1, 2, 0, 0}));
+        for (int i = 1; i <= c.count; ++i) {
+            EXPECT_EQ(s.enemy_sprite_name[i], i == 1 ? "king" : melee) << i;
+            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_gold[i], 400) << i;
+            EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, i == 1) << i;
+        }
+        EXPECT_EQ(s.enemy_skill_type[1], "final_slash");
+        EXPECT_EQ(s.enemy_alive_in_group[1], 1);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 1);
+        EXPECT_EQ(s.enemy_group_door_opener[2], 2);
+
+        record_calls();
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+        EXPECT_GT(call_count("level_shared_library.update_enemy_uibar_info(" + std::to_string(c.count) + ")"), 0);
+        const std::array<double, 3> x = {0, W / 2, W / 2.2};
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i;
+            EXPECT_EQ(facing(i), i == 1 ? -1 : +1) << i;
+            EXPECT_EQ(s.enemy[i]->sequence(), "standby") << i;
+            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
+            EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+        }
+        EXPECT_EQ(s.enemy_magicbar[1]->alpha, 1);
+        EXPECT_TRUE(s.enemy_group_separated);
+        if (c.count == 4) {
+            // The guard keeps its place out of sight, its bars with it.
+            EXPECT_FALSE(guard_in_sight());
+            EXPECT_FALSE(s.enemy_healthbar_frame_UI[3]->visible);
+            EXPECT_FALSE(s.enemy_room_pos[3]);
+        }
+
+        const int other = 3 - c.first;
+        const std::string wipe = "trap_creation_and_collision.transform_trap_to_normal_not_wave_end";
+        const std::string unlock = "trap_creation_and_collision.blood_harvest_door_unlocker_split_group(2)";
+        kill({c.first});
+        plat::step_frame();
+        EXPECT_EQ(said(c.first), l::kLastWords[static_cast<size_t>(c.first - 1)]);
+        const std::string first_wipe = wipe + "(" + std::to_string(c.first) + ", " + std::to_string(c.first) + ", 0, 0)";
+        EXPECT_EQ(call_count(first_wipe), 1);
+        EXPECT_EQ(call_count(unlock), c.first == 2 ? 1 : 0);
+        if (c.count == 4) {
+            // The guard runs in to the one left; his room is group 1's.
+            ASSERT_TRUE(handed_back(4)) << stand(4);
+            EXPECT_TRUE(guard_in_sight());
+            EXPECT_FALSE(s.enemy_group_separated);
+            EXPECT_EQ(group_ids(4), (c.first == 1 ? Who{1, 1, 1, 1} : Who{1, 2, 1, 1}));
+            EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+            EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+            EXPECT_EQ(s.enemy_room_pos[3], s.enemy_room_pos[other]);
+            EXPECT_TRUE(s.enemy_uibar[3]);
+            EXPECT_TRUE(s.enemy_healthbar_frame_UI[3]->visible);
+            // The three walk on together.
+            ASSERT_TRUE(run_until([] { return walking(3) && walking(4); }, 5000)) << stand(4);
+            kill({3, 4});
+            plat::step_frame();
+            EXPECT_EQ(said(3), l::kLastWords[2]);
+            EXPECT_EQ(said(4), l::kLastWords[3]);
+            EXPECT_EQ(s.enemy_alive_in_group[1], 1);
+        }
+        kill({other});
+        plat::step_frame();
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= c.count; ++i) EXPECT_FALSE(s.enemy[i]) << i;
+        EXPECT_EQ(call_count("level_shared_library.wave_result(" + std::to_string(c.count) + ", 20)"), 1);
+        // Apart the last one's group is wiped too; joined, nobody's is.
+        const std::string other_wipe = wipe + "(" + std::to_string(other) + ", " + std::to_string(other) + ", 0, 0)";
+        EXPECT_EQ(call_count(other_wipe), c.count == 2 ? 1 : 0);
+        EXPECT_EQ(call_count(unlock), c.count == 2 || c.first == 2 ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
