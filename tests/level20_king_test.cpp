@@ -158,5 +158,126 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
     }
 }
 
+// ---------------------------------------------------------------- the meeting and the guard
+
+// The king meets his soldier, or both fall apart: the guard comes in sight,
+// everyone living is group 1's and counted in it, group 2 is left with
+// nobody and its flag down, and the group walks on together (at the
+// meeting where they stand, after a double fall from room 3).
+TEST_F(Level20KingTest, TheGuardComesAtTheMeetingAndWhenBothFall) {
+    struct Case {
+        const char* event;
+        Who ids;
+        int count;
+        int room;
+    };
+    const Case cases[] = {{"meeting", {1, 1, 1, 1}, 4, 9}, {"both fall", {1, 2, 1, 1}, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        release_king_wave(4);
+        auto& s = gs();
+        plat::step_frame();
+        if (c.room == 9) {
+            put_in(9, {1}, 1);
+            put_in(9, {2}, 2);
+            s.group_joinnable = true;
+        } else {
+            kill({1, 2});
+        }
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated) << stand(4);
+        EXPECT_TRUE(guard_in_sight());
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+        EXPECT_EQ(s.enemy_alive_in_group[1], c.count);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+        if (c.room == 9) {
+            EXPECT_EQ(s.enemy_room_pos[3], 9);
+        }
+        ASSERT_TRUE(handed_back(4)) << stand(4);
+        EXPECT_EQ(group_ids(4), c.ids);
+        EXPECT_EQ(s.enemy_alive_in_group[1], c.count);
+        EXPECT_EQ(s.enemy_group_current_room[1], c.room);
+        EXPECT_EQ(s.enemy_room_pos[4], c.room);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+        ASSERT_TRUE(run_until([] { return walking(3) && walking(4); }, 5000)) << stand(4);
+        for (int i = 1; i <= 4; ++i) {
+            if (!is_dead(i)) {
+                EXPECT_TRUE(walking(i)) << i;
+            }
+        }
+    }
+}
+
+// The meeting's speaker is the first of group 1 who lives and is not
+// crazed: with the king dead or crazed nobody speaks and the two stay
+// apart; a crazed soldier is taken in, and a fight going on holds the
+// reunion but not the meeting.
+TEST_F(Level20KingTest, TheMeetingWantsTheKingLivingAndInHisWits) {
+    struct Case {
+        const char* what;
+        int count;
+        Who dead, crazed;
+        bool fight;
+        bool joins;
+    };
+    const Case cases[] = {
+        {"king dead", 2, {1}, {}, false, false},
+        {"king crazed", 2, {}, {1}, false, false},
+        {"soldier crazed", 2, {}, {2}, false, true},
+        {"group 1 fighting", 4, {}, {}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        release_king_wave(c.count);
+        auto& s = gs();
+        kill(c.dead);
+        plat::step_frame();
+        put_in(9, {1}, 1);
+        put_in(9, {2}, 2);
+        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        s.crazy_enemy_group_current_room = -10;
+        s.monster_battle_parallel[1] = c.fight;
+        s.group_joinnable = true;
+        plat::step_frame();
+        EXPECT_EQ(!s.enemy_group_separated, c.joins) << stand(c.count);
+        if (!c.joins) continue;
+        EXPECT_EQ(s.enemy_group_id[2], 1);
+        EXPECT_EQ(s.enemy_alive_in_group[1], c.count);
+        EXPECT_EQ(guard_in_sight(), c.count == 4);
+        // A fight holds the group: the meeting's talk waits for its end.
+        if (c.fight) {
+            EXPECT_TRUE(said(1).empty());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the lord
+
+// The soldier reaches the lord while the two are apart: the wave's one game
+// over, its flag taken down, the king stopped too and a guard still out of
+// sight silent; the level is lost as it stood.
+TEST_F(Level20KingTest, TheSoldierReachingTheLordApartLosesTheLevel) {
+    for (int count : {2, 4}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        release_king_wave(count);
+        auto& s = gs();
+        const double gold = s.gold, blood = s.magic_blood;
+        put_in(19, {2}, 2);
+        set_facing(2, +1);
+        s.enemy_action_parallel[2] = true;
+        ASSERT_TRUE(run_until([&] { return said(2) == l::kGameOver[1]; }, 30000)) << stand(count);
+        EXPECT_TRUE(s.enemy_group_separated);
+        EXPECT_FALSE(s.game_over_parallel[2]);
+        EXPECT_FALSE(s.enemy_action_parallel[1]);
+        EXPECT_EQ(said(1), l::kGameOver[0]);
+        EXPECT_TRUE(said(3).empty());
+        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+        EXPECT_EQ(s.enemy_number, count);
+        EXPECT_EQ(s.gold, gold);
+        EXPECT_EQ(s.magic_blood, blood);
+        tap_through_game_over();
+    }
+}
+
 }  // namespace
 }  // namespace castle::testing
