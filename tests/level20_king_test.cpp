@@ -38,6 +38,78 @@ protected:
         tap_skip();
         ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     }
+    // Wrath on visitor i from the open magic panel; what it cost.
+    static double cast_wrath_on(int i) {
+        auto& s = gs();
+        const Ref& button = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
+                                ->spell_button(1);
+        if (!button || !s.enemy[i] || is_dead(i) || s.magic_blood < s.magic_blood_cost[1]) return 0;
+        const double before = s.magic_blood;
+        const plat::Bounds b = button->bounds();
+        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        plat::step_frame();
+        if (!s.enemy[i]) return 0;
+        plat::inject_tap(s.enemy[i]->x, s.enemy[i]->y - 24);
+        plat::step_frame();
+        return std::max(0.0, before - s.magic_blood);
+    }
+    // The player's castle: amulets, spikes on the ground floor, the
+    // headless horseman; `armed` false leaves the amulets alone.
+    void build_castle(bool armed) {
+        enter_and_place_amulets(4, 7, 12);
+        if (!armed) return;
+        auto& s = gs();
+        s.gold = 9000;
+        s.magic_blood = 999;
+        s.skull = 999;
+        for (int room : {2, 13, 14}) build(kDeathSpike, room);
+        summon(kHeadless, 15);
+        s.magic_blood = 999;
+    }
+    // Wave 4 from the build phase, the draw giving `count`, played by taps:
+    // the intro skipped, the magic panel opened, wrath whenever the window
+    // is open on the weakest in sight when `casting`. What it cost.
+    struct Played {
+        double gold = 0, blood = 0, spent = 0;
+        bool guard_came_apart = false;  // the guard came to one left
+    };
+    Played play_king_wave(int count, bool armed) {
+        Played p;
+        for (uint64_t seed = 1; seed < 64; ++seed) {
+            TearDown();
+            SetUp();
+            build_castle(armed);
+            gs().wave_number = 3;
+            p.gold = gs().gold;
+            p.blood = gs().magic_blood;
+            plat::seed_random(seed);
+            start();
+            if (gs().dynamic_enemy_amount == count) break;
+        }
+        EXPECT_EQ(gs().dynamic_enemy_amount, count);
+        auto& s = gs();
+        run_ms(1500);
+        tap_skip();
+        run_until([] { return !gs().screen_fader; });
+        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+        plat::step_frame();
+        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        double next_cast = 0;
+        const double end = plat::now_ms() + 900000;
+        while (s.game_state == "level_running" && plat::now_ms() < end) {
+            plat::step_frame();
+            if (count == 4 && guard_in_sight() && is_dead(1) != is_dead(2)) p.guard_came_apart = true;
+            if (!armed || !lib->magic_window_open() || plat::now_ms() < next_cast) continue;
+            int weakest = 0;
+            for (int i = 1; i <= count; ++i)
+                if (s.enemy[i] && s.enemy[i]->visible && !is_dead(i) &&
+                    (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)))
+                    weakest = i;
+            next_cast = plat::now_ms() + 500;
+            if (weakest) p.spent += cast_wrath_on(weakest);
+        }
+        return p;
+    }
     static bool guard_in_sight() {
         const auto& s = gs();
         return s.enemy[3] && s.enemy[3]->visible && s.enemy[4] && s.enemy[4]->visible;
@@ -277,6 +349,38 @@ TEST_F(Level20KingTest, TheSoldierReachingTheLordApartLosesTheLevel) {
         EXPECT_EQ(s.magic_blood, blood);
         tap_through_game_over();
     }
+}
+
+// ---------------------------------------------------------------- played
+
+// The king's wave played by taps: won with two and with four (the guard
+// comes and falls too), and lost to a castle left bare.
+TEST_F(Level20KingTest, TheKingsWaveWonWithTwoAndWithFourAndLost) {
+    for (int count : {2, 4}) {
+        SCOPED_TRACE("won with " + std::to_string(count));
+        const Played p = play_king_wave(count, true);
+        auto& s = gs();
+        ASSERT_EQ(s.game_state, "wave_result") << stand(count);
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= count; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_FALSE(s.enemy[i]) << i;
+        }
+        EXPECT_GT(s.gold, p.gold);
+        EXPECT_GE(s.magic_blood, std::min(999.0, p.blood - p.spent));
+        if (count == 4) {
+            EXPECT_TRUE(p.guard_came_apart);
+        }
+    }
+    SCOPED_TRACE("lost");
+    const Played p = play_king_wave(4, false);
+    auto& s = gs();
+    ASSERT_EQ(s.game_state, "game_over") << stand(4);
+    EXPECT_EQ(s.enemy_number, 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    EXPECT_EQ(s.gold, p.gold);
+    EXPECT_EQ(s.magic_blood, p.blood);
+    tap_through_game_over();
 }
 
 }  // namespace
