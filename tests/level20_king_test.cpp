@@ -38,21 +38,6 @@ protected:
         tap_skip();
         ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     }
-    // Wrath on visitor i from the open magic panel; what it cost.
-    static double cast_wrath_on(int i) {
-        auto& s = gs();
-        const Ref& button = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
-                                ->spell_button(1);
-        if (!button || !s.enemy[i] || is_dead(i) || s.magic_blood < s.magic_blood_cost[1]) return 0;
-        const double before = s.magic_blood;
-        const plat::Bounds b = button->bounds();
-        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-        plat::step_frame();
-        if (!s.enemy[i]) return 0;
-        plat::inject_tap(s.enemy[i]->x, s.enemy[i]->y - 24);
-        plat::step_frame();
-        return std::max(0.0, before - s.magic_blood);
-    }
     // The player's castle: amulets, spikes on the ground floor, the
     // headless horseman; `armed` false leaves the amulets alone.
     void build_castle(bool armed) {
