@@ -12,6 +12,7 @@
 #include "levels/families/split_handlers.h"
 #include "levels/level_20/level_20_handler_data.h"
 #include "levels/level_20/level_20_lines.h"
+#include "levels/level_20/level_20_scenario.h"
 #include "support/castle_layout.h"
 #include "support/scenario_shared_library.h"
 #include "support/visitor_rules.h"
@@ -26,8 +27,8 @@ constexpr std::array<int, 2> kGuard = {3, 4};
 constexpr double kRunSpeed = 0.2;
 constexpr double kEdgeInset = 20;
 
-// Only one king's wave runs at a time; its set-up arms this.
-bool waiting = false;
+// The scenario module keeps it: fresh at each entry to the level.
+bool& waiting() { return plat::load_module<Level20Scenario>(Level20Scenario::kModule)->guard_waiting; }
 
 void show_bars(bool shown) {
     auto& s = gs();
@@ -39,7 +40,7 @@ void show_bars(bool shown) {
 // The guard comes into sight, group 1's, its bars and taps with it.
 void bring_into_sight() {
     auto& s = gs();
-    waiting = false;
+    waiting() = false;
     show_bars(true);
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     const std::array tables{&s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel};
@@ -157,9 +158,9 @@ void march_in() {
 
 }  // namespace
 
-void keep_guard_back() { waiting = gs().dynamic_enemy_amount == 4; }
+void keep_guard_back() { waiting() = gs().dynamic_enemy_amount == 4; }
 
-bool guard_waits() { return waiting && gs().dynamic_enemy_amount == 4; }
+bool guard_waits() { return gs().dynamic_enemy_amount == 4 && waiting(); }
 
 void king_meets_soldier(int speaker) {
     auto& s = gs();

@@ -43,6 +43,8 @@ public:
     // The game over's destroyed room and picture (gameover_room_sprite,
     // gameover_image), shared by the waves.
     std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
+    // The king's guard is still to come (the king's wave of four).
+    bool guard_waiting = false;
 
 private:
     ScenarioModules modules_;
