@@ -308,6 +308,82 @@ TEST_F(Level20KingTest, TheMeetingWantsTheKingLivingAndInHisWits) {
     }
 }
 
+// Joined, a trap draws the group whoever of it is "Calm", an amulet only
+// through the king or the soldier: the guard alone walks past amulets.
+TEST_F(Level20KingTest, JoinedTheGuardAloneMeetsTrapsButNoAmulet) {
+    struct Case {
+        const char* who;
+        bool amulet;
+    };
+    const Case cases[] = {{"the guard alone", false}, {"all four", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        release_king_wave(4);
+        auto& s = gs();
+        plat::step_frame();
+        if (c.amulet) {
+            put_in(9, {1}, 1);
+            put_in(9, {2}, 2);
+            s.group_joinnable = true;
+        } else {
+            kill({1, 2});
+        }
+        ASSERT_TRUE(handed_back(4)) << stand(4);
+        int traps = 0, amulets = 0;
+        auto& joined = controller()->split_wave(4).handlers.by_side[kJoined];
+        joined.trap_triggered = [&](int, int) { ++traps; };
+        joined.amulet = [&](double, double) { ++amulets; };
+        put_in(8, {1, 2, 3, 4}, 1);
+        build_trap(8, 8, "gear_of_death");
+        s.room_container[8] = "destruction";
+        plat::step_frame();
+        EXPECT_GT(traps, 0);
+        EXPECT_EQ(amulets > 0, c.amulet);
+    }
+}
+
+// The magic window watches the drawn count (the guard too, with four), and
+// its latch goes as it closes, so the next attack clears the tap blockers
+// again.
+TEST_F(Level20KingTest, TheMagicWindowWatchesTheDrawnCountAndItsLatchClears) {
+    for (int count : {2, 4}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        release_king_wave(count);
+        auto& s = gs();
+        hold({1, 2}, 1);
+        hold({2}, 2);
+        for (int round = 0; round < 2; ++round) {
+            show_sequence(s.enemy[count], "attack");
+            s.enemy_tap_blocker.fill(true);
+            plat::step_frame();
+            EXPECT_TRUE(controller()->magic_attack_latch()) << round;
+            EXPECT_FALSE(s.enemy_tap_blocker[1]) << round;
+            show_sequence(s.enemy[count], "standby");
+            s.ui_bar[2]->alpha = 0;
+            plat::step_frame();
+            EXPECT_FALSE(controller()->magic_attack_latch()) << round;
+        }
+    }
+}
+
+// Wave 3's end lets each group be wiped again in the king's wave: group 2
+// wiped in wave 3, fresh when the king comes.
+TEST_F(Level20KingTest, TheWipesAreFreshWhenTheKingComes) {
+    release_by_skip(3);
+    auto& s = gs();
+    kill({4, 5, 6});
+    plat::step_frame();
+    EXPECT_TRUE(controller()->split_engine().group_wiped(2));
+    kill({1, 2, 3});
+    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 3000));
+    run_ms(3000);
+    next_wave();
+    start();
+    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_FALSE(controller()->split_engine().group_wiped(1));
+    EXPECT_FALSE(controller()->split_engine().group_wiped(2));
+}
+
 // ---------------------------------------------------------------- the lord
 
 // The soldier reaches the lord while the two are apart: the wave's one game
