@@ -215,6 +215,34 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
     }
 }
 
+// The intro left to play hands over as the skip does (the king's magic bar
+// shown, the guard still out of sight), and a trap in room 3 is met only
+// once the two stand there.
+TEST_F(Level20KingTest, ThePlayedIntroHandsOverAsTheSkip) {
+    start_king_wave(4);
+    auto& s = gs();
+    build_trap(1, 3, "death_spike");
+    bool met_early = false;
+    ASSERT_TRUE(run_until([&] {
+        if (!released()) met_early = met_early || !has_status(1, "Calm") || !has_status(2, "Calm");
+        return released();
+    }, 90000)) << stand(4);
+    EXPECT_FALSE(met_early);
+    EXPECT_FALSE(s.skip_button);
+    EXPECT_TRUE(s.enemy_group_separated);
+    const std::array<double, 3> x = {0, W / 2, W / 2.2};
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i;
+        EXPECT_DOUBLE_EQ(s.enemy[i]->y, H / 1.11) << i;
+        EXPECT_EQ(facing(i), i == 1 ? -1 : +1) << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+        EXPECT_EQ(s.enemy_group_current_room[i], 3) << i;
+    }
+    EXPECT_EQ(s.enemy_magicbar[1]->alpha, 1);
+    EXPECT_FALSE(guard_in_sight());
+    ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm"); }, 3000)) << stand(4);
+}
+
 // ---------------------------------------------------------------- the meeting and the guard
 
 // The king meets his soldier, or both fall apart: the guard comes in sight,
@@ -382,6 +410,37 @@ TEST_F(Level20KingTest, TheWipesAreFreshWhenTheKingComes) {
     EXPECT_EQ(s.scenario, "wave_4");
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
+}
+
+// The soldier fights the monster apart and the two meet before it ends:
+// the fight's end is the joined group's, which walks on together, the
+// guard with it.
+TEST_F(Level20KingTest, AFightOfTheSoldierEndingAfterTheMeetingHandsTheGroupBack) {
+    for (int count : {2, 4}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        release_king_wave(count);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(9, {1}, 1);
+        put_in(9, {2}, 2);
+        s.monster_battle_parallel[2] = true;
+        s.enemy_status[2] = "Scared";
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated) << stand(count);
+        EXPECT_EQ(s.enemy_alive_in_group[1], count);
+        run_ms(8000);
+        s.monster_battle_parallel[2] = false;
+        s.enemy_monster_conclusion[2] = true;
+        plat::step_frame();
+        EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+        ASSERT_TRUE(run_until([&] {
+            for (int i = 1; i <= count; ++i)
+                if (!has_status(i, "Calm")) return false;
+            return walking(1) && walking(2);
+        }, 20000)) << stand(count);
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+    }
 }
 
 // ---------------------------------------------------------------- the lord

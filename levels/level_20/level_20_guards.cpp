@@ -181,7 +181,9 @@ void watch_guard() {
     if (!guard_waits()) return;
     show_bars(false);
     auto& s = gs();
-    if (!s.enemy_group_separated) return;
+    // A fight going on ends first: the monster is the fallen one's or the
+    // survivor's, not the guard's on its way in.
+    if (!s.enemy_group_separated || s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
     const bool king = !is_dead(1), soldier = !is_dead(2);
     if (!king && !soldier) march_in();
     else if (!king && free_to_meet(2)) come_to(2);
