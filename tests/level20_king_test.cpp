@@ -104,8 +104,8 @@ protected:
         for (int i = 1; i <= n; ++i) v.push_back(gs().enemy_group_id[i].value_or(-1));
         return v;
     }
-    // The guard come and the group handed back: every living one "Calm",
-    // group 1 walking.
+    // Joined (the guard come, in a wave of four) and handed back: every
+    // living one "Calm", group 1 walking.
     bool handed_back(int n) {
         return run_until([n] {
             const auto& s = gs();
@@ -114,7 +114,7 @@ protected:
                 if (!is_dead(i) && !has_status(i, "Calm")) return false;
                 walks = walks || (!is_dead(i) && walking(i));
             }
-            return !s.enemy_group_separated && guard_in_sight() && walks;
+            return !s.enemy_group_separated && (s.dynamic_enemy_amount == 2 || guard_in_sight()) && walks;
         }, 30000);
     }
 };
@@ -440,6 +440,32 @@ TEST_F(Level20KingTest, AFightOfTheSoldierEndingAfterTheMeetingHandsTheGroupBack
             return walking(1) && walking(2);
         }, 20000)) << stand(count);
         EXPECT_FALSE(s.enemy_action_parallel[2]);
+    }
+}
+
+// The soldier crazed after the meeting, met by group 1: the king cries out
+// and panics, and the guard with him in a wave of four.
+TEST_F(Level20KingTest, TheCrazedSoldierMetByTheKingAndHisGuard) {
+    for (int count : {2, 4}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        release_king_wave(count);
+        auto& s = gs();
+        plat::step_frame();
+        put_in(9, {1}, 1);
+        put_in(9, {2}, 2);
+        s.group_joinnable = true;
+        ASSERT_TRUE(handed_back(count)) << stand(count);
+        put_in(9, count == 4 ? Who{1, 3, 4} : Who{1}, 1);
+        put_in(9, {2}, 1);
+        s.enemy_status[2] = "Crazy";
+        plat::step_frame();
+        EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
+        EXPECT_EQ(s.enemy_status[1], "Panic");
+        EXPECT_EQ(said(1), l::kKingAtCrazed);
+        if (count == 4) {
+            EXPECT_EQ(s.enemy_status[3], "Panic");
+            EXPECT_EQ(said(3), l::kGuardAtCrazed);
+        }
     }
 }
 

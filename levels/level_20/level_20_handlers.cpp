@@ -29,6 +29,10 @@ SplitWaveHandlers Level20Scenario::split_handlers(int wave) {
     if (wave != 4) return {};
     SplitWaveHandlers h = split_1_1_handlers(level_20::wave_4(false), game_over_screen);
     h.join = [](int speaker) { level_20::king_meets_soldier(speaker); };
+    h.crazy_battle = [] {
+        const bool guard_here = gs().dynamic_enemy_amount == 4 && !level_20::guard_waits();
+        crazy_battle(level_20::wave_4(guard_here).crazy_battle);
+    };
     // One game over for the wave, whoever reaches the lord: both stop, and
     // a guard still out of sight says nothing.
     h.by_side[kJoined].game_over = [screen = game_over_screen] {

@@ -86,10 +86,13 @@ OneOneWaveData make_wave_4(bool guarded) {
     j.some_alive = {line(1, said(l::kWhereIsHe), 3000, 1), line(2, said(l::kHeFell), 4000, 2, kWrap),
                     line(1, said(l::kAvengeHim), 3500, 1, kWrap)};
     j.none_alive = {line(1, said(l::kTooLate), 3500, 0, kWrap)};
+    // The guard, once come, stands by the king against a crazed soldier.
     CrazyBattleSpec& c = w.crazy_battle;
-    c.group1 = {1};
+    c.group1 = guarded ? std::vector<int>{1, 3, 4} : std::vector<int>{1};
     c.cry[1] = said(l::kKingAtCrazed);
     c.cry_wrap[1] = kWrap;
+    c.cry[3] = said(l::kGuardAtCrazed);
+    c.cry[4] = said(l::kGuardAtCrazedToo);
     return w;
 }
 

@@ -142,6 +142,8 @@ inline constexpr const char* kGuardToKing = "Your Majesty! We heard the fighting
 inline constexpr const char* kGuardsAlone = "The king... no! We finish what he started!";
 // The crazed soldier.
 inline constexpr const char* kKingAtCrazed = "Have you lost your mind?! Stand down!";
+inline constexpr const char* kGuardAtCrazed = "Traitor! Protect the king!";
+inline constexpr const char* kGuardAtCrazedToo = "He's gone mad!";
 // Joined, by how many live.
 inline constexpr const char* kLoneHarvest = "Monsters... all of them.";
 inline constexpr const char* kFirstTrap = "Shields up! A trap!";
