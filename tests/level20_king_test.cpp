@@ -471,26 +471,31 @@ TEST_F(Level20KingTest, TheCrazedSoldierMetByTheKingAndHisGuard) {
 
 // ---------------------------------------------------------------- the lord
 
-// The soldier reaches the lord while the two are apart: the wave's one game
-// over, its flag taken down, the king stopped too and a guard still out of
-// sight silent; the level is lost as it stood.
-TEST_F(Level20KingTest, TheSoldierReachingTheLordApartLosesTheLevel) {
-    for (int count : {2, 4}) {
-        SCOPED_TRACE("count " + std::to_string(count));
-        release_king_wave(count);
+// The king or the soldier reaches the lord while the two are apart: the
+// wave's one game over, its flag taken down, the other one stopped too and
+// a guard still out of sight silent; the level is lost as it stood.
+TEST_F(Level20KingTest, EitherReachingTheLordApartLosesTheLevel) {
+    struct Case {
+        int count, who;
+    };
+    for (const Case c : {Case{2, 2}, Case{4, 2}, Case{4, 1}}) {
+        SCOPED_TRACE("count " + std::to_string(c.count) + ", visitor " + std::to_string(c.who));
+        release_king_wave(c.count);
         auto& s = gs();
         const double gold = s.gold, blood = s.magic_blood;
-        put_in(19, {2}, 2);
-        set_facing(2, +1);
-        s.enemy_action_parallel[2] = true;
-        ASSERT_TRUE(run_until([&] { return said(2) == l::kGameOver[1]; }, 30000)) << stand(count);
+        const int other = 3 - c.who;
+        put_in(19, {c.who}, c.who);
+        set_facing(c.who, +1);
+        s.enemy_action_parallel[c.who] = true;
+        ASSERT_TRUE(run_until([&] { return said(c.who) == l::kGameOver[static_cast<size_t>(c.who - 1)]; }, 30000))
+            << stand(c.count);
         EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_FALSE(s.game_over_parallel[2]);
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        EXPECT_EQ(said(1), l::kGameOver[0]);
+        EXPECT_FALSE(s.game_over_parallel[c.who]);
+        EXPECT_FALSE(s.enemy_action_parallel[other]);
+        EXPECT_EQ(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
         EXPECT_TRUE(said(3).empty());
         ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
-        EXPECT_EQ(s.enemy_number, count);
+        EXPECT_EQ(s.enemy_number, c.count);
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
         tap_through_game_over();
