@@ -469,6 +469,34 @@ TEST_F(Level20KingTest, TheCrazedSoldierMetByTheKingAndHisGuard) {
     }
 }
 
+// The two meet in the room whose trap the soldier has set working: the trap
+// is put back as the meeting cuts his episode short, and the joined group
+// meets it afresh and gets out of it (its clock would otherwise end it
+// under the new episode, which then never ends).
+TEST_F(Level20KingTest, AMeetingAtTheSoldiersWorkingTrapLetsTheGroupMeetItAfresh) {
+    for (int count : {2, 4}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        release_king_wave(count);
+        auto& s = gs();
+        plat::step_frame();
+        build_trap(1, 9, "crazy_gas_room");
+        hold({1}, 1);
+        put_in(9, {2}, 2);
+        s.enemy_action_parallel[2] = true;
+        ASSERT_TRUE(run_until([&] { return bool(s.trap_heart[9]); }, 20000)) << stand(count);
+        put_in(9, {1}, 1);
+        s.group_joinnable = true;
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_group_separated) << stand(count);
+        EXPECT_FALSE(s.trap_heart[9]);
+        ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm") && !has_status(1, "Rlvd"); }, 20000))
+            << "the trap met afresh: " << stand(count);
+        ASSERT_TRUE(run_until([&] {
+            return s.game_state != "level_running" || s.enemy_group_current_room[1] != 9;
+        }, 120000)) << stand(count);
+    }
+}
+
 // ---------------------------------------------------------------- the lord
 
 // The king or the soldier reaches the lord while the two are apart: the
