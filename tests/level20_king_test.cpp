@@ -148,6 +148,7 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
             EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, i == 1) << i;
         }
         EXPECT_EQ(s.enemy_skill_type[1], "final_slash");
+        EXPECT_TRUE(has_sequence(s.enemy[1], "skill"));
         EXPECT_EQ(s.enemy_alive_in_group[1], 1);
         EXPECT_EQ(s.enemy_alive_in_group[2], 1);
         EXPECT_EQ(s.enemy_group_door_opener[2], 2);

@@ -121,8 +121,9 @@ void Level20Scenario::wave_4() {
     // Two, or four with the king's guard: the platform's draw.
     s.dynamic_enemy_amount = plat::random_int(2) == 1 ? 2 : 4;
     WaveSetupData w = soldiers("wave_4", enemy_sheet_options_90);
-    // The king casts the final slash at the monster.
-    VisitorData king{"king", "male", 4200, 260, {"Brave"}, {kKingSheet}, 'a', "stick", W / 2};
+    // The king casts the final slash at the monster (the casters' table,
+    // with its "skill").
+    VisitorData king{"king", "male", 4200, 260, {"Brave"}, {kKingSheet}, 'c', "stick", W / 2};
     king.sprite_type = 1;
     king.magicpointmax = 300;
     king.skill_draw = {6};
