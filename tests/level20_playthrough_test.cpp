@@ -3,6 +3,7 @@
 // the weakest in sight while the magic window is open; the four waves won
 // one after another, the last paying the level's bonus of 12 skulls and
 // leading to the level selection.
+#include "shell/level_catalog.h"
 #include "tests/support/level20_fixture.h"
 
 namespace castle::testing {
@@ -37,6 +38,7 @@ protected:
 };
 
 TEST_F(Level20PlaythroughTest, TheWholeLevelWonToItsBonusAndTheLevelSelection) {
+    EXPECT_TRUE(level_playable(20));
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
     s.gold = 9000;
