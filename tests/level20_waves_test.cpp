@@ -38,21 +38,6 @@ protected:
         const std::string who = g == 1 ? "(1, 1, 2, 3)" : "(2, 4, 5, 6)";
         return call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end" + who);
     }
-    // Wrath on visitor i from the open magic panel; what it cost.
-    static double cast_wrath_on(int i) {
-        auto& s = gs();
-        const Ref& button = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
-                                ->spell_button(1);
-        if (!button || !s.enemy[i] || is_dead(i) || s.magic_blood < s.magic_blood_cost[1]) return 0;
-        const double before = s.magic_blood;
-        const plat::Bounds b = button->bounds();
-        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-        plat::step_frame();
-        if (!s.enemy[i]) return 0;
-        plat::inject_tap(s.enemy[i]->x, s.enemy[i]->y - 24);
-        plat::step_frame();
-        return std::max(0.0, before - s.magic_blood);
-    }
     static bool group_dead(int g) {
         for (int i = g == 1 ? 1 : 4; i <= (g == 1 ? 3 : 6); ++i)
             if (!is_dead(i)) return false;
@@ -121,9 +106,7 @@ protected:
 // ---------------------------------------------------------------- who comes
 
 TEST_F(Level20WavesTest, EachWaveBringsItsVisitorsInTheirGroups) {
-    // The king's wave is not playable yet.
-    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(wave_code_ready(20, k)) << "wave " << k;
-    EXPECT_FALSE(wave_code_ready(20, 4));
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(wave_code_ready(20, k)) << "wave " << k;
     struct Case {
         int wave;
         std::vector<std::string> kinds;

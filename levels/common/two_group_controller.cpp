@@ -85,26 +85,29 @@ void walk_living(const std::vector<int>& members) {
 void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack_latch) {
     WaveScopeGuard in_wave;
     auto& s = gs();
-    const int n = config.n;
+    n_ = config.count_from_dynamic ? s.dynamic_enemy_amount : config.n;
     auto l = lib();
 
     movement_steps()->room_tracker();
-    watch_split_groups(n);
+    watch_split_groups(n_);
 
     // Deaths: group 2's by the group it belongs to now.
-    for (int i = 1; i <= n; ++i) {
+    auto last_words = [&](int i) {
         bool first = false;
         for (int m : config.members[1]) first = first || m == i;
         const std::string& words = config.last_words[static_cast<size_t>(i - 1)];
         l->enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
                                         config.last_words_named ? script::with_names(words) : words);
-    }
+    };
+    for (int i = 1; i <= n_ && i <= config.last_words_split_at; ++i) last_words(i);
     for (int c : config.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
+    for (int i = config.last_words_split_at + 1; i <= n_; ++i)
+        if (s.enemy[i]) last_words(i);
     for (int i : config.crazy_polled)
         if (has_status(i, "Crazy")) l->enemy_crazy_parallel_function(i, config.scenario_module);
 
     if (config.order == SplitOrder::monster_first) monster(config);
-    else dispatch(config);
+    else if (config.order == SplitOrder::monster_after_crazy_battle) dispatch(config);
     join(config);
     intro_skip(config);
     if (s.screen_fader) s.screen_fader->to_front();
@@ -118,7 +121,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     }
     boxes()->text_transparent_collision();
     crazy_battle(config);
-    if (config.order == SplitOrder::monster_after_crazy_battle) monster(config);
+    if (config.order != SplitOrder::monster_first) monster(config);
     amulets(config);
     scan(config);
     trap_conclusions(config);
@@ -141,8 +144,8 @@ void TwoGroupController::dispatch(const SplitWaveConfig& config) {
 
 void TwoGroupController::monster(const SplitWaveConfig& config) {
     auto& s = gs();
-    lib()->monster_controller(config.n);
-    if (config.order == SplitOrder::monster_first) dispatch(config);
+    lib()->monster_controller(n_);
+    if (config.order != SplitOrder::monster_after_crazy_battle) dispatch(config);
     const auto& h = config.handlers.by_side;
     if (separated()) {
         for (int g = 1; g <= 2; ++g) {
@@ -201,14 +204,16 @@ void TwoGroupController::movement(const SplitWaveConfig& config) {
                 if (count >= 1 && count <= 6)
                     walk(std::vector<int>(slots.begin(), slots.begin() + count), s.enemy_group_id[1].value_or(1));
             } else {
-                walk_living(everyone(config.n));
+                walk_living(everyone(n_));
             }
         } else {
             walk_living(config.members[1]);
         }
     }
-    // Once joined, group 2 walks with group 1 only.
-    if (s.enemy_action_parallel[2] && separated()) walk_living(config.members[2]);
+    // Once joined, group 2 walks with group 1 only (its flag stays down
+    // where the wave walks it in either mode).
+    if (s.enemy_action_parallel[2] && (separated() || config.group2_walks_in_either_mode))
+        walk_living(config.members[2]);
 }
 
 // ---------------------------------------------------------------- the crazed visitor
@@ -230,8 +235,8 @@ void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
 void TwoGroupController::amulets(const SplitWaveConfig& config) {
     auto& s = gs();
     std::array<int, 6> e{};
-    for (int i = 1; i <= config.n && i <= 6; ++i) e[static_cast<size_t>(i - 1)] = i;
-    lib()->amulet_controller(e[0], e[1], e[2], e[3], e[4], e[5], config.n);
+    for (int i = 1; i <= n_ && i <= 6; ++i) e[static_cast<size_t>(i - 1)] = i;
+    lib()->amulet_controller(e[0], e[1], e[2], e[3], e[4], e[5], n_);
     const auto& h = config.handlers.by_side;
     if (separated()) {
         for (int g = 1; g <= 2; ++g) {
@@ -252,12 +257,14 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
     auto& s = gs();
     auto l = lib();
     const auto& h = config.handlers.by_side;
-    const std::vector<int> all = everyone(config.n);
+    const std::vector<int> all = everyone(n_);
+    const std::vector<int> amulet_testers =
+        config.joined_amulet_testers > 0 ? everyone(std::min(n_, config.joined_amulet_testers)) : all;
     for (int i = 1; i <= config.scan_limit; ++i) {
         // The sides that look at room i, with their members.
         const bool apart = separated();
         for (int g = 1; g <= (apart ? 2 : 1); ++g) {
-            const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : all;
+            const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : amulet_testers;
             const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
             for (int k = 1; k <= 3; ++k) {
                 if (s.enemy_group_current_room[g] != i || s.room_container[i] != std::string(kAmuletKinds[k]) ||
@@ -287,7 +294,7 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
             h[kJoined].trap_triggered(i, r);
         }
         if (r >= 1 && r <= 25 && s.trap_heart[r])
-            for (int j = 1; j <= config.n; ++j)
+            for (int j = 1; j <= n_; ++j)
                 if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
         l->update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
@@ -327,7 +334,7 @@ void TwoGroupController::trap_conclusions(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- magic window
 
 void TwoGroupController::magic_window(const SplitWaveConfig& config, bool& latch) {
-    magic_window_step(config.n, config.latch_clears, latch);
+    magic_window_step(n_, config.latch_clears, latch);
 }
 
 // ---------------------------------------------------------------- game over, wipes and the wave's end
@@ -339,13 +346,13 @@ void TwoGroupController::game_over(const SplitWaveConfig& config) {
         if (!s.game_over_parallel[g]) continue;
         s.game_over_parallel[g] = false;
         // Once joined, the group's loss is the joined group's.
-        if (!separated() && g == 2) continue;
+        if (!separated() && g == 2 && !config.game_over_plain_only) continue;
         if (game_over_started_) continue;
         game_over_started_ = true;
         // The other group goes on until the level is lost; the game over's
         // own steps run in a scope of their own.
         plat::ScopeGuard own(plat::new_scope());
-        call(h[static_cast<size_t>(separated() ? g : kJoined)].game_over);
+        call(h[static_cast<size_t>(separated() && !config.game_over_plain_only ? g : kJoined)].game_over);
     }
 }
 
@@ -377,7 +384,7 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
 }
 
 void TwoGroupController::wave_end(const SplitWaveConfig& config) {
-    if (game_over_started_ || !wave_end_step(config.n)) return;
+    if (game_over_started_ || !wave_end_step(n_)) return;
     if (config.wipe_latch_resets) group_wiped_latch_ = {};
     if (config.at_wave_end) config.at_wave_end();
 }

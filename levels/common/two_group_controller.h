@@ -35,6 +35,9 @@ enum class SplitOrder {
     // battle, so a group-1 fight's end is answered after the join test has
     // seen it (one and one).
     monster_after_crazy_battle,
+    // Every monster step after the crazy battle, the meetings too: the join
+    // test sees no fight begin in its frame.
+    all_monster_steps_after_crazy_battle,
 };
 
 struct SplitWaveConfig {
@@ -66,6 +69,21 @@ struct SplitWaveConfig {
     // Last words naming other visitors ("{k}"), put together each frame.
     bool last_words_named = false;
     SplitOrder order = SplitOrder::monster_first;
+    // The wave's count read from dynamic_enemy_amount each frame (the
+    // monster, amulets, rooms, magic window and the wave's end); `n` stays
+    // the count of the visitors the skip places and the groups hand over.
+    bool count_from_dynamic = false;
+    // Visitors past this index say their last words after the casters'
+    // step, and only while their sprite exists.
+    int last_words_split_at = 6;
+    // Group 2 walks while its flag is up, whatever the mode.
+    bool group2_walks_in_either_mode = false;
+    // Joined, an amulet draws the group only while one of its first this
+    // many visitors is "Calm" (0: any of them).
+    int joined_amulet_testers = 0;
+    // Every game over, apart or joined, is the plain handler's, either
+    // group's flag raising it.
+    bool game_over_plain_only = false;
     // A step of the level's own, each frame after the wave's end test.
     std::function<void()> own_step;
     // The level's own clean-up when the wave ends (not by a game over).
@@ -138,6 +156,7 @@ private:
 
     std::array<bool, 3> group_wiped_latch_{};
     bool game_over_started_ = false;
+    int n_ = 0;  // this frame's count
 };
 
 // Does group g have a living member?

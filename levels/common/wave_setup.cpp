@@ -138,16 +138,19 @@ void run_wave_setup(const WaveSetupData& config) {
     WaveScopeGuard in_wave;
     auto& s = gs();
     const int n = static_cast<int>(config.visitors.size());
+    const int counted = n + static_cast<int>(config.reserves.size());
+    std::vector<VisitorData> all = config.visitors;
+    all.insert(all.end(), config.reserves.begin(), config.reserves.end());
 
     s.scenario = config.scenario;
-    s.enemy_number = n;
+    s.enemy_number = counted;
     // Nothing an earlier wave raised is answered in this one: its groups
     // neither walk nor conclude nor lose the level by it.
     for (auto* f : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
                     &s.amulet_group_id, &s.enemy_action_parallel})
         f->fill(false);
-    for (int i = 1; i <= n; ++i) {
-        const VisitorData& v = config.visitors[static_cast<size_t>(i - 1)];
+    for (int i = 1; i <= counted; ++i) {
+        const VisitorData& v = all[static_cast<size_t>(i - 1)];
         s.enemy_healthpointmax[i] = v.healthpointmax;
         s.enemy_ATK[i] = v.ATK;
         s.enemy_gold[i] = 0.1 * s.base_gold;
@@ -169,7 +172,7 @@ void run_wave_setup(const WaveSetupData& config) {
         s.enemy_shock_damage[i] = config.shock_damage;
         s.enemy_paralyzer_time[i] = config.paralyzer_time;
         s.enemy_slash_chance[i] = config.slash_chance;
-        if (const auto& own = config.visitors[static_cast<size_t>(i - 1)].own_spells) {
+        if (const auto& own = all[static_cast<size_t>(i - 1)].own_spells) {
             s.enemy_wrath_damage[i] = own->wrath_damage;
             s.enemy_shock_damage[i] = own->shock_damage;
             s.enemy_paralyzer_time[i] = own->paralyzer_time;
@@ -191,7 +194,11 @@ void run_wave_setup(const WaveSetupData& config) {
     // group is credited with an amulet broken in an earlier wave.
     s.amulet_bounds_cleared.fill(false);
     s.amulet_group_id.fill(false);
-    for (int i = 1; i <= n; ++i) s.enemy_uibar[i] = {};
+    for (int i = n + 1; i <= counted; ++i) {
+        s.enemy_group_id[i] = 0;
+        s.enemy_room_pos[i].reset();
+    }
+    for (int i = 1; i <= counted; ++i) s.enemy_uibar[i] = {};
 
     // The looks dealt out: as many as the first visitor with a choice has.
     std::vector<int> letters;
@@ -215,7 +222,6 @@ void run_wave_setup(const WaveSetupData& config) {
             dealt[static_cast<size_t>(set.who[k])] = &set.looks[static_cast<size_t>(order[k] - 1)];
     }
 
-    std::vector<VisitorData> all = config.visitors;
     all.insert(all.end(), config.walkers.begin(), config.walkers.end());
     const int made = static_cast<int>(all.size());
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
@@ -231,7 +237,7 @@ void run_wave_setup(const WaveSetupData& config) {
                                    look->weapon.empty() ? v.weapon : look->weapon);
             s.enemy_sprite_name[i] = look->sprite_name;
             // A walker is no visitor: no kind of sheet.
-            if (i <= n) s.enemy_sprite_type[i] = look->sprite_type;
+            if (i <= counted) s.enemy_sprite_type[i] = look->sprite_type;
         } else if (!config.looks.empty()) {
             const Look& look = config.looks[static_cast<size_t>(letters[static_cast<size_t>(i - 1) % letters.size()] - 1)];
             visitors->create_enemy(i, look.gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3), at(p, 4),
@@ -260,7 +266,7 @@ void run_wave_setup(const WaveSetupData& config) {
     // The walk-in: one after another, 1000 ms apart, from 2000 ms on.
     auto intro = std::make_shared<Intro>();
     intro->n = n;
-    intro->last = made;
+    intro->last = made > counted ? made : n;
     intro->dialogue = config.dialogue;
     intro->climbs = config.climbs;
     intro->final_lines = config.final_lines;
@@ -270,6 +276,11 @@ void run_wave_setup(const WaveSetupData& config) {
     intro->facing_left = config.arrive_facing_left;
     intro->split = config.split;
     for (int i = 1; i <= made; ++i) {
+        if (i > n && i <= counted) {
+            // Out of sight until the wave's own steps bring it in.
+            s.enemy[i]->visible = false;
+            continue;
+        }
         const Ref o = s.enemy[i];
         const double target = all[static_cast<size_t>(i - 1)].target_x;
         plat::tween(o, {.x = target,

@@ -86,6 +86,12 @@ struct WaveSetupData {
     // statistics, status, group, bars or taps. The last of them to arrive
     // starts the talk; the intro removes them before it ends.
     std::vector<VisitorData> walkers;
+    // Visitors kept out of the intro, after the visitors (indices n+1 on,
+    // before any walker): made, counted in enemy_number and "Calm" with
+    // their statistics like them, but out of sight where they were made, in
+    // no group (id 0) and no room, their bars and taps not yet theirs. The
+    // wave's own steps bring them in.
+    std::vector<VisitorData> reserves;
     // The walk-in's pace and look (soldiers run in).
     double walk_in_speed = kIntroSpeed;
     std::string walk_in_sequence = "walk";

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "levels/common/two_group_controller.h"
 #include "levels/families/handlers_single_2.h"
+#include "levels/families/handlers_single_4.h"
 #include "levels/families/single_handlers.h"
 #include "levels/families/split_handlers.h"
 
@@ -17,6 +19,9 @@ namespace castle::family {
 
 struct OneOneWaveData {
     PairWaveData joined;
+    // Joined, a group that others join as well (up to four) meets what it
+    // meets by how many of it live, in place of the pair's forms.
+    std::optional<CountingWaveData> joined_by_count;
     std::array<SingleHandlersSpec, 3> groups;  // [1], [2]: each group's visitor alone
     std::array<LockedDoorSpec, 3> locked_door;
     JoinSpec join;

@@ -1,5 +1,6 @@
 #include "levels/level_20/level_20_controller.h"
 
+#include "levels/level_20/level_20_guards.h"
 #include "levels/level_20/level_20_lines.h"
 #include "support/castle_layout.h"
 
@@ -10,12 +11,34 @@ namespace {
 constexpr double W = layout::W;
 namespace lines = level_20_lines;
 
+// The king and his soldier, one and one, with the king's guard (visitors 3
+// and 4) when the wave counts four: the count read each frame, the king
+// the one caster, the guard's last words only while it is there, the join
+// at once (a fight stops the reunion, not the join), by slots once joined,
+// the soldier walking whatever the mode, an amulet drawing the joined group
+// by the king or the soldier only, one game over for either group, and
+// each of the two wiped once in the level.
+SplitWaveConfig king_wave() {
+    SplitWaveConfig s = controller_split_1_1(4, last_words_of(lines::w4::kLastWords), Level20Scenario::kModule);
+    s.count_from_dynamic = true;
+    s.casters = {1};
+    s.last_words_split_at = 2;
+    s.order = SplitOrder::all_monster_steps_after_crazy_battle;
+    s.join_waits_for_group1_fight = false;
+    s.joined_movement = MovementRule::by_alive_count;
+    s.group2_walks_in_either_mode = true;
+    s.joined_amulet_testers = 2;
+    s.game_over_plain_only = true;
+    s.own_step = level_20::watch_guard;
+    return s;
+}
+
 }  // namespace
 
 WaveConfig Level20Controller::wave_config(int wave) {
     // The big wave: four walking as many as they count alive, rooms and
     // slots 1 to 15, the magic latch kept once set. (The other waves are
-    // split; the king's is not playable yet and is never started.)
+    // split.)
     WaveConfig s;
     s.wave = wave;
     s.scenario_module = Level20Scenario::kModule;
@@ -32,6 +55,7 @@ std::optional<SplitWaveConfig> Level20Controller::split_config(int wave) {
     if (wave == 1) return controller_split_3_3(1, last_words_of(lines::w1::kLastWords), Level20Scenario::kModule, {}, true);
     if (wave == 3)
         return controller_split_3_3(3, last_words_of(lines::w3::kLastWords), Level20Scenario::kModule, {3, 6}, true);
+    if (wave == 4) return king_wave();
     return std::nullopt;
 }
 

@@ -8,8 +8,7 @@ namespace castle {
 
 void register_level_20() {
     register_level_20_scenario();
-    // The king's wave is not playable yet.
-    set_level_modules<Level20Scenario, Level20Controller>(20, {1, 2, 3});
+    set_level_modules<Level20Scenario, Level20Controller>(20, 4);
 }
 
 }  // namespace castle

@@ -97,4 +97,74 @@ inline constexpr const char* kPossessed = "He's possessed!";
 inline constexpr const char* kComeBack = "Come back to us, brother!";
 }  // namespace w3
 
+// Wave 4: the king himself with one soldier, one and one, and his guard of
+// two who come when the king and the soldier meet or one of them falls.
+namespace w4 {
+inline constexpr std::array<const char*, 4> kLastWords = {"But...I'm the king...", "Forgive..me...", "So...rry...",
+                                                          "Ouch!"};
+// The intro.
+inline constexpr const char* kEnough = "Enough! If my army cannot take this castle, I will do it myself.";
+inline constexpr const char* kMyLiege = "My liege, it is not safe. Let me go first.";
+inline constexpr const char* kTakeTheEast = "Then take the other way, soldier. The demon lord is mine.";
+inline constexpr const char* kAsYouCommand = "As you command!";
+// The king alone.
+inline constexpr const char* kKingTrap = "A trap? How crude.";
+inline constexpr const char* kKingHarvest = "Such filth... this ends today.";
+inline constexpr const char* kKingAmulet = "A trinket of the devil. Break!";
+inline constexpr const char* kKingMonster = "Kneel before your king, beast!";
+inline constexpr const char* kKingTrapEnd = "Is that all this castle has?";
+inline constexpr const char* kKingTrapLater = "Again... tiresome.";
+inline constexpr const char* kKingMonsterEnd = "Hmph. Not even a scratch on the crown.";
+inline constexpr const char* kKingGameOver = "Your reign is over, Orvane!";
+// The soldier alone.
+inline constexpr const char* kSoldierTrap = "Trap! Stay back, my king... oh, I'm alone.";
+inline constexpr const char* kSoldierHarvest = "What kind of devil does this?!";
+inline constexpr const char* kSoldierAmulet = "The cursed stone! I'll smash it for the king!";
+inline constexpr const char* kSoldierMonster = "For the crown!";
+inline constexpr const char* kSoldierTrapEnd = "Still alive... I have to find the king.";
+inline constexpr const char* kSoldierTrapLater = "Keep moving...";
+inline constexpr const char* kSoldierMonsterEnd = "I have to get back to the king!";
+inline constexpr const char* kSoldierGameOver = "I found him, my king!";
+// Locked doors.
+inline constexpr const char* kKingLocked = "Open this door! I command it!";
+inline constexpr const char* kSoldierLocked = "Locked... is the king trapped in there?";
+// The meeting.
+inline constexpr const char* kThereYouAre = "There you are, soldier. Guards! To me!";
+inline constexpr const char* kWeAreHere = "We are here, Your Majesty!";
+inline constexpr const char* kTogetherNow = "Good. Now we finish this together.";
+inline constexpr const char* kWhereIsHe = "Where is that soldier?";
+inline constexpr const char* kHeFell = "He fell, Your Majesty. We are with you.";
+inline constexpr const char* kAvengeHim = "Then he will be avenged. Forward!";
+inline constexpr const char* kTooLate = "Too late for him... I go on alone.";
+// The guard comes to the one left.
+inline constexpr const char* kGuardToSoldier = "The king has fallen! We're with you, soldier!";
+inline constexpr const char* kGuardToKing = "Your Majesty! We heard the fighting. We stand with you.";
+inline constexpr const char* kGuardsAlone = "The king... no! We finish what he started!";
+// The crazed soldier.
+inline constexpr const char* kKingAtCrazed = "Have you lost your mind?! Stand down!";
+inline constexpr const char* kGuardAtCrazed = "Traitor! Protect the king!";
+inline constexpr const char* kGuardAtCrazedToo = "He's gone mad!";
+// Joined, by how many live.
+inline constexpr const char* kLoneHarvest = "Monsters... all of them.";
+inline constexpr const char* kFirstTrap = "Shields up! A trap!";
+inline constexpr const char* kFirstHarvest = "Protect the king!";
+inline constexpr const char* kLoneAmulet = "Another cursed stone.";
+inline constexpr const char* kFirstAmulet = "Destroy that crystal!";
+inline constexpr std::array<const char*, 4> kMonsterCries = {"Face me, creature!", "For the king!", "Protect His Majesty!",
+                                                             "Get back!"};
+inline constexpr const char* kTrapPairFirst = "We lost one... close ranks!";
+inline constexpr const char* kTrapPairLater = "Another gone. Keep going!";
+inline constexpr const char* kTrapLoneFirst = "I am the last of us...";
+inline constexpr const char* kTrapLoneLater = "Not again...";
+inline constexpr const char* kAmuletPairFirst = "That one's done for. Keep moving!";
+inline constexpr const char* kAmuletPairLater = "On we go.";
+inline constexpr const char* kAmuletLone = "This castle eats everyone who walks in...";
+inline constexpr const char* kMonsterDiedPair = "It took one of us... stay close!";
+inline constexpr const char* kMonsterDiedLone = "Alone...";
+inline constexpr const char* kMonsterNonePair = "It's gone. Forward!";
+inline constexpr const char* kMonsterNoneLone = "Still standing.";
+inline constexpr std::array<const char*, 4> kGameOver = {"The demon lord, at last!", "We found him!", "For the king!",
+                                                         "It's over!"};
+}  // namespace w4
+
 }  // namespace castle::level_20_lines

@@ -1,6 +1,7 @@
 // Level 20's scenario module: the set-up and intro of each wave (the six
-// soldiers, the big wave of four, the soldiers and priests; the king's wave
-// is not here yet) and the answers to each wave's events. Loaded as module
+// soldiers, the big wave of four, the soldiers and priests, the king and
+// his soldier with the king's guard to come) and the answers to each
+// wave's events. Loaded as module
 // "level_20_scenario".
 #pragma once
 
@@ -19,12 +20,11 @@ public:
     static constexpr const char* kModule = "level_20_scenario";
     Level20Scenario() = default;
 
-    // The waves' set-ups. The king's wave is not playable yet and is never
-    // started.
+    // The waves' set-ups; the king's draws dynamic_enemy_amount.
     void wave_1();
     void wave_2();
     void wave_3();
-    void wave_4() {}
+    void wave_4();
 
     // The one-group wave's handlers, and the split waves', for their
     // controllers.
@@ -43,6 +43,8 @@ public:
     // The game over's destroyed room and picture (gameover_room_sprite,
     // gameover_image), shared by the waves.
     std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
+    // The king's guard is still to come (the king's wave of four).
+    bool guard_waiting = false;
 
 private:
     ScenarioModules modules_;

@@ -2,6 +2,7 @@
 // three, the big wave of four with pistols, and the soldiers and healing
 // priests who split three and three.
 #include "levels/common/wave_setup.h"
+#include "levels/level_20/level_20_guards.h"
 #include "levels/level_20/level_20_lines.h"
 #include "levels/level_20/level_20_scenario.h"
 #include "support/castle_layout.h"
@@ -18,6 +19,8 @@ namespace lines = level_20_lines;
 const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
 constexpr const char* kMeleeSheet = "army/army_type_a_lv2.png";
 constexpr const char* kRangedSheet = "army/army_type_b_lv2.png";
+// The king walks in a nobleman's robes; his kills are the king's own.
+constexpr const char* kKingSheet = "noble/noble_male_type_a.png";
 const std::array<double, 6> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80, W / 2.2 - 120};
 
 // The army's way of taking the player's spells, and each visitor's own
@@ -108,6 +111,33 @@ void Level20Scenario::wave_3() {
     w.final_lines = {line(3, says(l::kGodGuide), {.ms = 2500, .slot = 3})};
     w.split = three_and_three();
     run_wave_setup(w);
+}
+
+// ---------------------------------------------------------------- wave 4: the king
+
+void Level20Scenario::wave_4() {
+    namespace l = lines::w4;
+    auto& s = gs();
+    // Two, or four with the king's guard: the platform's draw.
+    s.dynamic_enemy_amount = plat::random_int(2) == 1 ? 2 : 4;
+    WaveSetupData w = soldiers("wave_4", enemy_sheet_options_90);
+    // The king casts the final slash at the monster (the casters' table,
+    // with its "skill").
+    VisitorData king{"king", "male", 4200, 260, {"Brave"}, {kKingSheet}, 'c', "stick", W / 2};
+    king.sprite_type = 1;
+    king.magicpointmax = 300;
+    king.skill_draw = {6};
+    king.skill_damage = 260;
+    w.visitors = {king, melee(3900, 240, 2)};
+    if (s.dynamic_enemy_amount == 4) w.reserves = {melee(3700, 230, 3), melee(3600, 220, 4)};
+    w.dialogue = {line(1, says(l::kEnough), {.ms = 4500, .slot = 1, .wrap = 240}),
+                  line(2, says(l::kMyLiege), {.slot = 2, .wrap = 240}),
+                  line(1, says(l::kTakeTheEast), {.ms = 4000, .slot = 1, .wrap = 240})};
+    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2})};
+    w.final_lines = {line(2, says(l::kAsYouCommand), {.ms = 2000, .slot = 2})};
+    w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}};
+    run_wave_setup(w);
+    level_20::keep_guard_back();
 }
 
 // ---------------------------------------------------------------- leaving

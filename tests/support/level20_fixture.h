@@ -3,10 +3,13 @@
 // few moves.
 #pragma once
 
+#include <algorithm>
+
 #include "levels/level_20/level_20_controller.h"
 #include "levels/level_20/level_20_handler_data.h"
 #include "levels/level_20/level_20_hookup.h"
 #include "levels/level_20/level_20_scenario.h"
+#include "support/level_controller_shared_library.h"
 #include "tests/support/one_group_level_fixture.h"
 
 namespace castle::testing {
@@ -23,6 +26,21 @@ protected:
         s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
         s.monster.sprite->x = s.enemy[i]->x + dx;
         s.monster.sprite->y = s.enemy[i]->y;
+    }
+    // Wrath on visitor i from the open magic panel; what it cost.
+    static double cast_wrath_on(int i) {
+        auto& s = gs();
+        const Ref& button = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
+                                ->spell_button(1);
+        if (!button || !s.enemy[i] || is_dead(i) || s.magic_blood < s.magic_blood_cost[1]) return 0;
+        const double before = s.magic_blood;
+        const plat::Bounds b = button->bounds();
+        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        plat::step_frame();
+        if (!s.enemy[i]) return 0;
+        plat::inject_tap(s.enemy[i]->x, s.enemy[i]->y - 24);
+        plat::step_frame();
+        return std::max(0.0, before - s.magic_blood);
     }
     // Where the visitors stand, for a failure's message.
     static std::string stand(int n) {

@@ -27,10 +27,14 @@
 namespace castle::testing {
 namespace {
 
+constexpr uint64_t kSeed = 7;
+
 struct WaveRow {
     int level;
     int wave;
     void (*register_level)();
+    // A wave whose set-up draws its visitors plays once for each seed.
+    uint64_t seed = kSeed;
 };
 
 const WaveRow kWaves[] = {
@@ -54,6 +58,8 @@ const WaveRow kWaves[] = {
     {19, 1, &register_level_19}, {19, 2, &register_level_19}, {19, 3, &register_level_19},
     {19, 4, &register_level_19}, {20, 1, &register_level_20}, {20, 2, &register_level_20},
     {20, 3, &register_level_20},
+    // The king's wave draws four with the seed 7, two with the seed 2.
+    {20, 4, &register_level_20}, {20, 4, &register_level_20, 2},
 };
 
 // Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
@@ -76,7 +82,6 @@ const LeftOut kLeftOut[] = {
      "the lord's room: neither the amulet phase nor the build menu places anything there"},
 };
 
-constexpr uint64_t kSeed = 7;
 constexpr double kWaveLimitMs = 15 * 60 * 1000;
 
 struct Param {
@@ -92,7 +97,7 @@ std::vector<Param> all_params() {
 }
 
 void PrintTo(const Param& p, std::ostream* os) {
-    *os << "level " << p.row.level << " wave " << p.row.wave << " " << kObjectNames[p.object];
+    *os << "level " << p.row.level << " wave " << p.row.wave << " seed " << p.row.seed << " " << kObjectNames[p.object];
 }
 
 const LeftOut* left_out(const Param& p, int room) {
@@ -106,7 +111,7 @@ const LeftOut* left_out(const Param& p, int room) {
 // LevelTest's moves; the level's own scenario and controller are not needed.
 class WaveEnds : public LevelTest<void, void>, public ::testing::WithParamInterface<Param> {
 protected:
-    WaveEnds() : LevelTest(GetParam().row.level, kSeed, GetParam().row.register_level, kWaveLimitMs) {}
+    WaveEnds() : LevelTest(GetParam().row.level, GetParam().row.seed, GetParam().row.register_level, kWaveLimitMs) {}
 
     // A tap on a part of the room that nothing of the menu takes, as a
     // player taps beside a button lying over the room: first where the room
@@ -186,8 +191,9 @@ TEST_P(WaveEnds, InEveryRoom) {
 INSTANTIATE_TEST_SUITE_P(Waves, WaveEnds, ::testing::ValuesIn(all_params()),
                          [](const ::testing::TestParamInfo<Param>& info) {
                              const Param& p = info.param;
+                             const std::string seed = p.row.seed == kSeed ? "" : "_seed" + std::to_string(p.row.seed);
                              return "level" + std::to_string(p.row.level) + "_wave" + std::to_string(p.row.wave) +
-                                    "_" + kObjectNames[p.object];
+                                    seed + "_" + kObjectNames[p.object];
                          });
 
 }  // namespace

@@ -1,0 +1,106 @@
+// Wave 4: the king and his soldier, each a group of one while apart; once
+// joined (and the guard with them) the group meets what it meets by how
+// many of it live.
+#include "levels/level_20/level_20_handler_data.h"
+#include "levels/level_20/level_20_lines.h"
+
+namespace castle::level_20 {
+
+namespace {
+
+using namespace family;
+namespace l = level_20_lines::w4;
+constexpr double kWrap = 240;
+
+struct AloneWords {
+    const char *trap, *harvest, *amulet, *alarm, *trap_end, *trap_later, *monster_end, *game_over;
+};
+
+// One of the two alone in his group: the lone soldier's form, with his own
+// index and group.
+SingleHandlersSpec alone(int v, const AloneWords& w) {
+    SingleHandlersSpec s = lone_soldier({.first_trap = said(w.trap),
+                                         .first_harvest = said(w.harvest),
+                                         .first_amulet = said(w.amulet),
+                                         .alarm = said(w.alarm),
+                                         .game_over = said(w.game_over),
+                                         .trap_first_end = {line(1, said(w.trap_end), 3500, 0, kWrap)},
+                                         .trap_later_end = {line(1, said(w.trap_later))},
+                                         .monster_end = {line(1, said(w.monster_end), 3500, 0, kWrap)}});
+    const auto k = static_cast<size_t>(v);
+    s.who = v;
+    s.group = v;
+    s.trap.approach.members = {v};
+    s.trap.approach.group = v;
+    s.trap.approach.lone_lure_in_own_slot = true;
+    s.trap.lone[k] = s.trap.lone[1];
+    s.amulet.approach.members = {v};
+    s.amulet.approach.group = v;
+    s.amulet.lone[k] = s.amulet.lone[1];
+    s.alarm.members = {v};
+    s.alarm.group = v;
+    s.alarm.cry[k] = s.alarm.cry[1];
+    s.game_over.members = {v};
+    s.game_over.group = v;
+    s.game_over.shout[k] = s.game_over.shout[1];
+    return s;
+}
+
+OneOneWaveData make_wave_4(bool guarded) {
+    OneOneWaveData w;
+    w.groups[1] = alone(1, {l::kKingTrap, l::kKingHarvest, l::kKingAmulet, l::kKingMonster, l::kKingTrapEnd,
+                            l::kKingTrapLater, l::kKingMonsterEnd, l::kKingGameOver});
+    w.groups[2] = alone(2, {l::kSoldierTrap, l::kSoldierHarvest, l::kSoldierAmulet, l::kSoldierMonster,
+                            l::kSoldierTrapEnd, l::kSoldierTrapLater, l::kSoldierMonsterEnd, l::kSoldierGameOver});
+    w.joined_by_count = counting_four_wave({.lone_harvest = l::kLoneHarvest,
+                                            .first_trap = l::kFirstTrap,
+                                            .first_harvest = l::kFirstHarvest,
+                                            .lone_amulet = l::kLoneAmulet,
+                                            .first_amulet = l::kFirstAmulet,
+                                            .monster_cries = l::kMonsterCries,
+                                            .trap_pair_first = l::kTrapPairFirst,
+                                            .trap_pair_later = l::kTrapPairLater,
+                                            .trap_lone_first = l::kTrapLoneFirst,
+                                            .trap_lone_later = l::kTrapLoneLater,
+                                            .amulet_pair_first = l::kAmuletPairFirst,
+                                            .amulet_pair_later = l::kAmuletPairLater,
+                                            .amulet_lone = l::kAmuletLone,
+                                            .monster_died_pair = l::kMonsterDiedPair,
+                                            .monster_died_lone = l::kMonsterDiedLone,
+                                            .monster_none_pair = l::kMonsterNonePair,
+                                            .monster_none_lone = l::kMonsterNoneLone,
+                                            .game_over = l::kGameOver});
+    w.locked_door[1] = {.members = {1}, .line = said(l::kKingLocked)};
+    w.locked_door[2] = {.members = {2}, .line = said(l::kSoldierLocked), .wrap = kWrap};
+    JoinSpec& j = w.join;
+    j.group1 = {1};
+    // The guard runs in as the king meets his soldier: it is met as group
+    // 2 is, the soldier's sprite the place they meet at.
+    j.group2 = guarded ? std::vector<int>{2, 3, 4} : std::vector<int>{2};
+    j.meeting = {2};
+    j.runner_faces_meeting = true;
+    const Chain talk = {line(1, said(l::kThereYouAre), 3500, 1, kWrap), line(2, said(l::kWeAreHere), 3000, 2),
+                        line(1, said(l::kTogetherNow), 3500, 1, kWrap)};
+    j.all_alive = guarded ? talk
+                          : Chain{line(1, said(l::kTogetherNow), 3500, 1, kWrap), line(2, said(l::kAsYouCommand), 2500, 2)};
+    j.some_alive = {line(1, said(l::kWhereIsHe), 3000, 1), line(2, said(l::kHeFell), 4000, 2, kWrap),
+                    line(1, said(l::kAvengeHim), 3500, 1, kWrap)};
+    j.none_alive = {line(1, said(l::kTooLate), 3500, 0, kWrap)};
+    // The guard, once come, stands by the king against a crazed soldier.
+    CrazyBattleSpec& c = w.crazy_battle;
+    c.group1 = guarded ? std::vector<int>{1, 3, 4} : std::vector<int>{1};
+    c.cry[1] = said(l::kKingAtCrazed);
+    c.cry_wrap[1] = kWrap;
+    c.cry[3] = said(l::kGuardAtCrazed);
+    c.cry[4] = said(l::kGuardAtCrazedToo);
+    return w;
+}
+
+}  // namespace
+
+const OneOneWaveData& wave_4(bool guarded) {
+    static const OneOneWaveData pair = make_wave_4(false), four = make_wave_4(true);
+    return guarded ? four : pair;
+}
+
+}  // namespace castle::level_20

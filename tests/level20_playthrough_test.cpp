@@ -1,0 +1,78 @@
+// Level 20 played whole as a player plays it: the three amulets placed,
+// traps built and the horseman summoned, each intro skipped, wrath cast on
+// the weakest in sight while the magic window is open; the four waves won
+// one after another, the last paying the level's bonus of 12 skulls and
+// leading to the level selection.
+#include "shell/level_catalog.h"
+#include "tests/support/level20_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kDeathSpike = 6;
+constexpr int kHeadless = 6;
+
+class Level20PlaythroughTest : public Level20Test {
+protected:
+    // The weakest living visitor in sight (0: none).
+    static int weakest_in_sight(int n) {
+        const auto& s = gs();
+        int w = 0;
+        for (int i = 1; i <= n; ++i)
+            if (s.enemy[i] && s.enemy[i]->visible && !is_dead(i) &&
+                (!w || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[w].value_or(0)))
+                w = i;
+        return w;
+    }
+    // The wave from its start button to its end; what the wrath cost.
+    double play_wave() {
+        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        double next_cast = 0, spent = 0;
+        play_skipped(900000, [&] {
+            if (!lib->magic_window_open() || plat::now_ms() < next_cast) return;
+            next_cast = plat::now_ms() + 500;
+            if (const int i = weakest_in_sight(6)) spent += cast_wrath_on(i);
+        });
+        return spent;
+    }
+};
+
+TEST_F(Level20PlaythroughTest, TheWholeLevelWonToItsBonusAndTheLevelSelection) {
+    EXPECT_TRUE(level_playable(20));
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    s.gold = 9000;
+    s.magic_blood = 999;
+    s.skull = 999;
+    for (int room : {13, 14}) build(kDeathSpike, room);
+    summon(kHeadless, 15);
+    s.skull = 500;
+    const std::array<std::vector<int>, 5> more_spikes = {{{}, {10, 11, 12}, {16, 17, 18}, {2, 8, 9}, {}}};
+    for (int wave = 1; wave <= 4; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        s.magic_blood = 999;
+        const double gold = s.gold, blood = s.magic_blood, skulls = s.skull;
+        const double spent = play_wave();
+        const int n = wave == 4 ? s.dynamic_enemy_amount : n_of(wave);
+        ASSERT_EQ(s.game_state, "wave_result") << stand(n);
+        EXPECT_EQ(s.wave_number, wave);
+        EXPECT_EQ(s.enemy_number, 0);
+        for (int i = 1; i <= n; ++i) {
+            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_FALSE(s.enemy[i]) << i;
+        }
+        EXPECT_GT(s.gold, gold);
+        EXPECT_GE(s.magic_blood, std::min(999.0, blood - spent));
+        EXPECT_EQ(s.skull, wave == 4 ? skulls + 12 : skulls);
+        run_ms(3000);
+        plat::inject_tap(W / 2, H / 2 + 140);  // Continue, or Level Select
+        plat::step_frames(3);
+        if (wave == 4) break;
+        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        for (int room : more_spikes[static_cast<size_t>(wave)]) build(kDeathSpike, room);
+    }
+    EXPECT_EQ(plat::current_scene(), "level_select");
+}
+
+}  // namespace
+}  // namespace castle::testing
