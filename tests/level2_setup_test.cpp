@@ -2,6 +2,7 @@
 // (statistics, rewards, kinds and looks the kill animations know), and the
 // intro's end state, the same whether it runs out or is skipped at any
 // moment.
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,10 +24,13 @@ struct VisitorRow {
     std::vector<std::string> personalities;
     // Sheet by look.
     std::map<int, std::string> sheets;
+    int group = 1;
 };
 struct WaveRow {
     int wave;
     std::vector<VisitorRow> visitors;
+    // What the player's spells do to each of them.
+    double wrath = 0.15, shock = 0.08, paralyzer = 5000;
 };
 
 const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
@@ -34,11 +38,23 @@ const std::map<int, std::string> kTouristMale = {{1, "tourist/tourist_male_type_
                                                  {2, "tourist/tourist_male_type_b.png"}};
 const std::map<int, std::string> kTouristFemale = {{1, "tourist/tourist_female_type_a.png"},
                                                    {2, "tourist/tourist_female_type_b.png"}};
+const std::vector<std::string> kParents = {"Curious", "Brave", "Coward", "Joker"};
+std::map<int, std::string> kFamily(const std::string& who) {
+    return {{1, "family/" + who + "_type_a.png"}, {2, "family/" + who + "_type_b.png"},
+            {3, "family/" + who + "_type_c.png"}};
+}
 const WaveRow kSetups[] = {
     {1,
      {{"tourist_male", 1100, 45, {"Curious", "Brave", "Joker"}, kTouristMale},
       {"tourist_male", 1250, 60, {"Brave", "Joker", "Coward"}, kTouristMale},
       {"tourist_female", 950, 40, {"Coward", "Curious", "Paranoid"}, kTouristFemale}}},
+    {2,
+     {{"father", 1600, 70, kParents, kFamily("father")},
+      {"mother", 1350, 55, kParents, kFamily("mother")},
+      {"fatboy", 1800, 80, {"Curious", "Joker"}, {{1, "family/fatboy.png"}}, 2}},
+     0.14,
+     0.07,
+     4500},
     {3,
      {{"hunter",
        1400,
@@ -51,7 +67,7 @@ const WaveRow kSetups[] = {
       {"noble_female", 1150, 50, kAllFive, {{1, "noble/noble_female.png"}}}}},
 };
 
-// Every visitor of the three waves as the set-up makes it, over a dozen
+// Every visitor of the four waves as the set-up makes it, over a dozen
 // seeds: its statistics, rewards and spells taken, no magic of its own, a
 // kind and look that every trap kill knows (so a body is left), and its
 // sheet the look's. The two men of the film wear different looks.
@@ -71,7 +87,13 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
             const int n = static_cast<int>(row.visitors.size());
             ASSERT_EQ(s.scenario, "wave_" + std::to_string(row.wave));
             EXPECT_EQ(s.enemy_number, n);
-            EXPECT_EQ(s.enemy_alive_in_group[1], n);
+            for (int g = 1; g <= 2; ++g) {
+                const auto in_g = std::count_if(row.visitors.begin(), row.visitors.end(),
+                                                [g](const VisitorRow& v) { return v.group == g; });
+                if (in_g) {
+                    EXPECT_EQ(s.enemy_alive_in_group[g], in_g) << "group " << g;
+                }
+            }
             EXPECT_EQ(s.magic_blood, magic);
             for (int i = 1; i <= n; ++i) {
                 const VisitorRow& v = row.visitors[static_cast<size_t>(i - 1)];
@@ -83,11 +105,12 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
                 EXPECT_EQ(s.enemy_blood[i], 30.0);
                 EXPECT_FALSE(s.enemy_magicpointmax[i]);
                 EXPECT_FALSE(s.enemy_magicbar[i]);
-                EXPECT_EQ(s.enemy_wrath_damage[i], 0.15);
-                EXPECT_EQ(s.enemy_shock_damage[i], 0.08);
-                EXPECT_EQ(s.enemy_paralyzer_time[i], 5000.0);
+                EXPECT_FALSE(s.enemy_skill_type[i]);
+                EXPECT_EQ(s.enemy_wrath_damage[i], row.wrath);
+                EXPECT_EQ(s.enemy_shock_damage[i], row.shock);
+                EXPECT_EQ(s.enemy_paralyzer_time[i], row.paralyzer);
                 EXPECT_EQ(s.enemy_slash_chance[i], 4.0);
-                EXPECT_EQ(s.enemy_group_id[i], 1);
+                EXPECT_EQ(s.enemy_group_id[i], v.group);
                 EXPECT_EQ(s.enemy_status[i], "Calm");
                 EXPECT_EQ(s.enemy_sprite_name[i], v.kind);
                 const int look = s.enemy_sprite_type[i].value_or(0);

@@ -1,9 +1,7 @@
-// Level 2's wave 2, the family trip, on the two-and-one split: who the
-// family are, the intro and the skip ending alike, the reunion's talk by
-// who lives (the son's fate above all), and the wave played headless: won
-// apart, won after the reunion, won with the son dead at it, and lost at
-// the lord.
-#include "combat/kill_sheet_table.h"
+// Level 2's wave 2, the family trip, on the two-and-one split: the intro
+// and the skip ending alike, the reunion's talk by who lives (the son's
+// fate above all), and the wave played headless: won apart, won after the
+// reunion, won with the son dead at it, and lost at the lord.
 #include "levels/level_2/level_2_wave_2_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level2_fixture.h"
@@ -98,70 +96,6 @@ protected:
         return true;
     }
 };
-
-// ---------------------------------------------------------------- the set-up
-
-bool has_kill_sheet(const std::string& kind, int look) {
-    for (const KillSheetEntry& e : kill_sheet_table())
-        if (kind == e.kind && look == e.look) return true;
-    return false;
-}
-
-// When the set-up returns: the wave's scenario and count, each visitor's
-// statistics, a kind and look every trap kill knows, the visitors' gold and
-// blood, no magic; the son alone in group 2.
-TEST_F(Level2Wave2Test, TheSetUpMakesTheFamily) {
-    struct Visitor {
-        const char* kind;
-        int looks;
-        double hp, atk;
-        int group;
-    };
-    struct Row {
-        int wave;
-        const char* scenario;
-        std::vector<Visitor> visitors;
-        double wrath, shock, paralyzer, slash;
-    };
-    const Row rows[] = {
-        {2, "wave_2", {{"father", 3, 1600, 70, 1}, {"mother", 3, 1350, 55, 1}, {"fatboy", 1, 1800, 80, 2}},
-         0.14, 0.07, 4500, 4},
-    };
-    for (const Row& r : rows)
-        for (uint64_t seed : {1u, 2u, 3u}) {
-            SCOPED_TRACE("wave " + std::to_string(r.wave) + ", seed " + std::to_string(seed));
-            TearDown();
-            SetUp();
-            plat::seed_random(seed);
-            enter();
-            start_wave(r.wave);
-            auto& s = gs();
-            EXPECT_EQ(s.scenario, r.scenario);
-            const int n = static_cast<int>(r.visitors.size());
-            EXPECT_EQ(s.enemy_number, n);
-            for (int i = 1; i <= n; ++i) {
-                const Visitor& v = r.visitors[static_cast<size_t>(i - 1)];
-                SCOPED_TRACE("visitor " + std::to_string(i));
-                ASSERT_TRUE(s.enemy[i]);
-                EXPECT_EQ(s.enemy_sprite_name[i], v.kind);
-                const int look = s.enemy_sprite_type[i].value_or(0);
-                EXPECT_TRUE(look >= 1 && look <= v.looks) << look;
-                EXPECT_TRUE(has_kill_sheet(v.kind, look)) << v.kind << " " << look;
-                EXPECT_EQ(s.enemy_healthpointmax[i], v.hp);
-                EXPECT_EQ(s.enemy_ATK[i], v.atk);
-                EXPECT_EQ(s.enemy_gold[i], 110);
-                EXPECT_EQ(s.enemy_blood[i], 30);
-                EXPECT_FALSE(s.enemy_magicpointmax[i].value_or(0) > 0);
-                EXPECT_FALSE(s.enemy_skill_type[i].has_value());
-                EXPECT_EQ(s.enemy_wrath_damage[i], r.wrath);
-                EXPECT_EQ(s.enemy_shock_damage[i], r.shock);
-                EXPECT_EQ(s.enemy_paralyzer_time[i], r.paralyzer);
-                EXPECT_EQ(s.enemy_slash_chance[i], r.slash);
-                EXPECT_EQ(s.enemy_status[i], "Calm");
-                EXPECT_EQ(s.enemy_group_id[i], v.group);
-            }
-        }
-}
 
 // ---------------------------------------------------------------- the intro
 
