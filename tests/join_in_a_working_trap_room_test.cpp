@@ -104,6 +104,13 @@ protected:
                 v.push_back(i);
         return v;
     }
+    // The trap built in kRoom, the wave started and its intro skipped: both
+    // groups stand in room 3. The trap's slot and the groups.
+    struct Released {
+        int slot = 0;
+        std::vector<int> g1, g2;
+    };
+    Released build_and_release();
     void play(const Moment& m);
 
     // Somebody striking in the room, not at a crazed comrade.
@@ -126,24 +133,30 @@ TEST_P(JoinInAWorkingTrapRoom, TheJoinedGroupEndsTheWave) {
     }
 }
 
-void JoinInAWorkingTrapRoom::play(const Moment& m) {
+JoinInAWorkingTrapRoom::Released JoinInAWorkingTrapRoom::build_and_release() {
     auto& s = gs();
     enter();
     s.gold = 9000;
     s.magic_blood = 999;
     if (GetParam().wave.wrecks_a_trap) build(GetParam().kind.k, kWreckedRoom);
     build(GetParam().kind.k, kRoom);
-    ASSERT_EQ(s.room_container[kRoom], GetParam().kind.name) << "trap not built";
+    EXPECT_EQ(s.room_container[kRoom], GetParam().kind.name) << "trap not built";
     int slot = 0;
     for (int k = 1; k <= 20 && !slot; ++k)
         if (s.trap[k].image && s.trap[k].room_number == kRoom) slot = k;
     start_wave(GetParam().wave.wave);
     run_ms(1400);
     tap_skip();
-    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-    const std::vector<int> g1 = group(1), g2 = group(2);
-    ASSERT_FALSE(g1.empty());
-    ASSERT_FALSE(g2.empty());
+    EXPECT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; })) << "never released";
+    const Released r{slot, group(1), group(2)};
+    EXPECT_TRUE(r.slot && !r.g1.empty() && !r.g2.empty()) << "no trap or a group missing: " << wave_stand();
+    return r;
+}
+
+void JoinInAWorkingTrapRoom::play(const Moment& m) {
+    auto& s = gs();
+    const auto [slot, g1, g2] = build_and_release();
+    ASSERT_FALSE(HasFailure());
 
     hold(g1, 1);
     put_in(kRoom, g2, 2);
@@ -188,6 +201,34 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
     EXPECT_EQ(at_work, "") << "a trap at work in the emptied slot";
     // A blow begun as the trap fell plays out; nobody strikes on at nothing.
     EXPECT_LT(longest_strike, 5000) << "striking at an emptied slot";
+}
+
+// Joined, and every one of group 1's own fallen: the rest of the group
+// walks on into the trap, and the trap they break or outlast is still
+// theirs to end (not left standing spent while they strike on at it).
+TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
+    auto& s = gs();
+    const auto [slot, g1, g2] = build_and_release();
+    ASSERT_FALSE(HasFailure());
+    put_in(kRoom - 1, g2, 2);
+    put_in(kRoom - 1, g1, 1);
+    ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated; }, 3000)) << "no join: " << wave_stand();
+    ASSERT_TRUE(run_until([&] {
+        for (int i : g2)
+            if (!has_status(i, "Calm")) return false;
+        return true;
+    })) << "never handed back: " << wave_stand();
+    kill(g1);
+    double spent_since = -1;
+    const double end = plat::now_ms() + kWaveLimitMs;
+    while (s.game_state == "level_running" && plat::now_ms() < end) {
+        plat::step_frame();
+        const bool spent = s.trap[slot].image && s.trap_currentHP[slot] == 0.0 && !living_of(6).empty();
+        if (!spent) spent_since = -1;
+        else if (spent_since < 0) spent_since = plat::now_ms();
+        ASSERT_TRUE(spent_since < 0 || plat::now_ms() - spent_since < 1000) << "a spent trap left standing: " << wave_stand();
+    }
+    EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
 }
 
 INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoom, ::testing::ValuesIn(all_params()),
