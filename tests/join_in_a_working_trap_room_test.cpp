@@ -176,6 +176,7 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
         std::printf("%s: the trap fell to group 2 first\n", m.name);
         return;
     }
+    record_calls();
     put_in(kRoom, g1, 1);
     ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated; }, 3000)) << "no join: " << wave_stand();
 
@@ -198,6 +199,11 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
         longest_strike = std::max(longest_strike, plat::now_ms() - striking_since);
     }
     EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
+    // Group 2's episode, cut short, shuts no door and sets no trap going.
+    for (const Call& c : calls)
+        EXPECT_FALSE(c.name.rfind("trap_creation_and_collision.close_door(2)", 0) == 0 ||
+                     (c.name.rfind("trap_creation_and_collision.create_trap", 0) == 0 && c.name.ends_with(", 2)")))
+            << c.name << " at " << c.ms << " ms";
     EXPECT_EQ(at_work, "") << "a trap at work in the emptied slot";
     // A blow begun as the trap fell plays out; nobody strikes on at nothing.
     EXPECT_LT(longest_strike, 5000) << "striking at an emptied slot";

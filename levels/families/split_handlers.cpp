@@ -117,6 +117,7 @@ void join(const JoinSpec& spec, int speaker) {
     std::vector<int> all = spec.group1;
     all.insert(all.end(), spec.group2.begin(), spec.group2.end());
     cut(all);
+    cut_episodes_short();
     const std::vector<int> g2 = living_of(spec.group2);
     const int away = s.enemy[speaker] && facing(speaker) > 0 ? -1 : +1;
     for (int i : g2) {
