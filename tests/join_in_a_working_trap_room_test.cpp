@@ -216,6 +216,7 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
     auto& s = gs();
     const auto [slot, g1, g2] = build_and_release();
     ASSERT_FALSE(HasFailure());
+    // They meet in the room before the trap's.
     put_in(kRoom - 1, g2, 2);
     put_in(kRoom - 1, g1, 1);
     ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated; }, 3000)) << "no join: " << wave_stand();
@@ -225,15 +226,19 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
         return true;
     })) << "never handed back: " << wave_stand();
     kill(g1);
+    bool met = false;
     double spent_since = -1;
     const double end = plat::now_ms() + kWaveLimitMs;
     while (s.game_state == "level_running" && plat::now_ms() < end) {
         plat::step_frame();
+        met = met || s.enemy_group_current_room[1] == kRoom;
         const bool spent = s.trap[slot].image && s.trap_currentHP[slot] == 0.0 && !living_of(6).empty();
         if (!spent) spent_since = -1;
         else if (spent_since < 0) spent_since = plat::now_ms();
-        ASSERT_TRUE(spent_since < 0 || plat::now_ms() - spent_since < 1000) << "a spent trap left standing: " << wave_stand();
+        ASSERT_TRUE(spent_since < 0 || plat::now_ms() - spent_since < 1000)
+            << "a spent trap left standing: " << wave_stand();
     }
+    EXPECT_TRUE(met) << "the group never came to the trap";
     EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
 }
 
