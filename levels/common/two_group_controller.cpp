@@ -1,5 +1,7 @@
 #include "levels/common/two_group_controller.h"
 
+#include <algorithm>
+
 #include "levels/common/script.h"
 #include "levels/common/shell_bridge.h"
 #include "levels/common/split_intro_end.h"
@@ -300,10 +302,13 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
         if (s.trap_currentHP[i] == 0.0) {
             // A wiped group keeps its room (for the join at its bodies), but
             // a fallen trap goes to a group that is still there to end it;
-            // when both groups fight it, each gets its conclusion.
+            // when both groups fight it, each gets its conclusion. Joined,
+            // the group lives while anyone of it does, group 2's own too.
             std::vector<int> there, fighting;
             for (int g = 1; g <= (separated() ? 2 : 1); ++g) {
-                if (s.enemy_group_current_room[g] != r || !group_lives(config, g)) continue;
+                const bool lives = separated() ? group_lives(config, g)
+                                               : std::any_of(all.begin(), all.end(), [](int j) { return !is_dead(j); });
+                if (s.enemy_group_current_room[g] != r || !lives) continue;
                 there.push_back(g);
                 if (!calm_among(separated() ? config.members[static_cast<size_t>(g)] : all)) fighting.push_back(g);
             }

@@ -78,6 +78,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
     const ApproachSpec o = spec;
     const double own = alive.size() == 1 ? o.lone_lure_ms[static_cast<size_t>(alive.front())] : 0;
     const plat::TimerId lure = plat::timer(own > 0 ? own : o.lure_ms, [o, e, arrived] {
+        if (e->cut_short()) return;
         for (int i : o.members) script::halt_now(i);
         if (o.recount_at_lure) {
             std::vector<int> living;
@@ -112,6 +113,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
                                .delay = trigger ? o.trigger_delay[static_cast<size_t>(k)] : 0};
             e->walk_started(v);
             script::run({script::walk(v, to, w), script::act([e, v, trigger, arrived] {
+                             if (e->cut_short()) return;
                              e->walk_arrived(v);
                              if (trigger) {
                                  probe_call("approach.arrived", {double(v)});

@@ -54,6 +54,15 @@ std::vector<int> Episode::standing_members() const {
     return out;
 }
 
+unsigned& Episode::reunions() {
+    static unsigned n = 0;
+    return n;
+}
+
+bool Episode::cut_short() const { return reunion_ != reunions(); }
+
+void cut_episodes_short() { ++Episode::reunions(); }
+
 std::string words_of(const Say& say, const Episode& e) {
     const std::string text = say.keyed ? say.keyed->of(personality(e.visitor(say.whose))) : say.text;
     // "{r}" names role r: handed on as the name of the visitor in that role.
@@ -162,7 +171,10 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
 script::Steps steps_of(const Chain& chain, const std::shared_ptr<Episode>& e) {
     script::Steps out;
     out.reserve(chain.size());
-    for (const Beat& b : chain) out.push_back(step_of(b, e));
+    for (const Beat& b : chain)
+        out.push_back([e, step = step_of(b, e)](const script::Next& next) {
+            if (!e->cut_short()) step(next);
+        });
     return out;
 }
 

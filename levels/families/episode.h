@@ -128,6 +128,11 @@ Beat close_in_of_the_living();
 
 // ---------------------------------------------------------------- episodes
 
+// The reunion of the two groups cuts every episode begun before it short:
+// from then on its steps do nothing and its chain ends there, whatever
+// timer or walk it was waiting on (some are kept in no visitor's slot).
+void cut_episodes_short();
+
 struct Episode : std::enable_shared_from_this<Episode> {
     std::vector<int> cast;     // role r is cast[r - 1]
     std::vector<int> members;  // who the trap, the strike and the attack address
@@ -151,7 +156,13 @@ struct Episode : std::enable_shared_from_this<Episode> {
     // attack when it arrives.
     std::vector<int> standing_members() const;
 
+    // Begun before the last reunion.
+    bool cut_short() const;
+
 private:
+    unsigned reunion_ = reunions();
+    static unsigned& reunions();
+    friend void cut_episodes_short();
     std::array<int, 7> walking_{};
     std::array<std::vector<std::function<void()>>, 7> waiting_{};
 };

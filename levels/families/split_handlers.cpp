@@ -4,6 +4,7 @@
 
 #include "support/scenario_shared_library.h"
 #include "support/textbox_creator.h"
+#include "support/trap_creation_and_collision.h"
 #include "support/visitor_rules.h"
 
 namespace castle::family {
@@ -89,6 +90,15 @@ const JoinSpec::PatternTalk* pattern_talk(const JoinSpec& spec) {
 
 void join(const JoinSpec& spec, int speaker) {
     auto& s = gs();
+    const bool fighting = s.monster_battle_parallel[1] || s.monster_battle_parallel[2];
+    if (!fighting) {
+        // The reunion cuts both groups' episodes short: a trap room either
+        // had set working is put back, for the joined group to meet afresh.
+        // Left working, its clock would end the trap under the joined
+        // group's own episode, which would then strike at nothing.
+        auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+        for (int g = 1; g <= 2; ++g) traps->transform_trap_to_normal_not_wave_end(g, 0, 0, 0);
+    }
     s.enemy_group_separated = false;
     for (int i : spec.group2) s.enemy_group_id[i] = 1;
     s.enemy_group_current_room[2] = 0;
@@ -100,13 +110,14 @@ void join(const JoinSpec& spec, int speaker) {
             s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
             s.enemy_alive_in_group[2] = s.enemy_alive_in_group[2].value_or(0) - 1;
         }
-    if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+    if (fighting) return;
 
     // The reunion holds the group, even between two steps.
     s.enemy_action_parallel[1] = false;
     std::vector<int> all = spec.group1;
     all.insert(all.end(), spec.group2.begin(), spec.group2.end());
     cut(all);
+    cut_episodes_short();
     const std::vector<int> g2 = living_of(spec.group2);
     const int away = s.enemy[speaker] && facing(speaker) > 0 ? -1 : +1;
     for (int i : g2) {

@@ -66,9 +66,11 @@ struct JoinSpec {
 const JoinSpec::PatternTalk* pattern_talk(const JoinSpec& spec);
 // The groups become one (group 2's visitors take id 1 and are counted into
 // group 1, a crazed one too, as it walks with them from now on). While the
-// monster fights either group that is all; else the reunion: every pending
-// step and line is cut, group 1 runs to group 2, they talk, and the one
-// group walks on, "Calm".
+// monster fights either group that is all; else the reunion: a trap room
+// either group had set working is put back (the joined group meets it
+// afresh), every pending step and line is cut and every episode begun
+// before ends there, group 1 runs to group 2, they talk, and the one group
+// walks on, "Calm".
 void join(const JoinSpec& spec, int speaker);
 // The runner's target among group 2's sprites: the near side of the first,
 // and of each next one that is not farther than the target so far.

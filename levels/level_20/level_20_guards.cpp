@@ -15,7 +15,6 @@
 #include "levels/level_20/level_20_scenario.h"
 #include "support/castle_layout.h"
 #include "support/scenario_shared_library.h"
-#include "support/trap_creation_and_collision.h"
 #include "support/visitor_rules.h"
 
 namespace castle::level_20 {
@@ -165,11 +164,6 @@ bool guard_waits() { return gs().dynamic_enemy_amount == 4 && waiting(); }
 
 void king_meets_soldier(int speaker) {
     auto& s = gs();
-    // The meeting cuts both episodes short: a trap room either had set
-    // working is put back, for the joined group to meet afresh (its clock
-    // would end it under the joined group's next episode).
-    auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
-    for (int g = 1; g <= 2; ++g) traps->transform_trap_to_normal_not_wave_end(g, 0, 0, 0);
     if (!guard_waits()) {
         family::join(wave_4(false).join, speaker);
         return;
