@@ -3,6 +3,7 @@
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
 #include "levels/common/wave_steps.h"
+#include "support/castle_layout.h"
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "levels/common/shell_bridge.h"
@@ -103,6 +104,54 @@ void SingleGroupController::intro_skip(const WaveConfig& config) {
                          intro_end_stage_1(n);
                          intro_end_stage_2(n, HandOverBy::skip);
                      }});
+}
+
+// ---------------------------------------------------------------- the shared forms
+
+namespace {
+
+WaveConfig single_form(int wave, int n, const std::array<std::string, 6>& last_words, std::string module) {
+    WaveConfig s;
+    s.wave = wave;
+    s.n = n;
+    s.last_words = last_words;
+    s.scenario_module = std::move(module);
+    return s;
+}
+
+}  // namespace
+
+WaveConfig controller_single_1(int wave, const std::string& last_words, std::string module) {
+    WaveConfig s = single_form(wave, 1, {last_words}, std::move(module));
+    s.skip = {SkipPlace{layout::W / 1.9, -1}};
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    return s;
+}
+
+WaveConfig controller_single_2(int wave, const std::array<std::string, 6>& last_words, std::string module) {
+    WaveConfig s = single_form(wave, 2, last_words, std::move(module));
+    s.skip = {SkipPlace{layout::W / 2, -1}, SkipPlace{layout::W / 2.2, -1}};
+    s.scan_limit = 20;
+    s.latch_clears = true;
+    return s;
+}
+
+WaveConfig controller_single_3(int wave, const std::array<std::string, 6>& last_words, std::string module) {
+    WaveConfig s = single_form(wave, 3, last_words, std::move(module));
+    constexpr double W = layout::W;
+    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
+    s.scan_limit = 15;
+    s.latch_clears = false;
+    return s;
+}
+
+WaveConfig controller_single_4(int wave, const std::array<std::string, 6>& last_words, std::string module) {
+    WaveConfig s = controller_single_3(wave, last_words, std::move(module));
+    s.n = 4;
+    s.skip[3] = SkipPlace{layout::W / 2.2, +1};
+    s.movement = MovementRule::by_alive_count;
+    return s;
 }
 
 // ---------------------------------------------------------------- movement

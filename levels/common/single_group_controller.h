@@ -60,6 +60,19 @@ struct WaveConfig {
     WaveHandlers handlers;
 };
 
+// The one-group forms the levels share, as the split waves share theirs:
+// a lone visitor, and three walking as one, keep to rooms and slots 1 to 15
+// and keep the magic latch once set; a pair scans every room and slot and
+// clears the latch whenever the window closes. The skip places the lone
+// one at W/1.9, the pair at W/2 and W/2.2, the three at W/1.9, W/2.05 and
+// W/2.2, all facing left but the third.
+WaveConfig controller_single_1(int wave, const std::string& last_words, std::string module);
+WaveConfig controller_single_2(int wave, const std::array<std::string, 6>& last_words, std::string module);
+WaveConfig controller_single_3(int wave, const std::array<std::string, 6>& last_words, std::string module);
+// Four walking as many as they count alive, in rooms and slots 1 to 15, the
+// latch kept; the skip places them as the three, the fourth beside the third.
+WaveConfig controller_single_4(int wave, const std::array<std::string, 6>& last_words, std::string module);
+
 class SingleGroupController {
 public:
     static constexpr double kFadeMs = IntroSkip::kFadeMs;

@@ -13,29 +13,15 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_1_lines;
 
 }  // namespace
 
 WaveConfig Level1Controller::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level1Scenario::kModule;
-    if (wave == 1) {
-        s.n = 2;
-        s.last_words = last_words_of(lines::kW1LastWords);
-        s.skip = {SkipPlace{W / 2, -1}, SkipPlace{W / 2.2, -1}};
-        s.scan_limit = 20;
-        s.latch_clears = true;
-    } else {
-        s.n = 3;
-        s.last_words = last_words_of(wave == 2 ? lines::kW2LastWords : wave == 3 ? lines::kW3LastWords : lines::kW4LastWords);
-        s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
-        s.scan_limit = 15;
-        s.latch_clears = false;
-    }
-    return s;
+    if (wave == 1) return controller_single_2(wave, last_words_of(lines::kW1LastWords), Level1Scenario::kModule);
+    return controller_single_3(
+        wave, last_words_of(wave == 2 ? lines::kW2LastWords : wave == 3 ? lines::kW3LastWords : lines::kW4LastWords),
+        Level1Scenario::kModule);
 }
 
 }  // namespace castle

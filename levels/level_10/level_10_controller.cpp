@@ -14,41 +14,23 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_10_lines;
 
 }  // namespace
 
 WaveConfig Level10Controller::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level10Scenario::kModule;
-    switch (wave) {
-        case 1:
-        case 2:
-            s.n = 2;
-            s.last_words = wave == 1 ? last_words_of(lines::w1::kLastWords) : last_words_of(lines::w2::kLastWords);
-            if (wave == 1) {
-                s.casters = {1, 2};
-                s.skip_removes_skill_fx = true;
-            }
-            s.skip = {SkipPlace{W / 2, -1}, SkipPlace{W / 2.2, -1}};
-            s.scan_limit = 20;
-            s.latch_clears = true;
-            break;
-        case 3:
-            s.n = 4;
-            s.last_words = last_words_of(lines::w3::kLastWords);
-            s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-            s.movement = MovementRule::by_alive_count;
-            break;
-        default:
-            s.n = 1;
-            s.last_words = last_words_of(lines::w4::kLastWords);
-            s.skip = {SkipPlace{W / 1.9, -1}};
-            break;
+    const std::string module = Level10Scenario::kModule;
+    if (wave == 1 || wave == 2) {
+        WaveConfig s =
+            controller_single_2(wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords), module);
+        if (wave == 1) {
+            s.casters = {1, 2};
+            s.skip_removes_skill_fx = true;
+        }
+        return s;
     }
-    return s;
+    if (wave == 3) return controller_single_4(wave, last_words_of(lines::w3::kLastWords), module);
+    return controller_single_1(wave, lines::w4::kLastWords[0], module);
 }
 
 }  // namespace castle

@@ -25,17 +25,9 @@ SplitWaveConfig wave_4_config() {
 }  // namespace
 
 WaveConfig Level14Controller::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level14Scenario::kModule;
-    if (wave == 3) {
-        // The deserter and his hunters, all three casting.
-        s.n = 3;
-        s.casters = {1, 2, 3};
-        s.last_words = last_words_of(lines::w3::kLastWords);
-        s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
-        s.scan_limit = 15;
-    }
+    // The deserter and his hunters, all three casting.
+    WaveConfig s = controller_single_3(wave, last_words_of(lines::w3::kLastWords), Level14Scenario::kModule);
+    s.casters = {1, 2, 3};
     return s;
 }
 

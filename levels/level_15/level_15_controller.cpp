@@ -13,27 +13,10 @@ namespace lines = level_15_lines;
 }  // namespace
 
 WaveConfig Level15Controller::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level15Scenario::kModule;
-    if (wave == 3) {
-        // The two soldiers: every room and slot scanned, the latch cleared
-        // whenever the window closes.
-        s.n = 2;
-        s.last_words = {lines::w3::kLastWords[0], lines::w3::kLastWords[1]};
-        s.skip = {SkipPlace{W / 2, -1}, SkipPlace{W / 2.2, -1}};
-        s.scan_limit = 20;
-        s.latch_clears = true;
-        return s;
-    }
-    // The lone soldier keeps to rooms and slots 1 to 15, and the magic
-    // latch, once set, stays set.
-    s.n = 1;
-    s.last_words[0] = lines::w1::kLastWords;
-    s.skip = {SkipPlace{W / 1.9, -1}};
-    s.scan_limit = 15;
-    s.latch_clears = false;
-    return s;
+    // The two soldiers, and the lone soldier.
+    if (wave == 3)
+        return controller_single_2(wave, {lines::w3::kLastWords[0], lines::w3::kLastWords[1]}, Level15Scenario::kModule);
+    return controller_single_1(wave, lines::w1::kLastWords, Level15Scenario::kModule);
 }
 
 std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {

@@ -8,35 +8,19 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_16_lines;
 
 }  // namespace
 
 WaveConfig Level16Controller::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level16Scenario::kModule;
-    // Rooms and slots 1 to 15 in every wave, and the magic latch, once set,
-    // stays set for the level.
-    s.scan_limit = 15;
-    s.latch_clears = false;
     if (wave == 4) {
-        // Two soldiers and two healing priests, walking as many as they
-        // count alive.
-        s.n = 4;
-        s.last_words = last_words_of(lines::w4::kLastWords);
+        // Two soldiers and two healing priests.
+        WaveConfig s = controller_single_4(wave, last_words_of(lines::w4::kLastWords), Level16Scenario::kModule);
         s.casters = {3, 4};
-        s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-        s.movement = MovementRule::by_alive_count;
         return s;
     }
-    // The three pistol soldiers, walking as their statuses say.
-    s.n = 3;
-    s.last_words = last_words_of(lines::w1::kLastWords);
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
-    s.movement = MovementRule::by_status;
-    return s;
+    // The three pistol soldiers.
+    return controller_single_3(wave, last_words_of(lines::w1::kLastWords), Level16Scenario::kModule);
 }
 
 std::optional<SplitWaveConfig> Level16Controller::split_config(int wave) {

@@ -13,24 +13,9 @@ namespace lines = level_17_lines;
 }  // namespace
 
 WaveConfig Level17Controller::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level17Scenario::kModule;
-    s.scan_limit = 15;
-    s.latch_clears = false;
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-    if (wave == 4) {
-        // The captain's four walk as many as they count alive.
-        s.n = 4;
-        s.last_words = last_words_of(lines::w4::kLastWords);
-        s.movement = MovementRule::by_alive_count;
-        return s;
-    }
-    // The three soldiers walk as their statuses say.
-    s.n = 3;
-    s.last_words = last_words_of(lines::w2::kLastWords);
-    s.movement = MovementRule::by_status;
-    return s;
+    // The captain's four, and the three soldiers.
+    if (wave == 4) return controller_single_4(wave, last_words_of(lines::w4::kLastWords), Level17Scenario::kModule);
+    return controller_single_3(wave, last_words_of(lines::w2::kLastWords), Level17Scenario::kModule);
 }
 
 std::optional<SplitWaveConfig> Level17Controller::split_config(int wave) {

@@ -36,18 +36,8 @@ SplitWaveConfig bomb_squad_config() {
 }  // namespace
 
 WaveConfig Level18Controller::wave_config(int wave) {
-    // The four riflemen: they walk as many as they count alive, keep to
-    // rooms and slots 1 to 15, and the magic latch, once set, stays set.
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level18Scenario::kModule;
-    s.n = 4;
-    s.last_words = last_words_of(lines::w1::kLines.last_words);
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-    s.movement = MovementRule::by_alive_count;
-    s.scan_limit = 15;
-    s.latch_clears = false;
-    return s;
+    // The four riflemen.
+    return controller_single_4(wave, last_words_of(lines::w1::kLines.last_words), Level18Scenario::kModule);
 }
 
 std::optional<SplitWaveConfig> Level18Controller::split_config(int wave) {

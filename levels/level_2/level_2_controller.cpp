@@ -8,31 +8,16 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_2_lines;
 
 }  // namespace
 
 WaveConfig Level2Controller::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level2Scenario::kModule;
-    if (wave == 1) {
-        // Three walking as one, as level 1's trios.
-        s.n = 3;
-        s.last_words = last_words_of(lines::w1::kLastWords);
-        s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
-        s.scan_limit = 15;
-        s.latch_clears = false;
-    } else if (wave == 3 || wave == 4) {
-        // A pair, as level 1's honeymooners.
-        s.n = 2;
-        s.last_words = wave == 3 ? last_words_of(lines::w3::kLastWords) : last_words_of(lines::w4::kLastWords);
-        s.skip = {SkipPlace{W / 2, -1}, SkipPlace{W / 2.2, -1}};
-        s.scan_limit = 20;
-        s.latch_clears = true;
-    }
-    return s;
+    // Three walking as one, as level 1's trios; then pairs, as level 1's
+    // honeymooners.
+    if (wave == 1) return controller_single_3(wave, last_words_of(lines::w1::kLastWords), Level2Scenario::kModule);
+    return controller_single_2(wave, wave == 3 ? last_words_of(lines::w3::kLastWords) : last_words_of(lines::w4::kLastWords),
+                               Level2Scenario::kModule);
 }
 
 std::optional<SplitWaveConfig> Level2Controller::split_config(int wave) {

@@ -8,7 +8,6 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_20_lines;
 
 // The king and his soldier, one and one, with the king's guard (visitors 3
@@ -36,17 +35,9 @@ SplitWaveConfig king_wave() {
 }  // namespace
 
 WaveConfig Level20Controller::wave_config(int wave) {
-    // The big wave: four walking as many as they count alive, rooms and
-    // slots 1 to 15, the magic latch kept once set. (The other waves are
-    // split.)
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level20Scenario::kModule;
-    s.n = 4;
-    s.last_words = last_words_of(lines::w2::kLastWords);
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-    s.movement = MovementRule::by_alive_count;
-    return s;
+    // The big wave: four walking as many as they count alive. (The other
+    // waves are split.)
+    return controller_single_4(wave, last_words_of(lines::w2::kLastWords), Level20Scenario::kModule);
 }
 
 std::optional<SplitWaveConfig> Level20Controller::split_config(int wave) {
