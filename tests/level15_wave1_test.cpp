@@ -7,16 +7,14 @@
 #include "shell/level_hooks.h"
 #include "support/castle_layout.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/lone_trap_chain.h"
 
 namespace castle::testing {
 namespace {
 
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
 constexpr double kGround = layout::H / 1.11;
 
-using Level15Wave1Test = Level15Test;
+using Level15Wave1Test = LoneTrapChains<Level15Test>;
 
 TEST_F(Level15Wave1Test, TheSoldiersStatisticsAndLook) {
     enter();
@@ -103,54 +101,14 @@ TEST_F(Level15Wave1Test, ASkipAtEachPhaseGivesTheEndState) {
 // The door shuts as he arrives at every trap; he speaks only at the first
 // trap and the first harvest of the wave.
 TEST_F(Level15Wave1Test, TheTrapChainsShutTheDoorAtOnce) {
-    struct Case {
-        const char* kind;
-        bool later;
-        const char* words;  // the line, or none
-        double trap, room;  // from the arrival; -1: never
-    };
     namespace l = level_15_lines::w1;
-    const Case cases[] = {
+    const LoneTrapCase cases[] = {
         {"gear_of_death", false, l::kHuh, 3500, 4500},
         {"gear_of_death", true, nullptr, 1000, 2000},
         {"blood_harvest", false, l::kWait, -1, 3500},
         {"blood_harvest", true, nullptr, -1, 2000},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + (c.later ? " later" : " first"));
-        TearDown();
-        SetUp();
-        release_by_skip(1);
-        plat::step_frame();
-        put_group_in(8, 1);
-        build_trap(8, 8, c.kind);
-        auto& s = gs();
-        const bool harvest = std::string(c.kind) == "blood_harvest";
-        if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
-        if (c.later) (harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
-        record_calls();
-        std::string line;
-        ASSERT_TRUE(run_until([&] {
-            if (line.empty()) line = said(1);
-            return call_time("attack") >= 0;
-        }));
-        const double t0 = call_time("approach.arrived");
-        ASSERT_GE(t0, 0);
-        const auto from = [&](const char* name) {
-            const double t = call_time(name);
-            return t < 0 ? -1 : t - t0;
-        };
-        EXPECT_NEAR(from(kDoor), 0, 40);
-        EXPECT_EQ(call_count(kDoor), 1);
-        EXPECT_NEAR(from(kTrap), c.trap, 40);
-        EXPECT_NEAR(from(kRoom), c.room, 40);
-        EXPECT_NEAR(from("attack"), c.room, 40);
-        EXPECT_EQ(line, c.words ? c.words : "");
-        EXPECT_EQ(s.enemy_status[1], "Attrctd");
-        if (harvest) {
-            EXPECT_TRUE(s.trap_triggered[10]);
-        }
-    }
+    for (const LoneTrapCase& c : cases) check_lone_trap_chain(c);
 }
 
 TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {

@@ -6,68 +6,27 @@
 
 #include "levels/level_19/level_19_lines.h"
 #include "tests/support/level19_fixture.h"
+#include "tests/support/lone_trap_chain.h"
 
 namespace castle::testing {
 namespace {
 
 namespace lines = level_19_lines;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
 
-using Level19Wave1Test = Level19Test;
+using Level19Wave1Test = LoneTrapChains<Level19Test>;
 
 // The door shuts as he arrives at every trap; he speaks only at the wave's
 // first trap of kinds 1 to 9 and its first harvest, each before the trap
 // works; a harvest is never shown, only set working.
 TEST_F(Level19Wave1Test, HisFourTrapCasesAndTheirTimes) {
     namespace l = lines::w1;
-    struct Case {
-        const char* kind;
-        bool later;
-        const char* words;  // the line, or none
-        double trap, room;  // from the arrival; -1: never
-    };
-    const Case cases[] = {
+    const LoneTrapCase cases[] = {
         {"killer_pendulum", false, l::kImDead, 3500, 4500},
         {"killer_pendulum", true, nullptr, 1000, 2000},
         {"blood_harvest", false, l::kHarvest, -1, 3500},
         {"blood_harvest", true, nullptr, -1, 2000},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + (c.later ? " later" : " first"));
-        TearDown();
-        SetUp();
-        release_by_skip(1);
-        plat::step_frame();
-        put_group_in(8, 1);
-        build_trap(8, 8, c.kind);
-        auto& s = gs();
-        const bool harvest = std::string(c.kind) == "blood_harvest";
-        if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
-        if (c.later) (harvest ? s.trap_triggered[10] : s.trap_triggered[5]) = true;
-        record_calls();
-        std::string line;
-        ASSERT_TRUE(run_until([&] {
-            if (line.empty()) line = said(1);
-            return call_time("attack") >= 0;
-        }));
-        const double t0 = call_time("approach.arrived");
-        ASSERT_GE(t0, 0);
-        const auto from = [&](const char* name) {
-            const double t = call_time(name);
-            return t < 0 ? -1 : t - t0;
-        };
-        EXPECT_NEAR(from(kDoor), 0, 40);
-        EXPECT_EQ(call_count(kDoor), 1);
-        EXPECT_NEAR(from(kTrap), c.trap, 40);
-        EXPECT_NEAR(from(kRoom), c.room, 40);
-        EXPECT_NEAR(from("attack"), c.room, 40);
-        EXPECT_EQ(line, c.words ? c.words : "");
-        EXPECT_EQ(s.enemy_status[1], "Attrctd");
-        EXPECT_EQ(s.enemy[1]->sequence(), "attack");
-        EXPECT_TRUE(harvest ? s.trap_triggered[10] : s.trap_triggered[2]);
-    }
+    for (const LoneTrapCase& c : cases) check_lone_trap_chain(c);
 }
 
 // A harvest's room is only set working (the trap library makes its heart
