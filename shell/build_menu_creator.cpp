@@ -196,6 +196,13 @@ constexpr double kMonsterLabelsWrap = 210;
 
 constexpr plat::Color kWhite{1, 1, 1};
 constexpr plat::Color kGold{1, 0.8, 0};
+constexpr plat::Color kGrey{0.55, 0.55, 0.55};
+constexpr plat::Color kBloodRed{0.96, 0.3, 0.3};
+
+// A trap card's price sits in its price band, right of the coin.
+constexpr double kPriceDx = 14, kPriceDy = 79;
+// The trap dialog's notes: inside its window, over its buttons.
+constexpr double kDialogNoteY = H / 1.045 - 22;
 
 void show(const Ref& r, bool on = true) {
     if (r) r->visible = on;
@@ -486,6 +493,7 @@ void BuildMenuCreator::open_list(List l) {
         plat::remove(trap_summon_frame);
         trap_summon_frame = image_at("assets/graphics/GUI/trap_summon_frame.png", 1023, 702, W / 1.68, H / 2.32 + 63);
         trap_summon_frame->on_tap(swallow);
+        build_menu_counters().to_front();
     }
     make_cards(l);
 }
@@ -524,6 +532,7 @@ void BuildMenuCreator::make_cards(List l) {
 void BuildMenuCreator::remove_cards(List l) {
     if (l == List::trap) {
         for (auto& card : trap_cards) remove_all(card);
+        remove_all(trap_price_texts);
     } else {
         for (auto& arrows : level_changer_arrows) remove_all(arrows);
         remove_all(summon_level_texts);
@@ -535,6 +544,7 @@ void BuildMenuCreator::hide_cards(List l) {
     if (l == List::trap) {
         for (auto& card : trap_cards)
             for (auto& look : card) hide(look);
+        for (auto& t : trap_price_texts) hide(t);
     } else {
         for (auto& card : monster_cards)
             for (auto& look : card) hide(look);
@@ -786,6 +796,8 @@ void BuildMenuCreator::make_trap_cards() {
         show(card[1], ok);
         hide(card[2]);
         show(card[3], !ok);
+        trap_price_texts[k] = text_at(num(trap_price[k]), kind.card_x + kPriceDx, kind.card_y + kPriceDy, 22);
+        show_trap_price(k);
     }
 }
 
@@ -797,7 +809,17 @@ void BuildMenuCreator::refresh_trap_cards() {
         show(card[1], ok);
         hide(card[2]);
         show(card[3], !ok);
+        show_trap_price(k);
     }
+}
+
+// The price the player pays, greyed while the gold falls short of it; a
+// locked card shows none.
+void BuildMenuCreator::show_trap_price(int k) {
+    const Ref& t = trap_price_texts[k];
+    if (!t) return;
+    show(t, trap_unlocked(k));
+    t->fill = gs().gold >= trap_price[k] ? kGold : kGrey;
 }
 
 void BuildMenuCreator::reset_trap_cards() {
@@ -915,6 +937,7 @@ void BuildMenuCreator::make_dialog_question(const std::string& question, const p
     }
     plat::remove(s.confirmation_text);
     remove_all(s.confirmation_button);
+    remove_all(dialog_notes);
     s.confirmation_text = text_at(question, W / 2, H / 1.03, 30);
     s.confirmation_button[1] = push_button(sheet, 1, 2, W / 1.1, H / 1.029, std::move(first));
     s.confirmation_button[2] = push_button(sheet, 3, 4, W / 11.2, H / 1.029, std::move(second));
@@ -933,12 +956,25 @@ void BuildMenuCreator::show_trap_dialog(int slot, double refund) {
     const auto& s = gs();
     const bool repair = s.magic_unbreak_unlocked && s.magic_blood >= s.magic_blood_cost[4] &&
                         s.trap[slot].trap_name != "blood_harvest" && !trap_full_health;
-    if (repair)
+    if (repair) {
         make_dialog_question("What do you want to do with this trap?", confirm_box_trap_sheet,
                              on_trap(slot, &BuildMenuCreator::ask_recycle),
                              on_trap(slot, &BuildMenuCreator::repair_trap));
-    else
+        note_dialog_choices(slot);
+    } else {
         make_recycle_question(slot, refund);
+    }
+}
+
+// Over the two-way question's buttons, what each choice pays or costs, so
+// the player knows before choosing.
+void BuildMenuCreator::note_dialog_choices(int slot) {
+    const auto& s = gs();
+    const double refund = recycle_refund(slot);
+    remove_all(dialog_notes);
+    dialog_notes[1] = text_at("Recycle: +" + num(refund > 0 ? refund : 0) + " Gold", W / 1.1, kDialogNoteY, 17, kGold);
+    dialog_notes[2] = text_at("Repair: " + num(s.magic_blood_cost[4]) + " Blood", W / 11.2, kDialogNoteY, 17,
+                              kBloodRed);
 }
 
 void BuildMenuCreator::make_recycle_question(int slot, double refund) {
@@ -1030,6 +1066,7 @@ void BuildMenuCreator::repair_trap(int slot) {
     build_menu_counters().redraw_blood();
     build_menu_counters().reduce_blood_fx(s.magic_blood_cost[4]);
     if (s.magic_blood < s.magic_blood_cost[4] || trap_full_health) close_trap_dialog(true);
+    else note_dialog_choices(slot);
 }
 
 void BuildMenuCreator::close_trap_dialog(bool click) {
@@ -1038,6 +1075,7 @@ void BuildMenuCreator::close_trap_dialog(bool click) {
     plat::remove(s.confirmation_window);
     remove_all(s.confirmation_button);
     plat::remove(s.confirmation_text);
+    remove_all(dialog_notes);
 }
 
 // ---------------------------------------------------------------- summon list
@@ -1240,6 +1278,8 @@ void BuildMenuCreator::remove_all_menu() {
     plat::remove(build_button_shadow[1]);
     plat::remove(trap_summon_frame);
     for (auto& card : trap_cards) remove_all(card);
+    remove_all(trap_price_texts);
+    remove_all(dialog_notes);
     // What waits for a confirm is known, not guessed: a monster already
     // summoned is never taken for a pending one.
     if (pending_ == Pending::trap) drop_pending_trap();

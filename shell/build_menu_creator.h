@@ -56,6 +56,10 @@ public:
     const Ref& list_window() const { return trap_summon_frame; }
     const Ref& action_button(int i) const { return action_buttons[i]; }
     const Ref& trap_card(int k, int look) const { return trap_cards[k][look]; }
+    const Ref& trap_price_text(int k) const { return trap_price_texts[k]; }
+    // Beside the trap dialog's two-way question: [1] what the recycle pays,
+    // [2] what the repair costs.
+    const Ref& dialog_note(int i) const { return dialog_notes[i]; }
     const Ref& monster_card(int k, int look) const { return monster_cards[k][look]; }
     const Ref& level_changer_arrow(int k, int look) const { return level_changer_arrows[k][look]; }
     const Ref& summon_level_text(int i) const { return summon_level_texts[i]; }
@@ -116,6 +120,7 @@ private:
     void refresh_trap_cards();
     void reset_trap_cards();
     void make_trap_panel(int k);
+    void show_trap_price(int k);
     bool trap_available(int k) const;
     std::optional<int> free_trap_slot() const;
     void build_pending_trap();
@@ -127,6 +132,7 @@ private:
     bool on_built_trap_tap(const plat::Event& e);
     void show_trap_dialog(int slot, double refund);
     void make_recycle_question(int slot, double refund);
+    void note_dialog_choices(int slot);
     std::function<void()> on_trap(int slot, void (BuildMenuCreator::*fn)(int));
     void make_dialog_question(const std::string& question, const plat::SheetRef& sheet,
                               std::function<void()> first, std::function<void()> second);
@@ -157,6 +163,8 @@ private:
     Arr<Ref, 9> info_texts;
     Ref trap_nametag, trap_portrait, monster_nametag, monster_portrait;
     Arr<Arr<Ref, 4>, 10> trap_cards;
+    Arr<Ref, 10> trap_price_texts;  // each card's gold price, over its looks
+    Arr<Ref, 2> dialog_notes;
     Arr<Arr<Ref, 3>, 6> monster_cards;
     Arr<Arr<Ref, 4>, 6> level_changer_arrows;
     Arr<Ref, 18> summon_level_texts;

@@ -29,6 +29,7 @@ public:
     void reduce_gold_fx(double a) override { counters()->reduce_gold_fx(a); }
     void reduce_blood_fx(double a) override { counters()->reduce_blood_fx(a); }
     void reduce_skull_fx(double a) override { counters()->reduce_skull_fx(a); }
+    void to_front() override { counters()->to_front(); }
 
 private:
     static std::shared_ptr<ResourcesNumberCreator> counters() {

@@ -20,6 +20,8 @@ public:
     virtual void reduce_gold_fx(double amount) = 0;
     virtual void reduce_blood_fx(double amount) = 0;
     virtual void reduce_skull_fx(double amount) = 0;
+    // The counters drawn over the list window, which would hide them.
+    virtual void to_front() {}
 };
 
 // The counters in use: those of "resources_number_creator" unless others

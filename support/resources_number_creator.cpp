@@ -14,11 +14,13 @@ constexpr double H = plat::kContentHeight;
 constexpr double kDigitW = 18, kDigitH = 26;
 constexpr double kCounterY = H / 30;
 constexpr double kGoldX = W / 1.49, kBloodX = W / 1.25, kSkullX = W / 1.092;
+constexpr double kIconSize = 26, kIconGap = 4;
 
 }  // namespace
 
 ResourcesNumberCreator::ResourcesNumberCreator()
-    : digit_sheet_(plat::make_sheet("assets/graphics/GUI/number.png", 18, 26, 10, 180, 26)) {}
+    : digit_sheet_(plat::make_sheet("assets/graphics/GUI/number.png", 18, 26, 10, 180, 26)),
+      icon_sheet_(plat::make_sheet("assets/graphics/GUI/resource_icons.png", 26, 26, 3, 78, 26)) {}
 
 int ResourcesNumberCreator::shown_value(double value, int places) {
     const double top = std::pow(10.0, places) - 1;
@@ -39,19 +41,43 @@ void ResourcesNumberCreator::draw(Arr<Ref, N>& digits, double value, double left
     }
 }
 
+// Made once, with the counter's first drawing; the digits change, the icon stays.
+void ResourcesNumberCreator::make_icon(int k, double left_x) {
+    if (icon_image[k]) return;
+    icon_image[k] = plat::new_sheet_image({}, icon_sheet_, k, kIconSize, kIconSize);
+    icon_image[k]->x = left_x - kDigitW / 2 - kIconGap - kIconSize / 2;
+    icon_image[k]->y = kCounterY;
+}
+
 void ResourcesNumberCreator::create_gold_number() {
     probe_call("resources_number_creator.create_gold_number");
+    make_icon(1, kGoldX);
     draw(gold_image, gs().gold, kGoldX);
 }
 
 void ResourcesNumberCreator::create_blood_number() {
     probe_call("resources_number_creator.create_blood_number");
+    make_icon(2, kBloodX);
     draw(blood_image, gs().magic_blood, kBloodX);
 }
 
 void ResourcesNumberCreator::create_skull_number() {
     probe_call("resources_number_creator.create_skull_number");
+    make_icon(3, kSkullX);
     draw(skull_image, gs().skull, kSkullX);
+}
+
+void ResourcesNumberCreator::to_front() {
+    // The strip is made in the castle's view, under everything on the stage.
+    if (const Ref& strip = gs().gold_background) plat::stage()->insert(strip);
+    auto raise = [](const auto& refs) {
+        for (const auto& r : refs)
+            if (r) r->to_front();
+    };
+    raise(icon_image);
+    raise(gold_image);
+    raise(blood_image);
+    raise(skull_image);
 }
 
 void ResourcesNumberCreator::effect(double amount, bool gain, double x) {
@@ -74,6 +100,7 @@ void ResourcesNumberCreator::memory_cleanup() {
     for (auto& r : gold_image) plat::remove(r);
     for (auto& r : blood_image) plat::remove(r);
     for (auto& r : skull_image) plat::remove(r);
+    for (auto& r : icon_image) plat::remove(r);
     for (auto& r : effects_) plat::remove(r);
     effects_.clear();
 }

@@ -29,10 +29,16 @@ public:
 
     void memory_cleanup();
 
+    // Over a window that has just covered them (the build lists' window):
+    // the counters' strip, icons and digits drawn on top again.
+    void to_front();
+
     // The digits shown, left to right.
     Arr<Ref, 4> gold_image;
     Arr<Ref, 3> blood_image;
     Arr<Ref, 3> skull_image;
+    // Left of each counter what it counts: [1] gold, [2] magic blood, [3] skulls.
+    Arr<Ref, 3> icon_image;
 
     // What a counter of `places` digits shows for a value: the whole part,
     // kept within 0 .. 10^places - 1.
@@ -41,9 +47,10 @@ public:
 private:
     template <std::size_t N>
     void draw(Arr<Ref, N>& digits, double value, double left_x);
+    void make_icon(int k, double left_x);
     void effect(double amount, bool gain, double x);
 
-    plat::SheetRef digit_sheet_;
+    plat::SheetRef digit_sheet_, icon_sheet_;
     std::vector<Ref> effects_;
 };
 

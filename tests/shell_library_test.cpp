@@ -2,6 +2,10 @@
 // results with their rewards, the level's end, and the counters.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <vector>
+
 #include "shell/build_menu_creator.h"
 #include "support/level_shared_library.h"
 #include "support/resources_number_creator.h"
@@ -217,6 +221,46 @@ TEST_F(Library, CountersDrawTheResourcesAsSetAtLoad) {
     EXPECT_EQ(digits(counters->gold_image), "2200");
     EXPECT_EQ(digits(counters->blood_image), "187");
     EXPECT_EQ(digits(counters->skull_image), "007");
+}
+
+// Which is which: each counter has its icon, in its strip, left of its
+// digits; and a list window opened over them leaves them on top.
+TEST_F(Library, EachCounterCarriesItsIconAndStaysOverTheListWindows) {
+    enter(1);
+    finish_amulet_phase();
+    auto counters = plat::load_module<ResourcesNumberCreator>("resources_number_creator");
+    // Each counter's first digit, and the last digit of the counter before it.
+    const std::array<const Ref*, 3> first_digit = {&counters->gold_image[1], &counters->blood_image[1],
+                                                   &counters->skull_image[1]};
+    const std::array<const Ref*, 3> last_before = {nullptr, &counters->gold_image[4], &counters->blood_image[3]};
+    const plat::Bounds strip = gs().gold_background->bounds();
+    for (int k = 1; k <= 3; ++k) {
+        const Ref& icon = counters->icon_image[k];
+        ASSERT_TRUE(icon) << "counter " << k;
+        EXPECT_EQ(icon->image, "assets/graphics/GUI/resource_icons.png");
+        EXPECT_EQ(icon->sheet_frame, k);
+        const plat::Bounds b = icon->bounds(), digit = (*first_digit[static_cast<size_t>(k - 1)])->bounds();
+        EXPECT_LE(b.xMax, digit.xMin) << "counter " << k;
+        const auto* before = last_before[static_cast<size_t>(k - 1)];
+        EXPECT_GE(b.xMin, before ? (*before)->bounds().xMax : strip.xMin) << "counter " << k;
+        EXPECT_TRUE(b.yMin >= strip.yMin && b.yMax <= strip.yMax) << "counter " << k;
+    }
+    auto menu = plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule);
+    for (const Ref* button : {&menu->build_button_closed_look(), &menu->summon_button_closed_look()}) {
+        tap(*button);
+        ASSERT_TRUE(menu->list_window());
+        std::map<const plat::Obj*, size_t> order;
+        plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) { order[&o] = order.size(); });
+        const size_t window = order[menu->list_window().get()];
+        std::vector<Ref> shown = {gs().gold_background};
+        for (const auto* images : {&counters->icon_image, &counters->blood_image, &counters->skull_image})
+            for (const Ref& r : *images) shown.push_back(r);
+        for (const Ref& r : counters->gold_image) shown.push_back(r);
+        for (const Ref& r : shown) {
+            ASSERT_TRUE(r);
+            EXPECT_GT(order[r.get()], window) << r->image << " at " << r->x << " lies under the list window";
+        }
+    }
 }
 
 }  // namespace

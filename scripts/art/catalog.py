@@ -321,6 +321,39 @@ def result_window():
     return img
 
 
+def coin_icon(d, cx, cy, r, grey=False):
+    c = (150, 150, 150, 255) if grey else GOLD
+    circle(d, cx, cy, r, c, INK, 2)
+    circle(d, cx, cy, r * 0.62, None, shade(c, 0.7), 1)
+    d.line([(cx, cy - r * 0.35), (cx, cy + r * 0.35)], fill=shade(c, 0.6), width=max(1, int(r / 5)))
+
+
+def blood_icon(d, cx, cy, r, grey=False):
+    c = (130, 130, 130, 255) if grey else (200, 20, 30, 255)
+    poly(d, [(cx, cy - r * 1.2), (cx + r * 0.75, cy + r * 0.1), (cx - r * 0.75, cy + r * 0.1)], c, None)
+    circle(d, cx, cy + r * 0.3, r * 0.78, c, None)
+    d.line([(cx, cy - r * 1.2), (cx + r * 0.78, cy + r * 0.2)], fill=INK, width=1)
+    d.line([(cx, cy - r * 1.2), (cx - r * 0.78, cy + r * 0.2)], fill=INK, width=1)
+    d.arc((cx - r * 0.8, cy - r * 0.5, cx + r * 0.8, cy + r * 1.1), 0, 180, fill=INK, width=1)
+    circle(d, cx - r * 0.3, cy + r * 0.15, r * 0.18, (255, 170, 170, 255), None)
+
+
+def skull_icon(d, cx, cy, r, grey=False):
+    c = (150, 150, 150, 255) if grey else BONE
+    circle(d, cx, cy - r * 0.15, r * 0.85, c, INK, 1)
+    d.rectangle((cx - r * 0.45, cy + r * 0.35, cx + r * 0.45, cy + r * 0.95), fill=c, outline=INK)
+    circle(d, cx - r * 0.33, cy - r * 0.1, r * 0.22, INK, None)
+    circle(d, cx + r * 0.33, cy - r * 0.1, r * 0.22, INK, None)
+    d.line([(cx, cy + r * 0.5), (cx, cy + r * 0.95)], fill=INK, width=1)
+
+
+def resource_icons():
+    # 1 gold, 2 magic blood, 3 skulls: the counters' icons
+    def frame(d, x0, y0, k):
+        [coin_icon, blood_icon, skull_icon][k - 1](d, x0 + 13, y0 + 13, 11)
+    return sheet(26, 26, 3, 78, 26, frame)
+
+
 def magic_button():
     def frame(d, x0, y0, k):
         c = (150, 20, 40, 255) if k == 1 else (90, 10, 24, 255)
@@ -445,12 +478,15 @@ def trap_cards():
             return
         base = [(60, 34, 40, 255), (120, 50, 40, 255), (44, 42, 46, 255)][col]
         panel(d, (x0 + 3, y0 + 3, x0 + 185, y0 + 216), base, GOLD if col == 1 else INK, 4, 12)
-        d.rectangle((x0 + 16, y0 + 16, x0 + 172, y0 + 160), fill=(24, 18, 28, 255), outline=INK, width=2)
-        trap_picture(d, x0 + 94, y0 + 86, 1.5, TRAP_KEYS[row], active=col == 1)
-        fit_text(d, (x0 + 8, y0 + 166, x0 + 180, y0 + 206), TRAPS[row], 18,
+        d.rectangle((x0 + 16, y0 + 14, x0 + 172, y0 + 136), fill=(24, 18, 28, 255), outline=INK, width=2)
+        trap_picture(d, x0 + 94, y0 + 78, 1.3, TRAP_KEYS[row], active=col == 1)
+        fit_text(d, (x0 + 8, y0 + 140, x0 + 180, y0 + 166), TRAPS[row], 18,
                  fill=BONE if col != 2 else (130, 130, 130, 255))
+        # the price band: the menu writes the gold price beside the coin
+        d.rounded_rectangle((x0 + 44, y0 + 172, x0 + 150, y0 + 206), radius=8, fill=(16, 10, 20, 255))
+        coin_icon(d, x0 + 66, y0 + 189, 10, grey=col == 2)
         if col == 2:
-            d.line([(x0 + 20, y0 + 20), (x0 + 168, y0 + 156)], fill=(150, 20, 20, 255), width=5)
+            d.line([(x0 + 20, y0 + 18), (x0 + 168, y0 + 132)], fill=(150, 20, 20, 255), width=5)
     return sheet(189, 220, 40, 756, 2200, frame)
 
 
@@ -492,14 +528,21 @@ def summon_cards():
         x0, y0 = col * 294, row * 245
         base = [(50, 30, 60, 255), (110, 40, 90, 255), (44, 42, 46, 255)][col]
         panel(d, (x0 + 3, y0 + 3, x0 + 290, y0 + 241), base, GOLD if col == 1 else INK, 4, 14)
-        # the name on top, the picture, and below it room for the level and prices the menu writes
         fit_text(d, (x0 + 10, y0 + 8, x0 + 284, y0 + 42), MONSTER_NAMES[row], 22,
                  fill=BONE if col != 2 else (130, 130, 130, 255))
-        d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 170), fill=(20, 14, 26, 255), outline=INK, width=2)
-        monster_picture(img, MONSTERS[row], (x0 + 20, y0 + 46, x0 + 274, y0 + 168))
-        d.rounded_rectangle((x0 + 70, y0 + 172, x0 + 224, y0 + 234), radius=8, fill=(16, 10, 20, 255))
+        d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 158), fill=(20, 14, 26, 255), outline=INK, width=2)
+        monster_picture(img, MONSTERS[row], (x0 + 20, y0 + 46, x0 + 274, y0 + 156))
         if col == 2:
-            d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 170), fill=(20, 20, 20, 150))
+            d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 158), fill=(20, 20, 20, 150))
+        # between the level changer's arrows, the labels of the three figures
+        # the menu writes at x 167: level, blood price, skull price
+        d.rounded_rectangle((x0 + 64, y0 + 162, x0 + 228, y0 + 238), radius=8, fill=(16, 10, 20, 255))
+        label = BONE if col != 2 else (130, 130, 130, 255)
+        for j, (word, icon) in enumerate((("LEVEL", None), ("BLOOD", blood_icon), ("SKULLS", skull_icon))):
+            cy = y0 + 176 + j * 24
+            if icon:
+                icon(d, x0 + 80, cy, 8, grey=col == 2)
+            text(d, (x0 + 146, cy), word, 12, fill=label, anchor="rm", stroke=1)
     return img
 
 
@@ -810,10 +853,11 @@ def images(kill_source):
         G + "GUI/gold_background.png": lambda: strip(470, 46),
         G + "GUI/help_box.png": lambda: strip(1280, 70, 200),
         G + "GUI/magic_button.png": magic_button,
-        G + "GUI/magic_panel.png": lambda: strip(420, 80, 210),
+        G + "GUI/magic_panel.png": lambda: strip(930, 40, 220),
         G + "GUI/monster_nametag.png": lambda: nametags(402, 38, MONSTER_NAMES),
         G + "GUI/trap_nametag.png": lambda: nametags(442, 44, TRAPS),
         G + "GUI/number.png": lambda: numbers(18, 26, False),
+        G + "GUI/resource_icons.png": resource_icons,
         G + "GUI/result_button.png": lambda: two_frame_button(232, 59, "", (60, 70, 120)),
         G + "GUI/result_window.png": result_window,
         G + "GUI/summon_level_changer.png": level_changer,
