@@ -529,111 +529,13 @@ void LevelControllerSharedLibrary::trap_destroyed_function(int slot, int g) {
     s.trap_conclusion[std::clamp(g, 1, 2)] = true;
 }
 
-// ---------------------------------------------------------------- the player's magic
-
-void LevelControllerSharedLibrary::magic_controller_enabler() {
-    auto& s = gs();
-    magic_open_ = true;
-    s.magic_enabler[1] = true;
-    const Ref& panel = s.ui_bar[2];
-    if (panel && panel->alpha > 0) open_spells();
-    else close_spells();
-    attach_cast_taps(6);
-}
-
-void LevelControllerSharedLibrary::magic_controller_disabler() {
-    magic_open_ = false;
-    close_spells();
-    for (bool& b : gs().enemy_tap_blocker) b = false;
-}
-
-void LevelControllerSharedLibrary::open_spells() {
-    auto& s = gs();
-    if (spell_buttons_[1]) return;
-    static constexpr const char* kNames[] = {"", "Wrath", "Shock", "Paralyze"};
-    const Ref& panel = s.ui_bar[2];
-    for (int k = 1; k <= 3; ++k) {
-        Ref b = plat::new_group();
-        Ref face = plat::new_rect(b, panel->x + (k - 2) * 130, panel->y, 120, 56);
-        face->fill = {0.35, 0.05, 0.08};
-        face->name = "spell_button[" + std::to_string(k) + "]";
-        plat::new_text(b, std::string(kNames[k]) + "\n" + plat::format_number(s.magic_blood_cost[k]), face->x, face->y,
-                       "Calisto MT", 18);
-        face->on_tap([k](const plat::Event&) {
-            auto& st = gs();
-            if (st.magic_blood < st.magic_blood_cost[k]) return true;
-            const bool chosen = st.magic_enabler[1 + k];
-            for (int j = 2; j <= 4; ++j) st.magic_enabler[j] = false;
-            st.magic_enabler[1 + k] = !chosen;
-            // While a spell is aimed, taps on visitors cast it.
-            for (bool& b : st.enemy_tap_blocker) b = !chosen;
-            return true;
-        });
-        spell_buttons_[static_cast<size_t>(k)] = b;
-    }
-}
-
-void LevelControllerSharedLibrary::close_spells() {
-    for (auto& b : spell_buttons_) plat::remove(b);
-}
-
-void LevelControllerSharedLibrary::attach_cast_taps(int n) {
-    auto& s = gs();
-    for (int i = 1; i <= n; ++i) {
-        const Ref& o = s.enemy[i];
-        if (!o || cast_tap_on_[i] == o) continue;
-        cast_tap_on_[i] = o;
-        auto self = plat::load_module<LevelControllerSharedLibrary>(kModule);
-        std::weak_ptr<LevelControllerSharedLibrary> weak = self;
-        o->on_tap([weak, i](const plat::Event&) {
-            auto lib = weak.lock();
-            if (!lib || !gs().enemy_tap_blocker[i]) return false;
-            lib->cast(i);
-            return true;
-        });
-    }
-}
-
-void LevelControllerSharedLibrary::cast(int i) {
-    auto& s = gs();
-    int k = 0;
-    for (int j = 1; j <= 3; ++j)
-        if (s.magic_enabler[1 + j]) k = j;
-    if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || s.magic_blood < s.magic_blood_cost[k]) return;
-    s.magic_blood -= s.magic_blood_cost[k];
-    if (plat::module_loaded(ResourcesNumberCreator::kModule)) {
-        auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
-        counters->create_blood_number();
-        counters->reduce_blood_fx(s.magic_blood_cost[k]);
-    }
-    const double max = s.enemy_healthpointmax[i].value_or(0);
-    const Ref& o = s.enemy[i];
-    if (k == 1) {
-        s.enemy_currentHP[i] = s.enemy_currentHP[i].value_or(0) - s.enemy_wrath_damage[i].value_or(0) * max;
-    } else if (k == 2) {
-        // The shock runs through everyone in the visitor's room.
-        for (int j = 1; j <= 6; ++j)
-            if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
-                s.enemy_currentHP[j] = s.enemy_currentHP[j].value_or(0) -
-                                       s.enemy_shock_damage[j].value_or(0) * s.enemy_healthpointmax[j].value_or(0);
-    } else {
-        const std::string was = o->sequence();
-        show_sequence(o, "standby");
-        Ref sprite = o;
-        plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {
-            if (!is_dead(i) && sprite->sequence() == "standby") show_sequence(sprite, was);
-        });
-    }
-    for (int j = 2; j <= 4; ++j) s.magic_enabler[j] = false;
-    for (bool& b : s.enemy_tap_blocker) b = false;
-}
-
 // ---------------------------------------------------------------- wave end
 
 void LevelControllerSharedLibrary::remove_ui_bar(int n) {
     auto& s = gs();
     // The spells go with the wave's bars: the build phase has no magic.
     magic_controller_disabler();
+    remove_cast_marks();
     for (int i = 1; i <= std::min(n, 6); ++i) {
         plat::remove(s.enemy_healthbar_frame_UI[i]);
         plat::remove(s.enemy_healthbar_UI[i]);
@@ -649,6 +551,7 @@ void LevelControllerSharedLibrary::remove_ui_bar(int n) {
 
 void LevelControllerSharedLibrary::memory_cleanup() {
     close_spells();
+    remove_cast_marks();
     battles_ = {};
     cast_tap_on_ = {};
     last_words_ = {};

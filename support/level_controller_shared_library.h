@@ -60,9 +60,20 @@ public:
     void remove_ui_bar(int n);
     void memory_cleanup();
 
+    // The magic panel's spells and line of help, as the panel, the magic
+    // and the blood now stand; run every frame.
+    void refresh_magic_panel();
+
     // What tests and tools read.
     bool magic_window_open() const { return magic_open_; }
-    const Ref& spell_button(int k) const { return spell_buttons_[static_cast<size_t>(k)]; }
+    // Spell k's button (1 Wrath, 2 Shock, 3 Paralyze), its lit ring (shown
+    // while the spell is chosen) and its words; the panel's line of help.
+    const Ref& spell_button(int k) const { return spells_[static_cast<size_t>(k)].face; }
+    const Ref& spell_ring(int k) const { return spells_[static_cast<size_t>(k)].ring; }
+    const Ref& spell_label(int k) const { return spells_[static_cast<size_t>(k)].label; }
+    const Ref& magic_status() const { return magic_status_; }
+    // What the last casts did, over the visitors they hit.
+    const std::vector<Ref>& cast_marks() const { return cast_marks_; }
     // The monster back to where it stood when the wave began.
     void walk_monster_home();
     // The monster's guard: does it watch over that room from its post?
@@ -87,6 +98,10 @@ private:
     void cast(int i);
     void open_spells();
     void close_spells();
+    void remove_spell_buttons();
+    void drop_chosen_spell();
+    void mark_cast(int i, const std::string& what, plat::Color colour);
+    void remove_cast_marks();
     void attach_cast_taps(int n);
 
     int wave_seen_ = -1;
@@ -103,7 +118,12 @@ private:
     std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk
     // The magic window.
     bool magic_open_ = false;
-    std::array<Ref, 4> spell_buttons_{};
+    struct SpellButton {
+        Ref group, ring, face, label;
+    };
+    std::array<SpellButton, 4> spells_{};
+    Ref magic_status_;
+    std::vector<Ref> cast_marks_;
     std::array<Ref, 7> cast_tap_on_{};
 };
 

@@ -10,6 +10,8 @@
 #include "support/call_probe.h"
 #include "support/display_specs.h"
 #include "support/castle_screen.h"
+#include "support/level_controller_shared_library.h"
+#include "support/magic_panel.h"
 #include "support/resources_number_creator.h"
 #include "support/roomselector_check.h"
 
@@ -198,13 +200,12 @@ void LevelSharedLibrary::create_level() {
     s.ui_bar[1]->x = W / 3.62;
     s.ui_bar[1]->y = H / 30;
     s.ui_bar[1]->alpha = 0;
-    s.ui_bar[2] = plat::new_image({}, "assets/graphics/GUI/magic_panel.png", 420, 80);
-    s.ui_bar[2]->x = W / 2;
-    s.ui_bar[2]->y = H / 1.08;
+    // The panel lies under the rooms, where nothing takes taps: a tap
+    // between its buttons has nothing to reach.
+    s.ui_bar[2] = plat::new_image({}, "assets/graphics/GUI/magic_panel.png", magic_panel::kWidth, magic_panel::kHeight);
+    s.ui_bar[2]->x = magic_panel::kX;
+    s.ui_bar[2]->y = magic_panel::kY;
     s.ui_bar[2]->alpha = 0;
-    // The panel takes taps only while it shows; hidden, it would swallow
-    // taps meant for the room and the trap under it.
-    s.ui_bar[2]->on_tap([](const plat::Event&) { return gs().ui_bar[2] && gs().ui_bar[2]->alpha > 0; });
     visitor_bar_shown_ = true;
 
     // The eyes of evil: the next wave's visitors and their count.
@@ -287,6 +288,9 @@ void LevelSharedLibrary::game_state_checker() {
     // The help line also follows what the state does not show: a preview
     // put into a room, the trap dialog.
     refresh_help_text();
+    // The magic panel follows the blood, and is emptied as it is put away.
+    if (plat::module_loaded(LevelControllerSharedLibrary::kModule))
+        plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->refresh_magic_panel();
     const std::string now = gs().game_state;
     if (now == last_state_) return;
     const std::string before = last_state_;

@@ -1,6 +1,12 @@
-// The player's magic panel between waves: opened during a fight and left
-// open when the wave ends, it must neither leave its spells on the screen
-// nor, hidden, keep swallowing taps meant for what lies under it.
+// The player's magic panel: chosen spells cast on tapped visitors, what the
+// panel says and lights, and where it stands, over no visitor. Opened
+// during a fight and left open when the wave ends, it must neither leave
+// its spells on the screen nor, hidden, keep swallowing taps meant for what
+// lies under it.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "support/level_controller_shared_library.h"
 #include "support/level_shared_library.h"
 #include "tests/support/level1_fixture.h"
@@ -13,7 +19,25 @@ protected:
     std::shared_ptr<LevelSharedLibrary> library() {
         return plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
     }
+    static std::shared_ptr<LevelControllerSharedLibrary> magic() {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    }
+    // Wave 1's couple held apart in room 3, in the middle of the ground
+    // floor; visitor 1 attacks when asked, which opens the magic.
+    void fight(bool attack) {
+        release_by_skip(1);
+        put_in(3, {1, 2}, 1);
+        const double mid = screen::room_centre_x(3);
+        gs().enemy[1]->x = mid - 45;
+        gs().enemy[2]->x = mid + 45;
+        if (attack) show_sequence(gs().enemy[1], "attack");
+        plat::step_frame();
+    }
 };
+
+bool overlap(const plat::Bounds& a, const plat::Bounds& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
 
 TEST_F(MagicPanel, LeftOpenAtTheWavesEndItTakesItsSpellsAndItsTapsWithIt) {
     auto& s = gs();
@@ -51,6 +75,137 @@ TEST_F(MagicPanel, LeftOpenAtTheWavesEndItTakesItsSpellsAndItsTapsWithIt) {
     ASSERT_TRUE(s.trap[slot].image);
     tap(s.trap[slot].image);
     EXPECT_TRUE(s.confirmation_window) << "the hidden panel swallowed the tap on the trap";
+}
+
+// ---------------------------------------------------------------- the flow of taps
+
+struct FlowCase {
+    const char* name;
+    std::vector<std::string> taps;  // "magic", "wrath", "shock", "paralyze", "visitor1", "visitor2"
+    bool attack;                    // visitor 1 attacks: the magic is open
+    double blood;
+    std::array<double, 2> taken;      // share of each visitor's maximum health the taps took
+    int spent;                        // the spell whose blood went; 0 for none
+    std::vector<std::string> marks;   // what the casts showed over the visitors
+    const char* status;               // the panel's line of help at the end; "" with the panel away
+    int lit;                          // the spell lit at the end; 0 for none
+};
+void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
+
+class MagicFlow : public MagicPanel, public ::testing::WithParamInterface<FlowCase> {
+protected:
+    void tap_named(const std::string& what) {
+        static const std::vector<std::string> kSpells = {"wrath", "shock", "paralyze"};
+        if (what == "magic") return tap(library()->magic_button());
+        if (what.rfind("visitor", 0) == 0) return tap(gs().enemy[static_cast<size_t>(what.back() - '0')]);
+        for (size_t k = 0; k < kSpells.size(); ++k)
+            if (what == kSpells[k]) return tap(magic()->spell_button(static_cast<int>(k) + 1));
+        FAIL() << "no tap " << what;
+    }
+};
+
+TEST_P(MagicFlow, TapsCastTheChosenSpellOnTheTappedVisitor) {
+    const auto& c = GetParam();
+    fight(c.attack);
+    auto& s = gs();
+    // The couple of the first wave: 825 and 625 health.
+    ASSERT_EQ(s.enemy_healthpointmax[1].value_or(0), 825);
+    ASSERT_EQ(s.enemy_healthpointmax[2].value_or(0), 625);
+    s.magic_blood = c.blood;
+    const std::array<double, 2> before = {*s.enemy_currentHP[1], *s.enemy_currentHP[2]};
+    for (const auto& t : c.taps) {
+        SCOPED_TRACE(t);
+        tap_named(t);
+        if (HasFatalFailure()) return;
+    }
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_DOUBLE_EQ(before[i - 1] - *s.enemy_currentHP[i], c.taken[i - 1] * *s.enemy_healthpointmax[i])
+            << "visitor " << i;
+    EXPECT_DOUBLE_EQ(s.magic_blood, c.blood - (c.spent ? s.magic_blood_cost[c.spent] : 0));
+    std::vector<std::string> marks;
+    for (const Ref& m : magic()->cast_marks())
+        if (m) marks.push_back(m->text());
+    EXPECT_EQ(marks, c.marks);
+    const Ref& status = magic()->magic_status();
+    EXPECT_EQ(status ? status->text() : "", c.status);
+    for (int k = 1; k <= 3; ++k) {
+        const Ref& ring = magic()->spell_ring(k);
+        EXPECT_EQ(ring && ring->visible, c.lit == k) << "spell " << k;
+    }
+    if (!c.attack) {
+        EXPECT_FALSE(magic()->spell_button(1)) << "spells with nobody to cast them on";
+    }
+}
+
+constexpr const char* kChoose = "Choose a spell, then tap a visitor.";
+
+// Wrath takes 0.2 of the health, shock 0.1 of everyone's in the room.
+INSTANTIATE_TEST_SUITE_P(
+    Taps, MagicFlow,
+    ::testing::Values(
+        FlowCase{"WrathOnTheTappedVisitor", {"magic", "wrath", "visitor1"}, true, 100, {0.2, 0}, 1, {"-165"}, kChoose, 0},
+        FlowCase{"WrathOnTheOtherVisitor", {"magic", "wrath", "visitor2"}, true, 100, {0, 0.2}, 1, {"-125"}, kChoose, 0},
+        FlowCase{"ShockThroughTheRoom", {"magic", "shock", "visitor2"}, true, 100, {0.1, 0.1}, 2, {"-83", "-63"},
+                 kChoose, 0},
+        FlowCase{"ParalyzeHurtsNobody", {"magic", "paralyze", "visitor1"}, true, 100, {0, 0}, 3, {"Paralyzed"},
+                 kChoose, 0},
+        FlowCase{"TheChosenSpellIsLit", {"magic", "shock"}, true, 100, {0, 0}, 0, {}, "Tap a visitor to cast Shock.",
+                 2},
+        FlowCase{"AnotherSpellTakesTheLight", {"magic", "wrath", "paralyze"}, true, 100, {0, 0}, 0, {},
+                 "Tap a visitor to cast Paralyze.", 3},
+        FlowCase{"ChosenAgainIsPutBack", {"magic", "wrath", "wrath", "visitor1"}, true, 100, {0, 0}, 0, {}, kChoose,
+                 0},
+        FlowCase{"PuttingThePanelAwayDropsTheSpell", {"magic", "wrath", "magic", "visitor1"}, true, 100, {0, 0}, 0,
+                 {}, "", 0},
+        FlowCase{"TooDearToChoose", {"magic", "wrath", "visitor1"}, true, 5, {0, 0}, 0, {},
+                 "Not enough magic blood for a spell.", 0},
+        FlowCase{"NobodyToTargetBeforeAnAttack", {"magic"}, false, 100, {0, 0}, 0, {},
+                 "No visitor to target until one attacks.", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MagicPanel, EachSpellShowsItsBloodCostOnItsButton) {
+    gs().magic_blood_cost[1] = 12;
+    gs().magic_blood_cost[2] = 18;
+    gs().magic_blood_cost[3] = 33;
+    fight(true);
+    tap(library()->magic_button());
+    const std::array<std::string, 3> words = {"Wrath  12 Blood", "Shock  18 Blood", "Paralyze  33 Blood"};
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_TRUE(magic()->spell_label(k));
+        EXPECT_EQ(magic()->spell_label(k)->text(), words[static_cast<size_t>(k - 1)]);
+        const plat::Bounds l = magic()->spell_label(k)->bounds(), f = magic()->spell_button(k)->bounds();
+        EXPECT_TRUE(l.xMin >= f.xMin && l.xMax <= f.xMax && l.yMin >= f.yMin && l.yMax <= f.yMax) << "spell " << k;
+    }
+}
+
+// Shown from the start of a wave to its end, the panel, its spells and the
+// magic button leave every living visitor in sight and within a finger's reach.
+TEST_F(MagicPanel, OpenThroughAWaveItCoversNoVisitor) {
+    for (int wave : {1, 3}) {
+        SCOPED_TRACE(::testing::Message() << "wave " << wave);
+        TearDown();
+        SetUp();
+        release_by_skip(wave);
+        tap(library()->magic_button());
+        auto& s = gs();
+        ASSERT_GT(s.ui_bar[2]->alpha, 0);
+        int frames = 0, covered = 0;
+        while (s.game_state == "level_running" && frames < 30 * 240) {
+            plat::step_frame();
+            ++frames;
+            std::vector<Ref> controls = {s.ui_bar[2], library()->magic_button(), magic()->magic_status()};
+            for (int k = 1; k <= 3; ++k) controls.push_back(magic()->spell_button(k));
+            for (int i = 1; i <= 6; ++i) {
+                if (!is_alive(i) || !s.enemy[i]->visible) continue;
+                for (const Ref& c : controls)
+                    if (c && c->visible && c->alpha > 0 && overlap(c->bounds(), s.enemy[i]->bounds()) && !covered++)
+                        ADD_FAILURE() << "visitor " << i << " at " << s.enemy[i]->x << ", " << s.enemy[i]->y
+                                      << " lies under " << (c->name.empty() ? c->image : c->name) << " at frame "
+                                      << frames;
+            }
+        }
+        EXPECT_GT(frames, 300) << "the wave was over before the visitors walked";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,213 @@
+// The player's magic: the panel's three spells, opened while a visitor
+// attacks; a spell is chosen with a tap on its button and cast with a tap on
+// a visitor. Part of module "level_controller_shared_library".
+#include <algorithm>
+#include <cmath>
+
+#include "support/display_specs.h"
+#include "support/level_controller_shared_library.h"
+#include "support/magic_panel.h"
+#include "support/resources_number_creator.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+
+namespace {
+
+constexpr const char* kSpellNames[] = {"", "Wrath", "Shock", "Paralyze"};
+constexpr const char* kFont = "Calisto MT";
+constexpr double kLabelSize = 17, kStatusSize = 17, kMarkSize = 26;
+constexpr double kRingMargin = 3;
+constexpr plat::Color kFace{0.35, 0.05, 0.08}, kChosenFace{0.62, 0.1, 0.12}, kDearFace{0.2, 0.18, 0.2};
+constexpr plat::Color kRing{1, 0.8, 0}, kWords{1, 1, 1}, kDearWords{0.55, 0.55, 0.55};
+constexpr plat::Color kHurt{0.96, 0.22, 0.16}, kHeld{0.6, 0.85, 1};
+// What a cast did rises from the visitor's head and fades.
+constexpr double kMarkMs = 1200, kMarkRise = 30;
+
+bool panel_shown() {
+    const auto& s = gs();
+    const Ref& p = s.ui_bar[2];
+    return p && p->visible && p->alpha > 0 && s.game_state == "level_running";
+}
+
+int chosen_spell() {
+    for (int k = 1; k <= 3; ++k)
+        if (gs().magic_enabler[1 + k]) return k;
+    return 0;
+}
+
+bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
+
+// The health a blow of `damage` takes from what is left.
+double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
+
+}  // namespace
+
+void LevelControllerSharedLibrary::magic_controller_enabler() {
+    auto& s = gs();
+    magic_open_ = true;
+    s.magic_enabler[1] = true;
+    refresh_magic_panel();
+    attach_cast_taps(6);
+}
+
+void LevelControllerSharedLibrary::magic_controller_disabler() {
+    magic_open_ = false;
+    close_spells();
+    for (bool& b : gs().enemy_tap_blocker) b = false;
+}
+
+void LevelControllerSharedLibrary::refresh_magic_panel() {
+    if (!panel_shown()) {
+        close_spells();
+        // Put away with the panel, a chosen spell is dropped: a tap on a
+        // visitor shows its panel again.
+        if (chosen_spell()) drop_chosen_spell();
+        return;
+    }
+    if (!magic_status_)
+        magic_status_ = plat::new_text({}, "", magic_panel::kStatusX, magic_panel::kY, kFont, kStatusSize);
+    if (magic_open_) open_spells();
+    else remove_spell_buttons();
+
+    const int chosen = chosen_spell();
+    bool any_payable = false;
+    for (int k = 1; k <= 3; ++k) {
+        SpellButton& b = spells_[static_cast<size_t>(k)];
+        if (!b.face) continue;
+        const bool can = payable(k);
+        any_payable = any_payable || can;
+        b.ring->visible = chosen == k;
+        b.face->fill = !can ? kDearFace : chosen == k ? kChosenFace : kFace;
+        b.label->fill = can ? kWords : kDearWords;
+    }
+    std::string line;
+    if (!magic_open_) line = "No visitor to target until one attacks.";
+    else if (chosen) line = std::string("Tap a visitor to cast ") + kSpellNames[chosen] + ".";
+    else if (any_payable) line = "Choose a spell, then tap a visitor.";
+    else line = "Not enough magic blood for a spell.";
+    if (magic_status_->text() != line) magic_status_->set_text(line);
+}
+
+void LevelControllerSharedLibrary::open_spells() {
+    auto& s = gs();
+    if (spells_[1].face) return;
+    std::weak_ptr<LevelControllerSharedLibrary> weak = plat::load_module<LevelControllerSharedLibrary>(kModule);
+    for (int k = 1; k <= 3; ++k) {
+        SpellButton& b = spells_[static_cast<size_t>(k)];
+        const double x = magic_panel::button_x(k), y = magic_panel::kY;
+        b.group = plat::new_group();
+        b.ring = plat::new_rect(b.group, x, y, magic_panel::kButtonW + 2 * kRingMargin,
+                                magic_panel::kButtonH + 2 * kRingMargin);
+        b.ring->fill = kRing;
+        b.ring->visible = false;
+        b.face = plat::new_rect(b.group, x, y, magic_panel::kButtonW, magic_panel::kButtonH);
+        b.face->fill = kFace;
+        b.face->name = "spell_button[" + std::to_string(k) + "]";
+        b.label = plat::new_text(b.group, std::string(kSpellNames[k]) + "  " +
+                                              plat::format_number(s.magic_blood_cost[k]) + " Blood",
+                                 x, y, kFont, kLabelSize);
+        b.face->on_tap([weak, k](const plat::Event&) {
+            auto lib = weak.lock();
+            auto& st = gs();
+            if (!lib || !payable(k)) return true;
+            const bool chosen = st.magic_enabler[1 + k];
+            for (int j = 2; j <= 4; ++j) st.magic_enabler[j] = false;
+            st.magic_enabler[1 + k] = !chosen;
+            // While a spell is aimed, taps on visitors cast it.
+            for (bool& blocked : st.enemy_tap_blocker) blocked = !chosen;
+            lib->refresh_magic_panel();
+            return true;
+        });
+    }
+}
+
+void LevelControllerSharedLibrary::remove_spell_buttons() {
+    for (SpellButton& b : spells_) {
+        plat::remove(b.group);
+        b = {};
+    }
+}
+
+void LevelControllerSharedLibrary::close_spells() {
+    remove_spell_buttons();
+    plat::remove(magic_status_);
+}
+
+void LevelControllerSharedLibrary::drop_chosen_spell() {
+    auto& s = gs();
+    for (int j = 2; j <= 4; ++j) s.magic_enabler[j] = false;
+    for (bool& b : s.enemy_tap_blocker) b = false;
+}
+
+void LevelControllerSharedLibrary::attach_cast_taps(int n) {
+    auto& s = gs();
+    for (int i = 1; i <= n; ++i) {
+        const Ref& o = s.enemy[i];
+        if (!o || cast_tap_on_[i] == o) continue;
+        cast_tap_on_[i] = o;
+        std::weak_ptr<LevelControllerSharedLibrary> weak = plat::load_module<LevelControllerSharedLibrary>(kModule);
+        o->on_tap([weak, i](const plat::Event&) {
+            auto lib = weak.lock();
+            if (!lib || !gs().enemy_tap_blocker[i]) return false;
+            lib->cast(i);
+            return true;
+        });
+    }
+}
+
+void LevelControllerSharedLibrary::cast(int i) {
+    auto& s = gs();
+    const int k = chosen_spell();
+    if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || !payable(k)) return;
+    s.magic_blood -= s.magic_blood_cost[k];
+    if (plat::module_loaded(ResourcesNumberCreator::kModule)) {
+        auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
+        counters->create_blood_number();
+        counters->reduce_blood_fx(s.magic_blood_cost[k]);
+    }
+    auto hurt = [&](int j, double share) {
+        const double before = s.enemy_currentHP[j].value_or(0);
+        const double damage = share * s.enemy_healthpointmax[j].value_or(0);
+        s.enemy_currentHP[j] = before - damage;
+        mark_cast(j, "-" + plat::format_number(health_taken(before, damage)), kHurt);
+    };
+    const Ref& o = s.enemy[i];
+    if (k == 1) {
+        hurt(i, s.enemy_wrath_damage[i].value_or(0));
+    } else if (k == 2) {
+        // The shock runs through everyone in the visitor's room.
+        for (int j = 1; j <= 6; ++j)
+            if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
+                hurt(j, s.enemy_shock_damage[j].value_or(0));
+    } else {
+        const std::string was = o->sequence();
+        show_sequence(o, "standby");
+        Ref sprite = o;
+        plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {
+            if (!is_dead(i) && sprite->sequence() == "standby") show_sequence(sprite, was);
+        });
+        mark_cast(i, "Paralyzed", kHeld);
+    }
+    drop_chosen_spell();
+    refresh_magic_panel();
+}
+
+void LevelControllerSharedLibrary::mark_cast(int i, const std::string& what, plat::Color colour) {
+    const Ref& o = gs().enemy[i];
+    if (!o) return;
+    const plat::Bounds b = o->bounds();
+    const double y = b.yMin - kMarkSize / 2;
+    Ref t = plat::new_text({}, what, (b.xMin + b.xMax) / 2, y, kFont, kMarkSize);
+    t->fill = colour;
+    plat::tween(t, rise_and_fade_spec(y - kMarkRise, kMarkMs, [t]() mutable { plat::remove(t); }));
+    std::erase_if(cast_marks_, [](const Ref& r) { return !r; });
+    cast_marks_.push_back(t);
+}
+
+void LevelControllerSharedLibrary::remove_cast_marks() {
+    for (Ref& r : cast_marks_) plat::remove(r);
+    cast_marks_.clear();
+}
+
+}  // namespace castle
