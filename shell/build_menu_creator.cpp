@@ -201,8 +201,9 @@ constexpr plat::Color kBloodRed{0.96, 0.3, 0.3};
 
 // A trap card's price sits in its price band, right of the coin.
 constexpr double kPriceDx = 14, kPriceDy = 79;
-// The trap dialog's notes: inside its window, over its buttons.
-constexpr double kDialogNoteY = H / 1.045 - 22;
+// The trap dialog's notes stand beside their buttons, on the question's side.
+constexpr double kDialogButtonY = H / 1.029, kDialogButtonHalfW = 204 / 2.0;
+constexpr double kDialogNoteGap = 12, kDialogNoteSize = 20;
 
 void show(const Ref& r, bool on = true) {
     if (r) r->visible = on;
@@ -966,15 +967,18 @@ void BuildMenuCreator::show_trap_dialog(int slot, double refund) {
     }
 }
 
-// Over the two-way question's buttons, what each choice pays or costs, so
-// the player knows before choosing.
+// Beside the two-way question's buttons, what each choice pays or costs,
+// so the player knows before choosing.
 void BuildMenuCreator::note_dialog_choices(int slot) {
-    const auto& s = gs();
     const double refund = recycle_refund(slot);
     remove_all(dialog_notes);
-    dialog_notes[1] = text_at("Recycle: +" + num(refund > 0 ? refund : 0) + " Gold", W / 1.1, kDialogNoteY, 17, kGold);
-    dialog_notes[2] = text_at("Repair: " + num(s.magic_blood_cost[4]) + " Blood", W / 11.2, kDialogNoteY, 17,
-                              kBloodRed);
+    const std::string pays = "+" + num(refund > 0 ? refund : 0) + " Gold";
+    const double pays_left =
+        W / 1.1 - kDialogButtonHalfW - kDialogNoteGap - plat::text_width_estimate(pays, kDialogNoteSize);
+    dialog_notes[1] = left_text(pays, pays_left, kDialogButtonY, kGold, 0, kDialogNoteSize);
+    dialog_notes[2] = left_text("-" + num(gs().magic_blood_cost[4]) + " Blood",
+                                W / 11.2 + kDialogButtonHalfW + kDialogNoteGap, kDialogButtonY, kBloodRed, 0,
+                                kDialogNoteSize);
 }
 
 void BuildMenuCreator::make_recycle_question(int slot, double refund) {

@@ -111,21 +111,27 @@ TEST_P(TrapDialogPrices, TellWhatEachChoicePaysOrCosts) {
     ASSERT_TRUE(gs().confirmation_window);
     EXPECT_EQ(note(m().dialog_note(1)), c.recycle);
     EXPECT_EQ(note(m().dialog_note(2)), c.repair);
-    // Each note stands inside the dialog, over its own button.
+    // Each note stands inside the dialog, beside its own button, between it
+    // and the question.
+    const plat::Bounds q = gs().confirmation_text->bounds();
+    const double ink = plat::text_width_estimate(gs().confirmation_text->text(), gs().confirmation_text->font_size);
+    const double q_left = (q.xMin + q.xMax - ink) / 2, q_right = (q.xMin + q.xMax + ink) / 2;
     for (int i : {1, 2}) {
         if (!visible(m().dialog_note(i))) continue;
         const plat::Bounds n = m().dialog_note(i)->bounds(), b = gs().confirmation_button[i]->bounds();
         EXPECT_TRUE(inside(n, gs().confirmation_window->bounds())) << "note " << i;
-        EXPECT_TRUE(n.xMin >= b.xMin && n.xMax <= b.xMax && n.yMax <= b.yMin) << "note " << i;
+        EXPECT_TRUE(n.yMin >= b.yMin - 4 && n.yMax <= b.yMax + 4) << "note " << i;
+        const bool beside = i == 1 ? n.xMax <= b.xMin && n.xMin >= q_right : n.xMin >= b.xMax && n.xMax <= q_left;
+        EXPECT_TRUE(beside) << "note " << i << " at " << n.xMin << ".." << n.xMax;
     }
 }
 
 // Killer pendulum 250 gold, gas room 200, blood harvest 500; a repair 25 blood.
 INSTANTIATE_TEST_SUITE_P(
     Dialog, TrapDialogPrices,
-    ::testing::Values(DialogCase{"WornPendulum", 2, 0.5, 100, "Recycle: +50 Gold", "Repair: 25 Blood"},
-                      DialogCase{"WornPastItsRefund", 1, 0.2, 100, "Recycle: +0 Gold", "Repair: 25 Blood"},
-                      DialogCase{"JustTheBloodForARepair", 1, 0.9, 25, "Recycle: +120 Gold", "Repair: 25 Blood"},
+    ::testing::Values(DialogCase{"WornPendulum", 2, 0.5, 100, "+50 Gold", "-25 Blood"},
+                      DialogCase{"WornPastItsRefund", 1, 0.2, 100, "+0 Gold", "-25 Blood"},
+                      DialogCase{"JustTheBloodForARepair", 1, 0.9, 25, "+120 Gold", "-25 Blood"},
                       // Only the recycle question, which names its refund itself.
                       DialogCase{"AtFullHealth", 1, 1.0, 100, "", ""},
                       DialogCase{"BloodShortOfARepair", 1, 0.5, 24, "", ""},
@@ -138,7 +144,7 @@ TEST_F(TrapDialogPrices, ARepairThatLeavesTheDialogOpenShowsTheNewRefund) {
     tap(gs().trap[1].image);
     tap(gs().confirmation_button[2]);  // repair: 90 percent
     ASSERT_TRUE(gs().confirmation_window);
-    EXPECT_EQ(note(m().dialog_note(1)), "Recycle: +120 Gold");
+    EXPECT_EQ(note(m().dialog_note(1)), "+120 Gold");
     tap(gs().confirmation_button[1]);  // the recycle choice names the same
     EXPECT_EQ(gs().confirmation_text->text(), "Recycle this trap and receive 120 Gold?");
     EXPECT_FALSE(m().dialog_note(1));
