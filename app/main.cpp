@@ -1,4 +1,5 @@
 // castle: plays the game in a window, or headless with --headless.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -29,12 +30,18 @@ constexpr const char* kUsage =
 // The --script file's commands; false (the reason told) when it cannot be read.
 bool read_script(const castle::Options& o, std::vector<castle::ScriptCommand>& script) {
     if (!o.script) return true;
+    // A directory opens as a file would, then reads as nothing at all.
+    std::error_code ec;
+    if (std::filesystem::is_directory(*o.script, ec)) {
+        std::cerr << "castle: cannot read script " << *o.script << ": it is a directory, not a file\n";
+        return false;
+    }
     std::ifstream in(*o.script);
-    if (!in) {
+    if (in) script = castle::parse_script(in);
+    if (!in && !in.eof()) {
         std::cerr << "castle: cannot read script " << *o.script << "\n";
         return false;
     }
-    script = castle::parse_script(in);
     return true;
 }
 

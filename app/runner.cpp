@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "state/game_state.h"
+#include "state/quoted.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 
@@ -21,7 +22,17 @@ namespace {
 
 double number_arg(const ScriptCommand& c, const std::string& s, bool whole) {
     if (auto v = plain_number(s, whole)) return *v;
-    fail(c.line, "\"" + s + "\" is not " + (whole ? "a whole number" : "a number") + " (digits only, 0 or more)");
+    fail(c.line, in_quotes(s) + " is not " + (whole ? "a whole number" : "a number") + " (digits only, 0 or more)");
+}
+
+// A `frames` or `wait` beyond a day of game time is a typing slip, not a
+// run anyone waits for.
+void check_bound(const ScriptCommand& c) {
+    const bool frames = c.name == "frames";
+    const double most = frames ? static_cast<double>(kMaxScriptFrames) : kMaxScriptWaitMs;
+    if (c.number > most)
+        fail(c.line, c.name + " " + printable(c.args[0]) + " is more than a day of game time (at most " +
+                         plat::format_number(most) + (frames ? ")" : " ms)"));
 }
 
 // room[3], start_button, level_changer[2][1]
@@ -91,41 +102,42 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
         if (c.name == "frames" || c.name == "wait") {
             expect_args(c, 1, 1);
             c.number = number_arg(c, c.args[0], c.name == "frames");
+            check_bound(c);
         } else if (c.name == "tap") {
             if (c.args.size() == 1) {
                 if (!object_name(c.args[0]))
-                    fail(line, "tap takes 2 argument(s) X Y, or an object's name, not \"" + c.args[0] + "\"");
+                    fail(line, "tap takes 2 argument(s) X Y, or an object's name, not " + in_quotes(c.args[0]));
                 c.target = c.args[0];
             } else {
                 expect_args(c, 2, 2);
                 c.x = number_arg(c, c.args[0], false);
                 c.y = number_arg(c, c.args[1], false);
                 if (c.x > plat::kContentWidth || c.y > plat::kContentHeight)
-                    fail(line, "tap " + c.args[0] + " " + c.args[1] + " is off the screen (" +
+                    fail(line, "tap " + printable(c.args[0]) + " " + printable(c.args[1]) + " is off the screen (" +
                                    std::to_string(plat::kContentWidth) + " x " +
                                    std::to_string(plat::kContentHeight) + ")");
             }
         } else if (c.name == "key") {
             expect_args(c, 1, 1);
-            if (c.args[0] != "back") fail(line, "unknown key \"" + c.args[0] + "\" (only \"back\")");
+            if (c.args[0] != "back") fail(line, "unknown key " + in_quotes(c.args[0]) + " (only \"back\")");
         } else if (c.name == "alert") {
             expect_args(c, 1, 1);
             c.number = number_arg(c, c.args[0], true);
             if (c.number < 1) fail(line, "alert buttons are numbered from 1");
         } else if (c.name == "dump") {
             for (const auto& f : c.args)
-                if (!is_field(f)) fail(line, "unknown game-state field \"" + f + "\"");
+                if (!is_field(f)) fail(line, "unknown game-state field " + in_quotes(f));
         } else if (c.name == "display" || c.name == "sounds") {
             expect_args(c, 0, 0);
         } else if (c.name == "goto" || c.name == "shot") {
             expect_args(c, 1, 1);
             if (c.name == "goto" && !plat::scene_registered(c.args[0]))
-                fail(line, "no scene named \"" + c.args[0] + "\"");
+                fail(line, "no scene named " + in_quotes(c.args[0]));
             const std::string& f = c.args[0];
             if (c.name == "shot" && (f.size() <= 4 || f.compare(f.size() - 4, 4, ".png") != 0))
-                fail(line, "shot takes a file name ending in .png, not \"" + f + "\"");
+                fail(line, "shot takes a file name ending in .png, not " + in_quotes(f));
         } else {
-            fail(line, "unknown command \"" + c.name + "\"");
+            fail(line, "unknown command " + in_quotes(c.name));
         }
         out.push_back(std::move(c));
     }
@@ -161,7 +173,7 @@ bool ScriptRun::until_next_frame() {
                 plat::inject_tap(c.x, c.y);
             } else {
                 const plat::Ref o = plat::find_named(c.target);
-                if (!o) fail(c.line, "no visible object named \"" + c.target + "\"");
+                if (!o) fail(c.line, "no visible object named " + in_quotes(c.target));
                 const plat::Bounds b = o->bounds();
                 plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
             }

@@ -2,6 +2,7 @@
 // window. One command a line, "#" starts a comment:
 //   frames N          run N frames
 //   wait MS           run frames until MS ms of game time have passed
+//                     (frames and wait: at most a day of game time)
 //   tap X Y           a tap at content coordinates, delivered next frame
 //   tap NAME          a tap at the centre of the top-most visible object of
 //                     that name (its "name" in the display output)
@@ -31,6 +32,10 @@ struct ScriptCommand {
     double x = 0, y = 0;
     std::string target;  // tap NAME
 };
+
+// The most a `frames` or `wait` runs: a day of game time.
+inline constexpr int64_t kMaxScriptFrames = int64_t{24} * 60 * 60 * 30;  // at 30 frames a second
+inline constexpr double kMaxScriptWaitMs = 24.0 * 60 * 60 * 1000;
 
 // Thrown for a malformed script or a command that cannot be carried out;
 // the message names the line.

@@ -304,6 +304,9 @@ void deliver_input() {
     auto queued = std::move(e.input);
     e.input.clear();
     for (auto& in : queued) {
+        // An open alert takes every touch and key until it is answered,
+        // also those queued behind the key that opened it.
+        if (open_alert()) continue;
         if (auto* t = std::get_if<TapIn>(&in)) {
             deliver_pointer("tap", "", t->x, t->y);
         } else if (auto* t2 = std::get_if<TouchIn>(&in)) {

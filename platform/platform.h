@@ -5,6 +5,7 @@
 // Order of work inside one frame (step_frame):
 //   1. the clock advances by 1000/30 ms (now_ms() is the new time);
 //   2. queued input is delivered: touches, taps, keys, in the order queued;
+//      while an alert is open it is dropped, as the alert takes it;
 //   3. tweens advance, in creation order (start callbacks once the delay is
 //      over, completion callbacks on arrival);
 //   4. timers due by now fire, by due time, then creation order;
@@ -420,7 +421,8 @@ void set_audio_backend(std::shared_ptr<AudioBackend> b);
 
 // ---------------------------------------------------------------- alerts
 
-// A modal alert; the game runs on under it. Buttons are numbered from 1.
+// A modal alert: the game runs on under it, but no touch, tap or key
+// reaches the game until it is answered. Buttons are numbered from 1.
 struct Alert {
     uint64_t id = 0;
     std::string title, message;

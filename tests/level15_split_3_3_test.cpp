@@ -224,6 +224,56 @@ TEST_F(Level15Split33Test, TheIntroPlayedEndsInTheSplitStateOfTheSkip) {
     }
 }
 
+// The leader's three lines in turn, each for its time, wrapped or not, its
+// timer in its slot; the groups set off as the last one goes.
+TEST_F(Level15Split33Test, TheIntroSaysItsThreeLinesInTurnAndReleasesTheGroupsAsTheLastGoes) {
+    namespace l = level_15_lines::w4;
+    struct Heard {
+        std::string words;
+        double wrap = 0;
+        std::vector<int> slots;  // the visitor timers pending as it is shown
+        double ms = -1;
+    };
+    const Heard want[] = {{l::kCountingOnYou, 240, {1}, 4500}, {l::kMoveOut, 0, {3}, 3500},
+                          {l::kWreckItAll, 240, {1}, 5500}};
+    enter();
+    start_wave(4);
+    auto& s = gs();
+    std::vector<Heard> heard;
+    double since = 0, gone_at = -1;
+    ASSERT_TRUE(run_until(
+        [&] {
+            const std::string words = said(1);
+            const std::string shown = heard.empty() || heard.back().ms >= 0 ? "" : heard.back().words;
+            if (words != shown) {
+                if (!shown.empty()) {
+                    heard.back().ms = plat::now_ms() - since;
+                    gone_at = plat::now_ms();
+                }
+                if (!words.empty()) {
+                    Heard h{words, s.enemy_text[1]->wrap_width, {}};
+                    for (int k = 1; k <= 6; ++k)
+                        if (plat::timer_pending(s.enemy_timer[k])) h.slots.push_back(k);
+                    heard.push_back(h);
+                    since = plat::now_ms();
+                }
+            }
+            return released();
+        },
+        120000))
+        << wave_stand();
+    // Released in the frame the last line went.
+    EXPECT_EQ(plat::now_ms(), gone_at);
+    ASSERT_EQ(heard.size(), std::size(want));
+    for (size_t k = 0; k < heard.size(); ++k) {
+        SCOPED_TRACE("line " + std::to_string(k + 1));
+        EXPECT_EQ(heard[k].words, want[k].words);
+        EXPECT_EQ(heard[k].wrap, want[k].wrap);
+        EXPECT_EQ(heard[k].slots, want[k].slots);
+        EXPECT_NEAR(heard[k].ms, want[k].ms, plat::kFrameMs);
+    }
+}
+
 // Both groups still in room 3, where they part (no join there): each group
 // meets its trap, group 1 first. With group 1 wiped and group 2 come to
 // its room, nobody speaks for a join and a fallen trap goes to group 2.

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 namespace castle {
@@ -31,8 +35,8 @@ protected:
 };
 
 struct BadFile {
-    const char* text;
-    const char* names;  // the field (and element) the message must name
+    std::optional<std::string> text;  // none: a directory stands there
+    std::string names;                // the field (and element) the message must name
 };
 
 TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
@@ -56,21 +60,42 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         {"{\"monster_level\": [5, 4, 1, 3, 3, 2], \"monster_current_level\": [1, 1, 2, 1, 1, 1]}",
          "monster_current_level[3]"},
         {"{\"amulet_level\": [2, 2, 0]}", "amulet_level[3]"},
+        // Counted, not measured: no fractions.
+        {"{\"skull\": 2.5}", "skull: expected a whole number, got 2.5"},
+        {"{\"amulet_level\": [2, 2.5, 2]}", "amulet_level[2]: expected a whole number"},
+        {std::nullopt, "is a directory, not a file"},
+        // What the file holds is quoted short, its bytes that do not print escaped.
+        {"{\"skull\": \"" + std::string(1 << 20, 'x') + "\"}", "skull: expected a whole number, got \"xxx"},
+        {"{\"" + std::string(1 << 20, 'k') + "\": 1}", "kkk...: not a progress field"},
+        {"{\"\\u0001\\u00ff\": 1}", "\\x01\\xc3\\xbf: not a progress field"},
+        {"{\"skull\": \"" + std::string(1 << 20, 'x') + "\x01\"}", "not JSON: parse error at line 1"},
+        {"\x7f" "ELF\x02\x01\x01\xff", "not JSON: parse error at line 1, column 1"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.value_or("a directory").substr(0, 100));
         GameState s;
         s.gold = 123;  // a non-progress field must survive too
         const json before = dump_state(s);
-        const std::string path = write(c.text);
+        std::string path;
+        if (c.text) {
+            path = write(*c.text);
+        } else {
+            path = (std::filesystem::temp_directory_path() / ("progress_dir_" + std::to_string(getpid()))).string();
+            std::filesystem::create_directories(path);
+        }
         try {
             load_progress_file(path, s);
             ADD_FAILURE() << "accepted";
         } catch (const ProgressError& e) {
             const std::string msg = e.what();
-            EXPECT_NE(msg.find(path), std::string::npos) << msg;
-            EXPECT_NE(msg.find(c.names), std::string::npos) << msg;
+            EXPECT_NE(msg.find(path), std::string::npos) << msg.substr(0, 2000);
+            EXPECT_NE(msg.find(c.names), std::string::npos) << msg.substr(0, 2000);
+            // Short, and every byte of it prints.
+            EXPECT_LT(msg.size(), path.size() + 300) << msg.substr(0, 2000);
+            EXPECT_TRUE(std::all_of(msg.begin(), msg.end(), [](char ch) { return ch >= 0x20 && ch < 0x7f; }))
+                << msg.substr(0, 2000);
         }
+        if (!c.text) std::filesystem::remove(path);
         EXPECT_EQ(dump_state(s), before);
     }
 }
@@ -90,12 +115,12 @@ TEST_F(ProgressFile, PartialFileSetsItsFieldsAndKeepsTheOthers) {
     s.monster_level[2] = 5;  // as an earlier file or the game left it
     s.gold = 900;
     GameState expected = s;
-    expected.skull = 12.5;
+    expected.skull = 12;
     expected.trap_cost = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
     expected.magic_unbreak_unlocked = false;
 
     load_progress_file(
-        write("{\"skull\": 12.5, \"trap_cost\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], \"magic_unbreak_unlocked\": false}"),
+        write("{\"skull\": 12, \"trap_cost\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], \"magic_unbreak_unlocked\": false}"),
         s);
     EXPECT_EQ(dump_state(s), dump_state(expected));
 }

@@ -2,8 +2,10 @@
 // strict rule for every argument. All run as the real program on scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -252,9 +254,9 @@ TEST(RunnerNames, TapsTheTopMostVisibleObjectOfTheName) {
 
 TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
     struct Case {
-        const char* args;
-        const char* script;
-        const char* message;
+        std::string args;
+        std::optional<std::string> script;  // none: the args name it
+        std::string message;
     } cases[] = {
         // Numbers: plain digits, never negative, never nan or inf.
         {"--scene test_scene", "wait -5\n", "script line 1: \"-5\" is not a number"},
@@ -270,6 +272,23 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--scene test_scene", "wait 5.\n", "script line 1: \"5.\" is not a number"},
         {"--scene test_scene", "alert 0\n", "script line 1: alert buttons are numbered from 1"},
         {"--scene test_scene", "alert -1\n", "script line 1: \"-1\" is not a whole number"},
+        // Counts: at most a day of game time.
+        {"--scene test_scene", "frames 1000000000\n",
+         "script line 1: frames 1000000000 is more than a day of game time (at most 2592000)"},
+        {"--scene test_scene", "wait 99999999999999999999\n",
+         "script line 1: wait 99999999999999999999 is more than a day of game time (at most 86400000 ms)"},
+        {"--scene test_scene", "wait 86400000.5\n", "script line 1: wait 86400000.5 is more than a day"},
+        // What a line holds is quoted short, its bytes that do not print escaped.
+        {"--scene test_scene", std::string(1 << 20, 'x') + "\n",
+         "script line 1: unknown command \"" + std::string(80, 'x') + "...\""},
+        {"--scene test_scene", "\x7f" "ELF\x02\x01\x01 \x80\n",
+         "script line 1: unknown command \"\\x7fELF\\x02\\x01\\x01\""},
+        {"--scene test_scene", "frames 1\xff\n", "script line 1: \"1\\xff\" is not a whole number"},
+        {"--scene test_scene", "tap " + std::string(1 << 20, '9') + " 1\n",
+         "script line 1: tap " + std::string(80, '9') + "... 1 is off the screen"},
+        // Directories where files belong.
+        {"--scene test_scene --script /", std::nullopt, "castle: cannot read script /: it is a directory, not a file"},
+        {"--scene test_scene --progress /", "frames 1\n", "castle: progress file \"/\": is a directory, not a file"},
         // Names.
         {"--scene test_scene", "tap room[\n", "script line 1: tap takes 2 argument(s) X Y, or an object's name"},
         {"--scene test_scene", "tap room[x]\n", "script line 1: tap takes 2 argument(s)"},
@@ -293,13 +312,21 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--seed 1e3", "", "castle: --seed needs a whole number"},
     };
     for (const auto& c : cases) {
-        const RunResult r = run_castle(c.args, c.script);
-        EXPECT_EQ(r.status, 2) << c.args << " / " << c.script << ": " << r.out;
-        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << " / " << c.script << " gave: " << r.out;
+        const std::string script = c.script.value_or("").substr(0, 100);
+        const RunResult r = c.script ? run_castle(c.args, *c.script) : run_castle_with(c.args);
+        EXPECT_EQ(r.status, 2) << c.args << " / " << script << ": " << r.out.substr(0, 2000);
+        EXPECT_NE(r.out.find(c.message), std::string::npos)
+            << c.args << " / " << script << " gave: " << r.out.substr(0, 2000);
         // An option the program cannot follow shows how it is used.
-        if (!*c.script) {
+        if (c.script && c.script->empty()) {
             EXPECT_NE(r.out.find("usage: castle"), std::string::npos) << c.args;
         }
+        // Short, and every byte of it prints.
+        EXPECT_LT(r.out.size(), 2000u) << c.args << " / " << script;
+        const bool prints = std::all_of(r.out.begin(), r.out.end(), [](char ch) {
+            return ch == '\n' || (static_cast<unsigned char>(ch) >= 0x20 && static_cast<unsigned char>(ch) < 0x7f);
+        });
+        EXPECT_TRUE(prints) << c.args << " / " << script;
     }
 }
 

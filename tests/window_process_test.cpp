@@ -89,6 +89,8 @@ TEST_P(NoDisplay, TheWindowIsRefusedWithStatus2AndAWord) {
     const Ran r = run(std::string(GetParam().env) + " ASAN_OPTIONS=detect_leaks=0", "--level 10", 20);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("no display: use --headless"), std::string::npos) << r.output;
+    // In that one line, with nothing of the libraries SDL tried.
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
     // Told at once, before any frame is run.
     EXPECT_LT(r.seconds, 10);
 }
@@ -98,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoDisplayCase{"dummy_driver", "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy"},
                       NoDisplayCase{"offscreen_driver", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy"},
                       NoDisplayCase{"no_display_set",
-                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy"}),
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy"},
+                      NoDisplayCase{"no_display_nor_runtime_dir",
+                                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
+                                    "SDL_AUDIODRIVER=dummy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- pacing
@@ -288,5 +293,41 @@ TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadle
     std::printf("window shot against headless: %zu of %zu pixels within 8, %zu beyond 64\n", near, n, far);
     if (!HasFailure()) fs::remove_all(dir);  // kept to look at otherwise
 }
+
+// ---------------------------------------------------------------- no sound device
+
+struct NoSoundCase {
+    const char* name;
+    const char* env;  // a sound driver that finds no device (unset variables first)
+};
+void PrintTo(const NoSoundCase& c, std::ostream* os) { *os << c.name; }
+
+class NoSoundDevice : public ::testing::TestWithParam<NoSoundCase> {};
+
+// The window plays on without sound, and says so once, in one line of its
+// own: none of what the sound libraries write on the way.
+TEST_P(NoSoundDevice, TheWindowSaysInOneLineThatItPlaysWithoutSound) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir(std::string("silent_") + GetParam().name);
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 3\n";
+    const Ran r = run("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER " + std::string(GetParam().env) +
+                          " DISPLAY=" + x.display() + " ASAN_OPTIONS=detect_leaks=0",
+                      "--level 10 --script " + script.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("no sound device: the game plays without sound", 0), 0u) << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, NoSoundDevice,
+    ::testing::Values(NoSoundCase{"alsa_without_the_card", "SDL_AUDIODRIVER=alsa AUDIODEV=hw:97"},
+                      NoSoundCase{"alsa_without_any_card", "SDL_AUDIODRIVER=alsa ALSA_CARD=97"},
+                      NoSoundCase{"pulseaudio_without_a_server",
+                                  "-u XDG_RUNTIME_DIR SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:/nonexistent"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 #endif  // CASTLE_HAVE_WINDOW

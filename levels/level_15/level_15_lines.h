@@ -78,9 +78,10 @@ inline constexpr const char* kRelief = "Thank God!";
 namespace w4 {
 inline constexpr std::array<const char*, 6> kLastWords = {"Sarge...!", "Argh!", "Medic!", "Not like this!", "Ghk!",
                                                           "Mother...!"};
-inline constexpr const char* kNoOneCameBack = "Nobody we sent in has come back.";
-inline constexpr const char* kSplitUp = "We split up: three of you with me, three the other way.";
-inline constexpr const char* kShootOnSight = "Anything that moves and isn't us, you cut it down. Go!";
+inline constexpr const char* kCountingOnYou = "Men, the whole country is counting on you. Don't let it down.";
+inline constexpr const char* kMoveOut = "Move out!";
+inline constexpr const char* kWreckItAll =
+    "Wreck everything you find on your way, and stay with your own group whatever happens. Go!";
 inline constexpr const char* kTrap = "Trap!";
 inline constexpr const char* kSickening = "God in heaven... what kind of sick thing is this?!";
 inline constexpr const char* kSmashIt = "Smash that thing, fast!";

@@ -140,10 +140,10 @@ void Level15Scenario::wave_4() {
         v.sprite_type = 1;
         w.visitors.push_back(v);
     }
-    w.dialogue = {line(1, says(l::kNoOneCameBack), {.ms = 3500, .slot = 1}),
-                  line(1, says(l::kSplitUp), {.ms = 4500, .slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kCountingOnYou), {.ms = 4500, .slot = 1, .wrap = 240}),
+                  line(1, says(l::kMoveOut), {.ms = 3500, .slot = 3})};
     w.climbs = climbs_of_six();
-    w.final_lines = {line(1, says(l::kShootOnSight), {.ms = 4000, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kWreckItAll), {.ms = 5500, .slot = 1, .wrap = 240})};
     w.split = three_and_three();
     run_wave_setup(w);
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/sdl/painter.h"
+#include "platform/sdl/quiet.h"
 #include "platform/sdl/window.h"
 
 namespace plat {
@@ -19,14 +20,20 @@ constexpr int kChannels = 33;
 class MixerAudio : public AudioBackend {
 public:
     MixerAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            sdl::report_once("audio", std::string("no audio device (") + SDL_GetError() + "): sound is silent");
-            return;
-        }
-        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            sdl::report_once("audio", std::string("no audio output (") + Mix_GetError() + "): sound is silent");
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::string why;
+        sdl::without_stderr([&why] {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                why = SDL_GetError();
+                return;
+            }
+            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                why = Mix_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        });
+        if (!why.empty()) {
+            sdl::report_once("audio", "no sound device: the game plays without sound (" + why + ")");
             return;
         }
         Mix_AllocateChannels(kChannels);

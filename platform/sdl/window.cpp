@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/sdl/painter.h"
+#include "platform/sdl/quiet.h"
 
 namespace plat {
 
@@ -157,7 +158,9 @@ int run_window(const WindowOptions& options) {
     // Touches are read as touches; no mouse events made up from them, and back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    int init = 0;
+    sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER); });
+    if (init != 0) {
         std::cerr << "cannot open a window: " << SDL_GetError() << std::endl;
         return 1;
     }
@@ -263,7 +266,9 @@ double FramePacer::sleep_after_frame(double now_ms) {
 }
 
 std::string no_display() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    int init = 0;
+    sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO); });
+    if (init != 0) return SDL_GetError();
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // What SDL falls back to where there is no screen: a window nobody sees.

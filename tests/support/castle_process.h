@@ -22,18 +22,23 @@ struct RunResult {
     std::string out;
 };
 
-inline RunResult run_castle(const std::string& args, const std::string& script) {
-    static int n = 0;
-    const std::string path =
-        ::testing::TempDir() + "/script" + std::to_string(getpid()) + "_" + std::to_string(++n) + ".txt";
-    std::ofstream(path) << script;
-    const std::string cmd = std::string(CASTLE_BINARY) + " --headless --script " + path + " " + args + " 2>&1";
+// Headless, with the arguments as given.
+inline RunResult run_castle_with(const std::string& args) {
+    const std::string cmd = std::string(CASTLE_BINARY) + " --headless " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
     while (size_t got = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), got);
     const int st = pclose(p);
     return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+}
+
+inline RunResult run_castle(const std::string& args, const std::string& script) {
+    static int n = 0;
+    const std::string path =
+        ::testing::TempDir() + "/script" + std::to_string(getpid()) + "_" + std::to_string(++n) + ".txt";
+    std::ofstream(path) << script;
+    return run_castle_with("--script " + path + " " + args);
 }
 
 inline std::vector<nlohmann::json> json_lines(const std::string& out) {

@@ -1,0 +1,25 @@
+#include "state/quoted.h"
+
+#include <cstdio>
+
+namespace castle {
+
+std::string printable(std::string_view text) {
+    const bool cut = text.size() > kQuotedChars;
+    std::string out;
+    for (const char ch : text.substr(0, kQuotedChars)) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b > 0x7e) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", b);
+            out += hex;
+        } else {
+            out += ch;
+        }
+    }
+    return cut ? out + "..." : out;
+}
+
+std::string in_quotes(std::string_view text) { return "\"" + printable(text) + "\""; }
+
+}  // namespace castle
