@@ -122,9 +122,9 @@ TEST_F(Level10Test, TheReporterWearsOneOfTwoLooksAndTheArtistClimbsFirst) {
         ASSERT_EQ(s.scenario, "wave_2");
         const int look = s.enemy_sprite_type[1].value_or(0);
         looks.insert(look);
-        EXPECT_EQ(s.enemy[1]->image,
-                  std::string("assets/graphics/gameplay/enemy_spritesheets/reporter/reporter_male_type_") +
-                      (look == 1 ? "a" : "b") + ".png");
+        std::string reporter = "assets/graphics/gameplay/enemy_spritesheets/reporter/reporter_male_type_";
+        reporter.append(look == 1 ? "a" : "b").append(".png");
+        EXPECT_EQ(s.enemy[1]->image, reporter);
         EXPECT_EQ(s.enemy[2]->image, "assets/graphics/gameplay/enemy_spritesheets/reporter/artist.png");
         EXPECT_EQ(s.enemy_sprite_type[2], 1);
         EXPECT_EQ(s.enemy_sprite_name[1], "reporter_male");
@@ -166,8 +166,9 @@ TEST_F(Level10Test, FourWardensFourLooksAndTheirEndFacings) {
         types.insert(t);
         ASSERT_GE(t, 1);
         ASSERT_LE(t, 5);
-        EXPECT_EQ(s.enemy[i]->image, std::string("assets/graphics/gameplay/enemy_spritesheets/warden/warden_type_") +
-                                         static_cast<char>('a' + t - 1) + ".png");
+        std::string warden = "assets/graphics/gameplay/enemy_spritesheets/warden/warden_type_";
+        warden.append(1, static_cast<char>('a' + t - 1)).append(".png");
+        EXPECT_EQ(s.enemy[i]->image, warden);
         EXPECT_EQ(s.enemy_sprite_name[i], "warden");
         EXPECT_FALSE(s.enemy_magicbar[i]);
     }
