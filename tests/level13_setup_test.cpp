@@ -64,8 +64,9 @@ TEST_F(Level13Test, EachTrioWavesStatisticsLooksAndSpells) {
             looks.insert(look);
             ASSERT_GE(look, 1);
             ASSERT_LE(look, w.looks);
-            EXPECT_EQ(s.enemy[i]->image,
-                      std::string(kSheets) + w.sheet_prefix + static_cast<char>('a' + look - 1) + ".png");
+            std::string sheet = std::string(kSheets) + w.sheet_prefix;
+            sheet.append(1, static_cast<char>('a' + look - 1)).append(".png");
+            EXPECT_EQ(s.enemy[i]->image, sheet);
             // Spells by slot; magic bars for casters only.
             if (w.spell[k]) {
                 EXPECT_EQ(s.enemy_magicpointmax[i], w.mp[k]);
