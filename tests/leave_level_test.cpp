@@ -240,7 +240,10 @@ protected:
                              }
                              return bool(m->trap_portrait_image());
                          },
-                         [] { return plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule)->trap_portrait_image(); }});
+                         [] {
+                             return plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule)
+                                 ->trap_portrait_image();
+                         }});
         cases.push_back({"the talk at an amulet", wave, {},
                          [](LeaveLevel&) { return has_status(1, "Attrctd") && gs().enemy_textbox[1]; },
                          [] { return gs().enemy_textbox[1]; }, {kTrapRoom, 18, 19}});
