@@ -81,6 +81,9 @@ void LevelScene::load() {
         s.magic_blood = r < 999 ? r : 999;
     }
 
+    stage_at_load_.clear();
+    for (const auto& child : plat::stage()->children()) stage_at_load_.push_back(child);
+
     // 7. to 9.
     wave_started_.fill(WaveState::NotStarted);
     s.screenGroup = plat::new_group();
@@ -174,6 +177,7 @@ void LevelScene::exit() {
     if (code_.scenario_memory_cleanup) code_.scenario_memory_cleanup();
     roomselector_->memory_cleanup();
     resources_->memory_cleanup();
+    remove_what_the_level_put_on_the_stage();
     // 7. Unload, so the next level starts with fresh modules.
     const int L = config_.level;
     for (const std::string& name :
@@ -183,6 +187,25 @@ void LevelScene::exit() {
           std::string(MonsterEnemyActionCollision::kModule), module_name(L, "scenario"),
           std::string(RoomselectorCheck::kModule), std::string("amulet_collision")})
         plat::discard_module(name);
+}
+
+// Whatever a module put straight on the stage and its clean-up missed (a
+// panel, a dialog, a line) goes with the level, its tap listeners with it:
+// none may outlive the modules they call. The scenes' views stay.
+void LevelScene::remove_what_the_level_put_on_the_stage() {
+    auto kept = [this](const plat::Obj* o) {
+        for (const auto& w : stage_at_load_)
+            if (w.lock().get() == o) return true;
+        for (const std::string& name : plat::registered_scenes())
+            if (const plat::Scene* scene = plat::find_scene(name); scene && scene != this && scene->view.get() == o)
+                return true;
+        return false;
+    };
+    std::vector<Ref> left;
+    for (const auto& child : plat::stage()->children())
+        if (!kept(child.get())) left.emplace_back(child);
+    for (Ref& r : left) plat::remove(r);
+    stage_at_load_.clear();
 }
 
 // ---------------------------------------------------------------- frame loop

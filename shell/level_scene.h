@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "state/game_state.h"
 #include "shell/level_data.h"
@@ -44,6 +45,7 @@ private:
     bool back_key_listener(const plat::KeyEvent& event);
     void back_alert_listener(int index);
     void start_wave(int wave);
+    void remove_what_the_level_put_on_the_stage();
 
     const LevelConfig& config_;
 
@@ -62,6 +64,9 @@ private:
     plat::SheetRef wave_counter_sheet_;
     plat::ListenerId key_listener_ = 0, frame_listener_ = 0;
     bool exited_ = false;
+    // What stood on the stage when the level was loaded; weak, so that
+    // nothing of it is kept alive by the level.
+    std::vector<std::weak_ptr<plat::Obj>> stage_at_load_;
 
     // The back-key alert outlives nothing: the exit dismisses it, and its
     // callback does nothing once the scene is gone.

@@ -385,7 +385,7 @@ void LevelControllerSharedLibrary::monster_falls() {
     // It fades away for good, whatever becomes of the wave, and the next
     // build phase may summon another.
     plat::ScopeGuard outside(plat::kRootScope);
-    plat::tween(m, {.alpha = 0.0, .time = kMonsterFadeMs, .on_complete = [this, m]() mutable {
+    plat::tween(m, {.alpha = 0.0, .time = kMonsterFadeMs, .on_complete = [self = weak_from_this(), m]() mutable {
                         auto& st = gs();
                         if (st.monster.sprite == m) {
                             plat::remove(st.monster.sprite);
@@ -396,7 +396,7 @@ void LevelControllerSharedLibrary::monster_falls() {
                             st.monster_healthbar.health.reset();
                         }
                         plat::remove(m);
-                        monster_falling_ = false;
+                        if (const auto lib = self.lock()) lib->monster_falling_ = false;
                     }});
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 
 namespace castle {
 
-class LevelControllerSharedLibrary {
+class LevelControllerSharedLibrary : public std::enable_shared_from_this<LevelControllerSharedLibrary> {
 public:
     static constexpr const char* kModule = "level_controller_shared_library";
     // How long last words stay up.

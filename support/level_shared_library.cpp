@@ -153,7 +153,10 @@ void LevelSharedLibrary::create_level() {
         a->alpha = 0;
         a->num = room;
         a->name = "room[" + std::to_string(room) + "]";
-        a->on_tap([this, room](const plat::Event&) { return rooms_->room_tapped(room); });
+        a->on_tap([self = weak_from_this(), room](const plat::Event&) {
+            const auto lib = self.lock();
+            return lib && lib->rooms_->room_tapped(room);
+        });
         room_areas_[room] = a;
     }
 
@@ -263,7 +266,9 @@ void LevelSharedLibrary::create_magic_button() {
     spec.over_frame = 2;
     spec.width = 80;
     spec.height = 80;
-    spec.on_release = [this] { toggle_magic_panel(); };
+    spec.on_release = [self = weak_from_this()] {
+        if (const auto lib = self.lock()) lib->toggle_magic_panel();
+    };
     magic_button_ = plat::new_button({}, spec);
     magic_button_->name = "magic_button";
     magic_button_->x = W / 22;
@@ -345,7 +350,9 @@ void LevelSharedLibrary::create_ui_switch_button(int n) {
     spec.over_frame = 2;
     spec.width = 40;
     spec.height = 40;
-    spec.on_release = [this] { toggle_visitor_bar(); };
+    spec.on_release = [self = weak_from_this()] {
+        if (const auto lib = self.lock()) lib->toggle_visitor_bar();
+    };
     ui_switch_button_ = plat::new_button({}, spec);
     ui_switch_button_->name = "ui_switch_button";
     ui_switch_button_->x = W / 1.86;
@@ -446,11 +453,13 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
             plat::goto_scene("level_select");
         };
     } else {
-        spec.on_release = [this] {
+        spec.on_release = [self = weak_from_this()] {
+            const auto lib = self.lock();
+            if (!lib) return;
             play_sfx("sfx3");
-            close_result();
+            lib->close_result();
             gs().game_state = "trap_and_summon_placement";
-            open_build_phase();
+            lib->open_build_phase();
         };
     }
     result_button_ = plat::new_button({}, spec);

@@ -21,7 +21,7 @@ class RoomselectorCheck;
 // nothing of this one. Run when a level is entered and when it is left.
 void clear_level_fields();
 
-class LevelSharedLibrary {
+class LevelSharedLibrary : public std::enable_shared_from_this<LevelSharedLibrary> {
 public:
     static constexpr const char* kModule = "level_shared_library";
     LevelSharedLibrary();

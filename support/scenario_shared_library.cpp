@@ -88,22 +88,34 @@ void ScenarioSharedLibrary::create_enemy(int index, const std::string& gender, i
 
 // ---------------------------------------------------------------- statistics panel
 
-bool enemy_stat_tap_handler(int k) {
+namespace {
+
+bool stat_tap(ScenarioSharedLibrary& lib, int k) {
     // While the player aims a spell, a tap on a visitor casts it instead.
     if (gs().enemy_tap_blocker[k]) return false;
     std::array<int, 5> others{};
     int n = 0;
     for (int j = 1; j <= 6; ++j)
         if (j != k) others[static_cast<size_t>(n++)] = j;
-    plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)
-        ->enemy_stat(k, others[0], others[1], others[2], others[3], others[4]);
+    lib.enemy_stat(k, others[0], others[1], others[2], others[3], others[4]);
     return false;
+}
+
+}  // namespace
+
+bool enemy_stat_tap_handler(int k) {
+    return stat_tap(*plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule), k);
 }
 
 void ScenarioSharedLibrary::attach_stat_taps(int k) {
     auto& s = gs();
     Attached& a = attached_[k];
-    auto add = [k](const Ref& obj) { obj->on_tap([k](const plat::Event&) { return enemy_stat_tap_handler(k); }); };
+    auto add = [k, self = weak_from_this()](const Ref& obj) {
+        obj->on_tap([k, self](const plat::Event&) {
+            const auto lib = self.lock();
+            return lib && stat_tap(*lib, k);
+        });
+    };
     if (s.enemy[k] && !(a.sprite == s.enemy[k])) {
         add(s.enemy[k]);
         a.sprite = s.enemy[k];
@@ -115,9 +127,13 @@ void ScenarioSharedLibrary::attach_stat_taps(int k) {
 }
 
 void ScenarioSharedLibrary::close_panel() {
+    plat::cancel(panel_timer_);
+    panel_timer_ = {};
     plat::remove(panel_);
     panel_visitor_ = 0;
 }
+
+void ScenarioSharedLibrary::memory_cleanup() { close_panel(); }
 
 void ScenarioSharedLibrary::enemy_stat(int i, int j1, int j2, int j3, int j4, int j5) {
     auto& s = gs();
@@ -151,13 +167,14 @@ void ScenarioSharedLibrary::enemy_stat(int i, int j1, int j2, int j3, int j4, in
     }
     if (!party.empty()) text("With " + party, 40, 18);
     if (is_dead(i)) text("Dead", 70, 22)->fill = {0.9, 0.1, 0.1};
-    back->on_tap([this](const plat::Event&) {
-        close_panel();
+    // A tap or a timer that outlives the library does nothing.
+    const std::weak_ptr<ScenarioSharedLibrary> self = weak_from_this();
+    back->on_tap([self](const plat::Event&) {
+        if (auto lib = self.lock()) lib->close_panel();
         return true;
     });
-    Ref shown = panel_;
-    plat::timer(kPanelMs, [this, shown] {
-        if (panel_ == shown) close_panel();
+    panel_timer_ = plat::timer(kPanelMs, [self] {
+        if (auto lib = self.lock()) lib->close_panel();
     });
 }
 

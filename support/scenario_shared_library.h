@@ -5,6 +5,7 @@
 // Loaded as module "scenario_shared_library".
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct SheetOptions {
     int width = 56, height = 56, numFrames = 90, sheetContentWidth = 560, sheetContentHeight = 504;
 };
 
-class ScenarioSharedLibrary {
+class ScenarioSharedLibrary : public std::enable_shared_from_this<ScenarioSharedLibrary> {
 public:
     static constexpr const char* kModule = "scenario_shared_library";
     static constexpr double kStressMax = 100;
@@ -69,6 +70,9 @@ public:
     const Ref& stat_panel() const { return panel_; }
     int stat_panel_visitor() const { return panel_visitor_; }
 
+    // The level's clean-up: the panel closed, its timer with it.
+    void memory_cleanup();
+
 private:
     void release(const std::vector<int>& who, int g);
     void close_panel();
@@ -77,6 +81,7 @@ private:
     Ref panel_;
     int panel_visitor_ = 0;
     int64_t panel_frame_ = -1;
+    plat::TimerId panel_timer_;
     struct Attached {
         Ref sprite, bar;
     };

@@ -146,8 +146,10 @@ void TrapCreationAndCollision::create_trap_room(int slot, int room, int gid) {
     if (w.kind == kSpike || w.kind == kCrazyGas) {
         // Sixteen seconds, then the trap is spent: its episode ends as a
         // destroyed trap's does, once, and it never springs again.
-        w.clock = plat::timer(kTimedTrapMs, [this, room, slot] {
-            RoomWork& r = rooms_[room];
+        w.clock = plat::timer(kTimedTrapMs, [self = weak_from_this(), room, slot] {
+            const auto lib = self.lock();
+            if (!lib) return;
+            RoomWork& r = lib->rooms_[room];
             if (!r.working || r.slot != slot) return;
             plat::cancel(r.tick);
             gs().trap_currentHP[slot] = 0.0;
@@ -159,7 +161,9 @@ void TrapCreationAndCollision::create_trap_room(int slot, int room, int gid) {
 void TrapCreationAndCollision::start_room_work(int room) {
     RoomWork& w = rooms_[room];
     const double every = w.kind == kSpike ? kSpikeEveryMs : kRoomTickMs;
-    w.tick = plat::timer(every, [this, room] { room_tick(room); });
+    w.tick = plat::timer(every, [self = weak_from_this(), room] {
+        if (const auto lib = self.lock()) lib->room_tick(room);
+    });
     if (w.kind == kCrazyGas && w.gid == 2) {
         // The gas turns group 2's visitors on their companions.
         for (int i : visitors_in(room))
@@ -224,7 +228,9 @@ void TrapCreationAndCollision::room_tick(int room) {
                 s.enemy_currentMP[i] = std::max(0.0, *s.enemy_currentMP[i] - kDemonicHairMagic);
         }
     }
-    w.tick = plat::timer(w.kind == kSpike ? kSpikeEveryMs : kRoomTickMs, [this, room] { room_tick(room); });
+    w.tick = plat::timer(w.kind == kSpike ? kSpikeEveryMs : kRoomTickMs, [self = weak_from_this(), room] {
+        if (const auto lib = self.lock()) lib->room_tick(room);
+    });
 }
 
 void TrapCreationAndCollision::stop_room(int room) {
@@ -285,7 +291,9 @@ void TrapCreationAndCollision::create_blood_harvest(int slot, int room) {
     fx->y = t->image->y;
     s.blood_harvest[slot] = fx;
     plat::cancel(s.blood_harvest_timer[room]);
-    s.blood_harvest_timer[room] = plat::timer(kBloodHarvestEveryMs, [this, room] { pay_blood_harvest(room); });
+    s.blood_harvest_timer[room] = plat::timer(kBloodHarvestEveryMs, [self = weak_from_this(), room] {
+        if (const auto lib = self.lock()) lib->pay_blood_harvest(room);
+    });
 }
 
 void TrapCreationAndCollision::pay_blood_harvest(int room) {
@@ -305,7 +313,9 @@ void TrapCreationAndCollision::pay_blood_harvest(int room) {
             counters->increase_blood_fx(s.magic_blood - before);
         }
     }
-    s.blood_harvest_timer[room] = plat::timer(kBloodHarvestEveryMs, [this, room] { pay_blood_harvest(room); });
+    s.blood_harvest_timer[room] = plat::timer(kBloodHarvestEveryMs, [self = weak_from_this(), room] {
+        if (const auto lib = self.lock()) lib->pay_blood_harvest(room);
+    });
 }
 
 // ---------------------------------------------------------------- back to normal

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 namespace castle {
 
 
-class TrapCreationAndCollision {
+class TrapCreationAndCollision : public std::enable_shared_from_this<TrapCreationAndCollision> {
 public:
     static constexpr const char* kModule = "trap_creation_and_collision";
     // The two kinds that work by their clock.

@@ -1,18 +1,23 @@
 // Leaving a level by the back key's OK, whatever the level shows at that
-// moment: nothing of it stays on the stage, nothing of it runs on, and the
-// level selection looks as it did before the level was entered. And a
+// moment: nothing of it stays on the stage, nothing of it runs on, the
+// level selection looks as it did before the level was entered, and what
+// the player had open takes no tap once the level is entered again. And a
 // level entered and left two hundred times holds no more than after the
 // first time.
+#include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "support/level_controller_shared_library.h"
 #include "support/level_shared_library.h"
+#include "support/scenario_shared_library.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/level1_fixture.h"
 #include "tests/support/level12_fixture.h"
+#include "tests/support/level20_fixture.h"
 
 namespace castle::testing {
 namespace {
@@ -67,9 +72,11 @@ protected:
 
     struct Case {
         std::string name;
-        int wave = 1;
+        int wave = 1;                               // 0: left in the build phase
         std::function<void(LeaveLevel&)> build;     // in the build phase
-        std::function<bool(LeaveLevel&)> showing;   // asked each frame of the wave; may play
+        std::function<bool(LeaveLevel&)> showing;   // asked each frame of the wave (or build phase); may play
+        std::function<Ref()> opened = {};           // what the player opened, if anything
+        std::array<int, 3> amulets = {17, 18, 19};  // the destruction, prosperity and madness amulets' rooms
     };
 
     // The level selection as it stands once faded in.
@@ -92,13 +99,29 @@ protected:
     void play_to(int level, const Case& c) {
         tap_level(level);
         plat::step_frame();
-        this->place_amulets(17, 18, 19);
+        this->place_amulets(c.amulets[0], c.amulets[1], c.amulets[2]);
         ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
         if (c.build) c.build(*this);
-        gs().wave_number = c.wave - 1;
-        tap(this->menu()->start_button);
-        ASSERT_EQ(gs().game_state, "level_running");
+        if (c.wave > 0) {
+            gs().wave_number = c.wave - 1;
+            tap(this->menu()->start_button);
+            ASSERT_EQ(gs().game_state, "level_running");
+        }
         ASSERT_TRUE(run_until([&] { return c.showing(*this); }, 600000)) << "the moment never came";
+    }
+
+    // The level entered again, settled; a tap where the opened object stood
+    // lands on the new level's own objects, which take it as they would
+    // have anyway: nothing of the old level answers it.
+    void expect_tap_where_it_stood_does_nothing(int level, double x, double y) {
+        tap_level(level);
+        if (::testing::Test::HasFatalFailure()) return;
+        run_until([] { return plat::tween_count() == 0; }, 5000);
+        const std::string before = stage_now().tree;
+        plat::inject_tap(x, y);
+        plat::step_frame();
+        EXPECT_EQ(plat::current_scene(), level_scene_name(level));
+        EXPECT_EQ(stage_now().tree, before);
     }
 
     void expect_left_as_entered(int level, const std::vector<Case>& cases) {
@@ -111,6 +134,12 @@ protected:
             const auto objects = census();
             play_to(level, c);
             if (::testing::Test::HasFatalFailure()) return;
+            Ref opened = c.opened ? c.opened() : Ref();
+            if (c.opened) {
+                ASSERT_TRUE(opened) << "nothing open";
+            }
+            const plat::Bounds spot = opened ? opened->bounds() : plat::Bounds{};
+            opened.reset();
             leave_by_back_key();
             run_ms(1000);  // the selection's fade-in
             const Stage after = stage_now();
@@ -121,6 +150,8 @@ protected:
             // Time goes by and nothing of the level wakes up.
             run_ms(30000);
             EXPECT_EQ(stage_now().tree, after.tree);
+            if (c.opened)
+                expect_tap_where_it_stood_does_nothing(level, (spot.xMin + spot.xMax) / 2, (spot.yMin + spot.yMax) / 2);
         }
     }
 
@@ -149,8 +180,79 @@ protected:
         return s.magic_blood < blood;
     }
 
+    static std::shared_ptr<ScenarioSharedLibrary> visitors() {
+        return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+    }
+    static std::shared_ptr<LevelSharedLibrary> level_library() {
+        return plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
+    }
+    static bool released() { return gs().blood_harvest_start && !gs().skip_button; }
+    // Every visitor of the wave down: its result follows.
+    static bool result_showing(LeaveLevel&) {
+        auto& s = gs();
+        if (s.game_state == "level_running" && released())
+            for (int i = 1; i <= 6; ++i)
+                if (s.enemy[i]) s.enemy_currentHP[i] = 0.0;
+        return bool(level_library()->result_button());
+    }
+
+    // What the player can open: a visitor's panel, the magic panel, a
+    // result window in a wave; a built trap's dialog and an info panel in
+    // the build phase; and the visitors' talk at an amulet.
+    static std::vector<Case> opened_cases(int wave) {
+        std::vector<Case> cases;
+        cases.push_back({"a visitor's panel", wave, {},
+                         [](LeaveLevel&) {
+                             auto& s = gs();
+                             if (!visitors()->stat_panel() && released() && s.enemy[1]) tap(s.enemy[1]);
+                             return bool(visitors()->stat_panel());
+                         },
+                         [] { return visitors()->stat_panel(); }});
+        cases.push_back({"the magic panel", wave, {},
+                         [](LeaveLevel&) {
+                             const Ref& panel = gs().ui_bar[2];
+                             if (released() && panel && panel->alpha == 0) tap(level_library()->magic_button());
+                             return panel && panel->alpha > 0;
+                         },
+                         [] { return gs().ui_bar[2]; }});
+        cases.push_back({"a result window", wave, {}, result_showing, [] { return level_library()->result_button(); }});
+        cases.push_back({"the level's last result window", 4, {}, result_showing,
+                         [] { return level_library()->result_button(); }});
+        // A trap asks before it goes once it has stood through a wave.
+        cases.push_back({"a trap's dialog", wave, [](LeaveLevel& t) { t.build_trap(1, kTrapRoom); },
+                         [](LeaveLevel& t) {
+                             auto& s = gs();
+                             if (s.confirmation_window) return true;
+                             if (level_library()->result_button()) tap(level_library()->result_button());
+                             else if (s.game_state == "level_running") result_showing(t);
+                             else if (s.game_state == "trap_and_summon_placement" && s.trap[1].image)
+                                 tap(s.trap[1].image);
+                             return bool(s.confirmation_window);
+                         },
+                         [] { return gs().confirmation_window; }});
+        cases.push_back({"an info panel", 0, {},
+                         [](LeaveLevel& t) {
+                             auto m = t.menu();
+                             if (!m->trap_portrait_image()) {
+                                 tap(m->build_button_closed_look());
+                                 tap(m->trap_card(1, 1));
+                                 tap(m->action_button(2));
+                             }
+                             return bool(m->trap_portrait_image());
+                         },
+                         [] {
+                             return plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule)
+                                 ->trap_portrait_image();
+                         }});
+        cases.push_back({"the talk at an amulet", wave, {},
+                         [](LeaveLevel&) { return has_status(1, "Attrctd") && gs().enemy_textbox[1]; },
+                         [] { return gs().enemy_textbox[1]; }, {kTrapRoom, 18, 19}});
+        return cases;
+    }
+
     // Every trap kind at work, every monster kind fighting, a speech box,
-    // the player's spell, the game-over picture fading in.
+    // the player's spell, the game-over picture fading in, and what the
+    // player opens.
     static std::vector<Case> common_cases() {
         std::vector<Case> cases;
         for (int k = 1; k <= 10; ++k)
@@ -159,9 +261,10 @@ protected:
         for (int k = 1; k <= 6; ++k)
             cases.push_back({"monster kind " + std::to_string(k) + " fighting", 1,
                              [k](LeaveLevel& t) { t.summon_monster(k, kTrapRoom); }, monster_fighting});
-        cases.push_back({"a speech box open", 1, {}, speech_box_open});
+        cases.push_back({"a speech box open", 1, {}, speech_box_open, [] { return gs().enemy_textbox[1]; }});
         cases.push_back({"the wrath's cost showing", 1, [](LeaveLevel& t) { t.build_trap(1, kTrapRoom); }, wrath_cast});
         cases.push_back({"the game-over picture fading in", 1, {}, game_over_fading});
+        for (Case& c : opened_cases(1)) cases.push_back(std::move(c));
         return cases;
     }
 };
@@ -170,6 +273,7 @@ using LeaveLevel1 = LeaveLevel<Level1Test>;
 using LeaveLevel10 = LeaveLevel<Level10Test>;
 using LeaveLevel11 = LeaveLevel<Level11Test>;
 using LeaveLevel12 = LeaveLevel<Level12Test>;
+using LeaveLevel20 = LeaveLevel<Level20Test>;
 
 TEST_F(LeaveLevel1, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
     auto cases = common_cases();
@@ -215,6 +319,9 @@ TEST_F(LeaveLevel12, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
                      }});
     expect_left_as_entered(12, cases);
 }
+
+// The king's first escort, as the player finds it in its second wave.
+TEST_F(LeaveLevel20, WhatThePlayerOpensTakesNoTapOnceTheLevelIsLeft) { expect_left_as_entered(20, opened_cases(2)); }
 
 // ---------------------------------------------------------------- again and again
 

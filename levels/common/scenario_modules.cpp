@@ -25,6 +25,7 @@ void ScenarioModules::release() {
     plat::discard_module(SequenceData::kModule);
     trap_creation_and_collision_.reset();
     plat::discard_module(TrapCreationAndCollision::kModule);
+    if (scenario_shared_library_) scenario_shared_library_->memory_cleanup();
     scenario_shared_library_.reset();
     plat::discard_module(ScenarioSharedLibrary::kModule);
 }

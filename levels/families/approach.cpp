@@ -111,8 +111,8 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
             script::WalkOpts w{.anim = k == 1 ? o.lone_anim : o.group_anim,
                                .arrive = turns ? script::Arrive::turn_standby : script::Arrive::standby,
                                .delay = trigger ? o.trigger_delay[static_cast<size_t>(k)] : 0};
-            e->walk_started(v);
-            script::run({script::walk(v, to, w), script::act([e, v, trigger, arrived] {
+            Episode::WalkHold hold = e->walk_started(v);
+            script::run({script::walk(v, to, w), script::act([e, v, trigger, arrived, hold] {
                              if (e->cut_short()) return;
                              e->walk_arrived(v);
                              if (trigger) {

@@ -28,8 +28,16 @@ int Episode::slot_of(int role) const {
     return visitor(role == 0 ? 1 : role);
 }
 
-void Episode::walk_started(int i) {
-    if (i >= 1 && i <= 6) ++walking_[static_cast<size_t>(i)];
+Episode::WalkHold Episode::walk_started(int i) {
+    if (i < 1 || i > 6) return nullptr;
+    ++walking_[static_cast<size_t>(i)];
+    auto& weak = waiting_[static_cast<size_t>(i)];
+    WalkHold hold = weak.lock();
+    if (!hold) {
+        hold = std::make_shared<std::vector<std::function<void()>>>();
+        weak = hold;
+    }
+    return hold;
 }
 
 void Episode::walk_arrived(int i) {
@@ -37,14 +45,20 @@ void Episode::walk_arrived(int i) {
     auto& n = walking_[static_cast<size_t>(i)];
     if (n > 0) --n;
     if (n > 0) return;
-    auto waiting = std::move(waiting_[static_cast<size_t>(i)]);
-    waiting_[static_cast<size_t>(i)].clear();
+    const WalkHold hold = waiting_[static_cast<size_t>(i)].lock();
+    if (!hold) return;
+    auto waiting = std::move(*hold);
+    hold->clear();
     for (auto& fn : waiting) fn();
 }
 
 void Episode::after_walk(int i, std::function<void()> fn) {
-    if (i >= 1 && i <= 6 && walking_[static_cast<size_t>(i)] > 0) waiting_[static_cast<size_t>(i)].push_back(std::move(fn));
-    else fn();
+    if (!walking(i)) {
+        fn();
+        return;
+    }
+    // The walk it waits for is gone without arriving: so is the wait.
+    if (const WalkHold hold = waiting_[static_cast<size_t>(i)].lock()) hold->push_back(std::move(fn));
 }
 
 std::vector<int> Episode::standing_members() const {
@@ -149,8 +163,8 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                         const auto [left, right] = e->span();
                         return near_edge(left, right, facing(v));
                     };
-                    e->walk_started(v);
-                    run({walk(v, to, {.anim = anim}), act([e, v] {
+                    Episode::WalkHold hold = e->walk_started(v);
+                    run({walk(v, to, {.anim = anim}), act([e, v, hold] {
                              e->walk_arrived(v);
                              // Late to a fight already begun (its walk waited for
                              // the one before): it joins in.

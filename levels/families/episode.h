@@ -147,8 +147,12 @@ struct Episode : std::enable_shared_from_this<Episode> {
     int slot_of(int role) const;
 
     // A member's scripted walk: a second walk of a member starts once the
-    // first has arrived.
-    void walk_started(int i);
+    // first has arrived. What waits is held by the walks under way (the
+    // hold walk_started hands out, kept until walk_arrived), not by the
+    // episode: a walk that never arrives takes it along, and nothing that
+    // holds the episode is held by it.
+    using WalkHold = std::shared_ptr<std::vector<std::function<void()>>>;
+    [[nodiscard]] WalkHold walk_started(int i);
     void walk_arrived(int i);
     void after_walk(int i, std::function<void()> fn);
     bool walking(int i) const { return i >= 1 && i <= 6 && walking_[static_cast<size_t>(i)] > 0; }
@@ -164,7 +168,7 @@ private:
     static unsigned& reunions();
     friend void cut_episodes_short();
     std::array<int, 7> walking_{};
-    std::array<std::vector<std::function<void()>>, 7> waiting_{};
+    std::array<std::weak_ptr<std::vector<std::function<void()>>>, 7> waiting_{};
 };
 
 // The line's words with the cast's names, as visitor placeholders.
