@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/create_health_bar.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_hooks.h"
 #include "support/call_probe.h"
@@ -306,6 +307,9 @@ void LevelSharedLibrary::game_state_checker() {
 void LevelSharedLibrary::update_enemy_uibar_info(int n) {
     probe_call("level_shared_library.update_enemy_uibar_info", {static_cast<double>(n)});
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
+    // The world bars are made where the visitors come in; from then on they
+    // go where their visitors go, through every walk, climb and fight.
+    for (int i = 1; i <= std::clamp(n, 0, 6); ++i) place_world_bars(i);
 }
 
 void LevelSharedLibrary::misc_parallel_functions() {
