@@ -60,6 +60,9 @@ public:
     void remove_ui_bar(int n);
     void memory_cleanup();
 
+    // Is visitor i's bubble still showing the last words its death put there?
+    bool says_last_words(int i) const;
+
     // What tests and tools read.
     bool magic_window_open() const { return magic_open_; }
     const Ref& spell_button(int k) const { return spell_buttons_[static_cast<size_t>(k)]; }

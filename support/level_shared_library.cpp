@@ -13,6 +13,7 @@
 #include "support/castle_screen.h"
 #include "support/resources_number_creator.h"
 #include "support/roomselector_check.h"
+#include "support/textbox_creator.h"
 
 namespace castle {
 
@@ -449,6 +450,9 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
         spec.on_release = [this] {
             play_sfx("sfx3");
             close_result();
+            // Nothing of the wave stays into the build phase: last words
+            // still up go with the result.
+            plat::load_module<TextboxCreator>(TextboxCreator::kModule)->all_text_removal();
             gs().game_state = "trap_and_summon_placement";
             open_build_phase();
         };
@@ -458,6 +462,15 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
     result_button_->x = W / 2;
     result_button_->y = H / 2 + 140;
     result_objects_.push_back(result_button_);
+    raise_last_words();
+}
+
+// The last words of those who fell last are read over the result window.
+void LevelSharedLibrary::raise_last_words() {
+    auto& s = gs();
+    for (int i = 1; i <= 6; ++i)
+        for (Ref* r : {&s.enemy_textbox[i], &s.dialogue_arrow[i], &s.enemy_text[i]})
+            if (*r) (*r)->to_front();
 }
 
 void LevelSharedLibrary::close_result() {
