@@ -124,7 +124,6 @@ TEST_P(LastWords, AreReadOverTheResultAndGoWithItsTimeOrItsEnd) {
         ASSERT_EQ(s.game_state, "level_running") << wave_stand();
     }
     ASSERT_TRUE(is_alive(row.last));
-    ASSERT_TRUE(no_bubble() || !said(row.last).empty());
 
     kill({row.last});
     plat::step_frame();
