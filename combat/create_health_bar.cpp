@@ -53,9 +53,7 @@ constexpr TrapKind kTraps[] = {
 constexpr double kAmuletBarHeight = 65;
 constexpr int kAmuletHealthPerLevel = 500;
 
-// Visitors' bars: under the sprite, and along the top edge.
-constexpr double kWorldHealthBelow = 35;
-constexpr double kWorldMagicBelow = 43;
+// Visitors' top-of-screen bars.
 constexpr std::array<double, 6> kTopDivisor = {11, 6.1, 4.2, 3.2, 2.59, 2.17};
 constexpr double kTopY = H / 35;
 constexpr double kCasterTopHealthRaise = 10;
@@ -79,16 +77,25 @@ struct Bar {
     Ref frame, fill;
 };
 
+// The frame centred on the bar's x, the fill from its left end.
+void place_bar(const Ref& frame, const Ref& fill, double x, double y) {
+    if (frame) {
+        frame->x = x;
+        frame->y = y;
+    }
+    if (fill) {
+        fill->x = x - CreateHealthBar::kBarWidth / 2;
+        fill->y = y;
+    }
+}
+
 Bar make_bar(const plat::SheetRef& sheet, const Ref& parent, double x, double y, int fill_frame, bool fade_in) {
     using C = CreateHealthBar;
     Bar b;
     b.frame = plat::new_sheet_image(parent, sheet, C::kFrame, C::kBarWidth, C::kBarHeight);
-    b.frame->x = x;
-    b.frame->y = y;
     b.fill = plat::new_sheet_image(parent, sheet, fill_frame, C::kBarWidth, C::kBarHeight);
     b.fill->anchor_x = 0;
-    b.fill->x = x - C::kBarWidth / 2;
-    b.fill->y = y;
+    place_bar(b.frame, b.fill, x, y);
     for (const Ref& r : {b.frame, b.fill}) {
         r->alpha = 0;
         if (fade_in) plat::tween(r, {.alpha = 1.0, .time = C::kFadeInMs});
@@ -110,6 +117,15 @@ int trap_kind_index(const std::string& trap_name) {
 }
 
 double top_bar_x(int i) { return W / kTopDivisor.at(static_cast<size_t>(i - 1)); }
+
+void place_world_bars(int i) {
+    GameState& s = gs();
+    const Ref& e = s.enemy[i];
+    if (!e) return;
+    using C = CreateHealthBar;
+    place_bar(s.enemy_healthbar_frame[i], s.enemy_healthbar[i], e->x, e->y + C::kWorldHealthBelow);
+    place_bar(s.enemy_magicbar_frame[i], s.enemy_magicbar[i], e->x, e->y + C::kWorldMagicBelow);
+}
 
 CreateHealthBar::CreateHealthBar()
     : rooms_(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)),
@@ -182,7 +198,7 @@ void CreateHealthBar::world_health_bar(int i) {
     GameState& s = gs();
     const Ref& e = s.enemy[i];
     if (!e) return;
-    Bar b = make_bar(sheet_, layer_of(e), e->x, e->y + kWorldHealthBelow, kHealthFill, false);
+    Bar b = make_bar(sheet_, layer_of(e), e->x, e->y + CreateHealthBar::kWorldHealthBelow, kHealthFill, false);
     store(s.enemy_healthbar_frame[i], b.frame);
     store(s.enemy_healthbar[i], b.fill);
 }
@@ -191,7 +207,7 @@ void CreateHealthBar::world_magic_bar(int i) {
     GameState& s = gs();
     const Ref& e = s.enemy[i];
     if (!e) return;
-    Bar b = make_bar(sheet_, layer_of(e), e->x, e->y + kWorldMagicBelow, kMagicFill, false);
+    Bar b = make_bar(sheet_, layer_of(e), e->x, e->y + CreateHealthBar::kWorldMagicBelow, kMagicFill, false);
     store(s.enemy_magicbar_frame[i], b.frame);
     store(s.enemy_magicbar[i], b.fill);
 }

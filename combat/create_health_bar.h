@@ -22,6 +22,8 @@ public:
     static constexpr int kFrame = 1, kHealthFill = 2, kMagicFill = 3, kWearFill = 4;
     static constexpr double kBarWidth = 40, kBarHeight = 9;
     static constexpr double kFadeInMs = 2000;
+    // A visitor's world bars stand this far below its sprite's y.
+    static constexpr double kWorldHealthBelow = 35, kWorldMagicBelow = 43;
 
     CreateHealthBar();
 
@@ -55,5 +57,9 @@ int trap_kind_index(const std::string& trap_name);
 
 // x of visitor i's bars in the top row.
 double top_bar_x(int i);
+
+// Visitor i's world bars (those it has) put under its sprite where it
+// stands now.
+void place_world_bars(int i);
 
 }  // namespace castle

@@ -75,9 +75,14 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
         tb->textbox_enemy(i);
         Ref words = s.enemy_text[i];
         last_words_[i] = words;
-        plat::timer(kLastWordsMs, [i, words] {
-            if (gs().enemy_text[i] == words) boxes()->remove_textbox_enemy(i);
-        });
+        {
+            // Last words that end the wave stay up over its result for their
+            // time, so their timer is not the wave's to cancel.
+            plat::ScopeGuard outside(plat::kRootScope);
+            plat::timer(kLastWordsMs, [i, words] {
+                if (gs().enemy_text[i] == words) boxes()->remove_textbox_enemy(i);
+            });
+        }
         show_sequence(s.enemy[i], "dead");
     }
     if (s.enemy_killed_by[i] && s.enemy[i]) {
@@ -85,6 +90,12 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
         // The kill's body stands in for the visitor from now on.
         if (s.enemy_fatality_body[i]) s.enemy[i]->visible = false;
     }
+}
+
+bool LevelControllerSharedLibrary::says_last_words(int i) const {
+    if (i < 1 || i > 6) return false;
+    const Ref& words = last_words_[static_cast<size_t>(i)];
+    return words && gs().enemy_text[i] == words;
 }
 
 // ---------------------------------------------------------------- casters

@@ -64,6 +64,8 @@ public:
     // The magic panel's spells and line of help, as the panel, the magic
     // and the blood now stand; run every frame.
     void refresh_magic_panel();
+    // Is visitor i's bubble still showing the last words its death put there?
+    bool says_last_words(int i) const;
 
     // What tests and tools read.
     bool magic_window_open() const { return magic_open_; }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/create_health_bar.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_hooks.h"
 #include "support/call_probe.h"
@@ -14,6 +15,7 @@
 #include "support/magic_panel.h"
 #include "support/resources_number_creator.h"
 #include "support/roomselector_check.h"
+#include "support/textbox_creator.h"
 
 namespace castle {
 
@@ -315,6 +317,9 @@ void LevelSharedLibrary::game_state_checker() {
 void LevelSharedLibrary::update_enemy_uibar_info(int n) {
     probe_call("level_shared_library.update_enemy_uibar_info", {static_cast<double>(n)});
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
+    // The world bars are made where the visitors come in; from then on they
+    // go where their visitors go, through every walk, climb and fight.
+    for (int i = 1; i <= std::clamp(n, 0, 6); ++i) place_world_bars(i);
 }
 
 void LevelSharedLibrary::misc_parallel_functions() {
@@ -458,6 +463,9 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
             if (!lib) return;
             play_sfx("sfx3");
             lib->close_result();
+            // Nothing of the wave stays into the build phase: last words
+            // still up go with the result.
+            plat::load_module<TextboxCreator>(TextboxCreator::kModule)->all_text_removal();
             gs().game_state = "trap_and_summon_placement";
             lib->open_build_phase();
         };
@@ -467,6 +475,15 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
     result_button_->x = W / 2;
     result_button_->y = H / 2 + 140;
     result_objects_.push_back(result_button_);
+    raise_last_words();
+}
+
+// The last words of those who fell last are read over the result window.
+void LevelSharedLibrary::raise_last_words() {
+    auto& s = gs();
+    for (int i = 1; i <= 6; ++i)
+        for (Ref* r : {&s.enemy_textbox[i], &s.dialogue_arrow[i], &s.enemy_text[i]})
+            if (*r) (*r)->to_front();
 }
 
 void LevelSharedLibrary::close_result() {

@@ -330,7 +330,9 @@ TEST_F(Level12PairTest, NothingHappensWithBothDead) {
     run_ms(3000);
     for (const char* c : {"trap_creation", "attack", "approach"}) EXPECT_EQ(call_count(c), 0) << c;
     EXPECT_FALSE(gs().enemy_action_parallel[1]);
-    EXPECT_TRUE(said(1).empty() && said(2).empty());
+    // Nothing said but the last words, which outlast the wave they end.
+    auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    for (int i : {1, 2}) EXPECT_TRUE(said(i).empty() || lib->says_last_words(i)) << said(i);
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ TEST_F(Level18BombSquadTest, TheReunionByWhoOfTheSquadLives) {
         const bool blast = c.dead.size() == 2;
         bool knelt = false;
         ASSERT_TRUE(run_until([&] {
-            if (!said(1).empty() && (heard.empty() || heard.back() != said(1))) heard.push_back(said(1));
+            // His talk, not the last words the blast leaves up over the result.
+            if (!is_dead(1) && !said(1).empty() && (heard.empty() || heard.back() != said(1)))
+                heard.push_back(said(1));
             if (said(1) == l::kUnstrap) knelt = s.enemy[1]->sequence() == "dead";
             return blast ? bool(s.explosion) : bool(s.enemy_action_parallel[1]) || walking(1);
         }, 20000));

@@ -42,8 +42,9 @@ void magic_window_step(int n, bool latch_clears, bool& latch);
 
 // The wave's end once no visitor is left: the monster back to its post, the
 // bars, doors and traps back to idle, "wave_result", visitors 1..n and their
-// bodies removed, and no event flag of this wave left for the next one.
-// False while visitors are left.
+// bodies and lines removed (last words still up stay for their time), and
+// no event flag of this wave left for the next one. False while visitors
+// are left.
 bool wave_end_step(int n);
 
 }  // namespace castle

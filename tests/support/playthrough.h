@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -82,18 +83,25 @@ protected:
         return seen;
     }
 
-    // After a wave's end nothing of it goes on: no handler, no line, no
+    // After a wave's end nothing of it goes on: no handler, no line (the
+    // last words up at the end only, for no longer than their time), no
     // reward, the state and the count as they were.
     void nothing_runs_on(double ms = 4000) {
         auto& s = gs();
         const std::string state = s.game_state;
         const double gold = s.gold, blood = s.magic_blood;
         const int number = s.enemy_number;
+        std::array<Ref, 7> last_words{};
+        for (int i = 1; i <= 6; ++i)
+            if (lib()->says_last_words(i)) last_words[static_cast<size_t>(i)] = s.enemy_text[i];
         this->record_calls();
-        const double end = plat::now_ms() + ms;
+        const double from = plat::now_ms(), end = from + ms;
         while (plat::now_ms() < end) {
             plat::step_frame();
-            for (int i = 1; i <= 6; ++i) ASSERT_FALSE(this->said(i).size()) << "a line after the end, visitor " << i;
+            const bool in_time = plat::now_ms() - from < LevelControllerSharedLibrary::kLastWordsMs;
+            for (int i = 1; i <= 6; ++i)
+                ASSERT_TRUE(!s.enemy_text[i] || (in_time && s.enemy_text[i] == last_words[static_cast<size_t>(i)]))
+                    << "a line after the end, visitor " << i << ": " << this->said(i);
         }
         EXPECT_EQ(wave_calls(), "");
         EXPECT_EQ(s.game_state, state);
