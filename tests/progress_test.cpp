@@ -133,7 +133,9 @@ TEST_P(LevelProgressFile, LoadsAndGivesEveryField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelProgressFile, ::testing::ValuesIn(level_numbers()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "level_" + std::to_string(info.param);
+                         });
 
 // A player keeps what they have won on the way: no level starts with fewer
 // skulls, a trap or upgrade taken back, or a weaker monster, trap or amulet

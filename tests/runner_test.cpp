@@ -111,7 +111,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kProgressDir = plat::resource_path("assets/progress/");
+std::string progress_dir() { return plat::resource_path("assets/progress/"); }
 
 // The three amulets placed, then the imp summoned by names at a level
 // chosen up: a skull spent and a chosen level changed.
@@ -137,7 +137,7 @@ class LevelProgress : public ::testing::TestWithParam<Entry> {};
 // level is entered, and whatever an earlier level left behind.
 TEST_P(LevelProgress, ALevelStartsFromTheProgressChosenForIt) {
     const Entry& e = GetParam();
-    const json want = nlohmann::json::parse(std::ifstream(kProgressDir + e.file));
+    const json want = nlohmann::json::parse(std::ifstream(progress_dir() + e.file));
     std::string dump = "dump";
     for (const auto& [field, value] : want.items()) dump += " " + field;
     const RunResult r = run_castle(e.args, e.script + "frames 1\n" + dump + "\n");
@@ -154,11 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Entry{"level_option", "--level 17", "", "level_17.json"},
         Entry{"at_a_later_wave", "--level 17 --wave 3", "", "level_17.json"},
-        Entry{"progress_option_overrides", "--level 17 --progress " + kProgressDir + "default.json", "",
+        Entry{"progress_option_overrides", "--level 17 --progress " + progress_dir() + "default.json", "",
               "default.json"},
         Entry{"level_selection", "--scene level_select", "frames 1\ntap level_button[17]\n", "level_17.json"},
-        Entry{"level_selection_with_progress_option", "--scene level_select --progress " + kProgressDir + "level_1.json",
-              "frames 1\ntap level_button[17]\n", "level_1.json"},
+        Entry{"level_selection_with_progress_option",
+              "--scene level_select --progress " + progress_dir() + "level_1.json", "frames 1\ntap level_button[17]\n",
+              "level_1.json"},
         Entry{"after_another_level", "--level 10",
               std::string(kImpSummoned) + "key back\nframes 1\nalert 1\nframes 2\ntap level_button[17]\n",
               "level_17.json"}),
