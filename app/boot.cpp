@@ -29,6 +29,17 @@ namespace castle {
 
 namespace {
 
+// A progress file given on the command line is the player's own: every
+// level then starts from it as play leaves it.
+bool g_progress_given = false;
+
+// A level entered from the level selection: from the progress given, as
+// play has left it, or else from the progress a player has on reaching it.
+void enter_level_as_player(int level) {
+    if (!g_progress_given) load_progress_file(plat::resource_path(level_progress_file(level)), gs());
+    enter_level(level);
+}
+
 // The same rule as the script's numbers.
 int parse_int(const std::string& flag, const std::string& v) {
     if (auto n = plain_number(v, true)) return static_cast<int>(*n);
@@ -76,7 +87,7 @@ Options parse_options(const std::vector<std::string>& args) {
 
 void register_scenes() {
     register_test_scene();
-    register_level_select_scene();
+    register_level_select_scene(level_playable, enter_level_as_player);
     register_level_scenes();
     register_level_1();
     register_level_2();
@@ -96,7 +107,10 @@ void register_scenes() {
 void boot(const Options& o) {
     plat::reset();
     reset_game_state();
+    g_progress_given = o.progress.has_value();
     if (o.progress) load_progress_file(*o.progress, gs());
+    // Read here, so that a bad file stops the start as a bad --progress does.
+    else if (o.level) load_progress_file(plat::resource_path(level_progress_file(*o.level)), gs());
     preload_sounds();
     plat::seed_random(o.seed);
     register_scenes();

@@ -30,9 +30,10 @@ struct OptionError : std::invalid_argument {
 // --help anywhere wins over everything else.
 Options parse_options(const std::vector<std::string>& args);
 
-// A fresh application: platform reset, progress loaded, sounds and scenes
-// registered, seeded. Throws on a bad progress file, and OptionError for a
-// scene that does not exist.
+// A fresh application: platform reset, progress loaded (the --progress file,
+// else with --level that level's own), sounds and scenes registered, seeded.
+// Throws on a bad progress file, and OptionError for a scene that does not
+// exist.
 void boot(const Options& o);
 
 // The scene the application starts in: the one asked for, else the level
@@ -42,7 +43,9 @@ void boot(const Options& o);
 void enter_first_scene(const Options& o);
 
 // Registers the scenes the game has. Scenes are registered by the areas
-// that own them; this gathers them.
+// that own them; this gathers them. The level selection enters a level with
+// the progress boot chose: the --progress file's as play has left it, or
+// without one the level's own.
 void register_scenes();
 
 }  // namespace castle

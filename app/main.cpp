@@ -23,7 +23,7 @@ constexpr const char* kUsage =
     "  --scene NAME     the first scene (test_scene, level_select, level_N)\n"
     "  --level N        enters level N\n"
     "  --wave K         with --level: waves 1 to K-1 counted as won, nothing built; start begins wave K (1-4)\n"
-    "  --progress FILE  the player's progress and prices (JSON)\n"
+    "  --progress FILE  the player's progress and prices (JSON); without it each level starts from its own\n"
     "  --seed N         the random seed (default 1)\n"
     "  --script FILE    the headless runner's script (see README.md)\n";
 

@@ -16,7 +16,8 @@ constexpr int kColumns = 5;
 
 class LevelSelectScene : public plat::Scene {
 public:
-    explicit LevelSelectScene(std::function<bool(int)> playable) : playable_(std::move(playable)) {}
+    LevelSelectScene(std::function<bool(int)> playable, std::function<void(int)> enter)
+        : playable_(std::move(playable)), enter_(std::move(enter)) {}
 
     void create() override {
         if (!view) view = plat::new_group();
@@ -56,6 +57,7 @@ public:
 
 private:
     std::function<bool(int)> playable_;
+    std::function<void(int)> enter_;
     plat::TweenId fade_;
 
     bool can_enter(int level) const {
@@ -79,8 +81,8 @@ private:
             plat::Ref note = plat::new_text(button, "waves not built yet", 0, 28, "Calisto MT", 18);
             note->fill = {0.6, 0.6, 0.6};
         }
-        face->on_tap([level, open](const plat::Event&) {
-            if (open) enter_level(level);  // removes this scene: nothing may follow
+        face->on_tap([level, open, enter = enter_](const plat::Event&) {
+            if (open) enter(level);  // removes this scene: nothing may follow
             return true;
         });
     }
@@ -91,7 +93,12 @@ private:
 void register_level_select_scene() { register_level_select_scene(level_playable); }
 
 void register_level_select_scene(std::function<bool(int)> playable) {
-    plat::register_scene("level_select", [playable] { return std::make_unique<LevelSelectScene>(playable); });
+    register_level_select_scene(std::move(playable), enter_level);
+}
+
+void register_level_select_scene(std::function<bool(int)> playable, std::function<void(int)> enter) {
+    plat::register_scene("level_select",
+                         [playable, enter] { return std::make_unique<LevelSelectScene>(playable, enter); });
 }
 
 }  // namespace castle

@@ -11,5 +11,8 @@ namespace castle {
 void register_level_select_scene();
 // The same with another rule for which levels can be entered (tests, tools).
 void register_level_select_scene(std::function<bool(int)> playable);
+// The same, with a level's button entering it through `enter` (the game's
+// own entry also picks the player's progress) in place of enter_level.
+void register_level_select_scene(std::function<bool(int)> playable, std::function<void(int)> enter);
 
 }  // namespace castle

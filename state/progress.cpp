@@ -146,6 +146,8 @@ void load_progress_file(const std::string& path, GameState& s) {
     }
 }
 
+std::string level_progress_file(int level) { return "assets/progress/level_" + std::to_string(level) + ".json"; }
+
 std::vector<std::string> progress_field_names() {
     std::vector<std::string> out;
     for (const auto& e : entries()) out.push_back(e.name);

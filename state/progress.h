@@ -27,6 +27,9 @@ std::vector<std::string> progress_field_names();
 
 // Where the default progress ships, relative to the resource root.
 inline constexpr const char* kDefaultProgressFile = "assets/progress/default.json";
+// Where the progress a player has on reaching `level` ships, relative to the
+// resource root: a level entered without a progress file starts from it.
+std::string level_progress_file(int level);
 
 // Hands every sound of the `sfx` table to the platform's sound table.
 void preload_sounds();

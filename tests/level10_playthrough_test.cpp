@@ -75,6 +75,7 @@ protected:
 
 TEST_F(Level10PlaythroughTest, AllFourWavesWon) {
     auto& s = gs();
+    own_progress();
     enter_and_place_amulets(4, 7, 12);
     EXPECT_EQ(s.room_container[4], "destruction");
     EXPECT_EQ(s.room_container[7], "prosperity");

@@ -15,6 +15,7 @@ class Level11WholeLevelTest : public Level11Play {};
 TEST_F(Level11WholeLevelTest, AllFourWavesWon) {
     auto& s = gs();
     EXPECT_TRUE(level_playable(11));
+    own_progress();
     enter_and_place_amulets(7, 9, 12);
 
     // The caster: a spike on each side, and the imp.

@@ -67,6 +67,7 @@ protected:
 
 TEST_F(Level12PlaythroughTest, AllFourWavesWonToTheLevelSelection) {
     auto& s = gs();
+    own_progress();
     enter_and_place_amulets(4, 7, 12);
     build(kDeathSpike, 8);
     summon(kImp, 6);

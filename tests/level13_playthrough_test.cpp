@@ -42,9 +42,13 @@ protected:
         for (int k = 1; k <= 3; ++k) seen.amulet_fallen = seen.amulet_fallen || s.amulet_bounds_cleared[k];
     }
 
+    // Blood the player keeps back from the spells, for the next summon.
+    double blood_kept = 0;
+
     // The wave started, its intro skipped, the magic panel opened; then one
     // frame after another until it ends. With magic, while the magic window
-    // is open the player casts wrath on the weakest visitor, twice a second.
+    // is open the player casts wrath on the weakest visitor, twice a second,
+    // as long as blood_kept is left.
     Seen play_wave(int n, bool with_magic, double limit_ms = 900000) {
         Seen seen;
         auto& s = gs();
@@ -59,7 +63,8 @@ protected:
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == "level_running" && plat::now_ms() < end) {
             frame(n, seen);
-            if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (with_magic && s.magic_blood >= s.magic_blood_cost[1] + blood_kept && lib()->magic_window_open() &&
+                plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 spent += cast_wrath(n, [&] { frame(n, seen); });
             }
@@ -86,25 +91,19 @@ protected:
         EXPECT_EQ(gs().game_state, "wave_result");
         set_call_probe({});
     }
-    // A well-off player: gold, blood and skulls for whatever the next wave
-    // needs.
-    static void well_off() {
-        gs().gold = 5000;
-        gs().magic_blood = 999;
-        gs().skull = 999;
-    }
 };
 
 TEST_F(Level13PlaythroughTest, AllFourWavesWon) {
     auto& s = gs();
+    own_progress();
     enter_and_place_amulets(4, 7, 12);
 
     // The acolytes: an amulet on their way, spikes, the horseman. The
     // castle takes three traps.
-    well_off();
     build(kDeathSpike, 8);
     build(kDeathSpike, 11);
     summon(kHeadless, 6);
+    blood_kept = s.headless_blood_cost[s.monster_current_level[kHeadless]];
     const Seen w1 = play_wave(3, false);
     ASSERT_TRUE(w1.won) << wave_stand();
     EXPECT_TRUE(w1.amulet_fallen);
@@ -112,7 +111,6 @@ TEST_F(Level13PlaythroughTest, AllFourWavesWon) {
     next_wave();
 
     // The priests heal one another: the imp gives them time to.
-    well_off();
     build(kDeathSpike, 14);
     if (!s.monster.sprite) summon(kImp, 6);
     const Seen w2 = play_wave(3, true);
@@ -121,8 +119,10 @@ TEST_F(Level13PlaythroughTest, AllFourWavesWon) {
     nothing_runs_after_the_result();
     next_wave();
 
-    // The hunters cast at the monster and the amulets.
-    well_off();
+    // The hunters cast at the monster and the amulets: the gold of two
+    // waves in spikes.
+    build(kDeathSpike, 4);
+    build(kDeathSpike, 12);
     if (!s.monster.sprite) summon(kHeadless, 6);
     const Seen w3 = play_wave(3, true);
     ASSERT_TRUE(w3.won) << wave_stand();
@@ -130,9 +130,9 @@ TEST_F(Level13PlaythroughTest, AllFourWavesWon) {
     nothing_runs_after_the_result();
     next_wave();
 
-    // The leader alone.
-    well_off();
+    // The leader alone: no summon after him, all the blood for the spells.
     if (!s.monster.sprite) summon(kHeadless, 6);
+    blood_kept = 0;
     const Seen w4 = play_wave(1, true);
     ASSERT_TRUE(w4.won) << wave_stand();
     EXPECT_TRUE(w4.cast);

@@ -3,6 +3,8 @@
 // traps and the spells once the groups have met, the whole level in one
 // visit with wave 4's revival, and lost to a group that reaches the lord
 // while the other walks on.
+#include <algorithm>
+
 #include "levels/level_14/level_14_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level14_fixture.h"
@@ -20,6 +22,7 @@ protected:
         int trap_kills = 0;
         // Wave 4: the groups met at the priest's body, and the cross raised him.
         bool joined_at_body = false, revived = false;
+        double spent = 0;  // the blood the spells cost
     };
     // Wave 4: no wrath until the cross has raised the priest (the weakest
     // left would be the high priest, and the cross would never be used).
@@ -52,7 +55,9 @@ protected:
                                                  : seen.joined || cast_from_start;
             if (cast && may && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
+                const double blood = s.magic_blood;
                 cast_wrath(4);
+                seen.spent += std::max(0.0, blood - s.magic_blood);
             }
         }
         for (int i = 1; i <= 4; ++i) seen.trap_kills += s.enemy_killed_by[i].value_or("") != "";
@@ -121,6 +126,7 @@ TEST_F(Level14PlayTest, WaveThreeWonByACrazyGasRoomSpikesAndWrath) {
 // his body on his way, raises him with the cross, and both then fall.
 TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
     auto& s = gs();
+    own_progress();
     enter_and_place_amulets(6, 8, 14);
     const std::array<int, 5> visitors = {0, 4, 4, 3, 2};
     int trap_kills = 0;
@@ -128,11 +134,8 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         ASSERT_EQ(s.game_state, "trap_and_summon_placement");
         // Spikes where a fallen one is not.
-        s.gold = 20000;
         for (int room : {4, 12, 16, 17})
             if (!s.room_container[room]) build(kDeathSpike, room);
-        s.gold = 1000;
-        s.magic_blood = 999;
         const double gold = s.gold;
         wrath_after_revival = wave == 4;
         const Seen w = play_wave(true, 600000, wave == 3);
@@ -142,7 +145,7 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
         EXPECT_EQ(s.enemy_number, 0);
         EXPECT_EQ(s.game_state, "wave_result");
         EXPECT_GT(s.gold, gold);
-        EXPECT_NE(s.magic_blood, 999);
+        EXPECT_GT(w.spent, 0);
         trap_kills += w.trap_kills;
         if (wave == 4) {
             // The wiped group kept its room: that is where the high priest found him.

@@ -15,10 +15,12 @@ constexpr int kHeadless = 6;
 class Level15PlaythroughTest : public Playthrough<Level15Test> {
 protected:
     // The level entered, the amulets placed, two spikes on the way and the
-    // horseman at his post.
-    void armed() {
+    // horseman at his post: by a well-off player, or by one with the level's
+    // own progress.
+    void armed(bool own = false) {
+        if (own) own_progress();
         enter_and_place_amulets(4, 7, 12);
-        well_off();
+        if (!own) well_off();
         build(kDeathSpike, 8);
         build(kDeathSpike, 11);
         summon(kHeadless, 6);
@@ -65,22 +67,23 @@ TEST_F(Level15PlaythroughTest, TheSixLeftAloneReachTheLord) { lost_at_the_lord(4
 // result to the level selection.
 TEST_F(Level15PlaythroughTest, AllFourWavesWonInARow) {
     auto& s = gs();
-    armed();
+    armed(true);
+    blood_kept = s.headless_blood_cost[s.monster_current_level[kHeadless]];
     ASSERT_TRUE(play_wave(1, true).won) << wave_stand();
     next_wave();
-    well_off();
     build(kDeathSpike, 2);
     if (!s.monster.sprite) summon(kHeadless, 6);
     ASSERT_TRUE(play_wave(5, true).won) << wave_stand();
     next_wave();
-    well_off();
     if (!s.monster.sprite) summon(kHeadless, 6);
     ASSERT_TRUE(play_wave(2, true).won) << wave_stand();
     next_wave();
     EXPECT_EQ(s.wave_number, 3);
-    well_off();
-    build(kDeathSpike, 13);
+    // The six: the gold of three waves in spikes on both groups' ways.
+    for (int room : {13, 4, 12, 16, 17})
+        if (!s.room_container[room]) build(kDeathSpike, room);
     if (!s.monster.sprite) summon(kHeadless, 6);
+    blood_kept = 0;
     ASSERT_TRUE(play_wave(6, true).won) << wave_stand();
     EXPECT_EQ(s.wave_number, 4);
     leave_by_the_last_result();

@@ -18,28 +18,35 @@ constexpr int kHolding = 2;
 class Level16PlaythroughTest : public Playthrough<Level16Test> {
 protected:
     // The level entered, the amulets placed, spikes on the way and the
-    // horseman at his post.
-    void armed(std::initializer_list<int> spikes = {8, 11}) {
+    // horseman at his post: by a well-off player, or by one with the level's
+    // own progress.
+    void armed(std::initializer_list<int> spikes = {8, 11}, bool own = false) {
+        if (own) own_progress();
         enter_and_place_amulets(4, 7, 12);
-        well_off();
+        if (!own) well_off();
         for (int room : spikes) build(kDeathSpike, room);
         summon(kHeadless, 6);
     }
     // Waves 1 and 2 won in a row as the player meets them; wave 3's build
     // phase open.
-    // Without the castle's defences the lord's wrath alone wins them.
-    void first_two_won(bool defended = true) {
+    // Without the castle's defences the lord's wrath alone wins them, for a
+    // well-off player. With the level's own progress the player keeps blood
+    // for the horseman's next summon, and wave 2's spikes stand where wave
+    // 3's groups pass only once they have met.
+    void first_two_won(bool defended = true, bool own = false) {
         if (defended) {
-            armed();
+            armed({8, 11}, own);
+            if (own) blood_kept = gs().headless_blood_cost[gs().monster_current_level[kHeadless]];
         } else {
             enter_and_place_amulets(4, 7, 12);
             well_off();
         }
         ASSERT_TRUE(play_wave(3).won) << wave_stand();
         next_wave();
-        well_off();
+        if (!own) well_off();
         if (defended) {
-            build(kDeathSpike, 2);
+            for (int room : own ? std::vector<int>{8, 13} : std::vector<int>{2})
+                if (!gs().room_container[room]) build(kDeathSpike, room);
             if (!gs().monster.sprite) summon(kHeadless, 6);
         }
         ASSERT_TRUE(play_wave(4).won) << wave_stand();
@@ -85,8 +92,7 @@ TEST_F(Level16PlaythroughTest, WavesOneAndTwoWonInARow) {
 // result leads to the level selection.
 TEST_F(Level16PlaythroughTest, TheWholeLevelWonToTheLevelSelection) {
     auto& s = gs();
-    ASSERT_NO_FATAL_FAILURE(first_two_won());
-    well_off();
+    ASSERT_NO_FATAL_FAILURE(first_two_won(true, true));
     for (int room : {4, 5, 7}) build(kHolding, room);
     if (!s.monster.sprite) summon(kHeadless, 6);
     const Seen seen = play_wave(3, false);
@@ -94,8 +100,11 @@ TEST_F(Level16PlaythroughTest, TheWholeLevelWonToTheLevelSelection) {
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.meeting_talk, level_16_lines::w3::kReunion[0]);
     next_wave();
-    well_off();
+    // The holy sword: the gold left in spikes, all the blood for the spells.
+    for (int room : {8, 11, 13, 16, 17})
+        if (!s.room_container[room]) build(kDeathSpike, room);
     if (!s.monster.sprite) summon(kHeadless, 6);
+    blood_kept = 0;
     ASSERT_TRUE(play_wave(4).won) << wave_stand();
     EXPECT_EQ(s.wave_number, 4);
     plat::inject_tap(W / 2, H / 2 + 140);

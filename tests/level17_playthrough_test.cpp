@@ -38,8 +38,11 @@ protected:
         if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return 0;
         const double before = s.magic_blood;
         tap(button);
-        plat::inject_tap(s.enemy[weakest]->x, s.enemy[weakest]->y - 24);
-        plat::step_frame();
+        // The frame of that tap may have seen the visitor fall and go.
+        if (const Ref& v = s.enemy[weakest]) {
+            plat::inject_tap(v->x, v->y - 24);
+            plat::step_frame();
+        }
         return std::max(0.0, before - s.magic_blood);
     }
     // Whom the spell goes at: everyone, or group 2 while it lives apart and
@@ -229,24 +232,20 @@ TEST_F(Level17PlaythroughTest, WavesTwoToFourWonInARowToTheLevelSelection) {
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
-// The whole level from the healers' wave to the captain's: each wave won,
-// Continue leading to the next build phase, and after the last the level
-// selection. Wave 3 ends with the last blow on room 16's heat of demon, so
-// wave 4 meets a trap with nothing left to strike at.
+// The whole level from the healers' wave to the captain's, with the level's
+// own progress, whose traps are strong enough for the healers: each wave
+// won, Continue leading to the next build phase, and after the last the
+// level selection.
 TEST_F(Level17PlaythroughTest, TheWholeLevelWonFromTheHealersToTheLevelSelection) {
     auto& s = gs();
+    own_progress();
     enter_and_place_amulets(4, 7, 12);
-    well_off();
-    for (int k = 1; k <= 10; ++k) s.trap_damage[k] *= 8;
-    const auto default_damage = s.trap_damage;
     for (int room : {11, 13, 16}) build(kHeatOfDemon, room);
     build(kDemonicHair, 17);
     summon(kHeadless, 14);
-    s.wave_number = 0;
     for (int wave = 1; wave <= 4; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         const int n = n_of(wave);
-        s.gold = 1000;
         const Seen w = wave == 1 ? play_wave(6, [](const Seen& seen) { return seen.joined; })
                                  : play_wave(n, [n](const Seen& seen) {
                                        return seen.trap_kills >= 1 || weakest_hp(n) > 700;
@@ -255,9 +254,6 @@ TEST_F(Level17PlaythroughTest, TheWholeLevelWonFromTheHealersToTheLevelSelection
         EXPECT_EQ(s.wave_number, wave);
         if (wave == 4) break;
         next_wave();
-        well_off();
-        // The strong traps are for the healers only.
-        s.trap_damage = default_damage;
         // Fresh traps in rooms the last wave left empty.
         for (int room : wave == 1 ? std::array<int, 3>{8, 9, 18} : wave == 2 ? std::array<int, 3>{2, 5, 19}
                                                                              : std::array<int, 3>{6, 10, 15})

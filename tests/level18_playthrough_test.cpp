@@ -2,6 +2,8 @@
 // built, the intro skipped, wrath cast while the soldiers attack; each
 // playable wave won to its result, and lost to a group that reaches the
 // lord. Every result is the last thing that happens: no step runs after it.
+#include <algorithm>
+
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level18_fixture.h"
 
@@ -17,6 +19,7 @@ protected:
     }
     struct Seen {
         bool joined = false;
+        double spent = 0;  // the blood the spells cost
     };
     // The wave played from its skipped intro to its end, wrath cast twice a
     // second while the magic window is open (once the groups have met, when
@@ -29,7 +32,9 @@ protected:
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
             if (cast && (seen.joined || !only_joined) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
+                const double blood = gs().magic_blood;
                 cast_wrath(n);
+                seen.spent += std::max(0.0, blood - gs().magic_blood);
             }
         });
         return seen;
@@ -49,7 +54,7 @@ protected:
         EXPECT_EQ(call_count("create_trap"), 0);
         EXPECT_EQ(call_count("close_door"), 0);
     }
-    void won(int wave, double gold, double blood, int n = 4) {
+    void won(int wave, double gold, const Seen& seen, int n = 4) {
         auto& s = gs();
         ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
@@ -59,7 +64,7 @@ protected:
         }
         // Every visitor paid 300 at least; the spells are paid in blood.
         EXPECT_GE(s.gold, gold + n * 300);
-        EXPECT_NE(s.magic_blood, blood);
+        EXPECT_GT(seen.spent, 0);
         EXPECT_EQ(s.wave_number, wave);
         nothing_after_the_result();
     }
@@ -68,19 +73,18 @@ protected:
 TEST_F(Level18PlaythroughTest, TheRiflemenKilledOnTheirWay) {
     armed();
     auto& s = gs();
-    const double gold = s.gold, blood = s.magic_blood;
-    play_wave(true);
-    won(1, gold, blood);
+    const double gold = s.gold;
+    won(1, gold, play_wave(true));
 }
 
 TEST_F(Level18PlaythroughTest, TheBladesKilledOnceTheyHaveMet) {
     armed();
     auto& s = gs();
     s.wave_number = 1;
-    const double gold = s.gold, blood = s.magic_blood;
+    const double gold = s.gold;
     const Seen seen = play_wave(true, true);
     EXPECT_TRUE(seen.joined) << "the pairs meet before the end";
-    won(2, gold, blood);
+    won(2, gold, seen);
 }
 
 // The four waves one after the other as the player meets them: each won,
@@ -88,13 +92,13 @@ TEST_F(Level18PlaythroughTest, TheBladesKilledOnceTheyHaveMet) {
 // pays the level's bonus and leads to the level selection.
 TEST_F(Level18PlaythroughTest, TheWholeLevelWonToTheLevelSelection) {
     auto& s = gs();
-    armed();
+    armed(true);
     for (int wave : {1, 2, 3, 4}) {
         SCOPED_TRACE("wave " + std::to_string(wave));
-        const double gold = s.gold, blood = s.magic_blood, skulls = s.skull;
+        const double gold = s.gold, skulls = s.skull;
         const int n = wave == 3 ? 6 : wave == 4 ? 5 : 4;
         const Seen seen = play_wave(true, false, 900000, n);
-        won(wave, gold, blood, n);
+        won(wave, gold, seen, n);
         // The second and third waves are won once their groups have met.
         if (wave == 2 || wave == 3) {
             EXPECT_TRUE(seen.joined);
@@ -104,7 +108,6 @@ TEST_F(Level18PlaythroughTest, TheWholeLevelWonToTheLevelSelection) {
         plat::step_frames(3);
         if (wave == 4) break;
         ASSERT_EQ(s.game_state, "trap_and_summon_placement");
-        s.magic_blood = 999;
     }
     EXPECT_EQ(plat::current_scene(), "level_select");
 }

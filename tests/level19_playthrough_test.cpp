@@ -18,10 +18,10 @@ constexpr int kHeadless = 6;
 class Level19PlaythroughTest : public Playthrough<Level19Test> {
 protected:
     // The level entered, the amulets placed, two spikes on the way and the
-    // horseman at his post.
+    // horseman at his post, by a player with the level's own progress.
     void armed() {
+        own_progress();
         enter_and_place_amulets(4, 7, 12);
-        well_off();
         build(kDeathSpike, 8);
         build(kDeathSpike, 11);
         summon(kHeadless, 6);
@@ -69,20 +69,24 @@ TEST_F(Level19PlaythroughTest, EachWaveWon) {
     }
 }
 
-// The four waves one after another, as the player meets them; the last
-// result pays the level's bonus and leads to the level selection.
+// The four waves one after another, as the player meets them: the gold in
+// spikes on the way, blood kept for the horseman's next summon until the
+// last wave. The last result pays the level's bonus and leads to the level
+// selection.
 TEST_F(Level19PlaythroughTest, TheWholeLevelToTheLevelSelection) {
     auto& s = gs();
     armed();
+    blood_kept = s.headless_blood_cost[s.monster_current_level[kHeadless]];
     for (int wave = 1; wave <= 4; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         if (wave > 1) {
             run_ms(500);
             next_wave();
-            gs().gold = 5000;
-            gs().magic_blood = 999;
+            for (int room : {8, 11, 13, 16})
+                if (!s.room_container[room] && s.gold >= s.trap_cost[kDeathSpike]) build(kDeathSpike, room);
             if (!s.monster.sprite) summon(kHeadless, 6);
         }
+        if (wave == 4) blood_kept = 0;
         const double skulls = s.skull;
         ASSERT_TRUE(play_wave(n_of(wave), true).won) << stand(n_of(wave));
         EXPECT_EQ(s.skull, wave == 4 ? skulls + 12 : skulls);

@@ -86,6 +86,7 @@ protected:
 // level's end pays its bonus and leads back to the level selection.
 TEST_F(Level1Playthrough, EveryWaveIsWonAndTheLevelsEndLeadsToTheLevelSelection) {
     auto& s = gs();
+    own_progress();
     enter_level(1);
     plat::step_frame();
     place_amulets(2, 18, 19);

@@ -40,17 +40,18 @@ protected:
 TEST_F(Level20PlaythroughTest, TheWholeLevelWonToItsBonusAndTheLevelSelection) {
     EXPECT_TRUE(level_playable(20));
     auto& s = gs();
+    own_progress();
     enter_and_place_amulets(4, 7, 12);
-    s.gold = 9000;
-    s.magic_blood = 999;
-    s.skull = 999;
-    for (int room : {13, 14}) build(kDeathSpike, room);
+    // Spikes on the ways, before the meeting and after it, as far as the
+    // gold goes; renewed where a wave spent them.
+    const auto spikes = [&] {
+        for (int room : {2, 8, 11, 13, 16, 17})
+            if (!s.room_container[room] && s.gold >= s.trap_cost[kDeathSpike]) build(kDeathSpike, room);
+    };
+    spikes();
     summon(kHeadless, 15);
-    s.skull = 500;
-    const std::array<std::vector<int>, 5> more_spikes = {{{}, {10, 11, 12}, {16, 17, 18}, {2, 8, 9}, {}}};
     for (int wave = 1; wave <= 4; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
-        s.magic_blood = 999;
         const double gold = s.gold, blood = s.magic_blood, skulls = s.skull;
         const double spent = play_wave();
         const int n = wave == 4 ? s.dynamic_enemy_amount : n_of(wave);
@@ -69,7 +70,7 @@ TEST_F(Level20PlaythroughTest, TheWholeLevelWonToItsBonusAndTheLevelSelection) {
         plat::step_frames(3);
         if (wave == 4) break;
         ASSERT_EQ(s.game_state, "trap_and_summon_placement");
-        for (int room : more_spikes[static_cast<size_t>(wave)]) build(kDeathSpike, room);
+        spikes();
     }
     EXPECT_EQ(plat::current_scene(), "level_select");
 }

@@ -139,26 +139,28 @@ TEST_F(Level2PlaythroughTest, TheNobleLeftAloneReachesTheLordAndTheLevelIsLost) 
 }
 
 
-// The whole level as the player meets it, from the amulet phase: spikes on
-// the way and the horseman at his post, wrath cast while the visitors
-// attack, each result's Continue leading to the next build phase. The
-// level pays no bonus, and its last result leads to the level selection.
+// The whole level as the player meets it, from the amulet phase with the
+// level's own progress: a spike on the way and the imp at his post, a
+// second spike from the first wave's gold, wrath cast while the visitors
+// attack with blood kept for the imp's next summon, each result's Continue
+// leading to the next build phase. The level pays no bonus, and its last
+// result leads to the level selection.
 class Level2WholeLevelTest : public Playthrough<Level2Test> {};
 
 TEST_F(Level2WholeLevelTest, EveryWaveWonToTheLevelSelection) {
     auto& s = gs();
+    own_progress();
     enter_and_place_amulets(4, 7, 12);
-    well_off();
-    build(6, 8);  // death spikes
-    build(6, 11);
-    summon(6, 6);  // the headless horseman
+    build(6, 8);  // a death spike
+    summon(1, 6);  // the imp
+    blood_kept = s.imp_blood_cost[s.monster_current_level[1]];
     for (int wave = 1; wave <= 4; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
         if (wave > 1) {
             run_ms(500);
             next_wave();
-            well_off();
-            if (!s.monster.sprite) summon(6, 6);
+            if (wave == 2) build(6, 11);  // the first wave's gold: a second spike
+            if (!s.monster.sprite) summon(1, 6);
         }
         const double skulls = s.skull;
         ASSERT_TRUE(play_wave(n_of(wave)).won) << wave_stand();

@@ -10,6 +10,8 @@
 #include <optional>
 #include <set>
 
+#include "shell/level_catalog.h"
+
 namespace castle {
 namespace {
 
@@ -136,6 +138,48 @@ TEST(Progress, ShippedDefaultIsTheFreshStateAndGivesEveryField) {
     for (const auto& [key, value] : file.items()) given.insert(key);
     const auto names = progress_field_names();
     EXPECT_EQ(given, std::set<std::string>(names.begin(), names.end()));
+}
+
+std::string level_file(int level) { return std::string(CASTLE_SOURCE_DIR) + "/" + level_progress_file(level); }
+
+class LevelProgressFile : public ::testing::TestWithParam<int> {};
+
+// Each level ships the progress a player has on reaching it: a file the
+// loader takes, giving every field, so that entering it after another level
+// keeps nothing of that level's progress.
+TEST_P(LevelProgressFile, LoadsAndGivesEveryField) {
+    GameState s;
+    ASSERT_NO_THROW(load_progress_file(level_file(GetParam()), s));
+    const json file = plat::load_json_file(level_file(GetParam()));
+    std::set<std::string> given;
+    for (const auto& [key, value] : file.items()) given.insert(key);
+    const auto names = progress_field_names();
+    EXPECT_EQ(given, std::set<std::string>(names.begin(), names.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelProgressFile, ::testing::ValuesIn(level_numbers()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "level_" + std::to_string(info.param);
+                         });
+
+// A player keeps what they have won on the way: no level starts with fewer
+// skulls, a trap or upgrade taken back, or a weaker monster, trap or amulet
+// than the level before it.
+TEST(Progress, NoLevelStartsWithLessThanTheLevelBefore) {
+    const auto& levels = level_numbers();
+    for (size_t n = 1; n < levels.size(); ++n) {
+        SCOPED_TRACE("level " + std::to_string(levels[n]));
+        const json before = plat::load_json_file(level_file(levels[n - 1]));
+        const json now = plat::load_json_file(level_file(levels[n]));
+        EXPECT_GE(now["skull"].get<double>(), before["skull"].get<double>());
+        for (const auto& [key, value] : now.items())
+            if (value.is_boolean() && before[key].get<bool>()) {
+                EXPECT_TRUE(value.get<bool>()) << key;
+            }
+        for (const char* key : {"monster_level", "amulet_level", "trap_healthpointmax", "trap_damage"})
+            for (size_t i = 0; i < now[key].size(); ++i)
+                EXPECT_GE(now[key][i].get<double>(), before[key][i].get<double>()) << key << "[" << i + 1 << "]";
+    }
 }
 
 TEST(Progress, DumpShowsALoadedFieldByName) {

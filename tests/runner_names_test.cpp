@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/platform.h"
+#include "state/progress.h"
 #include "tests/support/castle_process.h"
 
 namespace castle::testing {
@@ -32,6 +34,10 @@ std::string taps(std::initializer_list<const char*> names, bool shown = false) {
 // The amulets in rooms 2, 18 and 19, then the next button: the build phase.
 const std::string kAmulets = taps({"amulet_button[1]", "room[2]", "amulet_button[2]", "room[18]", "amulet_button[3]",
                                    "room[19]", "amulet_next_button"});
+
+// The mid-game player's progress that the scripts below were written for,
+// in place of the level's own.
+std::string default_progress() { return " --progress " + plat::resource_path(kDefaultProgressFile); }
 
 std::string progress_file(const std::string& tag, const std::string& body) {
     const std::string path = ::testing::TempDir() + "/" + tag + std::to_string(getpid()) + ".json";
@@ -95,7 +101,7 @@ TEST(RunnerWave, EachWaveOpensTheAmuletPhaseAndTheStartButtonStartsIt) {
 TEST(RunnerWave, TheProgressFileGivesTheSameResourcesAtAnyWave) {
     const std::string p = progress_file("rich", R"({"skull": 7, "castle_gold_upgraded": true})");
     const std::string script = "frames 1\ndump gold magic_blood skull\n";
-    const RunResult plain = run_castle("--level 1", script);
+    const RunResult plain = run_castle("--level 1" + default_progress(), script);
     const RunResult first = run_castle("--level 1 --progress " + p, script);
     const RunResult third = run_castle("--level 1 --wave 3 --progress " + p, script);
     ASSERT_EQ(third.status, 0) << third.out;
@@ -142,7 +148,7 @@ std::string level1_by_names(bool shown) {
 }
 
 TEST(RunnerNames, ABuildPhaseAndWave1OfLevel1PlayedByNamesOnly) {
-    const RunResult r = run_castle("--level 1", level1_by_names(false));
+    const RunResult r = run_castle("--level 1" + default_progress(), level1_by_names(false));
     ASSERT_EQ(r.status, 0) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
     const auto d = dumps(r);
     ASSERT_EQ(d.size(), 11u);
@@ -195,7 +201,7 @@ TEST(RunnerNames, EveryObjectAPlayerTapsCarriesItsName) {
     add("--level 1 --progress " + big, "frames 1\ndisplay\n");
     add("--level 1", "frames 1\n" + kAmulets + taps({"summon_button"}) + "display\n" + taps({"build_button"}) +
                          "display\n");
-    add("--level 1", level1_by_names(true));
+    add("--level 1" + default_progress(), level1_by_names(true));
     add("--level 10 --wave 3", "frames 1\n" + kAmulets + taps({"start_button"}) + "wait 20000\ndisplay\n");
     // A wave left alone is lost: the game-over picture.
     EXPECT_EQ(add("--level 10 --wave 4", "frames 1\n" + kAmulets + taps({"start_button"}) +

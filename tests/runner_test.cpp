@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/platform.h"
 #include "tests/support/castle_process.h"
 
 namespace {
@@ -102,5 +104,65 @@ TEST(Runner, ProgressFileSetsFieldsAndBadOnesStopWithStatus2) {
     EXPECT_EQ(no.status, 2);
     EXPECT_NE(no.out.find("skull"), std::string::npos) << no.out;
 }
+
+}  // namespace
+
+namespace {
+
+using nlohmann::json;
+
+std::string progress_dir() { return plat::resource_path("assets/progress/"); }
+
+// The three amulets placed, then the imp summoned by names at a level
+// chosen up: a skull spent and a chosen level changed.
+const char* const kImpSummoned =
+    "frames 1\ntap amulet_button[1]\nframes 1\ntap room[2]\nframes 1\ntap amulet_button[2]\nframes 1\n"
+    "tap room[18]\nframes 1\ntap amulet_button[3]\nframes 1\ntap room[19]\nframes 1\ntap amulet_next_button\n"
+    "frames 1\ntap summon_button\nframes 1\ntap level_changer[1][2]\nframes 1\ntap summon_card[1]\nframes 1\n"
+    "tap place_button\nframes 1\ntap room[9]\nframes 1\ntap confirm_button\nframes 1\n";
+
+struct Entry {
+    const char* name;
+    std::string args;
+    std::string script;  // up to the level's first frame
+    std::string file;    // the progress the level must start from
+};
+
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
+
+class LevelProgress : public ::testing::TestWithParam<Entry> {};
+
+// Every progress field, as the level's first frame holds it, is the chosen
+// file's: the level's own unless --progress names one, whichever way the
+// level is entered, and whatever an earlier level left behind.
+TEST_P(LevelProgress, ALevelStartsFromTheProgressChosenForIt) {
+    const Entry& e = GetParam();
+    const json want = nlohmann::json::parse(std::ifstream(progress_dir() + e.file));
+    std::string dump = "dump";
+    for (const auto& [field, value] : want.items()) dump += " " + field;
+    const RunResult r = run_castle(e.args, e.script + "frames 1\n" + dump + "\n");
+    ASSERT_EQ(r.status, 0) << r.out.substr(0, 2000);
+    const auto lines = json_lines(r.out);
+    ASSERT_FALSE(lines.empty());
+    const json& got = lines.back();
+    EXPECT_EQ(got["scene"], "level_17");
+    for (const auto& [field, value] : want.items()) EXPECT_EQ(got["state"][field], value) << field;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, LevelProgress,
+    ::testing::Values(
+        Entry{"level_option", "--level 17", "", "level_17.json"},
+        Entry{"at_a_later_wave", "--level 17 --wave 3", "", "level_17.json"},
+        Entry{"progress_option_overrides", "--level 17 --progress " + progress_dir() + "default.json", "",
+              "default.json"},
+        Entry{"level_selection", "--scene level_select", "frames 1\ntap level_button[17]\n", "level_17.json"},
+        Entry{"level_selection_with_progress_option",
+              "--scene level_select --progress " + progress_dir() + "level_1.json", "frames 1\ntap level_button[17]\n",
+              "level_1.json"},
+        Entry{"after_another_level", "--level 10",
+              std::string(kImpSummoned) + "key back\nframes 1\nalert 1\nframes 2\ntap level_button[17]\n",
+              "level_17.json"}),
+    [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,18 +55,21 @@ protected:
         return !said(i).empty() && said(i).find(tail) != std::string::npos;
     }
     // The castle as the playthroughs arm it: amulets placed, crazy gas
-    // and death spikes built, blood for the spells.
-    void armed() {
+    // and death spikes built; by a well-off player with blood for the
+    // spells, or by one with the level's own progress.
+    void armed(bool own = false) {
         constexpr int kDeathSpike = 6, kCrazyGas = 7;
-        enter_and_place_amulets(6, 9, 14);
         auto& s = gs();
-        s.gold = 20000;
+        if (own) own_progress();
+        enter_and_place_amulets(6, 9, 14);
+        if (!own) s.gold = 20000;
         build(kCrazyGas, 2);
         build(kCrazyGas, 4);
         build(kDeathSpike, 8);
         build(kDeathSpike, 12);
         build(kDeathSpike, 16);
         build(kDeathSpike, 17);
+        if (own) return;
         s.gold = 1000;
         s.magic_blood = 999;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/progress.h"
 #include "platform/platform.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
@@ -54,6 +55,10 @@ protected:
         plat::reset();
         reset_game_state();
     }
+
+    // The player as they reach the level: its own progress, as the game
+    // enters it from the level selection.
+    void own_progress() { load_progress_file(plat::resource_path(level_progress_file(level_)), gs()); }
 
     // The level entered, its amulet phase passed over.
     void enter() {

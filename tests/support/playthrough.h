@@ -35,9 +35,12 @@ protected:
         bool won = false;
     };
 
+    // Blood the player keeps back from the spells, for the next summon.
+    double blood_kept = 0;
+
     // The wave started, its intro skipped, the magic panel opened; then one
     // frame after another until it ends, wrath cast twice a second while
-    // the magic window is open (when asked). A win pays each visitor's gold,
+    // the magic window is open (when asked), as long as blood_kept is left. A win pays each visitor's gold,
     // leaves every one of the n dead and gone, and nothing runs on after it.
     Seen play_wave(int n, bool with_magic = true, double limit_ms = 900000) {
         Seen seen;
@@ -64,7 +67,8 @@ protected:
             for (int i = 1; i <= n; ++i)
                 if (s.enemy_killed_by[i]) seen.killed_by.insert(*s.enemy_killed_by[i]);
             for (int k = 1; k <= 3; ++k) seen.amulet_fell = seen.amulet_fell || s.amulet_bounds_cleared[k];
-            if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (with_magic && s.magic_blood >= s.magic_blood_cost[1] + blood_kept && lib()->magic_window_open() &&
+                plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 spent += this->cast_wrath(n);
             }
