@@ -496,13 +496,31 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     // The frame stays in the record (hidden), so no new bar is made for it.
     if (bar.frame) bar.frame->visible = false;
     plat::remove(bar.fill);
+    int room = 0;
     for (int r = 1; r <= 25; ++r)
-        if (s.room_container[r] == std::string(kAmuletWords[k])) s.room_container[r].reset();
+        if (s.room_container[r] == std::string(kAmuletWords[k])) {
+            s.room_container[r].reset();
+            room = r;
+        }
     amulet_bounds(k) = {};
     s.amulet_bounds_cleared[k] = true;
     int g = 1;
     if (s.enemy_group_separated && s.amulet_group_id[2] && !s.amulet_group_id[1]) g = 2;
     s.amulet_conclusion[g] = true;
+    // Both groups drawn to it (they stand in the entry room together at the
+    // hand-over): the other one is let go too, or it strikes at nothing for
+    // ever.
+    const int other = 3 - g;
+    if (s.enemy_group_separated && room && s.enemy_group_current_room[other] == room) {
+        const std::vector<int> them = members(other, 6);
+        const bool drawn = !them.empty() && std::none_of(them.begin(), them.end(), [](int i) {
+            return has_status(i, "Calm");
+        });
+        if (drawn) {
+            s.amulet_group_id[other] = true;
+            s.amulet_conclusion[other] = true;
+        }
+    }
     (void)amulet;
 }
 
