@@ -214,18 +214,19 @@ protected:
         ASSERT_EQ(s.game_state, "level_running");
     }
 
-    // The wave left alone but for `each` after every frame, until its result
-    // or a game over; false when it still runs after the limit.
-    template <class F>
-    static bool ends(F each) {
-        const auto& s = gs();
-        const double end = plat::now_ms() + kWaveLimitMs;
-        while (s.game_state == "level_running") {
-            if (plat::now_ms() > end) return false;
-            plat::step_frame();
-            each();
+    // Each room but those left out, the level played afresh in each.
+    template <class Play>
+    void in_every_room(const Param& p, Play play) {
+        for (int room = kFirstRoom; room <= kLastRoom; ++room) {
+            if (const LeftOut* k = left_out(p, room)) {
+                std::printf("room %d left out: %s\n", room, k->reason);
+                continue;
+            }
+            SCOPED_TRACE(::testing::Message() << "room " << room);
+            TearDown();
+            SetUp();
+            play(room);
         }
-        return s.game_state == "wave_result" || s.game_state == "game_over";
     }
 
     // Group g's living members fall, as to a trap on their way.
@@ -244,30 +245,24 @@ protected:
     void play(int room) {
         start_with(GetParam().object, room);
         if (HasFatalFailure()) return;
-        EXPECT_TRUE(ends([] {})) << "the wave never ended: " << wave_stand();
+        EXPECT_TRUE(wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << wave_stand();
     }
 };
 
 TEST_P(WaveEnds, InEveryRoom) {
-    for (int room = kFirstRoom; room <= kLastRoom; ++room) {
-        if (const LeftOut* k = left_out(GetParam(), room)) {
-            std::printf("room %d left out: %s\n", room, k->reason);
-            continue;
-        }
-        SCOPED_TRACE(::testing::Message() << "room " << room);
-        TearDown();
-        SetUp();
-        play(room);
-    }
+    in_every_room(GetParam(), [this](int room) { play(room); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, WaveEnds, ::testing::ValuesIn(all_params()),
-                         [](const ::testing::TestParamInfo<Param>& info) {
-                             const Param& p = info.param;
-                             const std::string seed = p.row.seed == kSeed ? "" : "_seed" + std::to_string(p.row.seed);
-                             return "level" + std::to_string(p.row.level) + "_wave" + std::to_string(p.row.wave) +
-                                    seed + "_" + kObjectNames[p.object];
-                         });
+std::string row_name(const WaveRow& r) {
+    const std::string seed = r.seed == kSeed ? "" : "_seed" + std::to_string(r.seed);
+    return "level" + std::to_string(r.level) + "_wave" + std::to_string(r.wave) + seed;
+}
+
+std::string param_name(const ::testing::TestParamInfo<Param>& info) {
+    return row_name(info.param.row) + "_" + kObjectNames[info.param.object];
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, WaveEnds, ::testing::ValuesIn(all_params()), param_name);
 
 std::vector<WaveRow> split_rows() {
     std::vector<WaveRow> out;
@@ -289,7 +284,7 @@ protected:
         start_with(10 + amulet, 3);
         if (HasFatalFailure()) return;
         bool struck = false, apart = false;
-        EXPECT_TRUE(ends([&] {
+        EXPECT_TRUE(wave_ends_within(kWaveLimitMs, [&] {
             apart = apart || s.enemy_group_separated;
             if (struck || !s.amulet_bounds_cleared[amulet] || !s.enemy_group_separated) return;
             for (int g = 1; g <= 2 && !struck; ++g)
@@ -310,11 +305,6 @@ TEST_P(EntryRoomAmulet, BothGroupsLetGo) {
         SetUp();
         play(amulet);
     }
-}
-
-std::string row_name(const WaveRow& r) {
-    const std::string seed = r.seed == kSeed ? "" : "_seed" + std::to_string(r.seed);
-    return "level" + std::to_string(r.level) + "_wave" + std::to_string(r.wave) + seed;
 }
 
 INSTANTIATE_TEST_SUITE_P(SplitWaves, EntryRoomAmulet, ::testing::ValuesIn(split_rows()),
@@ -339,7 +329,7 @@ protected:
         start_with(GetParam().object, room);
         if (HasFatalFailure()) return;
         bool struck = false, apart = false;
-        EXPECT_TRUE(ends([&] {
+        EXPECT_TRUE(wave_ends_within(kWaveLimitMs, [&] {
             apart = apart || s.enemy_group_separated;
             const int at = s.enemy_group_current_room[1];
             if (struck || !s.enemy_group_separated || at == 0 || at == 3) return;
@@ -351,19 +341,10 @@ protected:
 };
 
 TEST_P(LoneSecondGroup, InEveryRoom) {
-    for (int room = kFirstRoom; room <= kLastRoom; ++room) {
-        if (left_out(GetParam(), room)) continue;
-        SCOPED_TRACE(::testing::Message() << "room " << room);
-        TearDown();
-        SetUp();
-        play(room);
-    }
+    in_every_room(GetParam(), [this](int room) { play(room); });
 }
 
-INSTANTIATE_TEST_SUITE_P(SplitWaves, LoneSecondGroup, ::testing::ValuesIn(lone_group_params()),
-                         [](const ::testing::TestParamInfo<Param>& info) {
-                             return row_name(info.param.row) + "_" + kObjectNames[info.param.object];
-                         });
+INSTANTIATE_TEST_SUITE_P(SplitWaves, LoneSecondGroup, ::testing::ValuesIn(lone_group_params()), param_name);
 
 }  // namespace
 }  // namespace castle::testing
