@@ -333,11 +333,14 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
         b.target = std::find(live.begin(), live.end(), opener) != live.end() ? opener : live.front();
     const Ref& t = s.enemy[b.target];
     const double gap = t->x - m->x;
-    if (std::abs(gap) > kMonsterReach) {
+    // The last step lands on the reach up to rounding: within a hair of it
+    // the monster has arrived, or it would close in for ever.
+    const double beyond = std::abs(gap) - kMonsterReach;
+    if (beyond > kReachSlack) {
         // Closing in on the target.
         plat::cancel_tweens(m);
-        const double step = kMonsterSpeed * plat::kFrameMs;
-        m->x += gap > 0 ? std::min(step, gap - kMonsterReach) : std::max(-step, gap + kMonsterReach);
+        const double step = std::min(kMonsterSpeed * plat::kFrameMs, beyond);
+        m->x += gap > 0 ? step : -step;
         m->xscale = gap < 0 ? -1 : 1;
         play_if_has(m, "walk");
     } else {
@@ -354,12 +357,16 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
     }
     // The group strikes back: blows within reach, shots from farther off.
     for (int i : live) {
-        if (s.enemy_status[i] != "Panic") continue;
         const Ref& o = s.enemy[i];
+        // A walk that no longer moves the visitor (one the alarm halted, as
+        // the door opener's, whom the others come to) is no gathering.
+        const bool gathering = o->sequence() == "walk" && b.last_x[i] != o->x;
+        b.last_x[i] = o->x;
+        if (s.enemy_status[i] != "Panic") continue;
         const bool melee = s.enemy_weapon_type[i].value_or("melee") == "melee";
         const double d = std::abs(m->x - o->x);
         if (d > (melee ? kMeleeReach : kShotReach)) continue;
-        if (o->sequence() == "walk") continue;  // still gathering
+        if (gathering) continue;
         o->xscale = m->x < o->x ? -1 : 1;
         if (o->sequence() != "attack" && o->sequence() != "skill") show_sequence(o, "attack");
         if (o->sequence() != "attack") continue;
@@ -500,13 +507,31 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     // The frame stays in the record (hidden), so no new bar is made for it.
     if (bar.frame) bar.frame->visible = false;
     plat::remove(bar.fill);
+    int room = 0;
     for (int r = 1; r <= 25; ++r)
-        if (s.room_container[r] == std::string(kAmuletWords[k])) s.room_container[r].reset();
+        if (s.room_container[r] == std::string(kAmuletWords[k])) {
+            s.room_container[r].reset();
+            room = r;
+        }
     amulet_bounds(k) = {};
     s.amulet_bounds_cleared[k] = true;
     int g = 1;
     if (s.enemy_group_separated && s.amulet_group_id[2] && !s.amulet_group_id[1]) g = 2;
     s.amulet_conclusion[g] = true;
+    // Both groups drawn to it (they stand in the entry room together at the
+    // hand-over): the other one is let go too, or it strikes at nothing for
+    // ever.
+    const int other = 3 - g;
+    if (s.enemy_group_separated && room && s.enemy_group_current_room[other] == room) {
+        const std::vector<int> them = members(other, 6);
+        const bool drawn = !them.empty() && std::none_of(them.begin(), them.end(), [](int i) {
+            return has_status(i, "Calm");
+        });
+        if (drawn) {
+            s.amulet_group_id[other] = true;
+            s.amulet_conclusion[other] = true;
+        }
+    }
     (void)amulet;
 }
 

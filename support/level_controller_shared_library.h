@@ -21,6 +21,7 @@ public:
     static constexpr double kLastWordsMs = 3500;
     // The monster's fight.
     static constexpr double kMonsterReach = 60;
+    static constexpr double kReachSlack = 0.01;
     static constexpr double kMonsterBlowMs = 1000;
     static constexpr double kMonsterSpeed = 0.12;  // units per ms
     static constexpr double kMeleeReach = 70;
@@ -88,6 +89,7 @@ private:
         bool on = false;
         int target = 0;
         double next_blow_ms = 0;
+        std::array<Opt<double>, 7> last_x{};  // each visitor's x in the fight's previous frame
     };
     void new_wave_check();
     void fight(int g, int n);

@@ -76,7 +76,9 @@ protected:
         const Ref o = s.enemy[target];
         plat::inject_tap(o->x, o->y - 24);
         plat::step_frame();
-        return true;
+        // A body lying over the target takes the tap and nothing is cast:
+        // the aimed spell is still chosen.
+        return !s.magic_enabler[2];
     }
 };
 

@@ -51,7 +51,7 @@ std::vector<Post> posts_of(int k, bool second_far_out, bool fifth_near_in) {
     }
 }
 
-void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
+void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std::function<bool()> gone) {
     std::vector<int> alive;
     for (int i : spec.members)
         if (is_alive(i)) alive.push_back(i);
@@ -63,6 +63,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived) {
     e->members = alive;
     e->gid = gid;
     e->span = std::move(span);
+    e->gone = std::move(gone);
 
     auto& s = gs();
     for (int i : alive) s.enemy_status[i] = "Attrctd";

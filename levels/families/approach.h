@@ -72,6 +72,7 @@ using Arrived = std::function<void(const std::shared_ptr<Episode>&)>;
 
 // Starts the approach; nothing happens when every member is dead. The
 // episode's cast is fixed at the call: the living ascending, then the dead.
-void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived);
+// Once `gone` holds, the episode is over (see Episode::cut_short).
+void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std::function<bool()> gone = {});
 
 }  // namespace castle::family

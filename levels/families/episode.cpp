@@ -73,7 +73,7 @@ unsigned& Episode::reunions() {
     return n;
 }
 
-bool Episode::cut_short() const { return reunion_ != reunions(); }
+bool Episode::cut_short() const { return reunion_ != reunions() || (gone && gone()); }
 
 void cut_episodes_short() { ++Episode::reunions(); }
 

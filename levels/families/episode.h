@@ -138,8 +138,10 @@ struct Episode : std::enable_shared_from_this<Episode> {
     std::vector<int> members;  // who the trap, the strike and the attack address
     int gid = 1;
     int slot = 0, room = 0;    // the trap's slot and room
-    // The object the episode is about: its left and right x now.
+    // The object the episode is about: its left and right x now, and
+    // whether it is gone (empty: it stays).
     std::function<std::pair<double, double>()> span;
+    std::function<bool()> gone;
     bool attacking = false;
 
     int visitor(int role) const;
@@ -160,7 +162,9 @@ struct Episode : std::enable_shared_from_this<Episode> {
     // attack when it arrives.
     std::vector<int> standing_members() const;
 
-    // Begun before the last reunion.
+    // Begun before the last reunion, or its object is gone: the group is
+    // handed back by the object's end, and a step left over would take it
+    // again.
     bool cut_short() const;
 
 private:

@@ -64,7 +64,7 @@ void trap_reaction(const TrapReactionSpec& spec, int slot, int room) {
         const Chain& chain = k == 1 ? sp->lone[static_cast<size_t>(e->visitor(1))][c]
                                     : sp->by_count[static_cast<size_t>(std::min(k, 6))][c];
         play(chain, e);
-    });
+    }, [image] { return !image; });
 }
 
 Chain spring(Chain between) {

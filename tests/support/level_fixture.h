@@ -124,14 +124,16 @@ protected:
         }
         return true;
     }
-    // The running wave left alone until it ends, in its result or a game
-    // over; false if it still runs after `limit_ms`.
-    static bool wave_ends_within(double limit_ms) {
+    // The running wave left alone (but for `each` after every frame) until
+    // it ends, in its result or a game over; false if it still runs after
+    // `limit_ms`.
+    static bool wave_ends_within(double limit_ms, const std::function<void()>& each = {}) {
         const auto& s = gs();
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == "level_running") {
             if (plat::now_ms() > end) return false;
             plat::step_frame();
+            if (each) each();
         }
         return s.game_state == "wave_result" || s.game_state == "game_over";
     }

@@ -1,11 +1,18 @@
 // Every wave ends, whatever single object stands in whatever room: for each
-// wave in the table, each trap kind and each amulet alone in each room, the
-// wave left alone (no monster, default progress, a fixed seed) reaches its
-// result or a game over within 15 minutes of game time. One test per level,
-// wave and object; the rooms run inside it.
+// wave in the table, each trap kind, each amulet and each monster alone in
+// each room, the wave left alone (the table's own progress, a fixed seed)
+// reaches its result or a game over within 15 minutes of game time. One test
+// per level, wave and object; the rooms run inside it.
 //
-// A level's waves join by rows in kWaves.
+// In a split wave one group's walk to the lord ends the wave whatever became
+// of the other, so two more tables strike a group down on its way: an amulet
+// in the entry room draws both groups at once, and the first handed back
+// after its fall goes; and group 2 meets each trap kind in each room alone,
+// group 1 gone once it has left the entry room.
+//
+// A level's waves join by rows in kWaves, a split one in kSplitWaves too.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "levels/level_1/level_1_hookup.h"
@@ -21,6 +28,7 @@
 #include "levels/level_18/level_18_hookup.h"
 #include "levels/level_19/level_19_hookup.h"
 #include "levels/level_20/level_20_hookup.h"
+#include "state/progress.h"
 #include "support/castle_screen.h"
 #include "tests/support/level_fixture.h"
 
@@ -62,12 +70,25 @@ const WaveRow kWaves[] = {
     {20, 4, &register_level_20}, {20, 4, &register_level_20, 2},
 };
 
-// Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets.
-constexpr int kObjects = 13;
+// The waves whose visitors walk in two groups.
+const std::pair<int, int> kSplitWaves[] = {
+    {2, 2},  {11, 2}, {11, 3}, {12, 3}, {14, 1}, {14, 2}, {14, 4}, {15, 2}, {15, 4}, {16, 2},
+    {16, 3}, {17, 1}, {17, 3}, {18, 2}, {18, 3}, {18, 4}, {20, 1}, {20, 3}, {20, 4},
+};
+
+// The prices and strengths the table plays with, whatever a level's own
+// default becomes.
+constexpr const char* kProgress = "tests/waves/wave_table_progress.json";
+
+// Objects 1..10 are the trap kinds in build-menu order, 11..13 the amulets,
+// 14..19 the monsters in summon-menu order.
+constexpr int kObjects = 19;
+constexpr int kFirstMonster = 14;
 const char* const kObjectNames[kObjects + 1] = {
     "",           "gas_room",      "killer_pendulum", "gear_of_death", "death_by_water",
     "needles_rain", "death_spike", "crazy_gas_room",  "heat_of_demon", "demonic_hair",
-    "blood_harvest", "destruction", "prosperity",     "madness"};
+    "blood_harvest", "destruction", "prosperity",     "madness",       "imp",
+    "poludnica",  "rangda",        "medusa",          "wendigo",       "headless"};
 
 constexpr int kFirstRoom = 1, kLastRoom = 20;
 
@@ -100,6 +121,10 @@ void PrintTo(const Param& p, std::ostream* os) {
     *os << "level " << p.row.level << " wave " << p.row.wave << " seed " << p.row.seed << " " << kObjectNames[p.object];
 }
 
+void PrintTo(const WaveRow& r, std::ostream* os) {
+    *os << "level " << r.level << " wave " << r.wave << " seed " << r.seed;
+}
+
 const LeftOut* left_out(const Param& p, int room) {
     for (const LeftOut& k : kLeftOut)
         if ((!k.level || k.level == p.row.level) && (!k.wave || k.wave == p.row.wave) &&
@@ -109,9 +134,15 @@ const LeftOut* left_out(const Param& p, int room) {
 }
 
 // LevelTest's moves; the level's own scenario and controller are not needed.
-class WaveEnds : public LevelTest<void, void>, public ::testing::WithParamInterface<Param> {
+class LeftAlone : public LevelTest<void, void> {
 protected:
-    WaveEnds() : LevelTest(GetParam().row.level, GetParam().row.seed, GetParam().row.register_level, kWaveLimitMs) {}
+    explicit LeftAlone(const WaveRow& row)
+        : LevelTest(row.level, row.seed, row.register_level, kWaveLimitMs), row_(row) {}
+
+    void SetUp() override {
+        LevelTest::SetUp();
+        load_progress_file(plat::resource_path(kProgress), gs());
+    }
 
     // A tap on a part of the room that nothing of the menu takes, as a
     // player taps beside a button lying over the room: first where the room
@@ -149,13 +180,15 @@ protected:
         ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
     }
 
-    void play(int room) {
+    // The level entered, the object put in the room by taps (none: 0) and
+    // the row's wave started.
+    void start_with(int object, int room) {
         auto& s = gs();
-        const int object = GetParam().object;
-        enter_level(GetParam().row.level);
+        enter_level(row_.level);
         plat::step_frames(3);
-        amulet_phase(object > 10 ? object - 10 : 0, room);
-        if (object <= 10) {
+        const bool amulet = object > 10 && object < kFirstMonster;
+        amulet_phase(amulet ? object - 10 : 0, room);
+        if (object >= 1 && object <= 10) {
             auto m = menu();
             tap(m->build_button_closed_look());
             tap(m->trap_card(object, 1));
@@ -164,37 +197,154 @@ protected:
             tap(m->trap_next_button);
             ASSERT_EQ(s.room_container[room], kObjectNames[object]) << "trap not built";
         }
-        s.wave_number = GetParam().row.wave - 1;
+        if (object >= kFirstMonster) {
+            auto m = menu();
+            tap(m->summon_button_closed_look());
+            tap(m->monster_card(object - kFirstMonster + 1, 1));
+            tap(m->action_button(1));
+            tap_room_free(room, [room] { return gs().room_container_monster == room; });
+            tap(m->summon_next_button);
+            ASSERT_EQ(s.monster.kind, kObjectNames[object]) << "monster not summoned";
+        }
+        s.wave_number = row_.wave - 1;
         // A level built out of order offers no start before its first wave
         // with code; the build phase of that wave would.
-        if (!menu()->start_button && wave_code_ready(GetParam().row.level, GetParam().row.wave))
-            menu()->create_start_game_button();
+        if (!menu()->start_button && wave_code_ready(row_.level, row_.wave)) menu()->create_start_game_button();
         tap(menu()->start_button);
         ASSERT_EQ(s.game_state, "level_running");
+    }
+
+    // Each room but those left out, the level played afresh in each.
+    template <class Play>
+    void in_every_room(const Param& p, Play play) {
+        for (int room = kFirstRoom; room <= kLastRoom; ++room) {
+            if (const LeftOut* k = left_out(p, room)) {
+                std::printf("room %d left out: %s\n", room, k->reason);
+                continue;
+            }
+            SCOPED_TRACE(::testing::Message() << "room " << room);
+            TearDown();
+            SetUp();
+            play(room);
+        }
+    }
+
+    // Group g's living members fall, as to a trap on their way.
+    static void strike_down(int g) {
+        for (int i = 1; i <= 6; ++i)
+            if (gs().enemy[i] && !is_dead(i) && gs().enemy_group_id[i] == g) kill({i});
+    }
+
+    WaveRow row_;
+};
+
+class WaveEnds : public LeftAlone, public ::testing::WithParamInterface<Param> {
+protected:
+    WaveEnds() : LeftAlone(GetParam().row) {}
+
+    void play(int room) {
+        start_with(GetParam().object, room);
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(wave_ends_within(kWaveLimitMs)) << "the wave never ended: " << wave_stand();
     }
 };
 
 TEST_P(WaveEnds, InEveryRoom) {
-    for (int room = kFirstRoom; room <= kLastRoom; ++room) {
-        if (const LeftOut* k = left_out(GetParam(), room)) {
-            std::printf("room %d left out: %s\n", room, k->reason);
-            continue;
-        }
-        SCOPED_TRACE(::testing::Message() << "room " << room);
+    in_every_room(GetParam(), [this](int room) { play(room); });
+}
+
+std::string row_name(const WaveRow& r) {
+    const std::string seed = r.seed == kSeed ? "" : "_seed" + std::to_string(r.seed);
+    return "level" + std::to_string(r.level) + "_wave" + std::to_string(r.wave) + seed;
+}
+
+std::string param_name(const ::testing::TestParamInfo<Param>& info) {
+    return row_name(info.param.row) + "_" + kObjectNames[info.param.object];
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, WaveEnds, ::testing::ValuesIn(all_params()), param_name);
+
+std::vector<WaveRow> split_rows() {
+    std::vector<WaveRow> out;
+    for (const WaveRow& row : kWaves)
+        for (const auto& [level, wave] : kSplitWaves)
+            if (row.level == level && row.wave == wave) out.push_back(row);
+    return out;
+}
+
+class EntryRoomAmulet : public LeftAlone, public ::testing::WithParamInterface<WaveRow> {
+protected:
+    EntryRoomAmulet() : LeftAlone(GetParam()) {}
+
+    // Once the amulet is down, the first group handed back ("Calm" again)
+    // falls as to a trap on its way while the groups are still apart: only
+    // the other group's own end can end the wave then.
+    void play(int amulet) {
+        const auto& s = gs();
+        start_with(10 + amulet, 3);
+        if (HasFatalFailure()) return;
+        bool struck = false, apart = false;
+        EXPECT_TRUE(wave_ends_within(kWaveLimitMs, [&] {
+            apart = apart || s.enemy_group_separated;
+            if (struck || !s.amulet_bounds_cleared[amulet] || !s.enemy_group_separated) return;
+            for (int g = 1; g <= 2 && !struck; ++g)
+                for (int i = 1; i <= 6 && !struck; ++i)
+                    if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i] == g && has_status(i, "Calm")) {
+                        struck = true;
+                        strike_down(g);
+                    }
+        })) << "the wave never ended: " << wave_stand();
+        EXPECT_TRUE(apart) << "the groups never walked apart";
+    }
+};
+
+TEST_P(EntryRoomAmulet, BothGroupsLetGo) {
+    for (int amulet = 1; amulet <= 3; ++amulet) {
+        SCOPED_TRACE(kObjectNames[10 + amulet]);
         TearDown();
         SetUp();
-        play(room);
+        play(amulet);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, WaveEnds, ::testing::ValuesIn(all_params()),
-                         [](const ::testing::TestParamInfo<Param>& info) {
-                             const Param& p = info.param;
-                             const std::string seed = p.row.seed == kSeed ? "" : "_seed" + std::to_string(p.row.seed);
-                             return "level" + std::to_string(p.row.level) + "_wave" + std::to_string(p.row.wave) +
-                                    seed + "_" + kObjectNames[p.object];
-                         });
+INSTANTIATE_TEST_SUITE_P(SplitWaves, EntryRoomAmulet, ::testing::ValuesIn(split_rows()),
+                         [](const ::testing::TestParamInfo<WaveRow>& info) { return row_name(info.param); });
+
+// Group 2 alone with each trap kind in each room: group 1 falls once it has
+// left the entry room, so group 1's walk to the lord cannot end the wave in
+// group 2's stead.
+std::vector<Param> lone_group_params() {
+    std::vector<Param> out;
+    for (const WaveRow& row : split_rows())
+        for (int k = 1; k <= 10; ++k) out.push_back({row, k});
+    return out;
+}
+
+class LoneSecondGroup : public LeftAlone, public ::testing::WithParamInterface<Param> {
+protected:
+    LoneSecondGroup() : LeftAlone(GetParam().row) {}
+
+    void play(int room) {
+        const auto& s = gs();
+        start_with(GetParam().object, room);
+        if (HasFatalFailure()) return;
+        bool struck = false, apart = false;
+        EXPECT_TRUE(wave_ends_within(kWaveLimitMs, [&] {
+            apart = apart || s.enemy_group_separated;
+            const int at = s.enemy_group_current_room[1];
+            if (struck || !s.enemy_group_separated || at == 0 || at == 3) return;
+            struck = true;
+            strike_down(1);
+        })) << "the wave never ended: " << wave_stand();
+        EXPECT_TRUE(apart) << "the groups never walked apart";
+    }
+};
+
+TEST_P(LoneSecondGroup, InEveryRoom) {
+    in_every_room(GetParam(), [this](int room) { play(room); });
+}
+
+INSTANTIATE_TEST_SUITE_P(SplitWaves, LoneSecondGroup, ::testing::ValuesIn(lone_group_params()), param_name);
 
 }  // namespace
 }  // namespace castle::testing

@@ -1,0 +1,81 @@
+// The summoned monster's fight from its start: the monster closes in on the
+// door opener wherever the opener stands, and both sides strike, the opener
+// too when the alarm halted it mid-walk.
+#include <gtest/gtest.h>
+
+#include "support/castle_layout.h"
+#include "support/combat_fixture.h"
+#include "support/level_controller_shared_library.h"
+#include "support/visitor_rules.h"
+
+namespace castle {
+namespace {
+
+constexpr int kPost = 19, kRoom = 18;
+constexpr double kMonsterX = 800, kHealth = 3000, kMonsterHealth = 900;
+
+class MonsterFight : public test::CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    }
+
+    // The door opener (visitor 1) at x in `pose`, a companion gathered
+    // beside it, both "Panic"; the imp from its post meets them.
+    void meet(double x, const char* pose) {
+        auto& s = gs();
+        const double y = layout::kFloorWalkY[layout::floor_of(kRoom)];
+        for (int i = 1; i <= 2; ++i) {
+            const Ref v = make_visitor(i, sequences->type_a_sequenceData, x - 28 * (i - 1), y);
+            show_sequence(v, i == 1 ? pose : "standby");
+            s.enemy_status[i] = "Panic";
+            s.enemy_currentHP[i] = kHealth;
+            s.enemy_ATK[i] = 100;
+            s.enemy_weapon_type[i] = "melee";
+            s.enemy_group_id[i] = 1;
+            s.enemy_room_pos[i] = kRoom;
+        }
+        s.enemy_group_current_room[1] = kRoom;
+        s.enemy_group_door_opener[1] = 1;
+        s.monster.sprite = plat::new_image(view, "assets/graphics/gameplay/imp.png", 100, 100);
+        s.monster.sprite->x = kMonsterX;
+        s.monster.sprite->y = y - 10;
+        s.monster.kind = "imp";
+        s.monster_healthbar.health = kMonsterHealth;
+        s.monster_original_room_pos = kPost;
+        lib->monster_battle_dispatch(1, 1, "");
+        ASSERT_TRUE(s.monster_battle_parallel[1]);
+        plat::add_frame_listener([this] { lib->monster_controller(2); });
+    }
+
+    std::shared_ptr<LevelControllerSharedLibrary> lib;
+};
+
+TEST_F(MonsterFight, BothSidesStrikeOnceTheMonsterIsThere) {
+    struct Case {
+        const char* name;
+        double x;
+        const char* pose;
+    };
+    // From x 800 the monster's last step lands on its reach up to rounding
+    // at 500.2 and 500.7.
+    const Case cases[] = {
+        {"a round distance", 500, "standby"},
+        {"the last step a hair short of the reach", 500.2, "standby"},
+        {"another such place", 500.7, "standby"},
+        {"the opener halted mid-walk", 500, "walk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        meet(c.x, c.pose);
+        plat::run_for_ms(8000);
+        EXPECT_LT(gs().enemy_currentHP[1].value_or(0), kHealth) << "the monster never struck";
+        EXPECT_LT(gs().monster_healthbar.health.value_or(0), kMonsterHealth) << "the opener never struck back";
+    }
+}
+
+}  // namespace
+}  // namespace castle
