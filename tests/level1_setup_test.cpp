@@ -198,8 +198,9 @@ TEST_F(Level1IntroTest, TheThreeHuntersWearThreeDifferentSheets) {
         for (int i = 1; i <= 3; ++i) {
             const int k = s.enemy_sprite_type[i].value_or(0);
             ASSERT_GE(k, 1);
-            EXPECT_EQ(s.enemy[i]->image, std::string("assets/graphics/gameplay/enemy_spritesheets/hunter/hunter_type_") +
-                                             "abc"[k - 1] + ".png");
+            std::string sheet = "assets/graphics/gameplay/enemy_spritesheets/hunter/hunter_type_";
+            sheet.append(1, "abc"[k - 1]).append(".png");
+            EXPECT_EQ(s.enemy[i]->image, sheet);
             EXPECT_EQ(s.enemy_sprite_name[i], "hunter");
             sheets.insert(s.enemy[i]->image);
         }
