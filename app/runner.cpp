@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <istream>
@@ -68,6 +69,51 @@ int level_of_scene(const std::string& name) {
 }
 
 }  // namespace
+
+std::optional<plat::Bounds> free_part(const plat::Ref& target) {
+    if (!target) return std::nullopt;
+    const plat::Bounds whole = target->bounds();
+    auto overlap = [](const plat::Bounds& a, const plat::Bounds& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    // What would take the tap first: shown objects with a tap listener or
+    // an enabled button, drawn after the target.
+    std::vector<plat::Bounds> covers;
+    bool above = false;
+    plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) {
+        if (&o == target.get()) {
+            above = true;
+            return;
+        }
+        if (!above || o.removed()) return;
+        double alpha = o.visible ? o.alpha : 0;
+        for (plat::Ref p = o.parent(); p && alpha > 0; p = p->parent()) alpha = p->visible ? alpha * p->alpha : 0;
+        const bool takes = o.has_listener("tap") || (o.kind == plat::Kind::Button && o.enabled && o.button.on_release);
+        if (alpha > 0 && takes && overlap(o.bounds(), whole)) covers.push_back(o.bounds());
+    });
+    // Rectangles left free, cut down by each cover in turn.
+    std::vector<plat::Bounds> free = {whole};
+    for (const plat::Bounds& c : covers) {
+        std::vector<plat::Bounds> next;
+        for (const plat::Bounds& r : free) {
+            if (!overlap(r, c)) {
+                next.push_back(r);
+                continue;
+            }
+            if (c.xMin > r.xMin) next.push_back({r.xMin, c.xMin, r.yMin, r.yMax});
+            if (c.xMax < r.xMax) next.push_back({c.xMax, r.xMax, r.yMin, r.yMax});
+            if (c.yMin > r.yMin) next.push_back({r.xMin, r.xMax, r.yMin, c.yMin});
+            if (c.yMax < r.yMax) next.push_back({r.xMin, r.xMax, c.yMax, r.yMax});
+        }
+        free = std::move(next);
+    }
+    // The one a finger finds most easily: the widest in its narrower way.
+    std::optional<plat::Bounds> best;
+    auto reach = [](const plat::Bounds& b) { return std::min(b.xMax - b.xMin, b.yMax - b.yMin); };
+    for (const plat::Bounds& r : free)
+        if (!best || reach(r) > reach(*best)) best = r;
+    return best;
+}
 
 std::optional<double> plain_number(const std::string& s, bool whole) {
     // One rule for every number a script or the command line gives: plain
@@ -174,7 +220,9 @@ bool ScriptRun::until_next_frame() {
             } else {
                 const plat::Ref o = plat::find_named(c.target);
                 if (!o) fail(c.line, "no visible object named " + in_quotes(c.target));
-                const plat::Bounds b = o->bounds();
+                // Where the object shows: a control over a room's middle
+                // would take the tap meant for the room.
+                const plat::Bounds b = free_part(o).value_or(o->bounds());
                 plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
             }
         } else if (c.name == "key") {

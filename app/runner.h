@@ -5,7 +5,8 @@
 //                     (frames and wait: at most a day of game time)
 //   tap X Y           a tap at content coordinates, delivered next frame
 //   tap NAME          a tap at the centre of the top-most visible object of
-//                     that name (its "name" in the display output)
+//                     that name (its "name" in the display output), or of
+//                     the part of it no tap target above it covers
 //   key back          the back key, down then up, delivered next frame
 //   alert K           click button K of the open alert
 //   dump [FIELD ...]  one JSON line: frame, ms, scene and game-state fields
@@ -21,6 +22,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace castle {
 
@@ -46,6 +49,11 @@ struct ScriptError : std::runtime_error {
 // The one rule for the numbers of scripts and options: plain digits, with a
 // fraction unless `whole`; whole numbers fit an int. Empty if s is not one.
 std::optional<double> plain_number(const std::string& s, bool whole);
+
+// The part of the object a tap reaches: the largest rectangle of it that no
+// shown tap target drawn above it covers (the whole of it when none does,
+// nothing when it is covered all over).
+std::optional<plat::Bounds> free_part(const plat::Ref& target);
 
 std::vector<ScriptCommand> parse_script(std::istream& in);
 void run_script(const std::vector<ScriptCommand>& script, std::ostream& out);

@@ -32,20 +32,45 @@ constexpr double door_x(int door) {
 }
 constexpr double door_y(int door) { return floor_y(door_room(door)) - 20; }
 
+// The foot of the strip across the top of the screen that holds the
+// counters and the visitors' bars (50 high at H/30).
+constexpr double kTopBarBottom = H / 30 + 25;
+
+// The eyes-of-evil panel from the build phase on: against the castle's left
+// wall at the frame loop's height, over the left ends of floors 3 and 4,
+// which the walks leave free (they come up the stairs further right).
+constexpr double kEyesPanelWidth = 130;
+constexpr double kEyesPanelHeight = 150;
+constexpr double kEyesPanelX = 4 + kEyesPanelWidth / 2;
+constexpr double kEyesPanelY = H / 2.45;
+constexpr double kEyesPanelRight = kEyesPanelX + kEyesPanelWidth / 2;
+constexpr double kEyesPanelTop = kEyesPanelY - kEyesPanelHeight / 2;
+constexpr double kEyesPanelBottom = kEyesPanelY + kEyesPanelHeight / 2;
+
 // The build phase's bottom-right button column (start, next, confirm and
 // cancel, 232 wide, from the cancel's top to the start button's foot) lies
 // over the right of room 5. Things placed in a room stand at its centre,
 // or, where the column covers that, in the room's part left of it, a
 // monster's half width (50) clear, so that they stay in sight and the tap
-// meant for the room finds the room, not a button.
+// meant for the room finds the room, not a button. Beside the eyes-of-evil
+// panel they stand far enough right of it that neither a trap nor the
+// visitors at it (the walks stop one up to 20 beyond a trap's edge) go
+// under it.
 constexpr double kButtonColumnLeft = W / 1.12 - 116;
 constexpr double kButtonColumnTop = H / 1.27 - 29.5;
 constexpr double kButtonColumnBottom = H / 1.13 + 29.5;
 constexpr double kPlacedHalfWidth = 50;
+// A trap's half width, the walks' 20 beyond its edge, a visitor's half
+// width, and a little.
+constexpr double kClearOfPanel = 35 + 20 + 28 + 3;
 constexpr double stand_x(int room) {
     const double y = floor_y(room);
-    const bool covered = room_centre_x(room) > kButtonColumnLeft && y > kButtonColumnTop && y < kButtonColumnBottom;
-    return covered ? kButtonColumnLeft - kPlacedHalfWidth : room_centre_x(room);
+    const double x = room_centre_x(room);
+    if (x > kButtonColumnLeft && y > kButtonColumnTop && y < kButtonColumnBottom)
+        return kButtonColumnLeft - kPlacedHalfWidth;
+    const bool beside_panel = room_top(room) < kEyesPanelBottom && room_bottom(room) > kEyesPanelTop;
+    if (beside_panel && x < kEyesPanelRight + kClearOfPanel) return kEyesPanelRight + kClearOfPanel;
+    return x;
 }
 
 // Which room a point on the screen lies in, 0 for none.

@@ -103,6 +103,22 @@ Ref make_text(const std::string& text, double x, double y, double size) {
     return plat::new_text({}, text, x, y, "Calisto MT", size);
 }
 
+// The eyes-of-evil panel's kinds, a line too wide for the panel broken at
+// its blanks; the others as they are.
+constexpr double kEyesKindsSize = 15;
+std::string fit_eyes_kinds(const std::string& kinds) {
+    const double room = screen::kEyesPanelWidth - 12;
+    std::string out;
+    for (const std::string& line : plat::layout_text(kinds, kEyesKindsSize, 0)) {
+        const bool fits = plat::text_width_estimate(line, kEyesKindsSize) <= room;
+        for (const std::string& part : fits ? std::vector<std::string>{line}
+                                            : plat::layout_text(line, kEyesKindsSize, room))
+            out += part + '\n';
+    }
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
 }  // namespace
 
 void clear_level_fields() {
@@ -217,8 +233,9 @@ void LevelSharedLibrary::create_level() {
     plat::remove(s.eyes_of_evil_window);
     plat::remove(s.eyes_of_evil_text1);
     plat::remove(s.eyes_of_evil_text2);
-    s.eyes_of_evil_window = plat::new_image({}, "assets/graphics/GUI/eyes_of_evil_window.png", 230, 140);
-    s.eyes_of_evil_text1 = make_text("", 0, 0, 20);
+    s.eyes_of_evil_window = plat::new_image({}, "assets/graphics/GUI/eyes_of_evil_window.png", screen::kEyesPanelWidth,
+                                            screen::kEyesPanelHeight);
+    s.eyes_of_evil_text1 = make_text("", 0, 0, kEyesKindsSize);
     s.eyes_of_evil_text2 = make_text("", 0, 0, 24);
     place_eyes_of_evil(true);
     s.eyes_of_evil_text2->fill = {0.96, 0.22, 0.16};
@@ -311,6 +328,7 @@ void LevelSharedLibrary::game_state_checker() {
         magic_button_->visible = now == "level_running";
     }
     if (amulet_phase(now) != eyes_in_amulet_place_) place_eyes_of_evil(amulet_phase(now));
+    show_eyes_of_evil(now != "wave_result" && now != "game_over");
     refresh_eyes_of_evil();
 }
 
@@ -414,6 +432,7 @@ void LevelSharedLibrary::pay_reward(int visitor) {
 
 void LevelSharedLibrary::show_result(int n, bool level_end) {
     close_result();
+    show_eyes_of_evil(false);
     auto& s = gs();
     // A dim layer keeps taps and touches off the castle beneath.
     Ref dim = plat::new_rect({}, W / 2, H / 2, W, H);
@@ -428,16 +447,29 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
     panel->y = H / 2;
     result_objects_.push_back(panel);
 
-    const std::string title = level_end ? "Level Complete" : "Wave " + std::to_string(s.wave_number) + " Cleared";
-    Ref head = make_text(title, W / 2, H / 2 - 130, 40);
+    // From the top: the window's title over a rule, the heading, the lines;
+    // each clear of the next.
+    const double top = panel->bounds().yMin;
+    const plat::Color gold = {0.85, 0.65, 0.25};
+    Ref title = make_text("RESULT", W / 2, top + 32, 28);
+    title->fill = gold;
+    result_objects_.push_back(title);
+    Ref rule = plat::new_rect({}, W / 2, top + 56, 440, 2);
+    rule->fill = gold;
+    result_objects_.push_back(rule);
+
+    const std::string heading = level_end ? "Level Complete" : "Wave " + std::to_string(s.wave_number) + " Cleared";
+    Ref head = make_text(heading, W / 2, top + 92, 40);
     if (level_end) head->fill = {0.96, 0.22, 0.16};
     result_objects_.push_back(head);
 
-    std::vector<std::string> lines = {"Visitors defeated: " + std::to_string(n),
-                                      "Gold earned: " + plat::format_number(wave_gold_),
-                                      "Magic blood earned: " + plat::format_number(wave_blood_)};
-    if (level_end) lines.push_back("Completion bonus: " + plat::format_number(skulls_paid_) + " skulls");
-    double y = H / 2 - 65;
+    // A line with nothing to tell is left out.
+    std::vector<std::string> lines = {"Visitors defeated: " + std::to_string(n)};
+    if (wave_gold_ > 0) lines.push_back("Gold earned: " + plat::format_number(wave_gold_));
+    if (wave_blood_ > 0) lines.push_back("Magic blood earned: " + plat::format_number(wave_blood_));
+    if (level_end && skulls_paid_ > 0)
+        lines.push_back("Completion bonus: " + plat::format_number(skulls_paid_) + " skulls");
+    double y = top + 150;
     for (const auto& line : lines) {
         result_objects_.push_back(make_text(line, W / 2, y, 26));
         y += 40;
@@ -521,14 +553,15 @@ void LevelSharedLibrary::toggle_visitor_bar() {
 
 // The window never hides a control. In the amulet phase it stands over the
 // lord's room, which takes no amulet; from then on (the frame loop keeps its
-// heights) in the build menu's column, under the SUMMON button and left of
-// the list window, clear of every card, panel and button.
+// heights) against the left wall, under the SUMMON button and left of the
+// list window, clear of every card, panel and button, and of the walks and
+// the things placed in the rooms beside it (screen::stand_x).
 void LevelSharedLibrary::place_eyes_of_evil(bool amulet_phase) {
     auto& s = gs();
     eyes_in_amulet_place_ = amulet_phase;
     if (!s.eyes_of_evil_window) return;
     const int lord = screen::lord_room(s.castle_size_upgraded);
-    const double x = amulet_phase ? screen::room_centre_x(lord) : W / 10;
+    const double x = amulet_phase ? screen::room_centre_x(lord) : screen::kEyesPanelX;
     s.eyes_of_evil_window->x = x;
     if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->x = x;
     if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->x = x;
@@ -537,6 +570,14 @@ void LevelSharedLibrary::place_eyes_of_evil(bool amulet_phase) {
     s.eyes_of_evil_window->y = y;
     if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->y = y - 12;
     if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->y = y + 47;
+}
+
+// The frame loop brings the panel to the front in every state; under the
+// result window and the game over it is hidden instead.
+void LevelSharedLibrary::show_eyes_of_evil(bool shown) {
+    auto& s = gs();
+    for (Ref* r : {&s.eyes_of_evil_window, &s.eyes_of_evil_text1, &s.eyes_of_evil_text2})
+        if (*r) (*r)->visible = shown;
 }
 
 int LevelSharedLibrary::preview_wave() const {
@@ -549,7 +590,7 @@ int LevelSharedLibrary::preview_wave() const {
 void LevelSharedLibrary::refresh_eyes_of_evil() {
     auto& s = gs();
     const int k = preview_wave();
-    if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->set_text(s.eyes_of_evil_texts[k]);
+    if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->set_text(fit_eyes_kinds(s.eyes_of_evil_texts[k]));
     if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->set_text("x " + s.eyes_of_evil_texts2[k]);
 }
 
@@ -560,19 +601,20 @@ void LevelSharedLibrary::refresh_help_text() {
     std::string line;
     if (st == "amulet_placement") line = "Choose an amulet, then tap a room to place it.";
     else if (st == "amulet_placed")
-        line = rooms_->amulet[1] && rooms_->amulet[2] && rooms_->amulet[3] ? "All amulets stand. Press next."
+        line = rooms_->amulet[1] && rooms_->amulet[2] && rooms_->amulet[3] ? "All amulets stand. Press NEXT."
                                                                            : "Choose the next amulet.";
     else if (amulet_phase(st)) line = "Tap a room to place the amulet.";
     else if (st == "trap_and_summon_placement")
         line = wave_code_ready(level_number, gs().wave_number + 1)
                    ? "Build traps and summon a monster, then start the wave."
                    : "Build traps and summon a monster. The next visitors are not on their way yet.";
+    // In the words of the placement's buttons.
     else if (monster_placement(st))
-        line = s.monster.sprite ? "Confirm the summon, or tap another room to move it."
-                                : "Tap a room to summon the monster there.";
+        line = s.monster.sprite ? "Press NEXT to summon the monster, BACK to cancel, or tap another room to move it."
+                                : "Tap a room to summon the monster there, or press BACK to cancel.";
     else if (placement_state(st))
-        line = s.trap_dummy.preview ? "Confirm the trap, or tap another room to move it."
-                                    : "Tap a room to set the trap there.";
+        line = s.trap_dummy.preview ? "Press NEXT to build the trap, BACK to cancel, or tap another room to move it."
+                                    : "Tap a room to set the trap there, or press BACK to cancel.";
     // The trap dialog's question takes the line's place at the foot of the screen.
     if (s.confirmation_window) line.clear();
     if (help_text_->text() != line) help_text_->set_text(line);

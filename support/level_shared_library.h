@@ -60,6 +60,8 @@ public:
 
     // What the player sees of the result screen and the help line.
     const Ref& result_button() const { return result_button_; }
+    // Everything the result window shows, its dim layer first.
+    const std::vector<Ref>& result_objects() const { return result_objects_; }
     const Ref& help_text() const { return help_text_; }
     const Ref& magic_button() const { return magic_button_; }
     const Ref& ui_switch_button() const { return ui_switch_button_; }
@@ -75,6 +77,7 @@ private:
     void refresh_help_text();
     void refresh_eyes_of_evil();
     void place_eyes_of_evil(bool amulet_phase);
+    void show_eyes_of_evil(bool shown);
     void toggle_magic_panel();
     void toggle_visitor_bar();
 

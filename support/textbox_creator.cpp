@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/castle_screen.h"
+
 namespace castle {
 
 namespace {
@@ -53,8 +55,25 @@ void TextboxCreator::place(int i) {
     box->set_height(text->height() + 2 * kPadY);
     box->x = who->x;
     box->y = arrow->bounds().yMin - box->height() / 2;
+    keep_on_screen(*box);
     text->x = box->x + 2;
     text->y = box->y - 1;
+}
+
+// A bubble that would leave the screen, slip under the bar across its top
+// or behind the eyes-of-evil panel moves inward, its pointer left on the
+// speaker.
+void TextboxCreator::keep_on_screen(plat::Obj& box) {
+    const double half_w = box.width() / 2, half_h = box.height() / 2;
+    double left = kMargin;
+    const Ref& panel = gs().eyes_of_evil_window;
+    if (panel && panel->visible && panel->alpha > 0) {
+        const plat::Bounds p = panel->bounds();
+        const bool beside = box.y - half_h < p.yMax && box.y + half_h > p.yMin;
+        if (beside && box.x - half_w < p.xMax) left = p.xMax + kMargin;
+    }
+    box.x = std::clamp(box.x, left + half_w, std::max(left + half_w, layout::W - kMargin - half_w));
+    box.y = std::max(box.y, screen::kTopBarBottom + kMargin + half_h);
 }
 
 void TextboxCreator::remove_textbox_enemy(int i) {

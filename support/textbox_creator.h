@@ -20,6 +20,7 @@ public:
     static constexpr double kArrowWidth = 14, kArrowHeight = 10;
     static constexpr double kPadX = 12, kPadY = 8;
     static constexpr double kOverlapAlpha = 0.55;
+    static constexpr double kMargin = 4;  // kept between a bubble and the screen's edges
 
     // Boxes enemy_text[i] over visitor i, wherever the text was made.
     void textbox_enemy(int i);
@@ -31,6 +32,9 @@ public:
 
     // Lays bubble i out on its speaker again.
     void place(int i);
+
+private:
+    static void keep_on_screen(plat::Obj& box);
 };
 
 // A speech text at visitor i (its x, 5 above its top), not yet boxed; wrap

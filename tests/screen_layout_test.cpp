@@ -3,21 +3,33 @@
 // that can take the selected thing keeps a part free to tap, nothing placed
 // in a room is hidden under a control, and every text stands inside the
 // screen, clear of the other texts, its lines starting where it is anchored.
+// Then the same through whole waves, the eyes-of-evil panel, speech at the
+// screen's edges and the rooms that controls partly cover.
 //
 // Texts are measured as both back ends lay them out: half the font size a
 // character, a wrapped text as wide as its wrap width, lines of an unwrapped
 // text centred in its box, lines of a wrapped one from its left edge. Blanks
 // at either end of a line take room but show no ink.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/boot.h"
+#include "app/runner.h"
 #include "shell/build_menu_creator.h"
+#include "shell/level_catalog.h"
+#include "shell/level_hooks.h"
 #include "support/castle_screen.h"
 #include "support/level_shared_library.h"
 #include "support/roomselector_check.h"
+#include "support/textbox_creator.h"
+#include "support/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {
@@ -164,9 +176,13 @@ struct ScreenCase {
     std::vector<RoomExemption> rooms = {};
 };
 
-class Screens : public Level1Test, public ::testing::WithParamInterface<ScreenCase> {
+// The moves that reach each screen, and the checks made on it.
+class ScreenMoves : public Level1Test {
 public:
+    using Level1Test::build;
     using Level1Test::menu;
+    using Level1Test::SetUp;
+    using Level1Test::TearDown;
     using Level1Test::place_amulets;
     using Level1Test::run_until;
     using Level1Test::scenario;
@@ -358,9 +374,15 @@ public:
             for (const auto& t : s.tappables)
                 if (t.obj != p.get() && t.order > orders[p.get()] && overlap(t.b, p->bounds()))
                     ADD_FAILURE() << what(*p) << " at " << p->x << ", " << p->y << " lies under " << what(*t.obj);
+            // The frame loop brings the eyes-of-evil panel over everything.
+            const Ref& panel = gs().eyes_of_evil_window;
+            if (panel && shown_alpha(*panel) > 0 && overlap(panel->bounds(), p->bounds()))
+                ADD_FAILURE() << what(*p) << " at " << p->x << ", " << p->y << " lies under the eyes-of-evil panel";
         }
     }
 };
+
+class Screens : public ScreenMoves, public ::testing::WithParamInterface<ScreenCase> {};
 
 const PairExemption kArrowsOnTheirCard = {
     "summon_selection_button.png", "summon_level_changer.png",
@@ -433,9 +455,34 @@ const std::vector<ScreenCase> kScreens = {
          ASSERT_TRUE(t.menu()->trap_next_button);
          // The help line tells what comes next.
          EXPECT_EQ(t.library()->help_text()->text(),
-                   "Confirm the trap, or tap another room to move it.");
+                   "Press NEXT to build the trap, BACK to cancel, or tap another room to move it.");
      },
      "trap"},
+    // Rooms 11 and 16 lie beside the eyes-of-evil panel.
+    {"BesideTheEyesPanel",
+     [](Screens& t) {
+         t.level_entered();
+         const Ref* looks[] = {&t.menu()->amulet_destruction[2], &t.menu()->amulet_prosperity[2],
+                               &t.menu()->amulet_madness[2]};
+         const int rooms[] = {11, 18, 19};
+         for (int k = 0; k < 3; ++k) {
+             Screens::tap(*looks[k]);
+             Screens::tap_room_free(rooms[k]);
+         }
+         Screens::tap(t.menu()->amulet_next_button);
+         t.build(1, 16);
+         Screens::tap(t.menu()->summon_button_closed_look());
+         Screens::tap(t.menu()->monster_card(1, 1));
+         Screens::tap(t.menu()->action_button(1));
+         Screens::tap_room_free(11);
+         ASSERT_EQ(gs().room_container[11], "destruction");
+         ASSERT_EQ(gs().room_container[16], "gas_room");
+         ASSERT_EQ(gs().room_container_monster, 11);
+     },
+     "",
+     {{"build_button.png", "trap_object_spritesheet.png",
+       "a trap on floor 4 (its height fixed by the floor) reaches half a unit under the SUMMON button's foot "
+       "(fixed)"}}},
     {"MonsterPreview",
      [](Screens& t) {
          t.summon_list();
@@ -443,7 +490,7 @@ const std::vector<ScreenCase> kScreens = {
          Screens::tap_room_free(5);
          ASSERT_EQ(gs().room_container_monster, 5);
          EXPECT_EQ(t.library()->help_text()->text(),
-                   "Confirm the summon, or tap another room to move it.");
+                   "Press NEXT to summon the monster, BACK to cancel, or tap another room to move it.");
      },
      "monster"},
     {"WaveWithSpeech",
@@ -542,6 +589,518 @@ TEST_F(RoomsBesideTheButtons, TakeTheirPlacementsThroughTheirFreeParts) {
     ASSERT_TRUE(trap);
     EXPECT_LE(trap->bounds().xMax, m->start_button->bounds().xMin);
 }
+
+}  // namespace
+}  // namespace castle::testing
+
+
+// ---------------------------------------------------------------- the eyes-of-evil panel
+
+namespace castle::testing {
+namespace {
+
+// The game as the program boots it, every level's code hooked up, and all
+// of it let go again.
+void boot_the_game(uint64_t seed) {
+    Options o;
+    o.seed = seed;
+    boot(o);
+}
+void leave_the_game() {
+    for (int l : level_numbers()) clear_level_code(l);
+    shared_module_loaders() = default_shared_module_loaders();
+    plat::reset();
+    reset_game_state();
+}
+
+// Each wave's visitors and count, as every level previews them, stand
+// inside the panel, over the lord's room and against the left wall.
+TEST(EyesPanel, HoldsEveryWavesPreview) {
+    boot_the_game(1);
+    for (int level : level_numbers())
+        for (int k = 1; k <= 4; ++k) {
+            enter_level(level);
+            gs().wave_number = k - 1;
+            for (const char* state : {"amulet_placement", "trap_and_summon_placement"}) {
+                gs().game_state = state;
+                plat::step_frame();
+                const Bounds panel = gs().eyes_of_evil_window->bounds();
+                for (const Ref* t : {&gs().eyes_of_evil_text1, &gs().eyes_of_evil_text2})
+                    for (const Bounds& line : ink(**t))
+                        EXPECT_TRUE(inside(line, panel)) << "level " << level << " wave " << k << " " << state << ": "
+                                                         << what(**t) << " at x " << line.xMin << ".." << line.xMax
+                                                         << ", y " << line.yMin << ".." << line.yMax;
+            }
+        }
+    leave_the_game();
+}
+
+}  // namespace
+}  // namespace castle::testing
+
+// ---------------------------------------------------------------- speech at the screen's edges
+
+namespace castle::testing {
+namespace {
+
+// A visitor speaking at an edge of the screen, beside the eyes-of-evil
+// panel or under the bar across the top: its bubble moves inward, its
+// words and wrap as they were, its pointer left on the speaker.
+struct EdgeSpeech {
+    const char* name;
+    double x, y;  // the speaker
+    const char* words;
+    double wrap;
+};
+
+class SpeechAtTheEdges : public Level1Test, public ::testing::WithParamInterface<EdgeSpeech> {};
+
+TEST_P(SpeechAtTheEdges, StaysOnTheScreenClearOfThePanel) {
+    const EdgeSpeech& c = GetParam();
+    gs().castle_size_upgraded = true;  // a top floor under the bar
+    enter_level(1);
+    plat::step_frame();
+    place_amulets(2, 18, 19);
+    plat::step_frame();
+    const Ref& panel = gs().eyes_of_evil_window;
+    ASSERT_TRUE(panel && panel->visible);
+
+    auto& s = gs();
+    s.enemy[1] = plat::new_image(s.screenGroup, "assets/graphics/gameplay/enemy.png", 56, 56);
+    s.enemy[1]->x = c.x;
+    s.enemy[1]->y = c.y;
+    s.enemy_text[1] = speech_text(1, c.words, c.wrap);
+    auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
+    boxes->textbox_enemy(1);
+    plat::step_frame();
+    boxes->text_transparent_collision();
+
+    const Bounds box = s.enemy_textbox[1]->bounds(), text = s.enemy_text[1]->bounds();
+    EXPECT_TRUE(inside(box, {0, layout::W, screen::kTopBarBottom, layout::H}))
+        << "x " << box.xMin << ".." << box.xMax << ", y " << box.yMin << ".." << box.yMax;
+    EXPECT_FALSE(overlap(box, panel->bounds())) << "x " << box.xMin << ".." << box.xMax;
+    EXPECT_TRUE(inside(text, box));
+    EXPECT_EQ(s.enemy_text[1]->text(), c.words);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, c.wrap);
+    EXPECT_DOUBLE_EQ(s.dialogue_arrow[1]->x, c.x);
+}
+
+const EdgeSpeech kEdgeSpeech[] = {
+    {"RightEdge", 1260, layout::kFloorWalkY[2], "The cursed stone! I'll smash it for the king!", 0},
+    {"LeftEdge", 30, layout::kFloorWalkY[1], "Breaking this one will weaken the evil, won't it?", 240},
+    // Up the stairs into room 16, beside the panel.
+    {"BesideThePanel", layout::W / 7.2, layout::kFloorWalkY[4], "Your Grace! Please, don't leave me alone again!",
+     240},
+    {"UnderTheBar", layout::W / 2, layout::kFloorWalkY[5],
+     "In the name of the Father, the Son and the Holy Spirit, I am ready.", 160},
+};
+
+void PrintTo(const EdgeSpeech& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Layout, SpeechAtTheEdges, ::testing::ValuesIn(kEdgeSpeech),
+                         [](const ::testing::TestParamInfo<EdgeSpeech>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace castle::testing
+
+// ---------------------------------------------------------------- rooms under the controls
+
+namespace castle::testing {
+namespace {
+
+// A room that a control partly covers keeps a part free to see and tap, and
+// the runner's room[N] taps the middle of that part: the thing is placed in
+// the room, not taken by the control.
+struct CoveredRoom {
+    const char* screen;
+    int room;
+    const char* placed;  // what the tap places: "amulet", "trap" or "monster"
+    const char* by;      // what covers it
+    double least = kFreeSquare;  // the free part's least width and height
+};
+
+class RoomsUnderControls : public ScreenMoves {
+public:
+    // The screen of the row: the amulet phase with an amulet chosen, a trap
+    // or monster waiting for its room, or one put into room 2 and waiting
+    // for its confirm.
+    void reach(std::string screen) {
+        // The upgraded castle's fifth floor runs under the menu's column.
+        if (screen.starts_with("upgraded_")) {
+            gs().castle_size_upgraded = true;
+            screen = screen.substr(9);
+        }
+        if (screen == "amulet") {
+            level_entered();
+            tap(menu()->amulet_destruction[2]);
+        } else if (screen == "trap" || screen == "trap_in_room_2") {
+            trap_list();
+            tap(menu()->action_button(1));
+        } else {
+            summon_list();
+            tap(menu()->action_button(1));
+        }
+        if (screen.ends_with("in_room_2")) tap_room_free(2);
+    }
+    // Rooms with a tap target drawn over part of their tap area.
+    std::set<int> covered_rooms() {
+        std::set<int> out;
+        const Shown s = read_screen();
+        auto orders = drawing_order();
+        for (int room = 1; room <= screen::room_count(gs().castle_size_upgraded); ++room) {
+            const Ref& area = library()->room_area(room);
+            for (const auto& t : s.tappables)
+                if (t.order > orders[area.get()] && overlap(t.b, area->bounds())) out.insert(room);
+        }
+        return out;
+    }
+    static void run(const std::string& text) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        run_script(parse_script(in), out);
+    }
+};
+
+class CoveredRooms : public RoomsUnderControls, public ::testing::WithParamInterface<CoveredRoom> {};
+
+TEST_P(CoveredRooms, KeepAFreePartThatTheRunnerTaps) {
+    const CoveredRoom& c = GetParam();
+    reach(c.screen);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(covered_rooms().contains(c.room)) << "room " << c.room << " is no longer covered: drop the row";
+    const Ref& area = library()->room_area(c.room);
+    const auto part = free_part(area);
+    ASSERT_TRUE(part);
+    EXPECT_GE(part->xMax - part->xMin, c.least);
+    EXPECT_GE(part->yMax - part->yMin, c.least);
+    EXPECT_TRUE(inside(*part, area->bounds()));
+
+    run("tap room[" + std::to_string(c.room) + "]\nframes 1\n");
+    const std::string placed = c.placed;
+    if (placed == "amulet") {
+        EXPECT_EQ(gs().room_container[c.room], "destruction");
+    } else if (placed == "trap") {
+        EXPECT_EQ(gs().trap_dummy.room, c.room);
+    } else {
+        EXPECT_EQ(gs().room_container_monster, c.room);
+    }
+    EXPECT_NE(gs().game_state, "trap_and_summon_placement") << "the tap cancelled the placement";
+}
+
+const CoveredRoom kCoveredRooms[] = {
+    // Both fixed, the amulet buttons and the floor leave room 16 a strip 25
+    // wide at its right (and 17 high at its foot).
+    {"amulet", 16, "amulet", "the amulet buttons", 24},
+    {"trap", 5, "trap", "the cancel button at the start button's place"},
+    {"trap", 16, "trap", "the SUMMON button over its top left"},
+    {"trap_in_room_2", 5, "trap", "the cancel and confirm buttons over its middle"},
+    {"trap_in_room_2", 6, "trap", "the cancel button over its foot"},
+    {"trap_in_room_2", 16, "trap", "the SUMMON button over its top left"},
+    {"monster_in_room_2", 5, "monster", "the cancel and confirm buttons over its middle"},
+    {"monster_in_room_2", 6, "monster", "the cancel button over its foot"},
+    {"monster_in_room_2", 16, "monster", "the SUMMON button over its top left"},
+    {"upgraded_amulet", 16, "amulet", "the amulet buttons", 24},
+    // Both fixed too, the menu's top button and the fifth floor leave room 21
+    // a strip 32 high across its top.
+    {"upgraded_amulet", 21, "amulet", "the destruction amulet button", 32},
+    {"upgraded_trap_in_room_2", 5, "trap", "the cancel and confirm buttons over its middle"},
+    {"upgraded_trap_in_room_2", 6, "trap", "the cancel button over its foot"},
+    {"upgraded_trap_in_room_2", 16, "trap", "the SUMMON button over its top left"},
+    {"upgraded_trap_in_room_2", 21, "trap", "the BUILD and SUMMON buttons", 32},
+};
+
+void PrintTo(const CoveredRoom& c, std::ostream* os) { *os << c.screen << " room " << c.room; }
+
+INSTANTIATE_TEST_SUITE_P(Layout, CoveredRooms, ::testing::ValuesIn(kCoveredRooms),
+                         [](const ::testing::TestParamInfo<CoveredRoom>& i) {
+                             return std::string(i.param.screen) + "_room" + std::to_string(i.param.room);
+                         });
+
+// Every room a control covers on these screens has its row above.
+TEST_F(RoomsUnderControls, EveryCoveredRoomHasItsRow) {
+    for (const char* screen :
+         {"amulet", "trap", "trap_in_room_2", "monster_in_room_2", "upgraded_amulet", "upgraded_trap_in_room_2"}) {
+        SCOPED_TRACE(screen);
+        reach(screen);
+        if (HasFatalFailure()) return;
+        std::set<int> listed;
+        for (const auto& c : kCoveredRooms)
+            if (std::string(c.screen) == screen) listed.insert(c.room);
+        EXPECT_EQ(covered_rooms(), listed);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The placement's help line names its buttons in their own words.
+TEST_F(RoomsUnderControls, TheHelpLineNamesThePlacementButtons) {
+    // The words the art draws on the build buttons' frames.
+    const std::map<int, std::string> words = {{9, "BACK"}, {13, "NEXT"}};
+    for (const char* screen : {"trap", "trap_in_room_2", "monster_in_room_2"}) {
+        SCOPED_TRACE(screen);
+        reach(screen);
+        if (HasFatalFailure()) return;
+        const std::string help = library()->help_text()->text();
+        int named = 0;
+        auto m = menu();
+        for (const Ref* b : {&m->action_button(4), static_cast<const Ref*>(&m->trap_next_button),
+                             static_cast<const Ref*>(&m->summon_next_button)})
+            if (*b && (*b)->visible) {
+                ASSERT_TRUE(words.contains((*b)->button.default_frame));
+                EXPECT_NE(help.find(words.at((*b)->button.default_frame)), std::string::npos)
+                    << "\"" << help << "\" beside " << words.at((*b)->button.default_frame);
+                ++named;
+            }
+        EXPECT_GT(named, 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace castle::testing
+
+// ---------------------------------------------------------------- waves
+
+namespace castle::testing {
+namespace {
+
+// A wave played by taps from its build phase, its intro and all, to its
+// result or its game over.
+struct WaveCase {
+    const char* name;
+    int level, wave;
+    uint64_t seed;
+    std::array<int, 3> amulets;              // destruction, prosperity, madness
+    std::vector<std::pair<int, int>> traps;  // kind, room
+    const char* ends;                        // "wave_result" or "game_over"
+    // Lines said at once by visitors the wave puts side by side.
+    std::vector<std::string> side_by_side = {};
+};
+
+class WaveScreens : public ::testing::TestWithParam<WaveCase> {
+protected:
+    void SetUp() override { boot_the_game(GetParam().seed); }
+    void TearDown() override { leave_the_game(); }
+
+    static void tap(const Ref& r) {
+        ASSERT_TRUE(r);
+        const Bounds b = r->bounds();
+        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+        plat::step_frame();
+    }
+    static void tap_room(int room) {
+        plat::inject_tap(screen::stand_x(room), screen::floor_y(room) - 40);
+        plat::step_frame();
+    }
+
+    // Entered as the runner's --wave enters it, with money enough for the
+    // traps; `each` runs in every third frame from the start button on,
+    // through the result or the game over.
+    void play(const std::function<void()>& each) {
+        const WaveCase& c = GetParam();
+        enter_level(c.level);
+        gs().wave_number = c.wave - 1;
+        plat::step_frame();
+        gs().gold = 9000;
+        auto m = plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule);
+        const std::array<Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity,
+                                                   &m->amulet_madness};
+        for (size_t k = 0; k < 3; ++k) {
+            tap((*looks[k])[2]);
+            tap_room(c.amulets[k]);
+        }
+        tap(m->amulet_next_button);
+        for (auto [kind, room] : c.traps) {
+            tap(m->build_button_closed_look());
+            tap(m->trap_card(kind, 1));
+            tap(m->action_button(1));
+            tap_room(room);
+            tap(m->trap_next_button);
+            plat::run_for_ms(1000);  // the price's effect gone before the next
+        }
+        tap(m->start_button);
+        ASSERT_EQ(gs().game_state, "level_running");
+        int frame = 0;
+        auto step = [&] {
+            plat::step_frame();
+            if (++frame % 3 == 0) each();
+        };
+        const double end = plat::now_ms() + 400000;
+        while (gs().game_state == "level_running" && plat::now_ms() < end) step();
+        ASSERT_EQ(gs().game_state, c.ends);
+        const double after = plat::now_ms() + (std::string(c.ends) == "game_over" ? 9000 : 4000);
+        while (plat::now_ms() < after) step();
+    }
+
+    // Each fault once, with the time it was first seen.
+    std::map<std::string, double> faults;
+    void fault(const std::string& f) { faults.emplace(f, plat::now_ms()); }
+    void report() {
+        for (const auto& [f, ms] : faults) ADD_FAILURE() << "at " << ms << " ms: " << f;
+    }
+
+    static std::string where(const Bounds& b) {
+        return "x " + plat::format_number(std::round(b.xMin)) + ".." + plat::format_number(std::round(b.xMax)) +
+               ", y " + plat::format_number(std::round(b.yMin)) + ".." + plat::format_number(std::round(b.yMax));
+    }
+    // The counters' own effects ("+230", "-600") rise within the top bar.
+    static bool counter_effect(const Obj& t) {
+        const std::string& w = t.text();
+        return w.size() > 1 && (w[0] == '+' || w[0] == '-') &&
+               w.find_first_not_of("0123456789", 1) == std::string::npos;
+    }
+    bool side_by_side(const Obj& a, const Obj& b) const {
+        const auto& lines = GetParam().side_by_side;
+        auto said = [&](const Obj& t) { return std::find(lines.begin(), lines.end(), t.text()) != lines.end(); };
+        return said(a) && said(b);
+    }
+
+    // Texts and speech bubbles on the screen, below the top bar, clear of
+    // one another.
+    void check_texts(const Shown& s) {
+        const Bounds screen{0, layout::W, screen::kTopBarBottom, layout::H};
+        for (const auto& t : s.texts)
+            if (!inside(t.b, counter_effect(*t.obj) ? Bounds{0, layout::W, 0, layout::H} : screen))
+                fault(what(*t.obj) + " leaves the screen: " + where(t.b));
+        for (int i = 1; i <= 6; ++i)
+            if (const Ref& box = gs().enemy_textbox[i]; box && shown_alpha(*box) > 0 && !inside(box->bounds(), screen))
+                fault("visitor " + std::to_string(i) + "'s bubble leaves the screen: " + where(box->bounds()));
+        for (size_t i = 0; i < s.texts.size(); ++i)
+            for (size_t j = i + 1; j < s.texts.size(); ++j) {
+                const Obj &a = *s.texts[i].obj, &b = *s.texts[j].obj;
+                if (side_by_side(a, b)) continue;
+                for (const auto& x : ink(a))
+                    for (const auto& y : ink(b))
+                        if (overlap(x, y)) fault(what(a) + " runs into " + what(b));
+            }
+    }
+
+    // The eyes-of-evil panel, brought to the front every frame, hides no
+    // visitor, bubble, bar or placed thing.
+    void check_panel() {
+        const Ref& panel = gs().eyes_of_evil_window;
+        if (!panel || shown_alpha(*panel) <= 0) return;
+        auto& s = gs();
+        std::vector<std::pair<std::string, Ref>> things;
+        for (int i = 1; i <= 6; ++i) {
+            const std::string v = "visitor " + std::to_string(i);
+            things.insert(things.end(), {{v, s.enemy[i]},
+                                         {v + "'s bubble", s.enemy_textbox[i]},
+                                         {v + "'s bar", s.enemy_healthbar_frame[i]},
+                                         {v + "'s magic bar", s.enemy_magicbar_frame[i]}});
+        }
+        for (int slot = 1; slot <= 20; ++slot) things.push_back({"trap " + std::to_string(slot), s.trap[slot].image});
+        for (int room = 1; room <= 25; ++room) things.push_back({"a trap heart", s.trap_heart[room]});
+        auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+        for (int k = 1; k <= 3; ++k) things.push_back({"amulet " + std::to_string(k), rooms->amulet[k]});
+        things.push_back({"the monster", s.monster.sprite});
+        for (const auto& [name, r] : things)
+            if (r && shown_alpha(*r) > 0 && overlap(r->bounds(), panel->bounds()))
+                fault("the eyes-of-evil panel hides " + name + " (" + where(r->bounds()) + ") in " + s.game_state);
+    }
+
+    // Over the result's dim layer only the result window, over the game-over
+    // picture only its hint; a speaker's last bubble may stay over the
+    // result for its time.
+    void check_on_top() {
+        auto lib = plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
+        const auto& result = lib->result_objects();
+        const Ref picture = plat::find_named("game_over_picture");
+        std::set<const Obj*> own;
+        const Obj* cover = nullptr;
+        if (!result.empty()) {
+            cover = result.front().get();
+            for (const Ref& r : result) own.insert(r.get());
+        } else if (picture && shown_alpha(*picture) > 0) {
+            cover = picture.get();
+            own.insert(cover);
+            if (const Ref hint = hint_shown()) own.insert(hint.get());
+        }
+        if (!cover) return;
+        const auto& s = gs();
+        for (int i = 1; i <= 6; ++i)
+            for (const Ref* r : {&s.enemy_text[i], &s.enemy_textbox[i], &s.dialogue_arrow[i]})
+                if (*r && !picture) own.insert(r->get());
+        bool above = false;
+        plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
+            if (&o == cover) above = true;
+            if (!above || o.kind == plat::Kind::Group || o.removed() || shown_alpha(o) <= 0) return;
+            if (!own.contains(&o)) fault(what(o) + " is drawn over the " + s.game_state + " screen");
+        });
+        // The window's title stays clear of its rule.
+        for (const Ref& r : result)
+            if (r->kind == plat::Kind::Rect && r != result.front())
+                for (const Ref& t : result)
+                    if (t->kind == plat::Kind::Text)
+                        for (const auto& x : ink(*t))
+                            if (overlap(x, r->bounds())) fault(what(*t) + " touches the result window's rule");
+    }
+
+    static Ref hint_shown() {
+        Ref found;
+        plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
+            if (o.kind == plat::Kind::Text && o.text() == "Tap to continue" && shown_alpha(o) > 0) found = o.ref();
+        });
+        return found;
+    }
+};
+
+TEST_P(WaveScreens, EveryFrameReadsAndHidesNothing) {
+    bool hinted = false;
+    play([&] {
+        const Shown s = read_screen();
+        check_texts(s);
+        check_panel();
+        check_on_top();
+        // "Tap to continue" once the picture takes the tap, and not before.
+        if (hint_shown()) {
+            hinted = true;
+            const Ref picture = plat::find_named("game_over_picture");
+            if (!picture || picture->alpha < 1) fault("\"Tap to continue\" before the picture takes a tap");
+        }
+    });
+    if (HasFatalFailure()) return;
+    report();
+    EXPECT_EQ(hinted, std::string(GetParam().ends) == "game_over");
+}
+
+// Enable once the visitors' bars follow their visitors.
+TEST_P(WaveScreens, DISABLED_EveryLivingVisitorsBarsAreOnTheScreen) {
+    play([&] {
+        const auto& s = gs();
+        for (int i = 1; i <= 6; ++i) {
+            if (!s.enemy[i] || is_dead(i)) continue;
+            for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_magicbar_frame[i]})
+                if (*bar && !inside((*bar)->bounds(), {0, layout::W, 0, layout::H}))
+                    fault("visitor " + std::to_string(i) + "'s bar leaves the screen: " + where((*bar)->bounds()));
+        }
+    });
+    report();
+}
+
+const std::vector<WaveCase> kWaves = {
+    // The travellers' tour, amulets and traps at the castle's edges and
+    // beside the eyes-of-evil panel.
+    {"OneGroupLevel1Wave3", 1, 3, 3, {15, 10, 11}, {{6, 4}, {1, 16}}, "wave_result"},
+    // The two priests apart, the revival, the meeting.
+    {"SplitLevel14Wave4", 14, 4, 5, {6, 15, 10}, {{6, 4}, {2, 2}, {3, 8}, {4, 7}, {6, 9}}, "wave_result"},
+    // The soldier's long line at the amulet by the right edge; the king's
+    // party shouts together at the lord.
+    {"KingLevel20Wave4",
+     20,
+     4,
+     3,
+     {6, 15, 10},
+     {},
+     "game_over",
+     {"The demon lord, at last!", "We found him!", "For the king!", "It's over!"}},
+};
+
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Layout, WaveScreens, ::testing::ValuesIn(kWaves),
+                         [](const ::testing::TestParamInfo<WaveCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace castle::testing

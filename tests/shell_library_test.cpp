@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "shell/build_menu_creator.h"
@@ -154,6 +155,47 @@ TEST_F(Library, TheBonusStopsAtTheSkullCap) {
     for (int k = 1; k <= 4; ++k) play_wave(k);
     EXPECT_EQ(gs().skull, 999);
 }
+
+// The result window tells what the wave brought; a line with nothing to
+// tell is left out.
+struct ResultCase {
+    const char* name;
+    int waves;  // played in a row: the fourth ends the level
+    double base_gold, skull;
+    std::vector<std::string> lines;
+};
+
+class ResultLines : public Library, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultLines, TellOnlyWhatTheWaveBrought) {
+    const ResultCase& c = GetParam();
+    gs().skull = c.skull;
+    enter(19);  // one visitor in the first wave, four in the last; a bonus of 12 skulls
+    finish_amulet_phase();
+    gs().base_gold = c.base_gold;
+    for (int k = 1; k <= c.waves; ++k) {
+        if (k > 1) tap(lib()->result_button());
+        play_wave(k);
+    }
+    std::vector<std::string> shown;
+    for (const Ref& r : lib()->result_objects())
+        if (r->kind == plat::Kind::Text && r->text().find(": ") != std::string::npos) shown.push_back(r->text());
+    EXPECT_EQ(shown, c.lines);
+}
+
+const ResultCase kResults[] = {
+    {"AWave", 1, 2000, 40, {"Visitors defeated: 1", "Gold earned: 200", "Magic blood earned: 5"}},
+    {"NoGold", 1, 0, 40, {"Visitors defeated: 1", "Magic blood earned: 5"}},
+    {"TheLevelsEnd", 4, 2000, 40,
+     {"Visitors defeated: 4", "Gold earned: 800", "Magic blood earned: 20", "Completion bonus: 12 skulls"}},
+    // The skull cap takes the whole bonus.
+    {"TheLevelsEndAtTheSkullCap", 4, 2000, 999, {"Visitors defeated: 4", "Gold earned: 800", "Magic blood earned: 20"}},
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Library, ResultLines, ::testing::ValuesIn(kResults),
+                         [](const ::testing::TestParamInfo<ResultCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Library, TheMagicPanelOpensOnlyDuringAWave) {
     enter(1);

@@ -9,6 +9,7 @@ namespace castle::family {
 void GameOverScreen::remove() {
     plat::remove(gameover_room_sprite);
     plat::remove(gameover_image);
+    plat::remove(tap_hint);
 }
 
 namespace {
@@ -28,6 +29,9 @@ void arm_leaving_tap(const std::weak_ptr<GameOverScreen>& weak) {
         plat::goto_scene("level_select");
         return true;
     });
+    plat::remove(screen->tap_hint);
+    screen->tap_hint = plat::new_text({}, "Tap to continue", W / 2, H - 36, "Calisto MT", 26);
+    screen->tap_hint->fill = {0.9, 0.85, 0.75};
 }
 
 void show_picture(const std::weak_ptr<GameOverScreen>& weak) {

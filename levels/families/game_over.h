@@ -16,8 +16,9 @@ namespace castle::family {
 struct GameOverScreen {
     Ref gameover_room_sprite;
     Ref gameover_image;
+    Ref tap_hint;  // "Tap to continue", once the picture takes the tap
     bool begun = false;
-    // Both objects gone (the scene's exit).
+    // Its objects gone (the scene's exit).
     void remove();
 };
 

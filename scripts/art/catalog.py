@@ -292,14 +292,15 @@ def trap_summon_frame():
 
 
 def eyes_window():
-    w, h = 230, 140
+    # opaque: the panel stands over the rooms and nothing should show through
+    w, h = 130, 150
     img, d = canvas(w, h)
-    panel(d, (1, 1, w - 2, h - 2), (20, 10, 18, 235), INK, 3, 14, inner=BLOOD)
-    # two small eyes in the top corners; the middle is left for the window's text
-    for cx in (24, w - 24):
-        d.ellipse((cx - 13, 12, cx + 13, 28), fill=(240, 220, 200, 255), outline=INK, width=2)
-        circle(d, cx, 20, 6, (200, 20, 20, 255), INK, 1)
-        circle(d, cx, 20, 2, INK, None)
+    panel(d, (1, 1, w - 2, h - 2), (20, 10, 18, 255), INK, 3, 14, inner=BLOOD)
+    # two small eyes in the top corners, above the text's lines
+    for cx in (20, w - 20):
+        d.ellipse((cx - 10, 8, cx + 10, 20), fill=(240, 220, 200, 255), outline=INK, width=2)
+        circle(d, cx, 14, 4, (200, 20, 20, 255), INK, 1)
+        circle(d, cx, 14, 1, INK, None)
     return img
 
 
@@ -315,10 +316,8 @@ def wave_title():
 
 
 def result_window():
-    img = plain_panel(520, 380, title="RESULT")
-    d = __import__("PIL.ImageDraw", fromlist=["Draw"]).Draw(img)
-    d.line([(40, 56), (480, 56)], fill=GOLD, width=2)
-    return img
+    # the title and its rule are the game's own objects, laid out with the lines
+    return plain_panel(520, 380)
 
 
 def coin_icon(d, cx, cy, r, grey=False):
