@@ -26,6 +26,7 @@
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"
 #include "support/castle_screen.h"
+#include "support/level_controller_shared_library.h"
 #include "support/level_shared_library.h"
 #include "support/roomselector_check.h"
 #include "support/textbox_creator.h"
@@ -950,6 +951,12 @@ protected:
         return w.size() > 1 && (w[0] == '+' || w[0] == '-') &&
                w.find_first_not_of("0123456789", 1) == std::string::npos;
     }
+    static bool last_words(const Obj& t) {
+        const auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        for (int i = 1; i <= 6; ++i)
+            if (gs().enemy_text[i].get() == &t && lib->says_last_words(i)) return true;
+        return false;
+    }
     bool side_by_side(const Obj& a, const Obj& b) const {
         const auto& lines = GetParam().side_by_side;
         auto said = [&](const Obj& t) { return std::find(lines.begin(), lines.end(), t.text()) != lines.end(); };
@@ -970,6 +977,9 @@ protected:
             for (size_t j = i + 1; j < s.texts.size(); ++j) {
                 const Obj &a = *s.texts[i].obj, &b = *s.texts[j].obj;
                 if (side_by_side(a, b)) continue;
+                // The last words that ended the wave are read over its result
+                // for their few seconds, on purpose.
+                if (last_words(a) || last_words(b)) continue;
                 for (const auto& x : ink(a))
                     for (const auto& y : ink(b))
                         if (overlap(x, y)) fault(what(a) + " runs into " + what(b));
@@ -1065,14 +1075,15 @@ TEST_P(WaveScreens, EveryFrameReadsAndHidesNothing) {
     EXPECT_EQ(hinted, std::string(GetParam().ends) == "game_over");
 }
 
-// Enable once the visitors' bars follow their visitors.
-TEST_P(WaveScreens, DISABLED_EveryLivingVisitorsBarsAreOnTheScreen) {
+TEST_P(WaveScreens, EveryLivingVisitorsBarsAreOnTheScreen) {
     play([&] {
         const auto& s = gs();
         for (int i = 1; i <= 6; ++i) {
             if (!s.enemy[i] || is_dead(i)) continue;
             for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_magicbar_frame[i]})
-                if (*bar && !inside((*bar)->bounds(), {0, layout::W, 0, layout::H}))
+                // A bar counts once it shows: in the intro a visitor climbing
+                // in from below takes its unseen bars under the screen's edge.
+                if (*bar && shown_alpha(**bar) > 0 && !inside((*bar)->bounds(), {0, layout::W, 0, layout::H}))
                     fault("visitor " + std::to_string(i) + "'s bar leaves the screen: " + where((*bar)->bounds()));
         }
     });
