@@ -97,6 +97,16 @@ frames 1
 tap enemy[2]
 frames 1
 wait 30000
+tap magic_button
+frames 1
+tap spell_button[1]
+frames 1
+tap enemy[1]
+frames 1
+tap enemy[2]
+frames 1
+tap magic_button
+frames 1
 dump
 display
 sounds
