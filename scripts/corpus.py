@@ -244,7 +244,7 @@ def main():
     ap.add_argument("command", choices=["make", "record", "check"])
     ap.add_argument("levels", nargs="*", type=int)
     ap.add_argument("--binary")
-    args = ap.parse_args()
+    args = ap.parse_intermixed_args()
     if args.command == "make":
         make(args)
     elif args.command == "record":
