@@ -77,6 +77,20 @@ frames 1
 dump
 """
 
+# To the wave's end, through its result or game over, back to the build phase or the level selection.
+TO_THE_END = """\
+wait 600000
+dump
+display
+sounds
+tap continue_button
+frames 30
+tap game_over_picture
+frames 30
+dump
+display
+"""
+
 TEMPLATES = {
     # Traps, amulets, a monster and magic, the intro skipped, played to the result and back to the build phase.
     "played": BUILD + """\
@@ -110,31 +124,11 @@ frames 1
 dump
 display
 sounds
-wait 600000
-dump
-display
-sounds
-tap continue_button
-frames 30
-tap game_over_picture
-frames 30
-dump
-display
-""",
+""" + TO_THE_END,
     # Only the amulets (the wave cannot start without them), the intro played out, the wave left alone to its end.
     "alone": AMULETS + """\
 tap start_button
-wait 600000
-dump
-display
-sounds
-tap continue_button
-frames 30
-tap game_over_picture
-frames 30
-dump
-display
-""",
+""" + TO_THE_END,
     # Built, then left by the back key in the middle of the wave.
     "left": BUILD + """\
 tap start_button
