@@ -160,6 +160,8 @@ void LevelSharedLibrary::create_level() {
                                   W, H);
     background_->x = W / 2;
     background_->y = H / 2;
+    plat::remove(magic_layer_);
+    magic_layer_ = plat::new_group(view);
 
     // Rooms take the placement taps.
     for (auto& r : room_areas_) plat::remove(r);
@@ -223,7 +225,8 @@ void LevelSharedLibrary::create_level() {
     s.ui_bar[1]->alpha = 0;
     // The panel lies under the rooms, where nothing takes taps: a tap
     // between its buttons has nothing to reach.
-    s.ui_bar[2] = plat::new_image({}, "assets/graphics/GUI/magic_panel.png", magic_panel::kWidth, magic_panel::kHeight);
+    s.ui_bar[2] =
+        plat::new_image(magic_layer_, "assets/graphics/GUI/magic_panel.png", magic_panel::kWidth, magic_panel::kHeight);
     s.ui_bar[2]->x = magic_panel::kX;
     s.ui_bar[2]->y = magic_panel::kY;
     s.ui_bar[2]->alpha = 0;
@@ -627,6 +630,7 @@ void LevelSharedLibrary::memory_cleanup() {
     probe_call("level_shared_library.memory_cleanup");
     close_result();
     plat::remove(background_);
+    plat::remove(magic_layer_);
     for (auto& r : room_areas_) plat::remove(r);
     for (auto& m : masks_) plat::remove(m);
     masks_.clear();

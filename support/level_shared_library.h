@@ -87,6 +87,9 @@ private:
     plat::SheetRef counter_sheet_;
 
     Ref background_;
+    // Right above the castle's picture: the magic panel's pieces, so that the
+    // visitors' bars on the ground floor are drawn over it.
+    Ref magic_layer_;
     Arr<Ref, 25> room_areas_;
     std::vector<Ref> masks_;
     Ref help_text_, magic_button_, ui_switch_button_;

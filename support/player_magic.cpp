@@ -30,6 +30,13 @@ bool panel_shown() {
     return p && p->visible && p->alpha > 0 && s.game_state == "level_running";
 }
 
+// The panel's buttons and line go where the panel stands, under the
+// visitors' bars.
+Ref panel_layer() {
+    const Ref& p = gs().ui_bar[2];
+    return p ? p->parent() : Ref{};
+}
+
 int chosen_spell() {
     for (int k = 1; k <= 3; ++k)
         if (gs().magic_enabler[1 + k]) return k;
@@ -66,7 +73,7 @@ void LevelControllerSharedLibrary::refresh_magic_panel() {
         return;
     }
     if (!magic_status_)
-        magic_status_ = plat::new_text({}, "", magic_panel::kStatusX, magic_panel::kY, kFont, kStatusSize);
+        magic_status_ = plat::new_text(panel_layer(), "", magic_panel::kStatusX, magic_panel::kY, kFont, kStatusSize);
     if (magic_open_) open_spells();
     else remove_spell_buttons();
 
@@ -96,7 +103,7 @@ void LevelControllerSharedLibrary::open_spells() {
     for (int k = 1; k <= 3; ++k) {
         SpellButton& b = spells_[static_cast<size_t>(k)];
         const double x = magic_panel::button_x(k), y = magic_panel::kY;
-        b.group = plat::new_group();
+        b.group = plat::new_group(panel_layer());
         b.ring = plat::new_rect(b.group, x, y, magic_panel::kButtonW + 2 * kRingMargin,
                                 magic_panel::kButtonH + 2 * kRingMargin);
         b.ring->fill = kRing;

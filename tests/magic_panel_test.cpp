@@ -195,13 +195,25 @@ TEST_F(MagicPanel, OpenThroughAWaveItCoversNoVisitor) {
             ++frames;
             std::vector<Ref> controls = {s.ui_bar[2], library()->magic_button(), magic()->magic_status()};
             for (int k = 1; k <= 3; ++k) controls.push_back(magic()->spell_button(k));
+            std::map<const plat::Obj*, int> drawn;
+            plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) { drawn.emplace(&o, drawn.size()); });
             for (int i = 1; i <= 6; ++i) {
                 if (!is_alive(i) || !s.enemy[i]->visible) continue;
-                for (const Ref& c : controls)
-                    if (c && c->visible && c->alpha > 0 && overlap(c->bounds(), s.enemy[i]->bounds()) && !covered++)
+                for (const Ref& c : controls) {
+                    if (!c || !c->visible || c->alpha <= 0) continue;
+                    if (overlap(c->bounds(), s.enemy[i]->bounds()) && !covered++)
                         ADD_FAILURE() << "visitor " << i << " at " << s.enemy[i]->x << ", " << s.enemy[i]->y
                                       << " lies under " << (c->name.empty() ? c->image : c->name) << " at frame "
                                       << frames;
+                    // A ground-floor visitor's bars reach into the panel's
+                    // strip: they are drawn over it.
+                    for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i],
+                                           &s.enemy_magicbar_frame[i], &s.enemy_magicbar[i]})
+                        if (*bar && overlap(c->bounds(), (*bar)->bounds()) && drawn[bar->get()] < drawn[c.get()] &&
+                            !covered++)
+                            ADD_FAILURE() << "visitor " << i << "'s bar lies under "
+                                          << (c->name.empty() ? c->image : c->name) << " at frame " << frames;
+                }
             }
         }
         EXPECT_GT(frames, 300) << "the wave was over before the visitors walked";
