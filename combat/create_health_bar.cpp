@@ -127,6 +127,24 @@ void place_world_bars(int i) {
     place_bar(s.enemy_magicbar_frame[i], s.enemy_magicbar[i], e->x, e->y + C::kWorldMagicBelow);
 }
 
+void show_visitor_bars(int i, bool top_shown) {
+    GameState& s = gs();
+    if (!s.enemy[i]) return;
+    auto share = [](const std::optional<double>& now, const std::optional<double>& most) {
+        if (!now || !most || *most <= 0) return 1.0;
+        return std::clamp(*now / *most, 0.0, 1.0);
+    };
+    const double health = CreateHealthBar::kBarWidth * share(s.enemy_currentHP[i], s.enemy_healthpointmax[i]);
+    const double magic = CreateHealthBar::kBarWidth * share(s.enemy_currentMP[i], s.enemy_magicpointmax[i]);
+    for (const Ref* fill : {&s.enemy_healthbar[i], &s.enemy_healthbar_UI[i]})
+        if (*fill && (*fill)->width() != health) (*fill)->set_width(health);
+    for (const Ref* fill : {&s.enemy_magicbar[i], &s.enemy_magicbar_UI[i]})
+        if (*fill && (*fill)->width() != magic) (*fill)->set_width(magic);
+    for (const Ref* bar : {&s.enemy_healthbar_frame_UI[i], &s.enemy_healthbar_UI[i], &s.enemy_magicbar_frame_UI[i],
+                           &s.enemy_magicbar_UI[i]})
+        if (*bar) (*bar)->alpha = top_shown ? 1 : 0;
+}
+
 CreateHealthBar::CreateHealthBar()
     : rooms_(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)),
       sheet_(plat::make_sheet(kSheetFile, 40, 6, 4, 40, 24)) {}
@@ -214,7 +232,8 @@ void CreateHealthBar::world_magic_bar(int i) {
 
 void CreateHealthBar::ui_health_bar(int i, double y) {
     GameState& s = gs();
-    Bar b = make_bar(sheet_, layer_of(s.enemy[i]), top_bar_x(i), y, kHealthFill, false);
+    // The top row stands on the stage, over the strip behind it.
+    Bar b = make_bar(sheet_, {}, top_bar_x(i), y, kHealthFill, false);
     store(s.enemy_healthbar_frame_UI[i], b.frame);
     store(s.enemy_healthbar_UI[i], b.fill);
 }
@@ -228,7 +247,7 @@ void CreateHealthBar::visitor_bars(int i) {
     if (!caster) return;
     s.enemy_currentMP[i] = s.enemy_magicpointmax[i];
     world_magic_bar(i);
-    Bar b = make_bar(sheet_, layer_of(s.enemy[i]), top_bar_x(i), kTopY, kMagicFill, false);
+    Bar b = make_bar(sheet_, {}, top_bar_x(i), kTopY, kMagicFill, false);
     store(s.enemy_magicbar_frame_UI[i], b.frame);
     store(s.enemy_magicbar_UI[i], b.fill);
 }

@@ -62,4 +62,8 @@ double top_bar_x(int i);
 // stands now.
 void place_world_bars(int i);
 
+// Visitor i's fills, in the world and in the top row, as wide as the health
+// and magic it has left; the top row's bars shown while `top_shown`.
+void show_visitor_bars(int i, bool top_shown);
+
 }  // namespace castle

@@ -340,7 +340,10 @@ void LevelSharedLibrary::update_enemy_uibar_info(int n) {
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
     // The world bars are made where the visitors come in; from then on they
     // go where their visitors go, through every walk, climb and fight.
-    for (int i = 1; i <= std::clamp(n, 0, 6); ++i) place_world_bars(i);
+    for (int i = 1; i <= std::clamp(n, 0, 6); ++i) {
+        place_world_bars(i);
+        show_visitor_bars(i, visitor_bar_shown_);
+    }
 }
 
 void LevelSharedLibrary::misc_parallel_functions() {

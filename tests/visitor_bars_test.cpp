@@ -2,6 +2,8 @@
 // one-group and split levels, casters among them, played with traps and the
 // player's wrath; in every frame each shown bar, and once the intro is over
 // every living visitor's bars, stand under the visitor and on the screen.
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -92,7 +94,18 @@ TEST_P(VisitorBars, FollowTheirVisitorsThroughTheWholeWave) {
                 // then on always.
                 if (!released && frame->alpha == 0) continue;
                 const double below = magic ? CreateHealthBar::kWorldMagicBelow : CreateHealthBar::kWorldHealthBelow;
-                const std::string fault = misplaced(i, frame, fill, below, released);
+                std::string fault = misplaced(i, frame, fill, below, released);
+                // The fills, here and in the top row, are as wide as what is
+                // left; the top row shows while the visitors' bar is up.
+                const double now = (magic ? s.enemy_currentMP[i] : s.enemy_currentHP[i]).value_or(0);
+                const double most = (magic ? s.enemy_magicpointmax[i] : s.enemy_healthpointmax[i]).value_or(1);
+                const double wide = CreateHealthBar::kBarWidth * std::clamp(now / most, 0.0, 1.0);
+                const Ref& top = magic ? s.enemy_magicbar_UI[i] : s.enemy_healthbar_UI[i];
+                if (fault.empty() && std::abs(fill->width() - wide) > 1e-9)
+                    fault = "visitor " + std::to_string(i) + "'s fill " + std::to_string(fill->width()) +
+                            " wide for " + std::to_string(wide);
+                if (fault.empty() && (!top || std::abs(top->width() - wide) > 1e-9 || top->alpha != 1))
+                    fault = "visitor " + std::to_string(i) + "'s top-row bar not as its world bar";
                 if (!fault.empty() && first_fault.empty())
                     first_fault = "at " + std::to_string(plat::now_ms()) + " ms: " + fault;
                 ++(magic ? magic_checked : health_checked);
