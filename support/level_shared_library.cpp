@@ -287,8 +287,8 @@ void LevelSharedLibrary::game_state_checker() {
     // The help line also follows what the state does not show: a preview
     // put into a room, the trap dialog.
     refresh_help_text();
+    if (gs().game_state == last_state_) return;
     const std::string now = gs().game_state;
-    if (now == last_state_) return;
     const std::string before = last_state_;
     last_state_ = now;
     // The amulet phase's next button only changes the state; the build
