@@ -135,6 +135,16 @@ std::vector<std::string> Obj::lines() const { return layout_text(text_, font_siz
 void Obj::set_width(double w) { width_ = w; }
 void Obj::set_height(double h) { height_ = h; }
 
+inline Bounds Obj::leaf_bounds(double ox, double oy) const {
+    const double w = width_ * std::abs(xscale);
+    const double h = height_ * std::abs(yscale);
+    const double ax = xscale < 0 ? 1.0 - anchor_x : anchor_x;
+    const double ay = yscale < 0 ? 1.0 - anchor_y : anchor_y;
+    const double left = x + ox - ax * w;
+    const double top = y + oy - ay * h;
+    return {left, left + w, top, top + h};
+}
+
 // A walk down a subtree that works out every object's bounds as
 // Obj::bounds does, each from the parents on the walk's stack rather than by
 // climbing the tree again; with `out`, it also gathers the visible objects
@@ -232,16 +242,6 @@ struct HitWalk {
         return visit(self, o, offset(&Obj::x), offset(&Obj::y), may_hit, need);
     }
 };
-
-Bounds Obj::leaf_bounds(double ox, double oy) const {
-    const double w = width_ * std::abs(xscale);
-    const double h = height_ * std::abs(yscale);
-    const double ax = xscale < 0 ? 1.0 - anchor_x : anchor_x;
-    const double ay = yscale < 0 ? 1.0 - anchor_y : anchor_y;
-    const double left = x + ox - ax * w;
-    const double top = y + oy - ay * h;
-    return {left, left + w, top, top + h};
-}
 
 Bounds Obj::bounds() const {
     if (kind != Kind::Group) {
@@ -396,8 +396,14 @@ void Obj::remove() {
 
 // Children go with their parent; their tweens notice the removal and are
 // dropped without callbacks.
+namespace {
+uint64_t g_removals = 0;
+}  // namespace
+uint64_t detail::removals() { return g_removals; }
+
 void Obj::drop_subtree() {
     removed_ = true;
+    ++g_removals;
     for (auto& c : children_)
         if (!c->removed_) c->drop_subtree();
     children_.clear();

@@ -117,6 +117,7 @@ struct Engine {
     std::vector<Input> input;
     std::vector<Tracked> sprites;
     std::vector<Tracked> emitters;
+    uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
     // Reused from frame to frame.
     std::vector<std::pair<double, uint64_t>> due_scratch;
     std::vector<FrameL> listener_scratch;
@@ -488,7 +489,11 @@ void fire_timers() {
     }
 }
 
-void prune_removed(std::vector<Tracked>& v) {
+// Looked over only when objects have been removed since the last time: an
+// object leaves the tree, and so the engine's lists, only by its removal.
+void prune_removed(std::vector<Tracked>& v, uint64_t& seen) {
+    if (seen == detail::removals()) return;
+    seen = detail::removals();
     v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
 }
 
@@ -500,7 +505,7 @@ void advance_sprites() {
         if (i + kPrefetchAhead < n) prefetch(e.sprites[i + kPrefetchAhead].obj);
         if (!e.sprites[i].w.expired()) e.sprites[i].obj->advance_sprite(kFrameMs);
     }
-    prune_removed(e.sprites);
+    prune_removed(e.sprites, e.sprites_pruned_at);
 }
 
 void advance_emitters() {
@@ -512,7 +517,7 @@ void advance_emitters() {
         s.emitter_age += kFrameMs;
         if (s.emitter_age >= s.emitter_duration - kEps) s.remove();
     }
-    prune_removed(e.emitters);
+    prune_removed(e.emitters, e.emitters_pruned_at);
 }
 
 void run_frame_listeners() {

@@ -16,5 +16,8 @@ void track_emitter(const std::shared_ptr<Obj>& o);
 void hits_at(const std::shared_ptr<Obj>& root, double x, double y, std::vector<std::shared_ptr<Obj>>& out);
 // The object and all its parents are visible.
 bool visible_chain(const Obj& o);
+// Counts the objects removed so far: while it stays, every object that was
+// in the tree still is.
+uint64_t removals();
 
 }  // namespace plat::detail

@@ -181,12 +181,7 @@ public:
     int num = 0;  // free tag for game code
 
 private:
-    double width_ = 0, height_ = 0;
-    // The sprite's place in its sequence, read every frame it plays.
-    int seq_index_ = 1;
-    double seq_elapsed_ = 0;
-    mutable size_t seq_slot_ = 0;  // where seq_name_ was last found in sequences
-    std::string seq_name_;
+    double width_ = 0, height_ = 0;  // beside the placement: bounds read them together
 
 public:
     // What scripts and tools call the object ("start_button", "room[3]");
@@ -228,6 +223,16 @@ public:
     const Sequence* current_sequence() const;
     int shown_frame() const;  // sheet frame now on screen
     std::vector<Sequence> sequences;
+
+private:
+    // The sprite's place in its sequence, beside the sequences: read every
+    // frame it plays.
+    int seq_index_ = 1;
+    double seq_elapsed_ = 0;
+    mutable size_t seq_slot_ = 0;  // where seq_name_ was last found in sequences
+    std::string seq_name_;
+
+public:
 
     // Buttons.
     ButtonSpec button;
