@@ -2,9 +2,9 @@
 // to the level selection: amulets placed, spikes built, the headless
 // horseman summoned, each wave started, its intro skipped, wrath cast on the
 // weakest visitor twice a second while the magic window is open. Gold and
-// skulls are topped up for the building, blood before each wave, so
-// every wave is won whatever the level brings. Reported as game time over
-// wall time (times_real_time).
+// skulls are topped up for the building, blood before each wave and when
+// it runs short, so every wave is won whatever the level brings. Reported
+// as game time over wall time (times_real_time).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,7 +47,8 @@ void cast_wrath() {
         if (castle::is_alive(i) &&
             (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)))
             weakest = i;
-    if (!weakest || !lib()->spell_button(1) || s.magic_blood < s.magic_blood_cost[1]) return;
+    if (!weakest || !lib()->spell_button(1)) return;
+    if (s.magic_blood < s.magic_blood_cost[1]) s.magic_blood = 999;  // never short of a spell
     tap(lib()->spell_button(1), "wrath button");
     if (const plat::Ref& v = s.enemy[weakest]) {
         plat::inject_tap(v->x, v->y - 24);
