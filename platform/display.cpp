@@ -1,5 +1,6 @@
 // Display tree: objects, text layout, bounds, listeners, sprites.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/internal.h"
@@ -435,12 +436,20 @@ bool Obj::has_listener(const std::string& name) const {
 }
 
 bool Obj::dispatch(const Event& e) {
-    // A listener may add or remove listeners, or remove the object.
-    std::vector<ListenerId> ids;
-    for (const auto& l : listeners_)
-        if (l.name == e.name) ids.push_back(l.id);
+    // A listener may add or remove listeners, or remove the object. The ids
+    // asked are noted first, in place when there are few (as nearly always).
+    std::array<ListenerId, 8> few;
+    std::vector<ListenerId> many;
+    size_t count = 0;
+    for (const auto& l : listeners_) {
+        if (l.name != e.name) continue;
+        if (count < few.size()) few[count] = l.id;
+        else many.push_back(l.id);
+        ++count;
+    }
     auto keep = shared_from_this();
-    for (ListenerId id : ids) {
+    for (size_t k = 0; k < count; ++k) {
+        const ListenerId id = k < few.size() ? few[k] : many[k - few.size()];
         if (removed_) return true;
         auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const L& l) { return l.id == id; });
         if (it == listeners_.end()) continue;

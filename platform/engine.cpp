@@ -342,7 +342,7 @@ bool deliver_pointer(const std::string& name, const std::string& phase, double x
     bool ran = false;
     for (auto& o : hits) {
         if (o->removed() || !detail::visible_chain(*o)) continue;
-        Event ev{name, phase, Ref(o), x, y};
+        auto ask = [&] { return o->dispatch(Event{name, phase, Ref(o), x, y}); };
         if (o->kind == Kind::Button && o->enabled && o->button.on_release) {
             if (name == "touch") {
                 o->pressed = phase == "began";
@@ -350,7 +350,7 @@ bool deliver_pointer(const std::string& name, const std::string& phase, double x
             }
             if (o->has_listener(name)) {
                 ran = true;
-                if (o->dispatch(ev)) return true;
+                if (ask()) return true;
             }
             if (name == "tap") {
                 auto fn = o->button.on_release;
@@ -361,7 +361,7 @@ bool deliver_pointer(const std::string& name, const std::string& phase, double x
         }
         if (o->has_listener(name)) {
             ran = true;
-            if (o->dispatch(ev)) return true;
+            if (ask()) return true;
         }
     }
     return ran;
