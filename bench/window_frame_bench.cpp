@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/boot.h"
+#include "bench/player.h"
 #include "combat/create_health_bar.h"
 #include "platform/platform.h"
 #include "platform/sdl/shot.h"
@@ -35,31 +36,7 @@ namespace {
 
 using castle::gs;
 using plat::Ref;
-
-[[noreturn]] void give_up(const std::string& why) {
-    std::fprintf(stderr, "window frame bench: %s\n", why.c_str());
-    std::abort();
-}
-
-void tap(const Ref& obj, const char* what) {
-    if (!obj) give_up(std::string("no ") + what + " to tap");
-    const plat::Bounds b = obj->bounds();
-    plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-    plat::step_frame();
-}
-
-void tap_room(int room) {
-    // Near the room's left wall, high on the top floor: some rooms' middles
-    // lie under the menu buttons.
-    const bool top = castle::layout::floor_of(room) == 5;
-    plat::inject_tap(top && room > 21 ? castle::screen::room_centre_x(room) : castle::layout::room_left(room) + 30,
-                     castle::screen::floor_y(room) - (top ? 88 : 40));
-    plat::step_frame();
-}
-
-std::shared_ptr<castle::BuildMenuCreator> menu() {
-    return plat::load_module<castle::BuildMenuCreator>(castle::BuildMenuCreator::kModule);
-}
+using namespace castle::bench;
 
 // Rooms holding a trap (the others hold an amulet or nothing).
 int traps_built() {
@@ -69,39 +46,6 @@ int traps_built() {
         n += c && *c != "destruction" && *c != "prosperity" && *c != "madness";
     }
     return n;
-}
-
-void build(int kind, int room) {
-    auto m = menu();
-    gs().gold = 1e6;
-    tap(m->build_button_closed_look(), "build button");
-    if (!m->trap_card(kind, 1)) tap(m->build_button_closed_look(), "build button");  // it was open: shut, open again
-    tap(m->trap_card(kind, 1), "trap card");
-    tap(m->action_button(1), "place button");
-    tap_room(room);
-    if (!m->trap_next_button)
-        give_up("trap kind " + std::to_string(kind) + " not placed in room " + std::to_string(room) + " (" +
-                gs().game_state + ")");
-    tap(m->trap_next_button, "trap next button");
-}
-
-void summon(int kind, int room) {
-    auto m = menu();
-    gs().skull = 9999;
-    tap(m->summon_button_closed_look(), "summon button");
-    tap(m->monster_card(kind, 1), "monster card");
-    tap(m->action_button(1), "place button");
-    tap_room(room);
-    tap(m->summon_next_button, "summon next button");
-}
-
-template <class F>
-void run_until(F done, const char* what) {
-    for (int f = 0; f < 30 * 120; ++f) {
-        if (done()) return;
-        plat::step_frame();
-    }
-    give_up(std::string("timed out waiting for ") + what);
 }
 
 void build_busy_wave() {
@@ -115,15 +59,7 @@ void build_busy_wave() {
     plat::step_frames(3);
 
     // The amulets, then the build phase.
-    auto m = menu();
-    const std::array<int, 3> amulet_rooms = {4, 7, 12};
-    const std::array<castle::Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity,
-                                                     &m->amulet_madness};
-    for (size_t k = 0; k < 3; ++k) {
-        tap((*looks[k])[2], "amulet button");
-        tap_room(amulet_rooms[k]);
-    }
-    tap(m->amulet_next_button, "amulet next button");
+    place_amulets({4, 7, 12});
     plat::step_frames(3);
 
     summon(6, 6);  // the headless horseman
@@ -140,7 +76,7 @@ void build_busy_wave() {
 
     // The wardens' wave (four of them), walked in and up with their bars.
     s.wave_number = 2;
-    tap(m->start_button, "start button");
+    tap(menu()->start_button, "start button");
     run_until([&] { return s.enemy_group_current_room[1] != 0; }, "the wardens' release");
 
     // Two more visitors of the same kind, to make the six the castle holds.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "state/game_state.h"
 #include "movement/route_tables.h"
@@ -38,7 +39,10 @@ const layout::Stair& stair_into(int room) {
     throw std::logic_error("no stairs into room " + std::to_string(room));
 }
 
-bool is_dead(int e) { return gs().enemy_status[e] == std::string("Dead"); }
+bool is_dead(int e) {
+    const auto& s = gs().enemy_status[e];
+    return s && std::string_view(*s) == "Dead";
+}
 
 }  // namespace
 

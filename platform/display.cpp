@@ -1,5 +1,6 @@
 // Display tree: objects, text layout, bounds, listeners, sprites.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/internal.h"
@@ -48,8 +49,6 @@ const char* kind_name(Kind k) {
     }
     return "?";
 }
-
-bool Ref::alive() const { return p_ && !p_->removed(); }
 
 namespace {
 size_t g_live_objects = 0;
@@ -137,30 +136,7 @@ std::vector<std::string> Obj::lines() const { return layout_text(text_, font_siz
 void Obj::set_width(double w) { width_ = w; }
 void Obj::set_height(double h) { height_ = h; }
 
-Bounds Obj::bounds() const {
-    double ox = 0, oy = 0;
-    for (auto p = parent_.lock(); p && p->parent_.lock(); p = p->parent_.lock()) {
-        ox += p->x;
-        oy += p->y;
-    }
-    if (kind == Kind::Group) {
-        Bounds b{x + ox, x + ox, y + oy, y + oy};
-        bool first = true;
-        for (const auto& c : children_) {
-            if (c->removed_) continue;
-            const Bounds cb = c->bounds();
-            if (first) {
-                b = cb;
-                first = false;
-            } else {
-                b.xMin = std::min(b.xMin, cb.xMin);
-                b.xMax = std::max(b.xMax, cb.xMax);
-                b.yMin = std::min(b.yMin, cb.yMin);
-                b.yMax = std::max(b.yMax, cb.yMax);
-            }
-        }
-        return b;
-    }
+inline Bounds Obj::leaf_bounds(double ox, double oy) const {
     const double w = width_ * std::abs(xscale);
     const double h = height_ * std::abs(yscale);
     const double ax = xscale < 0 ? 1.0 - anchor_x : anchor_x;
@@ -170,6 +146,133 @@ Bounds Obj::bounds() const {
     return {left, left + w, top, top + h};
 }
 
+// A walk down a subtree that works out every object's bounds as
+// Obj::bounds does, each from the parents on the walk's stack rather than by
+// climbing the tree again; with `out`, it also gathers the visible objects
+// under a point, top-most first.
+struct HitWalk {
+    double px = 0, py = 0;
+    std::vector<std::shared_ptr<Obj>>* out = nullptr;
+    std::vector<const Obj*> chain;  // the visited object and its parents, top-most first
+    std::vector<Bounds> kids;       // children's bounds waiting for their group
+
+    // The positions of the chain from its end up, as Obj::bounds adds them;
+    // the top-most, the stage, counts for nothing.
+    double offset(double Obj::*axis) const {
+        double v = 0;
+        for (size_t i = chain.size(); i-- > 1;) v += chain[i]->*axis;
+        return v;
+    }
+    bool under_point(const Bounds& b) const { return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax; }
+
+    // o lies at (ox, oy) from its parents. `may_hit`: its parents are all
+    // visible; `need`: its group wants its bounds. Returns them when asked
+    // for or looked at.
+    Bounds visit(const std::shared_ptr<Obj>* self, const Obj& o, double ox, double oy, bool may_hit, bool need) {
+        const bool hit_here = may_hit && out && o.visible;
+        if (o.kind != Kind::Group) {
+            if (!hit_here && !need) return {};
+            const Bounds b = o.leaf_bounds(ox, oy);
+            if (hit_here && o.kind != Kind::Emitter && under_point(b)) out->push_back(*self);
+            return b;
+        }
+        const Obj* parent = o.live_parent();
+        const bool own = hit_here && parent && !parent->removed_;
+        if (!need && !own && !hit_here) return {};
+        return visit_group(self, o, ox, oy, hit_here, need || own, own);
+    }
+
+    // A group's children, top-most first; its leaves without a call each,
+    // as a walk meets many.
+    Bounds visit_group(const std::shared_ptr<Obj>* self, const Obj& o, double ox, double oy, bool hit_here, bool want,
+                       bool own) {
+        const size_t base = kids.size();
+        if (!o.children_.empty()) {
+            chain.push_back(&o);
+            const double cx = offset(&Obj::x), cy = offset(&Obj::y);
+            for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
+                const Obj& c = **it;
+                if (c.removed_) continue;
+                const bool c_hit = hit_here && c.visible;
+                if (c.kind != Kind::Group) {
+                    if (!c_hit && !want) continue;
+                    const Bounds cb = c.leaf_bounds(cx, cy);
+                    if (c_hit && c.kind != Kind::Emitter && under_point(cb)) out->push_back(*it);
+                    if (want) kids.push_back(cb);
+                    continue;
+                }
+                const bool c_own = c_hit && !o.removed_;
+                if (!want && !c_own && !c_hit) continue;
+                const Bounds cb = visit_group(&*it, c, cx, cy, c_hit, want || c_own, c_own);
+                if (want) kids.push_back(cb);
+            }
+            chain.pop_back();
+        }
+        if (!want) return {};
+        Bounds b;
+        if (kids.size() == base) {
+            b = {o.x + ox, o.x + ox, o.y + oy, o.y + oy};
+        } else {
+            // In drawing order: the first child's bounds, widened by the rest.
+            b = kids.back();
+            for (size_t i = kids.size() - 1; i-- > base;) {
+                const Bounds& cb = kids[i];
+                b.xMin = std::min(b.xMin, cb.xMin);
+                b.xMax = std::max(b.xMax, cb.xMax);
+                b.yMin = std::min(b.yMin, cb.yMin);
+                b.yMax = std::max(b.yMax, cb.yMax);
+            }
+        }
+        kids.resize(base);
+        if (own && under_point(b)) out->push_back(*self);
+        return b;
+    }
+
+    static bool visible_chain(const Obj& o) {
+        for (const Obj* p = o.live_parent(); p && !p->removed_; p = p->live_parent())
+            if (!p->visible) return false;
+        return o.visible;
+    }
+
+    // Starts at o, its parents climbed once.
+    Bounds start(const std::shared_ptr<Obj>* self, const Obj& o, bool may_hit, bool need) {
+        chain.clear();
+        kids.clear();
+        for (const Obj* p = o.live_parent(); p; p = p->live_parent()) chain.push_back(p);
+        std::reverse(chain.begin(), chain.end());
+        return visit(self, o, offset(&Obj::x), offset(&Obj::y), may_hit, need);
+    }
+};
+
+Bounds Obj::bounds() const {
+    if (kind != Kind::Group) {
+        double ox = 0, oy = 0;
+        // The parents' positions up to the top-most, which counts for nothing.
+        for (const Obj* p = live_parent(); p;) {
+            const Obj* up = p->live_parent();
+            if (!up) break;
+            ox += p->x;
+            oy += p->y;
+            p = up;
+        }
+        return leaf_bounds(ox, oy);
+    }
+    thread_local HitWalk walk;
+    return walk.start(nullptr, *this, false, true);
+}
+
+namespace detail {
+void hits_at(const std::shared_ptr<Obj>& root, double x, double y, std::vector<std::shared_ptr<Obj>>& out) {
+    thread_local HitWalk walk;
+    walk.px = x;
+    walk.py = y;
+    walk.out = &out;
+    walk.start(&root, *root, !root->removed(), false);
+    walk.out = nullptr;
+}
+bool visible_chain(const Obj& o) { return HitWalk::visible_chain(o); }
+}  // namespace detail
+
 bool Obj::contains(double px, double py) const {
     const Bounds b = bounds();
     return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax;
@@ -178,8 +281,14 @@ bool Obj::contains(double px, double py) const {
 // ---------------------------------------------------------------- sprites
 
 const Sequence* Obj::current_sequence() const {
-    for (const auto& s : sequences)
-        if (s.name == seq_name_) return &s;
+    // A playing sprite asks every frame; its sequence is where the search
+    // found it last (sequences are set when the sprite is made).
+    if (seq_slot_ < sequences.size() && sequences[seq_slot_].name == seq_name_) return &sequences[seq_slot_];
+    for (size_t i = 0; i < sequences.size(); ++i)
+        if (sequences[i].name == seq_name_) {
+            seq_slot_ = i;
+            return &sequences[i];
+        }
     return nullptr;
 }
 
@@ -255,25 +364,25 @@ void Obj::insert(const Ref& child) {
         v.erase(std::remove(v.begin(), v.end(), sp), v.end());
     }
     sp->parent_ = weak_from_this();
+    sp->parent_ptr_ = this;
     children_.push_back(sp);
 }
 
 void Obj::to_front() {
     auto p = parent_.lock();
     if (!p || removed_) return;
-    auto self = shared_from_this();
+    // Many ask every frame, most of them already on top.
     auto& v = p->children_;
-    v.erase(std::remove(v.begin(), v.end(), self), v.end());
-    v.push_back(self);
+    auto it = std::find_if(v.begin(), v.end(), [this](const auto& c) { return c.get() == this; });
+    if (it != v.end()) std::rotate(it, it + 1, v.end());
 }
 
 void Obj::to_back() {
     auto p = parent_.lock();
     if (!p || removed_) return;
-    auto self = shared_from_this();
     auto& v = p->children_;
-    v.erase(std::remove(v.begin(), v.end(), self), v.end());
-    v.insert(v.begin(), self);
+    auto it = std::find_if(v.begin(), v.end(), [this](const auto& c) { return c.get() == this; });
+    if (it != v.end()) std::rotate(v.begin(), it, it + 1);
 }
 
 void Obj::remove() {
@@ -288,8 +397,14 @@ void Obj::remove() {
 
 // Children go with their parent; their tweens notice the removal and are
 // dropped without callbacks.
+namespace {
+uint64_t g_removals = 0;
+}  // namespace
+uint64_t detail::removals() { return g_removals; }
+
 void Obj::drop_subtree() {
     removed_ = true;
+    ++g_removals;
     for (auto& c : children_)
         if (!c->removed_) c->drop_subtree();
     children_.clear();
@@ -321,12 +436,20 @@ bool Obj::has_listener(const std::string& name) const {
 }
 
 bool Obj::dispatch(const Event& e) {
-    // A listener may add or remove listeners, or remove the object.
-    std::vector<ListenerId> ids;
-    for (const auto& l : listeners_)
-        if (l.name == e.name) ids.push_back(l.id);
+    // A listener may add or remove listeners, or remove the object. The ids
+    // asked are noted first, in place when there are few (as nearly always).
+    std::array<ListenerId, 8> few;
+    std::vector<ListenerId> many;
+    size_t count = 0;
+    for (const auto& l : listeners_) {
+        if (l.name != e.name) continue;
+        if (count < few.size()) few[count] = l.id;
+        else many.push_back(l.id);
+        ++count;
+    }
     auto keep = shared_from_this();
-    for (ListenerId id : ids) {
+    for (size_t k = 0; k < count; ++k) {
+        const ListenerId id = k < few.size() ? few[k] : many[k - few.size()];
         if (removed_) return true;
         auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const L& l) { return l.id == id; });
         if (it == listeners_.end()) continue;

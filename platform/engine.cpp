@@ -2,11 +2,13 @@
 // emitters, frame and key listeners; audio, alerts, scenes, modules,
 // numbers and files.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <queue>
 #include <sstream>
 #include <typeindex>
 #include <utility>
@@ -21,19 +23,34 @@ namespace {
 
 constexpr double kEps = 1e-6;
 
+// What every frame reads, close together; the callbacks, which most frames
+// do not need, apart.
 struct Tween {
+    struct Calls {
+        std::function<void()> on_start, on_complete;
+    };
     uint64_t id;
-    Ref obj;
-    TweenSpec spec;
-    ScopeId scope;
     int64_t born_frame;
-    double delay_left;
-    double elapsed = 0;
+    Ref obj;
     bool started = false;
     bool paused = false;
     bool dead = false;
-    double x0 = 0, y0 = 0, a0 = 0;
+    bool has_x = false, has_y = false, has_alpha = false;
+    ScopeId scope;
+    double delay_left;
+    double elapsed = 0;
+    double time = 0;
+    double x = 0, y = 0, alpha = 0;  // where it goes
+    double x0 = 0, y0 = 0, a0 = 0;   // where it started
+    std::unique_ptr<Calls> calls;    // none when it has no callback
 };
+
+// Looked at this many entries ahead, so that the objects of long lists
+// come from memory side by side rather than one after another.
+constexpr size_t kPrefetchAhead = 8;
+inline void prefetch(const void* p) {
+    if (p) __builtin_prefetch(p, 1);
+}
 
 struct Timer {
     uint64_t id;
@@ -46,7 +63,8 @@ struct Timer {
 
 struct FrameL {
     ListenerId id;
-    std::function<void()> fn;
+    // Shared, so a listener that removes itself runs on to its end.
+    std::shared_ptr<const std::function<void()>> fn;
 };
 struct KeyL {
     ListenerId id;
@@ -69,6 +87,15 @@ struct ModuleSlot {
     std::type_index type;
     std::shared_ptr<void> ptr;
 };
+using ModuleMap = std::map<std::string, ModuleSlot, std::less<>>;
+
+// Sprites and emitters the engine drives; `obj` is read only while `w`
+// has not expired.
+struct Tracked {
+    std::weak_ptr<Obj> w;
+    Obj* obj;
+    bool gone() const { return w.expired() || obj->removed(); }
+};
 
 struct Engine {
     uint64_t ids = 0;
@@ -77,12 +104,23 @@ struct Engine {
     std::shared_ptr<Obj> stage = std::make_shared<Obj>(Kind::Group);
 
     std::vector<Tween> tweens;
+    // Tweens and timers in creation order, so by id; dropped once dead, at
+    // the end of their phase of the frame.
     std::vector<Timer> timers;
+    // (due, id) of the timers, soonest first, so that a frame looks only at
+    // those due; a fired or cancelled timer's entry waits for its time.
+    std::priority_queue<std::pair<double, uint64_t>, std::vector<std::pair<double, uint64_t>>, std::greater<>>
+        timer_queue;
+    bool tweens_died = false, timers_died = false;
     std::vector<FrameL> frame_listeners;
     std::vector<KeyL> key_listeners;
     std::vector<Input> input;
-    std::vector<std::weak_ptr<Obj>> sprites;
-    std::vector<std::weak_ptr<Obj>> emitters;
+    std::vector<Tracked> sprites;
+    std::vector<Tracked> emitters;
+    uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
+    // Reused from frame to frame.
+    std::vector<std::pair<double, uint64_t>> due_scratch;
+    std::vector<FrameL> listener_scratch;
 
     ScopeId scope = kRootScope;
     ScopeId scopes = 0;
@@ -98,15 +136,32 @@ struct Engine {
     std::map<std::string, std::unique_ptr<Scene>> scenes;
     std::string current;
 
-    std::map<std::string, ModuleSlot> modules;
+    // The last lookups, by the name's characters' address: most callers
+    // name a module by the same constant every time. Emptied with every
+    // module dropped (and before the map, when the engine is reset).
+    struct ModuleHit {
+        const char* name = nullptr;
+        size_t size = 0;
+        ModuleMap::iterator it;
+    };
+    std::array<ModuleHit, 256> module_hits{};
+    ModuleMap modules;
 
     uint64_t rng = 1;
     std::function<int(int)> random_source;
 };
 
-Engine& E() {
+// Made on first use; the pointer spares every later call the guard of a
+// function's static.
+[[gnu::noinline]] Engine& make_engine() {
     static Engine e;
     return e;
+}
+Engine* g_engine = nullptr;
+inline Engine& E() {
+    if (!g_engine) [[unlikely]]
+        g_engine = &make_engine();
+    return *g_engine;
 }
 
 // Kept outside the engine so reset() leaves the back ends in place.
@@ -116,8 +171,16 @@ std::shared_ptr<AudioBackend> g_audio;
 std::function<void(const std::string&)> g_screenshot;
 
 template <class V>
-void prune(std::vector<V>& v) {
+void prune(std::vector<V>& v, bool& died) {
+    if (!died) return;
+    died = false;
     v.erase(std::remove_if(v.begin(), v.end(), [](const V& x) { return x.dead; }), v.end());
+}
+
+template <class V>
+V* find_by_id(std::vector<V>& v, uint64_t id) {
+    auto it = std::lower_bound(v.begin(), v.end(), id, [](const V& x, uint64_t i) { return x.id < i; });
+    return it != v.end() && it->id == id ? &*it : nullptr;
 }
 
 }  // namespace
@@ -126,8 +189,8 @@ void prune(std::vector<V>& v) {
 
 namespace detail {
 uint64_t next_id() { return ++E().ids; }
-void track_sprite(const std::shared_ptr<Obj>& o) { E().sprites.push_back(o); }
-void track_emitter(const std::shared_ptr<Obj>& o) { E().emitters.push_back(o); }
+void track_sprite(const std::shared_ptr<Obj>& o) { E().sprites.push_back({o, o.get()}); }
+void track_emitter(const std::shared_ptr<Obj>& o) { E().emitters.push_back({o, o.get()}); }
 }  // namespace detail
 
 Ref stage() { return Ref(E().stage); }
@@ -137,29 +200,45 @@ Ref stage() { return Ref(E().stage); }
 TweenId tween(const Ref& obj, TweenSpec spec) {
     if (!obj) return {};
     Engine& e = E();
-    Tween t{detail::next_id(), obj, std::move(spec), e.scope, e.frame, 0};
-    t.delay_left = std::max(0.0, t.spec.delay);
+    Tween t{.id = detail::next_id(), .born_frame = e.frame, .obj = obj, .scope = e.scope};
+    t.delay_left = std::max(0.0, spec.delay);
+    t.time = spec.time;
+    t.has_x = spec.x.has_value();
+    t.has_y = spec.y.has_value();
+    t.has_alpha = spec.alpha.has_value();
+    t.x = spec.x.value_or(0);
+    t.y = spec.y.value_or(0);
+    t.alpha = spec.alpha.value_or(0);
+    if (spec.on_start || spec.on_complete)
+        t.calls = std::make_unique<Tween::Calls>(Tween::Calls{std::move(spec.on_start), std::move(spec.on_complete)});
     e.tweens.push_back(std::move(t));
     return {e.tweens.back().id};
 }
 
 namespace {
 Tween* find_tween(uint64_t id) {
-    for (auto& t : E().tweens)
-        if (t.id == id && !t.dead) return &t;
-    return nullptr;
+    Tween* t = find_by_id(E().tweens, id);
+    return t && !t->dead ? t : nullptr;
+}
+void kill(Tween& t) {
+    t.dead = true;
+    E().tweens_died = true;
+}
+void kill(Timer& t) {
+    t.dead = true;
+    E().timers_died = true;
 }
 }  // namespace
 
 void cancel(TweenId id) {
-    if (Tween* t = find_tween(id.v)) t->dead = true;
+    if (Tween* t = find_tween(id.v)) kill(*t);
 }
 void cancel_tweens(const Ref& obj) {
     for (auto& t : E().tweens)
-        if (t.obj.shared() == obj.shared()) t.dead = true;
+        if (t.obj.shared() == obj.shared()) kill(t);
 }
 void cancel_all_tweens() {
-    for (auto& t : E().tweens) t.dead = true;
+    for (auto& t : E().tweens) kill(t);
 }
 void pause(TweenId id) {
     if (Tween* t = find_tween(id.v)) t->paused = true;
@@ -187,20 +266,19 @@ size_t tween_count() {
 TimerId timer(double delay_ms, std::function<void()> fn) {
     Engine& e = E();
     Timer t{detail::next_id(), e.now + std::max(0.0, delay_ms), std::move(fn), e.scope, e.frame};
+    e.timer_queue.push({t.due, t.id});
     e.timers.push_back(std::move(t));
     return {e.timers.back().id};
 }
 void cancel(TimerId id) {
-    for (auto& t : E().timers)
-        if (t.id == id.v) t.dead = true;
+    if (Timer* t = find_by_id(E().timers, id.v)) kill(*t);
 }
 void cancel_all_timers() {
-    for (auto& t : E().timers) t.dead = true;
+    for (auto& t : E().timers) kill(t);
 }
 bool timer_pending(TimerId id) {
-    for (auto& t : E().timers)
-        if (t.id == id.v) return !t.dead;
-    return false;
+    const Timer* t = find_by_id(E().timers, id.v);
+    return t && !t->dead;
 }
 size_t timer_count() {
     size_t n = 0;
@@ -215,9 +293,9 @@ ScopeId new_scope() { return ++E().scopes; }
 ScopeId current_scope() { return E().scope; }
 void cancel_scope(ScopeId s) {
     for (auto& t : E().tweens)
-        if (t.scope == s) t.dead = true;
+        if (t.scope == s) kill(t);
     for (auto& t : E().timers)
-        if (t.scope == s) t.dead = true;
+        if (t.scope == s) kill(t);
 }
 ScopeGuard::ScopeGuard(ScopeId s) : saved_(E().scope) { E().scope = s; }
 ScopeGuard::~ScopeGuard() { E().scope = saved_; }
@@ -226,7 +304,7 @@ ScopeGuard::~ScopeGuard() { E().scope = saved_; }
 
 ListenerId add_frame_listener(std::function<void()> fn) {
     const ListenerId id = detail::next_id();
-    E().frame_listeners.push_back({id, std::move(fn)});
+    E().frame_listeners.push_back({id, std::make_shared<const std::function<void()>>(std::move(fn))});
     return id;
 }
 void remove_frame_listener(ListenerId id) {
@@ -256,62 +334,69 @@ void inject_key(const std::string& phase, const std::string& key) { E().input.pu
 
 namespace {
 
-bool visible_chain(const Obj& o) {
-    for (Ref p = o.parent(); p; p = p->parent())
-        if (!p->visible) return false;
-    return o.visible;
-}
-
-// Objects under the point, top-most first. Hidden objects (and everything
-// in a hidden group) are skipped; transparent ones are hit.
-void collect_hits(const std::shared_ptr<Obj>& o, double px, double py, std::vector<std::shared_ptr<Obj>>& out) {
-    if (o->removed() || !o->visible) return;
-    if (o->kind == Kind::Group) {
-        const auto& kids = o->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) collect_hits(*it, px, py, out);
-        if (o->parent() && o->contains(px, py)) out.push_back(o);
-        return;
-    }
-    if (o->kind == Kind::Emitter) return;
-    if (o->contains(px, py)) out.push_back(o);
-}
-
-bool deliver_pointer(const std::string& name, const std::string& phase, double x, double y) {
-    std::vector<std::shared_ptr<Obj>> hits;
-    collect_hits(E().stage, x, y, hits);
+// Delivers a pointer event to `hits`, the objects under its point, top-most
+// first. Returns whether any of the game's code ran (listeners, a button's
+// release): only then may the objects under the point have changed.
+bool deliver_pointer(const std::string& name, const std::string& phase, double x, double y,
+                     const std::vector<std::shared_ptr<Obj>>& hits) {
+    bool ran = false;
     for (auto& o : hits) {
-        if (o->removed() || !visible_chain(*o)) continue;
-        Event ev{name, phase, Ref(o), x, y};
+        if (o->removed() || !detail::visible_chain(*o)) continue;
+        auto ask = [&] { return o->dispatch(Event{name, phase, Ref(o), x, y}); };
         if (o->kind == Kind::Button && o->enabled && o->button.on_release) {
             if (name == "touch") {
                 o->pressed = phase == "began";
                 o->sheet_frame = o->pressed ? o->button.over_frame : o->button.default_frame;
             }
-            if (o->has_listener(name) && o->dispatch(ev)) return true;
+            if (o->has_listener(name)) {
+                ran = true;
+                if (ask()) return true;
+            }
             if (name == "tap") {
                 auto fn = o->button.on_release;
                 fn();
+                return true;
             }
-            return true;
+            return ran;
         }
-        if (o->has_listener(name) && o->dispatch(ev)) return true;
+        if (o->has_listener(name)) {
+            ran = true;
+            if (ask()) return true;
+        }
     }
-    return false;
+    return ran;
 }
 
 void deliver_input() {
     Engine& e = E();
     auto queued = std::move(e.input);
     e.input.clear();
+    // A tap's touches and the tap itself find the same objects under the
+    // point unless something ran in between: looked up once for them all.
+    std::vector<std::shared_ptr<Obj>> hits;
+    bool hits_fresh = false;
+    double hx = 0, hy = 0;
+    auto pointer = [&](const std::string& name, const std::string& phase, double x, double y) {
+        if (!hits_fresh || x != hx || y != hy) {
+            hits.clear();
+            detail::hits_at(e.stage, x, y, hits);
+            hx = x;
+            hy = y;
+        }
+        hits_fresh = !deliver_pointer(name, phase, x, y, hits);
+        if (!hits_fresh) hits.clear();
+    };
     for (auto& in : queued) {
         // An open alert takes every touch and key until it is answered,
         // also those queued behind the key that opened it.
         if (open_alert()) continue;
         if (auto* t = std::get_if<TapIn>(&in)) {
-            deliver_pointer("tap", "", t->x, t->y);
+            pointer("tap", "", t->x, t->y);
         } else if (auto* t2 = std::get_if<TouchIn>(&in)) {
-            deliver_pointer("touch", t2->phase, t2->x, t2->y);
+            pointer("touch", t2->phase, t2->x, t2->y);
         } else if (auto* k = std::get_if<KeyIn>(&in)) {
+            hits_fresh = false;
+            hits.clear();
             auto ls = e.key_listeners;
             for (auto& l : ls) {
                 const bool still = std::any_of(e.key_listeners.begin(), e.key_listeners.end(),
@@ -326,10 +411,11 @@ void advance_tweens() {
     Engine& e = E();
     const size_t n = e.tweens.size();
     for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) prefetch(e.tweens[i + kPrefetchAhead].obj.shared().get());
         Tween* t = &e.tweens[i];
         if (t->dead || t->born_frame >= e.frame) continue;
         if (!t->obj) {
-            t->dead = true;
+            kill(*t);
             continue;
         }
         if (t->paused) continue;
@@ -344,8 +430,8 @@ void advance_tweens() {
             t->x0 = t->obj->x;
             t->y0 = t->obj->y;
             t->a0 = t->obj->alpha;
-            if (t->spec.on_start) {
-                auto fn = t->spec.on_start;
+            if (t->calls && t->calls->on_start) {
+                auto fn = std::move(t->calls->on_start);  // it runs once
                 ScopeGuard g(t->scope);
                 fn();
                 t = &e.tweens[i];  // the callback may have added tweens
@@ -354,92 +440,110 @@ void advance_tweens() {
             }
         }
         t->elapsed += dt;
-        const bool done = t->spec.time <= kEps || t->elapsed >= t->spec.time - kEps;
-        const double f = done ? 1.0 : t->elapsed / t->spec.time;
+        const bool done = t->time <= kEps || t->elapsed >= t->time - kEps;
+        const double f = done ? 1.0 : t->elapsed / t->time;
         Obj& o = *t->obj;
-        if (t->spec.x) o.x = t->x0 + (*t->spec.x - t->x0) * f;
-        if (t->spec.y) o.y = t->y0 + (*t->spec.y - t->y0) * f;
-        if (t->spec.alpha) o.alpha = t->a0 + (*t->spec.alpha - t->a0) * f;
+        if (t->has_x) o.x = t->x0 + (t->x - t->x0) * f;
+        if (t->has_y) o.y = t->y0 + (t->y - t->y0) * f;
+        if (t->has_alpha) o.alpha = t->a0 + (t->alpha - t->a0) * f;
         if (done) {
-            t->dead = true;
-            if (t->spec.on_complete) {
-                auto fn = t->spec.on_complete;
+            kill(*t);
+            if (t->calls && t->calls->on_complete) {
+                auto fn = std::move(t->calls->on_complete);
                 ScopeGuard g(t->scope);
                 fn();
             }
         }
     }
-    prune(e.tweens);
+    prune(e.tweens, e.tweens_died);
 }
 
 void fire_timers() {
     Engine& e = E();
     std::vector<std::pair<double, uint64_t>> due;
-    for (auto& t : e.timers)
-        if (!t.dead && t.born_frame < e.frame && t.due <= e.now + kEps) due.push_back({t.due, t.id});
-    std::sort(due.begin(), due.end());
+    due.swap(e.due_scratch);  // a timer that steps frames finds it empty
+    due.clear();
+    // Those made in this frame are first looked at in the next.
+    std::vector<std::pair<double, uint64_t>> young;
+    auto& q = e.timer_queue;
+    while (!q.empty() && q.top().first <= e.now + kEps) {
+        const auto entry = q.top();
+        q.pop();
+        const Timer* t = find_by_id(e.timers, entry.second);
+        if (!t || t->dead) continue;
+        (t->born_frame < e.frame ? due : young).push_back(entry);
+    }
+    for (const auto& entry : young) q.push(entry);
     for (auto& [when, id] : due) {
         (void)when;
-        for (size_t i = 0; i < e.timers.size(); ++i) {
-            if (e.timers[i].id != id) continue;
-            if (e.timers[i].dead) break;
-            e.timers[i].dead = true;
-            auto fn = std::move(e.timers[i].fn);
-            const ScopeId s = e.timers[i].scope;
-            ScopeGuard g(s);
-            if (fn) fn();
-            break;
-        }
+        Timer* t = find_by_id(e.timers, id);
+        if (!t || t->dead) continue;
+        kill(*t);
+        auto fn = std::move(t->fn);
+        ScopeGuard g(t->scope);
+        if (fn) fn();
     }
-    prune(e.timers);
+    e.due_scratch.swap(due);
+    prune(e.timers, e.timers_died);
+    // Cancelled timers' entries, when they outnumber the timers.
+    if (q.size() > 2 * e.timers.size() + 64) {
+        q = {};
+        for (const auto& t : e.timers) q.push({t.due, t.id});
+    }
 }
 
-void prune_removed(std::vector<std::weak_ptr<Obj>>& v) {
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [](const std::weak_ptr<Obj>& w) {
-                               auto s = w.lock();
-                               return !s || s->removed();
-                           }),
-            v.end());
+// Looked over only when objects have been removed since the last time: an
+// object leaves the tree, and so the engine's lists, only by its removal.
+void prune_removed(std::vector<Tracked>& v, uint64_t& seen) {
+    if (seen == detail::removals()) return;
+    seen = detail::removals();
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
 }
 
+// Those made during the pass wait for the next frame.
 void advance_sprites() {
     Engine& e = E();
-    auto list = e.sprites;
-    for (auto& w : list)
-        if (auto s = w.lock()) s->advance_sprite(kFrameMs);
-    prune_removed(e.sprites);
+    const size_t n = e.sprites.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchAhead < n) prefetch(e.sprites[i + kPrefetchAhead].obj);
+        if (!e.sprites[i].w.expired()) e.sprites[i].obj->advance_sprite(kFrameMs);
+    }
+    prune_removed(e.sprites, e.sprites_pruned_at);
 }
 
 void advance_emitters() {
     Engine& e = E();
-    auto list = e.emitters;
-    for (auto& w : list) {
-        auto s = w.lock();
-        if (!s || s->removed()) continue;
-        s->emitter_age += kFrameMs;
-        if (s->emitter_age >= s->emitter_duration - kEps) s->remove();
+    const size_t n = e.emitters.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (e.emitters[i].gone()) continue;
+        Obj& s = *e.emitters[i].obj;
+        s.emitter_age += kFrameMs;
+        if (s.emitter_age >= s.emitter_duration - kEps) s.remove();
     }
-    prune_removed(e.emitters);
+    prune_removed(e.emitters, e.emitters_pruned_at);
 }
 
 void run_frame_listeners() {
     Engine& e = E();
-    auto ls = e.frame_listeners;
+    std::vector<FrameL> ls;
+    ls.swap(e.listener_scratch);  // a listener that steps frames finds it empty
+    ls.assign(e.frame_listeners.begin(), e.frame_listeners.end());
     for (auto& l : ls) {
         const bool still = std::any_of(e.frame_listeners.begin(), e.frame_listeners.end(),
                                        [&](const FrameL& x) { return x.id == l.id; });
-        if (still) l.fn();
+        if (still) (*l.fn)();
     }
+    ls.clear();
+    e.listener_scratch.swap(ls);
 }
 
 }  // namespace
 
 Ref hit_test(double x, double y) {
     std::vector<std::shared_ptr<Obj>> hits;
-    collect_hits(E().stage, x, y, hits);
+    detail::hits_at(E().stage, x, y, hits);
     for (auto& o : hits)
-        if (visible_chain(*o)) return Ref(o);
+        if (detail::visible_chain(*o)) return Ref(o);
     return {};
 }
 
@@ -597,19 +701,32 @@ std::string current_scene() { return E().current; }
 // ---------------------------------------------------------------- modules
 
 namespace detail {
-std::shared_ptr<void> module_get(const std::string& name, const std::type_info& t) {
-    auto it = E().modules.find(name);
-    if (it == E().modules.end()) return nullptr;
+std::shared_ptr<void> module_get(std::string_view name, const std::type_info& t) {
+    Engine& e = E();
+    const uint64_t at = reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ULL;
+    auto& hit = e.module_hits[at >> 56];
+    ModuleMap::iterator it;
+    if (hit.name == name.data() && hit.size == name.size() && hit.it->first == name) {
+        it = hit.it;
+    } else {
+        it = e.modules.find(name);
+        if (it == e.modules.end()) return nullptr;
+        hit = {name.data(), name.size(), it};
+    }
     if (it->second.type != std::type_index(t))
-        throw std::logic_error("module \"" + name + "\" was loaded with another type");
+        throw std::logic_error("module \"" + std::string(name) + "\" was loaded with another type");
     return it->second.ptr;
 }
-void module_put(const std::string& name, const std::type_info& t, std::shared_ptr<void> m) {
-    E().modules.insert_or_assign(name, ModuleSlot{std::type_index(t), std::move(m)});
+void module_put(std::string_view name, const std::type_info& t, std::shared_ptr<void> m) {
+    E().modules.insert_or_assign(std::string(name), ModuleSlot{std::type_index(t), std::move(m)});
 }
 }  // namespace detail
 
-void discard_module(const std::string& name) { E().modules.erase(name); }
+void discard_module(const std::string& name) {
+    Engine& e = E();
+    e.modules.erase(name);
+    e.module_hits = {};
+}
 bool module_loaded(const std::string& name) { return E().modules.count(name) > 0; }
 
 // ---------------------------------------------------------------- numbers
@@ -705,6 +822,7 @@ void reset() {
     auto scenes = std::move(e.scenes);
     e.scenes.clear();
     scenes.clear();
+    e.module_hits = {};
     e.modules.clear();
     e.stage->remove();
     e = Engine{};

@@ -27,6 +27,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -121,7 +122,7 @@ public:
     Ref(std::nullptr_t) {}
     explicit Ref(std::shared_ptr<Obj> p) : p_(std::move(p)) {}
 
-    bool alive() const;
+    inline bool alive() const;
     explicit operator bool() const { return alive(); }
     Obj* operator->() const { return p_.get(); }
     Obj& operator*() const { return *p_; }
@@ -164,6 +165,13 @@ public:
 
     const Kind kind;
 
+private:
+    // Near the placement, which a frame's tweens and sprites read with them.
+    bool removed_ = false;
+    bool playing_ = false;
+    bool ended_sent_ = false;
+
+public:
     // Placement. x, y are the anchor point in the parent's coordinates;
     // anchor 0.5 is the centre, anchor_x 0 puts x at the left edge.
     double x = 0, y = 0;
@@ -172,6 +180,11 @@ public:
     bool visible = true;
     double anchor_x = 0.5, anchor_y = 0.5;
     int num = 0;  // free tag for game code
+
+private:
+    double width_ = 0, height_ = 0;  // beside the placement: bounds read them together
+
+public:
     // What scripts and tools call the object ("start_button", "room[3]");
     // set where the object is made. Empty: nameless.
     std::string name;
@@ -211,6 +224,16 @@ public:
     const Sequence* current_sequence() const;
     int shown_frame() const;  // sheet frame now on screen
     std::vector<Sequence> sequences;
+
+private:
+    // The sprite's place in its sequence, beside the sequences: read every
+    // frame it plays.
+    int seq_index_ = 1;
+    double seq_elapsed_ = 0;
+    mutable size_t seq_slot_ = 0;  // where seq_name_ was last found in sequences
+    std::string seq_name_;
+
+public:
 
     // Buttons.
     ButtonSpec button;
@@ -253,26 +276,26 @@ public:
 
 private:
     friend Ref add_child(const Ref& parent, std::shared_ptr<Obj> o);
-    double width_ = 0, height_ = 0;
+    friend struct HitWalk;
     std::string text_;
     std::weak_ptr<Obj> parent_;
+    // parent_'s object, for the walks up the tree that bounds make; read
+    // only while parent_ has not expired.
+    Obj* parent_ptr_ = nullptr;
+    const Obj* live_parent() const { return parent_.expired() ? nullptr : parent_ptr_; }
+    Bounds leaf_bounds(double ox, double oy) const;
     std::vector<std::shared_ptr<Obj>> children_;
-    bool removed_ = false;
     struct L {
         ListenerId id;
         std::string name;
         Listener fn;
     };
     std::vector<L> listeners_;
-    // sprite state
-    std::string seq_name_;
-    int seq_index_ = 1;
-    double seq_elapsed_ = 0;
-    bool playing_ = false;
-    bool ended_sent_ = false;
     void relayout_text();
     void drop_subtree();
 };
+
+inline bool Ref::alive() const { return p_ && !p_->removed(); }
 
 // The stage: the root of the display tree. Scenes' view groups are its
 // children; objects put straight on the stage outlive any scene.
@@ -460,12 +483,12 @@ Scene* find_scene(const std::string& name);
 // Modules load once and are shared; a discarded module starts afresh on its
 // next load, while handles taken before stay usable.
 namespace detail {
-std::shared_ptr<void> module_get(const std::string& name, const std::type_info& t);
-void module_put(const std::string& name, const std::type_info& t, std::shared_ptr<void> m);
+std::shared_ptr<void> module_get(std::string_view name, const std::type_info& t);
+void module_put(std::string_view name, const std::type_info& t, std::shared_ptr<void> m);
 }  // namespace detail
 template <class T>
-std::shared_ptr<T> load_module(const std::string& name) {
-    if (auto p = detail::module_get(name, typeid(T))) return std::static_pointer_cast<T>(p);
+std::shared_ptr<T> load_module(std::string_view name) {
+    if (auto p = detail::module_get(name, typeid(T))) return std::static_pointer_cast<T>(std::move(p));
     auto m = std::make_shared<T>();
     detail::module_put(name, typeid(T), m);
     return m;

@@ -57,9 +57,8 @@ const std::vector<FieldEntry>& entries() {
 
 }  // namespace
 
-GameState& gs() {
-    static GameState state;
-    return state;
+void index_out_of_range(std::size_t i, std::size_t n) {
+    throw std::out_of_range("index " + std::to_string(i) + " outside 1.." + std::to_string(n));
 }
 
 void reset_game_state() { gs() = GameState{}; }

@@ -21,8 +21,12 @@ struct GameState {
 #undef GS_FIELD
 };
 
-// The one table of the application.
-GameState& gs();
+// The one table of the application; inline, as nearly every step of every
+// frame reads it.
+inline GameState& gs() {
+    static GameState state;
+    return state;
+}
 // Back to the values of a fresh application (progress at its defaults).
 void reset_game_state();
 

@@ -18,6 +18,9 @@ using plat::Ref;
 template <class T>
 using Opt = std::optional<T>;
 
+// Throws std::out_of_range for index i of a 1..n array.
+[[noreturn]] void index_out_of_range(std::size_t i, std::size_t n);
+
 // A fixed array indexed from 1, as the game counts visitors, groups, rooms,
 // trap slots and kinds. Index 0 or past the end throws instead of reading
 // a neighbour.
@@ -26,8 +29,8 @@ struct Arr {
     std::array<T, N> v{};
 
     static constexpr std::size_t size() { return N; }
-    T& operator[](std::size_t i) { return v.at(check(i) - 1); }
-    const T& operator[](std::size_t i) const { return v.at(check(i) - 1); }
+    T& operator[](std::size_t i) { return v[check(i) - 1]; }
+    const T& operator[](std::size_t i) const { return v[check(i) - 1]; }
     void fill(const T& x) { v.fill(x); }
     auto begin() { return v.begin(); }
     auto end() { return v.end(); }
@@ -36,8 +39,10 @@ struct Arr {
     bool operator==(const Arr&) const = default;
 
 private:
+    // Small enough to be inlined at every index of every frame.
     static std::size_t check(std::size_t i) {
-        if (i < 1 || i > N) throw std::out_of_range("index " + std::to_string(i) + " outside 1.." + std::to_string(N));
+        if (i < 1 || i > N) [[unlikely]]
+            index_out_of_range(i, N);
         return i;
     }
 };

@@ -318,8 +318,8 @@ void LevelSharedLibrary::game_state_checker() {
     // The magic panel follows the blood, and is emptied as it is put away.
     if (plat::module_loaded(LevelControllerSharedLibrary::kModule))
         plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->refresh_magic_panel();
+    if (gs().game_state == last_state_) return;
     const std::string now = gs().game_state;
-    if (now == last_state_) return;
     const std::string before = last_state_;
     last_state_ = now;
     // The amulet phase's next button only changes the state; the build

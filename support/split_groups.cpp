@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "state/game_state.h"
 #include "movement/enemy_movement.h"
@@ -108,9 +109,12 @@ void watch_split_groups(int n) {
     s.group_joinnable = room[1] >= 1 && room[1] <= 25 && room[1] == room[2] && (w.left_start[1] || w.left_start[2]);
 
     for (int g = 1; g <= 2; ++g) {
-        std::vector<int> members;
+        // At most six visitors: kept in place, as this runs every frame.
+        std::array<int, 6> in_group{};
+        size_t count = 0;
         for (int i = 1; i <= n; ++i)
-            if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) members.push_back(i);
+            if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) in_group[count++] = i;
+        const std::span<const int> members(in_group.data(), count);
         if (w.stopped_at[g]) {
             if (traps->door_shut(w.stopped_at[g])) continue;
             // The way is open again: the paused walks go on.

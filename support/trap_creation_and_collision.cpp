@@ -53,14 +53,14 @@ void door_sequence(int d, const char* name) {
 
 TrapCreationAndCollision::TrapCreationAndCollision() = default;
 
-std::vector<int> TrapCreationAndCollision::doors_of(int room, bool upgraded) {
-    std::vector<int> out;
+TrapCreationAndCollision::Doors TrapCreationAndCollision::doors_of(int room, bool upgraded) {
+    Doors out;
     if (room < 1 || room > layout::last_room(upgraded)) return out;
     const int f = layout::floor_of(room);
     const int j = (room - 1) % layout::kRoomsPerFloor;  // 0..4 along the numbering
     const int first = 4 * (f - 1);
-    if (j >= 1) out.push_back(first + j);
-    if (j <= 3) out.push_back(first + j + 1);
+    if (j >= 1) out.door[out.count++] = first + j;
+    if (j <= 3) out.door[out.count++] = first + j + 1;
     return out;
 }
 

@@ -52,7 +52,13 @@ public:
     bool room_shut(int room) const;
     bool room_working(int room) const { return rooms_[room].working; }
     // The doors of a room: the one on each side it has.
-    static std::vector<int> doors_of(int room, bool upgraded);
+    struct Doors {
+        std::array<int, 2> door{};
+        size_t count = 0;
+        const int* begin() const { return door.data(); }
+        const int* end() const { return door.data() + count; }
+    };
+    static Doors doors_of(int room, bool upgraded);
 
 private:
     struct RoomWork {

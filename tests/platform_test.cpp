@@ -1,6 +1,7 @@
 // The platform layer's contract as the game relies on it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -106,6 +107,51 @@ TEST_F(Platform, ZeroTimerCreatedInATimerFiresNextFrame) {
     plat::step_frames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"outer@1", "inner@2"}));
 }
+
+// Due at once, a timer made in any phase of a frame is first looked at in
+// the next frame, and then fires.
+enum class Phase { input, tweens, timers, sprites, listeners };
+class ZeroTimer : public Platform, public ::testing::WithParamInterface<Phase> {};
+
+TEST_P(ZeroTimer, MadeInAnyPhaseFiresInTheNextFrame) {
+    bool made = false;
+    auto make = [&] {
+        if (made) return;
+        made = true;
+        plat::timer(0, [&] { note("fired"); });
+    };
+    auto box = plat::new_rect({}, 10, 10, 20, 20);
+    switch (GetParam()) {
+        case Phase::input:
+            box->on_tap([&](const plat::Event&) {
+                make();
+                return true;
+            });
+            plat::inject_tap(10, 10);
+            break;
+        case Phase::tweens: plat::tween(box, {.x = 50, .time = 0, .on_complete = make}); break;
+        case Phase::timers: plat::timer(0, make); break;
+        case Phase::sprites: {
+            auto sheet = plat::make_sheet("s.png", 10, 10, 2, 20, 10);
+            auto sp = plat::new_sprite({}, sheet, {{.name = "a", .start = 1, .count = 1, .time = 10, .loop_count = 1}});
+            sp->on_sprite([&](const plat::Event&) {
+                make();
+                return false;
+            });
+            sp->play();
+            break;
+        }
+        case Phase::listeners: plat::add_frame_listener(make); break;
+    }
+    plat::step_frame();
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(log.empty());
+    plat::step_frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"fired@2"}));
+}
+INSTANTIATE_TEST_SUITE_P(Phases, ZeroTimer,
+                         ::testing::Values(Phase::input, Phase::tweens, Phase::timers, Phase::sprites,
+                                           Phase::listeners));
 
 // ---------------------------------------------------------------- tweens
 
@@ -292,6 +338,40 @@ TEST_F(Platform, TapsGoTopMostFirstAndStopWhenConsumed) {
         top->on_tap([&](const plat::Event&) {
             got.push_back("top");
             return c.top_consumes;
+        });
+        plat::inject_tap(105, 105);
+        plat::step_frame();
+        EXPECT_EQ(got, c.expect) << c.what;
+    }
+}
+
+// A tap's touches and the tap find the objects under the finger as the
+// listeners before them have left them.
+TEST_F(Platform, TheTapFindsWhatTheTouchLeftUnderTheFinger) {
+    struct Case {
+        const char* what;
+        std::function<void(const plat::Ref& top, const plat::Ref& bottom)> on_touch;
+        std::string expect;
+    } cases[] = {
+        {"nothing changed", [](const plat::Ref&, const plat::Ref&) {}, "top"},
+        {"the top hidden", [](const plat::Ref& top, const plat::Ref&) { top->visible = false; }, "bottom"},
+        {"the top moved away", [](const plat::Ref& top, const plat::Ref&) { top->x = 900; }, "bottom"},
+        {"the bottom brought up", [](const plat::Ref&, const plat::Ref& bottom) { bottom->to_front(); }, "bottom"},
+        {"the top removed", [](const plat::Ref& top, const plat::Ref&) { top->remove(); }, "bottom"},
+    };
+    for (const auto& c : cases) {
+        plat::reset();
+        std::string got;
+        auto bottom = plat::new_rect({}, 100, 100, 50, 50);
+        auto top = plat::new_rect({}, 110, 110, 50, 50);
+        for (auto [o, name] : {std::pair{bottom, "bottom"}, std::pair{top, "top"}})
+            o->on_tap([&got, name](const plat::Event&) {
+                got = name;
+                return true;
+            });
+        top->on_touch([&](const plat::Event& e) {
+            if (e.phase == "began") c.on_touch(top, bottom);
+            return false;
         });
         plat::inject_tap(105, 105);
         plat::step_frame();
@@ -572,6 +652,16 @@ TEST_F(Platform, ModulesLoadOnceAndStartAfreshAfterDiscard) {
     EXPECT_EQ(plat::load_module<Counter>("counter")->value, 0);
     EXPECT_EQ(Counter::loads, 2);
     EXPECT_THROW(plat::load_module<int>("counter"), std::logic_error);
+}
+
+TEST_F(Platform, AModuleIsFoundByItsNameNotByWhereTheNameIsKept) {
+    std::string name(24, 'a');  // one buffer holding two names in turn
+    plat::load_module<Counter>(name)->value = 1;
+    EXPECT_EQ(plat::load_module<Counter>(name)->value, 1);
+    name.back() = 'b';
+    EXPECT_EQ(plat::load_module<Counter>(name)->value, 0);
+    name.back() = 'a';
+    EXPECT_EQ(plat::load_module<Counter>(name)->value, 1);
 }
 
 struct LoggingScene : plat::Scene {

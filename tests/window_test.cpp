@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +24,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/painter.h"
 #include "platform/sdl/window.h"
 #endif
 
@@ -538,6 +541,94 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, Letterboxing,
                                            LetterboxCase{800, 800, 0.625, 0, 175}, // square
                                            LetterboxCase{2560, 720, 1, 640, 0},    // wider: bars left and right
                                            LetterboxCase{3000, 1080, 1.5, 540, 0}));
+
+// ---------------------------------------------------------------- drawing only what changed
+
+namespace {
+
+// The window draws a frame only when the painter's picture key differs
+// from the last one drawn: whatever a player would see change must change
+// the key, or the window shows an old picture.
+struct PictureChange {
+    const char* what;
+    std::function<void(const std::vector<plat::Ref>&)> change;  // rect, cover, text, sprite, button
+};
+
+class PictureKey : public ::testing::TestWithParam<PictureChange> {
+protected:
+    void SetUp() override {
+        plat::reset();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, plat::kContentWidth, plat::kContentHeight, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        painter_ = std::make_unique<plat::sdl::Painter>(renderer_);
+        auto group = plat::new_group();
+        auto rect = plat::new_rect(group, 200, 200, 100, 100);
+        auto cover = plat::new_rect({}, 230, 230, 100, 100);
+        auto text = plat::new_text({}, "Build traps", 640, 650, "Calisto MT", 22);
+        auto sheet = plat::make_sheet("walker.png", 56, 56, 4, 224, 56);
+        auto sprite = plat::new_sprite({}, sheet, {{.name = "walk", .start = 1, .count = 4, .time = 400}});
+        sprite->x = 500;
+        sprite->y = 300;
+        plat::ButtonSpec spec;
+        spec.width = 120;
+        spec.height = 40;
+        spec.label = "START";
+        spec.on_release = [] {};
+        auto button = plat::new_button({}, spec);
+        button->x = 1100;
+        button->y = 640;
+        objects_ = {rect, cover, text, sprite, button};
+    }
+    void TearDown() override {
+        painter_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        plat::reset();
+    }
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<plat::sdl::Painter> painter_;
+    std::vector<plat::Ref> objects_;
+};
+
+}  // namespace
+
+TEST_P(PictureKey, AFrameThatChangesNothingKeepsItAndASeenChangeDoesNot) {
+    const uint64_t before = painter_->picture_key();
+    plat::step_frames(3);
+    EXPECT_EQ(painter_->picture_key(), before) << "nothing moved";
+    GetParam().change(objects_);
+    EXPECT_NE(painter_->picture_key(), before) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PictureKey,
+    ::testing::Values(
+        PictureChange{"moved", [](const auto& o) { o[0]->x += 1; }},
+        PictureChange{"its group moved", [](const auto& o) { o[0]->parent()->y += 1; }},
+        PictureChange{"faded", [](const auto& o) { o[0]->alpha = 0.5; }},
+        PictureChange{"hidden", [](const auto& o) { o[1]->visible = false; }},
+        PictureChange{"recoloured", [](const auto& o) { o[0]->fill = {1, 0, 0}; }},
+        PictureChange{"resized", [](const auto& o) { o[0]->set_width(120); }},
+        PictureChange{"brought to the front", [](const auto& o) { o[0]->parent()->to_front(); }},
+        PictureChange{"removed", [](const auto& o) { o[1]->remove(); }},
+        PictureChange{"added", [](const auto&) { plat::new_rect({}, 50, 50, 10, 10); }},
+        PictureChange{"other words as wide", [](const auto& o) { o[2]->set_text("Build walls"); }},
+        PictureChange{"another font size", [](const auto& o) { o[2]->font_size = 24; }},
+        PictureChange{"the next frame", [](const auto& o) { o[3]->set_frame(2); }},
+        PictureChange{"mirrored", [](const auto& o) { o[3]->xscale = -1; }},
+        PictureChange{"another picture", [](const auto& o) { o[3]->image = "runner.png"; }},
+        PictureChange{"pressed", [](const auto& o) { o[4]->pressed = true; }},
+        PictureChange{"relabelled", [](const auto& o) { o[4]->button.label = "SKIP"; }},
+        PictureChange{"an alert opened", [](const auto&) { plat::show_alert("Quit?", "Leave the level", {"OK"}, {}); }},
+        PictureChange{"glowing", [](const auto& o) { o[3]->bloom = true; }}),
+    [](const ::testing::TestParamInfo<PictureChange>& i) {
+        std::string n = i.param.what;
+        for (char& c : n)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return n;
+    });
 
 namespace {
 

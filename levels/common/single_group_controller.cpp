@@ -96,6 +96,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
 // ---------------------------------------------------------------- intro skip
 
 void SingleGroupController::intro_skip(const WaveConfig& config) {
+    if (!gs().intro_skipped) return;  // the skip is made only when asked for, not every frame
     const int n = config.n;
     intro_skip_step({.n = n,
                      .places = config.skip,
@@ -202,7 +203,7 @@ void SingleGroupController::scan(const WaveConfig& config) {
     auto l = lib();
     for (int i = 1; i <= config.scan_limit; ++i) {
         for (int k = 1; k <= 3; ++k) {
-            if (s.enemy_group_current_room[1] != i || s.room_container[i] != std::string(kAmuletKinds[k]) ||
+            if (s.enemy_group_current_room[1] != i || s.room_container[i] != std::string_view(kAmuletKinds[k]) ||
                 !calm_member(n))
                 continue;
             const auto& b = amulet_bounds(k);

@@ -1,6 +1,8 @@
 #include "levels/common/two_group_controller.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "levels/common/script.h"
 #include "levels/common/shell_bridge.h"
@@ -44,10 +46,13 @@ bool calm_among(const std::vector<int>& who) {
     return false;
 }
 
-std::vector<int> everyone(int n) {
-    std::vector<int> v;
-    for (int i = 1; i <= n; ++i) v.push_back(i);
-    return v;
+// 1..n; made once for each count, as the scans ask every frame.
+const std::vector<int>& everyone(int n) {
+    static std::map<int, std::vector<int>> lists;
+    auto [it, made] = lists.try_emplace(std::max(n, 0));
+    if (made)
+        for (int i = 1; i <= n; ++i) it->second.push_back(i);
+    return it->second;
 }
 
 void call(const std::function<void()>& fn) {
@@ -95,6 +100,9 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
     // Deaths: group 2's by the group it belongs to now.
     auto last_words = [&](int i) {
+        // The words are made only for one who falls now, as the library
+        // looks at no one else.
+        if (i < 1 || i > 6 || is_dead(i) || !s.enemy_currentHP[i] || *s.enemy_currentHP[i] > 0) return;
         bool first = false;
         for (int m : config.members[1]) first = first || m == i;
         const std::string& words = config.last_words[static_cast<size_t>(i - 1)];
@@ -186,6 +194,7 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- intro skip
 
 void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
+    if (!gs().intro_skipped) return;  // the skip is made only when asked for, not every frame
     const SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
     intro_skip_step({.n = config.n,
                      .places = config.skip,
@@ -259,8 +268,8 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
     auto& s = gs();
     auto l = lib();
     const auto& h = config.handlers.by_side;
-    const std::vector<int> all = everyone(n_);
-    const std::vector<int> amulet_testers =
+    const std::vector<int>& all = everyone(n_);
+    const std::vector<int>& amulet_testers =
         config.joined_amulet_testers > 0 ? everyone(std::min(n_, config.joined_amulet_testers)) : all;
     for (int i = 1; i <= config.scan_limit; ++i) {
         // The sides that look at room i, with their members.
@@ -269,7 +278,7 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
             const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : amulet_testers;
             const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
             for (int k = 1; k <= 3; ++k) {
-                if (s.enemy_group_current_room[g] != i || s.room_container[i] != std::string(kAmuletKinds[k]) ||
+                if (s.enemy_group_current_room[g] != i || s.room_container[i] != std::string_view(kAmuletKinds[k]) ||
                     !calm_among(who))
                     continue;
                 const auto& b = amulet_bounds(k);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <vector>
@@ -267,6 +269,98 @@ void Painter::paint(int alert_held) {
     }
     if (const Alert* a = open_alert()) draw_alert(*a, alert_held);
     sweep_caches();
+}
+
+namespace {
+
+// Folds values into a key (the mixing of a 64-bit hash).
+struct KeyMix {
+    uint64_t h = 0x9E3779B97F4A7C15ull;
+    void add(uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    void add(double v) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        add(bits);
+    }
+    void add(int v) { add(static_cast<uint64_t>(static_cast<int64_t>(v))); }
+    void add(bool v) { add(static_cast<uint64_t>(v)); }
+    void add(const void* p) { add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+    void add(const std::string& s) {
+        add(static_cast<uint64_t>(std::hash<std::string>{}(s)));
+        add(static_cast<uint64_t>(s.size()));
+    }
+    void add(const Color& c) {
+        add(c.r);
+        add(c.g);
+        add(c.b);
+    }
+    void add(const Bounds& b) {
+        add(b.xMin);
+        add(b.xMax);
+        add(b.yMin);
+        add(b.yMax);
+    }
+};
+
+}  // namespace
+
+// What draw_object and draw_alert read, for each object collect finds.
+uint64_t Painter::picture_key(int alert_held) {
+    items_.clear();
+    Ref root = stage();
+    if (Obj* s = root.get()) collect(*s, 1.0);
+    KeyMix k;
+    k.add(static_cast<uint64_t>(items_.size()));
+    for (const Item& it : items_) {
+        const Obj& o = *it.obj;
+        k.add(static_cast<int>(o.kind));
+        k.add(it.alpha);
+        k.add(o.bounds());
+        k.add(o.fill);
+        k.add(o.xscale);
+        k.add(o.yscale);
+        k.add(o.image);
+        k.add(o.sheet.get());
+        k.add(o.shown_frame());
+        k.add(o.bloom);
+        if (o.bloom) k.add(o.bloom_params.dump());
+        switch (o.kind) {
+        case Kind::Text:
+            k.add(o.text());
+            k.add(o.font);
+            k.add(o.font_size);
+            k.add(o.wrap_width);
+            break;
+        case Kind::Button:
+            k.add(o.button.sheet.get());
+            k.add(o.pressed);
+            k.add(o.button.default_frame);
+            k.add(o.button.over_frame);
+            k.add(o.button.label);
+            k.add(o.button.font);
+            k.add(o.button.font_size);
+            k.add(o.button.label_color);
+            break;
+        case Kind::Emitter:
+            k.add(o.emitter_age);
+            k.add(o.emitter_params.dump());
+            break;
+        default:
+            break;
+        }
+    }
+    if (const Alert* a = open_alert()) {
+        k.add(a->id);
+        k.add(a->title);
+        k.add(a->message);
+        for (const auto& b : a->buttons) k.add(b);
+        k.add(alert_held);
+    }
+    return k.h;
 }
 
 void Painter::collect(Obj& o, double alpha) {

@@ -33,6 +33,10 @@ public:
     // alert_held is the alert button shown pressed (0: none).
     void paint(int alert_held = 0);
 
+    // Everything paint would draw now, folded into one number: while it
+    // stays the same, so does the picture, and the window need not draw.
+    uint64_t picture_key(int alert_held = 0);
+
 private:
     struct Image {
         SDL_Texture* tex = nullptr;  // null: draw a placeholder

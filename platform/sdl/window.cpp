@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -77,15 +78,47 @@ void WindowInput::back_key(bool down) {
 
 namespace {
 
+// CPU time of the whole process, the renderer's own threads included, in ms.
+double process_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 class WindowPresenter : public Presenter {
 public:
-    WindowPresenter(SDL_Window* w, SDL_Renderer* r, SDL_Texture* target, const WindowInput& input)
-        : win_(w), r_(r), target_(target), input_(input), painter_(r) {}
+    WindowPresenter(SDL_Renderer* r, SDL_Texture* target, const WindowInput& input)
+        : r_(r), target_(target), input_(input), painter_(r) {}
 
+    // A frame is drawn only when its picture differs from the one shown: a
+    // screen where nothing moves costs next to nothing.
     void present() override {
-        SDL_SetRenderTarget(r_, target_);
-        painter_.paint(input_.alert_button_held());
-        show();
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(r_, &ow, &oh);
+        const uint64_t key = painter_.picture_key(input_.alert_button_held());
+        if (shown_ && key == shown_key_ && ow == shown_w_ && oh == shown_h_) return;
+        draw();
+        shown_ = true;
+        shown_key_ = key;
+        shown_w_ = ow;
+        shown_h_ = oh;
+    }
+    // The window lost its picture (uncovered, resized): drawn at the next frame.
+    void redraw() { shown_ = false; }
+
+    // The CPU time one frame's drawing costs, waited for to its end, over a
+    // few frames of the stage as it is (the first, which loads the images,
+    // not counted).
+    double frame_cpu_ms(int frames) {
+        draw();
+        finish();
+        const double start = process_cpu_ms();
+        for (int i = 0; i < frames; ++i) {
+            draw();
+            finish();
+        }
+        shown_ = false;
+        return (process_cpu_ms() - start) / frames;
     }
 
     // The current frame drawn by the window's own renderer into its content
@@ -103,6 +136,20 @@ public:
     }
 
 private:
+    void draw() {
+        SDL_SetRenderTarget(r_, target_);
+        painter_.paint(input_.alert_button_held());
+        show();
+    }
+    // Reading a pixel back waits for the renderer to have drawn everything.
+    void finish() {
+        SDL_SetRenderTarget(r_, target_);
+        const SDL_Rect one{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(r_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        SDL_SetRenderTarget(r_, nullptr);
+    }
+
     // The content texture letterboxed into the window.
     void show() {
         SDL_SetRenderTarget(r_, nullptr);
@@ -116,14 +163,15 @@ private:
                           static_cast<float>(l.h)};
         SDL_RenderCopyF(r_, target_, nullptr, &d);
         SDL_RenderPresent(r_);
-        (void)win_;
     }
 
-    SDL_Window* win_;
     SDL_Renderer* r_;
     SDL_Texture* target_;
     const WindowInput& input_;
     sdl::Painter painter_;
+    bool shown_ = false;
+    uint64_t shown_key_ = 0;
+    int shown_w_ = 0, shown_h_ = 0;
 };
 
 // Owns the SDL objects and takes the back end down again however the loop ends.
@@ -139,13 +187,54 @@ struct Session {
         set_screenshot_handler({});
         if (audio_set) set_audio_backend(nullptr);
         keep_sound_log(true);
-        presenter.reset();
-        if (target) SDL_DestroyTexture(target);
-        if (r) SDL_DestroyRenderer(r);
+        close_renderer();
         if (win) SDL_DestroyWindow(win);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     }
+
+    // The window's renderer, its content texture and a presenter on them;
+    // false (the reason in SDL_GetError) when there is none of the kind.
+    bool open_renderer(bool software, const WindowInput& input) {
+        close_renderer();
+        // The software renderer's picture goes to the window as it is (on X11
+        // through shared memory), not through a GL texture, which would be
+        // drawn in software once more where there is no graphics card.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(win, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_TARGETTEXTURE);
+        if (!r) return false;
+        target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kContentWidth,
+                                   kContentHeight);
+        if (!target) return false;
+        presenter = std::make_unique<WindowPresenter>(r, target, input);
+        return true;
+    }
+    void close_renderer() {
+        presenter.reset();
+        if (target) SDL_DestroyTexture(target);
+        if (r) SDL_DestroyRenderer(r);
+        target = nullptr;
+        r = nullptr;
+    }
+    bool is_software() const {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
 };
+
+// The renderer that draws a frame for the least CPU time: the accelerated
+// one where there is a graphics card, SDL's software one where "accelerated"
+// is itself drawn in software (a GL without a card burns several cores).
+// Measured on the first screen. False when none can draw.
+bool open_cheapest_renderer(Session& s, const WindowInput& input) {
+    constexpr int kProbeFrames = 4;
+    if (!s.open_renderer(false, input)) return s.open_renderer(true, input);
+    if (s.is_software()) return true;
+    const double accelerated = s.presenter->frame_cpu_ms(kProbeFrames);
+    if (!s.open_renderer(true, input)) return s.open_renderer(false, input);
+    const double software = s.presenter->frame_cpu_ms(kProbeFrames);
+    if (software <= accelerated) return true;
+    return s.open_renderer(false, input) || s.open_renderer(true, input);
+}
 
 bool is_back_key(SDL_Keycode k) {
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
@@ -174,21 +263,11 @@ int run_window(const WindowOptions& options) {
         std::cerr << "cannot open a window: " << SDL_GetError() << std::endl;
         return 1;
     }
-    s.r = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!s.r) s.r = SDL_CreateRenderer(s.win, -1, SDL_RENDERER_SOFTWARE);
-    if (!s.r) {
-        std::cerr << "cannot draw in the window: " << SDL_GetError() << std::endl;
-        return 1;
-    }
-    s.target = SDL_CreateTexture(s.r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kContentWidth,
-                                 kContentHeight);
-    if (!s.target) {
-        std::cerr << "cannot draw in the window: " << SDL_GetError() << std::endl;
-        return 1;
-    }
-
     WindowInput input;
-    s.presenter = std::make_unique<WindowPresenter>(s.win, s.r, s.target, input);
+    if (!open_cheapest_renderer(s, input)) {
+        std::cerr << "cannot draw in the window: " << SDL_GetError() << std::endl;
+        return 1;
+    }
     set_presenter(s.presenter.get());
     WindowPresenter* presenter = s.presenter.get();
     set_screenshot_handler([presenter](const std::string& png_path) { presenter->shot(png_path); });
@@ -242,6 +321,9 @@ int run_window(const WindowOptions& options) {
                 break;
             case SDL_KEYUP:
                 if (is_back_key(e.key.keysym.sym)) input.back_key(false);
+                break;
+            case SDL_WINDOWEVENT:
+                presenter->redraw();  // shown, uncovered or resized: its picture may be gone
                 break;
             default:
                 break;
