@@ -5,12 +5,12 @@
 #include "combat/fatality_functions.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
-#include "support/call_probe.h"
-#include "support/display_specs.h"
-#include "support/level_shared_library.h"
-#include "support/monster_enemy_action_collision.h"
-#include "support/resources_number_creator.h"
-#include "support/roomselector_check.h"
+#include "rules/call_probe.h"
+#include "rules/display_specs.h"
+#include "shell/level_shared_library.h"
+#include "combat/monster_enemy_action_collision.h"
+#include "widgets/resources_number_creator.h"
+#include "shell/roomselector_check.h"
 
 namespace castle {
 

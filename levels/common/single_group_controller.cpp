@@ -3,13 +3,13 @@
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
 #include "levels/common/wave_steps.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "levels/common/shell_bridge.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 
