@@ -11,7 +11,7 @@
 #include "state/game_state.h"
 #include "movement/enemy_movement.h"
 #include "platform/platform.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/platform.h"
 #include "shell/build_menu_creator.h"
 #include "state/game_state.h"
-#include "support/castle_layout.h"
-#include "support/castle_screen.h"
+#include "rules/castle_layout.h"
+#include "rules/castle_screen.h"
 
 namespace castle::bench {
 

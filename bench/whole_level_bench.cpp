@@ -16,7 +16,7 @@
 #include "shell/level_catalog.h"
 #include "state/game_state.h"
 #include "support/level_controller_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace {
 

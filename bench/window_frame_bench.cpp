@@ -27,10 +27,10 @@
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
 #include "state/game_state.h"
-#include "support/castle_layout.h"
-#include "support/castle_screen.h"
+#include "rules/castle_layout.h"
+#include "rules/castle_screen.h"
 #include "support/scenario_shared_library.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "combat/amulet_records.h"
 #include "combat/enemy_skill_controller.h"
-#include "support/roomselector_check.h"
+#include "combat/placed_amulets.h"
 
 namespace castle {
 
@@ -21,7 +21,7 @@ constexpr double kSpellAbove = 20;    // an attack spell shows this far above th
 }  // namespace
 
 AmuletCollision::AmuletCollision()
-    : rooms_(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)),
+    : rooms_(load_placed_amulets()),
       skills_(plat::load_module<EnemySkillController>(EnemySkillController::kModule)) {
     const std::string path = plat::resource_path(kParticleFile);
     try {

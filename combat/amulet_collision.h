@@ -10,7 +10,7 @@
 
 namespace castle {
 
-class RoomselectorCheck;
+struct PlacedAmulets;
 class EnemySkillController;
 
 class AmuletCollision {
@@ -35,7 +35,7 @@ private:
     void wear_down(int k, int i, double d);
     void burst(const Ref& amulet);
 
-    std::shared_ptr<RoomselectorCheck> rooms_;
+    std::shared_ptr<PlacedAmulets> rooms_;
     std::shared_ptr<EnemySkillController> skills_;
     plat::json particle_;
     std::string particle_error_;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "combat/amulet_records.h"
-#include "support/roomselector_check.h"
+#include "combat/placed_amulets.h"
 
 namespace castle {
 
@@ -146,7 +146,7 @@ void show_visitor_bars(int i, bool top_shown) {
 }
 
 CreateHealthBar::CreateHealthBar()
-    : rooms_(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)),
+    : rooms_(load_placed_amulets()),
       sheet_(plat::make_sheet(kSheetFile, 40, 6, 4, 40, 24)) {}
 
 void CreateHealthBar::create_health_bar(int n) {

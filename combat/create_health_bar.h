@@ -10,7 +10,7 @@
 
 namespace castle {
 
-class RoomselectorCheck;
+struct PlacedAmulets;
 
 class CreateHealthBar {
 public:
@@ -45,7 +45,7 @@ private:
     void world_magic_bar(int i);
     void ui_health_bar(int i, double y);
 
-    std::shared_ptr<RoomselectorCheck> rooms_;
+    std::shared_ptr<PlacedAmulets> rooms_;
     plat::SheetRef sheet_;
 };
 

@@ -7,7 +7,7 @@
 
 #include "state/game_state.h"
 #include "movement/route_tables.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle::route {
 

@@ -1,6 +1,6 @@
 #include "shell/build_menu_services.h"
 
-#include "support/resources_number_creator.h"
+#include "widgets/resources_number_creator.h"
 
 namespace castle {
 

@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "shell/level_hooks.h"
 #include "shell/level_scene.h"
-#include "support/level_shared_library.h"
+#include "shell/level_shared_library.h"
 
 namespace castle {
 

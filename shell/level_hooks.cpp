@@ -2,7 +2,7 @@
 
 #include "combat/amulet_collision.h"
 #include "combat/create_health_bar.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 
 #include <map>
 

@@ -5,12 +5,12 @@
 #include "combat/fatality_functions.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
-#include "support/call_probe.h"
-#include "support/display_specs.h"
-#include "support/level_shared_library.h"
-#include "support/monster_enemy_action_collision.h"
-#include "support/resources_number_creator.h"
-#include "support/roomselector_check.h"
+#include "rules/call_probe.h"
+#include "rules/display_specs.h"
+#include "shell/level_shared_library.h"
+#include "combat/monster_enemy_action_collision.h"
+#include "widgets/resources_number_creator.h"
+#include "shell/roomselector_check.h"
 
 namespace castle {
 
@@ -53,7 +53,7 @@ LevelScene::LevelScene(const LevelConfig& config) : config_(config) { load(); }
 
 void LevelScene::load() {
     auto& s = gs();
-    // 1. The level's modules, in this order.
+    // The level's modules, in this order.
     roomselector_ = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     resources_ = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
     build_menu_ = plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule);
@@ -65,7 +65,7 @@ void LevelScene::load() {
     library_ = plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
     library_->level_number = config_.level;
 
-    // 3. to 6. Skulls as they stand; the level's starting resources, raised
+    // Skulls as they stand; the level's starting resources, raised
     // a quarter by each castle upgrade up to the counters' caps.
     skull_at_load_ = s.skull;
     s.magic_blood = config_.magic_blood;
@@ -84,12 +84,12 @@ void LevelScene::load() {
     stage_at_load_.clear();
     for (const auto& child : plat::stage()->children()) stage_at_load_.push_back(child);
 
-    // 7. to 9.
+    // No wave started yet; an empty group until the scene's view replaces it.
     wave_started_.fill(WaveState::NotStarted);
     s.screenGroup = plat::new_group();
     wave_counter_sheet_ = plat::make_sheet("assets/graphics/gameplay/wave_enemy_counter.png", 22, 22, 10, 220, 22);
 
-    // 10. and 11. The back key first, then the frame listener.
+    // The back key first, then the frame listener.
     key_listener_ = plat::add_key_listener([this](const plat::KeyEvent& e) { return back_key_listener(e); });
     frame_listener_ = plat::add_frame_listener([this] { level_frame_listener(); });
 }
@@ -151,20 +151,20 @@ void LevelScene::exit() {
     if (exited_) return;
     exited_ = true;
     auto& s = gs();
-    // 1. Listeners, and the back-key alert with them.
+    // Listeners, and the back-key alert with them.
     plat::remove_key_listener(key_listener_);
     plat::remove_frame_listener(frame_listener_);
     alert_->live = false;
     if (alert_->id) plat::dismiss_alert(alert_->id);
     alert_->id = 0;
-    // 2. and 3. Everything pending, whoever started it.
+    // Everything pending, whoever started it.
     plat::cancel_all_tweens();
     plat::cancel_all_timers();
-    // 4. and 5. The view group, then each title object that is still there.
+    // The view group, then each title object that is still there.
     plat::remove(s.screenGroup);
     plat::remove(s.wave_title);
     plat::remove(s.wave_title_text);
-    // 6. The modules' clean-ups.
+    // The modules' clean-ups.
     library_->memory_cleanup();
     probe_call("build_menu_creator.remove_all_menu");
     build_menu_->remove_all_menu();
@@ -178,7 +178,7 @@ void LevelScene::exit() {
     roomselector_->memory_cleanup();
     resources_->memory_cleanup();
     remove_what_the_level_put_on_the_stage();
-    // 7. Unload, so the next level starts with fresh modules.
+    // Unload, so the next level starts with fresh modules.
     const int L = config_.level;
     for (const std::string& name :
          {module_name(L, "controller"), std::string(LevelSharedLibrary::kModule),

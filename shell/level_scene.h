@@ -49,7 +49,7 @@ private:
 
     const LevelConfig& config_;
 
-    // The modules of load step 1, in load order; every call goes through these.
+    // The level's modules, in load order; every call goes through these.
     std::shared_ptr<RoomselectorCheck> roomselector_;
     std::shared_ptr<ResourcesNumberCreator> resources_;
     std::shared_ptr<BuildMenuCreator> build_menu_;

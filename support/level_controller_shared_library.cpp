@@ -8,13 +8,14 @@
 #include "combat/enemy_skill_controller.h"
 #include "combat/fatality_functions.h"
 #include "movement/enemy_movement.h"
-#include "support/resources_number_creator.h"
-#include "support/roomselector_check.h"
+#include "widgets/resources_number_creator.h"
+#include "shell/level_shared_library.h"
+#include "shell/roomselector_check.h"
 #include "support/scenario_registry.h"
 #include "support/scenario_shared_library.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 
@@ -42,6 +43,17 @@ std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreato
 void play_if_has(const Ref& o, const char* seq) {
     if (o && has_sequence(o, seq) && o->sequence() != seq) show_sequence(o, seq);
 }
+
+// The level library's state check keeps the magic panel with the blood
+// while this module is loaded.
+[[maybe_unused]] const bool magic_panel_refresh_given = [] {
+    set_magic_panel_refresh([] {
+        if (plat::module_loaded(LevelControllerSharedLibrary::kModule))
+            plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
+                ->refresh_magic_panel();
+    });
+    return true;
+}();
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "support/display_specs.h"
+#include "rules/display_specs.h"
 #include "support/level_controller_shared_library.h"
-#include "support/magic_panel.h"
-#include "support/resources_number_creator.h"
-#include "support/visitor_rules.h"
+#include "rules/magic_panel.h"
+#include "widgets/resources_number_creator.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "movement/enemy_movement.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

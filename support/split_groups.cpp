@@ -7,9 +7,9 @@
 
 #include "state/game_state.h"
 #include "movement/enemy_movement.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -1,11 +1,11 @@
 #include "support/trap_creation_and_collision.h"
 
-#include "support/call_probe.h"
+#include "rules/call_probe.h"
 
 #include <algorithm>
 
-#include "support/resources_number_creator.h"
-#include "support/visitor_rules.h"
+#include "widgets/resources_number_creator.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -14,7 +14,7 @@
 #include "platform/sdl/window.h"
 #endif
 #include "support/level_controller_shared_library.h"
-#include "support/level_shared_library.h"
+#include "shell/level_shared_library.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/level1_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "state/game_state.h"
 #include "combat/amulet_collision.h"
 #include "support/level_controller_shared_library.h"
-#include "support/roomselector_check.h"
+#include "shell/roomselector_check.h"
 
 namespace {
 

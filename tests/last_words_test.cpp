@@ -18,7 +18,7 @@
 #include "levels/level_18/level_18_hookup.h"
 #include "levels/level_19/level_19_hookup.h"
 #include "levels/level_20/level_20_hookup.h"
-#include "support/level_shared_library.h"
+#include "shell/level_shared_library.h"
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "support/level_controller_shared_library.h"
-#include "support/level_shared_library.h"
+#include "shell/level_shared_library.h"
 #include "support/scenario_shared_library.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/level11_fixture.h"

@@ -3,7 +3,7 @@
 // the monster's start with its gathering.
 #include "levels/level_14/level_14_lines.h"
 #include "movement/enemy_movement.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/level14_fixture.h"
 

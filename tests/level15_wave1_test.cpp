@@ -5,7 +5,7 @@
 #include "levels/level_15/level_15_lines.h"
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/lone_trap_chain.h"
 

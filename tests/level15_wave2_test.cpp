@@ -5,7 +5,7 @@
 #include <set>
 
 #include "levels/level_15/level_15_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "tests/support/level15_fixture.h"
 
 namespace castle::testing {

@@ -8,7 +8,7 @@
 #include "levels/families/episode.h"
 #include "levels/level_16/level_16_lines.h"
 #include "movement/enemy_movement.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
 
 namespace castle::testing {

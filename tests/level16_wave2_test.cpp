@@ -4,7 +4,7 @@
 // mourner waiting for a group 1 that is then wiped; the groups kept apart
 // while the monster fights either; the joined group's counting conclusion.
 #include "levels/level_16/level_16_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
 
 namespace castle::testing {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "levels/level_16/level_16_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
 
 namespace castle::testing {

@@ -3,7 +3,7 @@
 // the riflemen's steps by who lives.
 #include <algorithm>
 
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "support/scenario_shared_library.h"
 #include "tests/support/level18_fixture.h"
 

@@ -6,7 +6,7 @@
 // and the wave lost by either group at the lord (won in a row with the
 // earlier waves in the playthroughs).
 #include "levels/level_18/level_18_wave_3_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "support/scenario_shared_library.h"
 #include "tests/support/level18_fixture.h"
 

@@ -6,11 +6,11 @@
 #include "levels/common/script.h"
 #include "levels/common/wave_scope.h"
 #include "support/level_controller_shared_library.h"
-#include "support/level_shared_library.h"
-#include "support/roomselector_check.h"
+#include "shell/level_shared_library.h"
+#include "shell/roomselector_check.h"
 #include "support/scenario_registry.h"
 #include "support/scenario_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {

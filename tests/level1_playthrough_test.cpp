@@ -6,10 +6,10 @@
 
 #include "shell/build_menu_creator.h"
 #include "shell/level_data.h"
-#include "support/castle_screen.h"
+#include "rules/castle_screen.h"
 #include "support/level_controller_shared_library.h"
-#include "support/level_shared_library.h"
-#include "support/visitor_rules.h"
+#include "shell/level_shared_library.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {

@@ -5,7 +5,7 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_1/level_1_lines.h"
 #include "support/scenario_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {

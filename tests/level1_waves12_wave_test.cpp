@@ -2,11 +2,11 @@
 // amulets placed, traps built and the monster summoned by tapping the
 // menus, the wave started and left to play out to its result or to the
 // lost level. Nothing of a wave's handlers may act once its result is in.
-#include "support/call_probe.h"
-#include "support/roomselector_check.h"
-#include "support/castle_screen.h"
+#include "rules/call_probe.h"
+#include "shell/roomselector_check.h"
+#include "rules/castle_screen.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "levels/common/script.h"
-#include "support/call_probe.h"
-#include "support/roomselector_check.h"
-#include "support/visitor_rules.h"
+#include "rules/call_probe.h"
+#include "shell/roomselector_check.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {

@@ -3,7 +3,7 @@
 // sets off.
 #include <set>
 
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {

@@ -8,7 +8,7 @@
 
 #include "levels/level_2/level_2_lines.h"
 #include "shell/level_hooks.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level2_fixture.h"
 
 namespace castle::testing {

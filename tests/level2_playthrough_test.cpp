@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "support/level_shared_library.h"
+#include "shell/level_shared_library.h"
 #include "tests/support/level2_fixture.h"
 #include "tests/support/playthrough.h"
 

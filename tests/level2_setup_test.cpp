@@ -9,7 +9,7 @@
 
 #include "combat/kill_sheet_table.h"
 #include "levels/level_2/level_2_lines.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level2_fixture.h"
 
 namespace castle::testing {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/level_controller_shared_library.h"
-#include "support/level_shared_library.h"
+#include "shell/level_shared_library.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {

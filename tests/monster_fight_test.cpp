@@ -3,10 +3,10 @@
 // too when the alarm halted it mid-walk.
 #include <gtest/gtest.h>
 
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "support/combat_fixture.h"
 #include "support/level_controller_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 namespace {

@@ -13,7 +13,7 @@
 #include "movement/enemy_movement.h"
 #include "movement/route_tables.h"
 #include "platform/platform.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace {
 

@@ -25,12 +25,12 @@
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"
-#include "support/castle_screen.h"
+#include "rules/castle_screen.h"
 #include "support/level_controller_shared_library.h"
-#include "support/level_shared_library.h"
-#include "support/roomselector_check.h"
-#include "support/textbox_creator.h"
-#include "support/visitor_rules.h"
+#include "shell/level_shared_library.h"
+#include "shell/roomselector_check.h"
+#include "widgets/textbox_creator.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "shell/build_menu_creator.h"
-#include "support/level_shared_library.h"
-#include "support/resources_number_creator.h"
+#include "shell/level_shared_library.h"
+#include "widgets/resources_number_creator.h"
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {

@@ -2,8 +2,8 @@
 // modules on the next entry, and nothing of the old level left behind.
 #include <gtest/gtest.h>
 
-#include "support/level_shared_library.h"
-#include "support/resources_number_creator.h"
+#include "shell/level_shared_library.h"
+#include "widgets/resources_number_creator.h"
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "shell/build_menu_creator.h"
-#include "support/castle_screen.h"
-#include "support/monster_enemy_action_collision.h"
-#include "support/roomselector_check.h"
+#include "rules/castle_screen.h"
+#include "combat/monster_enemy_action_collision.h"
+#include "shell/roomselector_check.h"
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {

@@ -2,7 +2,7 @@
 // which modules load and the screen is made.
 #include <gtest/gtest.h>
 
-#include "support/level_shared_library.h"
+#include "shell/level_shared_library.h"
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {

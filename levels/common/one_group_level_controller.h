@@ -10,9 +10,9 @@
 #include "movement/enemy_movement.h"
 #include "platform/platform.h"
 #include "support/level_controller_shared_library.h"
-#include "support/monster_enemy_action_collision.h"
+#include "combat/monster_enemy_action_collision.h"
 #include "support/scenario_shared_library.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 
 namespace castle {

@@ -4,7 +4,7 @@
 #include "combat/sequence_data.h"
 #include "platform/platform.h"
 #include "support/scenario_shared_library.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 
 namespace castle {

@@ -1,7 +1,7 @@
 #include "levels/common/shell_bridge.h"
 
 #include "platform/platform.h"
-#include "support/monster_enemy_action_collision.h"
+#include "combat/monster_enemy_action_collision.h"
 
 namespace castle {
 

@@ -3,13 +3,13 @@
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
 #include "levels/common/wave_steps.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "levels/common/shell_bridge.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 
@@ -48,22 +48,22 @@ void SingleGroupController::frame(const WaveConfig& config) {
     // The rooms as the visitors stand now, before anything tests them.
     plat::load_module<EnemyMovement>("enemy_movement")->room_tracker();
 
-    // 1. Deaths, then the casters' spells.
+    // Deaths, then the casters' spells.
     for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, 1, config.last_words[static_cast<size_t>(i - 1)]);
     for (int c : config.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
 
-    // 2, 3. The intro skip, and its black screen in front.
+    // The intro skip, and its black screen in front.
     intro_skip(config);
     if (s.screen_fader) s.screen_fader->to_front();
 
-    // 4, 5. The group's next step; a group with nobody left stands nowhere.
+    // The group's next step; a group with nobody left stands nowhere.
     movement(config);
     if (living(n).empty()) s.enemy_group_current_room[1] = 0;
 
-    // 6. Speech bubbles.
+    // Speech bubbles.
     boxes()->text_transparent_collision();
 
-    // 7, 8. The monster and its battles.
+    // The monster and its battles.
     l->monster_controller(n);
     l->monster_battle_dispatch(1, config.wave, config.scenario_module);
     if (s.enemy_monster_conclusion[1]) {
@@ -71,7 +71,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
         s.enemy_monster_conclusion[1] = false;
     }
 
-    // 9, 10. The amulets.
+    // The amulets.
     std::array<int, 6> e{};
     for (int i = 1; i <= n && i <= 6; ++i) e[static_cast<size_t>(i - 1)] = i;
     l->amulet_controller(e[0], e[1], e[2], e[3], e[4], e[5], n);
@@ -80,14 +80,14 @@ void SingleGroupController::frame(const WaveConfig& config) {
         s.amulet_conclusion[1] = false;
     }
 
-    // 11, 12. Rooms and trap slots, then the trap conclusion.
+    // Rooms and trap slots, then the trap conclusion.
     scan(config);
     if (s.trap_conclusion[1]) {
         if (config.handlers.trap_conclusion) config.handlers.trap_conclusion();
         s.trap_conclusion[1] = false;
     }
 
-    // 13 to 15.
+    // Last, what may end the wave: the magic window, the game over, the wave's end.
     magic_window(config);
     game_over(config);
     wave_end(config);

@@ -2,7 +2,7 @@
 
 #include "state/game_state.h"
 #include "support/scenario_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -13,9 +13,9 @@
 #include "support/level_controller_shared_library.h"
 #include "support/scenario_shared_library.h"
 #include "support/split_groups.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

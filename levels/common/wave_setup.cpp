@@ -7,8 +7,8 @@
 #include "combat/sequence_data.h"
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
-#include "support/castle_layout.h"
-#include "support/visitor_rules.h"
+#include "rules/castle_layout.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -11,7 +11,7 @@
 #include "levels/common/script.h"
 #include "levels/common/split_intro_end.h"
 #include "support/scenario_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -4,11 +4,11 @@
 #include "levels/common/shell_bridge.h"
 #include "levels/common/wave_scope.h"
 #include "state/game_state.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "support/level_controller_shared_library.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

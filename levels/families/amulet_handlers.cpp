@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::family {
 

@@ -1,8 +1,8 @@
 #include "levels/families/approach.h"
 
 #include "movement/enemy_movement.h"
-#include "support/call_probe.h"
-#include "support/visitor_rules.h"
+#include "rules/call_probe.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::family {
 

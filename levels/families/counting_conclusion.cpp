@@ -1,7 +1,7 @@
 #include "levels/families/counting_conclusion.h"
 
 #include "support/scenario_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::family {
 

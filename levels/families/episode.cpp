@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "movement/enemy_movement.h"
-#include "support/call_probe.h"
+#include "rules/call_probe.h"
 #include "support/scenario_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::family {
 

@@ -1,8 +1,8 @@
 #include "levels/families/game_over.h"
 
 #include "combat/sequence_data.h"
-#include "support/call_probe.h"
-#include "support/visitor_rules.h"
+#include "rules/call_probe.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::family {
 

@@ -3,7 +3,7 @@
 // the meeting's frame and the crazed visitor.
 #include "levels/families/split_2_1_wave.h"
 
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::family {
 

@@ -4,7 +4,7 @@
 #include "levels/families/split_3_2_wave.h"
 
 #include "levels/families/handlers_single_2.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::family {
 

@@ -5,9 +5,9 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_1/level_1_lines.h"
 #include "support/scenario_registry.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -5,7 +5,7 @@
 // whose timer keeps it (0: role 1's).
 #include "levels/level_1/level_1_handler_data_3_4.h"
 
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::level_1 {
 

@@ -4,11 +4,11 @@
 #include "levels/level_10/level_10_scenario.h"
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
-#include "support/monster_enemy_action_collision.h"
+#include "combat/monster_enemy_action_collision.h"
 #include "support/scenario_shared_library.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -4,7 +4,7 @@
 #include "levels/common/scenario_handlers.h"
 #include "levels/level_10/level_10_handler_data.h"
 #include "levels/level_10/level_10_scenario.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -5,7 +5,7 @@
 #include "levels/level_10/level_10_handler_data.h"
 #include "levels/level_10/level_10_lines.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::level_10 {
 

@@ -6,9 +6,9 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_10/level_10_lines.h"
 #include "levels/level_10/level_10_scenario.h"
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

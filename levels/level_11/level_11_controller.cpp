@@ -2,7 +2,7 @@
 
 #include "levels/level_11/level_11_lines.h"
 #include "levels/level_11/level_11_lines_3_4.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

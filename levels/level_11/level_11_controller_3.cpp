@@ -1,7 +1,7 @@
 // Level 11's third wave on the two-group engine: the wardens' three and two.
 #include "levels/level_11/level_11_controller.h"
 #include "levels/level_11/level_11_lines_3_4.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

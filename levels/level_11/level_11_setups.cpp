@@ -3,7 +3,7 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_11/level_11_lines.h"
 #include "levels/level_11/level_11_scenario.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -1,7 +1,7 @@
 #include "levels/level_12/level_12_controller.h"
 
 #include "levels/level_12/level_12_lines.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

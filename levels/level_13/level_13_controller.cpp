@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

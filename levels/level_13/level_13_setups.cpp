@@ -3,8 +3,8 @@
 // and the acolyte leader alone.
 #include "levels/common/wave_setup.h"
 #include "levels/level_13/level_13_scenario.h"
-#include "support/castle_layout.h"
-#include "support/visitor_rules.h"
+#include "rules/castle_layout.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

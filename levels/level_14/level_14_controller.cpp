@@ -3,7 +3,7 @@
 #include "levels/level_14/level_14_lines.h"
 #include "levels/level_14/level_14_revival.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

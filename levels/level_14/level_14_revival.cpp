@@ -5,8 +5,8 @@
 #include "levels/level_14/level_14_scenario.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "support/scenario_shared_library.h"
-#include "support/textbox_creator.h"
-#include "support/visitor_rules.h"
+#include "widgets/textbox_creator.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::level_14 {
 

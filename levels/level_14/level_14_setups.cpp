@@ -3,8 +3,8 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_14/level_14_lines.h"
 #include "levels/level_14/level_14_scenario.h"
-#include "support/textbox_creator.h"
-#include "support/visitor_rules.h"
+#include "widgets/textbox_creator.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

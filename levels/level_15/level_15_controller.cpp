@@ -1,7 +1,7 @@
 #include "levels/level_15/level_15_controller.h"
 
 #include "levels/level_15/level_15_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

@@ -2,7 +2,7 @@
 
 #include "levels/level_16/level_16_lines.h"
 #include "levels/level_16/level_16_wave_3.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

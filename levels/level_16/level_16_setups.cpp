@@ -4,8 +4,8 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_16/level_16_lines.h"
 #include "levels/level_16/level_16_scenario.h"
-#include "support/castle_layout.h"
-#include "support/visitor_rules.h"
+#include "rules/castle_layout.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

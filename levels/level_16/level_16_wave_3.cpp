@@ -5,7 +5,7 @@
 #include "levels/level_16/level_16_scenario.h"
 #include "levels/level_16/level_16_wave_3_lines.h"
 #include "support/trap_creation_and_collision.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::level_16 {
 

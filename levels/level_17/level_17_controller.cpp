@@ -1,7 +1,7 @@
 #include "levels/level_17/level_17_controller.h"
 
 #include "levels/level_17/level_17_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

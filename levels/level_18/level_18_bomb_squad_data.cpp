@@ -6,7 +6,7 @@
 #include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_handler_data.h"
 #include "levels/level_18/level_18_lines.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::level_18 {
 

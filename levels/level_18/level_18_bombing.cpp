@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "support/castle_layout.h"
-#include "support/visitor_rules.h"
+#include "rules/castle_layout.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::level_18 {
 

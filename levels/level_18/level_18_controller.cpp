@@ -3,7 +3,7 @@
 #include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_wave_3_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

@@ -5,8 +5,8 @@
 #include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_scenario.h"
-#include "support/castle_layout.h"
-#include "support/visitor_rules.h"
+#include "rules/castle_layout.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

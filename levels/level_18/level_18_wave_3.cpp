@@ -7,7 +7,7 @@
 #include "levels/families/handlers_split_3_3.h"
 #include "levels/level_18/level_18_scenario.h"
 #include "levels/level_18/level_18_wave_3_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

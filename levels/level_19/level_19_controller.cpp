@@ -1,7 +1,7 @@
 #include "levels/level_19/level_19_controller.h"
 
 #include "levels/level_19/level_19_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

@@ -9,7 +9,7 @@
 #include "levels/common/single_group_controller.h"
 #include "levels/families/game_over.h"
 #include "support/scenario_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

@@ -2,7 +2,7 @@
 
 #include "levels/level_2/level_2_lines.h"
 #include "levels/level_2/level_2_wave_2.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

@@ -6,7 +6,7 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_2/level_2_lines.h"
 #include "levels/level_2/level_2_scenario.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

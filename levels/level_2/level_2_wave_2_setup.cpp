@@ -5,8 +5,8 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_2/level_2_scenario.h"
 #include "levels/level_2/level_2_wave_2_lines.h"
-#include "support/castle_layout.h"
-#include "support/visitor_rules.h"
+#include "rules/castle_layout.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 

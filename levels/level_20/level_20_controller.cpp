@@ -2,7 +2,7 @@
 
 #include "levels/level_20/level_20_guards.h"
 #include "levels/level_20/level_20_lines.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 

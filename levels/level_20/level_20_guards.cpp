@@ -13,9 +13,9 @@
 #include "levels/level_20/level_20_handler_data.h"
 #include "levels/level_20/level_20_lines.h"
 #include "levels/level_20/level_20_scenario.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "support/scenario_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::level_20 {
 

@@ -1,6 +1,6 @@
 #include "tests/support/build_menu_fixture.h"
 
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle::testing {
 

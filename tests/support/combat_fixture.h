@@ -10,7 +10,7 @@
 #include "state/game_state.h"
 #include "combat/sequence_data.h"
 #include "platform/platform.h"
-#include "support/roomselector_check.h"
+#include "shell/roomselector_check.h"
 
 namespace castle::test {
 

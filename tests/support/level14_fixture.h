@@ -22,10 +22,10 @@
 #include "shell/level_hooks.h"
 #include "shell/level_scene.h"
 #include "shell/level_select.h"
-#include "support/call_probe.h"
-#include "support/castle_layout.h"
-#include "support/castle_screen.h"
-#include "support/visitor_rules.h"
+#include "rules/call_probe.h"
+#include "rules/castle_layout.h"
+#include "rules/castle_screen.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::testing {
 

@@ -18,7 +18,7 @@
 #include "shell/level_hooks.h"
 #include "shell/level_scene.h"
 #include "shell/level_select.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle::testing {
 

@@ -15,10 +15,10 @@
 #include "levels/level_1/level_1_scenario.h"
 #include "platform/platform.h"
 #include "shell/level_select.h"
-#include "support/call_probe.h"
-#include "support/castle_layout.h"
+#include "rules/call_probe.h"
+#include "rules/castle_layout.h"
 #include "support/level_controller_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::testing {
 

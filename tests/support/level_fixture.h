@@ -19,12 +19,12 @@
 #include "shell/level_hooks.h"
 #include "shell/level_scene.h"
 #include "shell/level_select.h"
-#include "support/call_probe.h"
-#include "support/castle_layout.h"
-#include "support/castle_screen.h"
+#include "rules/call_probe.h"
+#include "rules/castle_layout.h"
+#include "rules/castle_screen.h"
 #include "levels/common/script.h"
 #include "support/level_controller_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 
 namespace castle::testing {
 

@@ -10,7 +10,7 @@
 
 #include "levels/common/script.h"
 #include "support/level_controller_shared_library.h"
-#include "support/visitor_rules.h"
+#include "rules/visitor_rules.h"
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {

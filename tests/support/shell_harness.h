@@ -16,7 +16,7 @@
 #include "shell/level_hooks.h"
 #include "shell/level_scene.h"
 #include "shell/level_select.h"
-#include "support/call_probe.h"
+#include "rules/call_probe.h"
 
 namespace castle::testing {
 

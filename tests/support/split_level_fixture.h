@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "levels/common/script.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {

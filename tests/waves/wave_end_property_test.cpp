@@ -29,7 +29,7 @@
 #include "levels/level_19/level_19_hookup.h"
 #include "levels/level_20/level_20_hookup.h"
 #include "state/progress.h"
-#include "support/castle_screen.h"
+#include "rules/castle_screen.h"
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {

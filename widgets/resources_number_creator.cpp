@@ -1,9 +1,9 @@
-#include "support/resources_number_creator.h"
+#include "widgets/resources_number_creator.h"
 
 #include <cmath>
 
-#include "support/call_probe.h"
-#include "support/display_specs.h"
+#include "rules/call_probe.h"
+#include "rules/display_specs.h"
 
 namespace castle {
 

@@ -1,4 +1,4 @@
-#include "support/level_shared_library.h"
+#include "shell/level_shared_library.h"
 
 #include <algorithm>
 #include <map>
@@ -8,14 +8,13 @@
 #include "combat/create_health_bar.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_hooks.h"
-#include "support/call_probe.h"
-#include "support/display_specs.h"
-#include "support/castle_screen.h"
-#include "support/level_controller_shared_library.h"
-#include "support/magic_panel.h"
-#include "support/resources_number_creator.h"
-#include "support/roomselector_check.h"
-#include "support/textbox_creator.h"
+#include "rules/call_probe.h"
+#include "rules/display_specs.h"
+#include "rules/castle_screen.h"
+#include "rules/magic_panel.h"
+#include "widgets/resources_number_creator.h"
+#include "shell/roomselector_check.h"
+#include "widgets/textbox_creator.h"
 
 namespace castle {
 
@@ -119,7 +118,14 @@ std::string fit_eyes_kinds(const std::string& kinds) {
     return out;
 }
 
+std::function<void()>& magic_panel_refresh() {
+    static std::function<void()> refresh;
+    return refresh;
+}
+
 }  // namespace
+
+void set_magic_panel_refresh(std::function<void()> refresh) { magic_panel_refresh() = std::move(refresh); }
 
 void clear_level_fields() {
     remove_level_objects();
@@ -316,8 +322,7 @@ void LevelSharedLibrary::game_state_checker() {
     // put into a room, the trap dialog.
     refresh_help_text();
     // The magic panel follows the blood, and is emptied as it is put away.
-    if (plat::module_loaded(LevelControllerSharedLibrary::kModule))
-        plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->refresh_magic_panel();
+    if (magic_panel_refresh()) magic_panel_refresh()();
     if (gs().game_state == last_state_) return;
     const std::string now = gs().game_state;
     const std::string before = last_state_;

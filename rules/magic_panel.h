@@ -2,7 +2,7 @@
 // floor, below every room, so it never hides a visitor the spells can reach.
 #pragma once
 
-#include "support/castle_screen.h"
+#include "rules/castle_screen.h"
 
 namespace castle::magic_panel {
 

@@ -1,7 +1,7 @@
-#include "support/monster_enemy_action_collision.h"
+#include "combat/monster_enemy_action_collision.h"
 
-#include "support/call_probe.h"
-#include "support/castle_screen.h"
+#include "rules/call_probe.h"
+#include "rules/castle_screen.h"
 
 namespace castle {
 

@@ -4,6 +4,7 @@
 // leaves in the game state. Loaded as module "level_shared_library".
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ class RoomselectorCheck;
 // group aside) and empties the level's own fields, so the next level finds
 // nothing of this one. Run when a level is entered and when it is left.
 void clear_level_fields();
+
+// The player's magic panel belongs to the level controller's library above;
+// that library gives its refresh here, which each frame's state check runs.
+void set_magic_panel_refresh(std::function<void()> refresh);
 
 class LevelSharedLibrary : public std::enable_shared_from_this<LevelSharedLibrary> {
 public:

@@ -4,20 +4,19 @@
 
 #include <memory>
 
+#include "combat/placed_amulets.h"
 #include "state/game_state.h"
 
 namespace castle {
 
 class BuildMenuCreator;
 
-class RoomselectorCheck {
+// The placed amulets (PlacedAmulets::amulet) stand in their rooms: 1
+// destruction, 2 prosperity, 3 madness. Empty until placed.
+class RoomselectorCheck : public PlacedAmulets {
 public:
     static constexpr const char* kModule = "roomselector_check";
     RoomselectorCheck();
-
-    // The placed amulets, standing in their rooms: 1 destruction,
-    // 2 prosperity, 3 madness. Empty until placed.
-    Arr<Ref, 3> amulet;
 
     // A tap on a room; acts by game_state (amulet, trap or monster
     // placement). True when the tap placed or moved something.

@@ -1,4 +1,4 @@
-#include "support/call_probe.h"
+#include "rules/call_probe.h"
 
 #include "platform/platform.h"
 

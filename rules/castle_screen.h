@@ -1,7 +1,7 @@
 // Where things stand on the castle screen: rooms, their floors and doors.
 #pragma once
 
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle::screen {
 

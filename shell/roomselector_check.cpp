@@ -1,12 +1,12 @@
-#include "support/roomselector_check.h"
+#include "shell/roomselector_check.h"
 
 #include <array>
 #include <string_view>
 
 #include "shell/build_menu_creator.h"
-#include "support/call_probe.h"
-#include "support/display_specs.h"
-#include "support/castle_screen.h"
+#include "rules/call_probe.h"
+#include "rules/display_specs.h"
+#include "rules/castle_screen.h"
 
 namespace castle {
 
@@ -52,6 +52,12 @@ bool monster_kind(std::string_view name) {
 }
 
 bool castle_room(int room) { return room >= 1 && room < screen::lord_room(gs().castle_size_upgraded); }
+
+// The bars and the amulet hits below reach the placed amulets through this.
+[[maybe_unused]] const bool registered = [] {
+    set_placed_amulets_loader([] { return plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule); });
+    return true;
+}();
 
 }  // namespace
 

@@ -1,8 +1,8 @@
-#include "support/textbox_creator.h"
+#include "widgets/textbox_creator.h"
 
 #include <algorithm>
 
-#include "support/castle_screen.h"
+#include "rules/castle_screen.h"
 
 namespace castle {
 

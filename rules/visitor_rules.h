@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "support/castle_layout.h"
+#include "rules/castle_layout.h"
 
 namespace castle {
 
