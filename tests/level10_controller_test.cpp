@@ -112,7 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
 // closes in the two-visitor waves, never in the others.
 namespace only_the_two_visitor_waves_clear_the_magic_latch {
 
-
 class Level10ControllerOnlyTheTwoVisitorWavesClearTheMagicLatch : public Level10ControllerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level10ControllerOnlyTheTwoVisitorWavesClearTheMagicLatch, Case) {
@@ -195,7 +194,6 @@ TEST_F(Level10ControllerTest, TheWardensSkipLeavesTheLastTwoTogetherFacingRight)
 // Turned toward the monster, the wardens are handed back where room 6 goes
 // the other way; they still take their next step. So does the head warden.
 namespace after_a_fight_they_turn_onto_the_way_of_a_one_way_room {
-
 
 class Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom : public Level10ControllerTest, public ::testing::WithParamInterface<int> {};
 

@@ -137,7 +137,6 @@ TEST_F(Level11PlayTest, GroupTwoReachesTheLordWhileGroupOneWalksOn) {
 // won by the traps, or lost at the lord.
 namespace each_wave_left_alone_with_a_few_traps_ends {
 
-
 class Level11PlayEachWaveLeftAloneWithAFewTrapsEnds : public Level11PlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level11PlayEachWaveLeftAloneWithAFewTrapsEnds, Case) {

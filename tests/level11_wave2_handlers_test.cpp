@@ -63,7 +63,6 @@ TEST_F(Level11Wave2Test, FourLooksOnceEachTheTalkAtTheLastArrivalApartButHeldInT
 
 namespace group_ones_trap_room_works_with_the_trap_group_twos_a_second_later {
 
-
 class Level11Wave2GroupOnesTrapRoomWorksWithTheTrapGroupTwosASecondLater : public Level11Wave2Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level11Wave2GroupOnesTrapRoomWorksWithTheTrapGroupTwosASecondLater, Case) {

@@ -737,7 +737,6 @@ TEST_F(Level11Wave3Test, LostByGroupTwoAtTheLordWhileGroupOneWalksOn) {
 // joined group) finds the lord, not when group 2 does.
 namespace the_gold_comes_to_the_front_for_group_ones_loss_only {
 
-
 class Level11Wave3TheGoldComesToTheFrontForGroupOnesLossOnly : public Level11Wave3Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level11Wave3TheGoldComesToTheFrontForGroupOnesLossOnly, Case) {

@@ -74,7 +74,6 @@ TEST_F(Level12HuntersTest, TheSkipPlacesThemFacingApartWithAllFourBars) {
 // first time, "Rlved" while it is said, then "Calm" with its own flag.
 namespace each_group_of_one_at_its_trap {
 
-
 class Level12HuntersEachGroupOfOneAtItsTrap : public Level12HuntersTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level12HuntersEachGroupOfOneAtItsTrap, Case) {
@@ -244,7 +243,6 @@ TEST_F(Level12HuntersTest, TheRunnerEndsFaceToFace) {
 // talked round like a living one; a crazed or dead western hunter cannot
 // speak for a join.
 namespace a_join_with_a_crazed_hunter {
-
 
 class Level12HuntersAJoinWithACrazedHunter : public Level12HuntersTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -73,7 +73,6 @@ TEST_F(Level12LeaderTest, EachWavesSkipEnd) {
 // in slot 17 lures the acolytes and leaves him cold.
 namespace the_scan_ends_at_twenty_for_the_pairs_and_fifteen_for_him {
 
-
 class Level12LeaderTheScanEndsAtTwentyForThePairsAndFifteenForHim : public Level12LeaderTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level12LeaderTheScanEndsAtTwentyForThePairsAndFifteenForHim, Case) {
@@ -98,7 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
 // The latch that clears the tap blocker once: the pairs clear it when the
 // magic window closes, the leader keeps it for his wave.
 namespace the_magic_latch_is_kept_through_his_wave {
-
 
 class Level12LeaderTheMagicLatchIsKeptThroughHisWave : public Level12LeaderTest, public ::testing::WithParamInterface<int> {};
 
@@ -157,7 +155,6 @@ TEST_F(Level12LeaderTest, HisTrapsDoorLineAndLaunch) {
 
 // With an amulet fallen he attacks the next at once; before, two lines.
 namespace his_amulet_lines_only_while_all_three_stand {
-
 
 class Level12LeaderHisAmuletLinesOnlyWhileAllThreeStand : public Level12LeaderTest, public ::testing::WithParamInterface<bool> {};
 

@@ -78,7 +78,6 @@ TEST_F(Level12PairTest, TheSetUpsDealDistinctSheetsAndTheirStatistics) {
 // health and magic bars are all in by then.
 namespace the_intro_runs_out_and_hands_the_pair_over {
 
-
 class Level12PairTheIntroRunsOutAndHandsThePairOver : public Level12PairTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level12PairTheIntroRunsOutAndHandsThePairOver, Case) {
@@ -295,7 +294,6 @@ TEST_F(Level12PairTest, ThePriestsHealAtAnAmuletAndSpareIt) {
 // visitor 2 stops at the near edge facing it, and the chain starts on
 // visitor 2's arrival while visitor 1 still walks.
 namespace the_pair_faces_each_other_across_the_trap {
-
 
 class Level12PairThePairFacesEachOtherAcrossTheTrap : public Level12PairTest, public ::testing::WithParamInterface<int> {};
 

@@ -57,7 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace the_last_death_ends_the_wave_in_its_frame {
 
-
 class Level13ControllerTheLastDeathEndsTheWaveInItsFrame : public Level13ControllerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level13ControllerTheLastDeathEndsTheWaveInItsFrame, Case) {
@@ -119,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
 // The latch that resets the visitors' tap blockers is set by the first
 // attack of the visit and stays set: the window's closing does not clear it.
 namespace the_magic_latch_stays_set {
-
 
 class Level13ControllerTheMagicLatchStaysSet : public Level13ControllerTest, public ::testing::WithParamInterface<int> {};
 

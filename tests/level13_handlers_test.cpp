@@ -390,7 +390,6 @@ INSTANTIATE_TEST_SUITE_P(
 // for ever; it goes on to the amulet and attacks it.
 namespace a_death_during_the_amulet_pairs_wait_leaves_the_survivor_attacking {
 
-
 class Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking : public Level13HandlersTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking, Case) {

@@ -34,7 +34,6 @@ constexpr std::array<const char*, 5> kSpellWords = {"", "fire", "ice", "lightnin
 
 namespace each_trio_waves_statistics_looks_and_spells {
 
-
 class EachTrioWavesStatisticsLooksAndSpells : public Level13Test, public ::testing::WithParamInterface<WaveStats> {};
 
 TEST_P(EachTrioWavesStatisticsLooksAndSpells, Case) {

@@ -14,7 +14,6 @@ class Level14ControllerTest : public Level14Test {};
 
 namespace the_magic_latch_is_set_once_and_stays_in_every_wave_built {
 
-
 class Level14ControllerTheMagicLatchIsSetOnceAndStaysInEveryWaveBuilt : public Level14ControllerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level14ControllerTheMagicLatchIsSetOnceAndStaysInEveryWaveBuilt, Case) {
@@ -49,7 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace the_magic_latch_is_set_once_and_stays_in_every_wave_built
 
 namespace group_two_is_wiped_once_with_its_doors_released_by_visitor_three {
-
 
 class Level14ControllerGroupTwoIsWipedOnceWithItsDoorsReleasedByVisitorThree : public Level14ControllerTest, public ::testing::WithParamInterface<int> {};
 

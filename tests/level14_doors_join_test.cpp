@@ -103,7 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace a_locked_door_with_nobody_living_does_nothing {
 
-
 class Level14DoorsJoinALockedDoorWithNobodyLivingDoesNothing : public Level14DoorsJoinTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(Level14DoorsJoinALockedDoorWithNobodyLivingDoesNothing, Case) {
@@ -134,7 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
 // the crazed one is driven at them, group 2's own pending step is not cut;
 // the fight's end hands group 1 back, along its way; there is one battle.
 namespace the_crazy_battle_once_with_group_twos_chains_kept_and_group_one_handed_back {
-
 
 class Level14DoorsJoinTheCrazyBattleOnceWithGroupTwosChainsKeptAndGroupOneHandedBack : public Level14DoorsJoinTest, public ::testing::WithParamInterface<int> {};
 
@@ -314,7 +312,6 @@ INSTANTIATE_TEST_SUITE_P(
 // told after the join, is the joined group's, and the four walk on as one.
 namespace a_join_during_a_fight_only_regroups_and_the_fights_end_is_the_joined_groups {
 
-
 class Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGroups : public Level14DoorsJoinTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGroups, Case) {
@@ -368,7 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
 // the monster is sent to the opener only while the other group is not
 // fighting it, and the mark goes at 1400 ms.
 namespace the_monsters_start_gathers_at_the_opener_and_sends_the_monster_unless_the_other_group_fights {
-
 
 class Level14DoorsJoinTheMonstersStartGathersAtTheOpenerAndSendsTheMonsterUnlessTheOtherGroupFights : public Level14DoorsJoinTest, public ::testing::WithParamInterface<std::tuple<int, int, bool>> {};
 

@@ -69,7 +69,6 @@ protected:
 
 namespace split_waves_won_gas_for_each_group_the_join_spikes_and_wrath {
 
-
 class Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath : public Level14PlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath, Case) {

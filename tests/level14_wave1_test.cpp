@@ -24,7 +24,6 @@ protected:
 
 namespace four_visitors_their_statistics_and_sheets_and_a_quitter_who_is_none {
 
-
 class Level14Wave1FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNone : public Level14Wave1Test, public ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(Level14Wave1FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNone, Case) {

@@ -25,7 +25,6 @@ protected:
 
 namespace four_casters_two_sheets_of_each_kind_and_their_bars_after_the_played_intro {
 
-
 class Level14Wave2FourCastersTwoSheetsOfEachKindAndTheirBarsAfterThePlayedIntro : public Level14Wave2Test, public ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(Level14Wave2FourCastersTwoSheetsOfEachKindAndTheirBarsAfterThePlayedIntro, Case) {

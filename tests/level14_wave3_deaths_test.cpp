@@ -22,7 +22,6 @@ protected:
 // stays down, the other two still spring the trap and attack.
 namespace a_visitor_who_dies_mid_chain_takes_no_later_step {
 
-
 class Level14Wave3DeathsAVisitorWhoDiesMidChainTakesNoLaterStep : public Level14Wave3DeathsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level14Wave3DeathsAVisitorWhoDiesMidChainTakesNoLaterStep, Case) {

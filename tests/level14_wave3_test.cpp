@@ -24,7 +24,6 @@ protected:
 
 namespace three_casters_their_sheets_and_the_intro_to_the_hand_over {
 
-
 class Level14Wave3ThreeCastersTheirSheetsAndTheIntroToTheHandOver : public Level14Wave3Test, public ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(Level14Wave3ThreeCastersTheirSheetsAndTheIntroToTheHandOver, Case) {

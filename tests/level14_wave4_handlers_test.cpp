@@ -555,7 +555,6 @@ INSTANTIATE_TEST_SUITE_P(
 // priest's body holds the join, which then takes up the cross once.
 namespace a_fight_at_the_meeting_ends_in_the_pairs_talk_or_the_cross {
 
-
 class Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross : public Level14Wave4HandlersTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case) {

@@ -87,7 +87,6 @@ TEST_F(Level14Wave4Test, SkipPutsThemApartAtTheirPlacesWithNoBubble) {
 // While apart, the group at the lord loses the level alone; the other walks on.
 namespace game_over_by_group_while_apart {
 
-
 class Level14Wave4GameOverByGroupWhileApart : public Level14Wave4Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level14Wave4GameOverByGroupWhileApart, Case) {
@@ -124,7 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
 // first one's game over only; one shout, one destroyed room, one picture,
 // whose tap leaves for the level selection.
 namespace two_game_overs_close_together_make_one_screen {
-
 
 class Level14Wave4TwoGameOversCloseTogetherMakeOneScreen : public Level14Wave4Test, public ::testing::WithParamInterface<int> {};
 
@@ -174,7 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
 // while the monster fights the priest, the bookkeeping only.
 namespace join_both_alive_talks_or_only_counts_during_a_fight {
 
-
 class Level14Wave4JoinBothAliveTalksOrOnlyCountsDuringAFight : public Level14Wave4Test, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Level14Wave4JoinBothAliveTalksOrOnlyCountsDuringAFight, Case) {
@@ -217,7 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
 // The monster-battle handlers are found by the module's name: each group's
 // visitor (or the joined pair) panics and shouts at the monster.
 namespace monster_battle_handlers_found_by_the_modules_name {
-
 
 class Level14Wave4MonsterBattleHandlersFoundByTheModulesName : public Level14Wave4Test, public ::testing::WithParamInterface<int> {};
 

@@ -159,7 +159,6 @@ TEST_F(Level15Split33Test, JoinedACountShortOfTheLivingWalksTheFirstSlots) {
 
 namespace any_crazed_soldier_of_group_two_meets_group_one_once {
 
-
 class Level15Split33AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce : public Level15Split33Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level15Split33AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce, Case) {

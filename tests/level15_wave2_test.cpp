@@ -181,7 +181,6 @@ TEST_F(Level15Wave2Test, GroupTwosMournerIsFreedWhenGroupOneIsWiped) {
 // the two are let go all the same.
 namespace group_ones_conclusion_with_no_row_lets_the_survivors_go {
 
-
 class Level15Wave2GroupOnesConclusionWithNoRowLetsTheSurvivorsGo : public Level15Wave2Test, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Level15Wave2GroupOnesConclusionWithNoRowLetsTheSurvivorsGo, Case) {

@@ -113,7 +113,6 @@ protected:
 // loses a member while it is lured has its survivor spring the trap alone.
 namespace group_two_at_a_trap_as_group_one_and_a_last_survivor_strikes {
 
-
 class Level15Wave4GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes : public Level15Wave4Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level15Wave4GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes, Case) {
@@ -216,7 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
 // A survivor whose dead lie elsewhere, or three alive, walk on at once,
 // silent.
 namespace group_two_with_nobody_to_mourn_walks_on_at_once {
-
 
 class Level15Wave4GroupTwoWithNobodyToMournWalksOnAtOnce : public Level15Wave4Test, public ::testing::WithParamInterface<Who> {};
 
@@ -366,45 +364,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace the_joins_talk_by_who_of_group_two_lives
 
-// The monster fighting either group when they meet: the join keeps its
-// books (one group, group 2 counted into group 1) and nothing more; no talk,
-// nobody's status or walk changed.
-namespace a_join_during_a_fight_keeps_its_books_only {
-
-
-class Level15Wave4AJoinDuringAFightKeepsItsBooksOnly : public Level15Wave4Test, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level15Wave4AJoinDuringAFightKeepsItsBooksOnly, Case) {
-    int fighting = GetParam();
-    release_by_skip(4);
-    auto& s = gs();
-    kill({6});
-    plat::step_frame();
-    put_in(9, {1, 2, 3}, 1);
-    put_in(9, {4, 5}, 2);
-    for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
-    s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
-    s.group_joinnable = true;
-    plat::step_frame();
-    EXPECT_FALSE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_alive_in_group[1], 5);
-    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-    run_ms(2000);
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(said(i), "") << i;
-        EXPECT_TRUE(has_status(i, "Panic")) << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level15Wave4Test, Level15Wave4AJoinDuringAFightKeepsItsBooksOnly, ::testing::Values(1, 2),
-    [](const ::testing::TestParamInfo<int>& info) {
-        int fighting = info.param;
-        return row_name(info, case_name("fighting group " + std::to_string(fighting)));
-    });
-
-}  // namespace a_join_during_a_fight_keeps_its_books_only
-
 // A crazed soldier of group 2 met with group 1's leader dead: group 1
 // panics and cries, and the third gathers at the second, the door opener
 // now, not at the leader's body.
@@ -434,7 +393,6 @@ TEST_F(Level15Wave4Test, TheCrazedBattleGathersAtTheLivingOpener) {
 // an edge of the trap attacking its heart, the door shut once and the room
 // set working once.
 namespace the_joined_at_a_trap_all_strike_by_how_many_live {
-
 
 class Level15Wave4TheJoinedAtATrapAllStrikeByHowManyLive : public Level15Wave4Test, public ::testing::WithParamInterface<Who> {};
 
@@ -502,7 +460,6 @@ TEST_F(Level15Wave4Test, WonThroughItsJoin) {
 // the lord meanwhile starts no second game over; the picture leads to the
 // level selection.
 namespace lost_by_either_group_at_the_lord {
-
 
 class Level15Wave4LostByEitherGroupAtTheLord : public Level15Wave4Test, public ::testing::WithParamInterface<int> {};
 

@@ -262,7 +262,6 @@ INSTANTIATE_TEST_SUITE_P(
 // fight is over they do.
 namespace no_join_while_the_monster_fights_either_group {
 
-
 class Level16Wave2NoJoinWhileTheMonsterFightsEitherGroup : public Level16Wave2Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level16Wave2NoJoinWhileTheMonsterFightsEitherGroup, Case) {

@@ -202,7 +202,6 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheLittleBrotherFalls) {
 // then, the wave is won; left alone, they find the lord together.
 namespace after_the_reunion_won_or_lost_as_one {
 
-
 class Level16Wave3PlayAfterTheReunionWonOrLostAsOne : public Level16Wave3PlayTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Level16Wave3PlayAfterTheReunionWonOrLostAsOne, Case) {

@@ -59,7 +59,6 @@ TEST_F(Level16Wave3Test, TheIntroHandsOverFortyTwoSecondsAfterTheElderBrotherArr
 // the intro comes after it.
 namespace the_skip_at_any_phase_leaves_the_intros_end {
 
-
 class Level16Wave3TheSkipAtAnyPhaseLeavesTheIntrosEnd : public Level16Wave3Test, public ::testing::WithParamInterface<double> {};
 
 TEST_P(Level16Wave3TheSkipAtAnyPhaseLeavesTheIntrosEnd, Case) {
@@ -100,7 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace apart_each_group_walks_as_its_living_under_its_own_id {
 
-
 class Level16Wave3ApartEachGroupWalksAsItsLivingUnderItsOwnId : public Level16Wave3Test, public ::testing::WithParamInterface<Who> {};
 
 TEST_P(Level16Wave3ApartEachGroupWalksAsItsLivingUnderItsOwnId, Case) {
@@ -130,7 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
 // over it comes, and a fight's end of group 1 still pending is dropped
 // (the meeting hands the group back).
 namespace no_join_while_either_group_fights_and_group_ones_pending_end_is_dropped {
-
 
 class Level16Wave3NoJoinWhileEitherGroupFightsAndGroupOnesPendingEndIsDropped : public Level16Wave3Test, public ::testing::WithParamInterface<int> {};
 
@@ -339,7 +336,6 @@ TEST_F(Level16Wave3Test, ALittleBrotherFallingMidStepLeavesTheLeaderWalkingOn) {
 // his cry for 1400 ms, the kid runs to the leader while the leader lives
 // (and stays put as the door opener when not).
 namespace the_crazed_brother_meets_group_one {
-
 
 class Level16Wave3TheCrazedBrotherMeetsGroupOne : public Level16Wave3Test, public ::testing::WithParamInterface<Who> {};
 

@@ -34,7 +34,6 @@ protected:
 
 namespace two_soldiers_and_two_cowardly_priests_in_different_sheets {
 
-
 class Level16Wave4TwoSoldiersAndTwoCowardlyPriestsInDifferentSheets : public Level16Wave4Test, public ::testing::WithParamInterface<uint64_t> {};
 
 TEST_P(Level16Wave4TwoSoldiersAndTwoCowardlyPriestsInDifferentSheets, Case) {

@@ -71,7 +71,6 @@ TEST_F(Level17FaultsTest, TheCrazyBattleLeavesGroupTwosOwnLinesRunning) {
 // so no new step (a stair climb) starts under the lure.
 namespace a_step_ending_inside_the_lure_starts_no_other {
 
-
 class Level17FaultsAStepEndingInsideTheLureStartsNoOther : public Level17FaultsTest, public ::testing::WithParamInterface<double> {};
 
 TEST_P(Level17FaultsAStepEndingInsideTheLureStartsNoOther, Case) {
@@ -246,7 +245,6 @@ TEST_F(Level17FaultsTest, TheThreesFirstTrapLossTakesTwoLines) {
 // moment group 1 is wiped it walks on. With group 1 gone first, it walks on
 // after its line.
 namespace group_twos_mourner_is_let_go_once_group_one_is_gone {
-
 
 class Level17FaultsGroupTwosMournerIsLetGoOnceGroupOneIsGone : public Level17FaultsTest, public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
 

@@ -82,7 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
 // no run, the fighters stay as they are.
 namespace during_a_fight_the_join_keeps_only_the_books {
 
-
 class Level17JoinDuringAFightTheJoinKeepsOnlyTheBooks : public Level17JoinTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level17JoinDuringAFightTheJoinKeepsOnlyTheBooks, Case) {
@@ -184,7 +183,6 @@ INSTANTIATE_TEST_SUITE_P(
 // soldiers in front of both. A second call makes no second screen.
 namespace each_waves_game_over_in_both_castle_sizes {
 
-
 class Level17JoinEachWavesGameOverInBothCastleSizes : public Level17JoinTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 
 TEST_P(Level17JoinEachWavesGameOverInBothCastleSizes, Case) {
@@ -233,7 +231,6 @@ INSTANTIATE_TEST_SUITE_P(
 // groups reaching the lord at once): the level is lost once, and no wave
 // result comes after it.
 namespace a_game_over_with_the_last_death_stays_a_game_over {
-
 
 class Level17JoinAGameOverWithTheLastDeathStaysAGameOver : public Level17JoinTest, public ::testing::WithParamInterface<int> {};
 

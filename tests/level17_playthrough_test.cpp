@@ -130,7 +130,6 @@ protected:
 // amulet broken, a visitor killed by a trap, the rest by wrath.
 namespace one_group_waves_won_with_an_amulet_broken_and_a_trap_kill {
 
-
 class Level17PlaythroughOneGroupWavesWonWithAnAmuletBrokenAndATrapKill : public Level17PlaythroughTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level17PlaythroughOneGroupWavesWonWithAnAmuletBrokenAndATrapKill, Case) {
@@ -183,7 +182,6 @@ TEST_F(Level17PlaythroughTest, TheSplitWaveWonAfterTheJoin) {
 // joined before a spell is cast. The wave's end leaves neither group
 // counted wiped for the next split wave.
 namespace the_healers_won_with_a_group_wiped_apart_and_after_the_join {
-
 
 class Level17PlaythroughTheHealersWonWithAGroupWipedApartAndAfterTheJoin : public Level17PlaythroughTest, public ::testing::WithParamInterface<bool> {};
 
@@ -290,7 +288,6 @@ TEST_F(Level17PlaythroughTest, TheWholeLevelWonFromTheHealersToTheLevelSelection
 // away) and walk on to the lord, for one group and for two.
 namespace a_trap_spent_at_the_last_waves_end_is_passed_by {
 
-
 class Level17PlaythroughATrapSpentAtTheLastWavesEndIsPassedBy : public Level17PlaythroughTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level17PlaythroughATrapSpentAtTheLastWavesEndIsPassedBy, Case) {
@@ -322,7 +319,6 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace a_trap_spent_at_the_last_waves_end_is_passed_by
 
 namespace each_wave_left_alone_reaches_the_lord {
-
 
 class Level17PlaythroughEachWaveLeftAloneReachesTheLord : public Level17PlaythroughTest, public ::testing::WithParamInterface<int> {};
 

@@ -29,7 +29,6 @@ const WaveStats kStats[] = {
 
 namespace each_waves_statistics_look_and_groups {
 
-
 class EachWavesStatisticsLookAndGroups : public Level17Test, public ::testing::WithParamInterface<WaveStats> {};
 
 TEST_P(EachWavesStatisticsLookAndGroups, Case) {
@@ -87,7 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
 // climbed. At the hand-over the group (or both groups) stand in room 3 and
 // walk on.
 namespace the_climbs_one_by_one_and_the_hand_over {
-
 
 class Level17TheClimbsOneByOneAndTheHandOver : public Level17Test, public ::testing::WithParamInterface<int> {};
 

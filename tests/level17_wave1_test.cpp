@@ -399,7 +399,6 @@ INSTANTIATE_TEST_SUITE_P(
 // fight left it until group 1 is wiped; one that lost nobody walks on.
 namespace group_two_after_the_monster_waits_only_for_a_living_group_one {
 
-
 class Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne : public Level17Wave1Test, public ::testing::WithParamInterface<Who> {};
 
 TEST_P(Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {

@@ -214,7 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
 // first, he walks on alone, calm, and so still answers traps.
 namespace the_squads_mourner_waits_until_the_captains_men_are_gone {
 
-
 class Level18BombSquadTheSquadsMournerWaitsUntilTheCaptainsMenAreGone : public Level18BombSquadTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level18BombSquadTheSquadsMournerWaitsUntilTheCaptainsMenAreGone, Case) {
@@ -357,7 +356,6 @@ TEST_F(Level18BombSquadTest, LockedDoorsAndTheCrazedSquadMan) {
 // wrapped.
 namespace the_joined_five_at_a_trap_and_an_amulet {
 
-
 class Level18BombSquadTheJoinedFiveAtATrapAndAnAmulet : public Level18BombSquadTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Level18BombSquadTheJoinedFiveAtATrapAndAnAmulet, Case) {
@@ -426,7 +424,6 @@ TEST_F(Level18BombSquadTest, BothGroupsAtTheLordLoseTheLevelOnce) {
 // A join while the monster fights either group only regroups: no talk, no
 // run; the end of that fight then lets all five walk on, calm.
 namespace a_join_during_a_fight_only_regroups {
-
 
 class Level18BombSquadAJoinDuringAFightOnlyRegroups : public Level18BombSquadTest, public ::testing::WithParamInterface<int> {};
 

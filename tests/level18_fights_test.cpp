@@ -77,7 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
 // and cries out, but the monster is not sent at it.
 namespace the_pairs_battle_start_sends_no_monster_at_a_group_while_it_fights_the_other {
 
-
 class Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOther : public Level18FightsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOther, Case) {
@@ -144,7 +143,6 @@ TEST_F(Level18FightsTest, AFightOfGroupTwoEndedAfterTheJoinReleasesTheJoinedGrou
 // goes on with the members it was given who still live (at an amulet the
 // two left strike; at a trap the three left make its room work and strike).
 namespace a_member_falling_mid_scene_leaves_the_others_to_strike {
-
 
 class Level18FightsAMemberFallingMidSceneLeavesTheOthersToStrike : public Level18FightsTest, public ::testing::WithParamInterface<bool> {};
 

@@ -190,7 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
 // a mourner already waiting is let go when group 1 falls.
 namespace group_twos_mourner_is_let_go_when_group_one_dies_out {
 
-
 class Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut : public Level18PairsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut, Case) {

@@ -141,7 +141,6 @@ TEST_F(Level18SetupTest, ASkipAtEachPhaseGivesTheWavesEndState) {
 // one's line for 3500 ms once the last is up, then the release.
 namespace the_intro_played_out_ends_where_a_skip_would {
 
-
 class Level18SetupTheIntroPlayedOutEndsWhereASkipWould : public Level18SetupTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level18SetupTheIntroPlayedOutEndsWhereASkipWould, Case) {

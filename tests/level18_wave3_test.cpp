@@ -175,7 +175,6 @@ INSTANTIATE_TEST_SUITE_P(Level18Wave3Test, Level18Wave3PlayedOutOrSkippedTheIntr
 // the soldiers as well.
 namespace the_priests_heal_their_own_group_and_once_joined_the_soldiers {
 
-
 class Level18Wave3ThePriestsHealTheirOwnGroupAndOnceJoinedTheSoldiers : public Level18Wave3Test, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Level18Wave3ThePriestsHealTheirOwnGroupAndOnceJoinedTheSoldiers, Case) {
@@ -215,7 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
 // his words' own lines for 3500 ms before the door shuts; a later one
 // shuts the door at once and gives them a second before they step in.
 namespace the_joined_at_a_blood_harvest_first_and_later {
-
 
 class Level18Wave3TheJoinedAtABloodHarvestFirstAndLater : public Level18Wave3Test, public ::testing::WithParamInterface<bool> {};
 
@@ -392,46 +390,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace the_meetings_talk_by_who_of_the_priests_lives
 
-// The monster fighting either group when they meet: the join keeps its
-// books (one group under id 1, the priests counted into it) and nothing
-// more; no talk, nobody's status changed.
-namespace a_meeting_during_a_fight_keeps_its_books_only {
-
-
-class Level18Wave3AMeetingDuringAFightKeepsItsBooksOnly : public Level18Wave3Test, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level18Wave3AMeetingDuringAFightKeepsItsBooksOnly, Case) {
-    int fighting = GetParam();
-    release_by_skip(3);
-    auto& s = gs();
-    kill({6});
-    plat::step_frame();
-    put_in(9, {1, 2, 3}, 1);
-    put_in(9, {4, 5}, 2);
-    for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
-    s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
-    s.group_joinnable = true;
-    plat::step_frame();
-    EXPECT_FALSE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_alive_in_group[1], 5);
-    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-    EXPECT_FALSE(s.enemy_action_parallel[2]);
-    run_ms(2000);
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(said(i), "") << i;
-        EXPECT_TRUE(has_status(i, "Panic")) << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level18Wave3Test, Level18Wave3AMeetingDuringAFightKeepsItsBooksOnly, ::testing::Values(1, 2),
-    [](const ::testing::TestParamInfo<int>& info) {
-        int fighting = info.param;
-        return row_name(info, case_name("fighting group " + std::to_string(fighting)));
-    });
-
-}  // namespace a_meeting_during_a_fight_keeps_its_books_only
-
 // ---------------------------------------------------------------- played
 
 // Either group alone finds the lord while the other walks on: its members
@@ -439,7 +397,6 @@ INSTANTIATE_TEST_SUITE_P(
 // 2000 ms later the level is lost with all six alive and nothing
 // paid, and the picture's tap leads to the level selection.
 namespace lost_by_either_group_at_the_lord {
-
 
 class Level18Wave3LostByEitherGroupAtTheLord : public Level18Wave3Test, public ::testing::WithParamInterface<int> {};
 

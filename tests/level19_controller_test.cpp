@@ -122,7 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
 // window closes in the pairs' waves only.
 namespace only_the_pairs_clear_the_magic_latch {
 
-
 class Level19ControllerOnlyThePairsClearTheMagicLatch : public Level19ControllerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level19ControllerOnlyThePairsClearTheMagicLatch, Case) {
@@ -163,7 +162,6 @@ TEST_F(Level19ControllerTest, TheMagicLatchLastsFromWaveToWave) {
 // the intro is over (the controller asks for their spells in every frame);
 // the soldiers of wave 2, hurt alike, are not healed.
 namespace only_the_priests_heal {
-
 
 class Level19ControllerOnlyThePriestsHeal : public Level19ControllerTest, public ::testing::WithParamInterface<int> {};
 

@@ -161,7 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
 // struck, and the fight ends in the conclusion when the heart falls.
 namespace a_harvest_is_struck_and_its_fight_concluded {
 
-
 class Level19DecoyAHarvestIsStruckAndItsFightConcluded : public Level19DecoyTest, public ::testing::WithParamInterface<Who> {};
 
 TEST_P(Level19DecoyAHarvestIsStruckAndItsFightConcluded, Case) {

@@ -109,7 +109,6 @@ TEST_F(Level19PlaythroughTest, TheWholeLevelToTheLevelSelection) {
 // reward, nobody dead, and the picture leads to the level selection.
 namespace each_wave_left_alone_reaches_the_lord {
 
-
 class Level19PlaythroughEachWaveLeftAloneReachesTheLord : public Level19PlaythroughTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level19PlaythroughEachWaveLeftAloneReachesTheLord, Case) {

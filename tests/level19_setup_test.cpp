@@ -162,7 +162,6 @@ TEST_F(Level19SetupTest, ASkipAtAnyMomentGivesTheIntrosEndState) {
 // arrives, and visitor 2's bars fade in from the start of its own climb.
 namespace the_intros_shape {
 
-
 class Level19SetupTheIntrosShape : public Level19SetupTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level19SetupTheIntrosShape, Case) {

@@ -52,7 +52,6 @@ TEST_F(Level19Wave1Test, AHarvestFoughtToItsConclusion) {
 // in the wave he strikes the next at once.
 namespace his_oh_only_while_all_three_amulets_stand {
 
-
 class Level19Wave1HisOhOnlyWhileAllThreeAmuletsStand : public Level19Wave1Test, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Level19Wave1HisOhOnlyWhileAllThreeAmuletsStand, Case) {

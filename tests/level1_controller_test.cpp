@@ -241,7 +241,6 @@ TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
 
 namespace only_the_two_visitor_form_clears_the_magic_latch {
 
-
 class Level1ControllerOnlyTheTwoVisitorFormClearsTheMagicLatch : public Level1ControllerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level1ControllerOnlyTheTwoVisitorFormClearsTheMagicLatch, Case) {

@@ -188,7 +188,6 @@ TEST_F(Level1IntroTest, WaveOneLineThreeFollowsTheWifesPersonality) {
 
 namespace the_three_hunters_wear_three_different_sheets {
 
-
 class Level1IntroTheThreeHuntersWearThreeDifferentSheets : public Level1IntroTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level1IntroTheThreeHuntersWearThreeDifferentSheets, Case) {

@@ -200,7 +200,6 @@ TEST_F(Level20WavesTest, EveryVisitorFallsWithHisOwnLastWords) {
 // health bars. The four of wave 2 stand two and two.
 namespace the_skip_places_each_waves_visitors_and_shows_the_priests_magic {
 
-
 class Level20WavesTheSkipPlacesEachWavesVisitorsAndShowsThePriestsMagic : public Level20WavesTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level20WavesTheSkipPlacesEachWavesVisitorsAndShowsThePriestsMagic, Case) {
@@ -240,7 +239,6 @@ INSTANTIATE_TEST_SUITE_P(
 // The intro left to play hands over as the skip does, and a trap in room 3
 // is met only once the groups stand there.
 namespace the_played_intro_hands_over_as_the_skip_and_room_three_waits_for_it {
-
 
 class Level20WavesThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt : public Level20WavesTest, public ::testing::WithParamInterface<int> {};
 
@@ -397,7 +395,6 @@ INSTANTIATE_TEST_SUITE_P(
 // standing in its fight.
 namespace a_fight_of_group_two_ending_after_the_join_hands_the_joined_group_back {
 
-
 class Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack : public Level20WavesTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack, Case) {
@@ -438,7 +435,6 @@ INSTANTIATE_TEST_SUITE_P(
 // Group 2 waiting for a join that can no longer come walks on when the
 // last of group 1 falls, in either split wave.
 namespace a_group_two_waiting_for_the_join_walks_on_when_group_one_is_wiped {
-
 
 class Level20WavesAGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped : public Level20WavesTest, public ::testing::WithParamInterface<int> {};
 

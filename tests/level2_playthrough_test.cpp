@@ -91,7 +91,6 @@ protected:
 // its kind's body.
 namespace each_wave_is_won_with_a_trap_kill_an_amulet_and_a_fight {
 
-
 class Level2PlaythroughEachWaveIsWonWithATrapKillAnAmuletAndAFight : public Level2PlaythroughTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level2PlaythroughEachWaveIsWonWithATrapKillAnAmuletAndAFight, Case) {
@@ -184,7 +183,6 @@ TEST_F(Level2WholeLevelTest, EveryWaveWonToTheLevelSelection) {
 // Left alone, each wave's visitors reach the lord: the game over, nobody
 // dead, no reward, and the picture leads to the level selection.
 namespace each_wave_left_alone_reaches_the_lord {
-
 
 class Level2WholeLevelEachWaveLeftAloneReachesTheLord : public Level2WholeLevelTest, public ::testing::WithParamInterface<int> {};
 

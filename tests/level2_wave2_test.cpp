@@ -108,7 +108,6 @@ protected:
 // come.
 namespace the_intro_run_out_and_the_skip_at_any_moment_end_alike {
 
-
 class Level2Wave2TheIntroRunOutAndTheSkipAtAnyMomentEndAlike : public Level2Wave2Test, public ::testing::WithParamInterface<double> {};
 
 TEST_P(Level2Wave2TheIntroRunOutAndTheSkipAtAnyMomentEndAlike, Case) {
@@ -278,7 +277,6 @@ TEST_F(Level2Wave2Test, WonApartAsThePlayerPlaysIt) {
 // must not shut on nobody after his group is gone (his parents would stand
 // at it for ever); they find his body, mourn and walk on to the same end.
 namespace won_after_the_reunion_the_son_alive_or_dead {
-
 
 class Level2Wave2WonAfterTheReunionTheSonAliveOrDead : public Level2Wave2Test, public ::testing::WithParamInterface<bool> {};
 

@@ -183,7 +183,6 @@ TEST_F(MagicPanel, EachSpellShowsItsBloodCostOnItsButton) {
 // magic button leave every living visitor in sight and within a finger's reach.
 namespace open_through_a_wave_it_covers_no_visitor {
 
-
 class MagicPanelOpenThroughAWaveItCoversNoVisitor : public MagicPanel, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MagicPanelOpenThroughAWaveItCoversNoVisitor, Case) {

@@ -821,7 +821,6 @@ INSTANTIATE_TEST_SUITE_P(Layout, CoveredRooms, ::testing::ValuesIn(kCoveredRooms
 // Every room a control covers on these screens has its row above.
 namespace every_covered_room_has_its_row {
 
-
 class EveryCoveredRoomHasItsRow : public RoomsUnderControls, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EveryCoveredRoomHasItsRow, Case) {
@@ -845,7 +844,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The placement's help line names its buttons in their own words.
 namespace the_help_line_names_the_placement_buttons {
-
 
 class TheHelpLineNamesThePlacementButtons : public RoomsUnderControls, public ::testing::WithParamInterface<const char*> {};
 

@@ -274,7 +274,8 @@ def convert(path, used_suites):
         comment_start = m.start()
         hoisted = ''.join(h + '\n' for h in (dedent(h, 4) for h in hoist))
         hoisted = '\n'.join(ln[4:] if ln.startswith('    ') else ln for ln in '\n'.join(hoist).split('\n')) + '\n' if hoist else ''
-        block = (f'namespace {ns} {{\n\n{hoisted}\n'
+        block = (f'namespace {ns} {{\n\n' + (hoisted + '\n' if hoisted else '') +
+                 f''
                  f'class {suite} : public {fixture}, public ::testing::WithParamInterface<{ptype}> {{}};\n\n'
                  f'TEST_P({suite}, Case) {{\n{kept}{decls}{own_pre}'
                  f'{loop_lines.lstrip(chr(10)) if loop_lines.startswith(chr(10)) else loop_lines}}}\n\n'
