@@ -81,16 +81,20 @@ struct Param {
     Moment moment;
 };
 
-std::vector<Param> all_params() {
+// Every wave with every kind; with `moments`, once at each moment as well.
+std::vector<Param> all_params(bool moments) {
     std::vector<Param> out;
     for (const SplitWave& w : kSplitWaves)
         for (const Kind& k : kKinds)
-            for (const Moment& m : kMoments) out.push_back({w, k, m});
+            for (const Moment& m : kMoments) {
+                out.push_back({w, k, m});
+                if (!moments) break;
+            }
     return out;
 }
 
 void PrintTo(const Param& p, std::ostream* os) {
-    *os << "level " << p.wave.level << " wave " << p.wave.wave << " seed " << p.wave.seed << " " << p.kind.name << " " << p.moment.name;
+    *os << "level " << p.wave.level << " wave " << p.wave.wave << " seed " << p.wave.seed << " " << p.kind.name;
 }
 
 class JoinInAWorkingTrapRoom : public LevelTest<void, void>, public ::testing::WithParamInterface<Param> {
@@ -127,7 +131,9 @@ protected:
     }
 };
 
-TEST_P(JoinInAWorkingTrapRoom, TheJoinedGroupEndsTheWave) {
+class JoinInAWorkingTrapRoomAtEachMoment : public JoinInAWorkingTrapRoom {};
+
+TEST_P(JoinInAWorkingTrapRoomAtEachMoment, TheJoinedGroupEndsTheWave) {
     play(GetParam().moment);
 }
 
@@ -240,12 +246,17 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
     EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
 }
 
-INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoom, ::testing::ValuesIn(all_params()),
+std::string wave_and_kind(const Param& p) {
+    const std::string seed = p.wave.seed == 7 ? "" : "_seed" + std::to_string(p.wave.seed);
+    return "level" + std::to_string(p.wave.level) + "_wave" + std::to_string(p.wave.wave) + seed + "_" + p.kind.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoom, ::testing::ValuesIn(all_params(false)),
+                         [](const ::testing::TestParamInfo<Param>& info) { return wave_and_kind(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoomAtEachMoment, ::testing::ValuesIn(all_params(true)),
                          [](const ::testing::TestParamInfo<Param>& info) {
-                             const Param& p = info.param;
-                             const std::string seed = p.wave.seed == 7 ? "" : "_seed" + std::to_string(p.wave.seed);
-                             return "level" + std::to_string(p.wave.level) + "_wave" + std::to_string(p.wave.wave) +
-                                    seed + "_" + p.kind.name + "_" + case_name(p.moment.name);
+                             return wave_and_kind(info.param) + "_" + case_name(info.param.moment.name);
                          });
 
 }  // namespace
