@@ -242,11 +242,7 @@ TEST_F(Level12HuntersTest, TheRunnerEndsFaceToFace) {
 // A crazed eastern hunter at the join is counted into the joined group and
 // talked round like a living one; a crazed or dead western hunter cannot
 // speak for a join.
-namespace a_join_with_a_crazed_hunter {
-
-class Level12HuntersAJoinWithACrazedHunter : public Level12HuntersTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(Level12HuntersAJoinWithACrazedHunter, Case) {
+TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
     apart_in(7);
     auto& s = gs();
     s.enemy_status[2] = "Crazy";
@@ -256,6 +252,13 @@ TEST_P(Level12HuntersAJoinWithACrazedHunter, Case) {
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 0);
     EXPECT_EQ(s.enemy_status[2], "Rlvd");
+}
+
+namespace a_join_with_a_crazed_hunter {
+
+class Level12HuntersAJoinWithACrazedHunter : public Level12HuntersTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level12HuntersAJoinWithACrazedHunter, Case) {
     const char* west = GetParam();
     apart_in(7);
     if (std::string(west) == "Dead") {

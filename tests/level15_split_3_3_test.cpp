@@ -51,6 +51,7 @@ protected:
 
 namespace apart_each_group_walks_as_its_living_members_under_its_own_id {
 
+// Every row of both groups' tables at least once: all, one dead, two dead.
 const Who cases[] = {{},        {1},    {2},    {3},    {4},    {5},       {6},
                      {1, 4},    {2, 5}, {3, 6}, {1, 2}, {4, 5}, {5, 6},    {4, 6},
                      {2, 3, 6}, {1, 3}, {1, 2, 4, 5}, {4, 5, 6}};

@@ -16,6 +16,7 @@ namespace who_speaks_and_when_they_strike {
 
 namespace l2 = level_17_lines::w2;
 namespace l4 = level_17_lines::w4;
+// The trio's own line, as the wave's data has it.
 const char* const trio = level_17::wave_2().trio.amulet.by_count[3][family::kFirstAmulet].front().words.text;
 struct Case {
     int wave;

@@ -75,6 +75,8 @@ class Level17FaultsAStepEndingInsideTheLureStartsNoOther : public Level17FaultsT
 
 TEST_P(Level17FaultsAStepEndingInsideTheLureStartsNoOther, Case) {
     auto& s = gs();
+    // The first run finds when the group's first step ends: its leader's
+    // walk is over and a new one begins.
     release_by_skip(2);
     plat::step_frame();
     const plat::TweenId first = s.enemy_transition[1];
@@ -82,6 +84,8 @@ TEST_P(Level17FaultsAStepEndingInsideTheLureStartsNoOther, Case) {
     ASSERT_TRUE(run_until([&] { return !(s.enemy_transition[1] == first); }, 20000));
     const double step_ms = plat::now_ms() - t0;
     double before = GetParam();
+    TearDown();
+    SetUp();
     release_by_skip(2);
     plat::step_frame();
     run_ms(step_ms - before);

@@ -160,34 +160,35 @@ TEST_F(Level19SetupTest, ASkipAtAnyMomentGivesTheIntrosEndState) {
 // while he grumbles, the harvest starts as he is up; the pistols run in at
 // 0.14, the priests walk at 0.1; in the pairs visitor 1 climbs as visitor 2
 // arrives, and visitor 2's bars fade in from the start of its own climb.
+TEST_F(Level19SetupTest, TheIntrosShape) {
+    enter();
+    start_wave(1);
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[1]); }, 30000));
+    EXPECT_EQ(said(1), level_19_lines::w1::kOnMyOwn);
+    EXPECT_EQ(s.enemy[1]->sequence(), "up");
+    EXPECT_FALSE(s.enemy[1]->playing());
+    EXPECT_EQ(s.enemy[1]->xscale, -1);
+    ASSERT_TRUE(run_until([&] { return s.blood_harvest_start; }, 10000));
+    EXPECT_NEAR(s.enemy[1]->y, kGround, 1e-6);
+    EXPECT_EQ(said(1), level_19_lines::w1::kCurseThem);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
+    // Room 3 is not his until the line is over: a trap there waits for
+    // the hand-over, or its episode would be cut short by his first step.
+    build_trap(3, 3, "gear_of_death");
+    record_calls();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    EXPECT_EQ(call_count("approach.arrived"), 0);
+    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+}
+
 namespace the_intros_shape {
 
 class Level19SetupTheIntrosShape : public Level19SetupTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level19SetupTheIntrosShape, Case) {
-    {
-        enter();
-        start_wave(1);
-        auto& s = gs();
-        ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[1]); }, 30000));
-        EXPECT_EQ(said(1), level_19_lines::w1::kOnMyOwn);
-        EXPECT_EQ(s.enemy[1]->sequence(), "up");
-        EXPECT_FALSE(s.enemy[1]->playing());
-        EXPECT_EQ(s.enemy[1]->xscale, -1);
-        ASSERT_TRUE(run_until([&] { return s.blood_harvest_start; }, 10000));
-        EXPECT_NEAR(s.enemy[1]->y, kGround, 1e-6);
-        EXPECT_EQ(said(1), level_19_lines::w1::kCurseThem);
-        EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
-        // Room 3 is not his until the line is over: a trap there waits for
-        // the hand-over, or its episode would be cut short by his first step.
-        build_trap(3, 3, "gear_of_death");
-        record_calls();
-        ASSERT_TRUE(run_until([] { return released(); }, 5000));
-        EXPECT_EQ(call_count("approach.arrived"), 0);
-        EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
-        plat::step_frame();
-        EXPECT_EQ(s.enemy_status[1], "Attrctd");
-    }
     int wave = GetParam();
     enter();
     start_wave(wave);

@@ -228,6 +228,8 @@ TEST_P(MonsterFamilyALoneSurvivorFacesTheWayOnFromRoomsOneTenAndFifteen, Case) {
     EXPECT_EQ(facing(2), c.want);
 }
 
+// Elsewhere it keeps its facing (room 14 goes both ways), unless that
+// leads nowhere (room 7 is walked left only).
 INSTANTIATE_TEST_SUITE_P(
     MonsterFamilyTest, MonsterFamilyALoneSurvivorFacesTheWayOnFromRoomsOneTenAndFifteen, ::testing::Values(Case{1, +1}, Case{10, +1}, Case{15, -1}, Case{14, +1}, Case{7, -1}),
     [](const ::testing::TestParamInfo<Case>& info) {

@@ -112,6 +112,8 @@ namespace each_form_speaker_and_case_runs_its_chain {
 const char* gas = "gas_room";
 const char* other = "needles_rain";
 const char* harvest = "blood_harvest_transformed";
+// Door after the arrival; the trap after the door; the room after the
+// trap; the attack after the room (or after the door when neither).
 struct Case {
     const char* name;
     int wave;
@@ -313,6 +315,7 @@ struct Case {
     int f1, f2;          // before
     int want1, want2;    // after
 };
+// Room 7 is walked left only, room 14 both ways.
 const Case cases[] = {
     {1, -1, -1, -1, +1}, {10, -1, -1, -1, +1}, {15, +1, +1, +1, -1}, {7, +1, -1, -1, -1}, {14, -1, +1, +1, +1},
 };
@@ -348,6 +351,10 @@ struct Case {
     bool body_left;
     int want;
 };
+// The husband takes the wife's facing away from the rooms where the way
+// turns and keeps his own there; the wife takes the room's facing there
+// and keeps hers elsewhere, unless it leads nowhere (room 7 is walked
+// left only). The body faces left.
 const Case cases[] = {{1, 7, false, -1}, {1, 10, true, -1}, {1, 15, false, +1}, {2, 14, false, +1},
                       {2, 7, false, -1}, {2, 10, true, +1}, {2, 15, false, -1}};
 

@@ -63,6 +63,8 @@ struct Case {
     double x;
     const char* pose;
 };
+// From x 800 the monster's last step lands on its reach up to rounding
+// at 500.2 and 500.7.
 const Case cases[] = {
     {"a round distance", 500, "standby"},
     {"the last step a hair short of the reach", 500.2, "standby"},

@@ -848,6 +848,7 @@ namespace the_help_line_names_the_placement_buttons {
 class TheHelpLineNamesThePlacementButtons : public RoomsUnderControls, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TheHelpLineNamesThePlacementButtons, Case) {
+    // The words the art draws on the build buttons' frames.
     const std::map<int, std::string> words = {{9, "BACK"}, {13, "NEXT"}};
     const char* screen = GetParam();
     reach(screen);
