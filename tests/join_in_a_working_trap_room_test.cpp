@@ -19,6 +19,7 @@
 #include "levels/level_18/level_18_hookup.h"
 #include "levels/level_20/level_20_hookup.h"
 #include "support/trap_creation_and_collision.h"
+#include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
@@ -57,22 +58,6 @@ const Kind kKinds[] = {{7, "crazy_gas_room"}, {6, "death_spike"},  {1, "gas_room
 constexpr int kRoom = 9, kWreckedRoom = 2;
 constexpr double kWaveLimitMs = 15 * 60 * 1000;
 
-struct Param {
-    SplitWave wave;
-    Kind kind;
-};
-
-std::vector<Param> all_params() {
-    std::vector<Param> out;
-    for (const SplitWave& w : kSplitWaves)
-        for (const Kind& k : kKinds) out.push_back({w, k});
-    return out;
-}
-
-void PrintTo(const Param& p, std::ostream* os) {
-    *os << "level " << p.wave.level << " wave " << p.wave.wave << " seed " << p.wave.seed << " " << p.kind.name;
-}
-
 // When group 1 walks in: as group 2 is drawn to the trap, as the doors
 // shut on it, as the room starts working, and later into its work (the
 // timed kinds end at 16 s).
@@ -89,6 +74,28 @@ const Moment kMoments[] = {
     {"4 s into the room's work", Mark::room_at_work, 4000},
     {"10 s into the room's work", Mark::room_at_work, 10000},
 };
+
+struct Param {
+    SplitWave wave;
+    Kind kind;
+    Moment moment;
+};
+
+// Every wave with every kind; with `moments`, once at each moment as well.
+std::vector<Param> all_params(bool moments) {
+    std::vector<Param> out;
+    for (const SplitWave& w : kSplitWaves)
+        for (const Kind& k : kKinds)
+            for (const Moment& m : kMoments) {
+                out.push_back({w, k, m});
+                if (!moments) break;
+            }
+    return out;
+}
+
+void PrintTo(const Param& p, std::ostream* os) {
+    *os << "level " << p.wave.level << " wave " << p.wave.wave << " seed " << p.wave.seed << " " << p.kind.name;
+}
 
 class JoinInAWorkingTrapRoom : public LevelTest<void, void>, public ::testing::WithParamInterface<Param> {
 protected:
@@ -124,13 +131,10 @@ protected:
     }
 };
 
-TEST_P(JoinInAWorkingTrapRoom, TheJoinedGroupEndsTheWave) {
-    for (const Moment& m : kMoments) {
-        SCOPED_TRACE(m.name);
-        TearDown();
-        SetUp();
-        play(m);
-    }
+class JoinInAWorkingTrapRoomAtEachMoment : public JoinInAWorkingTrapRoom {};
+
+TEST_P(JoinInAWorkingTrapRoomAtEachMoment, TheJoinedGroupEndsTheWave) {
+    play(GetParam().moment);
 }
 
 JoinInAWorkingTrapRoom::Released JoinInAWorkingTrapRoom::build_and_release() {
@@ -242,12 +246,17 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
     EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
 }
 
-INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoom, ::testing::ValuesIn(all_params()),
+std::string wave_and_kind(const Param& p) {
+    const std::string seed = p.wave.seed == 7 ? "" : "_seed" + std::to_string(p.wave.seed);
+    return "level" + std::to_string(p.wave.level) + "_wave" + std::to_string(p.wave.wave) + seed + "_" + p.kind.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoom, ::testing::ValuesIn(all_params(false)),
+                         [](const ::testing::TestParamInfo<Param>& info) { return wave_and_kind(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoomAtEachMoment, ::testing::ValuesIn(all_params(true)),
                          [](const ::testing::TestParamInfo<Param>& info) {
-                             const Param& p = info.param;
-                             const std::string seed = p.wave.seed == 7 ? "" : "_seed" + std::to_string(p.wave.seed);
-                             return "level" + std::to_string(p.wave.level) + "_wave" + std::to_string(p.wave.wave) +
-                                    seed + "_" + p.kind.name;
+                             return wave_and_kind(info.param) + "_" + case_name(info.param.moment.name);
                          });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "levels/level_10/level_10_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level10_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -18,33 +19,43 @@ protected:
     WaveConfig& config(int wave) { return controller()->config(wave); }
 };
 
-TEST_F(Level10ControllerTest, TheWardensWalkAsManyAsTheGroupCountsAliveLowestFirst) {
-    const Who cases[] = {{}, {2}, {1, 2}, {1, 3}, {1, 2, 3}};
-    for (const Who& dead : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(3);
-        run_ms(1400);
-        kill(dead);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        plat::step_frame();
-        auto& s = gs();
-        EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(dead.size()));
-        for (int i = 1; i <= 4; ++i) {
-            const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
-            EXPECT_EQ(is_dead(i), d) << "warden " << i;
-            EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << "warden " << i;
-        }
-        // The group keeps warden 1's id, whoever leads.
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        // The door opener is the lowest living.
-        const int lowest = *std::find_if(std::begin(kAll), std::end(kAll), [](int i) { return !is_dead(i); });
-        EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
+namespace the_wardens_walk_as_many_as_the_group_counts_alive_lowest_first {
+
+const Who cases[] = {{}, {2}, {1, 2}, {1, 3}, {1, 2, 3}};
+
+class Level10ControllerTheWardensWalkAsManyAsTheGroupCountsAliveLowestFirst : public Level10ControllerTest, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level10ControllerTheWardensWalkAsManyAsTheGroupCountsAliveLowestFirst, Case) {
+    const Who& dead = GetParam();
+    enter();
+    start_wave(3);
+    run_ms(1400);
+    kill(dead);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    plat::step_frame();
+    auto& s = gs();
+    EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(dead.size()));
+    for (int i = 1; i <= 4; ++i) {
+        const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
+        EXPECT_EQ(is_dead(i), d) << "warden " << i;
+        EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << "warden " << i;
     }
+    // The group keeps warden 1's id, whoever leads.
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    // The door opener is the lowest living.
+    const int lowest = *std::find_if(std::begin(kAll), std::end(kAll), [](int i) { return !is_dead(i); });
+    EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10ControllerTest, Level10ControllerTheWardensWalkAsManyAsTheGroupCountsAliveLowestFirst, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace the_wardens_walk_as_many_as_the_group_counts_alive_lowest_first
 
 TEST_F(Level10ControllerTest, TheLoneWardensDeathEndsTheWaveInThatFrame) {
     release_by_skip(4);
@@ -58,62 +69,81 @@ TEST_F(Level10ControllerTest, TheLoneWardensDeathEndsTheWaveInThatFrame) {
     EXPECT_FALSE(s.enemy[1]);
 }
 
-TEST_F(Level10ControllerTest, TheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFifteen) {
-    struct Case {
-        int wave;
-        int room;
-        bool reached;
+namespace the_two_visitor_waves_scan_rooms_and_slots_to_twenty_the_others_to_fifteen {
+
+struct Case {
+    int wave;
+    int room;
+    bool reached;
+};
+
+class Level10ControllerTheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFifteen : public Level10ControllerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level10ControllerTheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFifteen, Case) {
+    const Case c = GetParam();
+    release_by_skip(c.wave);
+    const int n = Level10Controller::wave_config(c.wave).n;
+    int traps = 0, amulets = 0;
+    config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
+        EXPECT_EQ(slot, c.room);
+        EXPECT_EQ(room, c.room);
+        ++traps;
     };
-    for (const Case c : {Case{1, 16, true}, Case{2, 17, true}, Case{3, 16, false}, Case{4, 16, false},
-                         Case{3, 15, true}, Case{4, 12, true}}) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        const int n = Level10Controller::wave_config(c.wave).n;
-        int traps = 0, amulets = 0;
-        config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
-            EXPECT_EQ(slot, c.room);
-            EXPECT_EQ(room, c.room);
-            ++traps;
-        };
-        config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-        put_group_in(c.room, n);
-        build_trap(c.room, c.room, "gear_of_death");
-        gs().room_container[c.room] = "destruction";
-        plat::step_frame();
-        EXPECT_EQ(amulets > 0, c.reached);
-        EXPECT_EQ(traps > 0, c.reached);
-    }
+    config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+    put_group_in(c.room, n);
+    build_trap(c.room, c.room, "gear_of_death");
+    gs().room_container[c.room] = "destruction";
+    plat::step_frame();
+    EXPECT_EQ(amulets > 0, c.reached);
+    EXPECT_EQ(traps > 0, c.reached);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10ControllerTest, Level10ControllerTheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFifteen, ::testing::Values(Case{1, 16, true}, Case{2, 17, true}, Case{3, 16, false}, Case{4, 16, false},
+                         Case{3, 15, true}, Case{4, 12, true}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room)));
+    });
+
+}  // namespace the_two_visitor_waves_scan_rooms_and_slots_to_twenty_the_others_to_fifteen
 
 // The latch that resets the visitors' tap blockers: cleared when the window
 // closes in the two-visitor waves, never in the others.
-TEST_F(Level10ControllerTest, OnlyTheTwoVisitorWavesClearTheMagicLatch) {
-    for (int wave = 1; wave <= 4; ++wave) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        hold_group(Level10Controller::wave_config(wave).n);
-        auto& engine = controller()->engine();
-        show_sequence(s.enemy[1], "attack");
-        s.enemy_tap_blocker.fill(true);
-        plat::step_frame();
-        EXPECT_TRUE(engine.magic_attack_latch);
-        EXPECT_FALSE(s.enemy_tap_blocker[1]);
-        show_sequence(s.enemy[1], "standby");
-        s.ui_bar[2]->alpha = 0;
-        plat::step_frame();
-        EXPECT_EQ(engine.magic_attack_latch, wave > 2);
-        // A new attack period resets the blockers again only where it was cleared.
-        s.enemy_tap_blocker.fill(true);
-        show_sequence(s.enemy[1], "attack");
-        plat::step_frame();
-        EXPECT_EQ(s.enemy_tap_blocker[1], wave > 2);
-    }
+namespace only_the_two_visitor_waves_clear_the_magic_latch {
+
+class Level10ControllerOnlyTheTwoVisitorWavesClearTheMagicLatch : public Level10ControllerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level10ControllerOnlyTheTwoVisitorWavesClearTheMagicLatch, Case) {
+    const int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    hold_group(Level10Controller::wave_config(wave).n);
+    auto& engine = controller()->engine();
+    show_sequence(s.enemy[1], "attack");
+    s.enemy_tap_blocker.fill(true);
+    plat::step_frame();
+    EXPECT_TRUE(engine.magic_attack_latch);
+    EXPECT_FALSE(s.enemy_tap_blocker[1]);
+    show_sequence(s.enemy[1], "standby");
+    s.ui_bar[2]->alpha = 0;
+    plat::step_frame();
+    EXPECT_EQ(engine.magic_attack_latch, wave > 2);
+    // A new attack period resets the blockers again only where it was cleared.
+    s.enemy_tap_blocker.fill(true);
+    show_sequence(s.enemy[1], "attack");
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_tap_blocker[1], wave > 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10ControllerTest, Level10ControllerOnlyTheTwoVisitorWavesClearTheMagicLatch, ::testing::Range<int>(1, 5),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace only_the_two_visitor_waves_clear_the_magic_latch
 
 TEST_F(Level10ControllerTest, LevelTenCanBePlayedWhole) {
     EXPECT_TRUE(level_playable(10));
@@ -163,30 +193,39 @@ TEST_F(Level10ControllerTest, TheWardensSkipLeavesTheLastTwoTogetherFacingRight)
 
 // Turned toward the monster, the wardens are handed back where room 6 goes
 // the other way; they still take their next step. So does the head warden.
-TEST_F(Level10ControllerTest, AfterAFightTheyTurnOntoTheWayOfAOneWayRoom) {
-    for (int wave : {3, 4}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        const int n = Level10Controller::wave_config(wave).n;
-        put_group_in(6, n);
-        for (int i = 1; i <= n; ++i) {
-            set_facing(i, +1);
-            s.enemy_status[i] = "Panic";
-        }
-        s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
-        if (wave == 3) scenario()->wave_3_monster_battle_conclusion();
-        else scenario()->wave_4_monster_battle_conclusion();
-        ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 6000));
-        plat::step_frame();
-        for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy[i]->xscale, -1) << i;
-            EXPECT_TRUE(plat::tween_running(s.enemy_transition[i])) << i;
-        }
+namespace after_a_fight_they_turn_onto_the_way_of_a_one_way_room {
+
+class Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom : public Level10ControllerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    const int n = Level10Controller::wave_config(wave).n;
+    put_group_in(6, n);
+    for (int i = 1; i <= n; ++i) {
+        set_facing(i, +1);
+        s.enemy_status[i] = "Panic";
+    }
+    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    if (wave == 3) scenario()->wave_3_monster_battle_conclusion();
+    else scenario()->wave_4_monster_battle_conclusion();
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 6000));
+    plat::step_frame();
+    for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(s.enemy[i]->xscale, -1) << i;
+        EXPECT_TRUE(plat::tween_running(s.enemy_transition[i])) << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10ControllerTest, Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom, ::testing::Values(3, 4),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace after_a_fight_they_turn_onto_the_way_of_a_one_way_room
 
 // Lost and emptied in the same frame: the level is lost, and no wave
 // result follows.

@@ -7,6 +7,7 @@
 #include "levels/level_10/level_10_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level10_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -98,43 +99,53 @@ TEST_F(Level10HandlersTest, ThePhotoShootPosesFlashesAndOnlyThenShutsTheDoor) {
 // The room starts working 4500 ms after the trap shows in the pairs' first
 // ordinary case, 1000 ms after in every other launch; a harvest shows no
 // trap and sets no room working.
-TEST_F(Level10HandlersTest, TheLaunchesTimingByFormAndCase) {
-    struct Case {
-        int wave;
-        Who dead;
-        const char* kind;
-        bool later;
-        double gap;  // < 0: neither trap call
-    };
-    const Case cases[] = {
-        {1, {}, "gear_of_death", false, 4500}, {1, {}, "gear_of_death", true, 1000},
-        {1, {2}, "gear_of_death", false, 1000}, {1, {1}, "killer_pendulum", true, 1000},
-        {2, {1}, "gear_of_death", false, 1000}, {1, {}, "blood_harvest", false, -1},
-        {2, {2}, "blood_harvest", false, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " " + c.kind +
-                     (c.later ? " later" : " first"));
-        TearDown();
-        SetUp();
-        meet_trap(c.wave, 8, c.kind, c.dead);
-        // A harvest is renamed by the controller's first frame of a wave.
-        if (std::string(c.kind) == "blood_harvest") gs().trap[8].trap_name = "blood_harvest_transformed";
-        if (c.later) gs().trap_triggered[3] = true;
-        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
-        run_ms(100);
-        if (c.gap < 0) {
-            EXPECT_EQ(call_count("trap_creation_and_collision.create_trap"), 0);
-            EXPECT_TRUE(gs().trap_triggered[10]);
-        } else {
-            EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") -
-                            call_time("trap_creation_and_collision.create_trap("),
-                        c.gap, 40);
-        }
-        EXPECT_LT(call_time("trap_creation_and_collision.close_door"), call_time("attack"));
-        for (int i : living(2)) EXPECT_EQ(gs().enemy[i]->sequence(), "attack") << i;
+namespace the_launches_timing_by_form_and_case {
+
+struct Case {
+    int wave;
+    Who dead;
+    const char* kind;
+    bool later;
+    double gap;  // < 0: neither trap call
+};
+const Case cases[] = {
+    {1, {}, "gear_of_death", false, 4500}, {1, {}, "gear_of_death", true, 1000},
+    {1, {2}, "gear_of_death", false, 1000}, {1, {1}, "killer_pendulum", true, 1000},
+    {2, {1}, "gear_of_death", false, 1000}, {1, {}, "blood_harvest", false, -1},
+    {2, {2}, "blood_harvest", false, -1},
+};
+
+class Level10HandlersTheLaunchesTimingByFormAndCase : public Level10HandlersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level10HandlersTheLaunchesTimingByFormAndCase, Case) {
+    const Case& c = GetParam();
+    meet_trap(c.wave, 8, c.kind, c.dead);
+    // A harvest is renamed by the controller's first frame of a wave.
+    if (std::string(c.kind) == "blood_harvest") gs().trap[8].trap_name = "blood_harvest_transformed";
+    if (c.later) gs().trap_triggered[3] = true;
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    run_ms(100);
+    if (c.gap < 0) {
+        EXPECT_EQ(call_count("trap_creation_and_collision.create_trap"), 0);
+        EXPECT_TRUE(gs().trap_triggered[10]);
+    } else {
+        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") -
+                        call_time("trap_creation_and_collision.create_trap("),
+                    c.gap, 40);
     }
+    EXPECT_LT(call_time("trap_creation_and_collision.close_door"), call_time("attack"));
+    for (int i : living(2)) EXPECT_EQ(gs().enemy[i]->sequence(), "attack") << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10HandlersTest, Level10HandlersTheLaunchesTimingByFormAndCase, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " " + c.kind +
+                 (c.later ? " later" : " first")));
+    });
+
+}  // namespace the_launches_timing_by_form_and_case
 
 // ---------------------------------------------------------------- deferred steps on the dead
 
@@ -157,43 +168,53 @@ TEST_F(Level10HandlersTest, AVisitorWhoDiesDuringTheReactionIsLeftOutOfItsLastSt
 
 // ---------------------------------------------------------------- the pairs' trap conclusion
 
-TEST_F(Level10HandlersTest, ThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers) {
-    struct Case {
-        int wave;
-        int dead;
-        bool kneels;
-        double line_ms;
-    };
-    for (const Case c : {Case{1, 1, true, 2000}, Case{1, 2, false, 3500}, Case{2, 2, false, 3500}}) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + std::to_string(c.dead));
-        TearDown();
-        SetUp();
-        meet_trap(c.wave, 8, "gear_of_death");
-        auto& s = gs();
-        const int survivor = 3 - c.dead;
-        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
-        kill({c.dead});
-        plat::step_frame();
-        const double stress = s.enemy_stress[survivor].value_or(0);
-        s.trap_currentHP[8] = 0.0;
-        ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[survivor]); }));
-        const double spoke = plat::now_ms();
-        EXPECT_GT(s.enemy_stress[survivor].value_or(0), stress);
-        if (c.kneels) {
-            EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
-            EXPECT_EQ(s.enemy[survivor]->frame(), 7);
-        } else {
-            EXPECT_EQ(s.enemy[survivor]->sequence(), "standby");
-        }
-        EXPECT_EQ(s.enemy_status[survivor], "Attrctd");
-        ASSERT_TRUE(run_until([&] { return !s.enemy_text[survivor]; }));
-        EXPECT_NEAR(plat::now_ms() - spoke, c.line_ms, 40);
-        EXPECT_FALSE(s.enemy_room_pos[c.dead]);
-        EXPECT_FALSE(s.trap_destroyed[1]);
-        plat::step_frame();
-        EXPECT_EQ(s.enemy_status[survivor], "Calm");
+namespace the_pupil_kneels_at_his_teachers_body_the_reporter_stands_at_hers {
+
+struct Case {
+    int wave;
+    int dead;
+    bool kneels;
+    double line_ms;
+};
+
+class Level10HandlersThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers : public Level10HandlersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level10HandlersThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers, Case) {
+    const Case c = GetParam();
+    meet_trap(c.wave, 8, "gear_of_death");
+    auto& s = gs();
+    const int survivor = 3 - c.dead;
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    kill({c.dead});
+    plat::step_frame();
+    const double stress = s.enemy_stress[survivor].value_or(0);
+    s.trap_currentHP[8] = 0.0;
+    ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[survivor]); }));
+    const double spoke = plat::now_ms();
+    EXPECT_GT(s.enemy_stress[survivor].value_or(0), stress);
+    if (c.kneels) {
+        EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
+        EXPECT_EQ(s.enemy[survivor]->frame(), 7);
+    } else {
+        EXPECT_EQ(s.enemy[survivor]->sequence(), "standby");
     }
+    EXPECT_EQ(s.enemy_status[survivor], "Attrctd");
+    ASSERT_TRUE(run_until([&] { return !s.enemy_text[survivor]; }));
+    EXPECT_NEAR(plat::now_ms() - spoke, c.line_ms, 40);
+    EXPECT_FALSE(s.enemy_room_pos[c.dead]);
+    EXPECT_FALSE(s.trap_destroyed[1]);
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_status[survivor], "Calm");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10HandlersTest, Level10HandlersThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers, ::testing::Values(Case{1, 1, true, 2000}, Case{1, 2, false, 3500}, Case{2, 2, false, 3500}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " dead " + std::to_string(c.dead)));
+    });
+
+}  // namespace the_pupil_kneels_at_his_teachers_body_the_reporter_stands_at_hers
 
 // ---------------------------------------------------------------- the wardens
 
@@ -225,48 +246,58 @@ TEST_F(Level10HandlersTest, FourWardensEncircleTheTrapAndCloseInTogether) {
 
 // Who speaks after a trap: the first two living, by the losses since the
 // episode began and by whether the wave's first exchange was had.
-TEST_F(Level10HandlersTest, TheWardensCountTheirDeadAfterATrap) {
-    namespace l = lines::w3;
-    struct Case {
-        Who dead_before, dead_during;
-        bool first_played;
-        std::vector<std::pair<int, const char*>> said;
-    };
-    const Case cases[] = {
-        {{}, {}, false, {}},
-        {{1}, {2}, false, {{4, l::kManDown}, {3, l::kDamnIt}}},
-        {{}, {4}, true, {{1, l::kShit}, {2, l::kGoOn}}},
-        {{1, 2}, {3}, false, {{4, l::kGodPlease}}},
-        {{}, {1, 2, 3}, true, {{4, l::kUgh}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead_before) + " then " +
-                     ::testing::PrintToString(c.dead_during));
-        TearDown();
-        SetUp();
-        meet_trap(3, 8, "gear_of_death", c.dead_before);
-        auto& s = gs();
-        s.trap_destroyed[1] = c.first_played;
-        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
-        kill(c.dead_during);
-        plat::step_frame();
-        s.trap_currentHP[8] = 0.0;
-        std::vector<std::pair<int, std::string>> heard;
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= 4; ++i)
-                if (is_alive(i) && s.enemy_text[i] && (heard.empty() || heard.back().second != said(i)))
-                    heard.emplace_back(i, said(i));
-            return walks_on(4);
-        }));
-        ASSERT_EQ(heard.size(), c.said.size());
-        for (size_t k = 0; k < heard.size(); ++k) {
-            EXPECT_EQ(heard[k].first, c.said[k].first);
-            EXPECT_EQ(heard[k].second, c.said[k].second);
-        }
-        EXPECT_TRUE(s.trap_destroyed[1]);
-        for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], "Calm");
+namespace the_wardens_count_their_dead_after_a_trap {
+
+namespace l = lines::w3;
+struct Case {
+    Who dead_before, dead_during;
+    bool first_played;
+    std::vector<std::pair<int, const char*>> said;
+};
+const Case cases[] = {
+    {{}, {}, false, {}},
+    {{1}, {2}, false, {{4, l::kManDown}, {3, l::kDamnIt}}},
+    {{}, {4}, true, {{1, l::kShit}, {2, l::kGoOn}}},
+    {{1, 2}, {3}, false, {{4, l::kGodPlease}}},
+    {{}, {1, 2, 3}, true, {{4, l::kUgh}}},
+};
+
+class Level10HandlersTheWardensCountTheirDeadAfterATrap : public Level10HandlersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level10HandlersTheWardensCountTheirDeadAfterATrap, Case) {
+    const Case& c = GetParam();
+    meet_trap(3, 8, "gear_of_death", c.dead_before);
+    auto& s = gs();
+    s.trap_destroyed[1] = c.first_played;
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    kill(c.dead_during);
+    plat::step_frame();
+    s.trap_currentHP[8] = 0.0;
+    std::vector<std::pair<int, std::string>> heard;
+    ASSERT_TRUE(run_until([&] {
+        for (int i = 1; i <= 4; ++i)
+            if (is_alive(i) && s.enemy_text[i] && (heard.empty() || heard.back().second != said(i)))
+                heard.emplace_back(i, said(i));
+        return walks_on(4);
+    }));
+    ASSERT_EQ(heard.size(), c.said.size());
+    for (size_t k = 0; k < heard.size(); ++k) {
+        EXPECT_EQ(heard[k].first, c.said[k].first);
+        EXPECT_EQ(heard[k].second, c.said[k].second);
     }
+    EXPECT_TRUE(s.trap_destroyed[1]);
+    for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], "Calm");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10HandlersTest, Level10HandlersTheWardensCountTheirDeadAfterATrap, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead_before) + " then " +
+                 ::testing::PrintToString(c.dead_during)));
+    });
+
+}  // namespace the_wardens_count_their_dead_after_a_trap
 
 TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     namespace l = lines::w3;

@@ -8,6 +8,7 @@
 #include "levels/level_11/level_11_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level11_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -134,23 +135,32 @@ TEST_F(Level11PlayTest, GroupTwoReachesTheLordWhileGroupOneWalksOn) {
 
 // Left alone with a trap in a few rooms, each wave ends within 15 minutes:
 // won by the traps, or lost at the lord.
-TEST_F(Level11PlayTest, EachWaveLeftAloneWithAFewTrapsEnds) {
-    for (int wave : {1, 2}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        auto& s = gs();
-        enter_and_place_amulets(6, 8, 14);
-        s.gold = 20000;
-        build(kCrazyGas, 2);
-        build(kDeathSpike, 4);
-        build(kDeathSpike, 13);
-        s.wave_number = wave - 1;
-        const Seen w = play(wave == 1 ? 1 : 4, Magic::none, 15 * 60000);
-        EXPECT_NE(s.game_state, "level_running");
-        EXPECT_TRUE(w.won || s.game_state == "game_over");
-    }
+namespace each_wave_left_alone_with_a_few_traps_ends {
+
+class Level11PlayEachWaveLeftAloneWithAFewTrapsEnds : public Level11PlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level11PlayEachWaveLeftAloneWithAFewTrapsEnds, Case) {
+    int wave = GetParam();
+    auto& s = gs();
+    enter_and_place_amulets(6, 8, 14);
+    s.gold = 20000;
+    build(kCrazyGas, 2);
+    build(kDeathSpike, 4);
+    build(kDeathSpike, 13);
+    s.wave_number = wave - 1;
+    const Seen w = play(wave == 1 ? 1 : 4, Magic::none, 15 * 60000);
+    EXPECT_NE(s.game_state, "level_running");
+    EXPECT_TRUE(w.won || s.game_state == "game_over");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11PlayTest, Level11PlayEachWaveLeftAloneWithAFewTrapsEnds, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace each_wave_left_alone_with_a_few_traps_ends
 
 }  // namespace
 }  // namespace castle::testing

@@ -7,6 +7,7 @@
 
 #include "levels/level_11/level_11_lines.h"
 #include "tests/support/level11_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -33,27 +34,37 @@ protected:
     }
 };
 
-TEST_F(Level11SplitTest, ApartEachGroupWalksAsItsLivingMembers) {
-    const Who cases[] = {{}, {1}, {2}, {3}, {4}, {1, 3}, {2, 4}, {1, 2}, {3, 4}};
-    for (const Who& dead : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(2);
-        run_ms(1400);
-        kill(dead);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        plat::step_frame();
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "reporter " << i;
-        // Group 1 leaves room 3 to the left, group 2 to the right.
-        for (int i = 1; i <= 4; ++i)
-            if (!contains(dead, i)) {
-                EXPECT_EQ(facing(i), i <= 2 ? -1 : +1) << "reporter " << i;
-            }
-    }
+namespace apart_each_group_walks_as_its_living_members {
+
+const Who cases[] = {{}, {1}, {2}, {3}, {4}, {1, 3}, {2, 4}, {1, 2}, {3, 4}};
+
+class Level11SplitApartEachGroupWalksAsItsLivingMembers : public Level11SplitTest, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level11SplitApartEachGroupWalksAsItsLivingMembers, Case) {
+    const Who& dead = GetParam();
+    enter();
+    start_wave(2);
+    run_ms(1400);
+    kill(dead);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    plat::step_frame();
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "reporter " << i;
+    // Group 1 leaves room 3 to the left, group 2 to the right.
+    for (int i = 1; i <= 4; ++i)
+        if (!contains(dead, i)) {
+            EXPECT_EQ(facing(i), i <= 2 ? -1 : +1) << "reporter " << i;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11SplitTest, Level11SplitApartEachGroupWalksAsItsLivingMembers, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace apart_each_group_walks_as_its_living_members
 
 TEST_F(Level11SplitTest, JoinedTheGroupWalksAsManyAsItCountsOverTheLivingSlots) {
     release_wave_2();

@@ -6,6 +6,7 @@
 #include "levels/level_11/level_11_lines.h"
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/level11_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -60,68 +61,87 @@ TEST_F(Level11Wave2Test, FourLooksOnceEachTheTalkAtTheLastArrivalApartButHeldInT
     EXPECT_EQ(facing(3), +1);
 }
 
-TEST_F(Level11Wave2Test, GroupOnesTrapRoomWorksWithTheTrapGroupTwosASecondLater) {
-    for (int g = 1; g <= 2; ++g) {
-        SCOPED_TRACE("group " + std::to_string(g));
-        TearDown();
-        SetUp();
-        release_wave_2();
-        record_calls();
-        const Who who = g == 1 ? Who{1, 2} : Who{3, 4};
-        put_in(12, who, g);
-        build_trap(1, 12, "death_spike");
-        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
-        const double shown = call_time("trap_creation_and_collision.create_trap(");
-        const double works = call_time("trap_creation_and_collision.create_trap_room");
-        EXPECT_NEAR(works - shown, g == 1 ? 0 : 1000, 40);
-        EXPECT_EQ(said(who[0]), "");  // the lead's first-sight line is over
-        EXPECT_TRUE(gs().trap_triggered_group2[6] == (g == 2));
-        EXPECT_TRUE(gs().trap_triggered[6] == (g == 1));
-        EXPECT_EQ(call_count("trap_creation_and_collision.close_door(" + std::to_string(g) + ")"), 1);
-    }
+namespace group_ones_trap_room_works_with_the_trap_group_twos_a_second_later {
+
+class Level11Wave2GroupOnesTrapRoomWorksWithTheTrapGroupTwosASecondLater : public Level11Wave2Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level11Wave2GroupOnesTrapRoomWorksWithTheTrapGroupTwosASecondLater, Case) {
+    const int g = GetParam();
+    release_wave_2();
+    record_calls();
+    const Who who = g == 1 ? Who{1, 2} : Who{3, 4};
+    put_in(12, who, g);
+    build_trap(1, 12, "death_spike");
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
+    const double shown = call_time("trap_creation_and_collision.create_trap(");
+    const double works = call_time("trap_creation_and_collision.create_trap_room");
+    EXPECT_NEAR(works - shown, g == 1 ? 0 : 1000, 40);
+    EXPECT_EQ(said(who[0]), "");  // the lead's first-sight line is over
+    EXPECT_TRUE(gs().trap_triggered_group2[6] == (g == 2));
+    EXPECT_TRUE(gs().trap_triggered[6] == (g == 1));
+    EXPECT_EQ(call_count("trap_creation_and_collision.close_door(" + std::to_string(g) + ")"), 1);
 }
 
-TEST_F(Level11Wave2Test, TrapConclusionsByWhoLivesAndWhere) {
-    struct Case {
-        int g;
-        Who dead;
-        bool same_room;  // the dead fell in the survivor's room
-        bool mourns;
-        bool walks_on;   // right after the conclusion's lines
-    };
-    const Case cases[] = {
-        {1, {}, true, false, true},  {1, {2}, true, true, true},   {1, {1}, false, false, true},
-        {2, {}, true, false, true},  {2, {4}, true, true, false},  {2, {4}, false, false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("group " + std::to_string(c.g) + " dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_wave_2();
-        auto& s = gs();
-        const Who who = c.g == 1 ? Who{1, 2} : Who{3, 4};
-        put_in(12, who, c.g);
-        kill(c.dead);
-        plat::step_frame();
-        if (!c.same_room)
-            for (int d : c.dead) s.enemy_room_pos[d] = 11;
-        for (int i : who)
-            if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
-        s.trap_conclusion[c.g] = true;
-        plat::step_frame();
-        const int survivor = c.dead.empty() ? who[0] : (is_dead(who[0]) ? who[1] : who[0]);
-        if (c.mourns) {
-            ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "dead"; }, 5000)) << "kneels";
-        }
-        run_until([&] { return s.enemy_action_parallel[c.g] || walking(survivor); }, 8000);
-        EXPECT_EQ(s.enemy_action_parallel[c.g] || walking(survivor), c.walks_on);
-        EXPECT_EQ(s.enemy_status[survivor], "Calm");
-        if (c.mourns) {
-            EXPECT_FALSE(s.enemy_room_pos[c.dead[0]]) << "mourned once";
-        }
-        EXPECT_EQ(s.group2_waits_for_join, c.g == 2 && c.mourns);
+INSTANTIATE_TEST_SUITE_P(
+    Level11Wave2Test, Level11Wave2GroupOnesTrapRoomWorksWithTheTrapGroupTwosASecondLater, ::testing::Range<int>(1, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int g = info.param;
+        return row_name(info, case_name("group " + std::to_string(g)));
+    });
+
+}  // namespace group_ones_trap_room_works_with_the_trap_group_twos_a_second_later
+
+namespace trap_conclusions_by_who_lives_and_where {
+
+struct Case {
+    int g;
+    Who dead;
+    bool same_room;  // the dead fell in the survivor's room
+    bool mourns;
+    bool walks_on;   // right after the conclusion's lines
+};
+const Case cases[] = {
+    {1, {}, true, false, true},  {1, {2}, true, true, true},   {1, {1}, false, false, true},
+    {2, {}, true, false, true},  {2, {4}, true, true, false},  {2, {4}, false, false, true},
+};
+
+class Level11Wave2TrapConclusionsByWhoLivesAndWhere : public Level11Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level11Wave2TrapConclusionsByWhoLivesAndWhere, Case) {
+    const Case& c = GetParam();
+    release_wave_2();
+    auto& s = gs();
+    const Who who = c.g == 1 ? Who{1, 2} : Who{3, 4};
+    put_in(12, who, c.g);
+    kill(c.dead);
+    plat::step_frame();
+    if (!c.same_room)
+        for (int d : c.dead) s.enemy_room_pos[d] = 11;
+    for (int i : who)
+        if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+    s.trap_conclusion[c.g] = true;
+    plat::step_frame();
+    const int survivor = c.dead.empty() ? who[0] : (is_dead(who[0]) ? who[1] : who[0]);
+    if (c.mourns) {
+        ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "dead"; }, 5000)) << "kneels";
     }
+    run_until([&] { return s.enemy_action_parallel[c.g] || walking(survivor); }, 8000);
+    EXPECT_EQ(s.enemy_action_parallel[c.g] || walking(survivor), c.walks_on);
+    EXPECT_EQ(s.enemy_status[survivor], "Calm");
+    if (c.mourns) {
+        EXPECT_FALSE(s.enemy_room_pos[c.dead[0]]) << "mourned once";
+    }
+    EXPECT_EQ(s.group2_waits_for_join, c.g == 2 && c.mourns);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11Wave2Test, Level11Wave2TrapConclusionsByWhoLivesAndWhere, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("group " + std::to_string(c.g) + " dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace trap_conclusions_by_who_lives_and_where
 
 TEST_F(Level11Wave2Test, AMournerWaitingForTheJoinWalksOnWhenGroupOneIsWipedOut) {
     release_wave_2();
@@ -140,33 +160,43 @@ TEST_F(Level11Wave2Test, AMournerWaitingForTheJoinWalksOnWhenGroupOneIsWipedOut)
     EXPECT_FALSE(s.group2_waits_for_join);
 }
 
-TEST_F(Level11Wave2Test, TheJoinsTalkByGroupTwosSurvivors) {
-    struct Case {
-        Who dead;
-        double talk_ms;
-    };
-    const Case cases[] = {{{}, 11500}, {{4}, 11500}, {{3, 4}, 3500}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_wave_2();
-        auto& s = gs();
-        put_in(7, {1, 2}, 1);
-        put_in(7, {3, 4}, 2);
-        kill(c.dead);
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated);
-        const double t0 = plat::now_ms();
-        EXPECT_EQ(s.enemy_status[1], "Rlvd");
-        ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000));
-        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
-        for (int i : {3, 4})
-            if (is_dead(i)) EXPECT_FALSE(s.enemy_room_pos[i]);
-            else EXPECT_EQ(s.enemy_status[i], "Calm");
-        EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
-    }
+namespace the_joins_talk_by_group_twos_survivors {
+
+struct Case {
+    Who dead;
+    double talk_ms;
+};
+const Case cases[] = {{{}, 11500}, {{4}, 11500}, {{3, 4}, 3500}};
+
+class Level11Wave2TheJoinsTalkByGroupTwosSurvivors : public Level11Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level11Wave2TheJoinsTalkByGroupTwosSurvivors, Case) {
+    const Case& c = GetParam();
+    release_wave_2();
+    auto& s = gs();
+    put_in(7, {1, 2}, 1);
+    put_in(7, {3, 4}, 2);
+    kill(c.dead);
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    const double t0 = plat::now_ms();
+    EXPECT_EQ(s.enemy_status[1], "Rlvd");
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
+    for (int i : {3, 4})
+        if (is_dead(i)) EXPECT_FALSE(s.enemy_room_pos[i]);
+        else EXPECT_EQ(s.enemy_status[i], "Calm");
+    EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11Wave2Test, Level11Wave2TheJoinsTalkByGroupTwosSurvivors, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_joins_talk_by_group_twos_survivors
 
 TEST_F(Level11Wave2Test, AJoinTiesToVisitorFourAndCountsACrazedMemberIn) {
     release_wave_2();

@@ -7,6 +7,7 @@
 
 #include "levels/level_11/level_11_lines_3_4.h"
 #include "tests/support/level11_play.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -304,35 +305,45 @@ INSTANTIATE_TEST_SUITE_P(Deaths, Level11Wave3Rally,
 // The joined group at a trap, one to five living: where each stands once
 // all have arrived, having come facing left (near: the right edge; far: the left;
 // out: 20 beyond the far edge; in: 20 short of the near one).
-TEST_F(Level11Wave3Test, TheJoinedPlacementsByHowManyLive) {
-    enum P { near, far, out, in };
+namespace the_joined_placements_by_how_many_live {
+
+enum P { near, far, out, in };
+
+class Level11Wave3TheJoinedPlacementsByHowManyLive : public Level11Wave3Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level11Wave3TheJoinedPlacementsByHowManyLive, Case) {
     const std::vector<std::vector<P>> posts = {
         {near}, {far, near}, {far, far, near}, {far, out, near, in}, {far, out, near, in, out}};
-    for (int n = 1; n <= 5; ++n) {
-        SCOPED_TRACE(std::to_string(n) + " living");
-        TearDown();
-        SetUp();
-        release_wave_3();
-        auto& s = gs();
-        joined_in(7);
-        Who dead;
-        for (int i = n + 1; i <= 5; ++i) dead.push_back(i);
-        kill(dead);
-        plat::step_frame();
-        record_calls();
-        build_trap(1, 7, "death_spike");
-        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }, 8000));
-        // Before the close-in of a first trap (its line and a second).
-        run_ms(3000);
-        const plat::Bounds b = s.trap[1].image->bounds();
-        for (int i = 1; i <= n; ++i) {
-            const P p = posts[static_cast<size_t>(n - 1)][static_cast<size_t>(i - 1)];
-            const double x = p == near ? b.xMax : p == far ? b.xMin : p == out ? b.xMin - 20 : b.xMax + 20;
-            EXPECT_NEAR(s.enemy[i]->x, x, 1) << "warden " << i;
-            EXPECT_EQ(facing(i), p == near || p == in ? -1 : +1) << "warden " << i;
-        }
+    const int n = GetParam();
+    release_wave_3();
+    auto& s = gs();
+    joined_in(7);
+    Who dead;
+    for (int i = n + 1; i <= 5; ++i) dead.push_back(i);
+    kill(dead);
+    plat::step_frame();
+    record_calls();
+    build_trap(1, 7, "death_spike");
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }, 8000));
+    // Before the close-in of a first trap (its line and a second).
+    run_ms(3000);
+    const plat::Bounds b = s.trap[1].image->bounds();
+    for (int i = 1; i <= n; ++i) {
+        const P p = posts[static_cast<size_t>(n - 1)][static_cast<size_t>(i - 1)];
+        const double x = p == near ? b.xMax : p == far ? b.xMin : p == out ? b.xMin - 20 : b.xMax + 20;
+        EXPECT_NEAR(s.enemy[i]->x, x, 1) << "warden " << i;
+        EXPECT_EQ(facing(i), p == near || p == in ? -1 : +1) << "warden " << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11Wave3Test, Level11Wave3TheJoinedPlacementsByHowManyLive, ::testing::Range<int>(1, 6),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int n = info.param;
+        return row_name(info, case_name(std::to_string(n) + " living"));
+    });
+
+}  // namespace the_joined_placements_by_how_many_live
 
 // The joined spring: left with one member by the line's end, the trap still
 // works and the survivor attacks it.
@@ -724,28 +735,37 @@ TEST_F(Level11Wave3Test, LostByGroupTwoAtTheLordWhileGroupOneWalksOn) {
 
 // The gold counter comes up over the destroyed room when group 1 (or the
 // joined group) finds the lord, not when group 2 does.
-TEST_F(Level11Wave3Test, TheGoldComesToTheFrontForGroupOnesLossOnly) {
-    for (int g : {1, 2}) {
-        SCOPED_TRACE("group " + std::to_string(g));
-        TearDown();
-        SetUp();
-        release_wave_3();
-        auto& s = gs();
-        const Ref gold = s.gold_background;
-        ASSERT_TRUE(gold);
-        s.game_over_parallel[g] = true;
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
-        const Ref room = scenario()->game_over_screen->gameover_room_sprite;
-        ASSERT_TRUE(room);
-        ASSERT_EQ(gold->parent().get(), room->parent().get());
-        const auto& kids = gold->parent()->children();
-        auto at = [&](const Ref& o) {
-            return std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == o.get(); }) -
-                   kids.begin();
-        };
-        EXPECT_EQ(at(gold) > at(room), g == 1);
-    }
+namespace the_gold_comes_to_the_front_for_group_ones_loss_only {
+
+class Level11Wave3TheGoldComesToTheFrontForGroupOnesLossOnly : public Level11Wave3Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level11Wave3TheGoldComesToTheFrontForGroupOnesLossOnly, Case) {
+    int g = GetParam();
+    release_wave_3();
+    auto& s = gs();
+    const Ref gold = s.gold_background;
+    ASSERT_TRUE(gold);
+    s.game_over_parallel[g] = true;
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    ASSERT_TRUE(room);
+    ASSERT_EQ(gold->parent().get(), room->parent().get());
+    const auto& kids = gold->parent()->children();
+    auto at = [&](const Ref& o) {
+        return std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == o.get(); }) -
+               kids.begin();
+    };
+    EXPECT_EQ(at(gold) > at(room), g == 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11Wave3Test, Level11Wave3TheGoldComesToTheFrontForGroupOnesLossOnly, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int g = info.param;
+        return row_name(info, case_name("group " + std::to_string(g)));
+    });
+
+}  // namespace the_gold_comes_to_the_front_for_group_ones_loss_only
 
 }  // namespace
 }  // namespace castle::testing

@@ -5,6 +5,7 @@
 // while the other walks on.
 #include "levels/level_12/level_12_lines.h"
 #include "tests/support/level12_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -71,123 +72,152 @@ TEST_F(Level12HuntersTest, TheSkipPlacesThemFacingApartWithAllFourBars) {
 // Each group's own first trap: group 1 says its later line as the door
 // shuts, group 2 a second after; each group conclusion is one line the
 // first time, "Rlved" while it is said, then "Calm" with its own flag.
-TEST_F(Level12HuntersTest, EachGroupOfOneAtItsTrap) {
-    for (int g : {1, 2}) {
-        SCOPED_TRACE(g);
-        TearDown();
-        SetUp();
-        apart_in(7);
-        put_in(9, {3 - g}, 3 - g);
-        build_trap(7, 7, "gear_of_death");
-        record_calls();
-        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
-        const double t = call_time("approach.arrived");
-        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, 3500, 40);
-        gs().trap_currentHP[7] = 0.0;
-        ASSERT_TRUE(run_until([&] { return has_status(g, "Rlved"); }, 5000));
-        const double said_at = plat::now_ms();
-        ASSERT_TRUE(run_until([&] { return has_status(g, "Calm"); }, 10000));
-        EXPECT_NEAR(plat::now_ms() - said_at, g == 1 ? 3500 : 5500, 70);
-        EXPECT_TRUE(gs().trap_destroyed[g]);
-        EXPECT_FALSE(gs().trap_destroyed[3 - g]);
-    }
+namespace each_group_of_one_at_its_trap {
+
+class Level12HuntersEachGroupOfOneAtItsTrap : public Level12HuntersTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level12HuntersEachGroupOfOneAtItsTrap, Case) {
+    int g = GetParam();
+    apart_in(7);
+    put_in(9, {3 - g}, 3 - g);
+    build_trap(7, 7, "gear_of_death");
+    record_calls();
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
+    const double t = call_time("approach.arrived");
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, 3500, 40);
+    gs().trap_currentHP[7] = 0.0;
+    ASSERT_TRUE(run_until([&] { return has_status(g, "Rlved"); }, 5000));
+    const double said_at = plat::now_ms();
+    ASSERT_TRUE(run_until([&] { return has_status(g, "Calm"); }, 10000));
+    EXPECT_NEAR(plat::now_ms() - said_at, g == 1 ? 3500 : 5500, 70);
+    EXPECT_TRUE(gs().trap_destroyed[g]);
+    EXPECT_FALSE(gs().trap_destroyed[3 - g]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12HuntersTest, Level12HuntersEachGroupOfOneAtItsTrap, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int g = info.param;
+        return row_name(info, case_name(g));
+    });
+
+}  // namespace each_group_of_one_at_its_trap
 
 // A lone hunter by form: apart (his group's own handlers) against joined
 // with his partner dead (the pair's handlers): the wait before the walk to
 // an amulet and where its timer is kept, the cry at the monster, and how a
 // fight ends.
-TEST_F(Level12HuntersTest, TheGroupFormsAgainstTheJoinedOnes) {
-    struct Case {
-        int who;
-        int side;          // kGroup1 / kGroup2 or kJoined
-        double wait;       // before the walk to the amulet
-        bool wait_kept;    // its timer in the hunter's slot
-        double cry;        // the cry at the monster
-        bool relieved;     // "Rlved" with a line after the fight
-    };
-    const Case cases[] = {
-        {1, kGroup1, 1000, false, 1500, true},
-        {2, kGroup2, 1000, false, 1500, true},
-        {1, kJoined, 500, true, 1400, false},
-        {2, kJoined, 1000, true, 1400, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.who) + " " + std::to_string(c.side));
-        TearDown();
-        SetUp();
-        apart_in(7);
-        auto& s = gs();
-        const int other = 3 - c.who;
-        put_in(12, {other}, other);
-        kill({other});
-        plat::step_frame();
-        if (c.side == kJoined) {
-            s.enemy_group_separated = false;
-            s.enemy_group_id[2] = 1;
-        }
-        const auto& h = ctl()->split_wave(3).handlers.by_side[static_cast<size_t>(c.side)];
-        const double x0 = s.enemy[c.who]->x, t0 = plat::now_ms();
-        h.amulet(x0 - 120, x0 - 90);
-        EXPECT_EQ(bool(s.enemy_timer[c.who]), c.wait_kept);
-        ASSERT_TRUE(run_until([&] { return s.enemy[c.who]->x != x0; }, 3000));
-        EXPECT_NEAR(plat::now_ms() - t0, c.wait, 40);
+namespace the_group_forms_against_the_joined_ones {
 
-        hold({c.who}, c.side == kJoined ? 1 : c.who);
-        scenario()->monster_battle(3, c.side == kJoined ? 0 : c.who);
-        const double t1 = plat::now_ms();
-        ASSERT_FALSE(said(c.who).empty());
-        ASSERT_TRUE(run_until([&] { return said(c.who).empty(); }, 3000));
-        EXPECT_NEAR(plat::now_ms() - t1, c.cry, 40);
+struct Case {
+    int who;
+    int side;          // kGroup1 / kGroup2 or kJoined
+    double wait;       // before the walk to the amulet
+    bool wait_kept;    // its timer in the hunter's slot
+    double cry;        // the cry at the monster
+    bool relieved;     // "Rlved" with a line after the fight
+};
+const Case cases[] = {
+    {1, kGroup1, 1000, false, 1500, true},
+    {2, kGroup2, 1000, false, 1500, true},
+    {1, kJoined, 500, true, 1400, false},
+    {2, kJoined, 1000, true, 1400, false},
+};
 
-        h.monster_battle_conclusion();
-        EXPECT_EQ(has_status(c.who, "Rlved"), c.relieved);
-        if (c.relieved) {
-            EXPECT_FALSE(said(c.who).empty());
-            ASSERT_TRUE(run_until([&] { return has_status(c.who, "Calm"); }, 5000));
-        } else {
-            EXPECT_TRUE(has_status(c.who, "Calm"));
-        }
+class Level12HuntersTheGroupFormsAgainstTheJoinedOnes : public Level12HuntersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level12HuntersTheGroupFormsAgainstTheJoinedOnes, Case) {
+    const Case& c = GetParam();
+    apart_in(7);
+    auto& s = gs();
+    const int other = 3 - c.who;
+    put_in(12, {other}, other);
+    kill({other});
+    plat::step_frame();
+    if (c.side == kJoined) {
+        s.enemy_group_separated = false;
+        s.enemy_group_id[2] = 1;
+    }
+    const auto& h = ctl()->split_wave(3).handlers.by_side[static_cast<size_t>(c.side)];
+    const double x0 = s.enemy[c.who]->x, t0 = plat::now_ms();
+    h.amulet(x0 - 120, x0 - 90);
+    EXPECT_EQ(bool(s.enemy_timer[c.who]), c.wait_kept);
+    ASSERT_TRUE(run_until([&] { return s.enemy[c.who]->x != x0; }, 3000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.wait, 40);
+
+    hold({c.who}, c.side == kJoined ? 1 : c.who);
+    scenario()->monster_battle(3, c.side == kJoined ? 0 : c.who);
+    const double t1 = plat::now_ms();
+    ASSERT_FALSE(said(c.who).empty());
+    ASSERT_TRUE(run_until([&] { return said(c.who).empty(); }, 3000));
+    EXPECT_NEAR(plat::now_ms() - t1, c.cry, 40);
+
+    h.monster_battle_conclusion();
+    EXPECT_EQ(has_status(c.who, "Rlved"), c.relieved);
+    if (c.relieved) {
+        EXPECT_FALSE(said(c.who).empty());
+        ASSERT_TRUE(run_until([&] { return has_status(c.who, "Calm"); }, 5000));
+    } else {
+        EXPECT_TRUE(has_status(c.who, "Calm"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12HuntersTest, Level12HuntersTheGroupFormsAgainstTheJoinedOnes, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::to_string(c.who) + " " + std::to_string(c.side)));
+    });
+
+}  // namespace the_group_forms_against_the_joined_ones
 
 // The join with both living: the runner goes to the other, five lines on
 // the second slot, and the pair walks on as one 17500 ms later. With the
 // eastern hunter dead: one line over the body, his room cleared, 3500 ms.
-TEST_F(Level12HuntersTest, TheJoinBothLivingAndOverTheBody) {
-    struct Case {
-        bool east_dead;
-        double ms;
-    };
-    for (const Case& c : {Case{false, 17500}, Case{true, 3500}}) {
-        SCOPED_TRACE(c.east_dead);
-        TearDown();
-        SetUp();
-        apart_in(7);
-        auto& s = gs();
-        if (c.east_dead) {
-            kill({2});
-            plat::step_frame();
-        }
-        s.enemy[2]->x = s.enemy[1]->x - 60;
-        s.group_joinnable = true;
+namespace the_join_both_living_and_over_the_body {
+
+struct Case {
+    bool east_dead;
+    double ms;
+};
+
+class Level12HuntersTheJoinBothLivingAndOverTheBody : public Level12HuntersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level12HuntersTheJoinBothLivingAndOverTheBody, Case) {
+    const Case& c = GetParam();
+    apart_in(7);
+    auto& s = gs();
+    if (c.east_dead) {
+        kill({2});
         plat::step_frame();
-        const double t = plat::now_ms();
-        EXPECT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_group_id[2], 1);
-        EXPECT_EQ(s.enemy_group_current_room[2], 0);
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 30000));
-        EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
-        if (c.east_dead) {
-            EXPECT_FALSE(s.enemy_room_pos[2]);
-            EXPECT_EQ(s.enemy_alive_in_group[1], 1);
-        } else {
-            EXPECT_TRUE(has_status(2, "Calm"));
-            EXPECT_EQ(facing(1), facing(2));
-            EXPECT_EQ(s.enemy_alive_in_group[1], 2);
-        }
+    }
+    s.enemy[2]->x = s.enemy[1]->x - 60;
+    s.group_joinnable = true;
+    plat::step_frame();
+    const double t = plat::now_ms();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_id[2], 1);
+    EXPECT_EQ(s.enemy_group_current_room[2], 0);
+    ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 30000));
+    EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
+    if (c.east_dead) {
+        EXPECT_FALSE(s.enemy_room_pos[2]);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 1);
+    } else {
+        EXPECT_TRUE(has_status(2, "Calm"));
+        EXPECT_EQ(facing(1), facing(2));
+        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12HuntersTest, Level12HuntersTheJoinBothLivingAndOverTheBody, ::testing::Values(Case{false, 17500}, Case{true, 3500}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.east_dead));
+    });
+
+}  // namespace the_join_both_living_and_over_the_body
 
 // Facing left with the eastern hunter to his left, the western one runs to
 // his right edge and they stand face to face; after the talk both face
@@ -222,22 +252,34 @@ TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 0);
     EXPECT_EQ(s.enemy_status[2], "Rlvd");
-    for (const char* west : {"Crazy", "Dead"}) {
-        SCOPED_TRACE(west);
-        TearDown();
-        SetUp();
-        apart_in(7);
-        if (std::string(west) == "Dead") {
-            kill({1});
-            plat::step_frame();
-        } else {
-            gs().enemy_status[1] = west;
-        }
-        gs().group_joinnable = true;
-        run_ms(500);
-        EXPECT_TRUE(gs().enemy_group_separated);
-    }
 }
+
+namespace a_join_with_a_crazed_hunter {
+
+class Level12HuntersAJoinWithACrazedHunter : public Level12HuntersTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level12HuntersAJoinWithACrazedHunter, Case) {
+    const char* west = GetParam();
+    apart_in(7);
+    if (std::string(west) == "Dead") {
+        kill({1});
+        plat::step_frame();
+    } else {
+        gs().enemy_status[1] = west;
+    }
+    gs().group_joinnable = true;
+    run_ms(500);
+    EXPECT_TRUE(gs().enemy_group_separated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12HuntersTest, Level12HuntersAJoinWithACrazedHunter, ::testing::Values("Crazy", "Dead"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        const char* west = info.param;
+        return row_name(info, case_name(west));
+    });
+
+}  // namespace a_join_with_a_crazed_hunter
 
 // The monster meets the western hunter in the frame the two meet each
 // other: its fight starts first and holds the join.

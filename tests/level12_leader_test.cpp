@@ -4,6 +4,7 @@
 // through his wave).
 #include "levels/level_12/level_12_lines.h"
 #include "tests/support/level12_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -70,40 +71,58 @@ TEST_F(Level12LeaderTest, EachWavesSkipEnd) {
 
 // The scan ends at slot 20 for the pairs and at 15 for the leader: a trap
 // in slot 17 lures the acolytes and leaves him cold.
-TEST_F(Level12LeaderTest, TheScanEndsAtTwentyForThePairsAndFifteenForHim) {
-    for (int wave : {1, 4}) {
-        SCOPED_TRACE(wave);
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        const int n = wave == 1 ? 2 : 1;
-        put_group_in(7, n);
-        build_trap(17, 7, "gear_of_death");
-        run_ms(500);
-        EXPECT_EQ(has_status(1, "Attrctd"), wave == 1);
-    }
+namespace the_scan_ends_at_twenty_for_the_pairs_and_fifteen_for_him {
+
+class Level12LeaderTheScanEndsAtTwentyForThePairsAndFifteenForHim : public Level12LeaderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level12LeaderTheScanEndsAtTwentyForThePairsAndFifteenForHim, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    const int n = wave == 1 ? 2 : 1;
+    put_group_in(7, n);
+    build_trap(17, 7, "gear_of_death");
+    run_ms(500);
+    EXPECT_EQ(has_status(1, "Attrctd"), wave == 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12LeaderTest, Level12LeaderTheScanEndsAtTwentyForThePairsAndFifteenForHim, ::testing::Values(1, 4),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name(wave));
+    });
+
+}  // namespace the_scan_ends_at_twenty_for_the_pairs_and_fifteen_for_him
 
 // The latch that clears the tap blocker once: the pairs clear it when the
 // magic window closes, the leader keeps it for his wave.
-TEST_F(Level12LeaderTest, TheMagicLatchIsKeptThroughHisWave) {
-    for (int wave : {1, 4}) {
-        SCOPED_TRACE(wave);
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        put_group_in(7, wave == 1 ? 2 : 1);
-        s.enemy[1]->set_sequence("attack");
-        plat::step_frame();
-        EXPECT_TRUE(controller()->magic_attack_latch());
-        s.enemy[1]->set_sequence("standby");
-        if (s.enemy[2]) s.enemy[2]->set_sequence("standby");
-        s.ui_bar[2]->alpha = 0;
-        plat::step_frame();
-        EXPECT_EQ(controller()->magic_attack_latch(), wave == 4);
-    }
+namespace the_magic_latch_is_kept_through_his_wave {
+
+class Level12LeaderTheMagicLatchIsKeptThroughHisWave : public Level12LeaderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level12LeaderTheMagicLatchIsKeptThroughHisWave, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    put_group_in(7, wave == 1 ? 2 : 1);
+    s.enemy[1]->set_sequence("attack");
+    plat::step_frame();
+    EXPECT_TRUE(controller()->magic_attack_latch());
+    s.enemy[1]->set_sequence("standby");
+    if (s.enemy[2]) s.enemy[2]->set_sequence("standby");
+    s.ui_bar[2]->alpha = 0;
+    plat::step_frame();
+    EXPECT_EQ(controller()->magic_attack_latch(), wave == 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12LeaderTest, Level12LeaderTheMagicLatchIsKeptThroughHisWave, ::testing::Values(1, 4),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name(wave));
+    });
+
+}  // namespace the_magic_latch_is_kept_through_his_wave
 
 // His first trap: the door shuts as he reaches it and his line follows at
 // once; at a later one the door shuts at once and the line comes 1000 ms
@@ -135,21 +154,30 @@ TEST_F(Level12LeaderTest, HisTrapsDoorLineAndLaunch) {
 }
 
 // With an amulet fallen he attacks the next at once; before, two lines.
-TEST_F(Level12LeaderTest, HisAmuletLinesOnlyWhileAllThreeStand) {
-    for (bool fallen : {false, true}) {
-        SCOPED_TRACE(fallen);
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        put_group_in(7, 1);
-        auto& s = gs();
-        if (fallen) s.amulet_bounds_cleared[2] = true;
-        const double arrive = plat::now_ms();
-        controller()->config(4).handlers.amulet(s.enemy[1]->x - 30, s.enemy[1]->x - 10);
-        ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 15000));
-        EXPECT_EQ(plat::now_ms() - arrive > 7000, !fallen);
-    }
+namespace his_amulet_lines_only_while_all_three_stand {
+
+class Level12LeaderHisAmuletLinesOnlyWhileAllThreeStand : public Level12LeaderTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level12LeaderHisAmuletLinesOnlyWhileAllThreeStand, Case) {
+    bool fallen = GetParam();
+    release_by_skip(4);
+    put_group_in(7, 1);
+    auto& s = gs();
+    if (fallen) s.amulet_bounds_cleared[2] = true;
+    const double arrive = plat::now_ms();
+    controller()->config(4).handlers.amulet(s.enemy[1]->x - 30, s.enemy[1]->x - 10);
+    ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 15000));
+    EXPECT_EQ(plat::now_ms() - arrive > 7000, !fallen);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12LeaderTest, Level12LeaderHisAmuletLinesOnlyWhileAllThreeStand, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool fallen = info.param;
+        return row_name(info, case_name(fallen));
+    });
+
+}  // namespace his_amulet_lines_only_while_all_three_stand
 
 // Met by the monster he cries his own name, and his earth spell flies at it
 // while they fight; the fight's end is two lines, "Rlved", then "Calm".

@@ -7,6 +7,7 @@
 #include "levels/families/trap_handlers.h"
 #include "levels/level_12/level_12_lines.h"
 #include "tests/support/level12_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -75,151 +76,190 @@ TEST_F(Level12PairTest, TheSetUpsDealDistinctSheetsAndTheirStatistics) {
 
 // The intro hands the pair over only after its last line; the priests'
 // health and magic bars are all in by then.
-TEST_F(Level12PairTest, TheIntroRunsOutAndHandsThePairOver) {
-    for (int wave : {1, 2}) {
-        SCOPED_TRACE(wave);
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(wave);
-        // Wave 2's first line calls the second priest by his name.
-        ASSERT_TRUE(run_until([] { return !said(1).empty(); }, 10000));
-        EXPECT_EQ(said(1).find('{'), std::string::npos);
+namespace the_intro_runs_out_and_hands_the_pair_over {
+
+class Level12PairTheIntroRunsOutAndHandsThePairOver : public Level12PairTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level12PairTheIntroRunsOutAndHandsThePairOver, Case) {
+    int wave = GetParam();
+    enter();
+    start_wave(wave);
+    // Wave 2's first line calls the second priest by his name.
+    ASSERT_TRUE(run_until([] { return !said(1).empty(); }, 10000));
+    EXPECT_EQ(said(1).find('{'), std::string::npos);
+    if (wave == 2) {
+        EXPECT_NE(said(1).find(gs().enemy_name[2].value_or("?")), std::string::npos);
+    }
+    ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 60000));
+    auto& s = gs();
+    EXPECT_EQ(s.enemy_room_pos[1], 3);
+    EXPECT_EQ(s.enemy_room_pos[2], 3);
+    EXPECT_FALSE(s.skip_button);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
         if (wave == 2) {
-            EXPECT_NE(said(1).find(gs().enemy_name[2].value_or("?")), std::string::npos);
-        }
-        ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 60000));
-        auto& s = gs();
-        EXPECT_EQ(s.enemy_room_pos[1], 3);
-        EXPECT_EQ(s.enemy_room_pos[2], 3);
-        EXPECT_FALSE(s.skip_button);
-        for (int i : {1, 2}) {
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
-            if (wave == 2) {
-                EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
-            }
+            EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12PairTest, Level12PairTheIntroRunsOutAndHandsThePairOver, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name(wave));
+    });
+
+}  // namespace the_intro_runs_out_and_hands_the_pair_over
 
 // The pair's first trap: wave 1 shuts the door after the second line,
 // shows the trap after the third and sets it working after the sixth; wave
 // 2 after the first, the second and the third. A later trap is the short
 // chain whatever its kind.
-TEST_F(Level12PairTest, ThePairsFirstTrapChainByWave) {
-    struct Case {
-        int wave;
-        double door, reveal, room;  // after the arrival that starts the chain
-    };
-    for (const Case& c : {Case{1, 7000, 10500, 22000}, Case{2, 3500, 7000, 11500}}) {
-        SCOPED_TRACE(c.wave);
-        TearDown();
-        SetUp();
-        meet_trap(c.wave, 7, "gear_of_death");
-        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 40000));
-        const double t = call_time("approach.arrived");
-        ASSERT_GT(t, 0);
-        EXPECT_NEAR(call_time("trap_creation_and_collision.close_door") - t, c.door, 40);
-        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, c.reveal, 40);
-        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - t, c.room, 40);
-        EXPECT_EQ(gs().enemy[1]->sequence(), "attack");
-        EXPECT_EQ(gs().enemy[2]->sequence(), "attack");
+namespace the_pairs_first_trap_chain_by_wave {
 
-        gs().trap_currentHP[7] = 0.0;
-        ASSERT_TRUE(run_until([] { return walks_on(); }, 40000));
-        put_group_in(9, 2);
-        build_trap(9, 9, "killer_pendulum");
-        record_calls();
-        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
-        const double t2 = call_time("approach.arrived");
-        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t2, 4500, 40);
-    }
+struct Case {
+    int wave;
+    double door, reveal, room;  // after the arrival that starts the chain
+};
+
+class Level12PairThePairsFirstTrapChainByWave : public Level12PairTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level12PairThePairsFirstTrapChainByWave, Case) {
+    const Case& c = GetParam();
+    meet_trap(c.wave, 7, "gear_of_death");
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 40000));
+    const double t = call_time("approach.arrived");
+    ASSERT_GT(t, 0);
+    EXPECT_NEAR(call_time("trap_creation_and_collision.close_door") - t, c.door, 40);
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, c.reveal, 40);
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - t, c.room, 40);
+    EXPECT_EQ(gs().enemy[1]->sequence(), "attack");
+    EXPECT_EQ(gs().enemy[2]->sequence(), "attack");
+
+    gs().trap_currentHP[7] = 0.0;
+    ASSERT_TRUE(run_until([] { return walks_on(); }, 40000));
+    put_group_in(9, 2);
+    build_trap(9, 9, "killer_pendulum");
+    record_calls();
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
+    const double t2 = call_time("approach.arrived");
+    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t2, 4500, 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12PairTest, Level12PairThePairsFirstTrapChainByWave, ::testing::Values(Case{1, 7000, 10500, 22000}, Case{2, 3500, 7000, 11500}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.wave));
+    });
+
+}  // namespace the_pairs_first_trap_chain_by_wave
 
 // Mourning a partner who fell in the survivor's room, by kind and
 // survivor: how long the line stays up and whether the survivor kneels.
-TEST_F(Level12PairTest, MourningTimesByKindAndSurvivor) {
-    struct Case {
-        int wave;
-        const char* kind;  // trap, amulet, monster
-        int survivor;
-        double ms;
-        bool kneels;
-    };
-    const Case cases[] = {
-        {1, "trap", 1, 3500, false},    {1, "trap", 2, 2000, true},    {1, "amulet", 1, 2000, true},
-        {1, "amulet", 2, 2000, true},   {1, "monster", 1, 3500, true}, {1, "monster", 2, 4000, true},
-        {2, "trap", 1, 4500, false},    {2, "trap", 2, 4500, true},    {2, "amulet", 1, 4500, true},
-        {2, "amulet", 2, 4500, true},   {2, "monster", 1, 4500, true}, {2, "monster", 2, 4000, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.wave) + " " + c.kind + " " + std::to_string(c.survivor));
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        put_group_in(7, 2);
-        const int dead = 3 - c.survivor;
-        kill({dead});
-        plat::step_frame();
-        auto& s = gs();
-        s.enemy_status[c.survivor] = "Attrctd";
-        auto h = controller()->config(c.wave).handlers;
-        const std::string kind = c.kind;
-        if (kind == "trap") h.trap_conclusion();
-        else if (kind == "amulet") h.amulet_conclusion();
-        else h.monster_battle_conclusion();
-        ASSERT_TRUE(run_until([&] { return !said(c.survivor).empty(); }, 10000));
-        const double shown = plat::now_ms();
-        EXPECT_EQ(s.enemy[c.survivor]->sequence() == "dead", c.kneels);
-        ASSERT_TRUE(run_until([&] { return said(c.survivor).empty(); }, 10000));
-        EXPECT_NEAR(plat::now_ms() - shown, c.ms, 40);
-        EXPECT_TRUE(has_status(c.survivor, "Calm"));
-        EXPECT_FALSE(s.enemy_room_pos[dead]);
-    }
+namespace mourning_times_by_kind_and_survivor {
+
+struct Case {
+    int wave;
+    const char* kind;  // trap, amulet, monster
+    int survivor;
+    double ms;
+    bool kneels;
+};
+const Case cases[] = {
+    {1, "trap", 1, 3500, false},    {1, "trap", 2, 2000, true},    {1, "amulet", 1, 2000, true},
+    {1, "amulet", 2, 2000, true},   {1, "monster", 1, 3500, true}, {1, "monster", 2, 4000, true},
+    {2, "trap", 1, 4500, false},    {2, "trap", 2, 4500, true},    {2, "amulet", 1, 4500, true},
+    {2, "amulet", 2, 4500, true},   {2, "monster", 1, 4500, true}, {2, "monster", 2, 4000, true},
+};
+
+class Level12PairMourningTimesByKindAndSurvivor : public Level12PairTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level12PairMourningTimesByKindAndSurvivor, Case) {
+    const Case& c = GetParam();
+    release_by_skip(c.wave);
+    put_group_in(7, 2);
+    const int dead = 3 - c.survivor;
+    kill({dead});
+    plat::step_frame();
+    auto& s = gs();
+    s.enemy_status[c.survivor] = "Attrctd";
+    auto h = controller()->config(c.wave).handlers;
+    const std::string kind = c.kind;
+    if (kind == "trap") h.trap_conclusion();
+    else if (kind == "amulet") h.amulet_conclusion();
+    else h.monster_battle_conclusion();
+    ASSERT_TRUE(run_until([&] { return !said(c.survivor).empty(); }, 10000));
+    const double shown = plat::now_ms();
+    EXPECT_EQ(s.enemy[c.survivor]->sequence() == "dead", c.kneels);
+    ASSERT_TRUE(run_until([&] { return said(c.survivor).empty(); }, 10000));
+    EXPECT_NEAR(plat::now_ms() - shown, c.ms, 40);
+    EXPECT_TRUE(has_status(c.survivor, "Calm"));
+    EXPECT_FALSE(s.enemy_room_pos[dead]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12PairTest, Level12PairMourningTimesByKindAndSurvivor, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::to_string(c.wave) + " " + c.kind + " " + std::to_string(c.survivor)));
+    });
+
+}  // namespace mourning_times_by_kind_and_survivor
 
 // The trap conclusion by who lives: both, the first time in the wave (the
 // long exchange) and after (one 2000 ms line); a survivor whose partner fell
 // elsewhere walks on at once; one who has mourned walks on at once next time.
-TEST_F(Level12PairTest, TrapConclusionBranches) {
-    struct Case {
-        int wave;
-        const char* what;
-        double ms;  // until the pair walks on
-    };
-    const Case cases[] = {
-        {1, "first", 21000}, {2, "first", 15500}, {1, "later", 2000}, {2, "later", 2000},
-        {1, "elsewhere", 0}, {2, "mourned", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.wave) + " " + c.what);
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        put_group_in(7, 2);
-        auto& s = gs();
-        const std::string what = c.what;
-        if (what == "later") s.trap_destroyed[1] = true;
-        if (what == "elsewhere" || what == "mourned") {
-            kill({2});
-            plat::step_frame();
-            if (what == "elsewhere") s.enemy_room_pos[2] = 6;
-            else s.enemy_room_pos[2].reset();
-        }
-        for (int i : {1, 2})
-            if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
-        const double t = plat::now_ms();
-        controller()->config(c.wave).handlers.trap_conclusion();
-        if (c.ms == 0) {
-            EXPECT_TRUE(has_status(1, "Calm"));
-            EXPECT_TRUE(said(1).empty());
-            continue;
-        }
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 30000));
-        EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
-        EXPECT_TRUE(s.trap_destroyed[1]);
+namespace trap_conclusion_branches {
+
+struct Case {
+    int wave;
+    const char* what;
+    double ms;  // until the pair walks on
+};
+const Case cases[] = {
+    {1, "first", 21000}, {2, "first", 15500}, {1, "later", 2000}, {2, "later", 2000},
+    {1, "elsewhere", 0}, {2, "mourned", 0},
+};
+
+class Level12PairTrapConclusionBranches : public Level12PairTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level12PairTrapConclusionBranches, Case) {
+    const Case& c = GetParam();
+    release_by_skip(c.wave);
+    put_group_in(7, 2);
+    auto& s = gs();
+    const std::string what = c.what;
+    if (what == "later") s.trap_destroyed[1] = true;
+    if (what == "elsewhere" || what == "mourned") {
+        kill({2});
+        plat::step_frame();
+        if (what == "elsewhere") s.enemy_room_pos[2] = 6;
+        else s.enemy_room_pos[2].reset();
     }
+    for (int i : {1, 2})
+        if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+    const double t = plat::now_ms();
+    controller()->config(c.wave).handlers.trap_conclusion();
+    if (c.ms == 0) {
+        EXPECT_TRUE(has_status(1, "Calm"));
+        EXPECT_TRUE(said(1).empty());
+        return;
+    }
+    ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 30000));
+    EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
+    EXPECT_TRUE(s.trap_destroyed[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12PairTest, Level12PairTrapConclusionBranches, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::to_string(c.wave) + " " + c.what));
+    });
+
+}  // namespace trap_conclusion_branches
 
 // The priests attacking an amulet: a hurt one's healing gives it back 0.15
 // of its most health at once, and the amulet wears by their blows only.
@@ -253,32 +293,41 @@ TEST_F(Level12PairTest, ThePriestsHealAtAnAmuletAndSpareIt) {
 // The pair at a trap: visitor 1 crosses to its far edge and turns back,
 // visitor 2 stops at the near edge facing it, and the chain starts on
 // visitor 2's arrival while visitor 1 still walks.
-TEST_F(Level12PairTest, ThePairFacesEachOtherAcrossTheTrap) {
-    for (int f : {-1, +1}) {
-        SCOPED_TRACE(f);
-        TearDown();
-        SetUp();
-        meet_trap(1, 7, "gear_of_death");
-        auto& s = gs();
-        // The follower faces the other way until the walks start.
-        set_facing(1, f);
-        set_facing(2, -f);
-        const plat::Bounds b = s.trap[7].image->bounds();
-        const double far = f < 0 ? b.xMin : b.xMax, near = f < 0 ? b.xMax : b.xMin;
-        // Both come up to the trap from its near side.
-        s.enemy[1]->x = near - f * 10;
-        s.enemy[2]->x = near - f * 20;
-        double v1_arrived = -1;
-        ASSERT_TRUE(run_until([&] {
-            if (v1_arrived < 0 && std::abs(s.enemy[1]->x - far) < 0.5 && facing(1) == -f) v1_arrived = plat::now_ms();
-            return v1_arrived >= 0 && call_time("approach.arrived") >= 0;
-        }, 10000));
-        EXPECT_LT(call_time("approach.arrived"), v1_arrived);
-        EXPECT_NEAR(s.enemy[2]->x, near, 0.5);
-        EXPECT_EQ(facing(2), f);
-        EXPECT_EQ(s.enemy[1]->sequence(), "standby");
-    }
+namespace the_pair_faces_each_other_across_the_trap {
+
+class Level12PairThePairFacesEachOtherAcrossTheTrap : public Level12PairTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level12PairThePairFacesEachOtherAcrossTheTrap, Case) {
+    int f = GetParam();
+    meet_trap(1, 7, "gear_of_death");
+    auto& s = gs();
+    // The follower faces the other way until the walks start.
+    set_facing(1, f);
+    set_facing(2, -f);
+    const plat::Bounds b = s.trap[7].image->bounds();
+    const double far = f < 0 ? b.xMin : b.xMax, near = f < 0 ? b.xMax : b.xMin;
+    // Both come up to the trap from its near side.
+    s.enemy[1]->x = near - f * 10;
+    s.enemy[2]->x = near - f * 20;
+    double v1_arrived = -1;
+    ASSERT_TRUE(run_until([&] {
+        if (v1_arrived < 0 && std::abs(s.enemy[1]->x - far) < 0.5 && facing(1) == -f) v1_arrived = plat::now_ms();
+        return v1_arrived >= 0 && call_time("approach.arrived") >= 0;
+    }, 10000));
+    EXPECT_LT(call_time("approach.arrived"), v1_arrived);
+    EXPECT_NEAR(s.enemy[2]->x, near, 0.5);
+    EXPECT_EQ(facing(2), f);
+    EXPECT_EQ(s.enemy[1]->sequence(), "standby");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12PairTest, Level12PairThePairFacesEachOtherAcrossTheTrap, ::testing::Values(-1, +1),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int f = info.param;
+        return row_name(info, case_name(f));
+    });
+
+}  // namespace the_pair_faces_each_other_across_the_trap
 
 // Which chain a trap starts, by its name and the group's own record: a
 // blood harvest does not count for the first trap, nor the other kinds for

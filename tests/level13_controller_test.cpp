@@ -5,6 +5,7 @@
 
 #include "shell/level_catalog.h"
 #include "tests/support/level13_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -18,98 +19,136 @@ protected:
 
 // Every living combination of three: the living walk, the lowest leads
 // (and opens the doors), the dead stand still.
-TEST_F(Level13ControllerTest, TheGroupWalksByWhoLives) {
-    const Who cases[] = {{}, {3}, {2}, {1}, {2, 3}, {1, 3}, {1, 2}};
-    for (const Who& dead : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(1);
-        run_ms(1400);
-        kill(dead);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        plat::step_frame();
-        auto& s = gs();
-        for (int i = 1; i <= 3; ++i) {
-            const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
-            EXPECT_EQ(is_dead(i), d) << i;
-            EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << i;
-        }
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        int lowest = 1;
-        while (is_dead(lowest)) ++lowest;
-        EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
+namespace the_group_walks_by_who_lives {
+
+const Who cases[] = {{}, {3}, {2}, {1}, {2, 3}, {1, 3}, {1, 2}};
+
+class Level13ControllerTheGroupWalksByWhoLives : public Level13ControllerTest, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level13ControllerTheGroupWalksByWhoLives, Case) {
+    const Who& dead = GetParam();
+    enter();
+    start_wave(1);
+    run_ms(1400);
+    kill(dead);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    plat::step_frame();
+    auto& s = gs();
+    for (int i = 1; i <= 3; ++i) {
+        const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
+        EXPECT_EQ(is_dead(i), d) << i;
+        EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << i;
     }
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    int lowest = 1;
+    while (is_dead(lowest)) ++lowest;
+    EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
 }
 
-TEST_F(Level13ControllerTest, TheLastDeathEndsTheWaveInItsFrame) {
-    for (int wave : {1, 4}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        run_ms(500);
-        kill(wave == 4 ? Who{1} : Who{1, 2, 3});
-        plat::step_frame();
-        EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.game_state, "wave_result");
-        for (int i = 1; i <= n_of(wave); ++i) EXPECT_FALSE(s.enemy[i]) << i;
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Level13ControllerTest, Level13ControllerTheGroupWalksByWhoLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace the_group_walks_by_who_lives
+
+namespace the_last_death_ends_the_wave_in_its_frame {
+
+class Level13ControllerTheLastDeathEndsTheWaveInItsFrame : public Level13ControllerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level13ControllerTheLastDeathEndsTheWaveInItsFrame, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    run_ms(500);
+    kill(wave == 4 ? Who{1} : Who{1, 2, 3});
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_EQ(s.game_state, "wave_result");
+    for (int i = 1; i <= n_of(wave); ++i) EXPECT_FALSE(s.enemy[i]) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13ControllerTest, Level13ControllerTheLastDeathEndsTheWaveInItsFrame, ::testing::Values(1, 4),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace the_last_death_ends_the_wave_in_its_frame
 
 // Rooms and slots above 15 are never scanned, in any wave of the level.
-TEST_F(Level13ControllerTest, EveryWaveScansRoomsAndSlotsToFifteen) {
-    struct Case {
-        int wave;
-        int room;
-        bool reached;
-    };
-    for (const Case& c : {Case{1, 15, true}, Case{1, 16, false}, Case{3, 17, false}, Case{4, 16, false},
-                          Case{4, 12, true}}) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        int traps = 0, amulets = 0;
-        config(c.wave).handlers.trap_triggered = [&](int, int) { ++traps; };
-        config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-        put_group_in(c.room, n_of(c.wave));
-        build_trap(c.room, c.room, "gear_of_death");
-        gs().room_container[c.room] = "destruction";
-        plat::step_frame();
-        EXPECT_EQ(amulets > 0, c.reached);
-        EXPECT_EQ(traps > 0, c.reached);
-    }
+namespace every_wave_scans_rooms_and_slots_to_fifteen {
+
+struct Case {
+    int wave;
+    int room;
+    bool reached;
+};
+
+class Level13ControllerEveryWaveScansRoomsAndSlotsToFifteen : public Level13ControllerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level13ControllerEveryWaveScansRoomsAndSlotsToFifteen, Case) {
+    const Case& c = GetParam();
+    release_by_skip(c.wave);
+    int traps = 0, amulets = 0;
+    config(c.wave).handlers.trap_triggered = [&](int, int) { ++traps; };
+    config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+    put_group_in(c.room, n_of(c.wave));
+    build_trap(c.room, c.room, "gear_of_death");
+    gs().room_container[c.room] = "destruction";
+    plat::step_frame();
+    EXPECT_EQ(amulets > 0, c.reached);
+    EXPECT_EQ(traps > 0, c.reached);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13ControllerTest, Level13ControllerEveryWaveScansRoomsAndSlotsToFifteen, ::testing::Values(Case{1, 15, true}, Case{1, 16, false}, Case{3, 17, false}, Case{4, 16, false},
+                          Case{4, 12, true}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room)));
+    });
+
+}  // namespace every_wave_scans_rooms_and_slots_to_fifteen
 
 // The latch that resets the visitors' tap blockers is set by the first
 // attack of the visit and stays set: the window's closing does not clear it.
-TEST_F(Level13ControllerTest, TheMagicLatchStaysSet) {
-    for (int wave = 1; wave <= 4; ++wave) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        hold_group(n_of(wave));
-        show_sequence(s.enemy[1], "attack");
-        s.enemy_tap_blocker.fill(true);
-        plat::step_frame();
-        EXPECT_TRUE(controller()->engine().magic_attack_latch);
-        EXPECT_FALSE(s.enemy_tap_blocker[1]);
-        show_sequence(s.enemy[1], "standby");
-        s.ui_bar[2]->alpha = 0;
-        plat::step_frame();
-        EXPECT_TRUE(controller()->engine().magic_attack_latch);
-        s.enemy_tap_blocker.fill(true);
-        show_sequence(s.enemy[1], "attack");
-        plat::step_frame();
-        EXPECT_TRUE(s.enemy_tap_blocker[1]);
-    }
+namespace the_magic_latch_stays_set {
+
+class Level13ControllerTheMagicLatchStaysSet : public Level13ControllerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level13ControllerTheMagicLatchStaysSet, Case) {
+    const int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    hold_group(n_of(wave));
+    show_sequence(s.enemy[1], "attack");
+    s.enemy_tap_blocker.fill(true);
+    plat::step_frame();
+    EXPECT_TRUE(controller()->engine().magic_attack_latch);
+    EXPECT_FALSE(s.enemy_tap_blocker[1]);
+    show_sequence(s.enemy[1], "standby");
+    s.ui_bar[2]->alpha = 0;
+    plat::step_frame();
+    EXPECT_TRUE(controller()->engine().magic_attack_latch);
+    s.enemy_tap_blocker.fill(true);
+    show_sequence(s.enemy[1], "attack");
+    plat::step_frame();
+    EXPECT_TRUE(s.enemy_tap_blocker[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13ControllerTest, Level13ControllerTheMagicLatchStaysSet, ::testing::Range<int>(1, 5),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace the_magic_latch_stays_set
 
 TEST_F(Level13ControllerTest, EachWavesConfigurationAndTheLevelPlayable) {
     EXPECT_TRUE(level_playable(13));

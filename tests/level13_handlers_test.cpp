@@ -7,6 +7,7 @@
 
 #include "movement/enemy_movement.h"
 #include "tests/support/level13_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -69,81 +70,91 @@ protected:
 
 // The times of the door, the trap shown, the room set working and the
 // attack, from the arrival that starts the chain; -1: never.
-TEST_F(Level13HandlersTest, TheTrapChainsByFormSpeakerAndCase) {
-    struct Case {
-        int wave;
-        Who dead;
-        const char* kind;
-        bool later;
-        int speaker;  // the first line's
-        double door, trap, room, attack;
+namespace the_trap_chains_by_form_speaker_and_case {
+
+struct Case {
+    int wave;
+    Who dead;
+    const char* kind;
+    bool later;
+    int speaker;  // the first line's
+    double door, trap, room, attack;
+};
+const Case cases[] = {
+    // Trio: the room starts when the second has stepped in (400 ms).
+    {1, {}, "gear_of_death", false, 1, 0, 3500, 4900, 4900},
+    {2, {}, "gear_of_death", true, 1, 0, 4500, 5900, 5900},
+    {3, {}, "blood_harvest", false, 1, 3500, -1, 7400, 7400},
+    {1, {}, "blood_harvest", true, 1, 0, -1, 5900, 5900},
+    // Pairs: the door opener speaks.
+    {1, {3}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
+    {2, {1}, "gear_of_death", true, 2, 0, 4500, 5500, 5500},
+    {1, {2}, "blood_harvest", false, 1, 3500, -1, -1, 7000},
+    {3, {1}, "blood_harvest", true, 2, 0, -1, -1, 4500},
+    // One left.
+    {1, {2, 3}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
+    {1, {2, 3}, "gear_of_death", true, 1, 0, 4500, 5500, 5500},
+    {2, {2, 3}, "blood_harvest", false, 1, 3500, -1, -1, 7000},
+    {1, {2, 3}, "blood_harvest", true, 1, 0, -1, -1, 4500},
+    {1, {1, 3}, "gear_of_death", true, 2, 0, 3500, 4500, 4500},
+    {3, {1, 3}, "blood_harvest", false, 2, 3500, -1, -1, 7000},
+    {2, {1, 3}, "blood_harvest", true, 2, 0, -1, -1, 3500},
+    {1, {1, 2}, "gear_of_death", false, 3, 0, 3500, 4500, 4500},
+    {2, {1, 2}, "blood_harvest", false, 3, 3500, -1, -1, 4500},
+    {3, {1, 2}, "blood_harvest", true, 3, 0, -1, -1, 3500},
+    // The leader: his first harvest sets its room working.
+    {4, {}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
+    {4, {}, "gear_of_death", true, 1, 0, 4500, 5500, 5500},
+    {4, {}, "blood_harvest", false, 1, 3500, -1, 7000, 7000},
+    {4, {}, "blood_harvest", true, 1, 0, -1, 5500, 5500},
+};
+
+class Level13HandlersTheTrapChainsByFormSpeakerAndCase : public Level13HandlersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level13HandlersTheTrapChainsByFormSpeakerAndCase, Case) {
+    const Case& c = GetParam();
+    meet_trap(c.wave, 8, c.kind, c.dead);
+    auto& s = gs();
+    const bool harvest = std::string(c.kind) == "blood_harvest";
+    if (c.later) (harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
+    int first_speaker = 0;
+    ASSERT_TRUE(run_until([&] {
+        for (int i = 1; i <= 3 && !first_speaker; ++i)
+            if (is_alive(i) && s.enemy_text[i]) first_speaker = i;
+        return call_time("attack") >= 0;
+    }));
+    run_ms(100);
+    const double t0 = call_time("approach.arrived");
+    ASSERT_GE(t0, 0);
+    EXPECT_EQ(first_speaker, c.speaker);
+    const auto from = [&](const char* name) {
+        const double t = call_time(name);
+        return t < 0 ? -1 : t - t0;
     };
-    const Case cases[] = {
-        // Trio: the room starts when the second has stepped in (400 ms).
-        {1, {}, "gear_of_death", false, 1, 0, 3500, 4900, 4900},
-        {2, {}, "gear_of_death", true, 1, 0, 4500, 5900, 5900},
-        {3, {}, "blood_harvest", false, 1, 3500, -1, 7400, 7400},
-        {1, {}, "blood_harvest", true, 1, 0, -1, 5900, 5900},
-        // Pairs: the door opener speaks.
-        {1, {3}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
-        {2, {1}, "gear_of_death", true, 2, 0, 4500, 5500, 5500},
-        {1, {2}, "blood_harvest", false, 1, 3500, -1, -1, 7000},
-        {3, {1}, "blood_harvest", true, 2, 0, -1, -1, 4500},
-        // One left.
-        {1, {2, 3}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
-        {1, {2, 3}, "gear_of_death", true, 1, 0, 4500, 5500, 5500},
-        {2, {2, 3}, "blood_harvest", false, 1, 3500, -1, -1, 7000},
-        {1, {2, 3}, "blood_harvest", true, 1, 0, -1, -1, 4500},
-        {1, {1, 3}, "gear_of_death", true, 2, 0, 3500, 4500, 4500},
-        {3, {1, 3}, "blood_harvest", false, 2, 3500, -1, -1, 7000},
-        {2, {1, 3}, "blood_harvest", true, 2, 0, -1, -1, 3500},
-        {1, {1, 2}, "gear_of_death", false, 3, 0, 3500, 4500, 4500},
-        {2, {1, 2}, "blood_harvest", false, 3, 3500, -1, -1, 4500},
-        {3, {1, 2}, "blood_harvest", true, 3, 0, -1, -1, 3500},
-        // The leader: his first harvest sets its room working.
-        {4, {}, "gear_of_death", false, 1, 0, 3500, 4500, 4500},
-        {4, {}, "gear_of_death", true, 1, 0, 4500, 5500, 5500},
-        {4, {}, "blood_harvest", false, 1, 3500, -1, 7000, 7000},
-        {4, {}, "blood_harvest", true, 1, 0, -1, 5500, 5500},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " " + c.kind +
-                     (c.later ? " later" : " first"));
-        TearDown();
-        SetUp();
-        meet_trap(c.wave, 8, c.kind, c.dead);
-        auto& s = gs();
-        const bool harvest = std::string(c.kind) == "blood_harvest";
-        if (c.later) (harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
-        int first_speaker = 0;
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= 3 && !first_speaker; ++i)
-                if (is_alive(i) && s.enemy_text[i]) first_speaker = i;
-            return call_time("attack") >= 0;
-        }));
-        run_ms(100);
-        const double t0 = call_time("approach.arrived");
-        ASSERT_GE(t0, 0);
-        EXPECT_EQ(first_speaker, c.speaker);
-        const auto from = [&](const char* name) {
-            const double t = call_time(name);
-            return t < 0 ? -1 : t - t0;
-        };
-        EXPECT_NEAR(from(kDoor), c.door, 40);
-        EXPECT_NEAR(from(kTrap), c.trap, 40);
-        EXPECT_NEAR(from(kRoom), c.room, 40);
-        EXPECT_NEAR(from("attack"), c.attack, 40);
-        EXPECT_EQ(call_count(kDoor), 1);
-        // The first harvest of every form is marked as seen.
-        if (harvest && !c.later) {
-            EXPECT_TRUE(s.trap_triggered[10]);
-        }
-        for (int i : living(n_of(c.wave))) {
-            EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
-        }
+    EXPECT_NEAR(from(kDoor), c.door, 40);
+    EXPECT_NEAR(from(kTrap), c.trap, 40);
+    EXPECT_NEAR(from(kRoom), c.room, 40);
+    EXPECT_NEAR(from("attack"), c.attack, 40);
+    EXPECT_EQ(call_count(kDoor), 1);
+    // The first harvest of every form is marked as seen.
+    if (harvest && !c.later) {
+        EXPECT_TRUE(s.trap_triggered[10]);
+    }
+    for (int i : living(n_of(c.wave))) {
+        EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+        EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13HandlersTest, Level13HandlersTheTrapChainsByFormSpeakerAndCase, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " " + c.kind +
+                 (c.later ? " later" : " first")));
+    });
+
+}  // namespace the_trap_chains_by_form_speaker_and_case
 
 TEST_F(Level13HandlersTest, TheTrioEndsAroundTheTrapAndSecondStepsIn) {
     meet_trap(1, 8, "gear_of_death");
@@ -329,62 +340,81 @@ TEST_F(Level13ConclusionTest, TheHuntersMournAnAmuletInOneLine) {
 
 // At an amulet a lone survivor and the leader never speak; the trio's
 // third sets off 1000 ms after the others; the hunters' line stays 4500 ms.
-TEST_F(Level13HandlersTest, TheAmuletApproachAndItsLine) {
-    struct Case {
-        int wave;
-        Who dead;
-        int speaker;  // 0: nobody
-        double line_ms;
-    };
-    for (const Case& c : {Case{1, {}, 1, 3500}, Case{3, {}, 1, 4500}, Case{2, {1}, 2, 3500}, Case{1, {1, 2}, 0, 0},
-                         Case{4, {}, 0, 0}}) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        hold_in_room_5(c.wave, c.dead, "Calm");
-        auto& s = gs();
-        const double x = s.enemy[1]->x;
-        record_calls();
-        const auto handlers = scenario()->handlers(c.wave);
-        handlers.amulet(x - 150, x - 100);
-        const int n = n_of(c.wave);
-        for (int i : living(n)) EXPECT_EQ(s.enemy_status[i], "Attrctd");
-        double shown = -1, gone = -1;
-        ASSERT_TRUE(run_until([&] {
-            if (c.speaker && shown < 0 && s.enemy_text[c.speaker]) shown = plat::now_ms();
-            if (shown >= 0 && gone < 0 && !s.enemy_text[c.speaker]) gone = plat::now_ms();
-            for (int i : living(n))
-                if (s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        }));
-        if (c.speaker) {
-            EXPECT_NEAR(gone - shown, c.line_ms, 40);
-        } else {
-            for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.enemy_textbox[i]);
-        }
+namespace the_amulet_approach_and_its_line {
+
+struct Case {
+    int wave;
+    Who dead;
+    int speaker;  // 0: nobody
+    double line_ms;
+};
+
+class Level13HandlersTheAmuletApproachAndItsLine : public Level13HandlersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level13HandlersTheAmuletApproachAndItsLine, Case) {
+    const Case& c = GetParam();
+    hold_in_room_5(c.wave, c.dead, "Calm");
+    auto& s = gs();
+    const double x = s.enemy[1]->x;
+    record_calls();
+    const auto handlers = scenario()->handlers(c.wave);
+    handlers.amulet(x - 150, x - 100);
+    const int n = n_of(c.wave);
+    for (int i : living(n)) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+    double shown = -1, gone = -1;
+    ASSERT_TRUE(run_until([&] {
+        if (c.speaker && shown < 0 && s.enemy_text[c.speaker]) shown = plat::now_ms();
+        if (shown >= 0 && gone < 0 && !s.enemy_text[c.speaker]) gone = plat::now_ms();
+        for (int i : living(n))
+            if (s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    }));
+    if (c.speaker) {
+        EXPECT_NEAR(gone - shown, c.line_ms, 40);
+    } else {
+        for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.enemy_textbox[i]);
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Level13HandlersTest, Level13HandlersTheAmuletApproachAndItsLine, ::testing::Values(Case{1, {}, 1, 3500}, Case{3, {}, 1, 4500}, Case{2, {1}, 2, 3500}, Case{1, {1, 2}, 0, 0},
+                         Case{4, {}, 0, 0}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_amulet_approach_and_its_line
+
 // A death during the pair's wait: the survivor does not stand "Attrctd"
 // for ever; it goes on to the amulet and attacks it.
-TEST_F(Level13HandlersTest, ADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking) {
-    for (int falls : {2, 3}) {
-        SCOPED_TRACE("visitor " + std::to_string(falls) + " falls");
-        TearDown();
-        SetUp();
-        hold_in_room_5(1, {1}, "Calm");
-        auto& s = gs();
-        const double x = s.enemy[2]->x;
-        scenario()->wave_1_amulet(x - 150, x - 100);
-        run_ms(500);
-        kill({falls});
-        const int survivor = 5 - falls;
-        ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "attack"; }, 15000))
-            << s.enemy_status[survivor].value_or("-");
-        EXPECT_EQ(s.enemy_status[falls], "Dead");
-        EXPECT_EQ(s.enemy_number, 1);
-    }
+namespace a_death_during_the_amulet_pairs_wait_leaves_the_survivor_attacking {
+
+class Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking : public Level13HandlersTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking, Case) {
+    int falls = GetParam();
+    hold_in_room_5(1, {1}, "Calm");
+    auto& s = gs();
+    const double x = s.enemy[2]->x;
+    scenario()->wave_1_amulet(x - 150, x - 100);
+    run_ms(500);
+    kill({falls});
+    const int survivor = 5 - falls;
+    ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "attack"; }, 15000))
+        << s.enemy_status[survivor].value_or("-");
+    EXPECT_EQ(s.enemy_status[falls], "Dead");
+    EXPECT_EQ(s.enemy_number, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13HandlersTest, Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int falls = info.param;
+        return row_name(info, case_name("visitor " + std::to_string(falls) + " falls"));
+    });
+
+}  // namespace a_death_during_the_amulet_pairs_wait_leaves_the_survivor_attacking
 
 // ---------------------------------------------------------------- the monster
 
@@ -411,55 +441,65 @@ TEST_F(Level13HandlersTest, TheAlarmCriesTheMarkGoesAt1400AndTheGroupGathersAtIt
 // The exchanges after the fight hand the group back t + 4000 ms (all
 // alive), t + 7000 ms (a pair), t + 3500 ms (a pair of hunters) after the
 // call, t the walk to the partner at 0.08; a lone survivor after 2000 ms.
-TEST_F(Level13HandlersTest, TheMonsterExchangesHandTheGroupBack) {
-    struct Case {
-        int wave;
-        Who dead;
-        int walker, partner;  // 0: no walk
-        double after_walk;
-        Who speakers;
-    };
-    const Case cases[] = {
-        {1, {}, 1, 2, 4000, {1, 2}},      {2, {3}, 1, 2, 7000, {1, 2}}, {1, {1}, 2, 3, 7000, {2, 3}},
-        {3, {2}, 1, 3, 3500, {1}},        {1, {1, 3}, 0, 0, 2000, {2}}, {3, {1, 2}, 0, 0, 2000, {3}},
-        {2, {2}, 1, 3, 7000, {1, 3}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        // A room the group may leave either way: the walker's facing is its own.
-        int room = 2;
-        while (EnemyMovement::way_on(room, +1) == EnemyMovement::way_on(room, -1)) ++room;
-        hold_in_room_5(c.wave, c.dead, "Panic", room);
-        auto& s = gs();
-        for (int i = 1; i <= 3; ++i) set_facing(i, -1);
-        double t = 0;
-        if (c.walker) {
-            const double to = s.enemy[c.partner]->bounds().xMin;
-            t = std::abs(s.enemy[c.walker]->x - to) / 0.08;
-        }
-        const double facing_before = c.walker ? s.enemy[c.walker]->xscale : 0;
-        const double t0 = plat::now_ms();
-        scenario()->handlers(c.wave).monster_battle_conclusion();
-        if (c.walker) {
-            for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], "Rlved");
-        }
-        double released = -1;
-        const auto heard = speakers_until([&] {
-            if (walks_on(3)) released = plat::now_ms() - t0;
-            return released >= 0;
-        });
-        EXPECT_EQ(heard, c.speakers);
-        EXPECT_NEAR(released, t + c.after_walk, 60);
-        if (c.walker) {
-            EXPECT_EQ(s.enemy[c.walker]->xscale, facing_before);
-        }
-        if (c.walker) {
-            for (int d : c.dead) EXPECT_FALSE(s.enemy_room_pos[d]) << d;
-        }
+namespace the_monster_exchanges_hand_the_group_back {
+
+struct Case {
+    int wave;
+    Who dead;
+    int walker, partner;  // 0: no walk
+    double after_walk;
+    Who speakers;
+};
+const Case cases[] = {
+    {1, {}, 1, 2, 4000, {1, 2}},      {2, {3}, 1, 2, 7000, {1, 2}}, {1, {1}, 2, 3, 7000, {2, 3}},
+    {3, {2}, 1, 3, 3500, {1}},        {1, {1, 3}, 0, 0, 2000, {2}}, {3, {1, 2}, 0, 0, 2000, {3}},
+    {2, {2}, 1, 3, 7000, {1, 3}},
+};
+
+class Level13HandlersTheMonsterExchangesHandTheGroupBack : public Level13HandlersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level13HandlersTheMonsterExchangesHandTheGroupBack, Case) {
+    const Case& c = GetParam();
+    // A room the group may leave either way: the walker's facing is its own.
+    int room = 2;
+    while (EnemyMovement::way_on(room, +1) == EnemyMovement::way_on(room, -1)) ++room;
+    hold_in_room_5(c.wave, c.dead, "Panic", room);
+    auto& s = gs();
+    for (int i = 1; i <= 3; ++i) set_facing(i, -1);
+    double t = 0;
+    if (c.walker) {
+        const double to = s.enemy[c.partner]->bounds().xMin;
+        t = std::abs(s.enemy[c.walker]->x - to) / 0.08;
+    }
+    const double facing_before = c.walker ? s.enemy[c.walker]->xscale : 0;
+    const double t0 = plat::now_ms();
+    scenario()->handlers(c.wave).monster_battle_conclusion();
+    if (c.walker) {
+        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], "Rlved");
+    }
+    double released = -1;
+    const auto heard = speakers_until([&] {
+        if (walks_on(3)) released = plat::now_ms() - t0;
+        return released >= 0;
+    });
+    EXPECT_EQ(heard, c.speakers);
+    EXPECT_NEAR(released, t + c.after_walk, 60);
+    if (c.walker) {
+        EXPECT_EQ(s.enemy[c.walker]->xscale, facing_before);
+    }
+    if (c.walker) {
+        for (int d : c.dead) EXPECT_FALSE(s.enemy_room_pos[d]) << d;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13HandlersTest, Level13HandlersTheMonsterExchangesHandTheGroupBack, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_monster_exchanges_hand_the_group_back
 
 // Two survivors apart match no row: they are handed back all the same.
 TEST_F(Level13HandlersTest, APairApartAfterTheMonsterWalksOn) {
@@ -535,53 +575,63 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
 
 // ---------------------------------------------------------------- the game over
 
-TEST_F(Level13HandlersTest, TheGameOverInBothCastleSizes) {
-    struct Case {
-        bool big;
-        int wave;
-        Who dead;
-        double shout_ms, wrap;
-    };
-    for (const Case& c : {Case{false, 1, {2}, 1000, 0}, Case{true, 3, {}, 1000, 0}, Case{false, 4, {}, 2000, 240},
-                         Case{true, 4, {}, 2000, 240}}) {
-        SCOPED_TRACE(std::string(c.big ? "big" : "small") + " castle, wave " + std::to_string(c.wave));
-        TearDown();
-        SetUp();
-        gs().castle_size_upgraded = c.big;
-        hold_in_room_5(c.wave, c.dead, "Calm");
-        auto& s = gs();
-        const int n = n_of(c.wave);
-        scenario()->handlers(c.wave).game_over();
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        for (int i : living(n)) {
-            ASSERT_TRUE(s.enemy_text[i]) << i;
-            EXPECT_EQ(s.enemy_text[i]->wrap_width, c.wrap);
-        }
-        run_ms(c.shout_ms - 50);
-        for (int i : living(n)) EXPECT_TRUE(s.enemy_text[i]) << i;
+namespace the_game_over_in_both_castle_sizes {
+
+struct Case {
+    bool big;
+    int wave;
+    Who dead;
+    double shout_ms, wrap;
+};
+
+class Level13HandlersTheGameOverInBothCastleSizes : public Level13HandlersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level13HandlersTheGameOverInBothCastleSizes, Case) {
+    const Case& c = GetParam();
+    gs().castle_size_upgraded = c.big;
+    hold_in_room_5(c.wave, c.dead, "Calm");
+    auto& s = gs();
+    const int n = n_of(c.wave);
+    scenario()->handlers(c.wave).game_over();
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    for (int i : living(n)) {
+        ASSERT_TRUE(s.enemy_text[i]) << i;
+        EXPECT_EQ(s.enemy_text[i]->wrap_width, c.wrap);
+    }
+    run_ms(c.shout_ms - 50);
+    for (int i : living(n)) EXPECT_TRUE(s.enemy_text[i]) << i;
+    EXPECT_EQ(s.game_state, "level_running");
+    run_ms(100);
+    for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
+    if (c.shout_ms < 2000) {
+        run_ms(1900 - c.shout_ms);
         EXPECT_EQ(s.game_state, "level_running");
         run_ms(100);
-        for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
-        if (c.shout_ms < 2000) {
-            run_ms(1900 - c.shout_ms);
-            EXPECT_EQ(s.game_state, "level_running");
-            run_ms(100);
-        }
-        EXPECT_EQ(s.game_state, "game_over");
-        const Ref room = scenario()->game_over_screen->gameover_room_sprite;
-        ASSERT_TRUE(room);
-        EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-        EXPECT_DOUBLE_EQ(room->y, c.big ? H / 5.3 : H / 2.8);
-        const Ref& door = s.door_anim[c.big ? 20 : 16];
-        ASSERT_TRUE(door);
-        const auto& kids = room->parent()->children();
-        auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
-        EXPECT_GT(at(door), at(room));
-        // Every visitor, dead or alive, in front of the room, in order.
-        for (int i = 1; i <= n; ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
-        for (int i = 1; i < n; ++i) EXPECT_LT(at(s.enemy[i]), at(s.enemy[i + 1])) << i;
     }
+    EXPECT_EQ(s.game_state, "game_over");
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    ASSERT_TRUE(room);
+    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
+    EXPECT_DOUBLE_EQ(room->y, c.big ? H / 5.3 : H / 2.8);
+    const Ref& door = s.door_anim[c.big ? 20 : 16];
+    ASSERT_TRUE(door);
+    const auto& kids = room->parent()->children();
+    auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
+    EXPECT_GT(at(door), at(room));
+    // Every visitor, dead or alive, in front of the room, in order.
+    for (int i = 1; i <= n; ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
+    for (int i = 1; i < n; ++i) EXPECT_LT(at(s.enemy[i]), at(s.enemy[i + 1])) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13HandlersTest, Level13HandlersTheGameOverInBothCastleSizes, ::testing::Values(Case{false, 1, {2}, 1000, 0}, Case{true, 3, {}, 1000, 0}, Case{false, 4, {}, 2000, 240},
+                         Case{true, 4, {}, 2000, 240}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::string(c.big ? "big" : "small") + " castle, wave " + std::to_string(c.wave)));
+    });
+
+}  // namespace the_game_over_in_both_castle_sizes
 
 }  // namespace
 }  // namespace castle::testing
@@ -592,25 +642,35 @@ namespace {
 // A healing cast restores the caster's strength times the caster's own
 // maximum health, to the most hurt visitor below half; the leader alone
 // heals himself.
-TEST_F(Level13HandlersTest, AHealingCastRestoresAShareOfTheCastersMaximum) {
-    struct Case {
-        int wave;
-        int caster, hurt;
-        double restored;
-    };
-    for (const Case& c : {Case{2, 3, 1, 0.15 * 2000}, Case{2, 1, 2, 0.15 * 2500}, Case{4, 1, 1, 0.5 * 3000}}) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + ", caster " + std::to_string(c.caster));
-        TearDown();
-        SetUp();
-        hold_in_room_5(c.wave, {}, "Calm");
-        auto& s = gs();
-        for (int i = 1; i <= n_of(c.wave); ++i)
-            if (i != c.caster) s.enemy_currentMP[i] = 0.0;
-        s.enemy_currentHP[c.hurt] = 600.0;
-        ASSERT_TRUE(run_until([&] { return s.enemy_currentHP[c.hurt].value_or(0) != 600; }, 10000));
-        EXPECT_DOUBLE_EQ(s.enemy_currentHP[c.hurt].value_or(0), 600 + c.restored);
-    }
+namespace a_healing_cast_restores_a_share_of_the_casters_maximum {
+
+struct Case {
+    int wave;
+    int caster, hurt;
+    double restored;
+};
+
+class Level13HandlersAHealingCastRestoresAShareOfTheCastersMaximum : public Level13HandlersTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level13HandlersAHealingCastRestoresAShareOfTheCastersMaximum, Case) {
+    const Case& c = GetParam();
+    hold_in_room_5(c.wave, {}, "Calm");
+    auto& s = gs();
+    for (int i = 1; i <= n_of(c.wave); ++i)
+        if (i != c.caster) s.enemy_currentMP[i] = 0.0;
+    s.enemy_currentHP[c.hurt] = 600.0;
+    ASSERT_TRUE(run_until([&] { return s.enemy_currentHP[c.hurt].value_or(0) != 600; }, 10000));
+    EXPECT_DOUBLE_EQ(s.enemy_currentHP[c.hurt].value_or(0), 600 + c.restored);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13HandlersTest, Level13HandlersAHealingCastRestoresAShareOfTheCastersMaximum, ::testing::Values(Case{2, 3, 1, 0.15 * 2000}, Case{2, 1, 2, 0.15 * 2500}, Case{4, 1, 1, 0.5 * 3000}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + ", caster " + std::to_string(c.caster)));
+    });
+
+}  // namespace a_healing_cast_restores_a_share_of_the_casters_maximum
 
 }  // namespace
 }  // namespace castle::testing

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tests/support/level13_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -31,61 +32,70 @@ const WaveStats kStats[] = {
 
 constexpr std::array<const char*, 5> kSpellWords = {"", "fire", "ice", "lightning", "healing"};
 
-TEST_F(Level13Test, EachTrioWavesStatisticsLooksAndSpells) {
-    for (const WaveStats& w : kStats) {
-        SCOPED_TRACE("wave " + std::to_string(w.wave));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(w.wave);
-        auto& s = gs();
-        ASSERT_EQ(s.scenario, "wave_" + std::to_string(w.wave));
-        EXPECT_EQ(s.enemy_number, 3);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 3);
-        EXPECT_EQ(s.enemy_group_door_opener[1], 1);
-        EXPECT_EQ(s.enemy_personality[1], "Brave");
-        EXPECT_EQ(s.enemy_personality[3], "Coward");
-        std::set<int> looks;
-        for (int i = 1; i <= 3; ++i) {
-            const size_t k = static_cast<size_t>(i - 1);
-            EXPECT_EQ(s.enemy_healthpointmax[i], w.hp[k]);
-            EXPECT_EQ(s.enemy_currentHP[i], w.hp[k]);
-            EXPECT_EQ(s.enemy_ATK[i], w.atk[k]);
-            EXPECT_EQ(s.enemy_gold[i], 0.1 * s.base_gold);
-            EXPECT_EQ(s.enemy_blood[i], 30.0);
-            EXPECT_EQ(s.enemy_status[i], "Calm");
-            EXPECT_EQ(s.enemy_wrath_damage[i], w.wrath);
-            EXPECT_EQ(s.enemy_shock_damage[i], w.shock);
-            EXPECT_EQ(s.enemy_paralyzer_time[i], w.paralyzer);
-            EXPECT_EQ(s.enemy_slash_chance[i], w.slash);
-            EXPECT_EQ(s.enemy_group_id[i], 1);
-            EXPECT_EQ(s.enemy_sprite_name[i], w.kind);
-            const int look = s.enemy_sprite_type[i].value_or(0);
-            looks.insert(look);
-            ASSERT_GE(look, 1);
-            ASSERT_LE(look, w.looks);
-            std::string sheet = std::string(kSheets) + w.sheet_prefix;
-            sheet.append(1, static_cast<char>('a' + look - 1)).append(".png");
-            EXPECT_EQ(s.enemy[i]->image, sheet);
-            // Spells by slot; magic bars for casters only.
-            if (w.spell[k]) {
-                EXPECT_EQ(s.enemy_magicpointmax[i], w.mp[k]);
-                EXPECT_EQ(s.enemy_currentMP[i], w.mp[k]);
-                EXPECT_EQ(s.enemy_skill_type_num[i], w.spell[k]);
-                EXPECT_EQ(s.enemy_skill_type[i], kSpellWords[static_cast<size_t>(w.spell[k])]);
-                EXPECT_EQ(s.enemy_skill_damage[i], w.strength[k]);
-                ASSERT_TRUE(s.enemy_magicbar[i]);
-                EXPECT_EQ(s.enemy_magicbar[i]->alpha, 0);
-            } else {
-                EXPECT_FALSE(s.enemy_magicpointmax[i]);
-                EXPECT_FALSE(s.enemy_magicbar[i]);
-                EXPECT_FALSE(s.enemy_magicbar_frame[i]);
-            }
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 0);
+namespace each_trio_waves_statistics_looks_and_spells {
+
+class EachTrioWavesStatisticsLooksAndSpells : public Level13Test, public ::testing::WithParamInterface<WaveStats> {};
+
+TEST_P(EachTrioWavesStatisticsLooksAndSpells, Case) {
+    const WaveStats& w = GetParam();
+    enter();
+    start_wave(w.wave);
+    auto& s = gs();
+    ASSERT_EQ(s.scenario, "wave_" + std::to_string(w.wave));
+    EXPECT_EQ(s.enemy_number, 3);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+    EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+    EXPECT_EQ(s.enemy_personality[1], "Brave");
+    EXPECT_EQ(s.enemy_personality[3], "Coward");
+    std::set<int> looks;
+    for (int i = 1; i <= 3; ++i) {
+        const size_t k = static_cast<size_t>(i - 1);
+        EXPECT_EQ(s.enemy_healthpointmax[i], w.hp[k]);
+        EXPECT_EQ(s.enemy_currentHP[i], w.hp[k]);
+        EXPECT_EQ(s.enemy_ATK[i], w.atk[k]);
+        EXPECT_EQ(s.enemy_gold[i], 0.1 * s.base_gold);
+        EXPECT_EQ(s.enemy_blood[i], 30.0);
+        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_wrath_damage[i], w.wrath);
+        EXPECT_EQ(s.enemy_shock_damage[i], w.shock);
+        EXPECT_EQ(s.enemy_paralyzer_time[i], w.paralyzer);
+        EXPECT_EQ(s.enemy_slash_chance[i], w.slash);
+        EXPECT_EQ(s.enemy_group_id[i], 1);
+        EXPECT_EQ(s.enemy_sprite_name[i], w.kind);
+        const int look = s.enemy_sprite_type[i].value_or(0);
+        looks.insert(look);
+        ASSERT_GE(look, 1);
+        ASSERT_LE(look, w.looks);
+        std::string sheet = std::string(kSheets) + w.sheet_prefix;
+        sheet.append(1, static_cast<char>('a' + look - 1)).append(".png");
+        EXPECT_EQ(s.enemy[i]->image, sheet);
+        // Spells by slot; magic bars for casters only.
+        if (w.spell[k]) {
+            EXPECT_EQ(s.enemy_magicpointmax[i], w.mp[k]);
+            EXPECT_EQ(s.enemy_currentMP[i], w.mp[k]);
+            EXPECT_EQ(s.enemy_skill_type_num[i], w.spell[k]);
+            EXPECT_EQ(s.enemy_skill_type[i], kSpellWords[static_cast<size_t>(w.spell[k])]);
+            EXPECT_EQ(s.enemy_skill_damage[i], w.strength[k]);
+            ASSERT_TRUE(s.enemy_magicbar[i]);
+            EXPECT_EQ(s.enemy_magicbar[i]->alpha, 0);
+        } else {
+            EXPECT_FALSE(s.enemy_magicpointmax[i]);
+            EXPECT_FALSE(s.enemy_magicbar[i]);
+            EXPECT_FALSE(s.enemy_magicbar_frame[i]);
         }
-        EXPECT_EQ(looks.size(), 3u) << "two visitors wear one look";
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 0);
     }
+    EXPECT_EQ(looks.size(), 3u) << "two visitors wear one look";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13Test, EachTrioWavesStatisticsLooksAndSpells, ::testing::ValuesIn(kStats),
+    [](const ::testing::TestParamInfo<WaveStats>& info) {
+        const WaveStats& w = info.param;
+        return row_name(info, case_name("wave " + std::to_string(w.wave)));
+    });
+
+}  // namespace each_trio_waves_statistics_looks_and_spells
 
 TEST_F(Level13Test, TheLeadersStatisticsAndHisOneLook) {
     enter();
@@ -177,32 +187,42 @@ struct IntroCase {
     std::vector<Heard> lines;
 };
 
-TEST_F(Level13IntroTest, EachIntroSaysItsLinesInTurnWithTheirTimersInTheirSlots) {
-    const IntroCase cases[] = {
-        {1,
-         {{1, 0, 3500, 1}, {2, 280, 4500, 3}, {3, 240, 4500, 1}, {1, 240, 4500, 1}, {2, 240, 4500, 2},
-          {2, 0, 3500, 1}, {1, 240, 4500, 1}, {1, 0, 3500, 1}}},
-        {2, {{1, 0, 3500, 1}, {1, 0, 3500, 1}}},
-        {3, {{1, 240, 4500, 1}, {3, 240, 4500, 1}, {1, 240, 3500, 1}, {1, 0, 3500, 1}}},
-        {4, {{1, 0, 4500, 1}, {1, 0, 3500, 1}}},
-    };
-    for (const IntroCase& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(c.wave);
-        const std::vector<Heard> heard = hear_intro();
-        ASSERT_EQ(heard.size(), c.lines.size());
-        for (size_t k = 0; k < heard.size(); ++k) {
-            SCOPED_TRACE("line " + std::to_string(k + 1));
-            EXPECT_EQ(heard[k].speaker, c.lines[k].speaker);
-            EXPECT_EQ(heard[k].wrap, c.lines[k].wrap);
-            EXPECT_NEAR(heard[k].ms, c.lines[k].ms, 40);
-            EXPECT_EQ(heard[k].slot, c.lines[k].slot);
-        }
+namespace each_intro_says_its_lines_in_turn_with_their_timers_in_their_slots {
+
+const IntroCase cases[] = {
+    {1,
+     {{1, 0, 3500, 1}, {2, 280, 4500, 3}, {3, 240, 4500, 1}, {1, 240, 4500, 1}, {2, 240, 4500, 2},
+      {2, 0, 3500, 1}, {1, 240, 4500, 1}, {1, 0, 3500, 1}}},
+    {2, {{1, 0, 3500, 1}, {1, 0, 3500, 1}}},
+    {3, {{1, 240, 4500, 1}, {3, 240, 4500, 1}, {1, 240, 3500, 1}, {1, 0, 3500, 1}}},
+    {4, {{1, 0, 4500, 1}, {1, 0, 3500, 1}}},
+};
+
+class Level13IntroEachIntroSaysItsLinesInTurnWithTheirTimersInTheirSlots : public Level13IntroTest, public ::testing::WithParamInterface<IntroCase> {};
+
+TEST_P(Level13IntroEachIntroSaysItsLinesInTurnWithTheirTimersInTheirSlots, Case) {
+    const IntroCase& c = GetParam();
+    enter();
+    start_wave(c.wave);
+    const std::vector<Heard> heard = hear_intro();
+    ASSERT_EQ(heard.size(), c.lines.size());
+    for (size_t k = 0; k < heard.size(); ++k) {
+        SCOPED_TRACE("line " + std::to_string(k + 1));
+        EXPECT_EQ(heard[k].speaker, c.lines[k].speaker);
+        EXPECT_EQ(heard[k].wrap, c.lines[k].wrap);
+        EXPECT_NEAR(heard[k].ms, c.lines[k].ms, 40);
+        EXPECT_EQ(heard[k].slot, c.lines[k].slot);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13IntroTest, Level13IntroEachIntroSaysItsLinesInTurnWithTheirTimersInTheirSlots, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<IntroCase>& info) {
+        const IntroCase& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave)));
+    });
+
+}  // namespace each_intro_says_its_lines_in_turn_with_their_timers_in_their_slots
 
 // The climbs go one after another, each fading in its visitor's bars (the
 // magic bars too for casters); the rooms are written only at the hand-over,
@@ -237,56 +257,65 @@ TEST_F(Level13Test, TheClimbsFadeInEachVisitorsBarsAndTheRoomsComeAtTheHandOver)
 // A skip at each phase of an intro (walking in, mid-prayer, mid-climb, the
 // last line) gives one end state and leaves no bubble; the group is handed
 // over once.
-TEST_F(Level13Test, ASkipAtEachPhaseGivesOneEndStateAndNoBubble) {
-    struct Case {
-        int wave;
-        const char* phase;
-        std::function<bool()> reached;
-    };
-    const auto& s = gs();
-    const Case cases[] = {
-        {1, "walking in", [&] { return s.skip_button && s.skip_button->alpha >= 1; }},
-        {1, "mid-prayer", [&] { return bool(s.enemy_text[3]); }},
-        {1, "mid-climb", [&] { return s.enemy[2] && s.enemy[2]->sequence() == "up"; }},
-        {1, "last line", [&] { return s.enemy[3] && s.enemy[3]->y <= kGroundY + 1e-6 && bool(s.enemy_text[1]); }},
-        {3, "mid-talk", [&] { return bool(s.enemy_text[3]); }},
-        {4, "arrival prayer", [&] { return bool(s.enemy_text[1]); }},
-        {4, "last line", [&] { return s.enemy[1] && s.enemy[1]->y <= kGroundY + 1e-6 && bool(s.enemy_text[1]); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("wave ") + std::to_string(c.wave) + ", " + c.phase);
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(c.wave);
-        ASSERT_TRUE(run_until(c.reached, 60000));
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-        EXPECT_TRUE(released());
-        const WaveConfig w = Level13Controller::wave_config(c.wave);
-        for (int i = 1; i <= w.n; ++i) {
-            EXPECT_FALSE(gs().enemy_text[i]) << i;
-            EXPECT_FALSE(gs().enemy_textbox[i]) << i;
-            EXPECT_FALSE(plat::timer_pending(gs().enemy_timer[i])) << i;
-            EXPECT_DOUBLE_EQ(gs().enemy[i]->x, w.skip[static_cast<size_t>(i - 1)].x) << i;
-            EXPECT_EQ(gs().enemy[i]->xscale, w.skip[static_cast<size_t>(i - 1)].facing) << i;
-            EXPECT_NEAR(gs().enemy[i]->y, kGroundY, 1e-6);
-            EXPECT_EQ(gs().enemy[i]->sequence(), "standby");
-            EXPECT_EQ(gs().enemy_room_pos[i], 3);
-            EXPECT_EQ(gs().enemy_healthbar[i]->alpha, 1);
-            if (c.wave > 1) {
-                EXPECT_EQ(gs().enemy_magicbar[i]->alpha, 1);
-            }
-        }
-        // Nothing of the intro comes after: no line, no second hand-over.
-        gs().enemy_action_parallel[1] = false;
-        for (int f = 0; f < 30 * 20; ++f) {
-            plat::step_frame();
-            for (int i = 1; i <= w.n; ++i) ASSERT_FALSE(gs().enemy_text[i]) << "a line after the skip, " << i;
-            ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
+namespace a_skip_at_each_phase_gives_one_end_state_and_no_bubble {
+
+struct Case {
+    int wave;
+    const char* phase;
+    std::function<bool()> reached;
+};
+const Case cases[] = {
+    {1, "walking in", [] { const auto& s = gs(); return s.skip_button && s.skip_button->alpha >= 1; }},
+    {1, "mid-prayer", [] { const auto& s = gs(); return bool(s.enemy_text[3]); }},
+    {1, "mid-climb", [] { const auto& s = gs(); return s.enemy[2] && s.enemy[2]->sequence() == "up"; }},
+    {1, "last line", [] { const auto& s = gs(); return s.enemy[3] && s.enemy[3]->y <= kGroundY + 1e-6 && bool(s.enemy_text[1]); }},
+    {3, "mid-talk", [] { const auto& s = gs(); return bool(s.enemy_text[3]); }},
+    {4, "arrival prayer", [] { const auto& s = gs(); return bool(s.enemy_text[1]); }},
+    {4, "last line", [] { const auto& s = gs(); return s.enemy[1] && s.enemy[1]->y <= kGroundY + 1e-6 && bool(s.enemy_text[1]); }},
+};
+
+class Level13ASkipAtEachPhaseGivesOneEndStateAndNoBubble : public Level13Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level13ASkipAtEachPhaseGivesOneEndStateAndNoBubble, Case) {
+    const Case& c = GetParam();
+    enter();
+    start_wave(c.wave);
+    ASSERT_TRUE(run_until(c.reached, 60000));
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    EXPECT_TRUE(released());
+    const WaveConfig w = Level13Controller::wave_config(c.wave);
+    for (int i = 1; i <= w.n; ++i) {
+        EXPECT_FALSE(gs().enemy_text[i]) << i;
+        EXPECT_FALSE(gs().enemy_textbox[i]) << i;
+        EXPECT_FALSE(plat::timer_pending(gs().enemy_timer[i])) << i;
+        EXPECT_DOUBLE_EQ(gs().enemy[i]->x, w.skip[static_cast<size_t>(i - 1)].x) << i;
+        EXPECT_EQ(gs().enemy[i]->xscale, w.skip[static_cast<size_t>(i - 1)].facing) << i;
+        EXPECT_NEAR(gs().enemy[i]->y, kGroundY, 1e-6);
+        EXPECT_EQ(gs().enemy[i]->sequence(), "standby");
+        EXPECT_EQ(gs().enemy_room_pos[i], 3);
+        EXPECT_EQ(gs().enemy_healthbar[i]->alpha, 1);
+        if (c.wave > 1) {
+            EXPECT_EQ(gs().enemy_magicbar[i]->alpha, 1);
         }
     }
+    // Nothing of the intro comes after: no line, no second hand-over.
+    gs().enemy_action_parallel[1] = false;
+    for (int f = 0; f < 30 * 20; ++f) {
+        plat::step_frame();
+        for (int i = 1; i <= w.n; ++i) ASSERT_FALSE(gs().enemy_text[i]) << "a line after the skip, " << i;
+        ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13Test, Level13ASkipAtEachPhaseGivesOneEndStateAndNoBubble, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::string("wave ") + std::to_string(c.wave) + ", " + c.phase));
+    });
+
+}  // namespace a_skip_at_each_phase_gives_one_end_state_and_no_bubble
 
 }  // namespace
 }  // namespace castle::testing

@@ -8,6 +8,7 @@
 #include "levels/level_14/level_14_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level14_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -66,38 +67,47 @@ protected:
     }
 };
 
-TEST_F(Level14PlayTest, SplitWavesWonGasForEachGroupTheJoinSpikesAndWrath) {
-    for (int wave : {1, 2}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        auto& s = gs();
-        enter_and_place_amulets(6, 8, 14);
-        s.gold = 20000;
-        build(kCrazyGas, 2);
-        build(kCrazyGas, 4);
-        build(kDeathSpike, 12);
-        build(kDeathSpike, 16);
-        build(kDeathSpike, 17);
-        s.gold = 1000;
-        s.wave_number = wave - 1;
-        const double gold = s.gold;
-        const double blood = s.magic_blood;
-        const Seen w = play_wave(true, 600000);
-        ASSERT_TRUE(w.won) << s.game_state;
-        EXPECT_TRUE(w.joined);
-        EXPECT_GE(w.trap_kills, 1);
-        EXPECT_TRUE(w.healed) << "the priests heal in the fights";
-        EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
-        EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
-        EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.game_state, "wave_result");
-        EXPECT_GT(s.gold, gold);
-        EXPECT_NE(s.magic_blood, blood);
-        for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
-    }
+namespace split_waves_won_gas_for_each_group_the_join_spikes_and_wrath {
+
+class Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath : public Level14PlayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath, Case) {
+    int wave = GetParam();
+    auto& s = gs();
+    enter_and_place_amulets(6, 8, 14);
+    s.gold = 20000;
+    build(kCrazyGas, 2);
+    build(kCrazyGas, 4);
+    build(kDeathSpike, 12);
+    build(kDeathSpike, 16);
+    build(kDeathSpike, 17);
+    s.gold = 1000;
+    s.wave_number = wave - 1;
+    const double gold = s.gold;
+    const double blood = s.magic_blood;
+    const Seen w = play_wave(true, 600000);
+    ASSERT_TRUE(w.won) << s.game_state;
+    EXPECT_TRUE(w.joined);
+    EXPECT_GE(w.trap_kills, 1);
+    EXPECT_TRUE(w.healed) << "the priests heal in the fights";
+    EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
+    EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_GT(s.gold, gold);
+    EXPECT_NE(s.magic_blood, blood);
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14PlayTest, Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace split_waves_won_gas_for_each_group_the_join_spikes_and_wrath
 
 TEST_F(Level14PlayTest, WaveThreeWonByACrazyGasRoomSpikesAndWrath) {
     auto& s = gs();

@@ -5,6 +5,7 @@
 
 #include "levels/level_14/level_14_lines.h"
 #include "tests/support/level14_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -21,63 +22,72 @@ protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
 };
 
-TEST_F(Level14Wave1Test, FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNone) {
-    for (uint64_t seed : {1u, 2u, 3u, 7u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        TearDown();
-        SetUp();
-        plat::seed_random(seed);
-        start_wave_1();
-        auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_1");
-        EXPECT_EQ(s.enemy_number, 4);
-        struct Row {
-            const char* name;
-            int group;
-            double hp, atk, wrath, shock, paralyzer, slash;
-        };
-        const Row rows[] = {{"priest", 1, 2500, 110, 0.1, 0.04, 3000, 6},
-                            {"acolyte", 1, 1500, 100, 0.12, 0.06, 4000, 5},
-                            {"acolyte", 2, 1700, 90, 0.12, 0.06, 4000, 5},
-                            {"acolyte", 2, 1900, 80, 0.12, 0.06, 4000, 5}};
-        std::set<int> acolyte_sheets;
-        for (int i = 1; i <= 4; ++i) {
-            const Row& r = rows[i - 1];
-            EXPECT_EQ(s.enemy_sprite_name[i], r.name);
-            EXPECT_EQ(s.enemy_group_id[i], r.group);
-            EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
-            EXPECT_EQ(s.enemy_ATK[i], r.atk);
-            EXPECT_EQ(s.enemy_wrath_damage[i], r.wrath);
-            EXPECT_EQ(s.enemy_shock_damage[i], r.shock);
-            EXPECT_EQ(s.enemy_paralyzer_time[i], r.paralyzer);
-            EXPECT_EQ(s.enemy_slash_chance[i], r.slash);
-            EXPECT_EQ(s.enemy_status[i], "Calm");
-            if (i > 1) acolyte_sheets.insert(s.enemy_sprite_type[i].value_or(0));
-        }
-        const int priest_sheet = s.enemy_sprite_type[1].value_or(0);
-        EXPECT_TRUE(priest_sheet >= 1 && priest_sheet <= 3);
-        EXPECT_EQ(acolyte_sheets.size(), 3u);
-        for (int k : acolyte_sheets) EXPECT_TRUE(k >= 1 && k <= 4);
-        // The priest alone heals.
-        EXPECT_EQ(s.enemy_skill_type[1], "healing");
-        EXPECT_EQ(s.enemy_skill_type_num[1], 4);
-        EXPECT_EQ(s.enemy_magicpointmax[1], 100);
-        EXPECT_EQ(s.enemy_skill_damage[1], 0.15);
-        for (int i = 2; i <= 4; ++i) EXPECT_FALSE(s.enemy_magicpointmax[i]);
-        EXPECT_EQ(s.enemy_group_door_opener[1], 1);
-        EXPECT_EQ(s.enemy_group_door_opener[2], 3);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
-        EXPECT_EQ(s.enemy_alive_in_group[2], 2);
-        // The quitter walks in with them but is nobody the wave counts.
-        ASSERT_TRUE(s.enemy[kQuitter]);
-        EXPECT_EQ(s.enemy_sprite_name[kQuitter], "acolyte");
-        EXPECT_FALSE(s.enemy_status[kQuitter]);
-        EXPECT_FALSE(s.enemy_group_id[kQuitter]);
-        EXPECT_FALSE(s.enemy_sprite_type[kQuitter]);
-        EXPECT_FALSE(s.enemy_healthbar[kQuitter]);
-        EXPECT_FALSE(s.enemy_magicbar[kQuitter]);
+namespace four_visitors_their_statistics_and_sheets_and_a_quitter_who_is_none {
+
+class Level14Wave1FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNone : public Level14Wave1Test, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(Level14Wave1FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNone, Case) {
+    uint64_t seed = GetParam();
+    plat::seed_random(seed);
+    start_wave_1();
+    auto& s = gs();
+    EXPECT_EQ(s.scenario, "wave_1");
+    EXPECT_EQ(s.enemy_number, 4);
+    struct Row {
+        const char* name;
+        int group;
+        double hp, atk, wrath, shock, paralyzer, slash;
+    };
+    const Row rows[] = {{"priest", 1, 2500, 110, 0.1, 0.04, 3000, 6},
+                        {"acolyte", 1, 1500, 100, 0.12, 0.06, 4000, 5},
+                        {"acolyte", 2, 1700, 90, 0.12, 0.06, 4000, 5},
+                        {"acolyte", 2, 1900, 80, 0.12, 0.06, 4000, 5}};
+    std::set<int> acolyte_sheets;
+    for (int i = 1; i <= 4; ++i) {
+        const Row& r = rows[i - 1];
+        EXPECT_EQ(s.enemy_sprite_name[i], r.name);
+        EXPECT_EQ(s.enemy_group_id[i], r.group);
+        EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
+        EXPECT_EQ(s.enemy_ATK[i], r.atk);
+        EXPECT_EQ(s.enemy_wrath_damage[i], r.wrath);
+        EXPECT_EQ(s.enemy_shock_damage[i], r.shock);
+        EXPECT_EQ(s.enemy_paralyzer_time[i], r.paralyzer);
+        EXPECT_EQ(s.enemy_slash_chance[i], r.slash);
+        EXPECT_EQ(s.enemy_status[i], "Calm");
+        if (i > 1) acolyte_sheets.insert(s.enemy_sprite_type[i].value_or(0));
     }
+    const int priest_sheet = s.enemy_sprite_type[1].value_or(0);
+    EXPECT_TRUE(priest_sheet >= 1 && priest_sheet <= 3);
+    EXPECT_EQ(acolyte_sheets.size(), 3u);
+    for (int k : acolyte_sheets) EXPECT_TRUE(k >= 1 && k <= 4);
+    // The priest alone heals.
+    EXPECT_EQ(s.enemy_skill_type[1], "healing");
+    EXPECT_EQ(s.enemy_skill_type_num[1], 4);
+    EXPECT_EQ(s.enemy_magicpointmax[1], 100);
+    EXPECT_EQ(s.enemy_skill_damage[1], 0.15);
+    for (int i = 2; i <= 4; ++i) EXPECT_FALSE(s.enemy_magicpointmax[i]);
+    EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+    EXPECT_EQ(s.enemy_group_door_opener[2], 3);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 2);
+    // The quitter walks in with them but is nobody the wave counts.
+    ASSERT_TRUE(s.enemy[kQuitter]);
+    EXPECT_EQ(s.enemy_sprite_name[kQuitter], "acolyte");
+    EXPECT_FALSE(s.enemy_status[kQuitter]);
+    EXPECT_FALSE(s.enemy_group_id[kQuitter]);
+    EXPECT_FALSE(s.enemy_sprite_type[kQuitter]);
+    EXPECT_FALSE(s.enemy_healthbar[kQuitter]);
+    EXPECT_FALSE(s.enemy_magicbar[kQuitter]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave1Test, Level14Wave1FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNone, ::testing::Values(1u, 2u, 3u, 7u),
+    [](const ::testing::TestParamInfo<uint64_t>& info) {
+        uint64_t seed = info.param;
+        return row_name(info, case_name("seed " + std::to_string(seed)));
+    });
+
+}  // namespace four_visitors_their_statistics_and_sheets_and_a_quitter_who_is_none
 
 TEST_F(Level14Wave1Test, TheQuitterArguesRunsOffUnderItsBubbleAndThePriestSplitsTheRest) {
     start_wave_1();
@@ -132,7 +142,11 @@ TEST_F(Level14Wave1Test, TheQuitterArguesRunsOffUnderItsBubbleAndThePriestSplits
 
 // Whenever the skip comes, the same end state: the four where the intro
 // leaves them, the quitter gone with its bubble, the priest's magic bar.
-TEST_F(Level14Wave1Test, ASkipAtEachPhaseOfTheIntroGivesOneEndState) {
+namespace a_skip_at_each_phase_of_the_intro_gives_one_end_state {
+
+class Level14Wave1ASkipAtEachPhaseOfTheIntroGivesOneEndState : public Level14Wave1Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level14Wave1ASkipAtEachPhaseOfTheIntroGivesOneEndState, Case) {
     struct Phase {
         const char* name;
         std::function<bool()> reached;
@@ -145,56 +159,59 @@ TEST_F(Level14Wave1Test, ASkipAtEachPhaseOfTheIntroGivesOneEndState) {
         {"mid-climb", [] { return gs().enemy[2] && gs().enemy[2]->sequence() == "up"; }, false},
         {"in the last line", [] { return gs().enemy_group_separated && said(1) != ""; }, false},
     };
-    for (const Phase& p : phases) {
-        SCOPED_TRACE(p.name);
-        TearDown();
-        SetUp();
-        start_wave_1();
-        auto& s = gs();
-        bool quitter_spoke = false;
-        ASSERT_TRUE(run_until([&] {
-            quitter_spoke = quitter_spoke || said(kQuitter) != "";
-            return p.reached();
-        }, 90000));
-        EXPECT_EQ(!quitter_spoke, p.quitter_said_nothing);
-        tap_skip();
-        const double t0 = plat::now_ms();
-        ASSERT_TRUE(run_until([&] { return s.screen_fader && s.screen_fader->alpha == 1.0; }, 1500));
-        plat::step_frame();
-        EXPECT_FALSE(s.enemy[kQuitter]) << "gone at black";
-        bool after = false;
-        ASSERT_TRUE(run_until([&] {
-            after = after || said(1) == l::kPriestAfter;
-            return released();
-        }, 3000));
-        EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
-        EXPECT_FALSE(after);
-        const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2};
-        const std::array<int, 4> f = {-1, -1, +1, +1};
-        for (int i = 1; i <= 4; ++i) {
-            EXPECT_NEAR(s.enemy[i]->x, x[i - 1], 3) << i;
-            EXPECT_EQ(facing(i), f[i - 1]) << i;
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1.0);
-            EXPECT_EQ(s.enemy_room_pos[i], 3);
-            EXPECT_EQ(said(i), "");
-        }
-        EXPECT_EQ(s.enemy_magicbar[1]->alpha, 1.0);
-        for (int i = 2; i <= 4; ++i) EXPECT_FALSE(s.enemy_magicbar[i]);
-        EXPECT_FALSE(s.enemy[kQuitter]);
-        EXPECT_FALSE(s.enemy_textbox[kQuitter]);
-        EXPECT_FALSE(s.enemy_text[kQuitter]);
-        EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        EXPECT_EQ(s.enemy_group_current_room[2], 3);
-        plat::step_frame();
-        EXPECT_TRUE(walking(1) && walking(3)) << "both groups on their ways";
-        // Nothing of the intro comes back later.
-        run_ms(8000);
-        EXPECT_FALSE(s.enemy[kQuitter]);
-        EXPECT_EQ(s.enemy_number, 4);
-        EXPECT_NE(said(1), l::kPriestAfter);
+    const Phase& p = phases[GetParam() - 1];
+    SCOPED_TRACE(p.name);
+    start_wave_1();
+    auto& s = gs();
+    bool quitter_spoke = false;
+    ASSERT_TRUE(run_until([&] {
+        quitter_spoke = quitter_spoke || said(kQuitter) != "";
+        return p.reached();
+    }, 90000));
+    EXPECT_EQ(!quitter_spoke, p.quitter_said_nothing);
+    tap_skip();
+    const double t0 = plat::now_ms();
+    ASSERT_TRUE(run_until([&] { return s.screen_fader && s.screen_fader->alpha == 1.0; }, 1500));
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy[kQuitter]) << "gone at black";
+    bool after = false;
+    ASSERT_TRUE(run_until([&] {
+        after = after || said(1) == l::kPriestAfter;
+        return released();
+    }, 3000));
+    EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
+    EXPECT_FALSE(after);
+    const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2};
+    const std::array<int, 4> f = {-1, -1, +1, +1};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NEAR(s.enemy[i]->x, x[i - 1], 3) << i;
+        EXPECT_EQ(facing(i), f[i - 1]) << i;
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1.0);
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        EXPECT_EQ(said(i), "");
     }
+    EXPECT_EQ(s.enemy_magicbar[1]->alpha, 1.0);
+    for (int i = 2; i <= 4; ++i) EXPECT_FALSE(s.enemy_magicbar[i]);
+    EXPECT_FALSE(s.enemy[kQuitter]);
+    EXPECT_FALSE(s.enemy_textbox[kQuitter]);
+    EXPECT_FALSE(s.enemy_text[kQuitter]);
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    plat::step_frame();
+    EXPECT_TRUE(walking(1) && walking(3)) << "both groups on their ways";
+    // Nothing of the intro comes back later.
+    run_ms(8000);
+    EXPECT_FALSE(s.enemy[kQuitter]);
+    EXPECT_EQ(s.enemy_number, 4);
+    EXPECT_NE(said(1), l::kPriestAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave1Test, Level14Wave1ASkipAtEachPhaseOfTheIntroGivesOneEndState, ::testing::Range(1, 6),
+    [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
+
+}  // namespace a_skip_at_each_phase_of_the_intro_gives_one_end_state
 
 TEST_F(Level14Wave1Test, LevelFourteenStartsAllFourWavesAndOpensInTheSelection) {
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(wave_code_ready(14, k)) << "wave " << k;

@@ -5,6 +5,7 @@
 
 #include "levels/level_14/level_14_lines.h"
 #include "tests/support/level14_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -22,55 +23,64 @@ protected:
     }
 };
 
-TEST_F(Level14Wave2Test, FourCastersTwoSheetsOfEachKindAndTheirBarsAfterThePlayedIntro) {
-    for (uint64_t seed : {1u, 5u, 9u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        TearDown();
-        SetUp();
-        plat::seed_random(seed);
-        enter();
-        start_wave(2);
-        auto& s = gs();
-        struct Row {
-            const char* name;
-            double hp, atk, mp;
-            const char* spell;
-            double damage;
-        };
-        const Row rows[] = {{"demon_hunter", 2400, 85, 240, "lightning", 200},
-                            {"demon_hunter", 2600, 95, 220, "ice", 135},
-                            {"priest", 2500, 110, 100, "healing", 0.15},
-                            {"priest", 2300, 130, 120, "healing", 0.15}};
-        for (int i = 1; i <= 4; ++i) {
-            const Row& r = rows[i - 1];
-            EXPECT_EQ(s.enemy_sprite_name[i], r.name);
-            EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
-            EXPECT_EQ(s.enemy_ATK[i], r.atk);
-            EXPECT_EQ(s.enemy_magicpointmax[i], r.mp);
-            EXPECT_EQ(s.enemy_skill_type[i], r.spell);
-            EXPECT_EQ(s.enemy_skill_damage[i], r.damage);
-            EXPECT_EQ(s.enemy_wrath_damage[i], 0.1);
-            EXPECT_EQ(s.enemy_slash_chance[i], 6);
-        }
-        EXPECT_NE(s.enemy_sprite_type[1], s.enemy_sprite_type[2]);
-        EXPECT_NE(s.enemy_sprite_type[3], s.enemy_sprite_type[4]);
-        EXPECT_LE(s.enemy_sprite_type[2].value_or(9), 5);
-        EXPECT_LE(s.enemy_sprite_type[4].value_or(9), 3);
-        // The talk waits for visitor 4; then the climbs and the last word.
-        ASSERT_TRUE(run_until([&] { return said(1) == l::kHuntersArrive; }, 15000));
-        EXPECT_EQ(facing(2), -1);
-        ASSERT_TRUE(run_until([&] { return said(3) == l::kPriestsWarn; }, 5000));
-        EXPECT_TRUE(s.enemy_timer[3]);
-        const std::string last = script::with_names(l::kFollowMe);
-        ASSERT_TRUE(run_until([&] { return said(1) == last; }, 60000));
-        EXPECT_EQ(facing(2), +1) << "turned to his partner";
-        ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 4000));
-        EXPECT_EQ(facing(2), -1);
-        EXPECT_EQ(facing(3), +1);
-        run_ms(2000);
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1.0) << i;
+namespace four_casters_two_sheets_of_each_kind_and_their_bars_after_the_played_intro {
+
+class Level14Wave2FourCastersTwoSheetsOfEachKindAndTheirBarsAfterThePlayedIntro : public Level14Wave2Test, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(Level14Wave2FourCastersTwoSheetsOfEachKindAndTheirBarsAfterThePlayedIntro, Case) {
+    uint64_t seed = GetParam();
+    plat::seed_random(seed);
+    enter();
+    start_wave(2);
+    auto& s = gs();
+    struct Row {
+        const char* name;
+        double hp, atk, mp;
+        const char* spell;
+        double damage;
+    };
+    const Row rows[] = {{"demon_hunter", 2400, 85, 240, "lightning", 200},
+                        {"demon_hunter", 2600, 95, 220, "ice", 135},
+                        {"priest", 2500, 110, 100, "healing", 0.15},
+                        {"priest", 2300, 130, 120, "healing", 0.15}};
+    for (int i = 1; i <= 4; ++i) {
+        const Row& r = rows[i - 1];
+        EXPECT_EQ(s.enemy_sprite_name[i], r.name);
+        EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
+        EXPECT_EQ(s.enemy_ATK[i], r.atk);
+        EXPECT_EQ(s.enemy_magicpointmax[i], r.mp);
+        EXPECT_EQ(s.enemy_skill_type[i], r.spell);
+        EXPECT_EQ(s.enemy_skill_damage[i], r.damage);
+        EXPECT_EQ(s.enemy_wrath_damage[i], 0.1);
+        EXPECT_EQ(s.enemy_slash_chance[i], 6);
     }
+    EXPECT_NE(s.enemy_sprite_type[1], s.enemy_sprite_type[2]);
+    EXPECT_NE(s.enemy_sprite_type[3], s.enemy_sprite_type[4]);
+    EXPECT_LE(s.enemy_sprite_type[2].value_or(9), 5);
+    EXPECT_LE(s.enemy_sprite_type[4].value_or(9), 3);
+    // The talk waits for visitor 4; then the climbs and the last word.
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kHuntersArrive; }, 15000));
+    EXPECT_EQ(facing(2), -1);
+    ASSERT_TRUE(run_until([&] { return said(3) == l::kPriestsWarn; }, 5000));
+    EXPECT_TRUE(s.enemy_timer[3]);
+    const std::string last = script::with_names(l::kFollowMe);
+    ASSERT_TRUE(run_until([&] { return said(1) == last; }, 60000));
+    EXPECT_EQ(facing(2), +1) << "turned to his partner";
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 4000));
+    EXPECT_EQ(facing(2), -1);
+    EXPECT_EQ(facing(3), +1);
+    run_ms(2000);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1.0) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave2Test, Level14Wave2FourCastersTwoSheetsOfEachKindAndTheirBarsAfterThePlayedIntro, ::testing::Values(1u, 5u, 9u),
+    [](const ::testing::TestParamInfo<uint64_t>& info) {
+        uint64_t seed = info.param;
+        return row_name(info, case_name("seed " + std::to_string(seed)));
+    });
+
+}  // namespace four_casters_two_sheets_of_each_kind_and_their_bars_after_the_played_intro
 
 TEST_F(Level14Wave2Test, ASkipShowsEveryCastersMagicBar) {
     release_wave_2();
@@ -84,65 +94,85 @@ TEST_F(Level14Wave2Test, ASkipShowsEveryCastersMagicBar) {
 
 // Group 2's survivor of the monster mourns, then stands "Calm" by the body
 // while group 1 lives, and walks on once group 1 is gone.
-TEST_F(Level14Wave2Test, GroupTwosMournerOfTheMonsterWaitsCalmAndGoesWhenGroupOneFalls) {
-    struct Case {
-        int survivor, dead;
-        const char* words;
-    };
-    const Case cases[] = {{3, 4, kLines.g2_lead_monster_waiting}, {4, 3, kLines.g2_follower_monster_waiting}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.survivor) + " mourns " + std::to_string(c.dead));
-        TearDown();
-        SetUp();
-        release_wave_2();
-        auto& s = gs();
-        put_in(12, {3, 4}, 2);
-        kill({c.dead});
-        plat::step_frame();
-        s.enemy_status[c.survivor] = "Panic";
-        s.enemy_monster_conclusion[2] = true;
-        plat::step_frame();
-        EXPECT_EQ(s.enemy_status[c.survivor], "Sad");
-        ASSERT_TRUE(run_until([&] { return said(c.survivor) == c.words; }, 8000));
-        ASSERT_TRUE(run_until([&] { return said(c.survivor) == ""; }, 5000));
-        plat::step_frame();
-        EXPECT_EQ(s.enemy_status[c.survivor], "Calm");
-        EXPECT_TRUE(s.group2_waits_for_join);
-        run_ms(2000);
-        EXPECT_FALSE(walking(c.survivor)) << "it waits for the join";
-        kill({1, 2});
-        ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000));
-        EXPECT_FALSE(s.group2_waits_for_join);
-    }
+namespace group_twos_mourner_of_the_monster_waits_calm_and_goes_when_group_one_falls {
+
+struct Case {
+    int survivor, dead;
+    const char* words;
+};
+const Case cases[] = {{3, 4, kLines.g2_lead_monster_waiting}, {4, 3, kLines.g2_follower_monster_waiting}};
+
+class Level14Wave2GroupTwosMournerOfTheMonsterWaitsCalmAndGoesWhenGroupOneFalls : public Level14Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level14Wave2GroupTwosMournerOfTheMonsterWaitsCalmAndGoesWhenGroupOneFalls, Case) {
+    const Case& c = GetParam();
+    release_wave_2();
+    auto& s = gs();
+    put_in(12, {3, 4}, 2);
+    kill({c.dead});
+    plat::step_frame();
+    s.enemy_status[c.survivor] = "Panic";
+    s.enemy_monster_conclusion[2] = true;
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_status[c.survivor], "Sad");
+    ASSERT_TRUE(run_until([&] { return said(c.survivor) == c.words; }, 8000));
+    ASSERT_TRUE(run_until([&] { return said(c.survivor) == ""; }, 5000));
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_status[c.survivor], "Calm");
+    EXPECT_TRUE(s.group2_waits_for_join);
+    run_ms(2000);
+    EXPECT_FALSE(walking(c.survivor)) << "it waits for the join";
+    kill({1, 2});
+    ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000));
+    EXPECT_FALSE(s.group2_waits_for_join);
 }
 
-TEST_F(Level14Wave2Test, TheJoinTalksInFourLinesWhileAPriestLives) {
-    struct Case {
-        std::vector<int> dead;
-        double talk_ms;
-    };
-    const Case cases[] = {{{}, 14000}, {{3}, 14000}, {{3, 4}, 3500}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_wave_2();
-        auto& s = gs();
-        put_in(7, {1, 2}, 1);
-        put_in(7, {3, 4}, 2);
-        kill(c.dead);
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated);
-        const std::string first = c.dead.empty() ? kLines.join_all[0] : c.dead.size() == 1 ? kLines.join_some[0] : kLines.join_none;
-        ASSERT_TRUE(run_until([&] { return said(1) == first; }, 6000));
-        const double t0 = plat::now_ms();
-        if (c.dead.size() == 1) {
-            ASSERT_TRUE(run_until([&] { return said(4) == kLines.join_some[3]; }, 12000)) << "the survivor has the last word";
-        }
-        ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 20000));
-        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave2Test, Level14Wave2GroupTwosMournerOfTheMonsterWaitsCalmAndGoesWhenGroupOneFalls, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::to_string(c.survivor) + " mourns " + std::to_string(c.dead)));
+    });
+
+}  // namespace group_twos_mourner_of_the_monster_waits_calm_and_goes_when_group_one_falls
+
+namespace the_join_talks_in_four_lines_while_a_priest_lives {
+
+struct Case {
+    std::vector<int> dead;
+    double talk_ms;
+};
+const Case cases[] = {{{}, 14000}, {{3}, 14000}, {{3, 4}, 3500}};
+
+class Level14Wave2TheJoinTalksInFourLinesWhileAPriestLives : public Level14Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level14Wave2TheJoinTalksInFourLinesWhileAPriestLives, Case) {
+    const Case& c = GetParam();
+    release_wave_2();
+    auto& s = gs();
+    put_in(7, {1, 2}, 1);
+    put_in(7, {3, 4}, 2);
+    kill(c.dead);
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    const std::string first = c.dead.empty() ? kLines.join_all[0] : c.dead.size() == 1 ? kLines.join_some[0] : kLines.join_none;
+    ASSERT_TRUE(run_until([&] { return said(1) == first; }, 6000));
+    const double t0 = plat::now_ms();
+    if (c.dead.size() == 1) {
+        ASSERT_TRUE(run_until([&] { return said(4) == kLines.join_some[3]; }, 12000)) << "the survivor has the last word";
     }
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 20000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave2Test, Level14Wave2TheJoinTalksInFourLinesWhileAPriestLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_join_talks_in_four_lines_while_a_priest_lives
 
 // The join cuts a group-2 scene still under way: the relieved walk after a
 // fight and its line never come, and group 2 never walks on its own again.

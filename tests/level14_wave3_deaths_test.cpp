@@ -3,6 +3,7 @@
 // fell in another room, matching no row of a conclusion, still walk on.
 #include "levels/level_14/level_14_lines.h"
 #include "tests/support/level14_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -19,77 +20,96 @@ protected:
 
 // The trio meets a trap; one of the three dies on the way in: its sprite
 // stays down, the other two still spring the trap and attack.
-TEST_F(Level14Wave3DeathsTest, AVisitorWhoDiesMidChainTakesNoLaterStep) {
-    for (int victim : {1, 2, 3}) {
-        SCOPED_TRACE("visitor " + std::to_string(victim) + " dies");
-        TearDown();
-        SetUp();
-        release_wave_3();
-        auto& s = gs();
-        put_group_in(12, 3);
-        record_calls();
-        build_trap(1, 12, "death_spike");
-        ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 1000));
-        run_ms(300);
-        kill({victim});
-        plat::step_frame();
-        const double x = s.enemy[victim]->x;
-        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
-        std::vector<int> others;
-        for (int i = 1; i <= 3; ++i)
-            if (i != victim) others.push_back(i);
-        ASSERT_TRUE(run_until([&] {
-            for (int i : others)
-                if (s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        }, 8000));
-        EXPECT_TRUE(is_dead(victim));
-        EXPECT_NE(s.enemy[victim]->sequence(), "attack");
-        EXPECT_NE(s.enemy[victim]->sequence(), "walk");
-        EXPECT_DOUBLE_EQ(s.enemy[victim]->x, x) << "the body is not walked";
-    }
+namespace a_visitor_who_dies_mid_chain_takes_no_later_step {
+
+class Level14Wave3DeathsAVisitorWhoDiesMidChainTakesNoLaterStep : public Level14Wave3DeathsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level14Wave3DeathsAVisitorWhoDiesMidChainTakesNoLaterStep, Case) {
+    int victim = GetParam();
+    release_wave_3();
+    auto& s = gs();
+    put_group_in(12, 3);
+    record_calls();
+    build_trap(1, 12, "death_spike");
+    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 1000));
+    run_ms(300);
+    kill({victim});
+    plat::step_frame();
+    const double x = s.enemy[victim]->x;
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
+    std::vector<int> others;
+    for (int i = 1; i <= 3; ++i)
+        if (i != victim) others.push_back(i);
+    ASSERT_TRUE(run_until([&] {
+        for (int i : others)
+            if (s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    }, 8000));
+    EXPECT_TRUE(is_dead(victim));
+    EXPECT_NE(s.enemy[victim]->sequence(), "attack");
+    EXPECT_NE(s.enemy[victim]->sequence(), "walk");
+    EXPECT_DOUBLE_EQ(s.enemy[victim]->x, x) << "the body is not walked";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave3DeathsTest, Level14Wave3DeathsAVisitorWhoDiesMidChainTakesNoLaterStep, ::testing::Values(1, 2, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int victim = info.param;
+        return row_name(info, case_name("visitor " + std::to_string(victim) + " dies"));
+    });
+
+}  // namespace a_visitor_who_dies_mid_chain_takes_no_later_step
 
 // Two survivors, the fallen comrade recorded in another room: no row of
 // the trap, monster or amulet conclusion fits; the pair still stands up
 // "Calm" and walks on.
-TEST_F(Level14Wave3DeathsTest, TwoSurvivorsWhoseComradeFellElsewhereStillWalkOn) {
-    enum Kind { trap, monster, amulet };
-    for (Kind k : {trap, monster, amulet})
-        for (int fallen : {1, 2, 3}) {
-            SCOPED_TRACE(std::string(k == trap ? "trap" : k == monster ? "monster" : "amulet") + ", visitor " +
-                         std::to_string(fallen) + " fell elsewhere");
-            TearDown();
-            SetUp();
-            release_wave_3();
-            auto& s = gs();
-            put_group_in(12, 3);
-            s.pre_enemy_alive_in_group[1] = 3;
-            kill({fallen});
-            plat::step_frame();
-            run_ms(2500);  // its last words
-            hold_group(3);
-            s.enemy_room_pos[fallen] = 11;
-            std::vector<int> living;
-            for (int i = 1; i <= 3; ++i)
-                if (i != fallen) {
-                    living.push_back(i);
-                    s.enemy_status[i] = k == monster ? "Panic" : "Attrctd";
-                }
-            if (k == trap) s.trap_conclusion[1] = true;
-            if (k == monster) s.enemy_monster_conclusion[1] = true;
-            if (k == amulet) {
-                s.amulet_conclusion[1] = true;
-                s.amulet_group_id[1] = true;
-            }
-            ASSERT_TRUE(run_until([&] {
-                for (int i : living)
-                    if (!has_status(i, "Calm")) return false;
-                return walking(living[0]) || s.enemy_action_parallel[1];
-            }, 15000)) << s.enemy_status[living[0]].value_or("") << " " << s.enemy_status[living[1]].value_or("");
-            EXPECT_EQ(s.game_state, "level_running");
+namespace two_survivors_whose_comrade_fell_elsewhere_still_walk_on {
+
+enum Kind { trap, monster, amulet };
+
+class Level14Wave3DeathsTwoSurvivorsWhoseComradeFellElsewhereStillWalkOn : public Level14Wave3DeathsTest, public ::testing::WithParamInterface<std::tuple<Kind, int>> {};
+
+TEST_P(Level14Wave3DeathsTwoSurvivorsWhoseComradeFellElsewhereStillWalkOn, Case) {
+    Kind k = std::get<0>(GetParam());
+    int fallen = std::get<1>(GetParam());
+    release_wave_3();
+    auto& s = gs();
+    put_group_in(12, 3);
+    s.pre_enemy_alive_in_group[1] = 3;
+    kill({fallen});
+    plat::step_frame();
+    run_ms(2500);  // its last words
+    hold_group(3);
+    s.enemy_room_pos[fallen] = 11;
+    std::vector<int> living;
+    for (int i = 1; i <= 3; ++i)
+        if (i != fallen) {
+            living.push_back(i);
+            s.enemy_status[i] = k == monster ? "Panic" : "Attrctd";
         }
+    if (k == trap) s.trap_conclusion[1] = true;
+    if (k == monster) s.enemy_monster_conclusion[1] = true;
+    if (k == amulet) {
+        s.amulet_conclusion[1] = true;
+        s.amulet_group_id[1] = true;
+    }
+    ASSERT_TRUE(run_until([&] {
+        for (int i : living)
+            if (!has_status(i, "Calm")) return false;
+        return walking(living[0]) || s.enemy_action_parallel[1];
+    }, 15000)) << s.enemy_status[living[0]].value_or("") << " " << s.enemy_status[living[1]].value_or("");
+    EXPECT_EQ(s.game_state, "level_running");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave3DeathsTest, Level14Wave3DeathsTwoSurvivorsWhoseComradeFellElsewhereStillWalkOn, ::testing::Combine(::testing::Values(trap, monster, amulet), ::testing::Values(1, 2, 3)),
+    [](const ::testing::TestParamInfo<std::tuple<Kind, int>>& info) {
+        Kind k = std::get<0>(info.param); int fallen = std::get<1>(info.param);
+        return row_name(info, case_name(std::string(k == trap ? "trap" : k == monster ? "monster" : "amulet") + ", visitor " +
+                     std::to_string(fallen) + " fell elsewhere"));
+    });
+
+}  // namespace two_survivors_whose_comrade_fell_elsewhere_still_walk_on
 
 }  // namespace
 }  // namespace castle::testing

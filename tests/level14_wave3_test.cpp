@@ -5,6 +5,7 @@
 #include "levels/level_14/level_14_lines.h"
 #include "support/scenario_registry.h"
 #include "tests/support/level14_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -21,56 +22,65 @@ protected:
     }
 };
 
-TEST_F(Level14Wave3Test, ThreeCastersTheirSheetsAndTheIntroToTheHandOver) {
-    for (uint64_t seed : {1u, 4u, 8u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        TearDown();
-        SetUp();
-        plat::seed_random(seed);
-        enter();
-        start_wave(3);
-        auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_3");
-        EXPECT_EQ(s.enemy_number, 3);
-        struct Row {
-            const char* name;
-            double hp, atk, mp;
-            const char* spell;
-            double damage;
-        };
-        const Row rows[] = {{"priest", 2500, 110, 100, "healing", 0.15},
-                            {"demon_hunter", 2400, 85, 240, "fire", 200},
-                            {"demon_hunter", 2600, 95, 220, "lightning", 135}};
-        for (int i = 1; i <= 3; ++i) {
-            const Row& r = rows[i - 1];
-            EXPECT_EQ(s.enemy_sprite_name[i], r.name);
-            EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
-            EXPECT_EQ(s.enemy_ATK[i], r.atk);
-            EXPECT_EQ(s.enemy_magicpointmax[i], r.mp);
-            EXPECT_EQ(s.enemy_skill_type[i], r.spell);
-            EXPECT_EQ(s.enemy_skill_damage[i], r.damage);
-            EXPECT_EQ(s.enemy_group_id[i], 1);
-            EXPECT_EQ(s.enemy_paralyzer_time[i], 3000);
-        }
-        EXPECT_EQ(s.enemy_personality[1], "Brave");
-        EXPECT_EQ(s.enemy_personality[3], "Coward");
-        EXPECT_NE(s.enemy_sprite_type[2], s.enemy_sprite_type[3]);
-        EXPECT_LE(s.enemy_sprite_type[1].value_or(9), 3);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 3);
-        // The talk in visitor 1's slot whoever speaks, then the climbs.
-        ASSERT_TRUE(run_until([&] { return said(1) == l::kShareEvenly; }, 15000));
-        ASSERT_TRUE(run_until([&] { return said(3) == l::kWhyFather; }, 5000));
-        EXPECT_TRUE(s.enemy_timer[1]);
-        EXPECT_FALSE(s.enemy_timer[3]);
-        ASSERT_TRUE(run_until([&] { return said(1) == l::kAmen; }, 40000));
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        ASSERT_TRUE(run_until([&] { return walking(1); }, 4000));
-        EXPECT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        EXPECT_TRUE(s.enemy_movement_randomizer[1]);
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_room_pos[i], 3);
+namespace three_casters_their_sheets_and_the_intro_to_the_hand_over {
+
+class Level14Wave3ThreeCastersTheirSheetsAndTheIntroToTheHandOver : public Level14Wave3Test, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(Level14Wave3ThreeCastersTheirSheetsAndTheIntroToTheHandOver, Case) {
+    uint64_t seed = GetParam();
+    plat::seed_random(seed);
+    enter();
+    start_wave(3);
+    auto& s = gs();
+    EXPECT_EQ(s.scenario, "wave_3");
+    EXPECT_EQ(s.enemy_number, 3);
+    struct Row {
+        const char* name;
+        double hp, atk, mp;
+        const char* spell;
+        double damage;
+    };
+    const Row rows[] = {{"priest", 2500, 110, 100, "healing", 0.15},
+                        {"demon_hunter", 2400, 85, 240, "fire", 200},
+                        {"demon_hunter", 2600, 95, 220, "lightning", 135}};
+    for (int i = 1; i <= 3; ++i) {
+        const Row& r = rows[i - 1];
+        EXPECT_EQ(s.enemy_sprite_name[i], r.name);
+        EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
+        EXPECT_EQ(s.enemy_ATK[i], r.atk);
+        EXPECT_EQ(s.enemy_magicpointmax[i], r.mp);
+        EXPECT_EQ(s.enemy_skill_type[i], r.spell);
+        EXPECT_EQ(s.enemy_skill_damage[i], r.damage);
+        EXPECT_EQ(s.enemy_group_id[i], 1);
+        EXPECT_EQ(s.enemy_paralyzer_time[i], 3000);
     }
+    EXPECT_EQ(s.enemy_personality[1], "Brave");
+    EXPECT_EQ(s.enemy_personality[3], "Coward");
+    EXPECT_NE(s.enemy_sprite_type[2], s.enemy_sprite_type[3]);
+    EXPECT_LE(s.enemy_sprite_type[1].value_or(9), 3);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+    // The talk in visitor 1's slot whoever speaks, then the climbs.
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kShareEvenly; }, 15000));
+    ASSERT_TRUE(run_until([&] { return said(3) == l::kWhyFather; }, 5000));
+    EXPECT_TRUE(s.enemy_timer[1]);
+    EXPECT_FALSE(s.enemy_timer[3]);
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kAmen; }, 40000));
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    ASSERT_TRUE(run_until([&] { return walking(1); }, 4000));
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_TRUE(s.enemy_movement_randomizer[1]);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_room_pos[i], 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave3Test, Level14Wave3ThreeCastersTheirSheetsAndTheIntroToTheHandOver, ::testing::Values(1u, 4u, 8u),
+    [](const ::testing::TestParamInfo<uint64_t>& info) {
+        uint64_t seed = info.param;
+        return row_name(info, case_name("seed " + std::to_string(seed)));
+    });
+
+}  // namespace three_casters_their_sheets_and_the_intro_to_the_hand_over
 
 TEST_F(Level14Wave3Test, TheSkipsPlacesFacingsAndEveryMagicBar) {
     release_wave_3();
@@ -85,31 +95,41 @@ TEST_F(Level14Wave3Test, TheSkipsPlacesFacingsAndEveryMagicBar) {
     EXPECT_FALSE(s.enemy[4]);
 }
 
-TEST_F(Level14Wave3Test, OnlyTheLoneAndTheTrioMarkTheFirstHarvestSeen) {
-    struct Case {
-        std::vector<int> dead;
-        bool seen;
-    };
-    const Case cases[] = {{{}, true}, {{3}, false}, {{1}, false}, {{2, 3}, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_wave_3();
-        auto& s = gs();
-        kill(c.dead);
-        plat::step_frame();
-        put_group_in(12, 3);
-        build_trap(1, 12, "blood_harvest");
-        ASSERT_TRUE(run_until([&] {
-            for (int i : living(3))
-                if (s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        }, 20000));
-        run_ms(200);
-        EXPECT_EQ(s.trap_triggered[10], c.seen);
-    }
+namespace only_the_lone_and_the_trio_mark_the_first_harvest_seen {
+
+struct Case {
+    std::vector<int> dead;
+    bool seen;
+};
+const Case cases[] = {{{}, true}, {{3}, false}, {{1}, false}, {{2, 3}, true}};
+
+class Level14Wave3OnlyTheLoneAndTheTrioMarkTheFirstHarvestSeen : public Level14Wave3Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level14Wave3OnlyTheLoneAndTheTrioMarkTheFirstHarvestSeen, Case) {
+    const Case& c = GetParam();
+    release_wave_3();
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    put_group_in(12, 3);
+    build_trap(1, 12, "blood_harvest");
+    ASSERT_TRUE(run_until([&] {
+        for (int i : living(3))
+            if (s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    }, 20000));
+    run_ms(200);
+    EXPECT_EQ(s.trap_triggered[10], c.seen);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave3Test, Level14Wave3OnlyTheLoneAndTheTrioMarkTheFirstHarvestSeen, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace only_the_lone_and_the_trio_mark_the_first_harvest_seen
 
 TEST_F(Level14Wave3Test, ALoneSurvivorWithNobodyToMournWalksOnSilent) {
     release_wave_3();

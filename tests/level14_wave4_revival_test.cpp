@@ -4,6 +4,7 @@
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "support/scenario_shared_library.h"
 #include "tests/support/level14_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -82,149 +83,179 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
 
 // The hooks of the joined pair's conclusions: with the priest fallen in the
 // high priest's room the cross is taken up; in another room he walks on.
-TEST_F(Level14RevivalTest, ConclusionHooksReviveOnlyBesideTheBody) {
-    enum Hook { trap, amulet, monster };
-    struct Case {
-        const char* name;
-        Hook hook;
-        bool same_room;
-    };
-    const Case cases[] = {{"trap, same room", trap, true},        {"trap, other room", trap, false},
-                          {"amulet, same room", amulet, true},    {"amulet, other room", amulet, false},
-                          {"monster, same room", monster, true},  {"monster, other room", monster, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        wave_4_joined();
-        auto& s = gs();
-        put_in(7, {1, 2}, 1);
-        s.enemy[2]->x = s.enemy[1]->x + 60;
-        if (!c.same_room) s.enemy_room_pos[2] = 8;
-        kill({2});
-        plat::step_frame();
-        ASSERT_EQ(s.enemy_number, 1);
-        if (!c.same_room) s.enemy_room_pos[2] = 8;
-        s.enemy_status[1] = c.hook == monster ? "Panic" : "Attrctd";
-        if (c.hook == trap) s.trap_conclusion[1] = true;
-        if (c.hook == amulet) s.amulet_conclusion[1] = true;
-        if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
-        const bool began = run_until([] { return said(1) == l::kUseCross; }, 8000);
-        EXPECT_EQ(began, c.same_room);
-        if (!c.same_room) {
-            EXPECT_EQ(s.enemy_status[1], "Calm");
-            EXPECT_EQ(s.enemy_number, 1);
-            continue;
-        }
-        ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 30000));
-        EXPECT_EQ(s.enemy_status[2], "Calm");
-        EXPECT_EQ(s.enemy_number, 2);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
-        EXPECT_EQ(s.enemy_currentHP[2], 2500);
-        const double x = s.enemy[1]->x, y = s.enemy[1]->y;
-        run_ms(4000);
-        EXPECT_TRUE(s.enemy[1]->x != x || s.enemy[1]->y != y)
-            << "the pair walks on: " << s.enemy[1]->sequence() << " ap " << s.enemy_action_parallel[1] << " room "
-            << s.enemy_group_current_room[1] << " " << s.enemy_status[1].value_or("") << facing(1);
+namespace conclusion_hooks_revive_only_beside_the_body {
+
+enum Hook { trap, amulet, monster };
+struct Case {
+    const char* name;
+    Hook hook;
+    bool same_room;
+};
+const Case cases[] = {{"trap, same room", trap, true},        {"trap, other room", trap, false},
+                      {"amulet, same room", amulet, true},    {"amulet, other room", amulet, false},
+                      {"monster, same room", monster, true},  {"monster, other room", monster, false}};
+
+class Level14RevivalConclusionHooksReviveOnlyBesideTheBody : public Level14RevivalTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level14RevivalConclusionHooksReviveOnlyBesideTheBody, Case) {
+    const Case& c = GetParam();
+    wave_4_joined();
+    auto& s = gs();
+    put_in(7, {1, 2}, 1);
+    s.enemy[2]->x = s.enemy[1]->x + 60;
+    if (!c.same_room) s.enemy_room_pos[2] = 8;
+    kill({2});
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_number, 1);
+    if (!c.same_room) s.enemy_room_pos[2] = 8;
+    s.enemy_status[1] = c.hook == monster ? "Panic" : "Attrctd";
+    if (c.hook == trap) s.trap_conclusion[1] = true;
+    if (c.hook == amulet) s.amulet_conclusion[1] = true;
+    if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
+    const bool began = run_until([] { return said(1) == l::kUseCross; }, 8000);
+    EXPECT_EQ(began, c.same_room);
+    if (!c.same_room) {
+        EXPECT_EQ(s.enemy_status[1], "Calm");
+        EXPECT_EQ(s.enemy_number, 1);
+        return;
     }
+    ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 30000));
+    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_EQ(s.enemy_number, 2);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    EXPECT_EQ(s.enemy_currentHP[2], 2500);
+    const double x = s.enemy[1]->x, y = s.enemy[1]->y;
+    run_ms(4000);
+    EXPECT_TRUE(s.enemy[1]->x != x || s.enemy[1]->y != y)
+        << "the pair walks on: " << s.enemy[1]->sequence() << " ap " << s.enemy_action_parallel[1] << " room "
+        << s.enemy_group_current_room[1] << " " << s.enemy_status[1].value_or("") << facing(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14RevivalTest, Level14RevivalConclusionHooksReviveOnlyBesideTheBody, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.name));
+    });
+
+}  // namespace conclusion_hooks_revive_only_beside_the_body
 
 // The conclusions of the joined pair beside a body with no cross to use:
 // the high priest mourns the priest (the cross spent), or the priest the
 // high priest; their lines and lengths, then the mourner walks on "Calm"
 // and the body is mourned once.
-TEST_F(Level14RevivalTest, ConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell) {
-    enum Hook { trap, amulet, monster };
-    struct Line {
-        const char* words;
-        double ms;
-    };
-    struct Case {
-        const char* name;
-        Hook hook;
-        int dead;
-        std::vector<Line> lines;
-    };
-    const Case cases[] = {
-        {"trap, cross spent", trap, 2, {{l::kCrossSpent, 3500}, {l::kForgiveMe, 3500}, {l::kBury, 3500}}},
-        {"amulet, cross spent", amulet, 2, {{l::kApologyBury, 4500}}},
-        {"monster, cross spent", monster, 2, {{l::kApologyBury, 3500}}},
-        {"trap, high priest fallen", trap, 1, {{l::kGraceNo, 2000}, {l::kProveCourage, 4000}}},
-        {"amulet, high priest fallen", amulet, 1, {{l::kCallGrace, 4500}}},
-        {"monster, high priest fallen", monster, 1, {{l::kCallGrace, 4000}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        wave_4_joined();
-        auto& s = gs();
-        scenario()->resurrection_latch = true;
-        put_in(7, {1, 2}, 1);
-        s.enemy[2]->x = s.enemy[1]->x + 60;
-        const int mourner = 3 - c.dead;
-        kill({c.dead});
-        plat::step_frame();
-        ASSERT_EQ(s.enemy_number, 1);
-        s.enemy_status[mourner] = c.hook == monster ? "Panic" : "Attrctd";
-        if (c.hook == trap) s.trap_conclusion[1] = true;
-        if (c.hook == amulet) s.amulet_conclusion[1] = true;
-        if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
-        forget_lines();
-        ASSERT_TRUE(run_until(
-            [&] {
-                listen();
-                return has_status(mourner, "Calm") && said(mourner).empty();
-            },
-            20000))
-            << s.enemy_status[mourner].value_or("");
-        listen();
-        ASSERT_EQ(heard.size(), c.lines.size());
-        for (size_t k = 0; k < heard.size(); ++k) {
-            EXPECT_EQ(heard[k].who, mourner);
-            EXPECT_EQ(heard[k].words, script::with_names(c.lines[k].words)) << k;
-            EXPECT_NEAR(heard[k].to - heard[k].from, c.lines[k].ms, 40) << heard[k].words;
-        }
-        EXPECT_FALSE(s.enemy_room_pos[c.dead]) << "mourned once";
-        EXPECT_EQ(s.enemy_status[c.dead], "Dead");
-        EXPECT_EQ(s.enemy_number, 1);
-        EXPECT_FALSE(scenario()->revive_effect);
-        EXPECT_FALSE(scenario()->revival_running);
-        const double x = s.enemy[mourner]->x, y = s.enemy[mourner]->y;
-        run_ms(4000);
-        EXPECT_TRUE(s.enemy[mourner]->x != x || s.enemy[mourner]->y != y) << "walks on";
+namespace conclusions_mourn_when_the_cross_is_spent_or_the_high_priest_fell {
+
+enum Hook { trap, amulet, monster };
+struct Line {
+    const char* words;
+    double ms;
+};
+struct Case {
+    const char* name;
+    Hook hook;
+    int dead;
+    std::vector<Line> lines;
+};
+const Case cases[] = {
+    {"trap, cross spent", trap, 2, {{l::kCrossSpent, 3500}, {l::kForgiveMe, 3500}, {l::kBury, 3500}}},
+    {"amulet, cross spent", amulet, 2, {{l::kApologyBury, 4500}}},
+    {"monster, cross spent", monster, 2, {{l::kApologyBury, 3500}}},
+    {"trap, high priest fallen", trap, 1, {{l::kGraceNo, 2000}, {l::kProveCourage, 4000}}},
+    {"amulet, high priest fallen", amulet, 1, {{l::kCallGrace, 4500}}},
+    {"monster, high priest fallen", monster, 1, {{l::kCallGrace, 4000}}},
+};
+
+class Level14RevivalConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell : public Level14RevivalTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level14RevivalConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell, Case) {
+    const Case& c = GetParam();
+    wave_4_joined();
+    auto& s = gs();
+    scenario()->resurrection_latch = true;
+    put_in(7, {1, 2}, 1);
+    s.enemy[2]->x = s.enemy[1]->x + 60;
+    const int mourner = 3 - c.dead;
+    kill({c.dead});
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_number, 1);
+    s.enemy_status[mourner] = c.hook == monster ? "Panic" : "Attrctd";
+    if (c.hook == trap) s.trap_conclusion[1] = true;
+    if (c.hook == amulet) s.amulet_conclusion[1] = true;
+    if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
+    forget_lines();
+    ASSERT_TRUE(run_until(
+        [&] {
+            listen();
+            return has_status(mourner, "Calm") && said(mourner).empty();
+        },
+        20000))
+        << s.enemy_status[mourner].value_or("");
+    listen();
+    ASSERT_EQ(heard.size(), c.lines.size());
+    for (size_t k = 0; k < heard.size(); ++k) {
+        EXPECT_EQ(heard[k].who, mourner);
+        EXPECT_EQ(heard[k].words, script::with_names(c.lines[k].words)) << k;
+        EXPECT_NEAR(heard[k].to - heard[k].from, c.lines[k].ms, 40) << heard[k].words;
     }
+    EXPECT_FALSE(s.enemy_room_pos[c.dead]) << "mourned once";
+    EXPECT_EQ(s.enemy_status[c.dead], "Dead");
+    EXPECT_EQ(s.enemy_number, 1);
+    EXPECT_FALSE(scenario()->revive_effect);
+    EXPECT_FALSE(scenario()->revival_running);
+    const double x = s.enemy[mourner]->x, y = s.enemy[mourner]->y;
+    run_ms(4000);
+    EXPECT_TRUE(s.enemy[mourner]->x != x || s.enemy[mourner]->y != y) << "walks on";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14RevivalTest, Level14RevivalConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.name));
+    });
+
+}  // namespace conclusions_mourn_when_the_cross_is_spent_or_the_high_priest_fell
 
 // The high priest falls before the priest stands (in which the wave ends):
 // effect and flash gone, nobody revived, nothing pending.
-TEST_F(Level14RevivalTest, HighPriestFallingMidRevivalStopsIt) {
-    struct Case {
-        const char* phase;
-        double after_ms;  // from the first line
-    };
-    for (const Case c : {Case{"first line", 1000}, Case{"effect", 7500}, Case{"flash", 8500}}) {
-        SCOPED_TRACE(c.phase);
-        TearDown();
-        SetUp();
-        priest_falls_apart();
-        auto& s = gs();
-        meet();
-        ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000));
-        run_ms(c.after_ms);
-        kill({1});
-        plat::step_frame();
-        EXPECT_EQ(s.game_state, "wave_result");
-        run_ms(5000);
-        EXPECT_FALSE(scenario()->revive_effect);
-        EXPECT_FALSE(scenario()->revival_flash);
-        EXPECT_FALSE(s.screen_fader) << "no flash outlives its wave";
-        EXPECT_FALSE(scenario()->revival_running);
-        EXPECT_FALSE(scenario()->resurrection_latch);
-        EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.game_state, "wave_result");
-    }
+namespace high_priest_falling_mid_revival_stops_it {
+
+struct Case {
+    const char* phase;
+    double after_ms;  // from the first line
+};
+
+class Level14RevivalHighPriestFallingMidRevivalStopsIt : public Level14RevivalTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level14RevivalHighPriestFallingMidRevivalStopsIt, Case) {
+    const Case c = GetParam();
+    priest_falls_apart();
+    auto& s = gs();
+    meet();
+    ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000));
+    run_ms(c.after_ms);
+    kill({1});
+    plat::step_frame();
+    EXPECT_EQ(s.game_state, "wave_result");
+    run_ms(5000);
+    EXPECT_FALSE(scenario()->revive_effect);
+    EXPECT_FALSE(scenario()->revival_flash);
+    EXPECT_FALSE(s.screen_fader) << "no flash outlives its wave";
+    EXPECT_FALSE(scenario()->revival_running);
+    EXPECT_FALSE(scenario()->resurrection_latch);
+    EXPECT_EQ(s.enemy_number, 0);
+    EXPECT_EQ(s.game_state, "wave_result");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14RevivalTest, Level14RevivalHighPriestFallingMidRevivalStopsIt, ::testing::Values(Case{"first line", 1000}, Case{"effect", 7500}, Case{"flash", 8500}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case c = info.param;
+        return row_name(info, case_name(c.phase));
+    });
+
+}  // namespace high_priest_falling_mid_revival_stops_it
 
 // A second hook while the cross is at work (the monster's fight ending
 // beside the body) leaves the pair to it: one effect, the counts raised once.
@@ -300,34 +331,44 @@ TEST_F(Level14RevivalTest, FlashLetsTapsThroughAndGoesWithTheBackKey) {
 
 // The back key at each stage of the revival: nothing of it is left behind
 // or pending, nothing changes afterwards, and the next visit has the cross.
-TEST_F(Level14RevivalTest, BackKeyMidRevivalLeavesNothingBehind) {
-    struct Case {
-        const char* stage;
-        double after_ms;  // from the first line
-    };
-    for (const Case c : {Case{"prayer", 4000}, Case{"effect", 7500}, Case{"flash", 8500}, Case{"talk", 12000}}) {
-        SCOPED_TRACE(c.stage);
-        TearDown();
-        SetUp();
-        priest_falls_apart();
-        meet();
-        ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000));
-        run_ms(c.after_ms);
-        ASSERT_TRUE(scenario()->revival_running);
-        leave_by_back_key();
-        run_ms(1000);
-        EXPECT_EQ(plat::timer_count(), 0u);
-        EXPECT_EQ(plat::tween_count(), 0u);
-        EXPECT_FALSE(gs().screen_fader);
-        const size_t tree = plat::tree_size(plat::stage());
-        run_ms(30000);
-        EXPECT_EQ(plat::tree_size(plat::stage()), tree);
-        EXPECT_EQ(plat::current_scene(), "level_select");
-        enter();
-        EXPECT_FALSE(scenario()->resurrection_latch);
-        EXPECT_FALSE(scenario()->revival_running);
-    }
+namespace back_key_mid_revival_leaves_nothing_behind {
+
+struct Case {
+    const char* stage;
+    double after_ms;  // from the first line
+};
+
+class Level14RevivalBackKeyMidRevivalLeavesNothingBehind : public Level14RevivalTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level14RevivalBackKeyMidRevivalLeavesNothingBehind, Case) {
+    const Case c = GetParam();
+    priest_falls_apart();
+    meet();
+    ASSERT_TRUE(run_until([] { return said(1) == l::kUseCross; }, 2000));
+    run_ms(c.after_ms);
+    ASSERT_TRUE(scenario()->revival_running);
+    leave_by_back_key();
+    run_ms(1000);
+    EXPECT_EQ(plat::timer_count(), 0u);
+    EXPECT_EQ(plat::tween_count(), 0u);
+    EXPECT_FALSE(gs().screen_fader);
+    const size_t tree = plat::tree_size(plat::stage());
+    run_ms(30000);
+    EXPECT_EQ(plat::tree_size(plat::stage()), tree);
+    EXPECT_EQ(plat::current_scene(), "level_select");
+    enter();
+    EXPECT_FALSE(scenario()->resurrection_latch);
+    EXPECT_FALSE(scenario()->revival_running);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14RevivalTest, Level14RevivalBackKeyMidRevivalLeavesNothingBehind, ::testing::Values(Case{"prayer", 4000}, Case{"effect", 7500}, Case{"flash", 8500}, Case{"talk", 12000}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case c = info.param;
+        return row_name(info, case_name(c.stage));
+    });
+
+}  // namespace back_key_mid_revival_leaves_nothing_behind
 
 }  // namespace
 }  // namespace castle::testing

@@ -5,6 +5,7 @@
 #include "support/level_controller_shared_library.h"
 #include "support/scenario_registry.h"
 #include "tests/support/level14_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -84,150 +85,196 @@ TEST_F(Level14Wave4Test, SkipPutsThemApartAtTheirPlacesWithNoBubble) {
 }
 
 // While apart, the group at the lord loses the level alone; the other walks on.
-TEST_F(Level14Wave4Test, GameOverByGroupWhileApart) {
-    for (int g : {1, 2}) {
-        SCOPED_TRACE("group " + std::to_string(g));
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        plat::step_frame();
-        put_in(19, {g}, g);
-        set_facing(g, +1);
-        s.enemy_action_parallel[g] = true;
-        const char* shout = g == 1 ? l::kSatisfied : l::kOver;
-        ASSERT_TRUE(run_until([&] { return said(g) == shout; }, 120000)) << wave_stand();
-        EXPECT_TRUE(s.enemy_group_separated);
-        const int other = 3 - g;
-        const double x = s.enemy[other]->x;
-        run_ms(1500);
-        EXPECT_NE(s.enemy[other]->x, x) << "the other group walks on";
-        EXPECT_NE(said(other), g == 1 ? l::kOver : l::kSatisfied) << "the other does not shout";
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
-        EXPECT_EQ(s.enemy_number, 2);
-        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    }
+namespace game_over_by_group_while_apart {
+
+class Level14Wave4GameOverByGroupWhileApart : public Level14Wave4Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level14Wave4GameOverByGroupWhileApart, Case) {
+    int g = GetParam();
+    release_by_skip(4);
+    auto& s = gs();
+    plat::step_frame();
+    put_in(19, {g}, g);
+    set_facing(g, +1);
+    s.enemy_action_parallel[g] = true;
+    const char* shout = g == 1 ? l::kSatisfied : l::kOver;
+    ASSERT_TRUE(run_until([&] { return said(g) == shout; }, 120000)) << wave_stand();
+    EXPECT_TRUE(s.enemy_group_separated);
+    const int other = 3 - g;
+    const double x = s.enemy[other]->x;
+    run_ms(1500);
+    EXPECT_NE(s.enemy[other]->x, x) << "the other group walks on";
+    EXPECT_NE(said(other), g == 1 ? l::kOver : l::kSatisfied) << "the other does not shout";
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    EXPECT_EQ(s.enemy_number, 2);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave4Test, Level14Wave4GameOverByGroupWhileApart, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int g = info.param;
+        return row_name(info, case_name("group " + std::to_string(g)));
+    });
+
+}  // namespace game_over_by_group_while_apart
 
 // Both groups at the lord within 2000 ms while apart, either first: the
 // first one's game over only; one shout, one destroyed room, one picture,
 // whose tap leaves for the level selection.
-TEST_F(Level14Wave4Test, TwoGameOversCloseTogetherMakeOneScreen) {
-    for (int first : {1, 2}) {
-        SCOPED_TRACE("group " + std::to_string(first) + " first");
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        plat::step_frame();
-        hold({1}, 1);
-        hold({2}, 2);
-        const int second = 3 - first;
-        auto shout_of = [](int g) { return std::string(g == 1 ? l::kSatisfied : l::kOver); };
-        plat::take_sound_log();
-        s.game_over_parallel[first] = true;
-        plat::step_frame();
-        EXPECT_EQ(said(first), shout_of(first));
-        run_ms(1500);
-        ASSERT_EQ(s.game_state, "level_running");
-        s.game_over_parallel[second] = true;
-        plat::step_frame();
-        EXPECT_NE(said(second), shout_of(second)) << "the second never shouts";
-        EXPECT_FALSE(s.game_over_parallel[second]);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
-        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-        run_ms(5000);
-        int rooms = 0, pictures = 0;
-        for (const plat::SoundEvent& e : plat::take_sound_log()) rooms += e.op == "play" && e.sound == "sfx31";
-        plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) { pictures += o.name == "game_over_picture"; });
-        EXPECT_EQ(rooms, 1) << "one room destroyed";
-        EXPECT_EQ(pictures, 1);
-        EXPECT_EQ(s.enemy_number, 2);
-        EXPECT_TRUE(s.enemy_group_separated);
-        tap(scenario()->game_over_screen->gameover_image);
-        ASSERT_TRUE(run_until([] { return plat::current_scene() == "level_select"; }, 2000));
-    }
+namespace two_game_overs_close_together_make_one_screen {
+
+class Level14Wave4TwoGameOversCloseTogetherMakeOneScreen : public Level14Wave4Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level14Wave4TwoGameOversCloseTogetherMakeOneScreen, Case) {
+    int first = GetParam();
+    release_by_skip(4);
+    auto& s = gs();
+    plat::step_frame();
+    hold({1}, 1);
+    hold({2}, 2);
+    const int second = 3 - first;
+    auto shout_of = [](int g) { return std::string(g == 1 ? l::kSatisfied : l::kOver); };
+    plat::take_sound_log();
+    s.game_over_parallel[first] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(first), shout_of(first));
+    run_ms(1500);
+    ASSERT_EQ(s.game_state, "level_running");
+    s.game_over_parallel[second] = true;
+    plat::step_frame();
+    EXPECT_NE(said(second), shout_of(second)) << "the second never shouts";
+    EXPECT_FALSE(s.game_over_parallel[second]);
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    run_ms(5000);
+    int rooms = 0, pictures = 0;
+    for (const plat::SoundEvent& e : plat::take_sound_log()) rooms += e.op == "play" && e.sound == "sfx31";
+    plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) { pictures += o.name == "game_over_picture"; });
+    EXPECT_EQ(rooms, 1) << "one room destroyed";
+    EXPECT_EQ(pictures, 1);
+    EXPECT_EQ(s.enemy_number, 2);
+    EXPECT_TRUE(s.enemy_group_separated);
+    tap(scenario()->game_over_screen->gameover_image);
+    ASSERT_TRUE(run_until([] { return plat::current_scene() == "level_select"; }, 2000));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave4Test, Level14Wave4TwoGameOversCloseTogetherMakeOneScreen, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int first = info.param;
+        return row_name(info, case_name("group " + std::to_string(first) + " first"));
+    });
+
+}  // namespace two_game_overs_close_together_make_one_screen
 
 // The groups meet: both alive, two lines on the priest's slot and on as one;
 // while the monster fights the priest, the bookkeeping only.
-TEST_F(Level14Wave4Test, JoinBothAliveTalksOrOnlyCountsDuringAFight) {
-    for (bool fight : {false, true}) {
-        SCOPED_TRACE(fight ? "during a fight" : "both alive");
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        plat::step_frame();
-        put_in(7, {1}, 1);
-        put_in(7, {2}, 2);
-        s.enemy[2]->x = s.enemy[1]->x + 80;
-        if (fight) s.monster_battle_parallel[2] = true;
-        s.group_joinnable = true;
-        plat::step_frame();
-        EXPECT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_group_id[2], 1);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
-        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-        EXPECT_FALSE(s.enemy_action_parallel[2]);
-        if (fight) {
-            run_ms(500);
-            EXPECT_EQ(said(1), "");
-            EXPECT_EQ(said(2), "");
-            continue;
-        }
-        ASSERT_TRUE(run_until([] { return said(2) == l::kFoundYou; }, 3000));
-        ASSERT_TRUE(run_until([] { return said(1) == l::kStayTogether; }, 5000));
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 5000));
-        EXPECT_EQ(facing(1), facing(2));
+namespace join_both_alive_talks_or_only_counts_during_a_fight {
+
+class Level14Wave4JoinBothAliveTalksOrOnlyCountsDuringAFight : public Level14Wave4Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level14Wave4JoinBothAliveTalksOrOnlyCountsDuringAFight, Case) {
+    bool fight = GetParam();
+    release_by_skip(4);
+    auto& s = gs();
+    plat::step_frame();
+    put_in(7, {1}, 1);
+    put_in(7, {2}, 2);
+    s.enemy[2]->x = s.enemy[1]->x + 80;
+    if (fight) s.monster_battle_parallel[2] = true;
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_id[2], 1);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+    EXPECT_FALSE(s.enemy_action_parallel[2]);
+    if (fight) {
+        run_ms(500);
+        EXPECT_EQ(said(1), "");
+        EXPECT_EQ(said(2), "");
+        return;
     }
+    ASSERT_TRUE(run_until([] { return said(2) == l::kFoundYou; }, 3000));
+    ASSERT_TRUE(run_until([] { return said(1) == l::kStayTogether; }, 5000));
+    ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 5000));
+    EXPECT_EQ(facing(1), facing(2));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave4Test, Level14Wave4JoinBothAliveTalksOrOnlyCountsDuringAFight, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool fight = info.param;
+        return row_name(info, case_name(fight ? "during a fight" : "both alive"));
+    });
+
+}  // namespace join_both_alive_talks_or_only_counts_during_a_fight
 
 // The monster-battle handlers are found by the module's name: each group's
 // visitor (or the joined pair) panics and shouts at the monster.
-TEST_F(Level14Wave4Test, MonsterBattleHandlersFoundByTheModulesName) {
-    for (int group : {1, 2, 0}) {
-        SCOPED_TRACE("group " + std::to_string(group));
-        TearDown();
-        SetUp();
-        released_with_monster(4);
-        auto& s = gs();
-        call_monster_battle(Level14Scenario::kModule, 4, group);
-        for (int i : {1, 2}) {
-            const bool meets = group == 0 || group == i;
-            EXPECT_EQ(s.enemy_status[i] == std::string("Panic"), meets) << "visitor " << i;
-            if (meets) {
-                EXPECT_EQ(said(i), i == 1 ? l::kHellBeast : l::kDeadMan);
-            }
+namespace monster_battle_handlers_found_by_the_modules_name {
+
+class Level14Wave4MonsterBattleHandlersFoundByTheModulesName : public Level14Wave4Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level14Wave4MonsterBattleHandlersFoundByTheModulesName, Case) {
+    int group = GetParam();
+    released_with_monster(4);
+    auto& s = gs();
+    call_monster_battle(Level14Scenario::kModule, 4, group);
+    for (int i : {1, 2}) {
+        const bool meets = group == 0 || group == i;
+        EXPECT_EQ(s.enemy_status[i] == std::string("Panic"), meets) << "visitor " << i;
+        if (meets) {
+            EXPECT_EQ(said(i), i == 1 ? l::kHellBeast : l::kDeadMan);
         }
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave4Test, Level14Wave4MonsterBattleHandlersFoundByTheModulesName, ::testing::Values(1, 2, 0),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int group = info.param;
+        return row_name(info, case_name("group " + std::to_string(group)));
+    });
+
+}  // namespace monster_battle_handlers_found_by_the_modules_name
+
 // A group's flag raised for its fallen visitor while apart finds nobody to
 // hand back: never "Calm" over "Dead", and the other group walks on.
-TEST_F(Level14Wave4Test, GroupHandlersLeaveTheirFallenVisitorDead) {
-    enum Flag { trap, amulet, monster, door };
-    for (int g : {1, 2})
-        for (Flag f : {trap, amulet, monster, door}) {
-            SCOPED_TRACE("group " + std::to_string(g) + " flag " + std::to_string(f));
-            TearDown();
-            SetUp();
-            release_by_skip(4);
-            auto& s = gs();
-            plat::step_frame();
-            kill({g});
-            plat::step_frame();
-            ASSERT_EQ(s.enemy_status[g], "Dead");
-            if (f == trap) s.trap_conclusion[g] = true;
-            if (f == amulet) s.amulet_conclusion[g] = s.amulet_group_id[g] = true;
-            if (f == monster) s.enemy_monster_conclusion[g] = true;
-            if (f == door) s.locked_door_scenario[g] = true;
-            run_ms(7000);
-            EXPECT_EQ(s.enemy_status[g], "Dead");
-            EXPECT_EQ(s.enemy_number, 1);
-            EXPECT_NE(s.enemy_status[3 - g], "Dead");
-        }
+namespace group_handlers_leave_their_fallen_visitor_dead {
+
+enum Flag { trap, amulet, monster, door };
+
+class Level14Wave4GroupHandlersLeaveTheirFallenVisitorDead : public Level14Wave4Test, public ::testing::WithParamInterface<std::tuple<int, Flag>> {};
+
+TEST_P(Level14Wave4GroupHandlersLeaveTheirFallenVisitorDead, Case) {
+    int g = std::get<0>(GetParam());
+    Flag f = std::get<1>(GetParam());
+    release_by_skip(4);
+    auto& s = gs();
+    plat::step_frame();
+    kill({g});
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_status[g], "Dead");
+    if (f == trap) s.trap_conclusion[g] = true;
+    if (f == amulet) s.amulet_conclusion[g] = s.amulet_group_id[g] = true;
+    if (f == monster) s.enemy_monster_conclusion[g] = true;
+    if (f == door) s.locked_door_scenario[g] = true;
+    run_ms(7000);
+    EXPECT_EQ(s.enemy_status[g], "Dead");
+    EXPECT_EQ(s.enemy_number, 1);
+    EXPECT_NE(s.enemy_status[3 - g], "Dead");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level14Wave4Test, Level14Wave4GroupHandlersLeaveTheirFallenVisitorDead, ::testing::Combine(::testing::Values(1, 2), ::testing::Values(trap, amulet, monster, door)),
+    [](const ::testing::TestParamInfo<std::tuple<int, Flag>>& info) {
+        int g = std::get<0>(info.param); Flag f = std::get<1>(info.param);
+        return row_name(info, case_name("group " + std::to_string(g) + " flag " + std::to_string(f)));
+    });
+
+}  // namespace group_handlers_leave_their_fallen_visitor_dead
 
 }  // namespace
 }  // namespace castle::testing

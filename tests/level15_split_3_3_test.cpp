@@ -7,6 +7,7 @@
 
 #include "levels/level_15/level_15_lines.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -48,75 +49,95 @@ protected:
     }
 };
 
-TEST_F(Level15Split33Test, ApartEachGroupWalksAsItsLivingMembersUnderItsOwnId) {
-    // Every row of both groups' tables at least once: all, one dead, two dead.
-    const Who cases[] = {{},        {1},    {2},    {3},    {4},    {5},       {6},
-                         {1, 4},    {2, 5}, {3, 6}, {1, 2}, {4, 5}, {5, 6},    {4, 6},
-                         {2, 3, 6}, {1, 3}, {1, 2, 4, 5}, {4, 5, 6}};
-    for (const Who& dead : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        release_with_dead(dead);
-        plat::step_frame();
-        auto& s = gs();
-        for (int i = 1; i <= 6; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "soldier " << i;
-        for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 2) << "soldier " << i;
-        // Each step took its own group's flag: group 2 walked as group 2.
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        const bool group2_lives = !(contains(dead, 4) && contains(dead, 5) && contains(dead, 6));
-        if (group2_lives) {
-            EXPECT_FALSE(s.enemy_action_parallel[2]);
-        }
-        for (int i = 1; i <= 6; ++i)
-            if (!contains(dead, i)) {
-                EXPECT_EQ(facing(i), i <= 3 ? -1 : +1) << "soldier " << i;
-            }
+namespace apart_each_group_walks_as_its_living_members_under_its_own_id {
+
+// Every row of both groups' tables at least once: all, one dead, two dead.
+const Who cases[] = {{},        {1},    {2},    {3},    {4},    {5},       {6},
+                     {1, 4},    {2, 5}, {3, 6}, {1, 2}, {4, 5}, {5, 6},    {4, 6},
+                     {2, 3, 6}, {1, 3}, {1, 2, 4, 5}, {4, 5, 6}};
+
+class Level15Split33ApartEachGroupWalksAsItsLivingMembersUnderItsOwnId : public Level15Split33Test, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level15Split33ApartEachGroupWalksAsItsLivingMembersUnderItsOwnId, Case) {
+    const Who& dead = GetParam();
+    release_with_dead(dead);
+    plat::step_frame();
+    auto& s = gs();
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "soldier " << i;
+    for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 2) << "soldier " << i;
+    // Each step took its own group's flag: group 2 walked as group 2.
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    const bool group2_lives = !(contains(dead, 4) && contains(dead, 5) && contains(dead, 6));
+    if (group2_lives) {
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
     }
+    for (int i = 1; i <= 6; ++i)
+        if (!contains(dead, i)) {
+            EXPECT_EQ(facing(i), i <= 3 ? -1 : +1) << "soldier " << i;
+        }
 }
 
-TEST_F(Level15Split33Test, JoinedTheSixWalkAsManyAsTheyCountOverTheLivingSlots) {
-    struct Case {
-        Who dead;
-        Who crazed;  // crazed at the join: a speaker still, not counted in
-        int speaker;
-        int count;
-    };
-    const Case cases[] = {
-        {{}, {}, 1, 6},
-        {{2}, {}, 1, 5},
-        {{1}, {}, 2, 5},
-        {{1, 5}, {}, 2, 4},
-        {{1, 2, 4, 6}, {}, 3, 2},
-        {{}, {1}, 1, 6},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead) + " crazed: " + ::testing::PrintToString(c.crazed));
-        TearDown();
-        SetUp();
-        release_with_dead(c.dead);
-        plat::step_frame();
-        hold_group(6);
-        keep_join_books();
-        auto& s = gs();
-        const Who group1 = {1, 2, 3}, group2 = {4, 5, 6};
-        put_in(7, group1, 1);
-        put_in(7, group2, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
-        s.group_joinnable = true;
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(speaker, c.speaker);
-        for (int i : c.crazed) s.enemy_status[i] = "Calm";
-        // The crazed one came back to himself: the group counts him now.
-        s.enemy_alive_in_group[1] = c.count;
-        s.enemy_action_parallel[1] = true;
-        plat::step_frame();
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        for (int i = 1; i <= 6; ++i) EXPECT_EQ(walking(i), !contains(c.dead, i)) << "soldier " << i;
-        for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << "soldier " << i;
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Level15Split33Test, Level15Split33ApartEachGroupWalksAsItsLivingMembersUnderItsOwnId, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace apart_each_group_walks_as_its_living_members_under_its_own_id
+
+namespace joined_the_six_walk_as_many_as_they_count_over_the_living_slots {
+
+struct Case {
+    Who dead;
+    Who crazed;  // crazed at the join: a speaker still, not counted in
+    int speaker;
+    int count;
+};
+const Case cases[] = {
+    {{}, {}, 1, 6},
+    {{2}, {}, 1, 5},
+    {{1}, {}, 2, 5},
+    {{1, 5}, {}, 2, 4},
+    {{1, 2, 4, 6}, {}, 3, 2},
+    {{}, {1}, 1, 6},
+};
+
+class Level15Split33JoinedTheSixWalkAsManyAsTheyCountOverTheLivingSlots : public Level15Split33Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level15Split33JoinedTheSixWalkAsManyAsTheyCountOverTheLivingSlots, Case) {
+    const Case& c = GetParam();
+    release_with_dead(c.dead);
+    plat::step_frame();
+    hold_group(6);
+    keep_join_books();
+    auto& s = gs();
+    const Who group1 = {1, 2, 3}, group2 = {4, 5, 6};
+    put_in(7, group1, 1);
+    put_in(7, group2, 2);
+    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(speaker, c.speaker);
+    for (int i : c.crazed) s.enemy_status[i] = "Calm";
+    // The crazed one came back to himself: the group counts him now.
+    s.enemy_alive_in_group[1] = c.count;
+    s.enemy_action_parallel[1] = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(walking(i), !contains(c.dead, i)) << "soldier " << i;
+    for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << "soldier " << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Split33Test, Level15Split33JoinedTheSixWalkAsManyAsTheyCountOverTheLivingSlots, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(c.dead) + " crazed: " + ::testing::PrintToString(c.crazed)));
+    });
+
+}  // namespace joined_the_six_walk_as_many_as_they_count_over_the_living_slots
 
 // A count short of the living walks only the first of the living slots.
 TEST_F(Level15Split33Test, JoinedACountShortOfTheLivingWalksTheFirstSlots) {
@@ -137,31 +158,40 @@ TEST_F(Level15Split33Test, JoinedACountShortOfTheLivingWalksTheFirstSlots) {
     for (int i : {2, 5, 6}) EXPECT_FALSE(walking(i)) << "soldier " << i;
 }
 
-TEST_F(Level15Split33Test, AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce) {
-    for (int crazed : {4, 5, 6}) {
-        SCOPED_TRACE("crazed: " + std::to_string(crazed));
-        TearDown();
-        SetUp();
-        release_with_dead({});
-        plat::step_frame();
-        hold_group(6);
-        auto& s = gs();
-        put_in(8, {1, 2, 3}, 1);
-        put_in(9, {4, 5, 6}, 2);
-        s.enemy[crazed]->x = s.enemy[1]->x + 30;
-        s.enemy_room_pos[crazed] = 8;
-        s.enemy_status[crazed] = "Crazy";
-        int battles = 0;
-        config().handlers.crazy_battle = [&battles] { ++battles; };
-        // The crazed leader takes group 2's room along into group 1's; the
-        // meeting alone is looked at here, not the join.
-        config().handlers.join = {};
-        ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
-        EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-        plat::step_frames(30);
-        EXPECT_EQ(battles, 1);
-    }
+namespace any_crazed_soldier_of_group_two_meets_group_one_once {
+
+class Level15Split33AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce : public Level15Split33Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level15Split33AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce, Case) {
+    int crazed = GetParam();
+    release_with_dead({});
+    plat::step_frame();
+    hold_group(6);
+    auto& s = gs();
+    put_in(8, {1, 2, 3}, 1);
+    put_in(9, {4, 5, 6}, 2);
+    s.enemy[crazed]->x = s.enemy[1]->x + 30;
+    s.enemy_room_pos[crazed] = 8;
+    s.enemy_status[crazed] = "Crazy";
+    int battles = 0;
+    config().handlers.crazy_battle = [&battles] { ++battles; };
+    // The crazed leader takes group 2's room along into group 1's; the
+    // meeting alone is looked at here, not the join.
+    config().handlers.join = {};
+    ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
+    EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
+    plat::step_frames(30);
+    EXPECT_EQ(battles, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Split33Test, Level15Split33AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce, ::testing::Values(4, 5, 6),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int crazed = info.param;
+        return row_name(info, case_name("crazed: " + std::to_string(crazed)));
+    });
+
+}  // namespace any_crazed_soldier_of_group_two_meets_group_one_once
 
 TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedByFour) {
     release_with_dead({});

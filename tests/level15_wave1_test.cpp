@@ -6,6 +6,7 @@
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"
 #include "rules/castle_layout.h"
+#include "tests/support/case_name.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/lone_trap_chain.h"
 
@@ -63,7 +64,9 @@ TEST_F(Level15Wave1Test, TheIntroLinesAndTheHandOver) {
     EXPECT_EQ(s.enemy1_body_collision_parallel[2], false);
 }
 
-TEST_F(Level15Wave1Test, ASkipAtEachPhaseGivesTheEndState) {
+class Level15Wave1ASkipAtEachPhaseGivesTheEndState : public Level15Wave1Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level15Wave1ASkipAtEachPhaseGivesTheEndState, Case) {
     const auto& s = gs();
     const std::function<bool()> phases[] = {
         [&] { return s.skip_button && s.skip_button->alpha >= 1; },
@@ -71,32 +74,30 @@ TEST_F(Level15Wave1Test, ASkipAtEachPhaseGivesTheEndState) {
         [&] { return s.enemy[1] && s.enemy[1]->sequence() == "up" && s.enemy[1]->playing(); },
         [&] { return s.enemy[1] && s.enemy[1]->y <= kGround + 1e-6 && bool(s.enemy_text[1]); },
     };
-    int phase = 0;
-    for (const auto& reached : phases) {
-        SCOPED_TRACE("phase " + std::to_string(++phase));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(1);
-        ASSERT_TRUE(run_until(reached, 60000));
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-        EXPECT_TRUE(released());
-        EXPECT_FALSE(gs().enemy_text[1]);
-        EXPECT_FALSE(plat::timer_pending(gs().enemy_timer[1]));
-        EXPECT_DOUBLE_EQ(gs().enemy[1]->x, layout::W / 1.9);
-        EXPECT_EQ(gs().enemy[1]->xscale, -1);
-        EXPECT_NEAR(gs().enemy[1]->y, kGround, 1e-6);
-        EXPECT_EQ(gs().enemy_room_pos[1], 3);
-        EXPECT_EQ(gs().enemy_healthbar[1]->alpha, 1);
-        gs().enemy_action_parallel[1] = false;
-        for (int f = 0; f < 30 * 10; ++f) {
-            plat::step_frame();
-            ASSERT_FALSE(gs().enemy_text[1]) << "a line after the skip";
-            ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
-        }
+    const auto& reached = phases[GetParam() - 1];
+    enter();
+    start_wave(1);
+    ASSERT_TRUE(run_until(reached, 60000));
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    EXPECT_TRUE(released());
+    EXPECT_FALSE(gs().enemy_text[1]);
+    EXPECT_FALSE(plat::timer_pending(gs().enemy_timer[1]));
+    EXPECT_DOUBLE_EQ(gs().enemy[1]->x, layout::W / 1.9);
+    EXPECT_EQ(gs().enemy[1]->xscale, -1);
+    EXPECT_NEAR(gs().enemy[1]->y, kGround, 1e-6);
+    EXPECT_EQ(gs().enemy_room_pos[1], 3);
+    EXPECT_EQ(gs().enemy_healthbar[1]->alpha, 1);
+    gs().enemy_action_parallel[1] = false;
+    for (int f = 0; f < 30 * 10; ++f) {
+        plat::step_frame();
+        ASSERT_FALSE(gs().enemy_text[1]) << "a line after the skip";
+        ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level15Wave1Test, Level15Wave1ASkipAtEachPhaseGivesTheEndState, ::testing::Range(1, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
 
 // The door shuts as he arrives at every trap; he speaks only at the first
 // trap and the first harvest of the wave.

@@ -7,6 +7,7 @@
 #include "levels/level_15/level_15_lines.h"
 #include "rules/castle_layout.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -69,7 +70,9 @@ TEST_F(Level15Wave2Test, FiveSheetsOneEachTheirWeaponsAndSpells) {
     }
 }
 
-TEST_F(Level15Wave2Test, ASkipAtEachPhaseGivesTheSplitEndState) {
+class Level15Wave2ASkipAtEachPhaseGivesTheSplitEndState : public Level15Wave2Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level15Wave2ASkipAtEachPhaseGivesTheSplitEndState, Case) {
     const auto& s = gs();
     const std::function<bool()> phases[] = {
         [&] { return s.skip_button && s.skip_button->alpha >= 1 && plat::now_ms() < 2000; },
@@ -77,71 +80,79 @@ TEST_F(Level15Wave2Test, ASkipAtEachPhaseGivesTheSplitEndState) {
         [&] { return s.enemy[4] && s.enemy[4]->sequence() == "up"; },
         [&] { return said(1) == l::kCrystal; },
     };
-    int phase = 0;
-    for (const auto& reached : phases) {
-        SCOPED_TRACE("phase " + std::to_string(++phase));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(2);
-        ASSERT_TRUE(run_until(reached, 90000));
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-        EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_FALSE(s.enemy_movement_randomizer[1]);
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        EXPECT_EQ(s.enemy_group_current_room[2], 3);
-        const std::array<double, 6> x = {0, layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2,
-                                         layout::W / 2.2};
-        for (int i = 1; i <= 5; ++i) {
-            EXPECT_FALSE(s.enemy_text[i]) << i;
-            EXPECT_FALSE(plat::timer_pending(s.enemy_timer[i])) << i;
-            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i;
-            EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : +1) << i;
-            EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6) << i;
-            EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
-            EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1) << i;
+    const auto& reached = phases[GetParam() - 1];
+    enter();
+    start_wave(2);
+    ASSERT_TRUE(run_until(reached, 90000));
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    const std::array<double, 6> x = {0, layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2,
+                                     layout::W / 2.2};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_FALSE(s.enemy_text[i]) << i;
+        EXPECT_FALSE(plat::timer_pending(s.enemy_timer[i])) << i;
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : +1) << i;
+        EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6) << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
+        EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level15Wave2Test, Level15Wave2ASkipAtEachPhaseGivesTheSplitEndState, ::testing::Range(1, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
+
+// The join's talk: three lines of 3500 ms while any of group 2 lives, two
+// when both have fallen; then everybody "Calm" and the five walk on.
+namespace the_joins_talk_by_who_of_group_two_lives {
+
+struct Case {
+    Who dead;
+    int counted;
+    double talk_ms;
+    const char* first;
+};
+const Case cases[] = {
+    {{}, 5, 10500, l::kAllRight}, {{5}, 4, 10500, l::kDamn}, {{4, 5}, 3, 7000, l::kTheyAreDead}};
+
+class Level15Wave2TheJoinsTalkByWhoOfGroupTwoLives : public Level15Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level15Wave2TheJoinsTalkByWhoOfGroupTwoLives, Case) {
+    const Case& c = GetParam();
+    release_by_skip(2);
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    const double t0 = plat::now_ms();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
+    EXPECT_EQ(said(1), c.first);
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+    for (int i = 1; i <= 5; ++i) {
+        if (!is_dead(i)) {
+            EXPECT_TRUE(has_status(i, "Calm")) << i;
         }
     }
 }
 
-// The join's talk: three lines of 3500 ms while any of group 2 lives, two
-// when both have fallen; then everybody "Calm" and the five walk on.
-TEST_F(Level15Wave2Test, TheJoinsTalkByWhoOfGroupTwoLives) {
-    struct Case {
-        Who dead;
-        int counted;
-        double talk_ms;
-        const char* first;
-    };
-    const Case cases[] = {
-        {{}, 5, 10500, l::kAllRight}, {{5}, 4, 10500, l::kDamn}, {{4, 5}, 3, 7000, l::kTheyAreDead}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_by_skip(2);
-        auto& s = gs();
-        kill(c.dead);
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5}, 2);
-        s.group_joinnable = true;
-        plat::step_frame();
-        const double t0 = plat::now_ms();
-        EXPECT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-        EXPECT_EQ(said(1), c.first);
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
-        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
-        for (int i = 1; i <= 5; ++i) {
-            if (!is_dead(i)) {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
-            }
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave2Test, Level15Wave2TheJoinsTalkByWhoOfGroupTwoLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_joins_talk_by_who_of_group_two_lives
 
 // Group 2's mourner at a trap waits by the body while group 1 lives; when
 // group 1 is wiped later, it is let go "Calm" and walks on, and the wave can
@@ -168,24 +179,33 @@ TEST_F(Level15Wave2Test, GroupTwosMournerIsFreedWhenGroupOneIsWiped) {
 // Two of group 1 left after a trap, their fallen comrade booked in another
 // room, or the two in different rooms: no row of the conclusion fits, and
 // the two are let go all the same.
-TEST_F(Level15Wave2Test, GroupOnesConclusionWithNoRowLetsTheSurvivorsGo) {
-    for (bool apart : {false, true}) {
-        SCOPED_TRACE(apart ? "survivors in two rooms" : "the dead booked elsewhere");
-        TearDown();
-        SetUp();
-        release_by_skip(2);
-        auto& s = gs();
-        put_in(7, {1, 2, 3}, 1);
-        kill({3});
-        plat::step_frame();
-        s.enemy_room_pos[3] = apart ? 7 : 5;
-        if (apart) s.enemy_room_pos[2] = 6;
-        s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
-        s.trap_conclusion[1] = true;
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 10000));
-    }
+namespace group_ones_conclusion_with_no_row_lets_the_survivors_go {
+
+class Level15Wave2GroupOnesConclusionWithNoRowLetsTheSurvivorsGo : public Level15Wave2Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level15Wave2GroupOnesConclusionWithNoRowLetsTheSurvivorsGo, Case) {
+    bool apart = GetParam();
+    release_by_skip(2);
+    auto& s = gs();
+    put_in(7, {1, 2, 3}, 1);
+    kill({3});
+    plat::step_frame();
+    s.enemy_room_pos[3] = apart ? 7 : 5;
+    if (apart) s.enemy_room_pos[2] = 6;
+    s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
+    s.trap_conclusion[1] = true;
+    ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 10000));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave2Test, Level15Wave2GroupOnesConclusionWithNoRowLetsTheSurvivorsGo, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool apart = info.param;
+        return row_name(info, case_name(apart ? "survivors in two rooms" : "the dead booked elsewhere"));
+    });
+
+}  // namespace group_ones_conclusion_with_no_row_lets_the_survivors_go
 
 // Group 2 wiped while apart: its latch is set once; the wave's end lets
 // each group be wiped again in the next split wave.

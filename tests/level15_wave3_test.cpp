@@ -7,6 +7,7 @@
 #include "shell/level_hooks.h"
 #include "rules/castle_layout.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -75,105 +76,125 @@ TEST_F(Level15Wave3Test, TheSoldiersLookAndTheirRunIn) {
 // No word at any trap: the door shuts on arrival, the trap shows a second
 // later and its room works a second after that. A harvest sets them
 // striking after a second, its heart made so that they can break it.
-TEST_F(Level15Wave3Test, TheSpeechlessTrapChains) {
-    struct Case {
-        std::vector<int> dead;
-        const char* kind;
-        double trap, room;  // from the arrival; -1: never
+namespace the_speechless_trap_chains {
+
+struct Case {
+    std::vector<int> dead;
+    const char* kind;
+    double trap, room;  // from the arrival; -1: never
+};
+const Case cases[] = {
+    {{}, "gear_of_death", 1000, 2000},  {{2}, "gear_of_death", 1000, 2000}, {{1}, "gear_of_death", 1000, 2000},
+    {{}, "blood_harvest", -1, 1000},    {{2}, "blood_harvest", -1, 1000},   {{1}, "blood_harvest", -1, 1000},
+};
+
+class Level15Wave3TheSpeechlessTrapChains : public Level15Wave3Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level15Wave3TheSpeechlessTrapChains, Case) {
+    const Case& c = GetParam();
+    release_by_skip(3);
+    kill(c.dead);
+    plat::step_frame();
+    put_group_in(8, 2);
+    build_trap(8, 8, c.kind);
+    auto& s = gs();
+    const bool harvest = std::string(c.kind) == "blood_harvest";
+    if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
+    record_calls();
+    bool spoke = false;
+    ASSERT_TRUE(run_until([&] {
+        for (int i : living(2)) spoke = spoke || !said(i).empty();
+        return call_time("attack") >= 0;
+    }));
+    run_ms(100);
+    const double t0 = call_time("approach.arrived");
+    ASSERT_GE(t0, 0);
+    const auto from = [&](const char* name) {
+        const double t = call_time(name);
+        return t < 0 ? -1 : t - t0;
     };
-    const Case cases[] = {
-        {{}, "gear_of_death", 1000, 2000},  {{2}, "gear_of_death", 1000, 2000}, {{1}, "gear_of_death", 1000, 2000},
-        {{}, "blood_harvest", -1, 1000},    {{2}, "blood_harvest", -1, 1000},   {{1}, "blood_harvest", -1, 1000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_by_skip(3);
-        kill(c.dead);
-        plat::step_frame();
-        put_group_in(8, 2);
-        build_trap(8, 8, c.kind);
-        auto& s = gs();
-        const bool harvest = std::string(c.kind) == "blood_harvest";
-        if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
-        record_calls();
-        bool spoke = false;
-        ASSERT_TRUE(run_until([&] {
-            for (int i : living(2)) spoke = spoke || !said(i).empty();
-            return call_time("attack") >= 0;
-        }));
-        run_ms(100);
-        const double t0 = call_time("approach.arrived");
-        ASSERT_GE(t0, 0);
-        const auto from = [&](const char* name) {
-            const double t = call_time(name);
-            return t < 0 ? -1 : t - t0;
-        };
-        EXPECT_NEAR(from(kDoor), 0, 40);
-        EXPECT_NEAR(from(kTrap), c.trap, 40);
-        EXPECT_NEAR(from(kRoom), c.room, 40);
-        EXPECT_NEAR(from("attack"), c.room, 40);
-        EXPECT_FALSE(spoke);
-        EXPECT_TRUE(s.trap_heart[8]);
-        for (int i : living(2)) {
-            EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
-        }
-        if (harvest) {
-            EXPECT_TRUE(s.trap_triggered[10]);
-        }
+    EXPECT_NEAR(from(kDoor), 0, 40);
+    EXPECT_NEAR(from(kTrap), c.trap, 40);
+    EXPECT_NEAR(from(kRoom), c.room, 40);
+    EXPECT_NEAR(from("attack"), c.room, 40);
+    EXPECT_FALSE(spoke);
+    EXPECT_TRUE(s.trap_heart[8]);
+    for (int i : living(2)) {
+        EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+        EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+    }
+    if (harvest) {
+        EXPECT_TRUE(s.trap_triggered[10]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave3Test, Level15Wave3TheSpeechlessTrapChains, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::string(c.kind) + " dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_speechless_trap_chains
 
 // A survivor beside the body: a silent stand at a trap, a kneel and a
 // short word at an amulet (2000 ms), a kneel and an apology after the
 // monster (3500 ms for the first, 4000 for the second).
-TEST_F(Level15Wave3Test, TheMourningsBySurvivorAndKind) {
-    struct Case {
-        const char* kind;
-        int survivor;
-        double ms;  // until it walks on
-        bool speaks;
-    };
-    const Case cases[] = {
-        {"trap", 1, 0, false},        {"trap", 2, 0, false},        {"amulet", 1, 2000, true},
-        {"amulet", 2, 2000, true},    {"monster", 1, 3500, true},   {"monster", 2, 4000, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.survivor));
-        TearDown();
-        SetUp();
-        release_by_skip(3);
-        put_group_in(7, 2);
-        const int dead = 3 - c.survivor;
-        kill({dead});
-        plat::step_frame();
-        auto& s = gs();
-        s.enemy_status[c.survivor] = "Attrctd";
-        auto h = controller()->config(3).handlers;
-        const std::string kind = c.kind;
-        if (kind == "trap") h.trap_conclusion();
-        else if (kind == "amulet") h.amulet_conclusion();
-        else h.monster_battle_conclusion();
-        bool spoke = false;
-        double shown = -1;
-        ASSERT_TRUE(run_until([&] {
-            if (!said(c.survivor).empty() && shown < 0) {
-                shown = plat::now_ms();
-                spoke = true;
-                EXPECT_EQ(s.enemy[c.survivor]->sequence(), "dead");
-            }
-            return has_status(c.survivor, "Calm");
-        }, 20000));
-        EXPECT_EQ(spoke, c.speaks);
-        if (c.speaks) {
-            EXPECT_NEAR(plat::now_ms() - shown, c.ms, 40);
+namespace the_mournings_by_survivor_and_kind {
+
+struct Case {
+    const char* kind;
+    int survivor;
+    double ms;  // until it walks on
+    bool speaks;
+};
+const Case cases[] = {
+    {"trap", 1, 0, false},        {"trap", 2, 0, false},        {"amulet", 1, 2000, true},
+    {"amulet", 2, 2000, true},    {"monster", 1, 3500, true},   {"monster", 2, 4000, true},
+};
+
+class Level15Wave3TheMourningsBySurvivorAndKind : public Level15Wave3Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level15Wave3TheMourningsBySurvivorAndKind, Case) {
+    const Case& c = GetParam();
+    release_by_skip(3);
+    put_group_in(7, 2);
+    const int dead = 3 - c.survivor;
+    kill({dead});
+    plat::step_frame();
+    auto& s = gs();
+    s.enemy_status[c.survivor] = "Attrctd";
+    auto h = controller()->config(3).handlers;
+    const std::string kind = c.kind;
+    if (kind == "trap") h.trap_conclusion();
+    else if (kind == "amulet") h.amulet_conclusion();
+    else h.monster_battle_conclusion();
+    bool spoke = false;
+    double shown = -1;
+    ASSERT_TRUE(run_until([&] {
+        if (!said(c.survivor).empty() && shown < 0) {
+            shown = plat::now_ms();
+            spoke = true;
+            EXPECT_EQ(s.enemy[c.survivor]->sequence(), "dead");
         }
-        EXPECT_FALSE(s.enemy_room_pos[dead]);
-        EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[c.survivor]));
+        return has_status(c.survivor, "Calm");
+    }, 20000));
+    EXPECT_EQ(spoke, c.speaks);
+    if (c.speaks) {
+        EXPECT_NEAR(plat::now_ms() - shown, c.ms, 40);
     }
+    EXPECT_FALSE(s.enemy_room_pos[dead]);
+    EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[c.survivor]));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave3Test, Level15Wave3TheMourningsBySurvivorAndKind, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::string(c.kind) + " " + std::to_string(c.survivor)));
+    });
+
+}  // namespace the_mournings_by_survivor_and_kind
 
 // Both alive: a trap's end hands them back at once; the monster's end is a
 // walk to the partner and three lines, 10.5 s, visitor 1 turned back.

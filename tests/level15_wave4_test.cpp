@@ -7,6 +7,7 @@
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -110,36 +111,45 @@ protected:
 // Group 2's three at a trap, the form group 1's over visitors 4 to 6: 5
 // steps back in from beyond the far edge and all three strike. A pair that
 // loses a member while it is lured has its survivor spring the trap alone.
-TEST_F(Level15Wave4Test, GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes) {
-    for (int lost : {0, 6, 5}) {
-        SCOPED_TRACE("lost in the lure: " + std::to_string(lost));
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        if (lost) kill({4});
-        plat::step_frame();
-        put_in(12, {1, 2, 3}, 1);
-        put_in(7, {4, 5, 6}, 2);
-        for (int i : {4, 5, 6}) set_facing(i, +1);
-        record_calls();
-        build_trap(1, 7, "death_spike");
-        ASSERT_TRUE(run_until([&] { return has_status(6, "Attrctd"); }, 500));
-        if (lost) {
-            run_ms(500);
-            kill({lost});
-        }
-        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
-            << six();
+namespace group_two_at_a_trap_as_group_one_and_a_last_survivor_strikes {
+
+class Level15Wave4GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes : public Level15Wave4Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level15Wave4GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes, Case) {
+    int lost = GetParam();
+    release_by_skip(4);
+    auto& s = gs();
+    if (lost) kill({4});
+    plat::step_frame();
+    put_in(12, {1, 2, 3}, 1);
+    put_in(7, {4, 5, 6}, 2);
+    for (int i : {4, 5, 6}) set_facing(i, +1);
+    record_calls();
+    build_trap(1, 7, "death_spike");
+    ASSERT_TRUE(run_until([&] { return has_status(6, "Attrctd"); }, 500));
+    if (lost) {
         run_ms(500);
-        for (int i : {4, 5, 6}) {
-            if (!is_dead(i)) {
-                EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-            }
-        }
-        for (int i : {1, 2, 3}) EXPECT_TRUE(has_status(i, "Calm")) << i;
+        kill({lost});
     }
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
+        << six();
+    run_ms(500);
+    for (int i : {4, 5, 6}) {
+        if (!is_dead(i)) {
+            EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+        }
+    }
+    for (int i : {1, 2, 3}) EXPECT_TRUE(has_status(i, "Calm")) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave4Test, Level15Wave4GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes, ::testing::Values(0, 6, 5),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int lost = info.param;
+        return row_name(info, case_name("lost in the lure: " + std::to_string(lost)));
+    });
+
+}  // namespace group_two_at_a_trap_as_group_one_and_a_last_survivor_strikes
 
 // ---------------------------------------------------------------- group 2 after a trap
 
@@ -147,69 +157,88 @@ TEST_F(Level15Wave4Test, GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes) {
 // of two's words, chosen as the conclusion begins by whether group 1 lives;
 // 3500 ms later they walk on "Calm" either way, the dead's rooms cleared.
 // Group 1 wiped during the words changes the words no more.
-TEST_F(Level15Wave4Test, GroupTwosTrapRowsByWhetherGroupOneLives) {
-    enum class One { lives, wiped, wiped_during };
-    struct Case {
-        Who dead;
-        One group1;
-        int speaker;
-        const char* words;
-    };
-    const Case cases[] = {
-        {{5, 6}, One::lives, 4, l::kAloneKeepMoving},      {{4, 6}, One::wiped, 5, l::kAloneNo},
-        {{4, 5}, One::wiped_during, 6, l::kAloneKeepMoving}, {{5}, One::lives, 4, l::kTooFewStickTogether},
-        {{4}, One::wiped, 5, l::kDamn},                     {{6}, One::wiped_during, 4, l::kTooFewStickTogether},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + ", group 1 " + std::to_string(int(c.group1)));
-        TearDown();
-        SetUp();
-        group2_halted_in(12, c.dead);
-        auto& s = gs();
-        if (c.group1 == One::wiped) {
-            kill({1, 2, 3});
-            plat::step_frames(2);
-        }
-        s.trap_conclusion[2] = true;
-        plat::step_frame();
-        const double t0 = plat::now_ms();
-        EXPECT_EQ(said(c.speaker), c.words);
-        if (c.group1 == One::wiped_during) {
-            run_ms(1000);
-            kill({1, 2, 3});
-            plat::step_frames(2);
-            EXPECT_EQ(said(c.speaker), c.words);
-        }
-        ASSERT_TRUE(run_until([] { return group_walks(2); }, 6000)) << wave_stand();
-        EXPECT_NEAR(plat::now_ms() - t0, 3500, 100);
-        for (int i : {4, 5, 6}) {
-            if (is_dead(i)) {
-                EXPECT_FALSE(s.enemy_room_pos[i]) << i;
-            } else {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
-            }
-        }
-    }
-}
+namespace group_twos_trap_rows_by_whether_group_one_lives {
 
-// A survivor whose dead lie elsewhere, or three alive, walk on at once,
-// silent.
-TEST_F(Level15Wave4Test, GroupTwoWithNobodyToMournWalksOnAtOnce) {
-    for (const Who& dead : {Who{}, Who{4, 5}}) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        group2_halted_in(12, dead);
-        for (int i : dead) gs().enemy_room_pos[i] = 9;
-        gs().trap_conclusion[2] = true;
-        ASSERT_TRUE(run_until([] { return group_walks(2); }, 100));
-        for (int i : {4, 5, 6}) {
-            if (is_dead(i)) continue;
-            EXPECT_EQ(said(i), "") << i;
+enum class One { lives, wiped, wiped_during };
+struct Case {
+    Who dead;
+    One group1;
+    int speaker;
+    const char* words;
+};
+const Case cases[] = {
+    {{5, 6}, One::lives, 4, l::kAloneKeepMoving},      {{4, 6}, One::wiped, 5, l::kAloneNo},
+    {{4, 5}, One::wiped_during, 6, l::kAloneKeepMoving}, {{5}, One::lives, 4, l::kTooFewStickTogether},
+    {{4}, One::wiped, 5, l::kDamn},                     {{6}, One::wiped_during, 4, l::kTooFewStickTogether},
+};
+
+class Level15Wave4GroupTwosTrapRowsByWhetherGroupOneLives : public Level15Wave4Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level15Wave4GroupTwosTrapRowsByWhetherGroupOneLives, Case) {
+    const Case& c = GetParam();
+    group2_halted_in(12, c.dead);
+    auto& s = gs();
+    if (c.group1 == One::wiped) {
+        kill({1, 2, 3});
+        plat::step_frames(2);
+    }
+    s.trap_conclusion[2] = true;
+    plat::step_frame();
+    const double t0 = plat::now_ms();
+    EXPECT_EQ(said(c.speaker), c.words);
+    if (c.group1 == One::wiped_during) {
+        run_ms(1000);
+        kill({1, 2, 3});
+        plat::step_frames(2);
+        EXPECT_EQ(said(c.speaker), c.words);
+    }
+    ASSERT_TRUE(run_until([] { return group_walks(2); }, 6000)) << wave_stand();
+    EXPECT_NEAR(plat::now_ms() - t0, 3500, 100);
+    for (int i : {4, 5, 6}) {
+        if (is_dead(i)) {
+            EXPECT_FALSE(s.enemy_room_pos[i]) << i;
+        } else {
             EXPECT_TRUE(has_status(i, "Calm")) << i;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave4Test, Level15Wave4GroupTwosTrapRowsByWhetherGroupOneLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead) + ", group 1 " + std::to_string(int(c.group1))));
+    });
+
+}  // namespace group_twos_trap_rows_by_whether_group_one_lives
+
+// A survivor whose dead lie elsewhere, or three alive, walk on at once,
+// silent.
+namespace group_two_with_nobody_to_mourn_walks_on_at_once {
+
+class Level15Wave4GroupTwoWithNobodyToMournWalksOnAtOnce : public Level15Wave4Test, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level15Wave4GroupTwoWithNobodyToMournWalksOnAtOnce, Case) {
+    const Who& dead = GetParam();
+    group2_halted_in(12, dead);
+    for (int i : dead) gs().enemy_room_pos[i] = 9;
+    gs().trap_conclusion[2] = true;
+    ASSERT_TRUE(run_until([] { return group_walks(2); }, 100));
+    for (int i : {4, 5, 6}) {
+        if (is_dead(i)) continue;
+        EXPECT_EQ(said(i), "") << i;
+        EXPECT_TRUE(has_status(i, "Calm")) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave4Test, Level15Wave4GroupTwoWithNobodyToMournWalksOnAtOnce, ::testing::Values(Who{}, Who{4, 5}),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace group_two_with_nobody_to_mourn_walks_on_at_once
 
 // ---------------------------------------------------------------- group 2 after the monster
 
@@ -217,132 +246,123 @@ TEST_F(Level15Wave4Test, GroupTwoWithNobodyToMournWalksOnAtOnce) {
 // group 1 lives, and is let go "Calm" when group 1 is wiped; with group 1
 // gone already, or nobody lost, it walks on "Calm" at once, the way its room
 // goes however the fight turned it.
-TEST_F(Level15Wave4Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
-    struct Case {
-        Who dead;
-        bool group1_wiped_first;
-        bool waits;
-    };
-    const Case cases[] = {{{6}, false, true}, {{4, 5}, false, true}, {{6}, true, false}, {{}, false, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.group1_wiped_first ? ", group 1 wiped" : ""));
-        TearDown();
-        SetUp();
-        // Turned about in the fight, in a room whose way on leaves the
-        // other way.
-        const auto [room, way] = one_way_room();
-        ASSERT_NE(room, 0);
-        group2_halted_in(room, c.dead);
-        auto& s = gs();
-        for (int i : {4, 5, 6}) {
-            if (is_dead(i)) continue;
-            s.enemy_status[i] = "Panic";
-            set_facing(i, -way);
-        }
-        if (c.group1_wiped_first) {
-            kill({1, 2, 3});
-            plat::step_frames(2);
-        }
-        s.enemy_monster_conclusion[2] = true;
-        plat::step_frame();
-        if (c.waits) {
-            run_ms(3000);
-            EXPECT_FALSE(group_walks(2));
-            for (int i : {4, 5, 6}) {
-                if (!is_dead(i)) {
-                    EXPECT_TRUE(has_status(i, "Panic")) << i;
-                }
-            }
-            kill({1, 2, 3});
-        }
-        ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << six();
+namespace group_two_after_the_monster_waits_only_for_a_living_group_one {
+
+struct Case {
+    Who dead;
+    bool group1_wiped_first;
+    bool waits;
+};
+const Case cases[] = {{{6}, false, true}, {{4, 5}, false, true}, {{6}, true, false}, {{}, false, false}};
+
+class Level15Wave4GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne : public Level15Wave4Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level15Wave4GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
+    const Case& c = GetParam();
+    // Turned about in the fight, in a room whose way on leaves the
+    // other way.
+    const auto [room, way] = one_way_room();
+    ASSERT_NE(room, 0);
+    group2_halted_in(room, c.dead);
+    auto& s = gs();
+    for (int i : {4, 5, 6}) {
+        if (is_dead(i)) continue;
+        s.enemy_status[i] = "Panic";
+        set_facing(i, -way);
+    }
+    if (c.group1_wiped_first) {
+        kill({1, 2, 3});
+        plat::step_frames(2);
+    }
+    s.enemy_monster_conclusion[2] = true;
+    plat::step_frame();
+    if (c.waits) {
+        run_ms(3000);
+        EXPECT_FALSE(group_walks(2));
         for (int i : {4, 5, 6}) {
             if (!is_dead(i)) {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
+                EXPECT_TRUE(has_status(i, "Panic")) << i;
             }
+        }
+        kill({1, 2, 3});
+    }
+    ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << six();
+    for (int i : {4, 5, 6}) {
+        if (!is_dead(i)) {
+            EXPECT_TRUE(has_status(i, "Calm")) << i;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave4Test, Level15Wave4GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead) + (c.group1_wiped_first ? ", group 1 wiped" : "")));
+    });
+
+}  // namespace group_two_after_the_monster_waits_only_for_a_living_group_one
 
 // ---------------------------------------------------------------- the join
 
 // The reunion's talk: 3500, 4500 and 3500 ms while any of group 2 lives,
 // 3500 and 3500 when none does; everyone counted into group 1, a crazed
 // one too, then "Calm" and walking on as one.
-TEST_F(Level15Wave4Test, TheJoinsTalkByWhoOfGroupTwoLives) {
-    struct Case {
-        Who dead;
-        Who crazed;
-        int counted;
-        double talk_ms;
-        const char* first;
-        const char* second;
-    };
-    const Case cases[] = {
-        {{}, {}, 6, 11500, l::kInOnePiece, l::kNotAScratch},
-        {{5}, {6}, 5, 11500, l::kWhereIsEveryone, l::kWeLostThem},
-        {{4, 5, 6}, {}, 3, 7000, l::kAllOfThem, l::kDestroyTheEvil},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        kill(c.dead);
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5, 6}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
-        s.group_joinnable = true;
-        plat::step_frame();
-        const double t0 = plat::now_ms();
-        ASSERT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-        for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-        EXPECT_EQ(said(1), c.first);
-        const int second = c.dead.size() == 3 ? 1 : 4;
-        ASSERT_TRUE(run_until([&] { return said(second) == c.second; }, 5000));
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
-        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
-        for (int i = 1; i <= 6; ++i) {
-            if (is_dead(i)) {
-                EXPECT_FALSE(s.enemy_room_pos[i]) << i;
-            } else {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
-            }
+namespace the_joins_talk_by_who_of_group_two_lives {
+
+struct Case {
+    Who dead;
+    Who crazed;
+    int counted;
+    double talk_ms;
+    const char* first;
+    const char* second;
+};
+const Case cases[] = {
+    {{}, {}, 6, 11500, l::kInOnePiece, l::kNotAScratch},
+    {{5}, {6}, 5, 11500, l::kWhereIsEveryone, l::kWeLostThem},
+    {{4, 5, 6}, {}, 3, 7000, l::kAllOfThem, l::kDestroyTheEvil},
+};
+
+class Level15Wave4TheJoinsTalkByWhoOfGroupTwoLives : public Level15Wave4Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level15Wave4TheJoinsTalkByWhoOfGroupTwoLives, Case) {
+    const Case& c = GetParam();
+    release_by_skip(4);
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5, 6}, 2);
+    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    s.group_joinnable = true;
+    plat::step_frame();
+    const double t0 = plat::now_ms();
+    ASSERT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
+    for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+    EXPECT_EQ(said(1), c.first);
+    const int second = c.dead.size() == 3 ? 1 : 4;
+    ASSERT_TRUE(run_until([&] { return said(second) == c.second; }, 5000));
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+    for (int i = 1; i <= 6; ++i) {
+        if (is_dead(i)) {
+            EXPECT_FALSE(s.enemy_room_pos[i]) << i;
+        } else {
+            EXPECT_TRUE(has_status(i, "Calm")) << i;
         }
     }
 }
 
-// The monster fighting either group when they meet: the join keeps its
-// books (one group, group 2 counted into group 1) and nothing more; no talk,
-// nobody's status or walk changed.
-TEST_F(Level15Wave4Test, AJoinDuringAFightKeepsItsBooksOnly) {
-    for (int fighting : {1, 2}) {
-        SCOPED_TRACE("fighting group " + std::to_string(fighting));
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        kill({6});
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5}, 2);
-        for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
-        s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
-        s.group_joinnable = true;
-        plat::step_frame();
-        EXPECT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 5);
-        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-        run_ms(2000);
-        for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(said(i), "") << i;
-            EXPECT_TRUE(has_status(i, "Panic")) << i;
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave4Test, Level15Wave4TheJoinsTalkByWhoOfGroupTwoLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_joins_talk_by_who_of_group_two_lives
 
 // A crazed soldier of group 2 met with group 1's leader dead: group 1
 // panics and cries, and the third gathers at the second, the door opener
@@ -372,42 +392,51 @@ TEST_F(Level15Wave4Test, TheCrazedBattleGathersAtTheLivingOpener) {
 // The six joined at a trap by how many live: every living soldier ends at
 // an edge of the trap attacking its heart, the door shut once and the room
 // set working once.
-TEST_F(Level15Wave4Test, TheJoinedAtATrapAllStrikeByHowManyLive) {
-    for (const Who& dead : {Who{}, Who{3}, Who{2, 4}, Who{2, 3, 4, 5}, Who{1, 2, 4, 5, 6}}) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        kill(dead);
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5, 6}, 2);
-        s.group_joinnable = true;
-        plat::step_frame();
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(3) || walking(6); }, 15000));
-        hold_group(6);
-        record_calls();
-        build_trap(1, 9, "gear_of_death");
-        s.trap_triggered[kDeathSpike] = true;
+namespace the_joined_at_a_trap_all_strike_by_how_many_live {
+
+class Level15Wave4TheJoinedAtATrapAllStrikeByHowManyLive : public Level15Wave4Test, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level15Wave4TheJoinedAtATrapAllStrikeByHowManyLive, Case) {
+    const Who& dead = GetParam();
+    release_by_skip(4);
+    auto& s = gs();
+    kill(dead);
+    plat::step_frame();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5, 6}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(3) || walking(6); }, 15000));
+    hold_group(6);
+    record_calls();
+    build_trap(1, 9, "gear_of_death");
+    s.trap_triggered[kDeathSpike] = true;
+    for (int i = 1; i <= 6; ++i)
+        if (!is_dead(i)) s.enemy_room_pos[i] = 9;
+    ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 6; ++i)
-            if (!is_dead(i)) s.enemy_room_pos[i] = 9;
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= 6; ++i)
-                if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        }, 15000)) << wave_stand();
-        EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
-        EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
-        // All closed up to the trap's edges, nobody left at a post off them.
-        const plat::Bounds b = s.trap[1].image->bounds();
-        for (int i = 1; i <= 6; ++i) {
-            if (is_dead(i)) continue;
-            const double x = s.enemy[i]->x;
-            EXPECT_LT(std::min(std::abs(x - b.xMin), std::abs(x - b.xMax)), 1) << "soldier " << i;
-        }
+            if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    }, 15000)) << wave_stand();
+    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
+    // All closed up to the trap's edges, nobody left at a post off them.
+    const plat::Bounds b = s.trap[1].image->bounds();
+    for (int i = 1; i <= 6; ++i) {
+        if (is_dead(i)) continue;
+        const double x = s.enemy[i]->x;
+        EXPECT_LT(std::min(std::abs(x - b.xMin), std::abs(x - b.xMax)), 1) << "soldier " << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave4Test, Level15Wave4TheJoinedAtATrapAllStrikeByHowManyLive, ::testing::Values(Who{}, Who{3}, Who{2, 4}, Who{2, 3, 4, 5}, Who{1, 2, 4, 5, 6}),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace the_joined_at_a_trap_all_strike_by_how_many_live
 
 // ---------------------------------------------------------------- played
 
@@ -430,43 +459,52 @@ TEST_F(Level15Wave4Test, WonThroughItsJoin) {
 // shout, 2000 ms later the level is lost; the other group's own finding of
 // the lord meanwhile starts no second game over; the picture leads to the
 // level selection.
-TEST_F(Level15Wave4Test, LostByEitherGroupAtTheLord) {
-    for (int g : {1, 2}) {
-        SCOPED_TRACE("group " + std::to_string(g));
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        const double gold = s.gold;
-        const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
-        put_in(19, group, g);
-        for (int i : group) set_facing(i, +1);
-        s.enemy_action_parallel[static_cast<size_t>(g)] = true;
-        const int first = group.front();
-        ASSERT_TRUE(run_until([&] { return said(first) == l::kGameOver[static_cast<size_t>(first - 1)]; }, 30000))
-            << six();
-        const double t0 = plat::now_ms();
-        EXPECT_TRUE(s.enemy_group_separated);
-        // The other group finds the lord too within the 2000 ms.
-        const Who other = g == 1 ? Who{4, 5, 6} : Who{1, 2, 3};
-        run_ms(1000);
-        s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
-        plat::step_frame();
-        const std::string cheer = l::kGameOver[static_cast<size_t>(other.front() - 1)];
-        EXPECT_NE(said(other.front()), cheer);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
-        EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
-        EXPECT_EQ(s.enemy_number, 6);
-        EXPECT_EQ(s.gold, gold);
-        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-        const Ref picture = scenario()->game_over_screen->gameover_image;
-        ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-        plat::step_frame();
-        plat::inject_tap(W / 2, H / 2);
-        plat::step_frames(2);
-        EXPECT_EQ(plat::current_scene(), "level_select");
-    }
+namespace lost_by_either_group_at_the_lord {
+
+class Level15Wave4LostByEitherGroupAtTheLord : public Level15Wave4Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level15Wave4LostByEitherGroupAtTheLord, Case) {
+    int g = GetParam();
+    release_by_skip(4);
+    auto& s = gs();
+    const double gold = s.gold;
+    const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
+    put_in(19, group, g);
+    for (int i : group) set_facing(i, +1);
+    s.enemy_action_parallel[static_cast<size_t>(g)] = true;
+    const int first = group.front();
+    ASSERT_TRUE(run_until([&] { return said(first) == l::kGameOver[static_cast<size_t>(first - 1)]; }, 30000))
+        << six();
+    const double t0 = plat::now_ms();
+    EXPECT_TRUE(s.enemy_group_separated);
+    // The other group finds the lord too within the 2000 ms.
+    const Who other = g == 1 ? Who{4, 5, 6} : Who{1, 2, 3};
+    run_ms(1000);
+    s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
+    plat::step_frame();
+    const std::string cheer = l::kGameOver[static_cast<size_t>(other.front() - 1)];
+    EXPECT_NE(said(other.front()), cheer);
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
+    EXPECT_EQ(s.enemy_number, 6);
+    EXPECT_EQ(s.gold, gold);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    const Ref picture = scenario()->game_over_screen->gameover_image;
+    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
+    plat::step_frame();
+    plat::inject_tap(W / 2, H / 2);
+    plat::step_frames(2);
+    EXPECT_EQ(plat::current_scene(), "level_select");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15Wave4Test, Level15Wave4LostByEitherGroupAtTheLord, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int g = info.param;
+        return row_name(info, case_name("group " + std::to_string(g)));
+    });
+
+}  // namespace lost_by_either_group_at_the_lord
 
 }  // namespace
 }  // namespace castle::testing

@@ -6,6 +6,7 @@
 #include "levels/level_16/level_16_wave_3_lines.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -158,44 +159,54 @@ TEST_F(Level16PlaythroughTest, ThePriestsLostByGroupTwoAtTheLordAndOnlyOnce) {
 
 // Leaving by the back key at each moment of a game over: nothing of the
 // screen outlives the level, and the next visit starts with none.
-TEST_F(Level16PlaythroughTest, LeavingDuringAGameOverLeavesNoScreenBehind) {
-    const char* moments[] = {"the 2000 ms wait", "the room's fall", "the picture's fade"};
-    for (int m = 0; m < 3; ++m) {
-        SCOPED_TRACE(moments[m]);
-        TearDown();
-        SetUp();
-        release_by_skip(4);
-        auto& s = gs();
-        const auto screen = scenario()->game_over_screen;
-        s.game_over_parallel[1] = true;
-        plat::step_frame();
-        if (m >= 1) {
-            ASSERT_TRUE(run_until([&] { return bool(screen->gameover_room_sprite); }, 3000));
-        }
-        if (m >= 2) {
-            ASSERT_TRUE(run_until([&] { return bool(screen->gameover_image); }, 10000));
-        }
-        const Ref room = screen->gameover_room_sprite, picture = screen->gameover_image;
-        for (const Ref& o : {room, picture}) {
-            if (o) {
-                ASSERT_TRUE(o->parent()) << "shown before the exit";
-            }
-        }
-        leave_by_back_key();
-        run_ms(6000);
-        EXPECT_FALSE(screen->gameover_room_sprite);
-        EXPECT_FALSE(screen->gameover_image);
-        for (const Ref& o : {room, picture}) {
-            if (o) {
-                EXPECT_FALSE(o->parent()) << "still shown";
-            }
-        }
-        scenario()->remove_gameover_screen();  // again: harmless
-        enter();
-        EXPECT_FALSE(scenario()->game_over_screen->gameover_room_sprite);
-        EXPECT_FALSE(scenario()->game_over_screen->gameover_image);
+namespace leaving_during_a_game_over_leaves_no_screen_behind {
+
+const char* moments[] = {"the 2000 ms wait", "the room's fall", "the picture's fade"};
+
+class Level16PlaythroughLeavingDuringAGameOverLeavesNoScreenBehind : public Level16PlaythroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level16PlaythroughLeavingDuringAGameOverLeavesNoScreenBehind, Case) {
+    const int m = GetParam();
+    release_by_skip(4);
+    auto& s = gs();
+    const auto screen = scenario()->game_over_screen;
+    s.game_over_parallel[1] = true;
+    plat::step_frame();
+    if (m >= 1) {
+        ASSERT_TRUE(run_until([&] { return bool(screen->gameover_room_sprite); }, 3000));
     }
+    if (m >= 2) {
+        ASSERT_TRUE(run_until([&] { return bool(screen->gameover_image); }, 10000));
+    }
+    const Ref room = screen->gameover_room_sprite, picture = screen->gameover_image;
+    for (const Ref& o : {room, picture}) {
+        if (o) {
+            ASSERT_TRUE(o->parent()) << "shown before the exit";
+        }
+    }
+    leave_by_back_key();
+    run_ms(6000);
+    EXPECT_FALSE(screen->gameover_room_sprite);
+    EXPECT_FALSE(screen->gameover_image);
+    for (const Ref& o : {room, picture}) {
+        if (o) {
+            EXPECT_FALSE(o->parent()) << "still shown";
+        }
+    }
+    scenario()->remove_gameover_screen();  // again: harmless
+    enter();
+    EXPECT_FALSE(scenario()->game_over_screen->gameover_room_sprite);
+    EXPECT_FALSE(scenario()->game_over_screen->gameover_image);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16PlaythroughTest, Level16PlaythroughLeavingDuringAGameOverLeavesNoScreenBehind, ::testing::Range<int>(0, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int m = info.param;
+        return row_name(info, case_name(moments[m]));
+    });
+
+}  // namespace leaving_during_a_game_over_leaves_no_screen_behind
 
 }  // namespace
 }  // namespace castle::testing

@@ -10,6 +10,7 @@
 #include "movement/enemy_movement.h"
 #include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -122,7 +123,9 @@ TEST_F(Level16Wave1Test, TheIntroLinesTheirTimesAndTheHandOver) {
     EXPECT_FALSE(s.enemy_group_separated);
 }
 
-TEST_F(Level16Wave1Test, ASkipAtEachPhaseGivesTheEndState) {
+class Level16Wave1ASkipAtEachPhaseGivesTheEndState : public Level16Wave1Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level16Wave1ASkipAtEachPhaseGivesTheEndState, Case) {
     const auto& s = gs();
     const std::function<bool()> phases[] = {
         [&] { return s.skip_button && s.skip_button->alpha >= 1; },
@@ -130,170 +133,201 @@ TEST_F(Level16Wave1Test, ASkipAtEachPhaseGivesTheEndState) {
         [&] { return s.enemy[2] && s.enemy[2]->sequence() == "up"; },
         [&] { return said(1) == l::kStayClose; },
     };
-    int phase = 0;
-    for (const auto& reached : phases) {
-        SCOPED_TRACE("phase " + std::to_string(++phase));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(1);
-        ASSERT_TRUE(run_until(reached, 90000));
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-        EXPECT_TRUE(released());
-        const double x[] = {layout::W / 1.9, layout::W / 2.05, layout::W / 2.2};
-        const int facing[] = {-1, -1, +1};
-        for (int i = 1; i <= 3; ++i) {
-            EXPECT_FALSE(gs().enemy_text[i]) << i;
-            EXPECT_FALSE(plat::timer_pending(gs().enemy_timer[i])) << i;
-            EXPECT_DOUBLE_EQ(gs().enemy[i]->x, x[i - 1]) << i;
-            EXPECT_EQ(gs().enemy[i]->xscale, facing[i - 1]) << i;
-            EXPECT_NEAR(gs().enemy[i]->y, kGround, 1e-6) << i;
-            EXPECT_EQ(gs().enemy_room_pos[i], 3) << i;
-        }
-        hold_group(3);
-        for (int f = 0; f < 30 * 12; ++f) {
-            plat::step_frame();
-            for (int i = 1; i <= 3; ++i) ASSERT_FALSE(gs().enemy_text[i]) << "a line after the skip";
-            ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
-        }
+    const auto& reached = phases[GetParam() - 1];
+    enter();
+    start_wave(1);
+    ASSERT_TRUE(run_until(reached, 90000));
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    EXPECT_TRUE(released());
+    const double x[] = {layout::W / 1.9, layout::W / 2.05, layout::W / 2.2};
+    const int facing[] = {-1, -1, +1};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_FALSE(gs().enemy_text[i]) << i;
+        EXPECT_FALSE(plat::timer_pending(gs().enemy_timer[i])) << i;
+        EXPECT_DOUBLE_EQ(gs().enemy[i]->x, x[i - 1]) << i;
+        EXPECT_EQ(gs().enemy[i]->xscale, facing[i - 1]) << i;
+        EXPECT_NEAR(gs().enemy[i]->y, kGround, 1e-6) << i;
+        EXPECT_EQ(gs().enemy_room_pos[i], 3) << i;
+    }
+    hold_group(3);
+    for (int f = 0; f < 30 * 12; ++f) {
+        plat::step_frame();
+        for (int i = 1; i <= 3; ++i) ASSERT_FALSE(gs().enemy_text[i]) << "a line after the skip";
+        ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level16Wave1Test, Level16Wave1ASkipAtEachPhaseGivesTheEndState, ::testing::Range(1, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
 
 // Who speaks and when the trap shows, works and is shot at, counted from
 // the arrival that starts the reaction: by who is left, the kind of trap
 // and whether the wave has met one before.
-TEST_F(Level16Wave1Test, TheTrapReactionByWhoIsLeftAndTheKindOfTrap) {
-    struct Case {
-        std::vector<int> alive;
-        bool harvest, later;
-        int speaker;  // 0: nobody speaks
-        const char* words;
-        double trap, room, attack;  // -1: never
-    };
-    const Case cases[] = {
-        // One left: never a word; the harvest struck at once or a second on.
-        {{1}, false, false, 0, nullptr, 1000, 2000, 2000},
-        {{3}, false, true, 0, nullptr, 1000, 2000, 2000},
-        {{1}, true, false, 0, nullptr, -1, -1, 0},
-        {{1}, true, true, 0, nullptr, -1, -1, 1000},
-        {{2}, true, false, 0, nullptr, -1, -1, 0},
-        {{2}, true, true, 0, nullptr, -1, -1, 0},
-        {{3}, true, false, 0, nullptr, -1, -1, 1000},
-        {{3}, true, true, 0, nullptr, -1, -1, 0},
-        // Two left: the door opener speaks, the partner at a first harvest.
-        {{1, 2}, false, false, 1, l::kPairFirst, 3500, 4500, 4500},
-        {{1, 3}, false, true, 1, l::kPairLater, 4500, 5500, 5500},
-        {{2, 3}, false, false, 2, l::kPairFirst, 3500, 4500, 4500},
-        {{1, 2}, true, false, 2, l::kPairHarvest, -1, -1, 3500},
-        {{2, 3}, true, false, 3, l::kPairHarvest, -1, -1, 3500},
-        {{2, 3}, true, true, 2, l::kPairHarvestLater, -1, -1, 4500},
-        // All three: visitor 2 steps in 20 units before the room works.
-        {{1, 2, 3}, false, false, 1, l::kTrioFirst, 3500, 4900, 4900},
-        {{1, 2, 3}, false, true, 1, l::kTrioLater, 4500, 5900, 5900},
-        {{1, 2, 3}, true, false, 2, l::kTrioHarvest, -1, 3900, 3900},
-        {{1, 2, 3}, true, true, 1, l::kTrioHarvestLater, -1, 5900, 5900},
-    };
-    for (const Case& c : cases) {
+namespace the_trap_reaction_by_who_is_left_and_the_kind_of_trap {
+
+struct Case {
+    std::vector<int> alive;
+    bool harvest, later;
+    int speaker;  // 0: nobody speaks
+    const char* words;
+    double trap, room, attack;  // -1: never
+};
+const Case cases[] = {
+    // One left: never a word; the harvest struck at once or a second on.
+    {{1}, false, false, 0, nullptr, 1000, 2000, 2000},
+    {{3}, false, true, 0, nullptr, 1000, 2000, 2000},
+    {{1}, true, false, 0, nullptr, -1, -1, 0},
+    {{1}, true, true, 0, nullptr, -1, -1, 1000},
+    {{2}, true, false, 0, nullptr, -1, -1, 0},
+    {{2}, true, true, 0, nullptr, -1, -1, 0},
+    {{3}, true, false, 0, nullptr, -1, -1, 1000},
+    {{3}, true, true, 0, nullptr, -1, -1, 0},
+    // Two left: the door opener speaks, the partner at a first harvest.
+    {{1, 2}, false, false, 1, l::kPairFirst, 3500, 4500, 4500},
+    {{1, 3}, false, true, 1, l::kPairLater, 4500, 5500, 5500},
+    {{2, 3}, false, false, 2, l::kPairFirst, 3500, 4500, 4500},
+    {{1, 2}, true, false, 2, l::kPairHarvest, -1, -1, 3500},
+    {{2, 3}, true, false, 3, l::kPairHarvest, -1, -1, 3500},
+    {{2, 3}, true, true, 2, l::kPairHarvestLater, -1, -1, 4500},
+    // All three: visitor 2 steps in 20 units before the room works.
+    {{1, 2, 3}, false, false, 1, l::kTrioFirst, 3500, 4900, 4900},
+    {{1, 2, 3}, false, true, 1, l::kTrioLater, 4500, 5900, 5900},
+    {{1, 2, 3}, true, false, 2, l::kTrioHarvest, -1, 3900, 3900},
+    {{1, 2, 3}, true, true, 1, l::kTrioHarvestLater, -1, 5900, 5900},
+};
+
+class Level16Wave1TheTrapReactionByWhoIsLeftAndTheKindOfTrap : public Level16Wave1Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16Wave1TheTrapReactionByWhoIsLeftAndTheKindOfTrap, Case) {
+    const Case& c = GetParam();
+    std::string alive;
+    for (int i : c.alive) alive += std::to_string(i);
+    SCOPED_TRACE("alive " + alive + (c.harvest ? " harvest" : " trap") + (c.later ? " later" : " first"));
+    in_room_with(8, c.alive);
+    build_trap(8, 8, c.harvest ? "blood_harvest" : "gear_of_death");
+    auto& s = gs();
+    if (c.later) (c.harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
+    record_calls();
+    FirstWord first;
+    ASSERT_TRUE(first_word_until_attack(c.alive, first));
+    ASSERT_GE(call_time("approach.arrived"), 0);
+    const auto from = [&](const char* name) { return since_arrival(name); };
+    EXPECT_EQ(first.speaker, c.speaker);
+    EXPECT_EQ(first.words, c.words ? c.words : "");
+    EXPECT_NEAR(from(kDoor), 0, 40);
+    EXPECT_EQ(call_count(kDoor), 1);
+    EXPECT_NEAR(from(kTrap), c.trap, 60);
+    EXPECT_NEAR(from(kRoom), c.room, 60);
+    EXPECT_NEAR(from("attack"), c.attack, 60);
+    for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+    if (c.harvest) {
+        EXPECT_TRUE(s.trap_triggered[10]);
+    }
+    run_ms(200);
+    for (int i : c.alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave1Test, Level16Wave1TheTrapReactionByWhoIsLeftAndTheKindOfTrap, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
         std::string alive;
         for (int i : c.alive) alive += std::to_string(i);
-        SCOPED_TRACE("alive " + alive + (c.harvest ? " harvest" : " trap") + (c.later ? " later" : " first"));
-        TearDown();
-        SetUp();
-        in_room_with(8, c.alive);
-        build_trap(8, 8, c.harvest ? "blood_harvest" : "gear_of_death");
-        auto& s = gs();
-        if (c.later) (c.harvest ? s.trap_triggered[10] : s.trap_triggered[3]) = true;
-        record_calls();
-        FirstWord first;
-        ASSERT_TRUE(first_word_until_attack(c.alive, first));
-        ASSERT_GE(call_time("approach.arrived"), 0);
-        const auto from = [&](const char* name) { return since_arrival(name); };
-        EXPECT_EQ(first.speaker, c.speaker);
-        EXPECT_EQ(first.words, c.words ? c.words : "");
-        EXPECT_NEAR(from(kDoor), 0, 40);
-        EXPECT_EQ(call_count(kDoor), 1);
-        EXPECT_NEAR(from(kTrap), c.trap, 60);
-        EXPECT_NEAR(from(kRoom), c.room, 60);
-        EXPECT_NEAR(from("attack"), c.attack, 60);
-        for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
-        if (c.harvest) {
-            EXPECT_TRUE(s.trap_triggered[10]);
-        }
-        run_ms(200);
-        for (int i : c.alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-    }
-}
+        return row_name(info, case_name("alive " + alive + (c.harvest ? " harvest" : " trap") + (c.later ? " later" : " first")));
+    });
+
+}  // namespace the_trap_reaction_by_who_is_left_and_the_kind_of_trap
 
 // At an amulet: the opener's order to fire, 4500 ms, only while no amulet
 // has fallen in the wave; the three's second steps in its last 20 units; a
 // lone soldier shoots at once, without a word.
-TEST_F(Level16Wave1Test, TheAmuletApproachByWhoIsLeft) {
-    struct Case {
-        std::vector<int> alive;
-        bool fallen_before;
-        int speaker;
-        double attack;  // after the arrival
-    };
-    const Case cases[] = {
-        {{1, 2, 3}, false, 1, 4900}, {{1, 2, 3}, true, 0, 400}, {{1, 3}, false, 1, 4500},
-        {{2, 3}, false, 2, 4500},    {{2, 3}, true, 0, 0},      {{3}, false, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.alive) + (c.fallen_before ? " later" : " first"));
-        TearDown();
-        SetUp();
-        in_room_with(8, c.alive);
-        auto& s = gs();
-        s.amulet_bounds_cleared[2] = c.fallen_before;
-        for (int i = 1; i <= 3; ++i) set_facing(i, -1);
-        const double x = s.enemy[1]->x;
-        record_calls();
-        handlers(1).amulet(x - 160, x - 120);
-        for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
-        FirstWord first;
-        ASSERT_TRUE(first_word_until_attack(c.alive, first));
-        EXPECT_EQ(first.speaker, c.speaker);
-        if (c.speaker) {
-            EXPECT_EQ(first.words, l::kOpenFire);
-        }
-        EXPECT_NEAR(since_arrival("attack"), c.attack, 60);
-        // A far walker still on its way joins the shooting as it arrives.
-        EXPECT_TRUE(run_until([&] {
-            for (int i : c.alive)
-                if (s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        }, 5000));
+namespace the_amulet_approach_by_who_is_left {
+
+struct Case {
+    std::vector<int> alive;
+    bool fallen_before;
+    int speaker;
+    double attack;  // after the arrival
+};
+const Case cases[] = {
+    {{1, 2, 3}, false, 1, 4900}, {{1, 2, 3}, true, 0, 400}, {{1, 3}, false, 1, 4500},
+    {{2, 3}, false, 2, 4500},    {{2, 3}, true, 0, 0},      {{3}, false, 0, 0},
+};
+
+class Level16Wave1TheAmuletApproachByWhoIsLeft : public Level16Wave1Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16Wave1TheAmuletApproachByWhoIsLeft, Case) {
+    const Case& c = GetParam();
+    in_room_with(8, c.alive);
+    auto& s = gs();
+    s.amulet_bounds_cleared[2] = c.fallen_before;
+    for (int i = 1; i <= 3; ++i) set_facing(i, -1);
+    const double x = s.enemy[1]->x;
+    record_calls();
+    handlers(1).amulet(x - 160, x - 120);
+    for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+    FirstWord first;
+    ASSERT_TRUE(first_word_until_attack(c.alive, first));
+    EXPECT_EQ(first.speaker, c.speaker);
+    if (c.speaker) {
+        EXPECT_EQ(first.words, l::kOpenFire);
     }
+    EXPECT_NEAR(since_arrival("attack"), c.attack, 60);
+    // A far walker still on its way joins the shooting as it arrives.
+    EXPECT_TRUE(run_until([&] {
+        for (int i : c.alive)
+            if (s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    }, 5000));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave1Test, Level16Wave1TheAmuletApproachByWhoIsLeft, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(::testing::PrintToString(c.alive) + (c.fallen_before ? " later" : " first")));
+    });
+
+}  // namespace the_amulet_approach_by_who_is_left
 
 // A comrade who dies before the walks start is out of the reaction: the
 // one left walks up alone, the trap shows and works, and it shoots.
-TEST_F(Level16Wave1Test, ADeathBeforeTheWalksLeavesTheOthersToFightOn) {
-    struct Case {
-        std::vector<int> alive, dies;
-    };
-    const Case cases[] = {{{1, 2}, {1}}, {{2, 3}, {3}}, {{1, 2, 3}, {2}}, {{1, 2, 3}, {1, 3}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("alive " + std::to_string(c.alive.size()) + ", then " + std::to_string(c.dies.size()) + " fall");
-        TearDown();
-        SetUp();
-        in_room_with(8, c.alive);
-        build_trap(8, 8, "gear_of_death");
-        record_calls();
-        auto& s = gs();
-        ASSERT_TRUE(run_until([&] { return s.enemy_status[c.alive[0]] == "Attrctd"; }, 3000));
-        kill(c.dies);
-        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 30000)) << wave_stand();
-        EXPECT_GE(call_time(kRoom), 0);
-        run_ms(300);
-        EXPECT_TRUE(s.trap_heart[8]);
-        for (int i : c.alive)
-            if (std::find(c.dies.begin(), c.dies.end(), i) == c.dies.end()) {
-                EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-            }
-    }
+namespace a_death_before_the_walks_leaves_the_others_to_fight_on {
+
+struct Case {
+    std::vector<int> alive, dies;
+};
+const Case cases[] = {{{1, 2}, {1}}, {{2, 3}, {3}}, {{1, 2, 3}, {2}}, {{1, 2, 3}, {1, 3}}};
+
+class Level16Wave1ADeathBeforeTheWalksLeavesTheOthersToFightOn : public Level16Wave1Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16Wave1ADeathBeforeTheWalksLeavesTheOthersToFightOn, Case) {
+    const Case& c = GetParam();
+    in_room_with(8, c.alive);
+    build_trap(8, 8, "gear_of_death");
+    record_calls();
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[c.alive[0]] == "Attrctd"; }, 3000));
+    kill(c.dies);
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 30000)) << wave_stand();
+    EXPECT_GE(call_time(kRoom), 0);
+    run_ms(300);
+    EXPECT_TRUE(s.trap_heart[8]);
+    for (int i : c.alive)
+        if (std::find(c.dies.begin(), c.dies.end(), i) == c.dies.end()) {
+            EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave1Test, Level16Wave1ADeathBeforeTheWalksLeavesTheOthersToFightOn, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("alive " + std::to_string(c.alive.size()) + ", then " + std::to_string(c.dies.size()) + " fall"));
+    });
+
+}  // namespace a_death_before_the_walks_leaves_the_others_to_fight_on
 
 // The conclusions' rows: who lives, and whether a fallen comrade lies in
 // the survivors' room.
@@ -408,25 +442,35 @@ TEST_F(Level16Wave1Test, TheAmuletAndMonsterConclusionsRows) {
 
 // Two survivors whose comrade fell in another room match no row of their
 // own: every conclusion still hands them back, "Calm", walking on.
-TEST_F(Level16Wave1Test, SurvivorsWithNoRowOfTheirOwnWalkOnAllTheSame) {
-    enum Kind { trap, amulet, monster };
-    for (Kind k : {trap, amulet, monster}) {
-        SCOPED_TRACE(k == trap ? "trap" : k == amulet ? "amulet" : "monster");
-        TearDown();
-        SetUp();
-        in_room_with(5, {1, 3});
-        auto& s = gs();
-        s.enemy_room_pos[2] = 9;
-        for (int i : {1, 3}) s.enemy_status[i] = k == monster ? "Panic" : "Attrctd";
-        WaveHandlers h = handlers(1);
-        (k == trap ? h.trap_conclusion : k == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
-        ASSERT_TRUE(run_until([] { return all_calm(3); }, 10000)) << wave_stand();
-        EXPECT_TRUE(run_until([&] { return plat::tween_running(s.enemy_transition[1]) || s.enemy_action_parallel[1]; },
-                              3000))
-            << "handed back";
-        EXPECT_EQ(s.enemy_room_pos[2], 9);
-    }
+namespace survivors_with_no_row_of_their_own_walk_on_all_the_same {
+
+enum Kind { trap, amulet, monster };
+
+class Level16Wave1SurvivorsWithNoRowOfTheirOwnWalkOnAllTheSame : public Level16Wave1Test, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(Level16Wave1SurvivorsWithNoRowOfTheirOwnWalkOnAllTheSame, Case) {
+    Kind k = GetParam();
+    in_room_with(5, {1, 3});
+    auto& s = gs();
+    s.enemy_room_pos[2] = 9;
+    for (int i : {1, 3}) s.enemy_status[i] = k == monster ? "Panic" : "Attrctd";
+    WaveHandlers h = handlers(1);
+    (k == trap ? h.trap_conclusion : k == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
+    ASSERT_TRUE(run_until([] { return all_calm(3); }, 10000)) << wave_stand();
+    EXPECT_TRUE(run_until([&] { return plat::tween_running(s.enemy_transition[1]) || s.enemy_action_parallel[1]; },
+                          3000))
+        << "handed back";
+    EXPECT_EQ(s.enemy_room_pos[2], 9);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave1Test, Level16Wave1SurvivorsWithNoRowOfTheirOwnWalkOnAllTheSame, ::testing::Values(trap, amulet, monster),
+    [](const ::testing::TestParamInfo<Kind>& info) {
+        Kind k = info.param;
+        return row_name(info, case_name(k == trap ? "trap" : k == amulet ? "amulet" : "monster"));
+    });
+
+}  // namespace survivors_with_no_row_of_their_own_walk_on_all_the_same
 
 // Each pistol's shot takes its soldier's attack off the heart and off the
 // amulet: with three shooting together every volley takes all three.

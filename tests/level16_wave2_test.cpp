@@ -6,6 +6,7 @@
 #include "levels/level_16/level_16_lines.h"
 #include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -84,7 +85,9 @@ TEST_F(Level16Wave2Test, TwoPriestsTwoHuntersTheirSheetsAndTheIntro) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1.0) << i;
 }
 
-TEST_F(Level16Wave2Test, ASkipAtEachPhaseGivesTheSameTwoGroups) {
+class Level16Wave2ASkipAtEachPhaseGivesTheSameTwoGroups : public Level16Wave2Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level16Wave2ASkipAtEachPhaseGivesTheSameTwoGroups, Case) {
     const auto& s = gs();
     const std::function<bool()> phases[] = {
         [&] { return s.skip_button && s.skip_button->alpha >= 1; },
@@ -92,251 +95,298 @@ TEST_F(Level16Wave2Test, ASkipAtEachPhaseGivesTheSameTwoGroups) {
         [&] { return s.enemy[4] && s.enemy[4]->sequence() == "walk" && s.enemy_healthbar[3]->alpha > 0; },
         [&] { return said(1) == l::kSplitUp; },
     };
-    int phase = 0;
-    for (const auto& reached : phases) {
-        SCOPED_TRACE("phase " + std::to_string(++phase));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(2);
-        ASSERT_TRUE(run_until(reached, 90000));
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-        EXPECT_TRUE(released());
-        EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_FALSE(s.enemy_movement_randomizer[1]);
-        EXPECT_EQ(s.enemy_group_current_room[2], 3);
-        const double x[] = {layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2};
-        const int way[] = {-1, -1, +1, +1};
-        for (int i = 1; i <= 4; ++i) {
-            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[i - 1]) << i;
-            EXPECT_EQ(facing(i), way[i - 1]) << i;
-            EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
-            EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1.0) << i;
-            EXPECT_FALSE(s.enemy_text[i]) << i;
-        }
-        hold_group(4);
-        for (int f = 0; f < 30 * 8; ++f) {
-            plat::step_frame();
-            ASSERT_FALSE(s.enemy_text[1]) << "a line after the skip";
-            ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
-        }
+    const auto& reached = phases[GetParam() - 1];
+    enter();
+    start_wave(2);
+    ASSERT_TRUE(run_until(reached, 90000));
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    EXPECT_TRUE(released());
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    const double x[] = {layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2};
+    const int way[] = {-1, -1, +1, +1};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[i - 1]) << i;
+        EXPECT_EQ(facing(i), way[i - 1]) << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+        EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1.0) << i;
+        EXPECT_FALSE(s.enemy_text[i]) << i;
+    }
+    hold_group(4);
+    for (int f = 0; f < 30 * 8; ++f) {
+        plat::step_frame();
+        ASSERT_FALSE(s.enemy_text[1]) << "a line after the skip";
+        ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level16Wave2Test, Level16Wave2ASkipAtEachPhaseGivesTheSameTwoGroups, ::testing::Range(1, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
 
 // Apart, group 1's room works as its trap shows, group 2's a second later;
 // a lone hunter of group 1 keeps quiet at a first harvest, group 2's does
 // not. Joined, the first given member speaks and the room works after the
 // close-in.
-TEST_F(Level16Wave2Test, TheTrapReactionsApartAndJoined) {
-    struct Case {
-        bool join;
-        std::vector<int> alive;  // of the group that meets the trap
-        int group;
-        bool harvest;
-        int speaker;
-        const char* words;
-        double room_after_trap;  // -1: no trap shown
-    };
-    const Case cases[] = {
-        {false, {1, 2}, 1, false, 1, kLines.pair_first[1], 0},
-        {false, {3, 4}, 2, false, 3, kLines.pair_first[2], 1000},
-        {false, {2}, 1, true, 0, nullptr, -1},
-        {false, {4}, 2, true, 4, kLines.lone_harvest[2], -1},
-        {true, {1, 2, 3, 4}, 1, false, 1, kLines.joined_trap, 1400},
-        {true, {2, 3, 4}, 1, false, 2, kLines.joined_trap, 1000},
-        {true, {3, 4}, 1, false, 3, kLines.joined_trap, 1000},
-        {true, {1, 2, 4}, 1, true, 1, kLines.joined_harvest, -1},
-        {true, {4}, 1, true, 4, kLines.joined_harvest_lone, -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.join ? "joined" : "apart") + ", " + std::to_string(c.alive.size()) +
-                     " alive, group " + std::to_string(c.group) + (c.harvest ? ", harvest" : ", trap"));
-        TearDown();
-        SetUp();
-        if (c.join) joined();
-        else release_wave_2();
-        auto& s = gs();
-        const std::vector<int> group = c.join ? std::vector<int>{1, 2, 3, 4}
-                                              : c.group == 1 ? std::vector<int>{1, 2} : std::vector<int>{3, 4};
-        std::vector<int> fallen;
-        for (int i : group)
-            if (std::find(c.alive.begin(), c.alive.end(), i) == c.alive.end()) fallen.push_back(i);
-        kill(fallen);
-        run_ms(200);
-        put_in(8, group, c.group);
-        build_trap(8, 8, c.harvest ? "blood_harvest" : "gear_of_death");
-        record_calls();
-        FirstWord first;
-        ASSERT_TRUE(first_word_until_attack(c.alive, first)) << wave_stand();
-        EXPECT_EQ(first.speaker, c.speaker);
-        EXPECT_EQ(first.words, c.words ? c.words : "");
-        if (c.room_after_trap < 0) {
-            EXPECT_LT(call_time(kTrap), 0);
-        } else {
-            ASSERT_GE(call_time(kTrap), 0);
-            EXPECT_NEAR(call_time(kRoom) - call_time(kTrap), c.room_after_trap, 60);
-        }
-        run_ms(500);
-        for (int i : c.alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-        const auto& seen = c.group == 2 ? s.trap_triggered_group2 : s.trap_triggered;
-        EXPECT_EQ(bool(seen[10]), c.harvest);
+namespace the_trap_reactions_apart_and_joined {
+
+struct Case {
+    bool join;
+    std::vector<int> alive;  // of the group that meets the trap
+    int group;
+    bool harvest;
+    int speaker;
+    const char* words;
+    double room_after_trap;  // -1: no trap shown
+};
+const Case cases[] = {
+    {false, {1, 2}, 1, false, 1, kLines.pair_first[1], 0},
+    {false, {3, 4}, 2, false, 3, kLines.pair_first[2], 1000},
+    {false, {2}, 1, true, 0, nullptr, -1},
+    {false, {4}, 2, true, 4, kLines.lone_harvest[2], -1},
+    {true, {1, 2, 3, 4}, 1, false, 1, kLines.joined_trap, 1400},
+    {true, {2, 3, 4}, 1, false, 2, kLines.joined_trap, 1000},
+    {true, {3, 4}, 1, false, 3, kLines.joined_trap, 1000},
+    {true, {1, 2, 4}, 1, true, 1, kLines.joined_harvest, -1},
+    {true, {4}, 1, true, 4, kLines.joined_harvest_lone, -1},
+};
+
+class Level16Wave2TheTrapReactionsApartAndJoined : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16Wave2TheTrapReactionsApartAndJoined, Case) {
+    const Case& c = GetParam();
+    if (c.join) joined();
+    else release_wave_2();
+    auto& s = gs();
+    const std::vector<int> group = c.join ? std::vector<int>{1, 2, 3, 4}
+                                          : c.group == 1 ? std::vector<int>{1, 2} : std::vector<int>{3, 4};
+    std::vector<int> fallen;
+    for (int i : group)
+        if (std::find(c.alive.begin(), c.alive.end(), i) == c.alive.end()) fallen.push_back(i);
+    kill(fallen);
+    run_ms(200);
+    put_in(8, group, c.group);
+    build_trap(8, 8, c.harvest ? "blood_harvest" : "gear_of_death");
+    record_calls();
+    FirstWord first;
+    ASSERT_TRUE(first_word_until_attack(c.alive, first)) << wave_stand();
+    EXPECT_EQ(first.speaker, c.speaker);
+    EXPECT_EQ(first.words, c.words ? c.words : "");
+    if (c.room_after_trap < 0) {
+        EXPECT_LT(call_time(kTrap), 0);
+    } else {
+        ASSERT_GE(call_time(kTrap), 0);
+        EXPECT_NEAR(call_time(kRoom) - call_time(kTrap), c.room_after_trap, 60);
     }
+    run_ms(500);
+    for (int i : c.alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+    const auto& seen = c.group == 2 ? s.trap_triggered_group2 : s.trap_triggered;
+    EXPECT_EQ(bool(seen[10]), c.harvest);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave2Test, Level16Wave2TheTrapReactionsApartAndJoined, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::string(c.join ? "joined" : "apart") + ", " + std::to_string(c.alive.size()) +
+                 " alive, group " + std::to_string(c.group) + (c.harvest ? ", harvest" : ", trap")));
+    });
+
+}  // namespace the_trap_reactions_apart_and_joined
 
 // Group 2's survivor kneels by its partner and waits "Calm" while group 1
 // lives; group 1 wiped, it walks on. Its words, and their wrap, tell which
 // it was.
-TEST_F(Level16Wave2Test, GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped) {
-    struct Case {
-        int survivor, dead;
-        bool group1_lives;
-        const char* words;
-        double wrap;
-    };
-    const Case cases[] = {{3, 4, true, kLines.g2_lead_mourns_waiting, 240},
-                          {4, 3, true, kLines.g2_follower_mourns_waiting, 240},
-                          {3, 4, false, kLines.g2_lead_mourns_alone, 0},
-                          {4, 3, false, kLines.g2_follower_mourns_alone, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.survivor) + (c.group1_lives ? " waits" : " alone"));
-        TearDown();
-        SetUp();
-        release_wave_2();
-        auto& s = gs();
-        put_in(12, {3, 4}, 2);
-        if (!c.group1_lives) kill({1, 2});
-        kill({c.dead});
-        run_ms(200);
-        s.enemy_status[c.survivor] = "Attrctd";
-        s.trap_conclusion[2] = true;
-        // "{2}": the one it mourns.
-        std::string words = c.words;
-        if (const size_t at = words.find("{2}"); at != std::string::npos)
-            words.replace(at, 3, s.enemy_name[c.dead].value_or("?"));
-        bool heard = false;
-        double wrap = -1;
-        ASSERT_TRUE(run_until([&] {
-            if (!heard && said(c.survivor) == words) {
-                heard = true;
-                wrap = s.enemy_text[c.survivor]->wrap_width;
-            }
-            return has_status(c.survivor, "Calm");
-        }, 15000));
-        EXPECT_TRUE(heard);
-        EXPECT_EQ(wrap, c.wrap);
-        EXPECT_FALSE(s.enemy_room_pos[c.dead]);
-        if (!c.group1_lives) {
-            ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000));
-            continue;
+namespace group_twos_mourner_waits_and_goes_when_group_one_is_wiped {
+
+struct Case {
+    int survivor, dead;
+    bool group1_lives;
+    const char* words;
+    double wrap;
+};
+const Case cases[] = {{3, 4, true, kLines.g2_lead_mourns_waiting, 240},
+                      {4, 3, true, kLines.g2_follower_mourns_waiting, 240},
+                      {3, 4, false, kLines.g2_lead_mourns_alone, 0},
+                      {4, 3, false, kLines.g2_follower_mourns_alone, 0}};
+
+class Level16Wave2GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16Wave2GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped, Case) {
+    const Case& c = GetParam();
+    release_wave_2();
+    auto& s = gs();
+    put_in(12, {3, 4}, 2);
+    if (!c.group1_lives) kill({1, 2});
+    kill({c.dead});
+    run_ms(200);
+    s.enemy_status[c.survivor] = "Attrctd";
+    s.trap_conclusion[2] = true;
+    // "{2}": the one it mourns.
+    std::string words = c.words;
+    if (const size_t at = words.find("{2}"); at != std::string::npos)
+        words.replace(at, 3, s.enemy_name[c.dead].value_or("?"));
+    bool heard = false;
+    double wrap = -1;
+    ASSERT_TRUE(run_until([&] {
+        if (!heard && said(c.survivor) == words) {
+            heard = true;
+            wrap = s.enemy_text[c.survivor]->wrap_width;
         }
-        run_ms(2000);
-        EXPECT_FALSE(walking(c.survivor)) << "it waits for the join";
-        kill({1, 2});
-        ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000)) << "group 1 is gone: it walks on";
+        return has_status(c.survivor, "Calm");
+    }, 15000));
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(wrap, c.wrap);
+    EXPECT_FALSE(s.enemy_room_pos[c.dead]);
+    if (!c.group1_lives) {
+        ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000));
+        return;
     }
+    run_ms(2000);
+    EXPECT_FALSE(walking(c.survivor)) << "it waits for the join";
+    kill({1, 2});
+    ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000)) << "group 1 is gone: it walks on";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave2Test, Level16Wave2GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(std::to_string(c.survivor) + (c.group1_lives ? " waits" : " alone")));
+    });
+
+}  // namespace group_twos_mourner_waits_and_goes_when_group_one_is_wiped
 
 // While the monster fights either group the groups do not join; once the
 // fight is over they do.
-TEST_F(Level16Wave2Test, NoJoinWhileTheMonsterFightsEitherGroup) {
-    for (int g : {1, 2}) {
-        SCOPED_TRACE("group " + std::to_string(g) + " fights");
-        TearDown();
-        SetUp();
-        release_wave_2();
-        auto& s = gs();
-        s.monster_battle_parallel[g] = true;
-        put_in(7, {1, 2}, 1);
-        put_in(7, {3, 4}, 2);
-        for (int f = 0; f < 30; ++f) plat::step_frame();
-        EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_group_id[3], 2);
-        s.monster_battle_parallel[g] = false;
-        plat::step_frame();
-        EXPECT_FALSE(s.enemy_group_separated);
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-    }
+namespace no_join_while_the_monster_fights_either_group {
+
+class Level16Wave2NoJoinWhileTheMonsterFightsEitherGroup : public Level16Wave2Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level16Wave2NoJoinWhileTheMonsterFightsEitherGroup, Case) {
+    int g = GetParam();
+    release_wave_2();
+    auto& s = gs();
+    s.monster_battle_parallel[g] = true;
+    put_in(7, {1, 2}, 1);
+    put_in(7, {3, 4}, 2);
+    for (int f = 0; f < 30; ++f) plat::step_frame();
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_id[3], 2);
+    s.monster_battle_parallel[g] = false;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_group_separated);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave2Test, Level16Wave2NoJoinWhileTheMonsterFightsEitherGroup, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int g = info.param;
+        return row_name(info, case_name("group " + std::to_string(g) + " fights"));
+    });
+
+}  // namespace no_join_while_the_monster_fights_either_group
 
 // Joined, a trap's end counts the dead since the reaction began: the two
 // lowest survivors speak the first time, the lowest later; a lone survivor
 // curses; nobody lost, no word.
-TEST_F(Level16Wave2Test, TheJoinedTrapConclusionCountsTheDead) {
-    struct Case {
-        std::vector<int> dies;
-        bool first;
-        std::vector<std::pair<int, const char*>> lines;
-    };
-    const Case cases[] = {
-        {{1, 2}, true, {{4, kLines.joined_pair_first_2}, {3, kLines.joined_pair_first_1}}},
-        {{2}, false, {{1, kLines.joined_pair_later_1}}},
-        {{1, 2, 3}, true, {{4, kLines.joined_lone_first}}},
-        {{1, 3, 4}, false, {{2, kLines.joined_lone_later}}},
-        {{}, true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.dies) + (c.first ? " first" : " later"));
-        TearDown();
-        SetUp();
-        joined();
-        auto& s = gs();
-        s.trap_destroyed[1] = !c.first;
-        s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
-        kill(c.dies);
-        run_ms(200);
-        for (int i = 1; i <= 4; ++i)
-            if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
-        s.trap_conclusion[1] = true;
-        const auto heard = lines_until(4, [] { return all_calm(4); });
-        ASSERT_EQ(heard.size(), c.lines.size());
-        for (size_t k = 0; k < heard.size(); ++k) {
-            EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
-            EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
-        }
-        EXPECT_TRUE(s.trap_destroyed[1]);
-        for (int i = 1; i <= 4; ++i) {
-            if (!is_dead(i)) {
-                EXPECT_EQ(s.enemy_status[i], "Calm") << i;
-            }
+namespace the_joined_trap_conclusion_counts_the_dead {
+
+struct Case {
+    std::vector<int> dies;
+    bool first;
+    std::vector<std::pair<int, const char*>> lines;
+};
+const Case cases[] = {
+    {{1, 2}, true, {{4, kLines.joined_pair_first_2}, {3, kLines.joined_pair_first_1}}},
+    {{2}, false, {{1, kLines.joined_pair_later_1}}},
+    {{1, 2, 3}, true, {{4, kLines.joined_lone_first}}},
+    {{1, 3, 4}, false, {{2, kLines.joined_lone_later}}},
+    {{}, true, {}},
+};
+
+class Level16Wave2TheJoinedTrapConclusionCountsTheDead : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16Wave2TheJoinedTrapConclusionCountsTheDead, Case) {
+    const Case& c = GetParam();
+    joined();
+    auto& s = gs();
+    s.trap_destroyed[1] = !c.first;
+    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    kill(c.dies);
+    run_ms(200);
+    for (int i = 1; i <= 4; ++i)
+        if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+    s.trap_conclusion[1] = true;
+    const auto heard = lines_until(4, [] { return all_calm(4); });
+    ASSERT_EQ(heard.size(), c.lines.size());
+    for (size_t k = 0; k < heard.size(); ++k) {
+        EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
+        EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
+    }
+    EXPECT_TRUE(s.trap_destroyed[1]);
+    for (int i = 1; i <= 4; ++i) {
+        if (!is_dead(i)) {
+            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
         }
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave2Test, Level16Wave2TheJoinedTrapConclusionCountsTheDead, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(::testing::PrintToString(c.dies) + (c.first ? " first" : " later")));
+    });
+
+}  // namespace the_joined_trap_conclusion_counts_the_dead
+
 // The reunion talks by group 2's fate: all four lines while both of group 2
 // live or one does (its survivor answering), one line when none does; then
 // the one group walks on, "Calm".
-TEST_F(Level16Wave2Test, TheJoinTalksByGroupTwosFate) {
-    struct Case {
-        std::vector<int> dead;
-        std::vector<std::pair<int, const char*>> lines;
-    };
-    const Case cases[] = {
-        {{}, {{1, kLines.join_all[0]}, {3, kLines.join_all[1]}, {1, kLines.join_all[2]}, {3, kLines.join_all[3]}}},
-        {{3}, {{1, kLines.join_some[0]}, {4, kLines.join_some[1]}, {1, kLines.join_some[2]}, {4, kLines.join_some[3]}}},
-        {{1, 3, 4}, {{2, kLines.join_none}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_wave_2();
-        kill(c.dead);
-        run_ms(200);
-        put_in(7, {1, 2}, 1);
-        put_in(7, {3, 4}, 2);
-        plat::step_frame();
-        ASSERT_FALSE(gs().enemy_group_separated);
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(gs().enemy_group_id[i], 1) << i;
-        EXPECT_EQ(gs().enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
-        const auto heard = lines_until(4, [] { return all_calm(4) && !gs().enemy_text[1] && !gs().enemy_text[2]; }, 30000);
-        ASSERT_EQ(heard.size(), c.lines.size());
-        for (size_t k = 0; k < heard.size(); ++k) {
-            EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
-            EXPECT_EQ(heard[k].second, script::with_names(c.lines[k].second)) << k;
-        }
+namespace the_join_talks_by_group_twos_fate {
+
+struct Case {
+    std::vector<int> dead;
+    std::vector<std::pair<int, const char*>> lines;
+};
+const Case cases[] = {
+    {{}, {{1, kLines.join_all[0]}, {3, kLines.join_all[1]}, {1, kLines.join_all[2]}, {3, kLines.join_all[3]}}},
+    {{3}, {{1, kLines.join_some[0]}, {4, kLines.join_some[1]}, {1, kLines.join_some[2]}, {4, kLines.join_some[3]}}},
+    {{1, 3, 4}, {{2, kLines.join_none}}},
+};
+
+class Level16Wave2TheJoinTalksByGroupTwosFate : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16Wave2TheJoinTalksByGroupTwosFate, Case) {
+    const Case& c = GetParam();
+    release_wave_2();
+    kill(c.dead);
+    run_ms(200);
+    put_in(7, {1, 2}, 1);
+    put_in(7, {3, 4}, 2);
+    plat::step_frame();
+    ASSERT_FALSE(gs().enemy_group_separated);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(gs().enemy_group_id[i], 1) << i;
+    EXPECT_EQ(gs().enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
+    const auto heard = lines_until(4, [] { return all_calm(4) && !gs().enemy_text[1] && !gs().enemy_text[2]; }, 30000);
+    ASSERT_EQ(heard.size(), c.lines.size());
+    for (size_t k = 0; k < heard.size(); ++k) {
+        EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
+        EXPECT_EQ(heard[k].second, script::with_names(c.lines[k].second)) << k;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave2Test, Level16Wave2TheJoinTalksByGroupTwosFate, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_join_talks_by_group_twos_fate
 
 // A locked door stops the group's living and its lowest speaks; the crazed
 // visitor's battle sends group 1 at its door opener, visitor 1 dead or not.
@@ -385,35 +435,45 @@ TEST_F(Level16Wave2Test, LockedDoorsAndTheCrazedVisitor) {
 // The joined group's fight ends by the fight's own record: a kill in an
 // earlier fight does not make a clean win fatal, as each fight starts it
 // afresh.
-TEST_F(Level16Wave2Test, TheJoinedMonsterConclusionGoesByThisFightsKills) {
-    struct Case {
-        bool killed;
-        std::vector<std::pair<int, const char*>> lines;
-    };
-    const Case cases[] = {{false, {{2, kLines.joined_monster_relief}}},
-                          {true, {{2, kLines.joined_monster_fallen_2}, {1, kLines.joined_monster_fallen_1}}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.killed ? "a kill" : "a clean win");
-        TearDown();
-        SetUp();
-        joined();
-        auto& s = gs();
-        s.enemy_killed_by_monster = true;  // an earlier fight's
-        monster_beside(1);
-        scenario()->monster_battle(2, 0);
-        EXPECT_FALSE(s.enemy_killed_by_monster);
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
-        run_ms(1500);
-        s.enemy_killed_by_monster = c.killed;
-        s.enemy_monster_conclusion[1] = true;
-        const auto heard = lines_until(4, [] { return all_calm(4); });
-        ASSERT_EQ(heard.size(), c.lines.size());
-        for (size_t k = 0; k < heard.size(); ++k) {
-            EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
-            EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
-        }
+namespace the_joined_monster_conclusion_goes_by_this_fights_kills {
+
+struct Case {
+    bool killed;
+    std::vector<std::pair<int, const char*>> lines;
+};
+const Case cases[] = {{false, {{2, kLines.joined_monster_relief}}},
+                      {true, {{2, kLines.joined_monster_fallen_2}, {1, kLines.joined_monster_fallen_1}}}};
+
+class Level16Wave2TheJoinedMonsterConclusionGoesByThisFightsKills : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16Wave2TheJoinedMonsterConclusionGoesByThisFightsKills, Case) {
+    const Case& c = GetParam();
+    joined();
+    auto& s = gs();
+    s.enemy_killed_by_monster = true;  // an earlier fight's
+    monster_beside(1);
+    scenario()->monster_battle(2, 0);
+    EXPECT_FALSE(s.enemy_killed_by_monster);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    run_ms(1500);
+    s.enemy_killed_by_monster = c.killed;
+    s.enemy_monster_conclusion[1] = true;
+    const auto heard = lines_until(4, [] { return all_calm(4); });
+    ASSERT_EQ(heard.size(), c.lines.size());
+    for (size_t k = 0; k < heard.size(); ++k) {
+        EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
+        EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave2Test, Level16Wave2TheJoinedMonsterConclusionGoesByThisFightsKills, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.killed ? "a kill" : "a clean win"));
+    });
+
+}  // namespace the_joined_monster_conclusion_goes_by_this_fights_kills
 
 }  // namespace
 }  // namespace castle::testing

@@ -5,6 +5,7 @@
 #include "levels/level_16/level_16_wave_3_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level16_wave3_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -31,48 +32,58 @@ protected:
     }
 };
 
-TEST_F(Level16MeetingTest, EachTalkByWhoLivesHandsTheLivingBackInItsTime) {
-    struct Case {
-        Who dead;
-        const char* first_line;
-        int first_speaker;
-        double ms;
-    };
-    const Case cases[] = {
-        {{}, lines::kReunion[0], 2, 17500},
-        {{1}, lines::kReunionNoLeader[0], 2, 21000},
-        // With the leader alive he has his 3500 ms after the lament.
-        {{3}, lines::kLament, 2, 7000},
-        {{1, 3}, lines::kLament, 2, 3500},
-        {{2, 3}, lines::kLeaderAlone, 1, 3500},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        meet_with_dead(c.dead);
-        auto& s = gs();
-        plat::step_frame();
-        const double t = plat::now_ms();
-        ASSERT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(said(c.first_speaker), c.first_line);
-        Who alive;
-        for (int i = 1; i <= 3; ++i)
-            if (std::find(c.dead.begin(), c.dead.end(), i) == c.dead.end()) alive.push_back(i);
-        for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
-        ASSERT_TRUE(run_until([&] { return calm(alive); }, 30000));
-        EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
-        // Handed back: the flag, or the step it has started already.
-        EXPECT_TRUE(s.enemy_action_parallel[1] || walking(alive[0]));
-        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
-        if (is_dead(3)) {
-            EXPECT_FALSE(s.enemy_room_pos[3]);
-        } else {
-            EXPECT_EQ(facing(3), facing(1));
-        }
-        EXPECT_EQ(s.enemy_alive_in_group[1], static_cast<int>(alive.size()));
+namespace each_talk_by_who_lives_hands_the_living_back_in_its_time {
+
+struct Case {
+    Who dead;
+    const char* first_line;
+    int first_speaker;
+    double ms;
+};
+const Case cases[] = {
+    {{}, lines::kReunion[0], 2, 17500},
+    {{1}, lines::kReunionNoLeader[0], 2, 21000},
+    // With the leader alive he has his 3500 ms after the lament.
+    {{3}, lines::kLament, 2, 7000},
+    {{1, 3}, lines::kLament, 2, 3500},
+    {{2, 3}, lines::kLeaderAlone, 1, 3500},
+};
+
+class Level16MeetingEachTalkByWhoLivesHandsTheLivingBackInItsTime : public Level16MeetingTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level16MeetingEachTalkByWhoLivesHandsTheLivingBackInItsTime, Case) {
+    const Case& c = GetParam();
+    meet_with_dead(c.dead);
+    auto& s = gs();
+    plat::step_frame();
+    const double t = plat::now_ms();
+    ASSERT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(said(c.first_speaker), c.first_line);
+    Who alive;
+    for (int i = 1; i <= 3; ++i)
+        if (std::find(c.dead.begin(), c.dead.end(), i) == c.dead.end()) alive.push_back(i);
+    for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
+    ASSERT_TRUE(run_until([&] { return calm(alive); }, 30000));
+    EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
+    // Handed back: the flag, or the step it has started already.
+    EXPECT_TRUE(s.enemy_action_parallel[1] || walking(alive[0]));
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
+    if (is_dead(3)) {
+        EXPECT_FALSE(s.enemy_room_pos[3]);
+    } else {
+        EXPECT_EQ(facing(3), facing(1));
     }
+    EXPECT_EQ(s.enemy_alive_in_group[1], static_cast<int>(alive.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16MeetingTest, Level16MeetingEachTalkByWhoLivesHandsTheLivingBackInItsTime, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace each_talk_by_who_lives_hands_the_living_back_in_its_time
 
 // The three alive: the runners reach the elder brother's edge, the leader
 // stands there and the kid drops to his knees.
@@ -189,35 +200,44 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheLittleBrotherFalls) {
 // The trap in room 4 holds the elder brother until the others reach him,
 // all three alive: after the reunion they walk on as one; struck down
 // then, the wave is won; left alone, they find the lord together.
-TEST_F(Level16Wave3PlayTest, AfterTheReunionWonOrLostAsOne) {
-    for (bool struck : {true, false}) {
-        SCOPED_TRACE(struck ? "struck down" : "left alone");
-        TearDown();
-        SetUp();
-        auto& s = gs();
-        enter();
-        build(kHolding, 4);
-        const double gold = s.gold;
-        skip_in();
-        ASSERT_TRUE(run_until([] { return !gs().enemy_group_separated; }, 600000)) << wave_stand();
-        EXPECT_EQ(said(2), lines::kReunion[0]);
-        ASSERT_TRUE(run_until([&] { return calm({1, 2, 3}); }, 20000));
-        plat::step_frame();
-        EXPECT_TRUE(walking(1) && walking(2) && walking(3));
-        if (struck) {
-            kill({1, 2, 3});
-            ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 1000));
-            EXPECT_EQ(s.game_state, "wave_result");
-            EXPECT_EQ(s.enemy_number, 0);
-            EXPECT_GT(s.gold, gold);
-        } else {
-            play();
-            EXPECT_EQ(s.game_state, "game_over") << wave_stand();
-            EXPECT_EQ(s.enemy_number, 3);
-            EXPECT_EQ(s.enemy_group_current_room[1], 20);
-        }
+namespace after_the_reunion_won_or_lost_as_one {
+
+class Level16Wave3PlayAfterTheReunionWonOrLostAsOne : public Level16Wave3PlayTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level16Wave3PlayAfterTheReunionWonOrLostAsOne, Case) {
+    bool struck = GetParam();
+    auto& s = gs();
+    enter();
+    build(kHolding, 4);
+    const double gold = s.gold;
+    skip_in();
+    ASSERT_TRUE(run_until([] { return !gs().enemy_group_separated; }, 600000)) << wave_stand();
+    EXPECT_EQ(said(2), lines::kReunion[0]);
+    ASSERT_TRUE(run_until([&] { return calm({1, 2, 3}); }, 20000));
+    plat::step_frame();
+    EXPECT_TRUE(walking(1) && walking(2) && walking(3));
+    if (struck) {
+        kill({1, 2, 3});
+        ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 1000));
+        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_GT(s.gold, gold);
+    } else {
+        play();
+        EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+        EXPECT_EQ(s.enemy_number, 3);
+        EXPECT_EQ(s.enemy_group_current_room[1], 20);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level16Wave3PlayTest, Level16Wave3PlayAfterTheReunionWonOrLostAsOne, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool struck = info.param;
+        return row_name(info, case_name(struck ? "struck down" : "left alone"));
+    });
+
+}  // namespace after_the_reunion_won_or_lost_as_one
 
 // The trap in room 4 holds the elder brother until the others reach him,
 // all three alive; then, walking on as one, they fall to the spikes and

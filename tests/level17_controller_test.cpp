@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/support/level17_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -26,45 +27,65 @@ protected:
     }
 };
 
-TEST_F(Level17ControllerTest, TheThreeWalkAsTheirStatusesSay) {
-    const Who cases[] = {{}, {1}, {2}, {3}, {1, 2}, {1, 3}, {2, 3}};
-    for (const Who& dead : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        release_with_dead(2, dead);
-        plat::step_frame();
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "soldier " << i;
-        EXPECT_FALSE(gs().enemy_action_parallel[1]) << "the step took the flag";
-    }
+namespace the_three_walk_as_their_statuses_say {
+
+const Who cases[] = {{}, {1}, {2}, {3}, {1, 2}, {1, 3}, {2, 3}};
+
+class Level17ControllerTheThreeWalkAsTheirStatusesSay : public Level17ControllerTest, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level17ControllerTheThreeWalkAsTheirStatusesSay, Case) {
+    const Who& dead = GetParam();
+    release_with_dead(2, dead);
+    plat::step_frame();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(walking(i), !contains(dead, i)) << "soldier " << i;
+    EXPECT_FALSE(gs().enemy_action_parallel[1]) << "the step took the flag";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17ControllerTest, Level17ControllerTheThreeWalkAsTheirStatusesSay, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace the_three_walk_as_their_statuses_say
 
 // The four walk as many as they count alive over the living slots: a count
 // short of the living leaves the last living behind, a count of 0 walks
 // nobody.
-TEST_F(Level17ControllerTest, TheCaptainsFourWalkAsManyAsTheyCount) {
-    struct Case {
-        Who dead;
-        int count;  // as the books have it
-        Who walkers;
-    };
-    const Case cases[] = {
-        {{}, 4, {1, 2, 3, 4}}, {{1}, 3, {2, 3, 4}}, {{2, 3}, 2, {1, 4}},
-        {{1, 2, 3}, 1, {4}},   {{}, 3, {1, 2, 3}},  {{}, 0, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead) + " count " + std::to_string(c.count));
-        TearDown();
-        SetUp();
-        release_with_dead(4, c.dead);
-        hold_group(4);
-        auto& s = gs();
-        s.enemy_alive_in_group[1] = c.count;
-        s.enemy_action_parallel[1] = true;
-        plat::step_frame();
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), contains(c.walkers, i)) << "soldier " << i;
-    }
+namespace the_captains_four_walk_as_many_as_they_count {
+
+struct Case {
+    Who dead;
+    int count;  // as the books have it
+    Who walkers;
+};
+const Case cases[] = {
+    {{}, 4, {1, 2, 3, 4}}, {{1}, 3, {2, 3, 4}}, {{2, 3}, 2, {1, 4}},
+    {{1, 2, 3}, 1, {4}},   {{}, 3, {1, 2, 3}},  {{}, 0, {}},
+};
+
+class Level17ControllerTheCaptainsFourWalkAsManyAsTheyCount : public Level17ControllerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17ControllerTheCaptainsFourWalkAsManyAsTheyCount, Case) {
+    const Case& c = GetParam();
+    release_with_dead(4, c.dead);
+    hold_group(4);
+    auto& s = gs();
+    s.enemy_alive_in_group[1] = c.count;
+    s.enemy_action_parallel[1] = true;
+    plat::step_frame();
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), contains(c.walkers, i)) << "soldier " << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17ControllerTest, Level17ControllerTheCaptainsFourWalkAsManyAsTheyCount, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(c.dead) + " count " + std::to_string(c.count)));
+    });
+
+}  // namespace the_captains_four_walk_as_many_as_they_count
 
 // A trap in room 16 is left alone (rooms and slots 1 to 15), one in room 15
 // is met.
@@ -87,34 +108,44 @@ TEST_F(Level17ControllerTest, RoomsAndSlotsOneToFifteenAreScanned) {
 
 // The split wave's join: group 1's first living member speaks, never a
 // crazed one; the crazed member counts into group 1 at the join.
-TEST_F(Level17ControllerTest, TheJoinSpeakerIsNeverCrazed) {
-    struct Case {
-        Who dead, crazed;
-        int speaker;  // 0: no join yet
+namespace the_join_speaker_is_never_crazed {
+
+struct Case {
+    Who dead, crazed;
+    int speaker;  // 0: no join yet
+};
+const Case cases[] = {{{}, {}, 1}, {{1}, {}, 2}, {{}, {1}, 2}, {{2}, {1}, 0}};
+
+class Level17ControllerTheJoinSpeakerIsNeverCrazed : public Level17ControllerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17ControllerTheJoinSpeakerIsNeverCrazed, Case) {
+    const Case& c = GetParam();
+    release_with_dead(3, c.dead);
+    plat::step_frame();
+    hold_both(4);
+    int speaker = 0;
+    controller()->split_wave(3).handlers.join = [&speaker](int who) {
+        speaker = who;
+        gs().enemy_group_separated = false;
     };
-    const Case cases[] = {{{}, {}, 1}, {{1}, {}, 2}, {{}, {1}, 2}, {{2}, {1}, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead) + " crazed: " + ::testing::PrintToString(c.crazed));
-        TearDown();
-        SetUp();
-        release_with_dead(3, c.dead);
-        plat::step_frame();
-        hold_both(4);
-        int speaker = 0;
-        controller()->split_wave(3).handlers.join = [&speaker](int who) {
-            speaker = who;
-            gs().enemy_group_separated = false;
-        };
-        auto& s = gs();
-        put_in(7, {1, 2}, 1);
-        put_in(7, {3, 4}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
-        s.group_joinnable = true;
-        plat::step_frame();
-        EXPECT_EQ(speaker, c.speaker);
-        EXPECT_EQ(s.enemy_group_separated, c.speaker == 0);
-    }
+    auto& s = gs();
+    put_in(7, {1, 2}, 1);
+    put_in(7, {3, 4}, 2);
+    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_EQ(speaker, c.speaker);
+    EXPECT_EQ(s.enemy_group_separated, c.speaker == 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17ControllerTest, Level17ControllerTheJoinSpeakerIsNeverCrazed, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(c.dead) + " crazed: " + ::testing::PrintToString(c.crazed)));
+    });
+
+}  // namespace the_join_speaker_is_never_crazed
 
 // The wave's end leaves the wipe latch as it stands: a group wiped is not
 // wiped again by the same level controller.

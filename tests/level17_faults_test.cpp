@@ -8,6 +8,7 @@
 
 #include "levels/common/script.h"
 #include "tests/support/level17_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -68,7 +69,11 @@ TEST_F(Level17FaultsTest, TheCrazyBattleLeavesGroupTwosOwnLinesRunning) {
 
 // A lure that begins just before a step ends: the step's end raises no flag,
 // so no new step (a stair climb) starts under the lure.
-TEST_F(Level17FaultsTest, AStepEndingInsideTheLureStartsNoOther) {
+namespace a_step_ending_inside_the_lure_starts_no_other {
+
+class Level17FaultsAStepEndingInsideTheLureStartsNoOther : public Level17FaultsTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(Level17FaultsAStepEndingInsideTheLureStartsNoOther, Case) {
     auto& s = gs();
     // The first run finds when the group's first step ends: its leader's
     // walk is over and a new one begins.
@@ -78,31 +83,38 @@ TEST_F(Level17FaultsTest, AStepEndingInsideTheLureStartsNoOther) {
     const double t0 = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return !(s.enemy_transition[1] == first); }, 20000));
     const double step_ms = plat::now_ms() - t0;
-    for (double before : {200.0, 300.0}) {
-        SCOPED_TRACE("the lure " + std::to_string(before) + " ms before the step's end");
-        TearDown();
-        SetUp();
-        release_by_skip(2);
-        plat::step_frame();
-        run_ms(step_ms - before);
-        const int room = s.enemy_group_current_room[1];
-        build_trap(15, room, "death_spike");
-        plat::step_frame();
-        ASSERT_TRUE(has_status(1, "Attrctd"));
-        // The step's walks end; nobody sets off again before the lure's end.
-        run_ms(before + 400);
-        std::array<double, 4> x{};
-        for (int i = 1; i <= 3; ++i) x[static_cast<size_t>(i)] = s.enemy[i]->x;
-        run_ms(1000 - before - 400 - 100);
-        ASSERT_TRUE(has_status(1, "Attrctd"));
-        for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i << " walks on under the lure";
-            EXPECT_NE(s.enemy[i]->sequence(), "up") << i;
-        }
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        EXPECT_EQ(s.enemy_group_current_room[1], room);
+    double before = GetParam();
+    TearDown();
+    SetUp();
+    release_by_skip(2);
+    plat::step_frame();
+    run_ms(step_ms - before);
+    const int room = s.enemy_group_current_room[1];
+    build_trap(15, room, "death_spike");
+    plat::step_frame();
+    ASSERT_TRUE(has_status(1, "Attrctd"));
+    // The step's walks end; nobody sets off again before the lure's end.
+    run_ms(before + 400);
+    std::array<double, 4> x{};
+    for (int i = 1; i <= 3; ++i) x[static_cast<size_t>(i)] = s.enemy[i]->x;
+    run_ms(1000 - before - 400 - 100);
+    ASSERT_TRUE(has_status(1, "Attrctd"));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i << " walks on under the lure";
+        EXPECT_NE(s.enemy[i]->sequence(), "up") << i;
     }
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    EXPECT_EQ(s.enemy_group_current_room[1], room);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17FaultsTest, Level17FaultsAStepEndingInsideTheLureStartsNoOther, ::testing::Values(200.0, 300.0),
+    [](const ::testing::TestParamInfo<double>& info) {
+        double before = info.param;
+        return row_name(info, case_name("the lure " + std::to_string(before) + " ms before the step's end"));
+    });
+
+}  // namespace a_step_ending_inside_the_lure_starts_no_other
 
 // A soldier falls while his group walks (on the way to a stair, or as the
 // last of a step to arrive): the living go on from where they stand.
@@ -125,70 +137,90 @@ TEST_F(Level17FaultsTest, AFallOnTheWayLeavesTheLivingWalkingOn) {
 
 // Every conclusion of the three soldiers hands the survivors back, whoever
 // lives and whether the dead lie in their room or elsewhere.
-TEST_F(Level17FaultsTest, TheThreesConclusionsHandBackEveryLivingSet) {
-    const Who deads[] = {{}, {1}, {2}, {3}, {1, 2}, {1, 3}, {2, 3}};
-    for (const char* kind : {"trap", "amulet", "monster"})
-        for (const Who& dead : deads)
-            for (bool same_room : {true, false}) {
-                SCOPED_TRACE(std::string(kind) + " dead " + ::testing::PrintToString(dead) +
-                             (same_room ? " here" : " elsewhere"));
-                TearDown();
-                SetUp();
-                release_by_skip(2);
-                plat::step_frame();
-                hold_group(3);
-                auto& s = gs();
-                put_group_in(8, 3);
-                s.pre_enemy_alive_in_group[1] = 3;
-                kill(dead);
-                plat::step_frame();
-                for (int i : dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
-                for (int i = 1; i <= 3; ++i)
-                    if (is_alive(i)) s.enemy_status[i] = "Attrctd";
-                const WaveHandlers h = handlers(2);
-                if (std::string(kind) == "trap") h.trap_conclusion();
-                if (std::string(kind) == "amulet") h.amulet_conclusion();
-                if (std::string(kind) == "monster") h.monster_battle_conclusion();
-                ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3}, 1); }, 20000)) << wave_stand();
-                for (int i : dead) EXPECT_EQ(s.enemy_status[i], "Dead");
-            }
+namespace the_threes_conclusions_hand_back_every_living_set {
+
+const Who deads[] = {{}, {1}, {2}, {3}, {1, 2}, {1, 3}, {2, 3}};
+
+class Level17FaultsTheThreesConclusionsHandBackEveryLivingSet : public Level17FaultsTest, public ::testing::WithParamInterface<std::tuple<const char*, Who, bool>> {};
+
+TEST_P(Level17FaultsTheThreesConclusionsHandBackEveryLivingSet, Case) {
+    const char* kind = std::get<0>(GetParam());
+    const Who& dead = std::get<1>(GetParam());
+    bool same_room = std::get<2>(GetParam());
+    release_by_skip(2);
+    plat::step_frame();
+    hold_group(3);
+    auto& s = gs();
+    put_group_in(8, 3);
+    s.pre_enemy_alive_in_group[1] = 3;
+    kill(dead);
+    plat::step_frame();
+    for (int i : dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
+    for (int i = 1; i <= 3; ++i)
+        if (is_alive(i)) s.enemy_status[i] = "Attrctd";
+    const WaveHandlers h = handlers(2);
+    if (std::string(kind) == "trap") h.trap_conclusion();
+    if (std::string(kind) == "amulet") h.amulet_conclusion();
+    if (std::string(kind) == "monster") h.monster_battle_conclusion();
+    ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3}, 1); }, 20000)) << wave_stand();
+    for (int i : dead) EXPECT_EQ(s.enemy_status[i], "Dead");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17FaultsTest, Level17FaultsTheThreesConclusionsHandBackEveryLivingSet, ::testing::Combine(::testing::Values("trap", "amulet", "monster"), ::testing::ValuesIn(deads), ::testing::Values(true, false)),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, Who, bool>>& info) {
+        const char* kind = std::get<0>(info.param); const Who& dead = std::get<1>(info.param); bool same_room = std::get<2>(info.param);
+        return row_name(info, case_name(std::string(kind) + " dead " + ::testing::PrintToString(dead) +
+                         (same_room ? " here" : " elsewhere")));
+    });
+
+}  // namespace the_threes_conclusions_hand_back_every_living_set
 
 // The same for the captain's four (counting their dead) and for group 1 of
 // the split wave while apart (a pair): every living set is handed back.
-TEST_F(Level17FaultsTest, TheFoursAndThePairsConclusionsHandBackEveryLivingSet) {
-    struct Case {
-        int wave;
-        Who dead;
-    };
-    const Case cases[] = {{4, {}},     {4, {1}},    {4, {2, 3}}, {4, {1, 2, 4}}, {4, {2, 3, 4}},
-                          {3, {}},     {3, {1}},    {3, {2}}};
-    for (const char* kind : {"trap", "amulet", "monster"})
-        for (const Case& c : cases)
-            for (bool same_room : {true, false}) {
-                SCOPED_TRACE(std::string(kind) + " wave " + std::to_string(c.wave) + " dead " +
-                             ::testing::PrintToString(c.dead) + (same_room ? " here" : " elsewhere"));
-                TearDown();
-                SetUp();
-                release_by_skip(c.wave);
-                plat::step_frame();
-                hold_both(4);
-                auto& s = gs();
-                const Who group = c.wave == 3 ? Who{1, 2} : Who{1, 2, 3, 4};
-                put_in(8, group, 1);
-                s.pre_enemy_alive_in_group[1] = static_cast<int>(group.size());
-                kill(c.dead);
-                plat::step_frame();
-                for (int i : c.dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
-                for (int i : group)
-                    if (is_alive(i)) s.enemy_status[i] = "Attrctd";
-                const WaveHandlers h = c.wave == 3 ? split_handlers().by_side[kGroup1] : handlers(4);
-                if (std::string(kind) == "trap") h.trap_conclusion();
-                if (std::string(kind) == "amulet") h.amulet_conclusion();
-                if (std::string(kind) == "monster") h.monster_battle_conclusion();
-                ASSERT_TRUE(run_until([&] { return handed_back(group, 1); }, 20000)) << wave_stand();
-            }
+namespace the_fours_and_the_pairs_conclusions_hand_back_every_living_set {
+
+struct Case {
+    int wave;
+    Who dead;
+};
+const Case cases[] = {{4, {}},     {4, {1}},    {4, {2, 3}}, {4, {1, 2, 4}}, {4, {2, 3, 4}},
+                      {3, {}},     {3, {1}},    {3, {2}}};
+
+class Level17FaultsTheFoursAndThePairsConclusionsHandBackEveryLivingSet : public Level17FaultsTest, public ::testing::WithParamInterface<std::tuple<const char*, Case, bool>> {};
+
+TEST_P(Level17FaultsTheFoursAndThePairsConclusionsHandBackEveryLivingSet, Case) {
+    const char* kind = std::get<0>(GetParam());
+    const Case& c = std::get<1>(GetParam());
+    bool same_room = std::get<2>(GetParam());
+    release_by_skip(c.wave);
+    plat::step_frame();
+    hold_both(4);
+    auto& s = gs();
+    const Who group = c.wave == 3 ? Who{1, 2} : Who{1, 2, 3, 4};
+    put_in(8, group, 1);
+    s.pre_enemy_alive_in_group[1] = static_cast<int>(group.size());
+    kill(c.dead);
+    plat::step_frame();
+    for (int i : c.dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
+    for (int i : group)
+        if (is_alive(i)) s.enemy_status[i] = "Attrctd";
+    const WaveHandlers h = c.wave == 3 ? split_handlers().by_side[kGroup1] : handlers(4);
+    if (std::string(kind) == "trap") h.trap_conclusion();
+    if (std::string(kind) == "amulet") h.amulet_conclusion();
+    if (std::string(kind) == "monster") h.monster_battle_conclusion();
+    ASSERT_TRUE(run_until([&] { return handed_back(group, 1); }, 20000)) << wave_stand();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17FaultsTest, Level17FaultsTheFoursAndThePairsConclusionsHandBackEveryLivingSet, ::testing::Combine(::testing::Values("trap", "amulet", "monster"), ::testing::ValuesIn(cases), ::testing::Values(true, false)),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, Case, bool>>& info) {
+        const char* kind = std::get<0>(info.param); const Case& c = std::get<1>(info.param); bool same_room = std::get<2>(info.param);
+        return row_name(info, case_name(std::string(kind) + " wave " + std::to_string(c.wave) + " dead " +
+                         ::testing::PrintToString(c.dead) + (same_room ? " here" : " elsewhere")));
+    });
+
+}  // namespace the_fours_and_the_pairs_conclusions_hand_back_every_living_set
 
 // The three soldiers' first loss at a trap takes two lines, 7000 ms; a later
 // one 3500 ms.
@@ -216,82 +248,101 @@ TEST_F(Level17FaultsTest, TheThreesFirstTrapLossTakesTwoLines) {
 // Group 2's survivor mourns its comrade: while group 1 lives it waits; the
 // moment group 1 is wiped it walks on. With group 1 gone first, it walks on
 // after its line.
-TEST_F(Level17FaultsTest, GroupTwosMournerIsLetGoOnceGroupOneIsGone) {
-    for (const char* kind : {"trap", "amulet", "monster"})
-        for (bool group1_first : {false, true}) {
-            SCOPED_TRACE(std::string(kind) + (group1_first ? ", group 1 gone first" : ", group 1 wiped later"));
-            TearDown();
-            SetUp();
-            release_by_skip(3);
-            plat::step_frame();
-            hold_both(4);
-            auto& s = gs();
-            put_in(4, {1, 2}, 1);
-            put_in(8, {3, 4}, 2);
-            kill({4});
-            if (group1_first) kill({1, 2});
-            plat::step_frame();
-            s.enemy_status[3] = "Attrctd";
-            const SplitWaveHandlers h = split_handlers();
-            const WaveHandlers& g2 = h.by_side[kGroup2];
-            if (std::string(kind) == "trap") g2.trap_conclusion();
-            if (std::string(kind) == "amulet") g2.amulet_conclusion();
-            if (std::string(kind) == "monster") g2.monster_battle_conclusion();
-            if (!group1_first) {
-                run_ms(8000);
-                EXPECT_FALSE(walking(3)) << "it waits for the others";
-                EXPECT_FALSE(s.enemy_action_parallel[2]);
-                kill({1, 2});
-            }
-            ASSERT_TRUE(run_until([] { return handed_back({3}, 2); }, 15000)) << wave_stand();
-        }
+namespace group_twos_mourner_is_let_go_once_group_one_is_gone {
+
+class Level17FaultsGroupTwosMournerIsLetGoOnceGroupOneIsGone : public Level17FaultsTest, public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(Level17FaultsGroupTwosMournerIsLetGoOnceGroupOneIsGone, Case) {
+    const char* kind = std::get<0>(GetParam());
+    bool group1_first = std::get<1>(GetParam());
+    release_by_skip(3);
+    plat::step_frame();
+    hold_both(4);
+    auto& s = gs();
+    put_in(4, {1, 2}, 1);
+    put_in(8, {3, 4}, 2);
+    kill({4});
+    if (group1_first) kill({1, 2});
+    plat::step_frame();
+    s.enemy_status[3] = "Attrctd";
+    const SplitWaveHandlers h = split_handlers();
+    const WaveHandlers& g2 = h.by_side[kGroup2];
+    if (std::string(kind) == "trap") g2.trap_conclusion();
+    if (std::string(kind) == "amulet") g2.amulet_conclusion();
+    if (std::string(kind) == "monster") g2.monster_battle_conclusion();
+    if (!group1_first) {
+        run_ms(8000);
+        EXPECT_FALSE(walking(3)) << "it waits for the others";
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+        kill({1, 2});
+    }
+    ASSERT_TRUE(run_until([] { return handed_back({3}, 2); }, 15000)) << wave_stand();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17FaultsTest, Level17FaultsGroupTwosMournerIsLetGoOnceGroupOneIsGone, ::testing::Combine(::testing::Values("trap", "amulet", "monster"), ::testing::Values(false, true)),
+    [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& info) {
+        const char* kind = std::get<0>(info.param); bool group1_first = std::get<1>(info.param);
+        return row_name(info, case_name(std::string(kind) + (group1_first ? ", group 1 gone first" : ", group 1 wiped later")));
+    });
+
+}  // namespace group_twos_mourner_is_let_go_once_group_one_is_gone
 
 // A soldier dies inside the trap reaction's lure: the living take their
 // posts and strike, the dead one gets no pose, line or status.
-TEST_F(Level17FaultsTest, ADeathInsideTheLureLeavesTheLivingStriking) {
-    struct Case {
-        int wave;
-        int dies;
-    };
-    const Case cases[] = {{2, 1}, {2, 3}, {4, 1}, {4, 2}, {4, 4}, {3, 1}, {3, 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + ", soldier " + std::to_string(c.dies) + " dies");
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        plat::step_frame();
-        const int n = c.wave == 3 ? 2 : n_of(c.wave);
-        hold_both(n_of(c.wave));
-        auto& s = gs();
-        if (c.wave == 3) {
-            put_in(8, {1, 2}, 1);
+namespace a_death_inside_the_lure_leaves_the_living_striking {
+
+struct Case {
+    int wave;
+    int dies;
+};
+const Case cases[] = {{2, 1}, {2, 3}, {4, 1}, {4, 2}, {4, 4}, {3, 1}, {3, 2}};
+
+class Level17FaultsADeathInsideTheLureLeavesTheLivingStriking : public Level17FaultsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17FaultsADeathInsideTheLureLeavesTheLivingStriking, Case) {
+    const Case& c = GetParam();
+    release_by_skip(c.wave);
+    plat::step_frame();
+    const int n = c.wave == 3 ? 2 : n_of(c.wave);
+    hold_both(n_of(c.wave));
+    auto& s = gs();
+    if (c.wave == 3) {
+        put_in(8, {1, 2}, 1);
+    } else {
+        put_group_in(8, n);
+    }
+    build_trap(8, 8, "death_spike");
+    record_calls();
+    plat::step_frame();
+    ASSERT_TRUE(has_status(1, "Attrctd"));
+    run_ms(500);
+    kill({c.dies});
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
+    ASSERT_TRUE(run_until([&] {
+        for (int i = 1; i <= n; ++i)
+            if (i != c.dies && s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    }, 5000)) << wave_stand();
+    for (int i = 1; i <= n; ++i) {
+        if (i == c.dies) {
+            EXPECT_EQ(s.enemy_status[i], "Dead");
+            EXPECT_NE(s.enemy[i]->sequence(), "attack");
         } else {
-            put_group_in(8, n);
-        }
-        build_trap(8, 8, "death_spike");
-        record_calls();
-        plat::step_frame();
-        ASSERT_TRUE(has_status(1, "Attrctd"));
-        run_ms(500);
-        kill({c.dies});
-        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= n; ++i)
-                if (i != c.dies && s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        }, 5000)) << wave_stand();
-        for (int i = 1; i <= n; ++i) {
-            if (i == c.dies) {
-                EXPECT_EQ(s.enemy_status[i], "Dead");
-                EXPECT_NE(s.enemy[i]->sequence(), "attack");
-            } else {
-                EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-                EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
-            }
+            EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17FaultsTest, Level17FaultsADeathInsideTheLureLeavesTheLivingStriking, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + ", soldier " + std::to_string(c.dies) + " dies"));
+    });
+
+}  // namespace a_death_inside_the_lure_leaves_the_living_striking
 
 // Each fight starts with no kill of the monster's counted: the joined
 // group's conclusion after a clean fight is relief, not mourning.

@@ -8,6 +8,7 @@
 
 #include "tests/support/level17_fixture.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -127,27 +128,36 @@ protected:
 
 // The one-group waves with an amulet on the way and spikes after it: an
 // amulet broken, a visitor killed by a trap, the rest by wrath.
-TEST_F(Level17PlaythroughTest, OneGroupWavesWonWithAnAmuletBrokenAndATrapKill) {
-    for (int wave : {2, 4}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        enter_and_place_amulets(4, 7, 12);
-        well_off();
-        for (int room : {8, 11, 13, 17}) build(kCrazyGas, room);
-        build(kDeathSpike, 9);
-        summon(kHeadless, 6);
-        gs().gold = 1000;
-        gs().wave_number = wave - 1;
-        // Wrath wears them down, then leaves the traps the first kill.
-        const int n = n_of(wave);
-        const Seen w = play_wave(n, [n](const Seen& seen) { return seen.trap_kills >= 1 || weakest_hp(n) > 700; });
-        ASSERT_TRUE(w.won) << wave_stand();
-        EXPECT_TRUE(w.amulet_broken);
-        EXPECT_GE(w.trap_kills, 1);
-        EXPECT_EQ(gs().wave_number, wave);
-    }
+namespace one_group_waves_won_with_an_amulet_broken_and_a_trap_kill {
+
+class Level17PlaythroughOneGroupWavesWonWithAnAmuletBrokenAndATrapKill : public Level17PlaythroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level17PlaythroughOneGroupWavesWonWithAnAmuletBrokenAndATrapKill, Case) {
+    int wave = GetParam();
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    for (int room : {8, 11, 13, 17}) build(kCrazyGas, room);
+    build(kDeathSpike, 9);
+    summon(kHeadless, 6);
+    gs().gold = 1000;
+    gs().wave_number = wave - 1;
+    // Wrath wears them down, then leaves the traps the first kill.
+    const int n = n_of(wave);
+    const Seen w = play_wave(n, [n](const Seen& seen) { return seen.trap_kills >= 1 || weakest_hp(n) > 700; });
+    ASSERT_TRUE(w.won) << wave_stand();
+    EXPECT_TRUE(w.amulet_broken);
+    EXPECT_GE(w.trap_kills, 1);
+    EXPECT_EQ(gs().wave_number, wave);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17PlaythroughTest, Level17PlaythroughOneGroupWavesWonWithAnAmuletBrokenAndATrapKill, ::testing::Values(2, 4),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace one_group_waves_won_with_an_amulet_broken_and_a_trap_kill
 
 TEST_F(Level17PlaythroughTest, TheSplitWaveWonAfterTheJoin) {
     enter_and_place_amulets(6, 8, 14);
@@ -171,37 +181,46 @@ TEST_F(Level17PlaythroughTest, TheSplitWaveWonAfterTheJoin) {
 // while the groups are apart, then group 1; and, another time, the six
 // joined before a spell is cast. The wave's end leaves neither group
 // counted wiped for the next split wave.
-TEST_F(Level17PlaythroughTest, TheHealersWonWithAGroupWipedApartAndAfterTheJoin) {
-    for (bool apart : {true, false}) {
-        SCOPED_TRACE(apart ? "a group wiped apart" : "joined");
-        TearDown();
-        SetUp();
-        enter_and_place_amulets(4, 7, 12);
-        well_off();
-        for (int k = 1; k <= 10; ++k) gs().trap_damage[k] *= 8;
-        // Apart, group 2 meets traps of its own before group 1 comes; else
-        // the traps wait beyond where the groups meet.
-        for (int room : apart ? std::vector<int>{5, 11, 13} : std::vector<int>{11, 13, 16}) build(kHeatOfDemon, room);
-        for (int room : apart ? std::vector<int>{6, 10} : std::vector<int>{17}) build(kDemonicHair, room);
-        build(kDeathSpike, apart ? 8 : 18);
-        summon(kHeadless, 14);
-        gs().gold = 1000;
-        gs().wave_number = 0;
-        const Seen w = apart ? play_wave(6, [](const Seen&) { return true; }, 900000, &group_2_first)
-                             : play_wave(6, [](const Seen& seen) { return seen.joined; });
-        ASSERT_TRUE(w.won) << wave_stand();
-        if (apart) {
-            EXPECT_EQ(w.wiped_apart, 2);
-        } else {
-            EXPECT_TRUE(w.joined);
-            EXPECT_GE(w.joined_with, 1) << "group 2 met group 1 alive";
-        }
-        EXPECT_GE(w.trap_kills, 1);
-        EXPECT_EQ(gs().wave_number, 1);
-        EXPECT_FALSE(controller()->split_engine().group_wiped(1));
-        EXPECT_FALSE(controller()->split_engine().group_wiped(2));
+namespace the_healers_won_with_a_group_wiped_apart_and_after_the_join {
+
+class Level17PlaythroughTheHealersWonWithAGroupWipedApartAndAfterTheJoin : public Level17PlaythroughTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level17PlaythroughTheHealersWonWithAGroupWipedApartAndAfterTheJoin, Case) {
+    bool apart = GetParam();
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    for (int k = 1; k <= 10; ++k) gs().trap_damage[k] *= 8;
+    // Apart, group 2 meets traps of its own before group 1 comes; else
+    // the traps wait beyond where the groups meet.
+    for (int room : apart ? std::vector<int>{5, 11, 13} : std::vector<int>{11, 13, 16}) build(kHeatOfDemon, room);
+    for (int room : apart ? std::vector<int>{6, 10} : std::vector<int>{17}) build(kDemonicHair, room);
+    build(kDeathSpike, apart ? 8 : 18);
+    summon(kHeadless, 14);
+    gs().gold = 1000;
+    gs().wave_number = 0;
+    const Seen w = apart ? play_wave(6, [](const Seen&) { return true; }, 900000, &group_2_first)
+                         : play_wave(6, [](const Seen& seen) { return seen.joined; });
+    ASSERT_TRUE(w.won) << wave_stand();
+    if (apart) {
+        EXPECT_EQ(w.wiped_apart, 2);
+    } else {
+        EXPECT_TRUE(w.joined);
+        EXPECT_GE(w.joined_with, 1) << "group 2 met group 1 alive";
     }
+    EXPECT_GE(w.trap_kills, 1);
+    EXPECT_EQ(gs().wave_number, 1);
+    EXPECT_FALSE(controller()->split_engine().group_wiped(1));
+    EXPECT_FALSE(controller()->split_engine().group_wiped(2));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17PlaythroughTest, Level17PlaythroughTheHealersWonWithAGroupWipedApartAndAfterTheJoin, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool apart = info.param;
+        return row_name(info, case_name(apart ? "a group wiped apart" : "joined"));
+    });
+
+}  // namespace the_healers_won_with_a_group_wiped_apart_and_after_the_join
 
 // Waves 2 to 4 one after another as the player meets them: each won, the
 // result's Continue leading to the next build phase, and after the last the
@@ -267,37 +286,55 @@ TEST_F(Level17PlaythroughTest, TheWholeLevelWonFromTheHealersToTheLevelSelection
 // A trap beaten down to nothing as the last wave ended is still in its
 // room when the next wave comes: the visitors pass it by (it is taken
 // away) and walk on to the lord, for one group and for two.
-TEST_F(Level17PlaythroughTest, ATrapSpentAtTheLastWavesEndIsPassedBy) {
-    for (int wave : {1, 2, 4}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        auto& s = gs();
-        enter_and_place_amulets(4, 7, 12);
-        build(kHeatOfDemon, 5);
-        s.wave_number = wave - 1;
-        press_start();
-        run_ms(1500);
-        tap_skip();
-        int slot = 0;
-        for (int i = 1; i <= 20; ++i)
-            if (s.trap[i].image && s.trap[i].room_number == 5) slot = i;
-        ASSERT_GT(slot, 0);
-        s.trap_currentHP[slot] = 0.0;
-        ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
-        EXPECT_EQ(s.game_state, "game_over");
-        EXPECT_FALSE(s.trap[slot].image);
-    }
+namespace a_trap_spent_at_the_last_waves_end_is_passed_by {
+
+class Level17PlaythroughATrapSpentAtTheLastWavesEndIsPassedBy : public Level17PlaythroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level17PlaythroughATrapSpentAtTheLastWavesEndIsPassedBy, Case) {
+    int wave = GetParam();
+    auto& s = gs();
+    enter_and_place_amulets(4, 7, 12);
+    build(kHeatOfDemon, 5);
+    s.wave_number = wave - 1;
+    press_start();
+    run_ms(1500);
+    tap_skip();
+    int slot = 0;
+    for (int i = 1; i <= 20; ++i)
+        if (s.trap[i].image && s.trap[i].room_number == 5) slot = i;
+    ASSERT_GT(slot, 0);
+    s.trap_currentHP[slot] = 0.0;
+    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
+    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_FALSE(s.trap[slot].image);
 }
 
-TEST_F(Level17PlaythroughTest, EachWaveLeftAloneReachesTheLord) {
-    for (int wave : {1, 2, 3, 4}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        lost_at_the_lord(wave, n_of(wave));
-    }
+INSTANTIATE_TEST_SUITE_P(
+    Level17PlaythroughTest, Level17PlaythroughATrapSpentAtTheLastWavesEndIsPassedBy, ::testing::Values(1, 2, 4),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace a_trap_spent_at_the_last_waves_end_is_passed_by
+
+namespace each_wave_left_alone_reaches_the_lord {
+
+class Level17PlaythroughEachWaveLeftAloneReachesTheLord : public Level17PlaythroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level17PlaythroughEachWaveLeftAloneReachesTheLord, Case) {
+    int wave = GetParam();
+    lost_at_the_lord(wave, n_of(wave));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17PlaythroughTest, Level17PlaythroughEachWaveLeftAloneReachesTheLord, ::testing::Values(1, 2, 3, 4),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace each_wave_left_alone_reaches_the_lord
 
 }  // namespace
 }  // namespace castle::testing

@@ -4,6 +4,7 @@
 // captain's four and the split wave's pairs, at a first or later trap and a
 // first or met-before blood harvest.
 #include "tests/support/level17_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -82,93 +83,123 @@ std::string name_of(const Case& c) {
 // harvest he strikes at once or a second late by who he is. Two: the first
 // speaks at a trap, the partner at a first harvest. Three: the second steps
 // in (400 ms) before the room works, harvests too.
-TEST_F(Level17TrapTimelineTest, TheThreesReactionByFormAndCase) {
-    const Case cases[] = {
-        {{1, 2}, "gear_of_death", false, {0, 0, 1000, 2000, 2000}},
-        {{2, 3}, "gear_of_death", true, {0, 0, 1000, 2000, 2000}},
-        {{2, 3}, "blood_harvest", false, {0, 0, -1, -1, 0}},
-        {{2, 3}, "blood_harvest", true, {0, 0, -1, -1, 1000}},
-        {{1, 3}, "blood_harvest", true, {0, 0, -1, -1, 0}},
-        {{1, 2}, "blood_harvest", false, {0, 0, -1, -1, 1000}},
-        {{1, 2}, "blood_harvest", true, {0, 0, -1, -1, 0}},
-        {{3}, "gear_of_death", false, {1, 0, 3500, 4500, 4500}},
-        {{1}, "gear_of_death", true, {2, 0, 4500, 5500, 5500}},
-        {{2}, "blood_harvest", false, {3, 0, -1, -1, 3500}},
-        {{3}, "blood_harvest", true, {1, 0, -1, -1, 4500}},
-        {{}, "gear_of_death", false, {1, 0, 3500, 4900, 4900}},
-        {{}, "gear_of_death", true, {1, 0, 4500, 5900, 5900}},
-        {{}, "blood_harvest", false, {2, 0, -1, 3900, 3900}},
-        {{}, "blood_harvest", true, {1, 0, -1, 5900, 5900}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(name_of(c));
-        TearDown();
-        SetUp();
-        expect(react(2, c.dead, {1, 2, 3}, 1, c.kind, c.met_before), c.want);
-        for (int i = 1; i <= 3; ++i)
-            if (is_alive(i)) {
-                EXPECT_EQ(gs().enemy[i]->sequence(), "attack") << i;
-            }
-        if (std::string(c.kind) == "blood_harvest") {
-            EXPECT_TRUE(gs().trap_triggered[10]);
+namespace the_threes_reaction_by_form_and_case {
+
+const Case cases[] = {
+    {{1, 2}, "gear_of_death", false, {0, 0, 1000, 2000, 2000}},
+    {{2, 3}, "gear_of_death", true, {0, 0, 1000, 2000, 2000}},
+    {{2, 3}, "blood_harvest", false, {0, 0, -1, -1, 0}},
+    {{2, 3}, "blood_harvest", true, {0, 0, -1, -1, 1000}},
+    {{1, 3}, "blood_harvest", true, {0, 0, -1, -1, 0}},
+    {{1, 2}, "blood_harvest", false, {0, 0, -1, -1, 1000}},
+    {{1, 2}, "blood_harvest", true, {0, 0, -1, -1, 0}},
+    {{3}, "gear_of_death", false, {1, 0, 3500, 4500, 4500}},
+    {{1}, "gear_of_death", true, {2, 0, 4500, 5500, 5500}},
+    {{2}, "blood_harvest", false, {3, 0, -1, -1, 3500}},
+    {{3}, "blood_harvest", true, {1, 0, -1, -1, 4500}},
+    {{}, "gear_of_death", false, {1, 0, 3500, 4900, 4900}},
+    {{}, "gear_of_death", true, {1, 0, 4500, 5900, 5900}},
+    {{}, "blood_harvest", false, {2, 0, -1, 3900, 3900}},
+    {{}, "blood_harvest", true, {1, 0, -1, 5900, 5900}},
+};
+
+class Level17TrapTimelineTheThreesReactionByFormAndCase : public Level17TrapTimelineTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17TrapTimelineTheThreesReactionByFormAndCase, Case) {
+    const Case& c = GetParam();
+    expect(react(2, c.dead, {1, 2, 3}, 1, c.kind, c.met_before), c.want);
+    for (int i = 1; i <= 3; ++i)
+        if (is_alive(i)) {
+            EXPECT_EQ(gs().enemy[i]->sequence(), "attack") << i;
         }
+    if (std::string(c.kind) == "blood_harvest") {
+        EXPECT_TRUE(gs().trap_triggered[10]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17TrapTimelineTest, Level17TrapTimelineTheThreesReactionByFormAndCase, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(name_of(c)));
+    });
+
+}  // namespace the_threes_reaction_by_form_and_case
 
 // The captain's four: the first member speaks only at the wave's first trap
 // or harvest; the third and fourth step in before the room works; a soldier
 // alone strikes at a harvest without setting its room working.
-TEST_F(Level17TrapTimelineTest, TheFoursReactionByFormAndCase) {
-    const Case cases[] = {
-        {{}, "gear_of_death", false, {1, 0, 3500, 4900, 4900}},
-        {{}, "gear_of_death", true, {0, 0, 1000, 2400, 2400}},
-        {{}, "blood_harvest", false, {1, 3500, -1, 3900, 3900}},
-        {{}, "blood_harvest", true, {0, 0, -1, 400, 400}},
-        // Three alive: the second steps back from the far edge to its near one.
-        {{1}, "gear_of_death", false, {2, 0, 3500, 4533, 4533}},
-        {{3, 4}, "gear_of_death", true, {0, 0, 1000, 2000, 2000}},
-        {{1, 2, 3}, "gear_of_death", false, {0, 0, 1000, 2000, 2000}},
-        {{1, 2, 3}, "blood_harvest", false, {4, 3500, -1, -1, 3500}},
-        {{2, 3, 4}, "blood_harvest", true, {0, 0, -1, -1, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(name_of(c));
-        TearDown();
-        SetUp();
-        expect(react(4, c.dead, {1, 2, 3, 4}, 1, c.kind, c.met_before), c.want);
-    }
+namespace the_fours_reaction_by_form_and_case {
+
+const Case cases[] = {
+    {{}, "gear_of_death", false, {1, 0, 3500, 4900, 4900}},
+    {{}, "gear_of_death", true, {0, 0, 1000, 2400, 2400}},
+    {{}, "blood_harvest", false, {1, 3500, -1, 3900, 3900}},
+    {{}, "blood_harvest", true, {0, 0, -1, 400, 400}},
+    // Three alive: the second steps back from the far edge to its near one.
+    {{1}, "gear_of_death", false, {2, 0, 3500, 4533, 4533}},
+    {{3, 4}, "gear_of_death", true, {0, 0, 1000, 2000, 2000}},
+    {{1, 2, 3}, "gear_of_death", false, {0, 0, 1000, 2000, 2000}},
+    {{1, 2, 3}, "blood_harvest", false, {4, 3500, -1, -1, 3500}},
+    {{2, 3, 4}, "blood_harvest", true, {0, 0, -1, -1, 0}},
+};
+
+class Level17TrapTimelineTheFoursReactionByFormAndCase : public Level17TrapTimelineTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17TrapTimelineTheFoursReactionByFormAndCase, Case) {
+    const Case& c = GetParam();
+    expect(react(4, c.dead, {1, 2, 3, 4}, 1, c.kind, c.met_before), c.want);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17TrapTimelineTest, Level17TrapTimelineTheFoursReactionByFormAndCase, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(name_of(c)));
+    });
+
+}  // namespace the_fours_reaction_by_form_and_case
 
 // The split wave's pairs: group 1's room works as its first trap shows,
 // group 2's a second later; a first harvest is spoken before the door.
-TEST_F(Level17TrapTimelineTest, ThePairsReactionByGroupFormAndCase) {
-    struct PairCase {
-        int group;
-        Case c;
-    };
-    const PairCase cases[] = {
-        {1, {{}, "gear_of_death", false, {1, 0, 3500, 3500, 3500}}},
-        {2, {{}, "gear_of_death", false, {3, 0, 3500, 4500, 4500}}},
-        {1, {{}, "gear_of_death", true, {1, 0, 4500, 5500, 5500}}},
-        {2, {{}, "gear_of_death", true, {3, 0, 4500, 5500, 5500}}},
-        {1, {{}, "blood_harvest", false, {1, 3500, -1, -1, 3500}}},
-        {2, {{3}, "blood_harvest", false, {4, 3500, -1, -1, 3500}}},
-        {1, {{2}, "blood_harvest", false, {0, 0, -1, -1, 0}}},
-        {2, {{}, "blood_harvest", true, {0, 0, -1, -1, 0}}},
-        {1, {{1}, "gear_of_death", false, {0, 0, 1000, 2000, 2000}}},
-        {2, {{4}, "gear_of_death", true, {0, 0, 1000, 2000, 2000}}},
-    };
-    for (const PairCase& p : cases) {
-        SCOPED_TRACE("group " + std::to_string(p.group) + " " + name_of(p.c));
-        TearDown();
-        SetUp();
-        const Who members = p.group == 1 ? Who{1, 2} : Who{3, 4};
-        expect(react(3, p.c.dead, members, p.group, p.c.kind, p.c.met_before), p.c.want);
-        if (std::string(p.c.kind) == "blood_harvest") {
-            EXPECT_TRUE((p.group == 1 ? gs().trap_triggered : gs().trap_triggered_group2)[10]);
-        }
+namespace the_pairs_reaction_by_group_form_and_case {
+
+struct PairCase {
+    int group;
+    Case c;
+};
+const PairCase cases[] = {
+    {1, {{}, "gear_of_death", false, {1, 0, 3500, 3500, 3500}}},
+    {2, {{}, "gear_of_death", false, {3, 0, 3500, 4500, 4500}}},
+    {1, {{}, "gear_of_death", true, {1, 0, 4500, 5500, 5500}}},
+    {2, {{}, "gear_of_death", true, {3, 0, 4500, 5500, 5500}}},
+    {1, {{}, "blood_harvest", false, {1, 3500, -1, -1, 3500}}},
+    {2, {{3}, "blood_harvest", false, {4, 3500, -1, -1, 3500}}},
+    {1, {{2}, "blood_harvest", false, {0, 0, -1, -1, 0}}},
+    {2, {{}, "blood_harvest", true, {0, 0, -1, -1, 0}}},
+    {1, {{1}, "gear_of_death", false, {0, 0, 1000, 2000, 2000}}},
+    {2, {{4}, "gear_of_death", true, {0, 0, 1000, 2000, 2000}}},
+};
+
+class Level17TrapTimelineThePairsReactionByGroupFormAndCase : public Level17TrapTimelineTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(Level17TrapTimelineThePairsReactionByGroupFormAndCase, Case) {
+    const PairCase& p = GetParam();
+    const Who members = p.group == 1 ? Who{1, 2} : Who{3, 4};
+    expect(react(3, p.c.dead, members, p.group, p.c.kind, p.c.met_before), p.c.want);
+    if (std::string(p.c.kind) == "blood_harvest") {
+        EXPECT_TRUE((p.group == 1 ? gs().trap_triggered : gs().trap_triggered_group2)[10]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17TrapTimelineTest, Level17TrapTimelineThePairsReactionByGroupFormAndCase, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<PairCase>& info) {
+        const PairCase& p = info.param;
+        return row_name(info, case_name("group " + std::to_string(p.group) + " " + name_of(p.c)));
+    });
+
+}  // namespace the_pairs_reaction_by_group_form_and_case
 
 }  // namespace
 }  // namespace castle::testing

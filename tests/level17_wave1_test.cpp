@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "tests/support/level17_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -300,152 +301,191 @@ TEST_F(Level17Wave1Test, AHealingCastAtAnAmuletHealsAndNeverWearsIt) {
 
 // After a trap group 2 speaks over its dead, the same words whether group 1
 // lives or not, and walks on "Calm" when they are over.
-TEST_F(Level17Wave1Test, GroupTwoAfterATrapSpeaksAndWalksOnEitherWay) {
-    struct Case {
-        Who dead;
-        bool group1_wiped;
-        int speaker;
-        const char* words;
-    };
-    const Case cases[] = {
-        {{5, 6}, false, 4, l::kNotAlone},     {{4, 6}, true, 5, l::kNotAlone},
-        {{5}, false, 4, l::kHoldTogether},    {{4}, true, 5, l::kHoldTogether},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.group1_wiped ? ", group 1 wiped" : ""));
-        TearDown();
-        SetUp();
-        group2_halted_in(12, c.dead);
-        auto& s = gs();
-        if (c.group1_wiped) {
-            kill({1, 2, 3});
-            plat::step_frames(2);
-        }
-        s.trap_conclusion[2] = true;
-        plat::step_frame();
-        const double t0 = plat::now_ms();
-        EXPECT_EQ(said(c.speaker), c.words);
-        ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 6000)) << wave_stand();
-        EXPECT_NEAR(plat::now_ms() - t0, 3500, 100);
-        EXPECT_TRUE(calm({4, 5, 6}));
-        for (int i : c.dead) EXPECT_FALSE(s.enemy_room_pos[i]) << i;
+namespace group_two_after_a_trap_speaks_and_walks_on_either_way {
+
+struct Case {
+    Who dead;
+    bool group1_wiped;
+    int speaker;
+    const char* words;
+};
+const Case cases[] = {
+    {{5, 6}, false, 4, l::kNotAlone},     {{4, 6}, true, 5, l::kNotAlone},
+    {{5}, false, 4, l::kHoldTogether},    {{4}, true, 5, l::kHoldTogether},
+};
+
+class Level17Wave1GroupTwoAfterATrapSpeaksAndWalksOnEitherWay : public Level17Wave1Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17Wave1GroupTwoAfterATrapSpeaksAndWalksOnEitherWay, Case) {
+    const Case& c = GetParam();
+    group2_halted_in(12, c.dead);
+    auto& s = gs();
+    if (c.group1_wiped) {
+        kill({1, 2, 3});
+        plat::step_frames(2);
     }
+    s.trap_conclusion[2] = true;
+    plat::step_frame();
+    const double t0 = plat::now_ms();
+    EXPECT_EQ(said(c.speaker), c.words);
+    ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 6000)) << wave_stand();
+    EXPECT_NEAR(plat::now_ms() - t0, 3500, 100);
+    EXPECT_TRUE(calm({4, 5, 6}));
+    for (int i : c.dead) EXPECT_FALSE(s.enemy_room_pos[i]) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17Wave1Test, Level17Wave1GroupTwoAfterATrapSpeaksAndWalksOnEitherWay, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead) + (c.group1_wiped ? ", group 1 wiped" : "")));
+    });
+
+}  // namespace group_two_after_a_trap_speaks_and_walks_on_either_way
 
 // After an amulet, visitors 4 and 5 by visitor 6's body stand "Calm" and
 // wait for group 1; group 1's wipe lets them go, whether it comes after or
 // came before. Other survivors walk on at once.
-TEST_F(Level17Wave1Test, GroupTwoAfterAnAmuletWaitsOnlyForALivingGroupOne) {
-    enum class One { lives_then_wiped, wiped_before };
-    struct Case {
-        Who dead;
-        One group1;
-        bool waits;
-    };
-    const Case cases[] = {
-        {{6}, One::lives_then_wiped, true},
-        {{6}, One::wiped_before, false},
-        {{4}, One::lives_then_wiped, false},
-        {{5, 6}, One::lives_then_wiped, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + (c.waits ? ", waits" : ""));
-        TearDown();
-        SetUp();
-        group2_halted_in(12, c.dead);
-        auto& s = gs();
-        if (c.group1 == One::wiped_before) {
-            kill({1, 2, 3});
-            plat::step_frames(2);
-        }
-        s.amulet_conclusion[2] = true;
-        s.amulet_group_id[2] = true;
-        plat::step_frame();
-        EXPECT_TRUE(calm({4, 5, 6}));
-        for (int i : c.dead) EXPECT_FALSE(s.enemy_room_pos[i]) << "the body by them is let go, " << i;
-        if (c.waits) {
-            run_ms(3000);
-            EXPECT_FALSE(someone_walks({4, 5, 6}));
-            EXPECT_FALSE(s.enemy_action_parallel[2]);
-            kill({1, 2, 3});
-        }
-        ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << wave_stand();
-        EXPECT_TRUE(calm({4, 5, 6}));
+namespace group_two_after_an_amulet_waits_only_for_a_living_group_one {
+
+enum class One { lives_then_wiped, wiped_before };
+struct Case {
+    Who dead;
+    One group1;
+    bool waits;
+};
+const Case cases[] = {
+    {{6}, One::lives_then_wiped, true},
+    {{6}, One::wiped_before, false},
+    {{4}, One::lives_then_wiped, false},
+    {{5, 6}, One::lives_then_wiped, false},
+};
+
+class Level17Wave1GroupTwoAfterAnAmuletWaitsOnlyForALivingGroupOne : public Level17Wave1Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17Wave1GroupTwoAfterAnAmuletWaitsOnlyForALivingGroupOne, Case) {
+    const Case& c = GetParam();
+    group2_halted_in(12, c.dead);
+    auto& s = gs();
+    if (c.group1 == One::wiped_before) {
+        kill({1, 2, 3});
+        plat::step_frames(2);
     }
+    s.amulet_conclusion[2] = true;
+    s.amulet_group_id[2] = true;
+    plat::step_frame();
+    EXPECT_TRUE(calm({4, 5, 6}));
+    for (int i : c.dead) EXPECT_FALSE(s.enemy_room_pos[i]) << "the body by them is let go, " << i;
+    if (c.waits) {
+        run_ms(3000);
+        EXPECT_FALSE(someone_walks({4, 5, 6}));
+        EXPECT_FALSE(s.enemy_action_parallel[2]);
+        kill({1, 2, 3});
+    }
+    ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << wave_stand();
+    EXPECT_TRUE(calm({4, 5, 6}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17Wave1Test, Level17Wave1GroupTwoAfterAnAmuletWaitsOnlyForALivingGroupOne, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead) + (c.waits ? ", waits" : "")));
+    });
+
+}  // namespace group_two_after_an_amulet_waits_only_for_a_living_group_one
 
 // After the monster, a group 2 that lost a man stays "Panic" where the
 // fight left it until group 1 is wiped; one that lost nobody walks on.
-TEST_F(Level17Wave1Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
-    for (const Who& dead : {Who{6}, Who{4, 5}, Who{}}) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        group2_halted_in(12, dead);
-        auto& s = gs();
-        for (int i : {4, 5, 6})
-            if (is_alive(i)) s.enemy_status[i] = "Panic";
-        s.enemy_monster_conclusion[2] = true;
-        plat::step_frame();
-        if (!dead.empty()) {
-            run_ms(3000);
-            EXPECT_FALSE(someone_walks({4, 5, 6}));
-            for (int i : {4, 5, 6}) {
-                if (is_alive(i)) {
-                    EXPECT_TRUE(has_status(i, "Panic")) << i;
-                }
+namespace group_two_after_the_monster_waits_only_for_a_living_group_one {
+
+class Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne : public Level17Wave1Test, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
+    const Who& dead = GetParam();
+    group2_halted_in(12, dead);
+    auto& s = gs();
+    for (int i : {4, 5, 6})
+        if (is_alive(i)) s.enemy_status[i] = "Panic";
+    s.enemy_monster_conclusion[2] = true;
+    plat::step_frame();
+    if (!dead.empty()) {
+        run_ms(3000);
+        EXPECT_FALSE(someone_walks({4, 5, 6}));
+        for (int i : {4, 5, 6}) {
+            if (is_alive(i)) {
+                EXPECT_TRUE(has_status(i, "Panic")) << i;
             }
-            kill({1, 2, 3});
         }
-        ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << wave_stand();
-        EXPECT_TRUE(calm({4, 5, 6}));
+        kill({1, 2, 3});
     }
+    ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << wave_stand();
+    EXPECT_TRUE(calm({4, 5, 6}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17Wave1Test, Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, ::testing::Values(Who{6}, Who{4, 5}, Who{}),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace group_two_after_the_monster_waits_only_for_a_living_group_one
 
 // ---------------------------------------------------------------- the join
 
 // The reunion's talk by who of group 2 lives, its second speaker group 2's
 // first living; a crazed priest of group 2 counted into group 1 and calm
 // at its end; a crazed priest of group 1 still speaks for it.
-TEST_F(Level17Wave1Test, TheJoinsTalkByWhoOfGroupTwoLives) {
-    struct Case {
-        Who dead, crazed;
-        int speaker, second, counted;
-        const char* first;
-        const char* reply;
-        double ms;
-    };
-    const Case cases[] = {
-        {{}, {}, 1, 4, 6, l::kAnyNews, l::kAllWell, 11500},
-        {{4}, {6}, 1, 5, 5, l::kWhereAreThey, l::kForTheirSake, 11500},
-        {{4, 5, 6}, {}, 1, 1, 3, l::kNotAllOfThem, l::kToMyLastBreath, 7000},
-        {{}, {1}, 1, 4, 6, l::kAnyNews, l::kAllWell, 11500},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + " crazed " + ::testing::PrintToString(c.crazed));
-        TearDown();
-        SetUp();
-        groups_meet_in_9(c.dead);
-        auto& s = gs();
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
-        plat::step_frame();
-        const double t0 = plat::now_ms();
-        ASSERT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-        for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-        EXPECT_EQ(said(c.speaker), c.first);
-        ASSERT_TRUE(run_until([&] { return said(c.second) == c.reply; }, 5000));
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000)) << wave_stand();
-        EXPECT_NEAR(plat::now_ms() - t0, c.ms, 100);
-        for (int i = 1; i <= 6; ++i) {
-            if (is_dead(i)) {
-                EXPECT_FALSE(s.enemy_room_pos[i]) << i;
-            } else {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
-            }
+namespace the_joins_talk_by_who_of_group_two_lives {
+
+struct Case {
+    Who dead, crazed;
+    int speaker, second, counted;
+    const char* first;
+    const char* reply;
+    double ms;
+};
+const Case cases[] = {
+    {{}, {}, 1, 4, 6, l::kAnyNews, l::kAllWell, 11500},
+    {{4}, {6}, 1, 5, 5, l::kWhereAreThey, l::kForTheirSake, 11500},
+    {{4, 5, 6}, {}, 1, 1, 3, l::kNotAllOfThem, l::kToMyLastBreath, 7000},
+    {{}, {1}, 1, 4, 6, l::kAnyNews, l::kAllWell, 11500},
+};
+
+class Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives : public Level17Wave1Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives, Case) {
+    const Case& c = GetParam();
+    groups_meet_in_9(c.dead);
+    auto& s = gs();
+    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    plat::step_frame();
+    const double t0 = plat::now_ms();
+    ASSERT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
+    for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+    EXPECT_EQ(said(c.speaker), c.first);
+    ASSERT_TRUE(run_until([&] { return said(c.second) == c.reply; }, 5000));
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000)) << wave_stand();
+    EXPECT_NEAR(plat::now_ms() - t0, c.ms, 100);
+    for (int i = 1; i <= 6; ++i) {
+        if (is_dead(i)) {
+            EXPECT_FALSE(s.enemy_room_pos[i]) << i;
+        } else {
+            EXPECT_TRUE(has_status(i, "Calm")) << i;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level17Wave1Test, Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead) + " crazed " + ::testing::PrintToString(c.crazed)));
+    });
+
+}  // namespace the_joins_talk_by_who_of_group_two_lives
 
 // ---------------------------------------------------------------- joined, a man down in the episode
 

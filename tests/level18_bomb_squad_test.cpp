@@ -7,6 +7,7 @@
 #include "levels/level_18/level_18_bombing.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level18_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -135,102 +136,121 @@ TEST_F(Level18BombSquadTest, TheBombSquadReachesTheLord) {
 // The captain's men meet the squad: the talk by who of the squad lives.
 // With both dead the speaker takes their bomb, and it goes off at him
 // 12 s after the meeting, killing every one of his group: the wave ends.
-TEST_F(Level18BombSquadTest, TheReunionByWhoOfTheSquadLives) {
-    struct Case {
-        std::vector<int> dead;
-        std::vector<const char*> lines;  // the speaker's, in turn
-        double talk_ms;                  // until the group walks on, or the blast
-    };
-    const Case cases[] = {
-        {{}, {l::kBothUnhurt}, 3500},
-        {{5}, {l::kWhatKilledHim, l::kGoOnThen}, 11500},
-        {{4}, {l::kWhatKilledHim, l::kGoOnThen}, 11500},
-        {{4, 5}, {l::kSquadGone, l::kUseTheBomb, l::kUnstrap, l::kItsActive}, 12000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_held(4);
-        auto& s = gs();
-        const double gold = s.gold;
-        kill(c.dead);
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5}, 2);
-        s.group_joinnable = true;
-        plat::take_sound_log();
-        plat::step_frame();
-        const double t0 = plat::now_ms();
-        ASSERT_FALSE(s.enemy_group_separated);
-        for (int i : {4, 5}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-        std::vector<std::string> heard;
-        const bool blast = c.dead.size() == 2;
-        bool knelt = false;
-        ASSERT_TRUE(run_until([&] {
-            // His talk, not the last words the blast leaves up over the result.
-            if (!is_dead(1) && !said(1).empty() && (heard.empty() || heard.back() != said(1)))
-                heard.push_back(said(1));
-            if (said(1) == l::kUnstrap) knelt = s.enemy[1]->sequence() == "dead";
-            return blast ? bool(s.explosion) : bool(s.enemy_action_parallel[1]) || walking(1);
-        }, 20000));
-        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
-        ASSERT_EQ(heard.size(), c.lines.size());
-        for (size_t k = 0; k < heard.size(); ++k) EXPECT_EQ(heard[k], c.lines[k]) << k;
-        if (c.dead.size() == 1) {
-            const int survivor = c.dead[0] == 5 ? 4 : 5;
-            EXPECT_TRUE(has_status(survivor, "Calm"));
-            EXPECT_FALSE(s.enemy_room_pos[c.dead[0]]);
-            EXPECT_EQ(s.enemy_alive_in_group[1], 4);
-        }
-        if (!blast) continue;
-        bool boom = false;
-        for (const auto& e : plat::take_sound_log()) boom = boom || (e.op == "play" && e.sound == "sfx65");
-        EXPECT_TRUE(boom);
-        EXPECT_TRUE(knelt) << "he kneels to unstrap the bomb";
-        ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 3000));
-        EXPECT_EQ(s.game_state, "wave_result");
-        EXPECT_EQ(s.enemy_number, 0);
-        for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
-        EXPECT_GE(s.gold, gold + 5 * 300);
-        run_ms(1500);
-        EXPECT_FALSE(s.explosion) << "the blast plays out and goes";
+namespace the_reunion_by_who_of_the_squad_lives {
+
+struct Case {
+    std::vector<int> dead;
+    std::vector<const char*> lines;  // the speaker's, in turn
+    double talk_ms;                  // until the group walks on, or the blast
+};
+const Case cases[] = {
+    {{}, {l::kBothUnhurt}, 3500},
+    {{5}, {l::kWhatKilledHim, l::kGoOnThen}, 11500},
+    {{4}, {l::kWhatKilledHim, l::kGoOnThen}, 11500},
+    {{4, 5}, {l::kSquadGone, l::kUseTheBomb, l::kUnstrap, l::kItsActive}, 12000},
+};
+
+class Level18BombSquadTheReunionByWhoOfTheSquadLives : public Level18BombSquadTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18BombSquadTheReunionByWhoOfTheSquadLives, Case) {
+    const Case& c = GetParam();
+    release_held(4);
+    auto& s = gs();
+    const double gold = s.gold;
+    kill(c.dead);
+    plat::step_frame();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5}, 2);
+    s.group_joinnable = true;
+    plat::take_sound_log();
+    plat::step_frame();
+    const double t0 = plat::now_ms();
+    ASSERT_FALSE(s.enemy_group_separated);
+    for (int i : {4, 5}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+    std::vector<std::string> heard;
+    const bool blast = c.dead.size() == 2;
+    bool knelt = false;
+    ASSERT_TRUE(run_until([&] {
+        // His talk, not the last words the blast leaves up over the result.
+        if (!is_dead(1) && !said(1).empty() && (heard.empty() || heard.back() != said(1)))
+            heard.push_back(said(1));
+        if (said(1) == l::kUnstrap) knelt = s.enemy[1]->sequence() == "dead";
+        return blast ? bool(s.explosion) : bool(s.enemy_action_parallel[1]) || walking(1);
+    }, 20000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+    ASSERT_EQ(heard.size(), c.lines.size());
+    for (size_t k = 0; k < heard.size(); ++k) EXPECT_EQ(heard[k], c.lines[k]) << k;
+    if (c.dead.size() == 1) {
+        const int survivor = c.dead[0] == 5 ? 4 : 5;
+        EXPECT_TRUE(has_status(survivor, "Calm"));
+        EXPECT_FALSE(s.enemy_room_pos[c.dead[0]]);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 4);
     }
+    if (!blast) return;
+    bool boom = false;
+    for (const auto& e : plat::take_sound_log()) boom = boom || (e.op == "play" && e.sound == "sfx65");
+    EXPECT_TRUE(boom);
+    EXPECT_TRUE(knelt) << "he kneels to unstrap the bomb";
+    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 3000));
+    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.enemy_number, 0);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+    EXPECT_GE(s.gold, gold + 5 * 300);
+    run_ms(1500);
+    EXPECT_FALSE(s.explosion) << "the blast plays out and goes";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18BombSquadTest, Level18BombSquadTheReunionByWhoOfTheSquadLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_reunion_by_who_of_the_squad_lives
 
 // A squad man left alone by the monster kneels at his partner, speaks and
 // waits, still panicked, for the captain's men; when they are all cut down
 // first, he walks on alone, calm, and so still answers traps.
-TEST_F(Level18BombSquadTest, TheSquadsMournerWaitsUntilTheCaptainsMenAreGone) {
-    for (const int survivor : {4, 5}) {
-        SCOPED_TRACE("survivor " + std::to_string(survivor));
-        TearDown();
-        SetUp();
-        release_held(4);
-        auto& s = gs();
-        const int partner = 9 - survivor;
-        kill({partner});
-        plat::step_frame();
-        put_in(12, {4, 5}, 2);
-        s.enemy_room_pos[partner] = 12;
-        s.enemy_status[survivor] = "Panic";
-        const int before = facing(survivor);
-        s.enemy_monster_conclusion[2] = true;
-        plat::step_frame();
-        EXPECT_EQ(said(survivor), l::kSquadMonsterMourns);
-        EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
-        EXPECT_EQ(facing(survivor), -before) << "he turns to his partner";
-        run_ms(survivor == 4 ? 3600 : 4100);
-        EXPECT_TRUE(said(survivor).empty());
-        EXPECT_EQ(s.enemy[survivor]->sequence(), "standby");
-        EXPECT_TRUE(has_status(survivor, "Panic"));
-        run_ms(3000);
-        EXPECT_FALSE(s.enemy_action_parallel[2] || walking(survivor)) << "he waits for the captain's men";
-        kill({1, 2, 3});
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[2] || walking(survivor); }, 3000));
-        EXPECT_TRUE(has_status(survivor, "Calm"));
-    }
+namespace the_squads_mourner_waits_until_the_captains_men_are_gone {
+
+class Level18BombSquadTheSquadsMournerWaitsUntilTheCaptainsMenAreGone : public Level18BombSquadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level18BombSquadTheSquadsMournerWaitsUntilTheCaptainsMenAreGone, Case) {
+    const int survivor = GetParam();
+    release_held(4);
+    auto& s = gs();
+    const int partner = 9 - survivor;
+    kill({partner});
+    plat::step_frame();
+    put_in(12, {4, 5}, 2);
+    s.enemy_room_pos[partner] = 12;
+    s.enemy_status[survivor] = "Panic";
+    const int before = facing(survivor);
+    s.enemy_monster_conclusion[2] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(survivor), l::kSquadMonsterMourns);
+    EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
+    EXPECT_EQ(facing(survivor), -before) << "he turns to his partner";
+    run_ms(survivor == 4 ? 3600 : 4100);
+    EXPECT_TRUE(said(survivor).empty());
+    EXPECT_EQ(s.enemy[survivor]->sequence(), "standby");
+    EXPECT_TRUE(has_status(survivor, "Panic"));
+    run_ms(3000);
+    EXPECT_FALSE(s.enemy_action_parallel[2] || walking(survivor)) << "he waits for the captain's men";
+    kill({1, 2, 3});
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[2] || walking(survivor); }, 3000));
+    EXPECT_TRUE(has_status(survivor, "Calm"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18BombSquadTest, Level18BombSquadTheSquadsMournerWaitsUntilTheCaptainsMenAreGone, ::testing::Values(4, 5),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int survivor = info.param;
+        return row_name(info, case_name("survivor " + std::to_string(survivor)));
+    });
+
+}  // namespace the_squads_mourner_waits_until_the_captains_men_are_gone
 
 TEST_F(Level18BombSquadTest, TheSetUpWritesTheCaptainTheSoldiersAndTheirGroups) {
     enter();
@@ -270,33 +290,43 @@ TEST_F(Level18BombSquadTest, TheSetUpWritesTheCaptainTheSoldiersAndTheirGroups) 
 
 // Each group's game over: who stops and shouts what; the other group walks
 // on until the level is lost.
-TEST_F(Level18BombSquadTest, GameOverShoutsByGroup) {
-    struct Case {
-        int side;  // 0 joined, 1, 2
-        std::vector<int> who;
-        std::vector<const char*> shouts;
-    };
-    const Case cases[] = {
-        {0, {1, 2, 3, 4, 5}, {l::kGameOver[0], l::kGameOver[1], l::kGameOver[2], l::kGameOver[3], l::kGameOver[4]}},
-        {1, {1, 2, 3}, {l::kGameOver[0], l::kGameOver[1], l::kGroup1GameOver3}},
-        {2, {4, 5}, {l::kGameOver[3], l::kGameOver[4]}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("side " + std::to_string(c.side));
-        TearDown();
-        SetUp();
-        release_held(4);
-        auto& s = gs();
-        if (c.side == 0) s.enemy_group_separated = false;
-        split_handlers(4).by_side[static_cast<size_t>(c.side)].game_over();
-        for (size_t k = 0; k < c.who.size(); ++k) EXPECT_EQ(said(c.who[k]), c.shouts[k]) << c.who[k];
-        for (int i = 1; i <= 5; ++i)
-            if (std::find(c.who.begin(), c.who.end(), i) == c.who.end()) {
-                EXPECT_TRUE(said(i).empty()) << i;
-            }
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2100));
-    }
+namespace game_over_shouts_by_group {
+
+struct Case {
+    int side;  // 0 joined, 1, 2
+    std::vector<int> who;
+    std::vector<const char*> shouts;
+};
+const Case cases[] = {
+    {0, {1, 2, 3, 4, 5}, {l::kGameOver[0], l::kGameOver[1], l::kGameOver[2], l::kGameOver[3], l::kGameOver[4]}},
+    {1, {1, 2, 3}, {l::kGameOver[0], l::kGameOver[1], l::kGroup1GameOver3}},
+    {2, {4, 5}, {l::kGameOver[3], l::kGameOver[4]}},
+};
+
+class Level18BombSquadGameOverShoutsByGroup : public Level18BombSquadTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18BombSquadGameOverShoutsByGroup, Case) {
+    const Case& c = GetParam();
+    release_held(4);
+    auto& s = gs();
+    if (c.side == 0) s.enemy_group_separated = false;
+    split_handlers(4).by_side[static_cast<size_t>(c.side)].game_over();
+    for (size_t k = 0; k < c.who.size(); ++k) EXPECT_EQ(said(c.who[k]), c.shouts[k]) << c.who[k];
+    for (int i = 1; i <= 5; ++i)
+        if (std::find(c.who.begin(), c.who.end(), i) == c.who.end()) {
+            EXPECT_TRUE(said(i).empty()) << i;
+        }
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2100));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18BombSquadTest, Level18BombSquadGameOverShoutsByGroup, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("side " + std::to_string(c.side)));
+    });
+
+}  // namespace game_over_shouts_by_group
 
 // Locked doors: the group stops and its lowest living man speaks; the
 // crazed squad man met by the captain's men: they panic and cry out.
@@ -324,43 +354,52 @@ TEST_F(Level18BombSquadTest, LockedDoorsAndTheCrazedSquadMan) {
 // Once joined, the five answer a trap as one group: the captain's scorn at
 // the first, and all five at the heart; an amulet the same, its call
 // wrapped.
-TEST_F(Level18BombSquadTest, TheJoinedFiveAtATrapAndAnAmulet) {
-    for (const bool amulet : {false, true}) {
-        SCOPED_TRACE(amulet ? "amulet" : "trap");
-        TearDown();
-        SetUp();
-        release_held(4);
-        auto& s = gs();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5}, 2);
-        s.group_joinnable = true;
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated);
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 6000));
-        hold_group(5);
-        put_in(12, {1, 2, 3, 4, 5}, 1);
-        if (amulet) {
-            s.room_container[12] = "destruction";
-            s.amulet_destruction_contentbounds[1] = s.enemy[1]->x - 150;
-            s.amulet_destruction_contentbounds[2] = s.enemy[1]->x - 90;
-        } else {
-            build_trap(1, 12, "gas_room");
-        }
-        bool heard = false;
-        double wrap = -1;
-        ASSERT_TRUE(run_until([&] {
-            if (!heard && said(1) == (amulet ? l::kAmuletRally : l::kTrapScorn)) {
-                heard = true;
-                wrap = s.enemy_text[1]->wrap_width;
-            }
-            for (int i = 1; i <= 5; ++i)
-                if (s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        }, 20000)) << wave_stand();
-        EXPECT_TRUE(heard);
-        EXPECT_EQ(wrap, amulet ? 240 : 0);
+namespace the_joined_five_at_a_trap_and_an_amulet {
+
+class Level18BombSquadTheJoinedFiveAtATrapAndAnAmulet : public Level18BombSquadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level18BombSquadTheJoinedFiveAtATrapAndAnAmulet, Case) {
+    const bool amulet = GetParam();
+    release_held(4);
+    auto& s = gs();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 6000));
+    hold_group(5);
+    put_in(12, {1, 2, 3, 4, 5}, 1);
+    if (amulet) {
+        s.room_container[12] = "destruction";
+        s.amulet_destruction_contentbounds[1] = s.enemy[1]->x - 150;
+        s.amulet_destruction_contentbounds[2] = s.enemy[1]->x - 90;
+    } else {
+        build_trap(1, 12, "gas_room");
     }
+    bool heard = false;
+    double wrap = -1;
+    ASSERT_TRUE(run_until([&] {
+        if (!heard && said(1) == (amulet ? l::kAmuletRally : l::kTrapScorn)) {
+            heard = true;
+            wrap = s.enemy_text[1]->wrap_width;
+        }
+        for (int i = 1; i <= 5; ++i)
+            if (s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    }, 20000)) << wave_stand();
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(wrap, amulet ? 240 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18BombSquadTest, Level18BombSquadTheJoinedFiveAtATrapAndAnAmulet, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        const bool amulet = info.param;
+        return row_name(info, case_name(amulet ? "amulet" : "trap"));
+    });
+
+}  // namespace the_joined_five_at_a_trap_and_an_amulet
 
 // Both groups at the lord in one frame: the level is lost once, to group 1;
 // the picture's tap leads out and leaves nothing behind.
@@ -384,35 +423,44 @@ TEST_F(Level18BombSquadTest, BothGroupsAtTheLordLoseTheLevelOnce) {
 
 // A join while the monster fights either group only regroups: no talk, no
 // run; the end of that fight then lets all five walk on, calm.
-TEST_F(Level18BombSquadTest, AJoinDuringAFightOnlyRegroups) {
-    for (const int fighting : {1, 2}) {
-        SCOPED_TRACE("fighting group " + std::to_string(fighting));
-        TearDown();
-        SetUp();
-        release_held(4);
-        auto& s = gs();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5}, 2);
-        for (int i : fighting == 1 ? std::vector<int>{1, 2, 3} : std::vector<int>{4, 5}) s.enemy_status[i] = "Panic";
-        s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
-        s.group_joinnable = true;
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 5);
-        run_ms(1000);
-        for (int i = 1; i <= 5; ++i) {
-            EXPECT_TRUE(said(i).empty()) << i;
-            EXPECT_FALSE(walking(i)) << i;
-        }
-        s.monster_battle_parallel[static_cast<size_t>(fighting)] = false;
-        s.enemy_monster_conclusion[static_cast<size_t>(fighting)] = true;
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= 5; ++i)
-                if (!has_status(i, "Calm")) return false;
-            return s.enemy_action_parallel[1] || walking(1);
-        }, 6000)) << wave_stand();
+namespace a_join_during_a_fight_only_regroups {
+
+class Level18BombSquadAJoinDuringAFightOnlyRegroups : public Level18BombSquadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level18BombSquadAJoinDuringAFightOnlyRegroups, Case) {
+    const int fighting = GetParam();
+    release_held(4);
+    auto& s = gs();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5}, 2);
+    for (int i : fighting == 1 ? std::vector<int>{1, 2, 3} : std::vector<int>{4, 5}) s.enemy_status[i] = "Panic";
+    s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 5);
+    run_ms(1000);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(said(i).empty()) << i;
+        EXPECT_FALSE(walking(i)) << i;
     }
+    s.monster_battle_parallel[static_cast<size_t>(fighting)] = false;
+    s.enemy_monster_conclusion[static_cast<size_t>(fighting)] = true;
+    ASSERT_TRUE(run_until([&] {
+        for (int i = 1; i <= 5; ++i)
+            if (!has_status(i, "Calm")) return false;
+        return s.enemy_action_parallel[1] || walking(1);
+    }, 6000)) << wave_stand();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18BombSquadTest, Level18BombSquadAJoinDuringAFightOnlyRegroups, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int fighting = info.param;
+        return row_name(info, case_name("fighting group " + std::to_string(fighting)));
+    });
+
+}  // namespace a_join_during_a_fight_only_regroups
 
 }  // namespace
 }  // namespace castle::testing

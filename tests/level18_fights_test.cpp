@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/support/level18_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -19,76 +20,95 @@ class Level18FightsTest : public Level18Test {};
 // they talk; a survivor whose partner fell elsewhere walks on at once; one
 // beside the body mourns, 3500 ms for the lead and 4000 for the other, and
 // in group 2 stays "Sad" while group 1 lives.
-TEST_F(Level18FightsTest, APairsFightEndsByWhoLivesAndWhere) {
-    struct Case {
-        int g;
-        int dead;  // 0: none
-        bool same_room;
-        int speaker;
-        const char* line;
-        double line_ms;
-        const char* status_after;
-        bool walks_on;
-    };
-    const Case cases[] = {
-        {1, 0, true, 1, kW2.g1_monster_talk, 3500, "Calm", true},
-        {2, 0, true, 3, kW2.g2_monster_talk, 3500, "Calm", true},
-        {1, 2, false, 0, nullptr, 0, "Calm", true},
-        {2, 3, false, 0, nullptr, 0, "Calm", true},
-        {1, 2, true, 1, kW2.g1_lead_monster_mourns, 3500, "Calm", true},
-        {1, 1, true, 2, kW2.g1_follower_monster_mourns, 4000, "Calm", true},
-        {2, 4, true, 3, kW2.g2_lead_monster_waiting, 3500, "Sad", false},
-        {2, 3, true, 4, kW2.g2_follower_monster_waiting, 4000, "Sad", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("group " + std::to_string(c.g) + " dead " + std::to_string(c.dead) +
-                     (c.same_room ? " here" : " elsewhere"));
-        TearDown();
-        SetUp();
-        const int survivor = pair_after_episode(c.g, c.dead, c.same_room, "Panic");
-        auto& s = gs();
-        s.enemy_monster_conclusion[c.g] = true;
-        plat::step_frame();
-        EXPECT_FALSE(s.enemy_monster_conclusion[c.g]);
-        if (c.line) {
-            ASSERT_TRUE(run_until([&] { return says_line(c.speaker, c.line); }, 10000));
-            const double from = plat::now_ms();
-            ASSERT_TRUE(run_until([&] { return said(c.speaker).empty(); }, 6000));
-            EXPECT_NEAR(plat::now_ms() - from, c.line_ms, 40);
-        }
-        run_ms(100);
-        EXPECT_EQ(s.enemy_status[survivor], c.status_after);
-        EXPECT_EQ(s.enemy_action_parallel[c.g] || walking(survivor), c.walks_on);
+namespace a_pairs_fight_ends_by_who_lives_and_where {
+
+struct Case {
+    int g;
+    int dead;  // 0: none
+    bool same_room;
+    int speaker;
+    const char* line;
+    double line_ms;
+    const char* status_after;
+    bool walks_on;
+};
+const Case cases[] = {
+    {1, 0, true, 1, kW2.g1_monster_talk, 3500, "Calm", true},
+    {2, 0, true, 3, kW2.g2_monster_talk, 3500, "Calm", true},
+    {1, 2, false, 0, nullptr, 0, "Calm", true},
+    {2, 3, false, 0, nullptr, 0, "Calm", true},
+    {1, 2, true, 1, kW2.g1_lead_monster_mourns, 3500, "Calm", true},
+    {1, 1, true, 2, kW2.g1_follower_monster_mourns, 4000, "Calm", true},
+    {2, 4, true, 3, kW2.g2_lead_monster_waiting, 3500, "Sad", false},
+    {2, 3, true, 4, kW2.g2_follower_monster_waiting, 4000, "Sad", false},
+};
+
+class Level18FightsAPairsFightEndsByWhoLivesAndWhere : public Level18FightsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18FightsAPairsFightEndsByWhoLivesAndWhere, Case) {
+    const Case& c = GetParam();
+    const int survivor = pair_after_episode(c.g, c.dead, c.same_room, "Panic");
+    auto& s = gs();
+    s.enemy_monster_conclusion[c.g] = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_monster_conclusion[c.g]);
+    if (c.line) {
+        ASSERT_TRUE(run_until([&] { return says_line(c.speaker, c.line); }, 10000));
+        const double from = plat::now_ms();
+        ASSERT_TRUE(run_until([&] { return said(c.speaker).empty(); }, 6000));
+        EXPECT_NEAR(plat::now_ms() - from, c.line_ms, 40);
     }
+    run_ms(100);
+    EXPECT_EQ(s.enemy_status[survivor], c.status_after);
+    EXPECT_EQ(s.enemy_action_parallel[c.g] || walking(survivor), c.walks_on);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18FightsTest, Level18FightsAPairsFightEndsByWhoLivesAndWhere, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("group " + std::to_string(c.g) + " dead " + std::to_string(c.dead) +
+                 (c.same_room ? " here" : " elsewhere")));
+    });
+
+}  // namespace a_pairs_fight_ends_by_who_lives_and_where
 
 // The monster meets group 2 while it fights group 1: group 2 stops, panics
 // and cries out, but the monster is not sent at it.
-TEST_F(Level18FightsTest, ThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOther) {
-    for (bool other_fights : {false, true}) {
-        SCOPED_TRACE(other_fights ? "group 1 fighting" : "no other fight");
-        TearDown();
-        SetUp();
-        release_held(2);
-        auto& s = gs();
-        put_in(12, {3, 4}, 2);
-        monster_beside(3);
-        s.monster_battle_parallel[1] = other_fights;
-        const double x = s.monster.sprite->x;
-        scenario()->monster_battle(2, 2);
-        for (int i : {3, 4}) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
-        EXPECT_EQ(said(3), kW2.monster_cries[1]) << "visitor 3 says the joined group's second cry";
-        EXPECT_EQ(said(4), kW2.monster_cries[3]);
-        ASSERT_TRUE(s.monster_exclamation_mark);
-        run_ms(1000);
-        EXPECT_EQ(s.monster.sprite->x != x, !other_fights);
-        // A second meeting's mark takes the place of the first.
-        const Ref first = s.monster_exclamation_mark;
-        scenario()->monster_battle(2, 2);
-        EXPECT_FALSE(first);
-        EXPECT_TRUE(s.monster_exclamation_mark);
-    }
+namespace the_pairs_battle_start_sends_no_monster_at_a_group_while_it_fights_the_other {
+
+class Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOther : public Level18FightsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOther, Case) {
+    bool other_fights = GetParam();
+    release_held(2);
+    auto& s = gs();
+    put_in(12, {3, 4}, 2);
+    monster_beside(3);
+    s.monster_battle_parallel[1] = other_fights;
+    const double x = s.monster.sprite->x;
+    scenario()->monster_battle(2, 2);
+    for (int i : {3, 4}) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    EXPECT_EQ(said(3), kW2.monster_cries[1]) << "visitor 3 says the joined group's second cry";
+    EXPECT_EQ(said(4), kW2.monster_cries[3]);
+    ASSERT_TRUE(s.monster_exclamation_mark);
+    run_ms(1000);
+    EXPECT_EQ(s.monster.sprite->x != x, !other_fights);
+    // A second meeting's mark takes the place of the first.
+    const Ref first = s.monster_exclamation_mark;
+    scenario()->monster_battle(2, 2);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(s.monster_exclamation_mark);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18FightsTest, Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOther, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool other_fights = info.param;
+        return row_name(info, case_name(other_fights ? "group 1 fighting" : "no other fight"));
+    });
+
+}  // namespace the_pairs_battle_start_sends_no_monster_at_a_group_while_it_fights_the_other
 
 // Group 2's fight with the monster outlasts the join: its end is answered
 // by the joined group's conclusion, which lets all four walk on.
@@ -122,84 +142,103 @@ TEST_F(Level18FightsTest, AFightOfGroupTwoEndedAfterTheJoinReleasesTheJoinedGrou
 // Somebody falls while the group takes its places or speaks: the scene
 // goes on with the members it was given who still live (at an amulet the
 // two left strike; at a trap the three left make its room work and strike).
-TEST_F(Level18FightsTest, AMemberFallingMidSceneLeavesTheOthersToStrike) {
-    for (bool amulet : {true, false}) {
-        SCOPED_TRACE(amulet ? "amulet, three, one dies in the call-out" : "trap, four, one dies before the blow");
-        TearDown();
-        SetUp();
-        release_held(1);
-        auto& s = gs();
-        const Who alive = amulet ? Who{2, 3, 4} : Who{1, 2, 3, 4};
-        if (amulet) kill({1});
-        plat::step_frame();
-        put_in(7, alive, 1);
-        for (int i : alive) {
-            if (amulet) s.enemy[i]->x = 630 + i;
-            set_facing(i, -1);
-        }
-        record_calls();
-        if (amulet) {
-            controller()->config(1).handlers.amulet(600, 660);
-            ASSERT_TRUE(run_until([&] { return said(2) == kW1.joined_amulet; }, 10000));
-            kill({3});
-        } else {
-            build_trap(1, 7, "death_spike");
-            ASSERT_TRUE(run_until([&] { return said(1) == kW1.joined_trap; }, 10000));
-            kill({2});
-        }
-        const Who left = amulet ? Who{2, 4} : Who{1, 3, 4};
-        ASSERT_TRUE(run_until(
-            [&] {
-                for (int i : left)
-                    if (s.enemy[i]->sequence() != "attack") return false;
-                return true;
-            },
-            10000))
-            << wave_stand();
-        if (!amulet) {
-            EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
-        }
+namespace a_member_falling_mid_scene_leaves_the_others_to_strike {
+
+class Level18FightsAMemberFallingMidSceneLeavesTheOthersToStrike : public Level18FightsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level18FightsAMemberFallingMidSceneLeavesTheOthersToStrike, Case) {
+    bool amulet = GetParam();
+    release_held(1);
+    auto& s = gs();
+    const Who alive = amulet ? Who{2, 3, 4} : Who{1, 2, 3, 4};
+    if (amulet) kill({1});
+    plat::step_frame();
+    put_in(7, alive, 1);
+    for (int i : alive) {
+        if (amulet) s.enemy[i]->x = 630 + i;
+        set_facing(i, -1);
+    }
+    record_calls();
+    if (amulet) {
+        controller()->config(1).handlers.amulet(600, 660);
+        ASSERT_TRUE(run_until([&] { return said(2) == kW1.joined_amulet; }, 10000));
+        kill({3});
+    } else {
+        build_trap(1, 7, "death_spike");
+        ASSERT_TRUE(run_until([&] { return said(1) == kW1.joined_trap; }, 10000));
+        kill({2});
+    }
+    const Who left = amulet ? Who{2, 4} : Who{1, 3, 4};
+    ASSERT_TRUE(run_until(
+        [&] {
+            for (int i : left)
+                if (s.enemy[i]->sequence() != "attack") return false;
+            return true;
+        },
+        10000))
+        << wave_stand();
+    if (!amulet) {
+        EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Level18FightsTest, Level18FightsAMemberFallingMidSceneLeavesTheOthersToStrike, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool amulet = info.param;
+        return row_name(info, case_name(amulet ? "amulet, three, one dies in the call-out" : "trap, four, one dies before the blow"));
+    });
+
+}  // namespace a_member_falling_mid_scene_leaves_the_others_to_strike
+
 // The game over of the riflemen and of the joined blades brings the gold
 // to the front with the lord's room; a pair's does not.
-TEST_F(Level18FightsTest, OnlyTheOneGroupsGameOverBringsTheGoldToTheFront) {
-    struct Case {
-        int wave;
-        bool joined;
-        int g;
-        bool gold_over_room;
-    };
-    const Case cases[] = {{1, false, 1, true}, {2, true, 1, true}, {2, false, 1, false}, {2, false, 2, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + (c.joined ? " joined" : " apart") + " group " +
-                     std::to_string(c.g));
-        TearDown();
-        SetUp();
-        release_held(c.wave);
-        auto& s = gs();
-        if (c.joined) {
-            s.enemy_group_separated = false;
-            for (int i = 1; i <= 4; ++i) s.enemy_group_id[i] = 1;
-        }
-        const Ref gold = s.gold_background;
-        ASSERT_TRUE(gold);
-        s.game_over_parallel[c.g] = true;
-        plat::step_frame();
-        EXPECT_EQ(said(pair_of(c.g)[0]), c.wave == 1 ? kW1.game_over[0] : kW2.game_over[pair_of(c.g)[0] - 1]);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
-        const Ref room = scenario()->game_over_screen->gameover_room_sprite;
-        ASSERT_TRUE(room);
-        ASSERT_EQ(gold->parent().get(), room->parent().get());
-        const auto& kids = gold->parent()->children();
-        auto at = [&](const Ref& o) {
-            return std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == o.get(); }) -
-                   kids.begin();
-        };
-        EXPECT_EQ(at(gold) > at(room), c.gold_over_room);
+namespace only_the_one_groups_game_over_brings_the_gold_to_the_front {
+
+struct Case {
+    int wave;
+    bool joined;
+    int g;
+    bool gold_over_room;
+};
+const Case cases[] = {{1, false, 1, true}, {2, true, 1, true}, {2, false, 1, false}, {2, false, 2, false}};
+
+class Level18FightsOnlyTheOneGroupsGameOverBringsTheGoldToTheFront : public Level18FightsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18FightsOnlyTheOneGroupsGameOverBringsTheGoldToTheFront, Case) {
+    const Case& c = GetParam();
+    release_held(c.wave);
+    auto& s = gs();
+    if (c.joined) {
+        s.enemy_group_separated = false;
+        for (int i = 1; i <= 4; ++i) s.enemy_group_id[i] = 1;
     }
+    const Ref gold = s.gold_background;
+    ASSERT_TRUE(gold);
+    s.game_over_parallel[c.g] = true;
+    plat::step_frame();
+    EXPECT_EQ(said(pair_of(c.g)[0]), c.wave == 1 ? kW1.game_over[0] : kW2.game_over[pair_of(c.g)[0] - 1]);
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    ASSERT_TRUE(room);
+    ASSERT_EQ(gold->parent().get(), room->parent().get());
+    const auto& kids = gold->parent()->children();
+    auto at = [&](const Ref& o) {
+        return std::find_if(kids.begin(), kids.end(), [&](const auto& k) { return k.get() == o.get(); }) -
+               kids.begin();
+    };
+    EXPECT_EQ(at(gold) > at(room), c.gold_over_room);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18FightsTest, Level18FightsOnlyTheOneGroupsGameOverBringsTheGoldToTheFront, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + (c.joined ? " joined" : " apart") + " group " +
+                 std::to_string(c.g)));
+    });
+
+}  // namespace only_the_one_groups_game_over_brings_the_gold_to_the_front
 
 }  // namespace
 }  // namespace castle::testing

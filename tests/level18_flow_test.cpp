@@ -4,6 +4,7 @@
 // wave's end; group 1 panics at a crazed comrade once; two game overs close
 // together lose the level once.
 #include "tests/support/level18_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -85,25 +86,35 @@ TEST_F(Level18FlowTest, TheTapBlockersAreClearedOnceAVisit) {
 }
 
 // Trap slots 16 to 20 are out of both waves' reach.
-TEST_F(Level18FlowTest, TrapsBeyondSlotFifteenAreNotMet) {
-    struct Case {
-        int wave, room;
-        bool reached;
-    };
-    for (const Case c : {Case{1, 15, true}, Case{1, 16, false}, Case{2, 15, true}, Case{2, 17, false}}) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        plat::step_frame();
-        hold_group(4);
-        put_in(c.room, {1, 2}, 1);
-        if (c.wave == 1) put_in(c.room, {3, 4}, 1);
-        build_trap(c.room, c.room, "gear_of_death");
-        plat::step_frame();
-        EXPECT_EQ(!has_status(1, "Calm"), c.reached);
-    }
+namespace traps_beyond_slot_fifteen_are_not_met {
+
+struct Case {
+    int wave, room;
+    bool reached;
+};
+
+class Level18FlowTrapsBeyondSlotFifteenAreNotMet : public Level18FlowTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18FlowTrapsBeyondSlotFifteenAreNotMet, Case) {
+    const Case c = GetParam();
+    release_by_skip(c.wave);
+    plat::step_frame();
+    hold_group(4);
+    put_in(c.room, {1, 2}, 1);
+    if (c.wave == 1) put_in(c.room, {3, 4}, 1);
+    build_trap(c.room, c.room, "gear_of_death");
+    plat::step_frame();
+    EXPECT_EQ(!has_status(1, "Calm"), c.reached);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18FlowTest, Level18FlowTrapsBeyondSlotFifteenAreNotMet, ::testing::Values(Case{1, 15, true}, Case{1, 16, false}, Case{2, 15, true}, Case{2, 17, false}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room)));
+    });
+
+}  // namespace traps_beyond_slot_fifteen_are_not_met
 
 // Each group is wiped once while apart, group 2 with its doors opened by
 // visitor 3; the wave's end lets each be wiped again.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/support/level18_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -35,266 +36,315 @@ protected:
 // and every later one a second after. At a harvest the blow comes at once,
 // but group 2's pair waits 3500 ms at its first and its lone fourth always
 // a second.
-TEST_F(Level18PairsTest, ThePairsTrapReactionsByGroupAndCase) {
-    struct Case {
-        int g;
-        Who dead;
-        const char* trap;
-        bool met_before;  // the group has set off a trap of this kind before
-        double shows, works, strikes;  // from the door; -1: not at all
-    };
-    const Case cases[] = {
-        {1, {}, "death_spike", false, 1000, 1000, 1000},
-        {1, {}, "death_spike", true, 1000, 2000, 2000},
-        {2, {}, "death_spike", false, 1000, 2000, 2000},
-        {2, {}, "death_spike", true, 1000, 2000, 2000},
-        {1, {1}, "death_spike", false, 1000, 2000, 2000},
-        {2, {4}, "death_spike", false, 1000, 2000, 2000},
-        {1, {}, "blood_harvest", false, -1, -1, 0},
-        {2, {}, "blood_harvest", false, -1, -1, 3500},
-        {2, {}, "blood_harvest", true, -1, -1, 0},
-        {1, {2}, "blood_harvest", false, -1, -1, 0},
-        {2, {4}, "blood_harvest", false, -1, -1, 0},
-        {2, {3}, "blood_harvest", false, -1, -1, 1000},
-        {2, {3}, "blood_harvest", true, -1, -1, 1000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("group " + std::to_string(c.g) + " dead " + ::testing::PrintToString(c.dead) + " " + c.trap +
-                     (c.met_before ? " again" : " first"));
-        TearDown();
-        SetUp();
-        release_held(2);
-        auto& s = gs();
-        kill(c.dead);
-        plat::step_frame();
-        const bool harvest = std::string(c.trap) == "blood_harvest";
-        auto& met = c.g == 1 ? s.trap_triggered : s.trap_triggered_group2;
-        met[harvest ? 10 : 6] = c.met_before;
-        record_calls();
-        put_in(12, pair_of(c.g), c.g);
-        for (int i : pair_of(c.g)) set_facing(i, -1);
-        build_trap(1, 12, c.trap);
-        bool spoke = false;
-        ASSERT_TRUE(run_hearing([&] { return call_time("attack") >= 0; }, 20000, spoke));
-        // A member still crossing joins the blow when it arrives.
-        ASSERT_TRUE(run_hearing(
-            [&] {
-                for (int i : pair_of(c.g))
-                    if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
-                return true;
-            },
-            8000, spoke));
-        EXPECT_FALSE(spoke) << "no word at a trap while apart";
-        const double door = call_time(kDoor);
-        ASSERT_GE(door, 0);
-        EXPECT_EQ(call_count(std::string(kDoor) + "(" + std::to_string(c.g) + ")"), 1);
-        auto at = [&](const char* what) { return call_time(what) < 0 ? -1 : call_time(what) - door; };
-        EXPECT_NEAR(at(kShow), c.shows, 40);
-        EXPECT_NEAR(at(kWork), c.works, 40);
-        EXPECT_NEAR(at("attack"), c.strikes, 40);
-        for (int i : pair_of(c.g)) {
-            if (!is_dead(i)) {
-                EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
-            }
+namespace the_pairs_trap_reactions_by_group_and_case {
+
+struct Case {
+    int g;
+    Who dead;
+    const char* trap;
+    bool met_before;  // the group has set off a trap of this kind before
+    double shows, works, strikes;  // from the door; -1: not at all
+};
+const Case cases[] = {
+    {1, {}, "death_spike", false, 1000, 1000, 1000},
+    {1, {}, "death_spike", true, 1000, 2000, 2000},
+    {2, {}, "death_spike", false, 1000, 2000, 2000},
+    {2, {}, "death_spike", true, 1000, 2000, 2000},
+    {1, {1}, "death_spike", false, 1000, 2000, 2000},
+    {2, {4}, "death_spike", false, 1000, 2000, 2000},
+    {1, {}, "blood_harvest", false, -1, -1, 0},
+    {2, {}, "blood_harvest", false, -1, -1, 3500},
+    {2, {}, "blood_harvest", true, -1, -1, 0},
+    {1, {2}, "blood_harvest", false, -1, -1, 0},
+    {2, {4}, "blood_harvest", false, -1, -1, 0},
+    {2, {3}, "blood_harvest", false, -1, -1, 1000},
+    {2, {3}, "blood_harvest", true, -1, -1, 1000},
+};
+
+class Level18PairsThePairsTrapReactionsByGroupAndCase : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18PairsThePairsTrapReactionsByGroupAndCase, Case) {
+    const Case& c = GetParam();
+    release_held(2);
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    const bool harvest = std::string(c.trap) == "blood_harvest";
+    auto& met = c.g == 1 ? s.trap_triggered : s.trap_triggered_group2;
+    met[harvest ? 10 : 6] = c.met_before;
+    record_calls();
+    put_in(12, pair_of(c.g), c.g);
+    for (int i : pair_of(c.g)) set_facing(i, -1);
+    build_trap(1, 12, c.trap);
+    bool spoke = false;
+    ASSERT_TRUE(run_hearing([&] { return call_time("attack") >= 0; }, 20000, spoke));
+    // A member still crossing joins the blow when it arrives.
+    ASSERT_TRUE(run_hearing(
+        [&] {
+            for (int i : pair_of(c.g))
+                if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
+            return true;
+        },
+        8000, spoke));
+    EXPECT_FALSE(spoke) << "no word at a trap while apart";
+    const double door = call_time(kDoor);
+    ASSERT_GE(door, 0);
+    EXPECT_EQ(call_count(std::string(kDoor) + "(" + std::to_string(c.g) + ")"), 1);
+    auto at = [&](const char* what) { return call_time(what) < 0 ? -1 : call_time(what) - door; };
+    EXPECT_NEAR(at(kShow), c.shows, 40);
+    EXPECT_NEAR(at(kWork), c.works, 40);
+    EXPECT_NEAR(at("attack"), c.strikes, 40);
+    for (int i : pair_of(c.g)) {
+        if (!is_dead(i)) {
+            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
         }
-        // The harvest is marked as met by its own group only.
-        if (harvest) {
-            EXPECT_TRUE((c.g == 1 ? s.trap_triggered : s.trap_triggered_group2)[10]);
-            EXPECT_EQ((c.g == 1 ? s.trap_triggered_group2 : s.trap_triggered)[10], false);
-        }
-        // The other group is not drawn in.
-        for (int i : pair_of(3 - c.g)) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
     }
+    // The harvest is marked as met by its own group only.
+    if (harvest) {
+        EXPECT_TRUE((c.g == 1 ? s.trap_triggered : s.trap_triggered_group2)[10]);
+        EXPECT_EQ((c.g == 1 ? s.trap_triggered_group2 : s.trap_triggered)[10], false);
+    }
+    // The other group is not drawn in.
+    for (int i : pair_of(3 - c.g)) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18PairsTest, Level18PairsThePairsTrapReactionsByGroupAndCase, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("group " + std::to_string(c.g) + " dead " + ::testing::PrintToString(c.dead) + " " + c.trap +
+                 (c.met_before ? " again" : " first")));
+    });
+
+}  // namespace the_pairs_trap_reactions_by_group_and_case
 
 // After a trap apart: both living stand "Calm" and walk on at once without
 // a word; a survivor whose partner fell elsewhere walks on at once; one
 // beside the body kneels with its line, 3500 ms for the lower and 2000 ms
 // for the higher, and group 2's mourner then waits while group 1 lives.
-TEST_F(Level18PairsTest, TrapConclusionsByWhoLivesAndWhere) {
-    struct Case {
-        int g;
-        int dead;  // 0: none
-        bool same_room;
-        const char* line;
-        double kneel_ms;
-        bool walks_on;
-    };
-    const Case cases[] = {
-        {1, 0, true, nullptr, 0, true},
-        {2, 0, true, nullptr, 0, true},
-        {1, 2, false, nullptr, 0, true},
-        {2, 3, false, nullptr, 0, true},
-        {1, 2, true, kW2.g1_lead_mourns, 3500, true},
-        {1, 1, true, kW2.g1_follower_mourns, 2000, true},
-        {2, 4, true, kW2.g2_lead_mourns_waiting, 3500, false},
-        {2, 3, true, kW2.g2_follower_mourns_waiting, 2000, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("group " + std::to_string(c.g) + " dead " + std::to_string(c.dead) +
-                     (c.same_room ? " here" : " elsewhere"));
-        TearDown();
-        SetUp();
-        const int survivor = pair_after_episode(c.g, c.dead, c.same_room, "Attrctd");
-        auto& s = gs();
-        s.trap_conclusion[c.g] = true;
-        plat::step_frame();
-        if (!c.line) {
-            for (int i : pair_of(c.g)) {
-                if (!is_dead(i)) {
-                    EXPECT_EQ(s.enemy_status[i], "Calm") << i;
-                    EXPECT_TRUE(said(i).empty()) << i;
-                }
+namespace trap_conclusions_by_who_lives_and_where {
+
+struct Case {
+    int g;
+    int dead;  // 0: none
+    bool same_room;
+    const char* line;
+    double kneel_ms;
+    bool walks_on;
+};
+const Case cases[] = {
+    {1, 0, true, nullptr, 0, true},
+    {2, 0, true, nullptr, 0, true},
+    {1, 2, false, nullptr, 0, true},
+    {2, 3, false, nullptr, 0, true},
+    {1, 2, true, kW2.g1_lead_mourns, 3500, true},
+    {1, 1, true, kW2.g1_follower_mourns, 2000, true},
+    {2, 4, true, kW2.g2_lead_mourns_waiting, 3500, false},
+    {2, 3, true, kW2.g2_follower_mourns_waiting, 2000, false},
+};
+
+class Level18PairsTrapConclusionsByWhoLivesAndWhere : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18PairsTrapConclusionsByWhoLivesAndWhere, Case) {
+    const Case& c = GetParam();
+    const int survivor = pair_after_episode(c.g, c.dead, c.same_room, "Attrctd");
+    auto& s = gs();
+    s.trap_conclusion[c.g] = true;
+    plat::step_frame();
+    if (!c.line) {
+        for (int i : pair_of(c.g)) {
+            if (!is_dead(i)) {
+                EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+                EXPECT_TRUE(said(i).empty()) << i;
             }
-            EXPECT_TRUE(s.enemy_action_parallel[c.g] || walking(pair_of(c.g)[c.dead == pair_of(c.g)[0] ? 1 : 0]));
-            if (!c.dead) {
-                EXPECT_TRUE(s.trap_destroyed[c.g]);
-            }
-            continue;
         }
-        ASSERT_TRUE(run_until([&] { return says_line(survivor, c.line); }, 10000));
-        const double from = plat::now_ms();
-        EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
-        ASSERT_TRUE(run_until([&] { return said(survivor).empty(); }, 6000));
-        EXPECT_NEAR(plat::now_ms() - from, c.kneel_ms, 40);
-        run_ms(100);
-        EXPECT_EQ(s.enemy_status[survivor], "Calm");
-        EXPECT_FALSE(s.enemy_room_pos[c.dead]) << "mourned once";
-        EXPECT_EQ(s.enemy_action_parallel[c.g] || walking(survivor), c.walks_on);
+        EXPECT_TRUE(s.enemy_action_parallel[c.g] || walking(pair_of(c.g)[c.dead == pair_of(c.g)[0] ? 1 : 0]));
+        if (!c.dead) {
+            EXPECT_TRUE(s.trap_destroyed[c.g]);
+        }
+        return;
     }
+    ASSERT_TRUE(run_until([&] { return says_line(survivor, c.line); }, 10000));
+    const double from = plat::now_ms();
+    EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
+    ASSERT_TRUE(run_until([&] { return said(survivor).empty(); }, 6000));
+    EXPECT_NEAR(plat::now_ms() - from, c.kneel_ms, 40);
+    run_ms(100);
+    EXPECT_EQ(s.enemy_status[survivor], "Calm");
+    EXPECT_FALSE(s.enemy_room_pos[c.dead]) << "mourned once";
+    EXPECT_EQ(s.enemy_action_parallel[c.g] || walking(survivor), c.walks_on);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18PairsTest, Level18PairsTrapConclusionsByWhoLivesAndWhere, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("group " + std::to_string(c.g) + " dead " + std::to_string(c.dead) +
+                 (c.same_room ? " here" : " elsewhere")));
+    });
+
+}  // namespace trap_conclusions_by_who_lives_and_where
 
 // Group 2's mourner waits for the join while group 1 lives; when group 1
 // dies out it says the other line, and once it is up it walks on alone;
 // a mourner already waiting is let go when group 1 falls.
-TEST_F(Level18PairsTest, GroupTwosMournerIsLetGoWhenGroupOneDiesOut) {
-    for (bool group_1_first : {true, false}) {
-        SCOPED_TRACE(group_1_first ? "group 1 dead before the kneel" : "group 1 dies while the mourner waits");
-        TearDown();
-        SetUp();
-        release_held(2);
-        auto& s = gs();
-        put_in(12, {3, 4}, 2);
-        kill(group_1_first ? Who{1, 2, 4} : Who{4});
-        plat::step_frame();
-        s.enemy_room_pos[4] = 12;
-        s.enemy_status[3] = "Attrctd";
-        s.trap_conclusion[2] = true;
-        const char* line = group_1_first ? kW2.g2_lead_mourns_alone : kW2.g2_lead_mourns_waiting;
-        ASSERT_TRUE(run_until([&] { return said(3) == line; }, 10000));
-        ASSERT_TRUE(run_until([&] { return said(3).empty(); }, 5000));
-        run_ms(1000);
-        EXPECT_EQ(s.enemy_status[3], "Calm");
-        if (!group_1_first) {
-            EXPECT_FALSE(walking(3)) << "it waits for group 1";
-            kill({1, 2});
-        }
-        ASSERT_TRUE(run_until([&] { return walking(3); }, 5000)) << "let go";
-        // Left alone, its fall ends the wave.
-        kill({3});
-        ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 2000));
+namespace group_twos_mourner_is_let_go_when_group_one_dies_out {
+
+class Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut : public Level18PairsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut, Case) {
+    bool group_1_first = GetParam();
+    release_held(2);
+    auto& s = gs();
+    put_in(12, {3, 4}, 2);
+    kill(group_1_first ? Who{1, 2, 4} : Who{4});
+    plat::step_frame();
+    s.enemy_room_pos[4] = 12;
+    s.enemy_status[3] = "Attrctd";
+    s.trap_conclusion[2] = true;
+    const char* line = group_1_first ? kW2.g2_lead_mourns_alone : kW2.g2_lead_mourns_waiting;
+    ASSERT_TRUE(run_until([&] { return said(3) == line; }, 10000));
+    ASSERT_TRUE(run_until([&] { return said(3).empty(); }, 5000));
+    run_ms(1000);
+    EXPECT_EQ(s.enemy_status[3], "Calm");
+    if (!group_1_first) {
+        EXPECT_FALSE(walking(3)) << "it waits for group 1";
+        kill({1, 2});
     }
+    ASSERT_TRUE(run_until([&] { return walking(3); }, 5000)) << "let go";
+    // Left alone, its fall ends the wave.
+    kill({3});
+    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 2000));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18PairsTest, Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut, ::testing::Values(true, false),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool group_1_first = info.param;
+        return row_name(info, case_name(group_1_first ? "group 1 dead before the kneel" : "group 1 dies while the mourner waits"));
+    });
+
+}  // namespace group_twos_mourner_is_let_go_when_group_one_dies_out
 
 // A fallen trap goes to the groups that fight it: both when both do, each
 // its own conclusion, and never to a wiped group whose bodies lie there.
 // (They meet at a trap apart in the room they set off from, where they do
 // not join.)
-TEST_F(Level18PairsTest, AFallenTrapConcludesForTheGroupsStillFightingIt) {
-    struct Case {
-        Who dead;
-        std::array<bool, 3> concluded;
-    };
-    const Case cases[] = {{{}, {false, true, true}}, {{1, 2}, {false, false, true}}, {{3, 4}, {false, true, false}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_held(2);
-        auto& s = gs();
-        put_in(3, {1, 2}, 1);
-        put_in(3, {3, 4}, 2);
-        for (int i : {1, 2}) set_facing(i, -1);
-        for (int i : {3, 4}) set_facing(i, +1);
-        build_trap(1, 3, "death_spike");
-        ASSERT_TRUE(run_until([] { return gs().trap_heart[3] && !has_status(1, "Calm") && !has_status(3, "Calm"); },
-                              15000));
-        EXPECT_TRUE(s.enemy_group_separated);
-        kill(c.dead);
-        plat::step_frame();
-        record_calls();
-        s.trap_currentHP[1] = 0.0;
-        plat::step_frames(3);
-        // A concluded group is "Calm" again and walks on.
-        std::array<bool, 3> seen{};
-        for (int g = 1; g <= 2; ++g)
-            for (int i : pair_of(g))
-                seen[static_cast<size_t>(g)] = seen[static_cast<size_t>(g)] || has_status(i, "Calm");
-        EXPECT_FALSE(s.trap[1].image);
-        for (size_t g = 1; g <= 2; ++g) EXPECT_EQ(seen[g], c.concluded[g]) << "group " << g;
-    }
+namespace a_fallen_trap_concludes_for_the_groups_still_fighting_it {
+
+struct Case {
+    Who dead;
+    std::array<bool, 3> concluded;
+};
+const Case cases[] = {{{}, {false, true, true}}, {{1, 2}, {false, false, true}}, {{3, 4}, {false, true, false}}};
+
+class Level18PairsAFallenTrapConcludesForTheGroupsStillFightingIt : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18PairsAFallenTrapConcludesForTheGroupsStillFightingIt, Case) {
+    const Case& c = GetParam();
+    release_held(2);
+    auto& s = gs();
+    put_in(3, {1, 2}, 1);
+    put_in(3, {3, 4}, 2);
+    for (int i : {1, 2}) set_facing(i, -1);
+    for (int i : {3, 4}) set_facing(i, +1);
+    build_trap(1, 3, "death_spike");
+    ASSERT_TRUE(run_until([] { return gs().trap_heart[3] && !has_status(1, "Calm") && !has_status(3, "Calm"); },
+                          15000));
+    EXPECT_TRUE(s.enemy_group_separated);
+    kill(c.dead);
+    plat::step_frame();
+    record_calls();
+    s.trap_currentHP[1] = 0.0;
+    plat::step_frames(3);
+    // A concluded group is "Calm" again and walks on.
+    std::array<bool, 3> seen{};
+    for (int g = 1; g <= 2; ++g)
+        for (int i : pair_of(g))
+            seen[static_cast<size_t>(g)] = seen[static_cast<size_t>(g)] || has_status(i, "Calm");
+    EXPECT_FALSE(s.trap[1].image);
+    for (size_t g = 1; g <= 2; ++g) EXPECT_EQ(seen[g], c.concluded[g]) << "group " << g;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18PairsTest, Level18PairsAFallenTrapConcludesForTheGroupsStillFightingIt, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace a_fallen_trap_concludes_for_the_groups_still_fighting_it
 
 // The join: visitor 1 speaks if it can, else visitor 2; with both of group
 // 1 fallen or crazed nobody joins. The talk is two lines of 3500 ms while
 // any of group 2 lives, one when both have fallen; then the four walk on.
-TEST_F(Level18PairsTest, TheJoinBySpeakerAndByWhoOfGroupTwoLives) {
-    struct Case {
-        Who dead;
-        int crazed;   // a crazed visitor (0: none)
-        int speaker;  // 0: no join
-        int counted;
-        double talk_ms;
-        const char* first;
-    };
-    const Case cases[] = {
-        {{}, 0, 1, 4, 7000, kW2.join_all[0]},
-        {{1}, 0, 2, 3, 7000, kW2.join_all[0]},
-        {{}, 1, 2, 4, 7000, kW2.join_all[0]},
-        // A crazed blade of group 2 is counted with the joined group: it
-        // walks with them from now on.
-        {{}, 3, 1, 4, 7000, kW2.join_all[0]},
-        {{3}, 0, 1, 3, 7000, kW2.join_some[0]},
-        {{3, 4}, 0, 1, 2, 3500, kW2.join_none},
-        {{1, 2}, 0, 0, 0, 0, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead) + " crazed " + std::to_string(c.crazed));
-        TearDown();
-        SetUp();
-        release_held(2);
-        auto& s = gs();
-        kill(c.dead);
-        plat::step_frame();
-        put_in(9, {1, 2}, 1);
-        put_in(9, {3, 4}, 2);
-        if (c.crazed) s.enemy_status[c.crazed] = "Crazy";
-        s.group_joinnable = true;
-        plat::step_frame();
-        if (!c.speaker) {
-            run_ms(2000);
-            EXPECT_TRUE(s.enemy_group_separated) << "nobody of group 1 to speak";
-            continue;
+namespace the_join_by_speaker_and_by_who_of_group_two_lives {
+
+struct Case {
+    Who dead;
+    int crazed;   // a crazed visitor (0: none)
+    int speaker;  // 0: no join
+    int counted;
+    double talk_ms;
+    const char* first;
+};
+const Case cases[] = {
+    {{}, 0, 1, 4, 7000, kW2.join_all[0]},
+    {{1}, 0, 2, 3, 7000, kW2.join_all[0]},
+    {{}, 1, 2, 4, 7000, kW2.join_all[0]},
+    // A crazed blade of group 2 is counted with the joined group: it
+    // walks with them from now on.
+    {{}, 3, 1, 4, 7000, kW2.join_all[0]},
+    {{3}, 0, 1, 3, 7000, kW2.join_some[0]},
+    {{3, 4}, 0, 1, 2, 3500, kW2.join_none},
+    {{1, 2}, 0, 0, 0, 0, nullptr},
+};
+
+class Level18PairsTheJoinBySpeakerAndByWhoOfGroupTwoLives : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18PairsTheJoinBySpeakerAndByWhoOfGroupTwoLives, Case) {
+    const Case& c = GetParam();
+    release_held(2);
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    put_in(9, {1, 2}, 1);
+    put_in(9, {3, 4}, 2);
+    if (c.crazed) s.enemy_status[c.crazed] = "Crazy";
+    s.group_joinnable = true;
+    plat::step_frame();
+    if (!c.speaker) {
+        run_ms(2000);
+        EXPECT_TRUE(s.enemy_group_separated) << "nobody of group 1 to speak";
+        return;
+    }
+    const double t0 = plat::now_ms();
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(said(c.speaker), c.first);
+    for (int i = 3; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(c.speaker); }, 15000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
+    for (int i = 2; i <= 4; ++i) {
+        if (!is_dead(i) && i != c.crazed) {
+            EXPECT_TRUE(has_status(i, "Calm")) << i;
         }
-        const double t0 = plat::now_ms();
-        EXPECT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(said(c.speaker), c.first);
-        for (int i = 3; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(c.speaker); }, 15000));
-        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
-        EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-        for (int i = 2; i <= 4; ++i) {
-            if (!is_dead(i) && i != c.crazed) {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
-            }
-        }
-        for (int i : {3, 4}) {
-            if (is_dead(i)) {
-                EXPECT_FALSE(s.enemy_room_pos[i]) << i;
-            }
+    }
+    for (int i : {3, 4}) {
+        if (is_dead(i)) {
+            EXPECT_FALSE(s.enemy_room_pos[i]) << i;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18PairsTest, Level18PairsTheJoinBySpeakerAndByWhoOfGroupTwoLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead) + " crazed " + std::to_string(c.crazed)));
+    });
+
+}  // namespace the_join_by_speaker_and_by_who_of_group_two_lives
 
 // At an amulet a pair's lead calls out and both strike; a lone survivor
 // strikes without a word. Apart, the group's amulet conclusion waits for
@@ -347,38 +397,48 @@ TEST_F(Level18PairsTest, AtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow) {
 
 // A locked door stops a group where it walks: its living members stand
 // and its lowest living speaks for 3500 ms.
-TEST_F(Level18PairsTest, ALockedDoorStopsItsGroupAndItsLowestLivingSpeaks) {
-    struct Case {
-        int g;
-        Who dead;
-        int speaker;
-        const char* line;
-    };
-    const Case cases[] = {
-        {1, {}, 1, kW2.g1_locked}, {1, {1}, 2, kW2.g1_locked}, {2, {}, 3, kW2.g2_locked}, {2, {3}, 4, kW2.g2_locked}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("group " + std::to_string(c.g) + " dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_by_skip(2);
-        auto& s = gs();
-        kill(c.dead);
-        plat::step_frame();
-        run_ms(300);
-        s.locked_door_scenario[c.g] = true;
-        plat::step_frame();
-        EXPECT_FALSE(s.locked_door_scenario[c.g]);
-        EXPECT_EQ(said(c.speaker), c.line);
-        for (int i : pair_of(c.g)) {
-            if (!is_dead(i)) {
-                EXPECT_EQ(s.enemy[i]->sequence(), "standby") << i;
-            }
+namespace a_locked_door_stops_its_group_and_its_lowest_living_speaks {
+
+struct Case {
+    int g;
+    Who dead;
+    int speaker;
+    const char* line;
+};
+const Case cases[] = {
+    {1, {}, 1, kW2.g1_locked}, {1, {1}, 2, kW2.g1_locked}, {2, {}, 3, kW2.g2_locked}, {2, {3}, 4, kW2.g2_locked}};
+
+class Level18PairsALockedDoorStopsItsGroupAndItsLowestLivingSpeaks : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18PairsALockedDoorStopsItsGroupAndItsLowestLivingSpeaks, Case) {
+    const Case& c = GetParam();
+    release_by_skip(2);
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    run_ms(300);
+    s.locked_door_scenario[c.g] = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.locked_door_scenario[c.g]);
+    EXPECT_EQ(said(c.speaker), c.line);
+    for (int i : pair_of(c.g)) {
+        if (!is_dead(i)) {
+            EXPECT_EQ(s.enemy[i]->sequence(), "standby") << i;
         }
-        const double t0 = plat::now_ms();
-        ASSERT_TRUE(run_until([&] { return said(c.speaker).empty(); }, 5000));
-        EXPECT_NEAR(plat::now_ms() - t0, 3500, 40);
     }
+    const double t0 = plat::now_ms();
+    ASSERT_TRUE(run_until([&] { return said(c.speaker).empty(); }, 5000));
+    EXPECT_NEAR(plat::now_ms() - t0, 3500, 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18PairsTest, Level18PairsALockedDoorStopsItsGroupAndItsLowestLivingSpeaks, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("group " + std::to_string(c.g) + " dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace a_locked_door_stops_its_group_and_its_lowest_living_speaks
 
 }  // namespace
 }  // namespace castle::testing

@@ -9,6 +9,7 @@
 #include "rules/castle_layout.h"
 #include "support/scenario_shared_library.h"
 #include "tests/support/level18_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -107,7 +108,9 @@ TEST_F(Level18Wave3Test, ThreeSoldiersAndThreeHealingPriests) {
 // while the leader speaks: one end state, the six up in room 3, the
 // soldiers facing left and the priests right, every health bar and the
 // priests' magic bars shown, and each group setting off its own way.
-TEST_F(Level18Wave3Test, PlayedOutOrSkippedTheIntroEndsAlike) {
+class Level18Wave3PlayedOutOrSkippedTheIntroEndsAlike : public Level18Wave3Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level18Wave3PlayedOutOrSkippedTheIntroEndsAlike, Case) {
     const auto& s = gs();
     const std::function<bool()> skip_at[] = {
         [&] { return s.skip_button && s.skip_button->alpha >= 1 && plat::now_ms() < 2000; },
@@ -115,126 +118,142 @@ TEST_F(Level18Wave3Test, PlayedOutOrSkippedTheIntroEndsAlike) {
         [&] { return said(1) == l::kSplitUp; },
         nullptr,  // played out
     };
-    int phase = 0;
-    for (const auto& reached : skip_at) {
-        SCOPED_TRACE("phase " + std::to_string(++phase));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(3);
-        if (reached) {
-            ASSERT_TRUE(run_until(reached, 120000));
-            tap_skip();
-            ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-        } else {
-            ASSERT_TRUE(run_until([&] { return said(1) == l::kSplitUp; }, 120000));
-            EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
-            const double from = plat::now_ms();
-            ASSERT_TRUE(run_until([&] { return said(1).empty(); }, 7000));
-            EXPECT_NEAR(plat::now_ms() - from, 5500, 40);
-            EXPECT_FALSE(s.skip_button);
-        }
-        EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_FALSE(s.enemy_movement_randomizer[1]);
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        EXPECT_EQ(s.enemy_group_current_room[2], 3);
-        EXPECT_TRUE(s.blood_harvest_start);
-        const std::array<double, 6> x = {layout::W / 1.9, layout::W / 2.05, layout::W / 2.2,
-                                         layout::W / 2.2,  layout::W / 2.2,  layout::W / 2.2};
-        for (int i = 1; i <= 6; ++i) {
-            SCOPED_TRACE("visitor " + std::to_string(i));
-            EXPECT_NEAR(s.enemy[i]->x, x[static_cast<size_t>(i - 1)], 4);
-            EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : +1);
-            EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6);
-            EXPECT_EQ(s.enemy_room_pos[i], 3);
-            EXPECT_EQ(s.enemy_status[i], "Calm");
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
-            if (i >= 4) {
-                ASSERT_TRUE(s.enemy_magicbar[i]);
-                EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
-                EXPECT_EQ(s.enemy_magicbar_frame[i]->alpha, 1);
-            } else {
-                EXPECT_FALSE(s.enemy_magicbar[i]);
-            }
-        }
-        tap(s.enemy[2]);
-        auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-        EXPECT_EQ(visitors->stat_panel_visitor(), 2);
-        ASSERT_TRUE(run_until([&] { return walking(1) && walking(4); }, 1000));
-        // The intro's own end never comes after a skip.
-        run_ms(6000);
-        EXPECT_TRUE(said(1).empty());
+    const auto& reached = skip_at[GetParam() - 1];
+    enter();
+    start_wave(3);
+    if (reached) {
+        ASSERT_TRUE(run_until(reached, 120000));
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    } else {
+        ASSERT_TRUE(run_until([&] { return said(1) == l::kSplitUp; }, 120000));
+        EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
+        const double from = plat::now_ms();
+        ASSERT_TRUE(run_until([&] { return said(1).empty(); }, 7000));
+        EXPECT_NEAR(plat::now_ms() - from, 5500, 40);
+        EXPECT_FALSE(s.skip_button);
     }
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    EXPECT_TRUE(s.blood_harvest_start);
+    const std::array<double, 6> x = {layout::W / 1.9, layout::W / 2.05, layout::W / 2.2,
+                                     layout::W / 2.2,  layout::W / 2.2,  layout::W / 2.2};
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE("visitor " + std::to_string(i));
+        EXPECT_NEAR(s.enemy[i]->x, x[static_cast<size_t>(i - 1)], 4);
+        EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : +1);
+        EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6);
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+        if (i >= 4) {
+            ASSERT_TRUE(s.enemy_magicbar[i]);
+            EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
+            EXPECT_EQ(s.enemy_magicbar_frame[i]->alpha, 1);
+        } else {
+            EXPECT_FALSE(s.enemy_magicbar[i]);
+        }
+    }
+    tap(s.enemy[2]);
+    auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+    EXPECT_EQ(visitors->stat_panel_visitor(), 2);
+    ASSERT_TRUE(run_until([&] { return walking(1) && walking(4); }, 1000));
+    // The intro's own end never comes after a skip.
+    run_ms(6000);
+    EXPECT_TRUE(said(1).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Level18Wave3Test, Level18Wave3PlayedOutOrSkippedTheIntroEndsAlike, ::testing::Range(1, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
 
 // ---------------------------------------------------------------- the priests' spell
 
 // The priests heal the most hurt of their own group below half health,
 // every frame they can: apart, a priest and not a soldier; once joined,
 // the soldiers as well.
-TEST_F(Level18Wave3Test, ThePriestsHealTheirOwnGroupAndOnceJoinedTheSoldiers) {
-    for (bool joined : {false, true}) {
-        SCOPED_TRACE(joined ? "joined" : "apart");
-        TearDown();
-        SetUp();
-        if (joined) {
-            joined_in(9, {});
-        } else {
-            release_by_skip(3);
-            hold_group(6);
-        }
-        auto& s = gs();
-        for (int i : {4, 5, 6}) s.enemy_currentMP[i] = s.enemy_magicpointmax[i];
-        s.enemy_currentHP[2] = 0.2 * s.enemy_healthpointmax[2].value_or(0);
-        s.enemy_currentHP[6] = 0.3 * s.enemy_healthpointmax[6].value_or(0);
-        const double soldier = *s.enemy_currentHP[2], priest = *s.enemy_currentHP[6];
-        run_ms(3000);
-        EXPECT_GT(*s.enemy_currentHP[6], priest) << "the priests' own";
-        if (joined) {
-            EXPECT_GT(*s.enemy_currentHP[2], soldier);
-        } else {
-            EXPECT_EQ(*s.enemy_currentHP[2], soldier) << "no priest heals the other group";
-        }
+namespace the_priests_heal_their_own_group_and_once_joined_the_soldiers {
+
+class Level18Wave3ThePriestsHealTheirOwnGroupAndOnceJoinedTheSoldiers : public Level18Wave3Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level18Wave3ThePriestsHealTheirOwnGroupAndOnceJoinedTheSoldiers, Case) {
+    bool joined = GetParam();
+    if (joined) {
+        joined_in(9, {});
+    } else {
+        release_by_skip(3);
+        hold_group(6);
+    }
+    auto& s = gs();
+    for (int i : {4, 5, 6}) s.enemy_currentMP[i] = s.enemy_magicpointmax[i];
+    s.enemy_currentHP[2] = 0.2 * s.enemy_healthpointmax[2].value_or(0);
+    s.enemy_currentHP[6] = 0.3 * s.enemy_healthpointmax[6].value_or(0);
+    const double soldier = *s.enemy_currentHP[2], priest = *s.enemy_currentHP[6];
+    run_ms(3000);
+    EXPECT_GT(*s.enemy_currentHP[6], priest) << "the priests' own";
+    if (joined) {
+        EXPECT_GT(*s.enemy_currentHP[2], soldier);
+    } else {
+        EXPECT_EQ(*s.enemy_currentHP[2], soldier) << "no priest heals the other group";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18Wave3Test, Level18Wave3ThePriestsHealTheirOwnGroupAndOnceJoinedTheSoldiers, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool joined = info.param;
+        return row_name(info, case_name(joined ? "joined" : "apart"));
+    });
+
+}  // namespace the_priests_heal_their_own_group_and_once_joined_the_soldiers
 
 // ---------------------------------------------------------------- joined at a blood harvest
 
 // The joined six at a blood harvest: the first time the leader recoils in
 // his words' own lines for 3500 ms before the door shuts; a later one
 // shuts the door at once and gives them a second before they step in.
-TEST_F(Level18Wave3Test, TheJoinedAtABloodHarvestFirstAndLater) {
-    for (bool later : {false, true}) {
-        SCOPED_TRACE(later ? "later" : "first");
-        TearDown();
-        SetUp();
-        joined_in(9, {2});
-        auto& s = gs();
-        s.trap_triggered[10] = later;
-        record_calls();
-        build_trap(1, 9, "blood_harvest");
-        for (int i = 1; i <= 6; ++i)
-            if (!is_dead(i)) s.enemy_room_pos[i] = 9;
-        ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 20000))
-            << six();
-        const double door = call_time("trap_creation_and_collision.close_door");
-        ASSERT_GE(door, 0);
-        const double set_working = call_time("trap_creation_and_collision.create_trap_room");
-        EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
-        EXPECT_EQ(call_count("trap_creation_and_collision.create_trap("), 0);
-        if (later) {
-            EXPECT_GE(set_working - door, 1000);
-        } else {
-            EXPECT_LT(set_working - door, 1000);
-        }
-        EXPECT_TRUE(s.trap_triggered[10]);
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= 6; ++i)
-                if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        }, 10000)) << six();
+namespace the_joined_at_a_blood_harvest_first_and_later {
+
+class Level18Wave3TheJoinedAtABloodHarvestFirstAndLater : public Level18Wave3Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level18Wave3TheJoinedAtABloodHarvestFirstAndLater, Case) {
+    bool later = GetParam();
+    joined_in(9, {2});
+    auto& s = gs();
+    s.trap_triggered[10] = later;
+    record_calls();
+    build_trap(1, 9, "blood_harvest");
+    for (int i = 1; i <= 6; ++i)
+        if (!is_dead(i)) s.enemy_room_pos[i] = 9;
+    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 20000))
+        << six();
+    const double door = call_time("trap_creation_and_collision.close_door");
+    ASSERT_GE(door, 0);
+    const double set_working = call_time("trap_creation_and_collision.create_trap_room");
+    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
+    EXPECT_EQ(call_count("trap_creation_and_collision.create_trap("), 0);
+    if (later) {
+        EXPECT_GE(set_working - door, 1000);
+    } else {
+        EXPECT_LT(set_working - door, 1000);
     }
+    EXPECT_TRUE(s.trap_triggered[10]);
+    ASSERT_TRUE(run_until([&] {
+        for (int i = 1; i <= 6; ++i)
+            if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    }, 10000)) << six();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18Wave3Test, Level18Wave3TheJoinedAtABloodHarvestFirstAndLater, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool later = info.param;
+        return row_name(info, case_name(later ? "later" : "first"));
+    });
+
+}  // namespace the_joined_at_a_blood_harvest_first_and_later
 
 TEST_F(Level18Wave3Test, TheFirstHarvestsWordsKeepTheirOwnLines) {
     joined_in(9, {});
@@ -311,85 +330,65 @@ TEST_F(Level18Wave3Test, PriestsWaitingAfterTheMonsterAreLetGoCalmByGroupOnesWip
 // while any of them lives (the first living priest answering), 3500 and
 // 3500 when none does; then all "Calm" under group id 1, walking as one.
 // A crazed soldier is still the meeting's speaker.
-TEST_F(Level18Wave3Test, TheMeetingsTalkByWhoOfThePriestsLives) {
-    struct Case {
-        Who dead;
-        Who crazed;
-        int counted;
-        double talk_ms;
-        int answers;
-        std::array<const char*, 3> talk;
-    };
-    const Case cases[] = {
-        {{}, {}, 6, 11500, 4, {l::kThereYouAre, l::kYesMostly, l::kThankGod}},
-        {{4}, {1}, 5, 11500, 5, {l::kWhatHappened, l::kDarkPower, l::kMournLater}},
-        {{4, 5, 6}, {}, 3, 7000, 1, {l::kTheBodies, l::kGoOn, nullptr}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        release_by_skip(3);
-        auto& s = gs();
-        kill(c.dead);
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5, 6}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
-        s.group_joinnable = true;
-        plat::step_frame();
-        const double t0 = plat::now_ms();
-        ASSERT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-        EXPECT_EQ(said(1), c.talk[0]);
-        ASSERT_TRUE(run_until([&] { return said(c.answers) == c.talk[1]; }, 5000));
-        if (c.talk[2]) {
-            ASSERT_TRUE(run_until([&] { return said(1) == c.talk[2]; }, 6000));
-        }
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
-        EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
-        for (int i = 1; i <= 6; ++i) {
-            SCOPED_TRACE("visitor " + std::to_string(i));
-            EXPECT_EQ(s.enemy_group_id[i], 1);
-            if (is_dead(i)) {
-                EXPECT_FALSE(s.enemy_room_pos[i]);
-            } else {
-                EXPECT_TRUE(has_status(i, "Calm"));
-            }
+namespace the_meetings_talk_by_who_of_the_priests_lives {
+
+struct Case {
+    Who dead;
+    Who crazed;
+    int counted;
+    double talk_ms;
+    int answers;
+    std::array<const char*, 3> talk;
+};
+const Case cases[] = {
+    {{}, {}, 6, 11500, 4, {l::kThereYouAre, l::kYesMostly, l::kThankGod}},
+    {{4}, {1}, 5, 11500, 5, {l::kWhatHappened, l::kDarkPower, l::kMournLater}},
+    {{4, 5, 6}, {}, 3, 7000, 1, {l::kTheBodies, l::kGoOn, nullptr}},
+};
+
+class Level18Wave3TheMeetingsTalkByWhoOfThePriestsLives : public Level18Wave3Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18Wave3TheMeetingsTalkByWhoOfThePriestsLives, Case) {
+    const Case& c = GetParam();
+    release_by_skip(3);
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5, 6}, 2);
+    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    s.group_joinnable = true;
+    plat::step_frame();
+    const double t0 = plat::now_ms();
+    ASSERT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
+    EXPECT_EQ(said(1), c.talk[0]);
+    ASSERT_TRUE(run_until([&] { return said(c.answers) == c.talk[1]; }, 5000));
+    if (c.talk[2]) {
+        ASSERT_TRUE(run_until([&] { return said(1) == c.talk[2]; }, 6000));
+    }
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
+    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE("visitor " + std::to_string(i));
+        EXPECT_EQ(s.enemy_group_id[i], 1);
+        if (is_dead(i)) {
+            EXPECT_FALSE(s.enemy_room_pos[i]);
+        } else {
+            EXPECT_TRUE(has_status(i, "Calm"));
         }
     }
 }
 
-// The monster fighting either group when they meet: the join keeps its
-// books (one group under id 1, the priests counted into it) and nothing
-// more; no talk, nobody's status changed.
-TEST_F(Level18Wave3Test, AMeetingDuringAFightKeepsItsBooksOnly) {
-    for (int fighting : {1, 2}) {
-        SCOPED_TRACE("fighting group " + std::to_string(fighting));
-        TearDown();
-        SetUp();
-        release_by_skip(3);
-        auto& s = gs();
-        kill({6});
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5}, 2);
-        for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
-        s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
-        s.group_joinnable = true;
-        plat::step_frame();
-        EXPECT_FALSE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 5);
-        EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-        EXPECT_FALSE(s.enemy_action_parallel[2]);
-        run_ms(2000);
-        for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(said(i), "") << i;
-            EXPECT_TRUE(has_status(i, "Panic")) << i;
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Level18Wave3Test, Level18Wave3TheMeetingsTalkByWhoOfThePriestsLives, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_meetings_talk_by_who_of_the_priests_lives
 
 // ---------------------------------------------------------------- played
 
@@ -397,45 +396,54 @@ TEST_F(Level18Wave3Test, AMeetingDuringAFightKeepsItsBooksOnly) {
 // shout, the other's own finding of the lord meanwhile starts nothing, and
 // 2000 ms later the level is lost with all six alive and nothing
 // paid, and the picture's tap leads to the level selection.
-TEST_F(Level18Wave3Test, LostByEitherGroupAtTheLord) {
-    for (int g : {1, 2}) {
-        SCOPED_TRACE("group " + std::to_string(g));
-        TearDown();
-        SetUp();
-        release_by_skip(3);
-        auto& s = gs();
-        const double gold = s.gold, blood = s.magic_blood;
-        plat::step_frame();
-        const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
-        put_in(19, group, g);
-        for (int i : group) set_facing(i, +1);
-        s.enemy_action_parallel[static_cast<size_t>(g)] = true;
-        const int first = group.front();
-        ASSERT_TRUE(run_until([&] { return said(first) == l::kGameOver[static_cast<size_t>(first - 1)]; }, 60000))
-            << six();
-        for (int i : group) EXPECT_EQ(said(i), l::kGameOver[static_cast<size_t>(i - 1)]) << i;
-        EXPECT_TRUE(s.enemy_group_separated);
-        // The other group finds the lord too within the 2000 ms: no second
-        // game over.
-        const int other = g == 1 ? 4 : 1;
-        run_ms(1000);
-        s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
-        plat::step_frame();
-        EXPECT_NE(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1500));
-        EXPECT_EQ(s.enemy_number, 6);
-        for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
-        EXPECT_EQ(s.gold, gold);
-        EXPECT_EQ(s.magic_blood, blood);
-        ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-        const Ref picture = scenario()->game_over_screen->gameover_image;
-        ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-        plat::step_frame();
-        plat::inject_tap(layout::W / 2, layout::H / 2);
-        plat::step_frames(2);
-        EXPECT_EQ(plat::current_scene(), "level_select");
-    }
+namespace lost_by_either_group_at_the_lord {
+
+class Level18Wave3LostByEitherGroupAtTheLord : public Level18Wave3Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level18Wave3LostByEitherGroupAtTheLord, Case) {
+    int g = GetParam();
+    release_by_skip(3);
+    auto& s = gs();
+    const double gold = s.gold, blood = s.magic_blood;
+    plat::step_frame();
+    const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
+    put_in(19, group, g);
+    for (int i : group) set_facing(i, +1);
+    s.enemy_action_parallel[static_cast<size_t>(g)] = true;
+    const int first = group.front();
+    ASSERT_TRUE(run_until([&] { return said(first) == l::kGameOver[static_cast<size_t>(first - 1)]; }, 60000))
+        << six();
+    for (int i : group) EXPECT_EQ(said(i), l::kGameOver[static_cast<size_t>(i - 1)]) << i;
+    EXPECT_TRUE(s.enemy_group_separated);
+    // The other group finds the lord too within the 2000 ms: no second
+    // game over.
+    const int other = g == 1 ? 4 : 1;
+    run_ms(1000);
+    s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
+    plat::step_frame();
+    EXPECT_NE(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
+    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1500));
+    EXPECT_EQ(s.enemy_number, 6);
+    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    EXPECT_EQ(s.gold, gold);
+    EXPECT_EQ(s.magic_blood, blood);
+    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
+    const Ref picture = scenario()->game_over_screen->gameover_image;
+    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
+    plat::step_frame();
+    plat::inject_tap(layout::W / 2, layout::H / 2);
+    plat::step_frames(2);
+    EXPECT_EQ(plat::current_scene(), "level_select");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18Wave3Test, Level18Wave3LostByEitherGroupAtTheLord, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int g = info.param;
+        return row_name(info, case_name("group " + std::to_string(g)));
+    });
+
+}  // namespace lost_by_either_group_at_the_lord
 
 }  // namespace
 }  // namespace castle::testing

@@ -7,6 +7,7 @@
 #include "levels/level_19/level_19_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level19_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -34,82 +35,111 @@ protected:
 
 // The four walk as many as the group counts alive, the lowest living first;
 // with nobody left nothing walks and the wave ends in that frame.
-TEST_F(Level19ControllerTest, TheDecoyWalksAsManyAsLiveLowestFirst) {
-    const Who cases[] = {{}, {1}, {2, 3}, {1, 2, 3}, {1, 2, 3, 4}};
-    for (const Who& dead : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(dead));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(4);
-        run_ms(1400);
-        kill(dead);
-        tap_skip();
-        auto& s = gs();
-        if (dead.size() == 4) {
-            plat::step_frame();
-            EXPECT_EQ(s.enemy_number, 0);
-            EXPECT_EQ(s.enemy_group_current_room[1], 0);
-            EXPECT_EQ(s.game_state, "wave_result");
-            continue;
-        }
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+namespace the_decoy_walks_as_many_as_live_lowest_first {
+
+const Who cases[] = {{}, {1}, {2, 3}, {1, 2, 3}, {1, 2, 3, 4}};
+
+class Level19ControllerTheDecoyWalksAsManyAsLiveLowestFirst : public Level19ControllerTest, public ::testing::WithParamInterface<Who> {};
+
+TEST_P(Level19ControllerTheDecoyWalksAsManyAsLiveLowestFirst, Case) {
+    const Who& dead = GetParam();
+    enter();
+    start_wave(4);
+    run_ms(1400);
+    kill(dead);
+    tap_skip();
+    auto& s = gs();
+    if (dead.size() == 4) {
         plat::step_frame();
-        EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(dead.size()));
-        for (int i = 1; i <= 4; ++i) {
-            const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
-            EXPECT_EQ(is_dead(i), d) << i;
-            EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << i;
-        }
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        int lowest = 1;
-        while (is_dead(lowest)) ++lowest;
-        EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
+        EXPECT_EQ(s.enemy_number, 0);
+        EXPECT_EQ(s.enemy_group_current_room[1], 0);
+        EXPECT_EQ(s.game_state, "wave_result");
+        return;
     }
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(dead.size()));
+    for (int i = 1; i <= 4; ++i) {
+        const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
+        EXPECT_EQ(is_dead(i), d) << i;
+        EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << i;
+    }
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    int lowest = 1;
+    while (is_dead(lowest)) ++lowest;
+    EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
 }
 
-TEST_F(Level19ControllerTest, OnlyThePairsScanRoomsAndSlotsSixteenToTwenty) {
-    struct Case {
-        int wave, room;
-        bool reached;
+INSTANTIATE_TEST_SUITE_P(
+    Level19ControllerTest, Level19ControllerTheDecoyWalksAsManyAsLiveLowestFirst, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Who>& info) {
+        const Who& dead = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(dead)));
+    });
+
+}  // namespace the_decoy_walks_as_many_as_live_lowest_first
+
+namespace only_the_pairs_scan_rooms_and_slots_sixteen_to_twenty {
+
+struct Case {
+    int wave, room;
+    bool reached;
+};
+
+class Level19ControllerOnlyThePairsScanRoomsAndSlotsSixteenToTwenty : public Level19ControllerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level19ControllerOnlyThePairsScanRoomsAndSlotsSixteenToTwenty, Case) {
+    const Case c = GetParam();
+    release_by_skip(c.wave);
+    int traps = 0, amulets = 0;
+    config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
+        EXPECT_EQ(slot, c.room);
+        EXPECT_EQ(room, c.room);
+        ++traps;
     };
-    for (const Case c : {Case{1, 16, false}, Case{2, 16, true}, Case{3, 20, true}, Case{4, 17, false},
-                         Case{1, 15, true}, Case{4, 12, true}, Case{2, 12, true}}) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        int traps = 0, amulets = 0;
-        config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
-            EXPECT_EQ(slot, c.room);
-            EXPECT_EQ(room, c.room);
-            ++traps;
-        };
-        config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-        put_group_in(c.room, n_of(c.wave));
-        build_trap(c.room, c.room, "blood_harvest");
-        gs().room_container[c.room] = "destruction";
-        plat::step_frame();
-        EXPECT_EQ(amulets > 0, c.reached);
-        EXPECT_EQ(traps > 0, c.reached);
-        // A harvest out of reach is never set working.
-        EXPECT_EQ(gs().trap[c.room].trap_name, c.reached ? "blood_harvest_transformed" : "blood_harvest");
-    }
+    config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+    put_group_in(c.room, n_of(c.wave));
+    build_trap(c.room, c.room, "blood_harvest");
+    gs().room_container[c.room] = "destruction";
+    plat::step_frame();
+    EXPECT_EQ(amulets > 0, c.reached);
+    EXPECT_EQ(traps > 0, c.reached);
+    // A harvest out of reach is never set working.
+    EXPECT_EQ(gs().trap[c.room].trap_name, c.reached ? "blood_harvest_transformed" : "blood_harvest");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19ControllerTest, Level19ControllerOnlyThePairsScanRoomsAndSlotsSixteenToTwenty, ::testing::Values(Case{1, 16, false}, Case{2, 16, true}, Case{3, 20, true}, Case{4, 17, false},
+                         Case{1, 15, true}, Case{4, 12, true}, Case{2, 12, true}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room)));
+    });
+
+}  // namespace only_the_pairs_scan_rooms_and_slots_sixteen_to_twenty
 
 // The latch that resets the visitors' tap blockers: cleared when the
 // window closes in the pairs' waves only.
-TEST_F(Level19ControllerTest, OnlyThePairsClearTheMagicLatch) {
-    for (int wave = 1; wave <= 4; ++wave) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        EXPECT_TRUE(attack_then_close(n_of(wave)));
-        EXPECT_EQ(controller()->engine().magic_attack_latch, wave == 1 || wave == 4);
-        EXPECT_EQ(attack_then_close(n_of(wave)), wave == 2 || wave == 3);
-    }
+namespace only_the_pairs_clear_the_magic_latch {
+
+class Level19ControllerOnlyThePairsClearTheMagicLatch : public Level19ControllerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level19ControllerOnlyThePairsClearTheMagicLatch, Case) {
+    const int wave = GetParam();
+    release_by_skip(wave);
+    EXPECT_TRUE(attack_then_close(n_of(wave)));
+    EXPECT_EQ(controller()->engine().magic_attack_latch, wave == 1 || wave == 4);
+    EXPECT_EQ(attack_then_close(n_of(wave)), wave == 2 || wave == 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19ControllerTest, Level19ControllerOnlyThePairsClearTheMagicLatch, ::testing::Range<int>(1, 5),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace only_the_pairs_clear_the_magic_latch
 
 // One latch for the whole level: what wave 1 set, wave 4 of the same entry
 // finds set, so its first attack resets nothing.
@@ -131,27 +161,36 @@ TEST_F(Level19ControllerTest, TheMagicLatchLastsFromWaveToWave) {
 // The priests heal each other from the wave's first frames, long before
 // the intro is over (the controller asks for their spells in every frame);
 // the soldiers of wave 2, hurt alike, are not healed.
-TEST_F(Level19ControllerTest, OnlyThePriestsHeal) {
-    for (int wave : {2, 3}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(wave);
-        plat::step_frame();
-        auto& s = gs();
-        const double hurt = 0.3 * s.enemy_healthpointmax[2].value_or(0);
-        s.enemy_currentHP[2] = hurt;
-        const bool healed = run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 1000);
-        EXPECT_EQ(healed, wave == 3);
-        // Still in the intro: nobody is in a room yet.
-        EXPECT_EQ(s.enemy_group_current_room[1], 0);
-        if (wave == 2) {
-            EXPECT_FALSE(run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 20000));
-        }
-        EXPECT_EQ(Level19Controller::wave_config(wave).casters, (wave == 3 ? Who{1, 2} : Who{}));
+namespace only_the_priests_heal {
+
+class Level19ControllerOnlyThePriestsHeal : public Level19ControllerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level19ControllerOnlyThePriestsHeal, Case) {
+    int wave = GetParam();
+    enter();
+    start_wave(wave);
+    plat::step_frame();
+    auto& s = gs();
+    const double hurt = 0.3 * s.enemy_healthpointmax[2].value_or(0);
+    s.enemy_currentHP[2] = hurt;
+    const bool healed = run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 1000);
+    EXPECT_EQ(healed, wave == 3);
+    // Still in the intro: nobody is in a room yet.
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    if (wave == 2) {
+        EXPECT_FALSE(run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 20000));
     }
+    EXPECT_EQ(Level19Controller::wave_config(wave).casters, (wave == 3 ? Who{1, 2} : Who{}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19ControllerTest, Level19ControllerOnlyThePriestsHeal, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace only_the_priests_heal
 
 // Leaving the level during a skip's black screen takes the screen away
 // with the level; leaving during a game over takes its room and picture.

@@ -8,6 +8,7 @@
 #include "levels/level_19/level_19_lines.h"
 #include "tests/support/level19_fixture.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -29,45 +30,55 @@ protected:
 };
 
 // One wave from the build phase of a fresh level, each won its own way.
-TEST_F(Level19PlaythroughTest, EachWaveWon) {
-    struct Case {
-        int wave;
-        bool spikes, monster, magic;
-        const char* by;  // the trap that must have killed, if any
-        bool amulet;     // an amulet must fall
-        bool fight;      // the monster must have met them
-    };
-    const Case cases[] = {
-        {1, true, false, false, "death_spike", false, false},
-        {2, false, true, true, nullptr, true, false},
-        {3, true, true, false, nullptr, false, true},
-        {4, true, true, true, "death_spike", false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave));
-        TearDown();
-        SetUp();
-        enter_and_place_amulets(4, 7, 12);
-        well_off();
-        if (c.spikes) {
-            build(kDeathSpike, 8);
-            build(kDeathSpike, 11);
-        }
-        if (c.monster) summon(kHeadless, 6);
-        gs().wave_number = c.wave - 1;
-        const Seen seen = play_wave(n_of(c.wave), c.magic);
-        ASSERT_TRUE(seen.won) << stand(n_of(c.wave));
-        if (c.by) {
-            EXPECT_TRUE(seen.killed_by.count(c.by));
-        }
-        if (c.amulet) {
-            EXPECT_TRUE(seen.amulet_fell);
-        }
-        if (c.fight) {
-            EXPECT_GE(seen.monster_battles, 1);
-        }
+namespace each_wave_won {
+
+struct Case {
+    int wave;
+    bool spikes, monster, magic;
+    const char* by;  // the trap that must have killed, if any
+    bool amulet;     // an amulet must fall
+    bool fight;      // the monster must have met them
+};
+const Case cases[] = {
+    {1, true, false, false, "death_spike", false, false},
+    {2, false, true, true, nullptr, true, false},
+    {3, true, true, false, nullptr, false, true},
+    {4, true, true, true, "death_spike", false, false},
+};
+
+class Level19PlaythroughEachWaveWon : public Level19PlaythroughTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level19PlaythroughEachWaveWon, Case) {
+    const Case& c = GetParam();
+    enter_and_place_amulets(4, 7, 12);
+    well_off();
+    if (c.spikes) {
+        build(kDeathSpike, 8);
+        build(kDeathSpike, 11);
+    }
+    if (c.monster) summon(kHeadless, 6);
+    gs().wave_number = c.wave - 1;
+    const Seen seen = play_wave(n_of(c.wave), c.magic);
+    ASSERT_TRUE(seen.won) << stand(n_of(c.wave));
+    if (c.by) {
+        EXPECT_TRUE(seen.killed_by.count(c.by));
+    }
+    if (c.amulet) {
+        EXPECT_TRUE(seen.amulet_fell);
+    }
+    if (c.fight) {
+        EXPECT_GE(seen.monster_battles, 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19PlaythroughTest, Level19PlaythroughEachWaveWon, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave)));
+    });
+
+}  // namespace each_wave_won
 
 // The four waves one after another, as the player meets them: the gold in
 // spikes on the way, blood kept for the horseman's next summon until the
@@ -96,14 +107,23 @@ TEST_F(Level19PlaythroughTest, TheWholeLevelToTheLevelSelection) {
 
 // Left alone, each wave's visitors reach the lord: the game over, no
 // reward, nobody dead, and the picture leads to the level selection.
-TEST_F(Level19PlaythroughTest, EachWaveLeftAloneReachesTheLord) {
-    for (int wave = 1; wave <= 4; ++wave) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        lost_at_the_lord(wave, n_of(wave));
-    }
+namespace each_wave_left_alone_reaches_the_lord {
+
+class Level19PlaythroughEachWaveLeftAloneReachesTheLord : public Level19PlaythroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level19PlaythroughEachWaveLeftAloneReachesTheLord, Case) {
+    const int wave = GetParam();
+    lost_at_the_lord(wave, n_of(wave));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19PlaythroughTest, Level19PlaythroughEachWaveLeftAloneReachesTheLord, ::testing::Range<int>(1, 5),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace each_wave_left_alone_reaches_the_lord
 
 }  // namespace
 }  // namespace castle::testing

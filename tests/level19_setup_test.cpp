@@ -5,6 +5,7 @@
 #include "combat/sequence_data.h"
 #include "levels/level_19/level_19_lines.h"
 #include "tests/support/level19_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -160,56 +161,66 @@ TEST_F(Level19SetupTest, ASkipAtAnyMomentGivesTheIntrosEndState) {
 // 0.14, the priests walk at 0.1; in the pairs visitor 1 climbs as visitor 2
 // arrives, and visitor 2's bars fade in from the start of its own climb.
 TEST_F(Level19SetupTest, TheIntrosShape) {
-    {
-        enter();
-        start_wave(1);
-        auto& s = gs();
-        ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[1]); }, 30000));
-        EXPECT_EQ(said(1), level_19_lines::w1::kOnMyOwn);
-        EXPECT_EQ(s.enemy[1]->sequence(), "up");
-        EXPECT_FALSE(s.enemy[1]->playing());
-        EXPECT_EQ(s.enemy[1]->xscale, -1);
-        ASSERT_TRUE(run_until([&] { return s.blood_harvest_start; }, 10000));
-        EXPECT_NEAR(s.enemy[1]->y, kGround, 1e-6);
-        EXPECT_EQ(said(1), level_19_lines::w1::kCurseThem);
-        EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
-        // Room 3 is not his until the line is over: a trap there waits for
-        // the hand-over, or its episode would be cut short by his first step.
-        build_trap(3, 3, "gear_of_death");
-        record_calls();
-        ASSERT_TRUE(run_until([] { return released(); }, 5000));
-        EXPECT_EQ(call_count("approach.arrived"), 0);
-        EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
-        plat::step_frame();
-        EXPECT_EQ(s.enemy_status[1], "Attrctd");
-    }
-    for (int wave : {2, 3}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(wave);
-        auto& s = gs();
-        const double x0 = s.enemy[2]->x;
-        ASSERT_TRUE(run_until([&] { return s.enemy[2]->x != x0; }, 5000));
-        EXPECT_EQ(s.enemy[2]->sequence(), wave == 2 ? "run" : "walk");
-        const double t0 = plat::now_ms(), from = s.enemy[2]->x;
-        run_ms(300);
-        EXPECT_NEAR(std::abs(s.enemy[2]->x - from) / (plat::now_ms() - t0), wave == 2 ? 0.14 : 0.1, 0.01);
-        ASSERT_TRUE(run_until([&] { return std::abs(s.enemy[2]->x - layout::W / 2.2) < 1e-6; }, 10000));
-        plat::step_frame();
-        EXPECT_EQ(s.enemy[1]->sequence(), "up");
-        EXPECT_LT(s.enemy[1]->y, s.enemy[2]->y);
-        EXPECT_EQ(s.enemy_healthbar[2]->alpha, 0);
-        ASSERT_TRUE(run_until([&] { return s.enemy[2]->sequence() == "up"; }, 5000));
-        plat::step_frame();
-        EXPECT_GT(s.enemy_healthbar[2]->alpha, 0);
-        EXPECT_LT(s.enemy_healthbar[2]->alpha, 0.1);
-        ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[1]); }, 5000));
-        EXPECT_EQ(said(1), wave == 2 ? level_19_lines::w2::kHereWeGo : level_19_lines::w3::kGodIsWithUs);
-        EXPECT_EQ(s.enemy_text[1]->wrap_width, wave == 2 ? 0 : 240);
-    }
+    enter();
+    start_wave(1);
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[1]); }, 30000));
+    EXPECT_EQ(said(1), level_19_lines::w1::kOnMyOwn);
+    EXPECT_EQ(s.enemy[1]->sequence(), "up");
+    EXPECT_FALSE(s.enemy[1]->playing());
+    EXPECT_EQ(s.enemy[1]->xscale, -1);
+    ASSERT_TRUE(run_until([&] { return s.blood_harvest_start; }, 10000));
+    EXPECT_NEAR(s.enemy[1]->y, kGround, 1e-6);
+    EXPECT_EQ(said(1), level_19_lines::w1::kCurseThem);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
+    // Room 3 is not his until the line is over: a trap there waits for
+    // the hand-over, or its episode would be cut short by his first step.
+    build_trap(3, 3, "gear_of_death");
+    record_calls();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    EXPECT_EQ(call_count("approach.arrived"), 0);
+    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
+    plat::step_frame();
+    EXPECT_EQ(s.enemy_status[1], "Attrctd");
 }
+
+namespace the_intros_shape {
+
+class Level19SetupTheIntrosShape : public Level19SetupTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level19SetupTheIntrosShape, Case) {
+    int wave = GetParam();
+    enter();
+    start_wave(wave);
+    auto& s = gs();
+    const double x0 = s.enemy[2]->x;
+    ASSERT_TRUE(run_until([&] { return s.enemy[2]->x != x0; }, 5000));
+    EXPECT_EQ(s.enemy[2]->sequence(), wave == 2 ? "run" : "walk");
+    const double t0 = plat::now_ms(), from = s.enemy[2]->x;
+    run_ms(300);
+    EXPECT_NEAR(std::abs(s.enemy[2]->x - from) / (plat::now_ms() - t0), wave == 2 ? 0.14 : 0.1, 0.01);
+    ASSERT_TRUE(run_until([&] { return std::abs(s.enemy[2]->x - layout::W / 2.2) < 1e-6; }, 10000));
+    plat::step_frame();
+    EXPECT_EQ(s.enemy[1]->sequence(), "up");
+    EXPECT_LT(s.enemy[1]->y, s.enemy[2]->y);
+    EXPECT_EQ(s.enemy_healthbar[2]->alpha, 0);
+    ASSERT_TRUE(run_until([&] { return s.enemy[2]->sequence() == "up"; }, 5000));
+    plat::step_frame();
+    EXPECT_GT(s.enemy_healthbar[2]->alpha, 0);
+    EXPECT_LT(s.enemy_healthbar[2]->alpha, 0.1);
+    ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[1]); }, 5000));
+    EXPECT_EQ(said(1), wave == 2 ? level_19_lines::w2::kHereWeGo : level_19_lines::w3::kGodIsWithUs);
+    EXPECT_EQ(s.enemy_text[1]->wrap_width, wave == 2 ? 0 : 240);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19SetupTest, Level19SetupTheIntrosShape, ::testing::Values(2, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace the_intros_shape
 
 }  // namespace
 }  // namespace castle::testing

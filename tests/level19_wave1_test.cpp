@@ -7,6 +7,7 @@
 #include "levels/level_19/level_19_lines.h"
 #include "tests/support/level19_fixture.h"
 #include "tests/support/lone_trap_chain.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -49,27 +50,36 @@ TEST_F(Level19Wave1Test, AHarvestFoughtToItsConclusion) {
 
 // "Oh!" while all three amulets stand, then the blow; once one has fallen
 // in the wave he strikes the next at once.
-TEST_F(Level19Wave1Test, HisOhOnlyWhileAllThreeAmuletsStand) {
-    for (bool one_fallen : {false, true}) {
-        SCOPED_TRACE(one_fallen ? "one fallen" : "all standing");
-        TearDown();
-        SetUp();
-        release_by_skip(1);
-        auto& s = gs();
-        hold_group(1);
-        s.amulet_bounds_cleared[2] = one_fallen;
-        record_calls();
-        const double x = s.enemy[1]->x;
-        scenario()->wave_1_amulet(x - 140, x - 100);
-        EXPECT_EQ(s.enemy_status[1], "Attrctd");
-        ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
-        EXPECT_NEAR(s.enemy[1]->x, s.enemy[1]->xscale < 0 ? x - 100 : x - 140, 1e-6);
-        EXPECT_EQ(said(1), one_fallen ? "" : lines::w1::kOh);
-        ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 5000));
-        EXPECT_NEAR(call_time("attack") - call_time("approach.arrived"), one_fallen ? 0 : 3500, 40);
-        EXPECT_EQ(s.enemy[1]->sequence(), "attack");
-    }
+namespace his_oh_only_while_all_three_amulets_stand {
+
+class Level19Wave1HisOhOnlyWhileAllThreeAmuletsStand : public Level19Wave1Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level19Wave1HisOhOnlyWhileAllThreeAmuletsStand, Case) {
+    bool one_fallen = GetParam();
+    release_by_skip(1);
+    auto& s = gs();
+    hold_group(1);
+    s.amulet_bounds_cleared[2] = one_fallen;
+    record_calls();
+    const double x = s.enemy[1]->x;
+    scenario()->wave_1_amulet(x - 140, x - 100);
+    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+    EXPECT_NEAR(s.enemy[1]->x, s.enemy[1]->xscale < 0 ? x - 100 : x - 140, 1e-6);
+    EXPECT_EQ(said(1), one_fallen ? "" : lines::w1::kOh);
+    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 5000));
+    EXPECT_NEAR(call_time("attack") - call_time("approach.arrived"), one_fallen ? 0 : 3500, 40);
+    EXPECT_EQ(s.enemy[1]->sequence(), "attack");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19Wave1Test, Level19Wave1HisOhOnlyWhileAllThreeAmuletsStand, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool one_fallen = info.param;
+        return row_name(info, case_name(one_fallen ? "one fallen" : "all standing"));
+    });
+
+}  // namespace his_oh_only_while_all_three_amulets_stand
 
 TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
     namespace l = lines::w1;
@@ -121,66 +131,76 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
 // The game over of each wave: the living shout (2000 ms in wave 1, 1000 ms
 // after), the dead do not; 2000 ms after the call the level is lost and the
 // lord's room shown, every visitor of the wave brought up in front of it.
-TEST_F(Level19Wave1Test, EachWavesGameOver) {
-    struct Case {
-        int wave;
-        std::vector<int> dead;
-        std::vector<const char*> shouts;  // by visitor
-        double shout_ms;
-    };
-    const Case cases[] = {
-        {1, {}, {lines::w1::kGameOver}, 2000},
-        {2, {1}, {lines::w2::kGameOver[0], lines::w2::kGameOver[1]}, 1000},
-        {3, {}, {lines::w3::kGameOver[0], lines::w3::kGameOver[1]}, 1000},
-        {4, {2, 4}, {lines::w4::kGameOver[0], lines::w4::kGameOver[1], lines::w4::kGameOver[2], lines::w4::kGameOver[3]},
-         1000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave));
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        auto& s = gs();
-        const int n = n_of(c.wave);
-        kill(c.dead);
-        plat::step_frame();
-        hold_group(n);
-        WaveHandlers h = handlers(c.wave);
-        h.game_over();
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        for (int i = 1; i <= n; ++i) {
-            const bool dead = std::find(c.dead.begin(), c.dead.end(), i) != c.dead.end();
-            const char* shout = c.shouts[static_cast<size_t>(i - 1)];
-            if (dead) {
-                EXPECT_NE(said(i), shout) << i;
-            } else {
-                EXPECT_EQ(said(i), shout) << i;
-                EXPECT_EQ(s.enemy_text[i]->wrap_width, 0);
-            }
+namespace each_waves_game_over {
+
+struct Case {
+    int wave;
+    std::vector<int> dead;
+    std::vector<const char*> shouts;  // by visitor
+    double shout_ms;
+};
+const Case cases[] = {
+    {1, {}, {lines::w1::kGameOver}, 2000},
+    {2, {1}, {lines::w2::kGameOver[0], lines::w2::kGameOver[1]}, 1000},
+    {3, {}, {lines::w3::kGameOver[0], lines::w3::kGameOver[1]}, 1000},
+    {4, {2, 4}, {lines::w4::kGameOver[0], lines::w4::kGameOver[1], lines::w4::kGameOver[2], lines::w4::kGameOver[3]},
+     1000},
+};
+
+class Level19Wave1EachWavesGameOver : public Level19Wave1Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level19Wave1EachWavesGameOver, Case) {
+    const Case& c = GetParam();
+    release_by_skip(c.wave);
+    auto& s = gs();
+    const int n = n_of(c.wave);
+    kill(c.dead);
+    plat::step_frame();
+    hold_group(n);
+    WaveHandlers h = handlers(c.wave);
+    h.game_over();
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    for (int i = 1; i <= n; ++i) {
+        const bool dead = std::find(c.dead.begin(), c.dead.end(), i) != c.dead.end();
+        const char* shout = c.shouts[static_cast<size_t>(i - 1)];
+        if (dead) {
+            EXPECT_NE(said(i), shout) << i;
+        } else {
+            EXPECT_EQ(said(i), shout) << i;
+            EXPECT_EQ(s.enemy_text[i]->wrap_width, 0);
         }
-        // A second call (the flag raised again) starts no second game over.
-        h.game_over();
-        const double t0 = plat::now_ms();
-        const auto until = [&](double ms) { run_until([&] { return plat::now_ms() >= t0 + ms; }, ms + 100); };
-        until(c.shout_ms - 50);
-        for (int i : living(n)) EXPECT_TRUE(s.enemy_text[i]) << i;
-        until(c.shout_ms + 50);
-        for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
-        if (c.shout_ms < 1950) {
-            until(1950);
-            EXPECT_EQ(s.game_state, "level_running");
-        }
-        until(2050);
-        EXPECT_EQ(s.game_state, "game_over");
-        const Ref room = scenario()->game_over_screen->gameover_room_sprite;
-        ASSERT_TRUE(room);
-        EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-        EXPECT_DOUBLE_EQ(room->y, H / 2.8);
-        const auto& kids = room->parent()->children();
-        auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
-        for (int i = 1; i <= n; ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
     }
+    // A second call (the flag raised again) starts no second game over.
+    h.game_over();
+    const double t0 = plat::now_ms();
+    const auto until = [&](double ms) { run_until([&] { return plat::now_ms() >= t0 + ms; }, ms + 100); };
+    until(c.shout_ms - 50);
+    for (int i : living(n)) EXPECT_TRUE(s.enemy_text[i]) << i;
+    until(c.shout_ms + 50);
+    for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
+    if (c.shout_ms < 1950) {
+        until(1950);
+        EXPECT_EQ(s.game_state, "level_running");
+    }
+    until(2050);
+    EXPECT_EQ(s.game_state, "game_over");
+    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
+    ASSERT_TRUE(room);
+    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
+    EXPECT_DOUBLE_EQ(room->y, H / 2.8);
+    const auto& kids = room->parent()->children();
+    auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
+    for (int i = 1; i <= n; ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19Wave1Test, Level19Wave1EachWavesGameOver, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave)));
+    });
+
+}  // namespace each_waves_game_over
 
 // The last visitor killed in the frame he would reach the lord: the wave
 // ends in its result, and no game over follows.

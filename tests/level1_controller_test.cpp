@@ -12,6 +12,7 @@
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -57,66 +58,86 @@ protected:
 
 // ---------------------------------------------------------------- movement
 
-TEST_F(Level1ControllerTest, TheGroupMovesByItsLivingMembersInAscendingOrder) {
-    struct Case {
-        int wave;
-        Who dead;
-    };
-    const Case cases[] = {{1, {}},     {1, {2}},    {1, {1}},    {2, {}},     {2, {3}},
-                          {2, {2}},    {2, {1}},    {2, {2, 3}}, {2, {1, 3}}, {2, {1, 2}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + ", dead: " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        enter();
-        gs().wave_number = c.wave - 1;
-        press_start();
-        run_ms(1400);
-        kill(c.dead);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        plat::step_frame();
-        const int n = c.wave == 1 ? 2 : 3;
-        for (int i = 1; i <= n; ++i) {
-            const bool dead = std::find(c.dead.begin(), c.dead.end(), i) != c.dead.end();
-            EXPECT_EQ(is_dead(i), dead) << "visitor " << i;
-            EXPECT_EQ(plat::tween_running(gs().enemy_transition[i]), !dead) << "visitor " << i;
-        }
-        EXPECT_FALSE(gs().enemy_action_parallel[1]);
+namespace the_group_moves_by_its_living_members_in_ascending_order {
+
+struct Case {
+    int wave;
+    Who dead;
+};
+const Case cases[] = {{1, {}},     {1, {2}},    {1, {1}},    {2, {}},     {2, {3}},
+                      {2, {2}},    {2, {1}},    {2, {2, 3}}, {2, {1, 3}}, {2, {1, 2}}};
+
+class Level1ControllerTheGroupMovesByItsLivingMembersInAscendingOrder : public Level1ControllerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level1ControllerTheGroupMovesByItsLivingMembersInAscendingOrder, Case) {
+    const Case& c = GetParam();
+    enter();
+    gs().wave_number = c.wave - 1;
+    press_start();
+    run_ms(1400);
+    kill(c.dead);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    plat::step_frame();
+    const int n = c.wave == 1 ? 2 : 3;
+    for (int i = 1; i <= n; ++i) {
+        const bool dead = std::find(c.dead.begin(), c.dead.end(), i) != c.dead.end();
+        EXPECT_EQ(is_dead(i), dead) << "visitor " << i;
+        EXPECT_EQ(plat::tween_running(gs().enemy_transition[i]), !dead) << "visitor " << i;
     }
+    EXPECT_FALSE(gs().enemy_action_parallel[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1ControllerTest, Level1ControllerTheGroupMovesByItsLivingMembersInAscendingOrder, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + ", dead: " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_group_moves_by_its_living_members_in_ascending_order
 
 // ---------------------------------------------------------------- the scan
 
-TEST_F(Level1ControllerTest, OnlyTheTwoVisitorFormScansRoomsAndSlotsSixteenToTwenty) {
-    struct Case {
-        int wave;
-        int room;
-        bool reached;
+namespace only_the_two_visitor_form_scans_rooms_and_slots_sixteen_to_twenty {
+
+struct Case {
+    int wave;
+    int room;
+    bool reached;
+};
+
+class Level1ControllerOnlyTheTwoVisitorFormScansRoomsAndSlotsSixteenToTwenty : public Level1ControllerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level1ControllerOnlyTheTwoVisitorFormScansRoomsAndSlotsSixteenToTwenty, Case) {
+    const Case c = GetParam();
+    release_by_skip(c.wave);
+    const int n = c.wave == 1 ? 2 : 3;
+    int traps = 0, amulets = 0;
+    config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
+        EXPECT_EQ(slot, c.room);
+        EXPECT_EQ(room, c.room);
+        ++traps;
     };
-    for (const Case c : {Case{1, 16, true}, Case{2, 16, false}, Case{1, 12, true}, Case{2, 12, true}}) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        const int n = c.wave == 1 ? 2 : 3;
-        int traps = 0, amulets = 0;
-        config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
-            EXPECT_EQ(slot, c.room);
-            EXPECT_EQ(room, c.room);
-            ++traps;
-        };
-        config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-        put_group_in(c.room, n);
-        build_trap(c.room, c.room, "gear_of_death");
-        // An amulet in the same room is tested before the slot's trap.
-        gs().room_container[c.room] = "destruction";
-        plat::step_frame();
-        EXPECT_EQ(amulets > 0, c.reached);
-        EXPECT_EQ(traps > 0, c.reached);
-        EXPECT_EQ(gs().amulet_ammo_collision[1], c.reached);
-    }
+    config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+    put_group_in(c.room, n);
+    build_trap(c.room, c.room, "gear_of_death");
+    // An amulet in the same room is tested before the slot's trap.
+    gs().room_container[c.room] = "destruction";
+    plat::step_frame();
+    EXPECT_EQ(amulets > 0, c.reached);
+    EXPECT_EQ(traps > 0, c.reached);
+    EXPECT_EQ(gs().amulet_ammo_collision[1], c.reached);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1ControllerTest, Level1ControllerOnlyTheTwoVisitorFormScansRoomsAndSlotsSixteenToTwenty, ::testing::Values(Case{1, 16, true}, Case{2, 16, false}, Case{1, 12, true}, Case{2, 12, true}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room)));
+    });
+
+}  // namespace only_the_two_visitor_form_scans_rooms_and_slots_sixteen_to_twenty
 
 TEST_F(Level1ControllerTest, ABloodHarvestIsStartedOnceInTheWavesFirstFrame) {
     enter();
@@ -218,27 +239,36 @@ TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
 
 // ---------------------------------------------------------------- the magic window
 
-TEST_F(Level1ControllerTest, OnlyTheTwoVisitorFormClearsTheMagicLatch) {
-    for (int wave : {1, 2}) {
-        SCOPED_TRACE(wave);
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        hold_group(wave == 1 ? 2 : 3);
-        s.enemy_tap_blocker.fill(true);
-        show_sequence(s.enemy[1], "attack");
-        plat::step_frame();
-        EXPECT_TRUE(controller()->engine().magic_attack_latch);
-        EXPECT_FALSE(s.enemy_tap_blocker[1]);  // the first attack's reset
-        EXPECT_TRUE(plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
-                        ->magic_window_open());
-        show_sequence(s.enemy[1], "standby");
-        plat::step_frame();
-        EXPECT_EQ(controller()->engine().magic_attack_latch, wave != 1);
-        EXPECT_FALSE(s.magic_enabler[1]);
-    }
+namespace only_the_two_visitor_form_clears_the_magic_latch {
+
+class Level1ControllerOnlyTheTwoVisitorFormClearsTheMagicLatch : public Level1ControllerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level1ControllerOnlyTheTwoVisitorFormClearsTheMagicLatch, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    hold_group(wave == 1 ? 2 : 3);
+    s.enemy_tap_blocker.fill(true);
+    show_sequence(s.enemy[1], "attack");
+    plat::step_frame();
+    EXPECT_TRUE(controller()->engine().magic_attack_latch);
+    EXPECT_FALSE(s.enemy_tap_blocker[1]);  // the first attack's reset
+    EXPECT_TRUE(plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
+                    ->magic_window_open());
+    show_sequence(s.enemy[1], "standby");
+    plat::step_frame();
+    EXPECT_EQ(controller()->engine().magic_attack_latch, wave != 1);
+    EXPECT_FALSE(s.magic_enabler[1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1ControllerTest, Level1ControllerOnlyTheTwoVisitorFormClearsTheMagicLatch, ::testing::Values(1, 2),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name(wave));
+    });
+
+}  // namespace only_the_two_visitor_form_clears_the_magic_latch
 
 TEST_F(Level1ControllerTest, AnOpenMagicWindowCastsTheChosenSpellOnATappedVisitor) {
     release_by_skip(1);

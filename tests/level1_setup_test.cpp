@@ -7,6 +7,7 @@
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -185,28 +186,35 @@ TEST_F(Level1IntroTest, WaveOneLineThreeFollowsTheWifesPersonality) {
     }
 }
 
-TEST_F(Level1IntroTest, TheThreeHuntersWearThreeDifferentSheets) {
-    for (int seed = 1; seed <= 6; ++seed) {
-        TearDown();
-        SetUp();
-        plat::seed_random(static_cast<uint64_t>(seed));
-        enter();
-        gs().wave_number = 1;
-        press_start();
-        auto& s = gs();
-        std::set<std::string> sheets;
-        for (int i = 1; i <= 3; ++i) {
-            const int k = s.enemy_sprite_type[i].value_or(0);
-            ASSERT_GE(k, 1);
-            std::string sheet = "assets/graphics/gameplay/enemy_spritesheets/hunter/hunter_type_";
-            sheet.append(1, "abc"[k - 1]).append(".png");
-            EXPECT_EQ(s.enemy[i]->image, sheet);
-            EXPECT_EQ(s.enemy_sprite_name[i], "hunter");
-            sheets.insert(s.enemy[i]->image);
-        }
-        EXPECT_EQ(sheets.size(), 3u);
+namespace the_three_hunters_wear_three_different_sheets {
+
+class Level1IntroTheThreeHuntersWearThreeDifferentSheets : public Level1IntroTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level1IntroTheThreeHuntersWearThreeDifferentSheets, Case) {
+    const int seed = GetParam();
+    plat::seed_random(static_cast<uint64_t>(seed));
+    enter();
+    gs().wave_number = 1;
+    press_start();
+    auto& s = gs();
+    std::set<std::string> sheets;
+    for (int i = 1; i <= 3; ++i) {
+        const int k = s.enemy_sprite_type[i].value_or(0);
+        ASSERT_GE(k, 1);
+        std::string sheet = "assets/graphics/gameplay/enemy_spritesheets/hunter/hunter_type_";
+        sheet.append(1, "abc"[k - 1]).append(".png");
+        EXPECT_EQ(s.enemy[i]->image, sheet);
+        EXPECT_EQ(s.enemy_sprite_name[i], "hunter");
+        sheets.insert(s.enemy[i]->image);
     }
+    EXPECT_EQ(sheets.size(), 3u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1IntroTest, Level1IntroTheThreeHuntersWearThreeDifferentSheets, ::testing::Range<int>(1, 7),
+    [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("seed", info.param)); });
+
+}  // namespace the_three_hunters_wear_three_different_sheets
 
 // The skip, at any moment of the intro, ends where the intro ends.
 TEST_F(Level1IntroTest, ASkipAtAnyMomentLeavesTheIntrosEndState) {

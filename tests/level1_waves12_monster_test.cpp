@@ -2,6 +2,7 @@
 // conclusions' rows, and the lost level's screens in both castle sizes.
 #include "levels/families/monster_handlers.h"
 #include "tests/support/level1_handler_bench.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -31,68 +32,78 @@ protected:
 
 // ---------------------------------------------------------------- the alarm
 
-TEST_F(MonsterFamilyTest, TheAlarmCriesForOneMomentAndGathersTheGroupAtItsDoorOpener) {
-    struct Case {
-        const char* name;
-        int wave;
-        Who dead;
-        std::vector<const char*> poses;  // by visitor, living only
-        Who gathered;                    // who goes to the opener
-        int opener;
-    };
-    const Case cases[] = {
-        {"the couple", 1, {}, {"standby", "standby"}, {2}, 1},
-        {"the wife alone", 1, {1}, {"", "standby"}, {}, 2},
-        {"the hunters: their leader draws", 2, {}, {"attack", "standby", "standby"}, {2, 3}, 1},
-        {"hunters 2 and 3", 2, {1}, {"", "standby", "standby"}, {3}, 2},
-        {"hunter 3 alone", 2, {1, 2}, {"", "", "standby"}, {}, 3},
-        {"nobody left: the mark still goes", 2, {1, 2, 3}, {"", "", ""}, {}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        const int n = c.wave == 1 ? 2 : 3;
-        visitors(n, kRoom, {800, 860, 920});
-        monster_at(1100);
-        plat::tween(gs().monster.sprite, {.x = 1200.0, .time = 5000});
-        for (int i : c.dead) kill(i);
-        for (int i : c.dead) plat::remove(gs().enemy_text[i]);
-        std::array<double, 4> x0{};
-        for (int i = 1; i <= n; ++i) x0[static_cast<size_t>(i)] = gs().enemy[i]->x;
-        battle(c.wave);
-        ASSERT_TRUE(gs().monster_exclamation_mark);
-        EXPECT_NEAR(gs().monster_exclamation_mark->y, gs().monster.sprite->bounds().yMin - family::kMarkHeight / 2, 0.01);
-        for (int i = 1; i <= n; ++i) {
-            if (is_dead(i)) continue;
-            EXPECT_EQ(gs().enemy_status[i], "Panic") << "visitor " << i;
-            const bool goes = std::find(c.gathered.begin(), c.gathered.end(), i) != c.gathered.end();
-            EXPECT_EQ(gs().enemy[i]->sequence(), goes ? "walk" : c.poses[static_cast<size_t>(i - 1)]) << "visitor " << i;
-            EXPECT_TRUE(gs().enemy_text[i]) << "visitor " << i;
-            EXPECT_GT(*gs().enemy_stress[i], 0.0) << "visitor " << i;
-        }
-        run_ms(1400 - 2 * kFrame);
-        EXPECT_TRUE(gs().monster_exclamation_mark);
-        run_ms(3 * kFrame);
-        EXPECT_FALSE(gs().monster_exclamation_mark);
-        for (int i = 1; i <= n; ++i) EXPECT_FALSE(gs().enemy_text[i]) << "visitor " << i;
-        for (int i = 1; i <= n; ++i) {
-            const bool goes = std::find(c.gathered.begin(), c.gathered.end(), i) != c.gathered.end();
-            if (goes) {
-                EXPECT_LT(std::abs(gs().enemy[i]->x - gs().enemy[c.opener]->x),
-                          std::abs(x0[static_cast<size_t>(i)] - gs().enemy[c.opener]->x))
-                    << "visitor " << i << " goes to " << c.opener;
-            } else if (i != c.opener) {
-                EXPECT_EQ(gs().enemy[i]->x, x0[static_cast<size_t>(i)]) << "visitor " << i;
-            }
-        }
-        if (c.opener) {
-            EXPECT_LT(gs().monster.sprite->x, 1100) << "the monster goes at the opener";
-        } else {
-            EXPECT_EQ(gs().monster.sprite->x, 1100) << "stopped, sent nowhere";
+namespace the_alarm_cries_for_one_moment_and_gathers_the_group_at_its_door_opener {
+
+struct Case {
+    const char* name;
+    int wave;
+    Who dead;
+    std::vector<const char*> poses;  // by visitor, living only
+    Who gathered;                    // who goes to the opener
+    int opener;
+};
+const Case cases[] = {
+    {"the couple", 1, {}, {"standby", "standby"}, {2}, 1},
+    {"the wife alone", 1, {1}, {"", "standby"}, {}, 2},
+    {"the hunters: their leader draws", 2, {}, {"attack", "standby", "standby"}, {2, 3}, 1},
+    {"hunters 2 and 3", 2, {1}, {"", "standby", "standby"}, {3}, 2},
+    {"hunter 3 alone", 2, {1, 2}, {"", "", "standby"}, {}, 3},
+    {"nobody left: the mark still goes", 2, {1, 2, 3}, {"", "", ""}, {}, 0},
+};
+
+class MonsterFamilyTheAlarmCriesForOneMomentAndGathersTheGroupAtItsDoorOpener : public MonsterFamilyTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(MonsterFamilyTheAlarmCriesForOneMomentAndGathersTheGroupAtItsDoorOpener, Case) {
+    const Case& c = GetParam();
+    const int n = c.wave == 1 ? 2 : 3;
+    visitors(n, kRoom, {800, 860, 920});
+    monster_at(1100);
+    plat::tween(gs().monster.sprite, {.x = 1200.0, .time = 5000});
+    for (int i : c.dead) kill(i);
+    for (int i : c.dead) plat::remove(gs().enemy_text[i]);
+    std::array<double, 4> x0{};
+    for (int i = 1; i <= n; ++i) x0[static_cast<size_t>(i)] = gs().enemy[i]->x;
+    battle(c.wave);
+    ASSERT_TRUE(gs().monster_exclamation_mark);
+    EXPECT_NEAR(gs().monster_exclamation_mark->y, gs().monster.sprite->bounds().yMin - family::kMarkHeight / 2, 0.01);
+    for (int i = 1; i <= n; ++i) {
+        if (is_dead(i)) continue;
+        EXPECT_EQ(gs().enemy_status[i], "Panic") << "visitor " << i;
+        const bool goes = std::find(c.gathered.begin(), c.gathered.end(), i) != c.gathered.end();
+        EXPECT_EQ(gs().enemy[i]->sequence(), goes ? "walk" : c.poses[static_cast<size_t>(i - 1)]) << "visitor " << i;
+        EXPECT_TRUE(gs().enemy_text[i]) << "visitor " << i;
+        EXPECT_GT(*gs().enemy_stress[i], 0.0) << "visitor " << i;
+    }
+    run_ms(1400 - 2 * kFrame);
+    EXPECT_TRUE(gs().monster_exclamation_mark);
+    run_ms(3 * kFrame);
+    EXPECT_FALSE(gs().monster_exclamation_mark);
+    for (int i = 1; i <= n; ++i) EXPECT_FALSE(gs().enemy_text[i]) << "visitor " << i;
+    for (int i = 1; i <= n; ++i) {
+        const bool goes = std::find(c.gathered.begin(), c.gathered.end(), i) != c.gathered.end();
+        if (goes) {
+            EXPECT_LT(std::abs(gs().enemy[i]->x - gs().enemy[c.opener]->x),
+                      std::abs(x0[static_cast<size_t>(i)] - gs().enemy[c.opener]->x))
+                << "visitor " << i << " goes to " << c.opener;
+        } else if (i != c.opener) {
+            EXPECT_EQ(gs().enemy[i]->x, x0[static_cast<size_t>(i)]) << "visitor " << i;
         }
     }
+    if (c.opener) {
+        EXPECT_LT(gs().monster.sprite->x, 1100) << "the monster goes at the opener";
+    } else {
+        EXPECT_EQ(gs().monster.sprite->x, 1100) << "stopped, sent nowhere";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MonsterFamilyTest, MonsterFamilyTheAlarmCriesForOneMomentAndGathersTheGroupAtItsDoorOpener, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.name));
+    });
+
+}  // namespace the_alarm_cries_for_one_moment_and_gathers_the_group_at_its_door_opener
 
 TEST_F(MonsterFamilyTest, AHunterWhoDiesWhileCryingKeepsItsLastWords) {
     visitors(3, kRoom, {800, 860, 920});
@@ -118,95 +129,115 @@ TEST_F(MonsterFamilyTest, ThePersonalityPicksTheCry) {
 
 // ---------------------------------------------------------------- the conclusion
 
-TEST_F(MonsterFamilyTest, TheConclusionsRows) {
-    struct Case {
-        const char* name;
-        int wave;
-        std::vector<std::pair<int, int>> dead;  // visitor, room where it lies (0: mourned)
-        int walker, to;                         // the approach (0: none)
-        double talk;                            // after the approach
-        int room;
-        Who cleared, kept;
-    };
-    const Case cases[] = {
-        {"the couple: he walks up to her", 1, {}, 1, 2, 8000, kRoom, {}, {}},
-        {"the husband alone, she fell elsewhere", 1, {{2, 4}}, 0, 0, 2000, kRoom, {}, {2}},
-        {"the wife beside his body", 1, {{1, kRoom}}, 2, 1, 6000, kRoom, {1}, {}},
-        {"the husband beside her body", 1, {{2, kRoom}}, 1, 2, 6000, kRoom, {2}, {}},
-        {"the three hunters", 2, {}, 1, 2, 8000, kRoom, {}, {}},
-        {"hunter 2 alone: nothing is cleared", 2, {{1, kRoom}, {3, kRoom}}, 0, 0, 2000, kRoom, {}, {1, 3}},
-        {"hunters 1 and 3 beside 2", 2, {{2, kRoom}}, 1, 3, 10500, kRoom, {2}, {}},
-        {"hunters 2 and 3, 1 mourned before", 2, {{1, 0}}, 2, 3, 10500, kRoom, {1}, {}},
-        {"no row: hunters 1 and 2, 3 fell elsewhere", 2, {{3, 5}}, 0, 0, 0, kRoom, {}, {3}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        const int n = c.wave == 1 ? 2 : 3;
-        visitors(n, c.room, {800, 860, 920});
-        for (const auto& [i, room] : c.dead) {
-            kill(i);
-            if (room) gs().enemy_room_pos[i] = room;
-            else gs().enemy_room_pos[i].reset();
-        }
-        for (int i = 1; i <= n; ++i)
-            if (!is_dead(i)) gs().enemy_status[i] = "Panic";
-        double approach = 0;
-        int f0 = 0;
-        if (c.walker) {
-            const plat::Bounds b = gs().enemy[c.to]->bounds();
-            f0 = facing(c.walker);
-            approach = horizontal_distance(gs().enemy[c.walker], f0 < 0 ? b.xMin : b.xMax) / kPartnerSpeed;
-        }
-        conclude(c.wave);
-        if (c.walker) {
-            const bool mourning = is_dead(c.to);
-            EXPECT_EQ(gs().enemy_status[c.walker], mourning ? "Sad" : "Rlved");
-            run_ms(approach + kFrame);
-            EXPECT_EQ(facing(c.walker), -f0) << "turned to face it";
-            if (mourning) {
-                EXPECT_EQ(gs().enemy[c.walker]->sequence(), "dead");
-                EXPECT_EQ(gs().enemy[c.walker]->frame(), 7);
-            }
-            run_ms(c.talk - 3 * kFrame);
-        } else if (c.talk > 0) {
-            run_ms(c.talk - 2 * kFrame);
-        }
-        if (c.talk > 0) {
-            EXPECT_FALSE(gs().enemy_action_parallel[1]);
-            EXPECT_MS(ms_until_released(), 2 * kFrame);
-        } else {
-            EXPECT_TRUE(gs().enemy_action_parallel[1]);
-        }
-        if (c.walker) {
-            EXPECT_EQ(facing(c.walker), f0) << "back on its way";
-        }
-        for (int i = 1; i <= n; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? "Dead" : "Calm") << "visitor " << i;
-        for (int i : c.cleared) EXPECT_FALSE(gs().enemy_room_pos[i]) << "visitor " << i;
-        for (int i : c.kept) EXPECT_TRUE(gs().enemy_room_pos[i]) << "visitor " << i;
+namespace the_conclusions_rows {
+
+struct Case {
+    const char* name;
+    int wave;
+    std::vector<std::pair<int, int>> dead;  // visitor, room where it lies (0: mourned)
+    int walker, to;                         // the approach (0: none)
+    double talk;                            // after the approach
+    int room;
+    Who cleared, kept;
+};
+const Case cases[] = {
+    {"the couple: he walks up to her", 1, {}, 1, 2, 8000, kRoom, {}, {}},
+    {"the husband alone, she fell elsewhere", 1, {{2, 4}}, 0, 0, 2000, kRoom, {}, {2}},
+    {"the wife beside his body", 1, {{1, kRoom}}, 2, 1, 6000, kRoom, {1}, {}},
+    {"the husband beside her body", 1, {{2, kRoom}}, 1, 2, 6000, kRoom, {2}, {}},
+    {"the three hunters", 2, {}, 1, 2, 8000, kRoom, {}, {}},
+    {"hunter 2 alone: nothing is cleared", 2, {{1, kRoom}, {3, kRoom}}, 0, 0, 2000, kRoom, {}, {1, 3}},
+    {"hunters 1 and 3 beside 2", 2, {{2, kRoom}}, 1, 3, 10500, kRoom, {2}, {}},
+    {"hunters 2 and 3, 1 mourned before", 2, {{1, 0}}, 2, 3, 10500, kRoom, {1}, {}},
+    {"no row: hunters 1 and 2, 3 fell elsewhere", 2, {{3, 5}}, 0, 0, 0, kRoom, {}, {3}},
+};
+
+class MonsterFamilyTheConclusionsRows : public MonsterFamilyTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(MonsterFamilyTheConclusionsRows, Case) {
+    const Case& c = GetParam();
+    const int n = c.wave == 1 ? 2 : 3;
+    visitors(n, c.room, {800, 860, 920});
+    for (const auto& [i, room] : c.dead) {
+        kill(i);
+        if (room) gs().enemy_room_pos[i] = room;
+        else gs().enemy_room_pos[i].reset();
     }
+    for (int i = 1; i <= n; ++i)
+        if (!is_dead(i)) gs().enemy_status[i] = "Panic";
+    double approach = 0;
+    int f0 = 0;
+    if (c.walker) {
+        const plat::Bounds b = gs().enemy[c.to]->bounds();
+        f0 = facing(c.walker);
+        approach = horizontal_distance(gs().enemy[c.walker], f0 < 0 ? b.xMin : b.xMax) / kPartnerSpeed;
+    }
+    conclude(c.wave);
+    if (c.walker) {
+        const bool mourning = is_dead(c.to);
+        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? "Sad" : "Rlved");
+        run_ms(approach + kFrame);
+        EXPECT_EQ(facing(c.walker), -f0) << "turned to face it";
+        if (mourning) {
+            EXPECT_EQ(gs().enemy[c.walker]->sequence(), "dead");
+            EXPECT_EQ(gs().enemy[c.walker]->frame(), 7);
+        }
+        run_ms(c.talk - 3 * kFrame);
+    } else if (c.talk > 0) {
+        run_ms(c.talk - 2 * kFrame);
+    }
+    if (c.talk > 0) {
+        EXPECT_FALSE(gs().enemy_action_parallel[1]);
+        EXPECT_MS(ms_until_released(), 2 * kFrame);
+    } else {
+        EXPECT_TRUE(gs().enemy_action_parallel[1]);
+    }
+    if (c.walker) {
+        EXPECT_EQ(facing(c.walker), f0) << "back on its way";
+    }
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? "Dead" : "Calm") << "visitor " << i;
+    for (int i : c.cleared) EXPECT_FALSE(gs().enemy_room_pos[i]) << "visitor " << i;
+    for (int i : c.kept) EXPECT_TRUE(gs().enemy_room_pos[i]) << "visitor " << i;
 }
 
-TEST_F(MonsterFamilyTest, ALoneSurvivorFacesTheWayOnFromRoomsOneTenAndFifteen) {
-    struct Case {
-        int room;
-        int want;
-    };
-    // Elsewhere it keeps its facing (room 14 goes both ways), unless that
-    // leads nowhere (room 7 is walked left only).
-    for (const Case& c : {Case{1, +1}, Case{10, +1}, Case{15, -1}, Case{14, +1}, Case{7, -1}}) {
-        SCOPED_TRACE("room " + std::to_string(c.room));
-        TearDown();
-        SetUp();
-        visitors(3, c.room, {800, 860, 920}, +1);
-        kill(1);
-        kill(3);
-        conclude(2);
-        ASSERT_GE(ms_until_released(), 0);
-        EXPECT_EQ(facing(2), c.want);
-    }
+INSTANTIATE_TEST_SUITE_P(
+    MonsterFamilyTest, MonsterFamilyTheConclusionsRows, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.name));
+    });
+
+}  // namespace the_conclusions_rows
+
+namespace a_lone_survivor_faces_the_way_on_from_rooms_one_ten_and_fifteen {
+
+struct Case {
+    int room;
+    int want;
+};
+
+class MonsterFamilyALoneSurvivorFacesTheWayOnFromRoomsOneTenAndFifteen : public MonsterFamilyTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(MonsterFamilyALoneSurvivorFacesTheWayOnFromRoomsOneTenAndFifteen, Case) {
+    const Case& c = GetParam();
+    visitors(3, c.room, {800, 860, 920}, +1);
+    kill(1);
+    kill(3);
+    conclude(2);
+    ASSERT_GE(ms_until_released(), 0);
+    EXPECT_EQ(facing(2), c.want);
 }
+
+// Elsewhere it keeps its facing (room 14 goes both ways), unless that
+// leads nowhere (room 7 is walked left only).
+INSTANTIATE_TEST_SUITE_P(
+    MonsterFamilyTest, MonsterFamilyALoneSurvivorFacesTheWayOnFromRoomsOneTenAndFifteen, ::testing::Values(Case{1, +1}, Case{10, +1}, Case{15, -1}, Case{14, +1}, Case{7, -1}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("room " + std::to_string(c.room)));
+    });
+
+}  // namespace a_lone_survivor_faces_the_way_on_from_rooms_one_ten_and_fifteen
 
 TEST_F(MonsterFamilyTest, SurvivorsTurnedToTheFightFaceTheOnlyWayOnWhenHandedBack) {
     // Room 16 is walked to the right only; gathered at the opener the
@@ -245,57 +276,67 @@ protected:
     Ref doors;
 };
 
-TEST_F(GameOverTest, TheLordsRoomFallsThenThePictureFadesInAndATapLeaves) {
-    struct Case {
-        bool upgraded;
-        double y;
-        int door;
-    };
-    for (const Case& c : {Case{false, H / 2.8, 16}, Case{true, H / 5.3, 20}}) {
-        SCOPED_TRACE(c.upgraded ? "five floors" : "four floors");
-        TearDown();
-        SetUp();
-        gs().castle_size_upgraded = c.upgraded;
-        visitors(2, 20, {900, 950});
-        gs().enemy_action_parallel[1] = true;
-        plat::take_sound_log();
-        scenario()->wave_1_game_over();
-        EXPECT_FALSE(gs().enemy_action_parallel[1]);
-        EXPECT_TRUE(gs().enemy_text[1]);
-        EXPECT_TRUE(gs().enemy_text[2]);
-        run_ms(1000 + kFrame);
-        EXPECT_FALSE(gs().enemy_text[1]);
-        run_ms(1000 - 3 * kFrame);
-        EXPECT_EQ(gs().game_state, "level_running");
-        EXPECT_FALSE(screen().gameover_room_sprite);
-        run_ms(2 * kFrame);
-        EXPECT_EQ(gs().game_state, "game_over");
-        const Ref room = screen().gameover_room_sprite;
-        ASSERT_TRUE(room);
-        EXPECT_NEAR(room->x, W / 1.17, 0.01);
-        EXPECT_NEAR(room->y, c.y, 0.01);
-        EXPECT_EQ(doors->children().back().get(), gs().door_anim[c.door].get());
-        bool sfx31 = false;
-        for (const auto& e : plat::take_sound_log()) sfx31 = sfx31 || (e.op == "play" && e.sound == "sfx31");
-        EXPECT_TRUE(sfx31);
+namespace the_lords_room_falls_then_the_picture_fades_in_and_a_tap_leaves {
 
-        ASSERT_TRUE(run_until([&] { return bool(screen().gameover_image); }, 20000));
-        const Ref image = screen().gameover_image;
-        EXPECT_EQ(image->alpha, 0);
-        // Taps during the fade are swallowed.
-        plat::inject_tap(W / 2, H / 2);
-        run_ms(1500);
-        EXPECT_TRUE(screen().gameover_image);
-        EXPECT_NE(plat::current_scene(), "level_select");
-        run_ms(1500 + kFrame);
-        EXPECT_EQ(image->alpha, 1);
-        plat::inject_tap(W / 2, H / 2);
-        plat::step_frame();
-        EXPECT_EQ(plat::current_scene(), "level_select");
-        EXPECT_FALSE(screen().gameover_room_sprite);
-        EXPECT_FALSE(screen().gameover_image);
-    }
+struct Case {
+    bool upgraded;
+    double y;
+    int door;
+};
+
+class GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves : public GameOverTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, Case) {
+    const Case& c = GetParam();
+    gs().castle_size_upgraded = c.upgraded;
+    visitors(2, 20, {900, 950});
+    gs().enemy_action_parallel[1] = true;
+    plat::take_sound_log();
+    scenario()->wave_1_game_over();
+    EXPECT_FALSE(gs().enemy_action_parallel[1]);
+    EXPECT_TRUE(gs().enemy_text[1]);
+    EXPECT_TRUE(gs().enemy_text[2]);
+    run_ms(1000 + kFrame);
+    EXPECT_FALSE(gs().enemy_text[1]);
+    run_ms(1000 - 3 * kFrame);
+    EXPECT_EQ(gs().game_state, "level_running");
+    EXPECT_FALSE(screen().gameover_room_sprite);
+    run_ms(2 * kFrame);
+    EXPECT_EQ(gs().game_state, "game_over");
+    const Ref room = screen().gameover_room_sprite;
+    ASSERT_TRUE(room);
+    EXPECT_NEAR(room->x, W / 1.17, 0.01);
+    EXPECT_NEAR(room->y, c.y, 0.01);
+    EXPECT_EQ(doors->children().back().get(), gs().door_anim[c.door].get());
+    bool sfx31 = false;
+    for (const auto& e : plat::take_sound_log()) sfx31 = sfx31 || (e.op == "play" && e.sound == "sfx31");
+    EXPECT_TRUE(sfx31);
+
+    ASSERT_TRUE(run_until([&] { return bool(screen().gameover_image); }, 20000));
+    const Ref image = screen().gameover_image;
+    EXPECT_EQ(image->alpha, 0);
+    // Taps during the fade are swallowed.
+    plat::inject_tap(W / 2, H / 2);
+    run_ms(1500);
+    EXPECT_TRUE(screen().gameover_image);
+    EXPECT_NE(plat::current_scene(), "level_select");
+    run_ms(1500 + kFrame);
+    EXPECT_EQ(image->alpha, 1);
+    plat::inject_tap(W / 2, H / 2);
+    plat::step_frame();
+    EXPECT_EQ(plat::current_scene(), "level_select");
+    EXPECT_FALSE(screen().gameover_room_sprite);
+    EXPECT_FALSE(screen().gameover_image);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GameOverTest, GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, ::testing::Values(Case{false, layout::H / 2.8, 16}, Case{true, layout::H / 5.3, 20}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.upgraded ? "five floors" : "four floors"));
+    });
+
+}  // namespace the_lords_room_falls_then_the_picture_fades_in_and_a_tap_leaves
 
 TEST_F(GameOverTest, TheLevelIsLostOnceWhicheverWaveCallsFirst) {
     visitors(3, 20, {900, 950, 1000});

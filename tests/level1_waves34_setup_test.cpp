@@ -5,6 +5,7 @@
 
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -107,28 +108,36 @@ TEST_F(Level1LastWavesSetupTest, TheNoblemansServantsWearSheetsAAndBAndAreAlways
 }
 
 // The talk's rhythm: who speaks in turn, and how long each line holds.
-TEST_F(Level1LastWavesSetupTest, EachWavesTalkKeepsItsOrderAndItsTimes) {
-    struct Case {
-        int wave;
-        std::vector<int> speakers;
-        std::vector<double> gaps;  // from one line to the next
-    };
-    const std::vector<Case> cases = {
-        {3, {1, 2, 3, 1, 1, 2, 1, 1}, {3500, 3500, 3500, 4500, 4500, 3500}},
-        {4, {1, 2, 1, 3, 1, 1, 1, 2}, {3500, 3500, 3500, 3500, 4500}},
-    };
-    for (const Case& c : cases) {
-        start_wave(c.wave);
-        const auto said = listen_until_released();
-        ASSERT_EQ(said.size(), c.speakers.size()) << "wave " << c.wave;
-        for (size_t k = 0; k < said.size(); ++k) EXPECT_EQ(said[k].speaker, c.speakers[k]) << "line " << k + 1;
-        for (size_t k = 0; k < c.gaps.size(); ++k)
-            EXPECT_NEAR(said[k + 1].at - said[k].at, c.gaps[k], plat::kFrameMs * 2)
-                << "wave " << c.wave << " after line " << k + 1;
-        TearDown();
-        SetUp();
-    }
+namespace each_waves_talk_keeps_its_order_and_its_times {
+
+struct Case {
+    int wave;
+    std::vector<int> speakers;
+    std::vector<double> gaps;  // from one line to the next
+};
+const std::vector<Case> cases = {
+    {3, {1, 2, 3, 1, 1, 2, 1, 1}, {3500, 3500, 3500, 4500, 4500, 3500}},
+    {4, {1, 2, 1, 3, 1, 1, 1, 2}, {3500, 3500, 3500, 3500, 4500}},
+};
+
+class EachWavesTalkKeepsItsOrderAndItsTimes : public Level1LastWavesSetupTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(EachWavesTalkKeepsItsOrderAndItsTimes, Case) {
+    const Case& c = GetParam();
+    start_wave(c.wave);
+    const auto said = listen_until_released();
+    ASSERT_EQ(said.size(), c.speakers.size()) << "wave " << c.wave;
+    for (size_t k = 0; k < said.size(); ++k) EXPECT_EQ(said[k].speaker, c.speakers[k]) << "line " << k + 1;
+    for (size_t k = 0; k < c.gaps.size(); ++k)
+        EXPECT_NEAR(said[k + 1].at - said[k].at, c.gaps[k], plat::kFrameMs * 2)
+            << "wave " << c.wave << " after line " << k + 1;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1LastWavesSetupTest, EachWavesTalkKeepsItsOrderAndItsTimes, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) { return row_name(info, case_name("wave", info.param.wave)); });
+
+}  // namespace each_waves_talk_keeps_its_order_and_its_times
 
 TEST_F(Level1LastWavesSetupTest, TheNoblemansGroupSetsOffOnlyAfterTheServantsPromise) {
     start_wave(4);

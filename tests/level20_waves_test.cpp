@@ -9,6 +9,7 @@
 #include "levels/level_20/level_20_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level20_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -105,55 +106,65 @@ protected:
 
 // ---------------------------------------------------------------- who comes
 
-TEST_F(Level20WavesTest, EachWaveBringsItsVisitorsInTheirGroups) {
+namespace each_wave_brings_its_visitors_in_their_groups {
+
+const std::string melee = "army_melee_lv2", priest = "priest_lv2", ranged = "army_ranged_lv2";
+struct Case {
+    int wave;
+    std::vector<std::string> kinds;
+    std::vector<int> groups;
+    std::vector<int> casters;
+};
+const Case cases[] = {
+    {1, {melee, melee, melee, melee, melee, melee}, {1, 1, 1, 2, 2, 2}, {}},
+    {2, {ranged, ranged, ranged, ranged}, {1, 1, 1, 1}, {}},
+    {3, {melee, melee, priest, melee, melee, priest}, {1, 1, 1, 2, 2, 2}, {3, 6}},
+};
+
+class Level20WavesEachWaveBringsItsVisitorsInTheirGroups : public Level20WavesTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level20WavesEachWaveBringsItsVisitorsInTheirGroups, Case) {
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(wave_code_ready(20, k)) << "wave " << k;
-    struct Case {
-        int wave;
-        std::vector<std::string> kinds;
-        std::vector<int> groups;
-        std::vector<int> casters;
-    };
-    const std::string melee = "army_melee_lv2", priest = "priest_lv2", ranged = "army_ranged_lv2";
-    const Case cases[] = {
-        {1, {melee, melee, melee, melee, melee, melee}, {1, 1, 1, 2, 2, 2}, {}},
-        {2, {ranged, ranged, ranged, ranged}, {1, 1, 1, 1}, {}},
-        {3, {melee, melee, priest, melee, melee, priest}, {1, 1, 1, 2, 2, 2}, {3, 6}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(c.wave);
-        auto& s = gs();
-        const int n = static_cast<int>(c.kinds.size());
-        EXPECT_EQ(s.scenario, "wave_" + std::to_string(c.wave));
-        EXPECT_EQ(s.enemy_number, n);
-        for (int i = 1; i <= n; ++i) {
-            const size_t k = static_cast<size_t>(i - 1);
-            EXPECT_EQ(s.enemy_sprite_name[i], c.kinds[k]) << i;
-            EXPECT_EQ(s.enemy_group_id[i], c.groups[k]) << i;
-            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
-            EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? "ranged" : "melee") << i;
-            EXPECT_EQ(s.enemy_gold[i], 400) << i;
-            const bool caster = std::count(c.casters.begin(), c.casters.end(), i) > 0;
-            EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, caster) << i;
-            // The priests heal.
-            if (caster) {
-                EXPECT_EQ(s.enemy_skill_type_num[i], 4) << i;
-            }
+    const Case& c = GetParam();
+    enter();
+    start_wave(c.wave);
+    auto& s = gs();
+    const int n = static_cast<int>(c.kinds.size());
+    EXPECT_EQ(s.scenario, "wave_" + std::to_string(c.wave));
+    EXPECT_EQ(s.enemy_number, n);
+    for (int i = 1; i <= n; ++i) {
+        const size_t k = static_cast<size_t>(i - 1);
+        EXPECT_EQ(s.enemy_sprite_name[i], c.kinds[k]) << i;
+        EXPECT_EQ(s.enemy_group_id[i], c.groups[k]) << i;
+        EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? "ranged" : "melee") << i;
+        EXPECT_EQ(s.enemy_gold[i], 400) << i;
+        const bool caster = std::count(c.casters.begin(), c.casters.end(), i) > 0;
+        EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, caster) << i;
+        // The priests heal.
+        if (caster) {
+            EXPECT_EQ(s.enemy_skill_type_num[i], 4) << i;
         }
-        EXPECT_EQ(s.enemy_group_door_opener[1], 1);
-        EXPECT_EQ(s.enemy_alive_in_group[1], n == 6 ? 3 : 4);
-        if (n == 6) {
-            EXPECT_EQ(s.enemy_group_door_opener[2], 4);
-            EXPECT_EQ(s.enemy_alive_in_group[2], 3);
-        }
-        // Nobody walks before the hand-over.
-        EXPECT_FALSE(s.enemy_action_parallel[1]);
-        EXPECT_FALSE(s.enemy_action_parallel[2]);
     }
+    EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+    EXPECT_EQ(s.enemy_alive_in_group[1], n == 6 ? 3 : 4);
+    if (n == 6) {
+        EXPECT_EQ(s.enemy_group_door_opener[2], 4);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 3);
+    }
+    // Nobody walks before the hand-over.
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    EXPECT_FALSE(s.enemy_action_parallel[2]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level20WavesTest, Level20WavesEachWaveBringsItsVisitorsInTheirGroups, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave)));
+    });
+
+}  // namespace each_wave_brings_its_visitors_in_their_groups
 
 // Each visitor that falls says his own last words, group 2's apart too.
 TEST_F(Level20WavesTest, EveryVisitorFallsWithHisOwnLastWords) {
@@ -187,68 +198,86 @@ TEST_F(Level20WavesTest, EveryVisitorFallsWithHisOwnLastWords) {
 // The skip stands group 1 in a line facing left and group 2 at the third's
 // place facing right; in wave 3 the priests' magic bars show with the
 // health bars. The four of wave 2 stand two and two.
-TEST_F(Level20WavesTest, TheSkipPlacesEachWavesVisitorsAndShowsThePriestsMagic) {
-    for (int wave : {1, 2, 3}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        const int n = n_of(wave);
-        const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
-        for (int i = 1; i <= n; ++i) {
-            const size_t k = static_cast<size_t>(i - 1);
-            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[k]) << i;
-            EXPECT_DOUBLE_EQ(s.enemy[i]->y, H / 1.11) << i;
-            const int face = n == 6 ? (i <= 3 ? -1 : +1) : (i <= 2 ? -1 : +1);
-            EXPECT_EQ(facing(i), face) << i;
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
-            EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
-            const bool priest = wave == 3 && (i == 3 || i == 6);
-            EXPECT_EQ(s.enemy_magicbar[i] && s.enemy_magicbar[i]->alpha == 1, priest) << i;
-        }
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        if (n == 6) {
-            EXPECT_TRUE(s.enemy_group_separated);
-            EXPECT_EQ(s.enemy_group_current_room[2], 3);
-        }
-        EXPECT_FALSE(s.skip_button);
+namespace the_skip_places_each_waves_visitors_and_shows_the_priests_magic {
+
+class Level20WavesTheSkipPlacesEachWavesVisitorsAndShowsThePriestsMagic : public Level20WavesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level20WavesTheSkipPlacesEachWavesVisitorsAndShowsThePriestsMagic, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    const int n = n_of(wave);
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
+    for (int i = 1; i <= n; ++i) {
+        const size_t k = static_cast<size_t>(i - 1);
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[k]) << i;
+        EXPECT_DOUBLE_EQ(s.enemy[i]->y, H / 1.11) << i;
+        const int face = n == 6 ? (i <= 3 ? -1 : +1) : (i <= 2 ? -1 : +1);
+        EXPECT_EQ(facing(i), face) << i;
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+        const bool priest = wave == 3 && (i == 3 || i == 6);
+        EXPECT_EQ(s.enemy_magicbar[i] && s.enemy_magicbar[i]->alpha == 1, priest) << i;
     }
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    if (n == 6) {
+        EXPECT_TRUE(s.enemy_group_separated);
+        EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    }
+    EXPECT_FALSE(s.skip_button);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level20WavesTest, Level20WavesTheSkipPlacesEachWavesVisitorsAndShowsThePriestsMagic, ::testing::Values(1, 2, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace the_skip_places_each_waves_visitors_and_shows_the_priests_magic
 
 // The intro left to play hands over as the skip does, and a trap in room 3
 // is met only once the groups stand there.
-TEST_F(Level20WavesTest, ThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt) {
-    for (int wave : {1, 2, 3}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        enter();
-        build_trap(1, 3, "death_spike");
-        start_wave(wave);
-        auto& s = gs();
-        const int n = n_of(wave);
-        bool met_early = false;
-        ASSERT_TRUE(run_until([&] {
-            if (!released()) {
-                for (int i = 1; i <= n; ++i)
-                    if (s.enemy_status[i] != "Calm") met_early = true;
-            }
-            return released();
-        }, 90000)) << stand(n);
-        EXPECT_FALSE(met_early);
-        for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        EXPECT_EQ(s.enemy_group_separated, n == 6);
-        if (n == 6) {
-            EXPECT_EQ(s.enemy_group_current_room[2], 3);
-            EXPECT_EQ(s.enemy_alive_in_group[1], 3);
-            EXPECT_EQ(s.enemy_alive_in_group[2], 3);
+namespace the_played_intro_hands_over_as_the_skip_and_room_three_waits_for_it {
+
+class Level20WavesThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt : public Level20WavesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level20WavesThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt, Case) {
+    int wave = GetParam();
+    enter();
+    build_trap(1, 3, "death_spike");
+    start_wave(wave);
+    auto& s = gs();
+    const int n = n_of(wave);
+    bool met_early = false;
+    ASSERT_TRUE(run_until([&] {
+        if (!released()) {
+            for (int i = 1; i <= n; ++i)
+                if (s.enemy_status[i] != "Calm") met_early = true;
         }
-        // Room 3's trap is met once they stand in it.
-        ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm"); }, 3000)) << stand(n);
+        return released();
+    }, 90000)) << stand(n);
+    EXPECT_FALSE(met_early);
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_separated, n == 6);
+    if (n == 6) {
+        EXPECT_EQ(s.enemy_group_current_room[2], 3);
+        EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+        EXPECT_EQ(s.enemy_alive_in_group[2], 3);
     }
+    // Room 3's trap is met once they stand in it.
+    ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm"); }, 3000)) << stand(n);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level20WavesTest, Level20WavesThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt, ::testing::Values(1, 2, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace the_played_intro_hands_over_as_the_skip_and_room_three_waits_for_it
 
 // ---------------------------------------------------------------- across the waves
 
@@ -316,97 +345,125 @@ TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
 
 // The join counts group 2's living into group 1, a crazed one too, and
 // leaves group 2's flag down; the talk over, they walk on as one.
-TEST_F(Level20WavesTest, TheJoinCountsInGroupTwosLivingTheCrazedToo) {
-    struct Case {
-        int wave;
-        Who dead, crazed;
-        int count;
-    };
-    const Case cases[] = {
-        {1, {}, {}, 6}, {1, {5}, {}, 5}, {1, {}, {4}, 6}, {3, {1, 6}, {5}, 4}, {3, {4, 5, 6}, {}, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " crazed " +
-                     ::testing::PrintToString(c.crazed));
-        TearDown();
-        SetUp();
-        release_by_skip(c.wave);
-        auto& s = gs();
-        kill(c.dead);
-        plat::step_frame();
-        hold_group(6);
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5, 6}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
-        s.crazy_enemy_group_current_room = -10;
-        s.group_joinnable = true;
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated) << stand(6);
-        EXPECT_EQ(s.enemy_alive_in_group[1], c.count);
-        EXPECT_FALSE(s.enemy_action_parallel[2]);
-        for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-        // The talk over, the group walks on together.
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(3); }, 20000)) << stand(6);
-        EXPECT_FALSE(s.enemy_action_parallel[2]);
-    }
+namespace the_join_counts_in_group_twos_living_the_crazed_too {
+
+struct Case {
+    int wave;
+    Who dead, crazed;
+    int count;
+};
+const Case cases[] = {
+    {1, {}, {}, 6}, {1, {5}, {}, 5}, {1, {}, {4}, 6}, {3, {1, 6}, {5}, 4}, {3, {4, 5, 6}, {}, 3},
+};
+
+class Level20WavesTheJoinCountsInGroupTwosLivingTheCrazedToo : public Level20WavesTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level20WavesTheJoinCountsInGroupTwosLivingTheCrazedToo, Case) {
+    const Case& c = GetParam();
+    release_by_skip(c.wave);
+    auto& s = gs();
+    kill(c.dead);
+    plat::step_frame();
+    hold_group(6);
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5, 6}, 2);
+    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    s.crazy_enemy_group_current_room = -10;
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated) << stand(6);
+    EXPECT_EQ(s.enemy_alive_in_group[1], c.count);
+    EXPECT_FALSE(s.enemy_action_parallel[2]);
+    for (int i = 4; i <= 6; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+    // The talk over, the group walks on together.
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(3); }, 20000)) << stand(6);
+    EXPECT_FALSE(s.enemy_action_parallel[2]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level20WavesTest, Level20WavesTheJoinCountsInGroupTwosLivingTheCrazedToo, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " dead " + ::testing::PrintToString(c.dead) + " crazed " +
+                 ::testing::PrintToString(c.crazed)));
+    });
+
+}  // namespace the_join_counts_in_group_twos_living_the_crazed_too
 
 // Group 2 fights the monster apart and the groups join before it ends: the
 // fight's end is the joined group's, which walks on together, nobody left
 // standing in its fight.
-TEST_F(Level20WavesTest, AFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack) {
-    for (int wave : {1, 3}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        plat::step_frame();
-        hold_group(6);
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5, 6}, 2);
-        s.monster_battle_parallel[2] = true;
-        for (int i : {4, 5, 6}) s.enemy_status[i] = "Scared";
-        s.group_joinnable = true;
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated) << stand(6);
-        run_ms(8000);
-        s.monster_battle_parallel[2] = false;
-        s.enemy_monster_conclusion[2] = true;
-        plat::step_frame();
-        EXPECT_FALSE(s.enemy_monster_conclusion[2]);
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= 6; ++i)
-                if (!has_status(i, "Calm")) return false;
-            return s.enemy_action_parallel[1] || walking(1);
-        }, 20000)) << stand(6);
-        EXPECT_FALSE(s.enemy_action_parallel[2]);
-    }
+namespace a_fight_of_group_two_ending_after_the_join_hands_the_joined_group_back {
+
+class Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack : public Level20WavesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    plat::step_frame();
+    hold_group(6);
+    put_in(9, {1, 2, 3}, 1);
+    put_in(9, {4, 5, 6}, 2);
+    s.monster_battle_parallel[2] = true;
+    for (int i : {4, 5, 6}) s.enemy_status[i] = "Scared";
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated) << stand(6);
+    run_ms(8000);
+    s.monster_battle_parallel[2] = false;
+    s.enemy_monster_conclusion[2] = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+    ASSERT_TRUE(run_until([&] {
+        for (int i = 1; i <= 6; ++i)
+            if (!has_status(i, "Calm")) return false;
+        return s.enemy_action_parallel[1] || walking(1);
+    }, 20000)) << stand(6);
+    EXPECT_FALSE(s.enemy_action_parallel[2]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level20WavesTest, Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack, ::testing::Values(1, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace a_fight_of_group_two_ending_after_the_join_hands_the_joined_group_back
 
 // Group 2 waiting for a join that can no longer come walks on when the
 // last of group 1 falls, in either split wave.
-TEST_F(Level20WavesTest, AGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped) {
-    for (int wave : {1, 3}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        auto& s = gs();
-        plat::step_frame();
-        hold_group(6);
-        put_in(8, {4, 5, 6}, 2);
-        s.group2_waits_for_join = true;
-        for (int i : {4, 5, 6}) s.enemy_status[i] = "Sad";
-        plat::step_frames(5);
-        EXPECT_FALSE(walking(4));
-        kill({1, 2, 3});
-        ASSERT_TRUE(run_until([] { return walking(4); }, 2000)) << stand(6);
-        EXPECT_FALSE(s.group2_waits_for_join);
-        EXPECT_TRUE(has_status(4, "Calm"));
-        EXPECT_EQ(s.game_state, "level_running");
-    }
+namespace a_group_two_waiting_for_the_join_walks_on_when_group_one_is_wiped {
+
+class Level20WavesAGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped : public Level20WavesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level20WavesAGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    auto& s = gs();
+    plat::step_frame();
+    hold_group(6);
+    put_in(8, {4, 5, 6}, 2);
+    s.group2_waits_for_join = true;
+    for (int i : {4, 5, 6}) s.enemy_status[i] = "Sad";
+    plat::step_frames(5);
+    EXPECT_FALSE(walking(4));
+    kill({1, 2, 3});
+    ASSERT_TRUE(run_until([] { return walking(4); }, 2000)) << stand(6);
+    EXPECT_FALSE(s.group2_waits_for_join);
+    EXPECT_TRUE(has_status(4, "Calm"));
+    EXPECT_EQ(s.game_state, "level_running");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level20WavesTest, Level20WavesAGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped, ::testing::Values(1, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace a_group_two_waiting_for_the_join_walks_on_when_group_one_is_wiped
 
 // Both groups at the lord's room: one game over, the other group's shout
 // never comes; the level is lost as it stood and the picture leads to the

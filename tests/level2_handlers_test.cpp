@@ -10,6 +10,7 @@
 #include "shell/level_hooks.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level2_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -44,43 +45,53 @@ protected:
 
 // The trio looks at rooms and trap slots up to 15 and keeps the magic
 // latch; the pairs look up to 20 and clear it when the magic window closes.
-TEST_F(Level2Test, EachFormScansItsRoomsAndKeepsOrClearsTheLatch) {
-    struct Case {
-        int wave, room;
-        bool met, latch_clears;
-    };
-    const Case cases[] = {
-        {1, 15, true, false}, {1, 16, false, false}, {3, 15, true, true},
-        {3, 20, true, true},  {4, 16, true, true},   {4, 20, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room));
-        TearDown();
-        SetUp();
-        EXPECT_TRUE(wave_code_ready(2, c.wave));
-        release_by_skip(c.wave);
-        auto& s = gs();
-        const int n = n_of(c.wave);
-        int traps = 0, amulets = 0;
-        controller()->config(c.wave).handlers.trap_triggered = [&](int, int) { ++traps; };
-        controller()->config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-        put_group_in(c.room, n);
-        build_trap(c.room, c.room, "gear_of_death");
-        s.room_container[c.room] = "destruction";
-        plat::step_frame();
-        EXPECT_EQ(traps > 0, c.met);
-        EXPECT_EQ(amulets > 0, c.met);
+namespace each_form_scans_its_rooms_and_keeps_or_clears_the_latch {
 
-        hold_group(n);
-        show_sequence(s.enemy[2], "attack");
-        plat::step_frame();
-        EXPECT_TRUE(controller()->magic_attack_latch());
-        show_sequence(s.enemy[2], "standby");
-        s.ui_bar[2]->alpha = 0;
-        plat::step_frame();
-        EXPECT_EQ(controller()->magic_attack_latch(), !c.latch_clears);
-    }
+struct Case {
+    int wave, room;
+    bool met, latch_clears;
+};
+const Case cases[] = {
+    {1, 15, true, false}, {1, 16, false, false}, {3, 15, true, true},
+    {3, 20, true, true},  {4, 16, true, true},   {4, 20, true, true},
+};
+
+class Level2EachFormScansItsRoomsAndKeepsOrClearsTheLatch : public Level2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level2EachFormScansItsRoomsAndKeepsOrClearsTheLatch, Case) {
+    const Case& c = GetParam();
+    EXPECT_TRUE(wave_code_ready(2, c.wave));
+    release_by_skip(c.wave);
+    auto& s = gs();
+    const int n = n_of(c.wave);
+    int traps = 0, amulets = 0;
+    controller()->config(c.wave).handlers.trap_triggered = [&](int, int) { ++traps; };
+    controller()->config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
+    put_group_in(c.room, n);
+    build_trap(c.room, c.room, "gear_of_death");
+    s.room_container[c.room] = "destruction";
+    plat::step_frame();
+    EXPECT_EQ(traps > 0, c.met);
+    EXPECT_EQ(amulets > 0, c.met);
+
+    hold_group(n);
+    show_sequence(s.enemy[2], "attack");
+    plat::step_frame();
+    EXPECT_TRUE(controller()->magic_attack_latch());
+    show_sequence(s.enemy[2], "standby");
+    s.ui_bar[2]->alpha = 0;
+    plat::step_frame();
+    EXPECT_EQ(controller()->magic_attack_latch(), !c.latch_clears);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2Test, Level2EachFormScansItsRoomsAndKeepsOrClearsTheLatch, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room)));
+    });
+
+}  // namespace each_form_scans_its_rooms_and_keeps_or_clears_the_latch
 
 TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWavesEnd) {
     const std::set<std::string> dog_words = {l::kGrowl, l::kBark, l::kBarks, l::kAngry,

@@ -9,6 +9,7 @@
 #include "shell/level_shared_library.h"
 #include "tests/support/level2_fixture.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -88,34 +89,43 @@ protected:
 // Each wave won: the amulet on the way broken, the imp fought, and the
 // water, the pendulum and the needles on the way kill, each victim left as
 // its kind's body.
-TEST_F(Level2PlaythroughTest, EachWaveIsWonWithATrapKillAnAmuletAndAFight) {
-    for (int wave : {1, 3, 4}) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        armed({{kWater, 5}, {kPendulum, 8}, {kNeedles, 9}});
-        const Seen seen = play_wave(wave);
-        ASSERT_TRUE(seen.won) << wave_stand();
-        EXPECT_FALSE(seen.killed_by.empty());
-        // A trap's victim lies where it fell until the wave's end (the wave
-        // ends in the frame the last one dies, taking the body with it).
-        for (int i : seen.died_before_end) {
-            if (seen.killed_by.count(i)) {
-                EXPECT_TRUE(seen.bodies.count(i)) << i;
-            }
-        }
-        EXPECT_FALSE(seen.amulets_fallen.empty());
-        EXPECT_GE(seen.monster_battles, 1);
-        // The result's Continue opens the next build phase; after the
-        // nobleman's wave, the level's last, the level selection.
-        run_ms(500);
-        tap(library()->result_button());
-        EXPECT_EQ(plat::current_scene(), wave == 4 ? "level_select" : "level_2");
-        if (wave < 4) {
-            EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+namespace each_wave_is_won_with_a_trap_kill_an_amulet_and_a_fight {
+
+class Level2PlaythroughEachWaveIsWonWithATrapKillAnAmuletAndAFight : public Level2PlaythroughTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level2PlaythroughEachWaveIsWonWithATrapKillAnAmuletAndAFight, Case) {
+    int wave = GetParam();
+    armed({{kWater, 5}, {kPendulum, 8}, {kNeedles, 9}});
+    const Seen seen = play_wave(wave);
+    ASSERT_TRUE(seen.won) << wave_stand();
+    EXPECT_FALSE(seen.killed_by.empty());
+    // A trap's victim lies where it fell until the wave's end (the wave
+    // ends in the frame the last one dies, taking the body with it).
+    for (int i : seen.died_before_end) {
+        if (seen.killed_by.count(i)) {
+            EXPECT_TRUE(seen.bodies.count(i)) << i;
         }
     }
+    EXPECT_FALSE(seen.amulets_fallen.empty());
+    EXPECT_GE(seen.monster_battles, 1);
+    // The result's Continue opens the next build phase; after the
+    // nobleman's wave, the level's last, the level selection.
+    run_ms(500);
+    tap(library()->result_button());
+    EXPECT_EQ(plat::current_scene(), wave == 4 ? "level_select" : "level_2");
+    if (wave < 4) {
+        EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2PlaythroughTest, Level2PlaythroughEachWaveIsWonWithATrapKillAnAmuletAndAFight, ::testing::Values(1, 3, 4),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace each_wave_is_won_with_a_trap_kill_an_amulet_and_a_fight
 
 // Nothing in their way: the nobleman and his lady reach the lord, the level
 // is lost with no reward, and the game-over picture leads to the level
@@ -172,14 +182,23 @@ TEST_F(Level2WholeLevelTest, EveryWaveWonToTheLevelSelection) {
 
 // Left alone, each wave's visitors reach the lord: the game over, nobody
 // dead, no reward, and the picture leads to the level selection.
-TEST_F(Level2WholeLevelTest, EachWaveLeftAloneReachesTheLord) {
-    for (int wave = 1; wave <= 4; ++wave) {
-        SCOPED_TRACE("wave " + std::to_string(wave));
-        TearDown();
-        SetUp();
-        lost_at_the_lord(wave, n_of(wave));
-    }
+namespace each_wave_left_alone_reaches_the_lord {
+
+class Level2WholeLevelEachWaveLeftAloneReachesTheLord : public Level2WholeLevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level2WholeLevelEachWaveLeftAloneReachesTheLord, Case) {
+    const int wave = GetParam();
+    lost_at_the_lord(wave, n_of(wave));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2WholeLevelTest, Level2WholeLevelEachWaveLeftAloneReachesTheLord, ::testing::Range<int>(1, 5),
+    [](const ::testing::TestParamInfo<int>& info) {
+        const int wave = info.param;
+        return row_name(info, case_name("wave " + std::to_string(wave)));
+    });
+
+}  // namespace each_wave_left_alone_reaches_the_lord
 
 }  // namespace
 }  // namespace castle::testing

@@ -11,6 +11,7 @@
 #include "levels/level_2/level_2_lines.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level2_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -264,48 +265,58 @@ TEST_F(Level2IntroTest, ASkipAtAnyMomentLeavesTheIntrosOwnEndState) {
 
 // The intro's words: each speaks its own, the keyed line by its speaker's
 // personality, and the dog only barks and growls.
-TEST_F(Level2IntroTest, TheIntrosTalkInTheirSpeakersVoices) {
-    struct Row {
-        int wave;
-        int speaker;               // whose keyed line
-        const script::Keyed* keyed;
-        std::vector<std::pair<int, const char*>> said;  // in order, by speaker
-    };
-    namespace w1 = lines::w1;
-    namespace w3 = lines::w3;
-    namespace w4 = lines::w4;
-    const Row rows[] = {
-        {1, 3, &w1::kImpression, {{1, w1::kLocation}, {3, nullptr}, {3, w1::kPermit}, {1, w1::kNoPermit},
-                                  {2, w1::kTrailer}, {1, w1::kAction}}},
-        {3, 1, &w3::kHunterMood, {{2, w3::kGrowl}, {1, w3::kEasy}, {2, w3::kBarks}, {1, w3::kBlood}, {1, nullptr},
-                                  {1, w3::kFindIt}, {2, w3::kBark}}},
-        {4, 2, &w4::kLadyImpression, {{1, w4::kBack}, {2, nullptr}, {1, w4::kAnswers}, {1, w4::kAfterMe}}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE("wave " + std::to_string(row.wave));
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(row.wave);
-        auto& s = gs();
-        const std::string keyed = row.keyed->of(s.enemy_personality[row.speaker].value_or(""));
-        ASSERT_FALSE(keyed.empty());
-        std::vector<std::pair<int, std::string>> heard;
-        std::array<std::string, 4> up{};
-        ASSERT_TRUE(run_until([&] {
-            for (int i = 1; i <= n_of(row.wave); ++i) {
-                const std::string now = said(i);
-                if (!now.empty() && now != up[static_cast<size_t>(i)]) heard.push_back({i, now});
-                up[static_cast<size_t>(i)] = now;
-            }
-            return released();
-        }));
-        std::vector<std::pair<int, std::string>> expected;
-        for (const auto& [who, words] : row.said)
-            expected.push_back({who, words ? script::with_names(words) : keyed});
-        EXPECT_EQ(heard, expected);
-    }
+namespace the_intros_talk_in_their_speakers_voices {
+
+namespace w1 = lines::w1;
+namespace w3 = lines::w3;
+namespace w4 = lines::w4;
+struct Row {
+    int wave;
+    int speaker;               // whose keyed line
+    const script::Keyed* keyed;
+    std::vector<std::pair<int, const char*>> said;  // in order, by speaker
+};
+const Row rows[] = {
+    {1, 3, &w1::kImpression, {{1, w1::kLocation}, {3, nullptr}, {3, w1::kPermit}, {1, w1::kNoPermit},
+                              {2, w1::kTrailer}, {1, w1::kAction}}},
+    {3, 1, &w3::kHunterMood, {{2, w3::kGrowl}, {1, w3::kEasy}, {2, w3::kBarks}, {1, w3::kBlood}, {1, nullptr},
+                              {1, w3::kFindIt}, {2, w3::kBark}}},
+    {4, 2, &w4::kLadyImpression, {{1, w4::kBack}, {2, nullptr}, {1, w4::kAnswers}, {1, w4::kAfterMe}}},
+};
+
+class Level2IntroTheIntrosTalkInTheirSpeakersVoices : public Level2IntroTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(Level2IntroTheIntrosTalkInTheirSpeakersVoices, Case) {
+    const Row& row = GetParam();
+    enter();
+    start_wave(row.wave);
+    auto& s = gs();
+    const std::string keyed = row.keyed->of(s.enemy_personality[row.speaker].value_or(""));
+    ASSERT_FALSE(keyed.empty());
+    std::vector<std::pair<int, std::string>> heard;
+    std::array<std::string, 4> up{};
+    ASSERT_TRUE(run_until([&] {
+        for (int i = 1; i <= n_of(row.wave); ++i) {
+            const std::string now = said(i);
+            if (!now.empty() && now != up[static_cast<size_t>(i)]) heard.push_back({i, now});
+            up[static_cast<size_t>(i)] = now;
+        }
+        return released();
+    }));
+    std::vector<std::pair<int, std::string>> expected;
+    for (const auto& [who, words] : row.said)
+        expected.push_back({who, words ? script::with_names(words) : keyed});
+    EXPECT_EQ(heard, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2IntroTest, Level2IntroTheIntrosTalkInTheirSpeakersVoices, ::testing::ValuesIn(rows),
+    [](const ::testing::TestParamInfo<Row>& info) {
+        const Row& row = info.param;
+        return row_name(info, case_name("wave " + std::to_string(row.wave)));
+    });
+
+}  // namespace the_intros_talk_in_their_speakers_voices
 
 }  // namespace
 }  // namespace castle::testing

@@ -5,6 +5,7 @@
 #include "levels/level_2/level_2_wave_2_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level2_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -105,121 +106,140 @@ protected:
 // off) leave the same end: the three in room 3 where the skip puts them,
 // the son facing his own way, the groups apart, no line left up or to
 // come.
-TEST_F(Level2Wave2Test, TheIntroRunOutAndTheSkipAtAnyMomentEndAlike) {
-    for (double at : {-1.0, 1400.0, 9000.0, 20000.0, 30000.0, 38000.0, 44000.0}) {
-        SCOPED_TRACE(at < 0 ? std::string("run out") : "skip at " + std::to_string(at));
-        TearDown();
-        SetUp();
-        enter();
-        // Run out, a trap in room 3 shows when the castle first sees them.
-        const bool run_out = at < 0;
-        if (run_out) build(kDeathSpike, 3);
-        auto& s = gs();
-        s.enemy_group_separated = true;
-        s.enemy_action_parallel[1] = true;
-        s.enemy_action_parallel[2] = true;
-        record_calls();
-        start_wave(2);
-        const double t0 = plat::now_ms();
-        bool skipped = run_out;
-        while (s.enemy_group_current_room[1] == 0 && plat::now_ms() - t0 < 90000) {
-            ASSERT_FALSE(s.enemy_group_separated) << "apart at " << plat::now_ms() - t0;
-            ASSERT_EQ(s.enemy_group_current_room[2], 0);
-            if (!skipped && plat::now_ms() - t0 >= at) {
-                skipped = true;
-                tap_skip();
-            }
-            plat::step_frame();
+namespace the_intro_run_out_and_the_skip_at_any_moment_end_alike {
+
+class Level2Wave2TheIntroRunOutAndTheSkipAtAnyMomentEndAlike : public Level2Wave2Test, public ::testing::WithParamInterface<double> {};
+
+TEST_P(Level2Wave2TheIntroRunOutAndTheSkipAtAnyMomentEndAlike, Case) {
+    double at = GetParam();
+    enter();
+    // Run out, a trap in room 3 shows when the castle first sees them.
+    const bool run_out = at < 0;
+    if (run_out) build(kDeathSpike, 3);
+    auto& s = gs();
+    s.enemy_group_separated = true;
+    s.enemy_action_parallel[1] = true;
+    s.enemy_action_parallel[2] = true;
+    record_calls();
+    start_wave(2);
+    const double t0 = plat::now_ms();
+    bool skipped = run_out;
+    while (s.enemy_group_current_room[1] == 0 && plat::now_ms() - t0 < 90000) {
+        ASSERT_FALSE(s.enemy_group_separated) << "apart at " << plat::now_ms() - t0;
+        ASSERT_EQ(s.enemy_group_current_room[2], 0);
+        if (!skipped && plat::now_ms() - t0 >= at) {
+            skipped = true;
+            tap_skip();
         }
-        EXPECT_TRUE(skipped) << "handed over at " << plat::now_ms() - t0;
-        EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
-        ASSERT_TRUE(run_until([] { return released(); }, 5000));
-        const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
-        const std::array<int, 3> faces = {-1, -1, +1};
-        for (int i = 1; i <= 3; ++i) {
-            EXPECT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
-            EXPECT_NEAR(s.enemy[i]->x, x[static_cast<size_t>(i - 1)], 1) << "visitor " << i;
-            EXPECT_NEAR(s.enemy[i]->y, H / 1.11, 1) << "visitor " << i;
-            EXPECT_EQ(facing(i), faces[static_cast<size_t>(i - 1)]) << "visitor " << i;
-            EXPECT_EQ(s.enemy_room_pos[i], 3) << "visitor " << i;
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1.0) << "visitor " << i;
-        }
-        EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        EXPECT_EQ(s.enemy_group_current_room[2], 3);
-        EXPECT_EQ(s.enemy_group_id[3], 2);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 2);
-        EXPECT_EQ(s.enemy_alive_in_group[2], 1);
-        if (run_out) {
-            EXPECT_TRUE(run_until([this] { return call_count("trap_creation_and_collision.close_door") > 0; }, 5000));
-            continue;
-        }
-        hold({1, 2}, 1);
-        hold({3}, 2);
-        for (int k = 0; k < 150; ++k) {
-            plat::step_frame();
-            for (int i = 1; i <= 3; ++i) ASSERT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
-        }
+        plat::step_frame();
+    }
+    EXPECT_TRUE(skipped) << "handed over at " << plat::now_ms() - t0;
+    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
+    const std::array<int, 3> faces = {-1, -1, +1};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
+        EXPECT_NEAR(s.enemy[i]->x, x[static_cast<size_t>(i - 1)], 1) << "visitor " << i;
+        EXPECT_NEAR(s.enemy[i]->y, H / 1.11, 1) << "visitor " << i;
+        EXPECT_EQ(facing(i), faces[static_cast<size_t>(i - 1)]) << "visitor " << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3) << "visitor " << i;
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1.0) << "visitor " << i;
+    }
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    EXPECT_EQ(s.enemy_group_id[3], 2);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 2);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 1);
+    if (run_out) {
+        EXPECT_TRUE(run_until([this] { return call_count("trap_creation_and_collision.close_door") > 0; }, 5000));
+        return;
+    }
+    hold({1, 2}, 1);
+    hold({3}, 2);
+    for (int k = 0; k < 150; ++k) {
+        plat::step_frame();
+        for (int i = 1; i <= 3; ++i) ASSERT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2Wave2Test, Level2Wave2TheIntroRunOutAndTheSkipAtAnyMomentEndAlike, ::testing::Values(-1.0, 1400.0, 9000.0, 20000.0, 30000.0, 38000.0, 44000.0),
+    [](const ::testing::TestParamInfo<double>& info) {
+        double at = info.param;
+        return row_name(info, case_name(at < 0 ? std::string("run out") : "skip at " + std::to_string(at)));
+    });
+
+}  // namespace the_intro_run_out_and_the_skip_at_any_moment_end_alike
 
 // ---------------------------------------------------------------- the reunion
 
 // The groups meet with these dead: the talk by who lives, its lines in
 // order, each by its speaker; then the living are handed back "Calm" and
 // walk on as one, no line left up, a dead son's place cleared.
-TEST_F(Level2Wave2Test, TheReunionsTalkByWhoLivesThenTheFamilyWalksOn) {
-    struct Case {
-        Who dead;
-        std::vector<std::pair<int, const char*>> talk;
-    };
-    const auto& all = lines::kReunion;
-    const auto& nf = lines::kReunionNoFather;
-    const auto& nm = lines::kReunionNoMother;
-    const Case cases[] = {
-        {{}, {{2, all[0]}, {3, all[1]}, {2, all[2]}, {1, all[3]}}},
-        {{1}, {{2, nf[0]}, {3, nf[1]}, {2, nf[2]}, {3, nf[3]}}},
-        {{2}, {{1, nm[0]}, {3, nm[1]}, {1, nm[2]}, {3, nm[3]}}},
-        {{3}, {{2, lines::kSonFound}, {1, lines::kShouldNotHave}}},
-        {{1, 3}, {{2, lines::kSonFound}}},
-        {{2, 3}, {{1, lines::kFatherBereft}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("dead: " + ::testing::PrintToString(c.dead));
-        TearDown();
-        SetUp();
-        apart_in(7);
-        kill(c.dead);
-        auto& s = gs();
-        Who alive;
-        for (int i = 1; i <= 3; ++i)
-            if (!contains(c.dead, i)) alive.push_back(i);
-        std::vector<std::pair<int, std::string>> heard;
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_group_separated);
-        for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
-        ASSERT_TRUE(run_until([&] {
-            for (int i : alive) {
-                const std::string w = said(i);
-                if (!w.empty() && (heard.empty() || heard.back().second != w)) heard.push_back({i, w});
-            }
-            return calm(alive);
-        }, 40000));
-        std::vector<std::pair<int, std::string>> expected;
-        for (const auto& [who, words] : c.talk) expected.push_back({who, named(words)});
-        EXPECT_EQ(heard, expected);
-        plat::step_frame();
-        EXPECT_TRUE(s.enemy_action_parallel[1] || walking(alive[0]));
-        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
-        EXPECT_EQ(s.enemy_alive_in_group[1], static_cast<int>(alive.size()));
-        EXPECT_EQ(s.enemy_group_id[3], 1);
-        if (contains(c.dead, 3)) {
-            EXPECT_FALSE(s.enemy_room_pos[3]);
-        } else {
-            EXPECT_EQ(facing(3), facing(alive[0]));
+namespace the_reunions_talk_by_who_lives_then_the_family_walks_on {
+
+const auto& all = lines::kReunion;
+const auto& nf = lines::kReunionNoFather;
+const auto& nm = lines::kReunionNoMother;
+struct Case {
+    Who dead;
+    std::vector<std::pair<int, const char*>> talk;
+};
+const Case cases[] = {
+    {{}, {{2, all[0]}, {3, all[1]}, {2, all[2]}, {1, all[3]}}},
+    {{1}, {{2, nf[0]}, {3, nf[1]}, {2, nf[2]}, {3, nf[3]}}},
+    {{2}, {{1, nm[0]}, {3, nm[1]}, {1, nm[2]}, {3, nm[3]}}},
+    {{3}, {{2, lines::kSonFound}, {1, lines::kShouldNotHave}}},
+    {{1, 3}, {{2, lines::kSonFound}}},
+    {{2, 3}, {{1, lines::kFatherBereft}}},
+};
+
+class Level2Wave2TheReunionsTalkByWhoLivesThenTheFamilyWalksOn : public Level2Wave2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level2Wave2TheReunionsTalkByWhoLivesThenTheFamilyWalksOn, Case) {
+    const Case& c = GetParam();
+    apart_in(7);
+    kill(c.dead);
+    auto& s = gs();
+    Who alive;
+    for (int i = 1; i <= 3; ++i)
+        if (!contains(c.dead, i)) alive.push_back(i);
+    std::vector<std::pair<int, std::string>> heard;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
+    ASSERT_TRUE(run_until([&] {
+        for (int i : alive) {
+            const std::string w = said(i);
+            if (!w.empty() && (heard.empty() || heard.back().second != w)) heard.push_back({i, w});
         }
+        return calm(alive);
+    }, 40000));
+    std::vector<std::pair<int, std::string>> expected;
+    for (const auto& [who, words] : c.talk) expected.push_back({who, named(words)});
+    EXPECT_EQ(heard, expected);
+    plat::step_frame();
+    EXPECT_TRUE(s.enemy_action_parallel[1] || walking(alive[0]));
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i << ": " << said(i);
+    EXPECT_EQ(s.enemy_alive_in_group[1], static_cast<int>(alive.size()));
+    EXPECT_EQ(s.enemy_group_id[3], 1);
+    if (contains(c.dead, 3)) {
+        EXPECT_FALSE(s.enemy_room_pos[3]);
+    } else {
+        EXPECT_EQ(facing(3), facing(alive[0]));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2Wave2Test, Level2Wave2TheReunionsTalkByWhoLivesThenTheFamilyWalksOn, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(c.dead)));
+    });
+
+}  // namespace the_reunions_talk_by_who_lives_then_the_family_walks_on
 
 // ---------------------------------------------------------------- played headless
 
@@ -256,30 +276,39 @@ TEST_F(Level2Wave2Test, WonApartAsThePlayerPlaysIt) {
 // the horseman. Or the boy dies as he steps into the trap's room: its door
 // must not shut on nobody after his group is gone (his parents would stand
 // at it for ever); they find his body, mourn and walk on to the same end.
-TEST_F(Level2Wave2Test, WonAfterTheReunionTheSonAliveOrDead) {
-    for (bool son_dead : {false, true}) {
-        SCOPED_TRACE(son_dead ? "the son dead" : "the son alive");
-        TearDown();
-        SetUp();
-        auto& s = gs();
-        enter();
-        s.gold = 5000;
-        s.skull = 999;
-        build(kHolding, 4);
-        for (int room : {8, 11}) build(kDeathSpike, room);
-        summon(kHeadless, 6);
-        const double gold = s.gold, blood = s.magic_blood;
-        skip_in();
-        if (son_dead) {
-            ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[2] == 4; }, 60000)) << wave_stand();
-            kill({3});
-        }
-        const Seen seen = play();
-        EXPECT_TRUE(seen.met);
-        EXPECT_EQ(seen.talk, named(son_dead ? lines::kSonFound : lines::kReunion[0]));
-        won(gold, blood);
+namespace won_after_the_reunion_the_son_alive_or_dead {
+
+class Level2Wave2WonAfterTheReunionTheSonAliveOrDead : public Level2Wave2Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level2Wave2WonAfterTheReunionTheSonAliveOrDead, Case) {
+    bool son_dead = GetParam();
+    auto& s = gs();
+    enter();
+    s.gold = 5000;
+    s.skull = 999;
+    build(kHolding, 4);
+    for (int room : {8, 11}) build(kDeathSpike, room);
+    summon(kHeadless, 6);
+    const double gold = s.gold, blood = s.magic_blood;
+    skip_in();
+    if (son_dead) {
+        ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[2] == 4; }, 60000)) << wave_stand();
+        kill({3});
     }
+    const Seen seen = play();
+    EXPECT_TRUE(seen.met);
+    EXPECT_EQ(seen.talk, named(son_dead ? lines::kSonFound : lines::kReunion[0]));
+    won(gold, blood);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2Wave2Test, Level2Wave2WonAfterTheReunionTheSonAliveOrDead, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        bool son_dead = info.param;
+        return row_name(info, case_name(son_dead ? "the son dead" : "the son alive"));
+    });
+
+}  // namespace won_after_the_reunion_the_son_alive_or_dead
 
 // Left alone the family never meets: the first group at the lord loses
 // the level, with nobody dead and no gold paid, and the picture's tap leads

@@ -10,6 +10,7 @@
 #include "support/level_controller_shared_library.h"
 #include "shell/level_shared_library.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -180,45 +181,54 @@ TEST_F(MagicPanel, EachSpellShowsItsBloodCostOnItsButton) {
 
 // Shown from the start of a wave to its end, the panel, its spells and the
 // magic button leave every living visitor in sight and within a finger's reach.
-TEST_F(MagicPanel, OpenThroughAWaveItCoversNoVisitor) {
-    for (int wave : {1, 3}) {
-        SCOPED_TRACE(::testing::Message() << "wave " << wave);
-        TearDown();
-        SetUp();
-        release_by_skip(wave);
-        tap(library()->magic_button());
-        auto& s = gs();
-        ASSERT_GT(s.ui_bar[2]->alpha, 0);
-        int frames = 0, covered = 0;
-        while (s.game_state == "level_running" && frames < 30 * 240) {
-            plat::step_frame();
-            ++frames;
-            std::vector<Ref> controls = {s.ui_bar[2], library()->magic_button(), magic()->magic_status()};
-            for (int k = 1; k <= 3; ++k) controls.push_back(magic()->spell_button(k));
-            std::map<const plat::Obj*, int> drawn;
-            plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) { drawn.emplace(&o, drawn.size()); });
-            for (int i = 1; i <= 6; ++i) {
-                if (!is_alive(i) || !s.enemy[i]->visible) continue;
-                for (const Ref& c : controls) {
-                    if (!c || !c->visible || c->alpha <= 0) continue;
-                    if (overlap(c->bounds(), s.enemy[i]->bounds()) && !covered++)
-                        ADD_FAILURE() << "visitor " << i << " at " << s.enemy[i]->x << ", " << s.enemy[i]->y
-                                      << " lies under " << (c->name.empty() ? c->image : c->name) << " at frame "
-                                      << frames;
-                    // A ground-floor visitor's bars reach into the panel's
-                    // strip: they are drawn over it.
-                    for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i],
-                                           &s.enemy_magicbar_frame[i], &s.enemy_magicbar[i]})
-                        if (*bar && overlap(c->bounds(), (*bar)->bounds()) && drawn[bar->get()] < drawn[c.get()] &&
-                            !covered++)
-                            ADD_FAILURE() << "visitor " << i << "'s bar lies under "
-                                          << (c->name.empty() ? c->image : c->name) << " at frame " << frames;
-                }
+namespace open_through_a_wave_it_covers_no_visitor {
+
+class MagicPanelOpenThroughAWaveItCoversNoVisitor : public MagicPanel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MagicPanelOpenThroughAWaveItCoversNoVisitor, Case) {
+    int wave = GetParam();
+    release_by_skip(wave);
+    tap(library()->magic_button());
+    auto& s = gs();
+    ASSERT_GT(s.ui_bar[2]->alpha, 0);
+    int frames = 0, covered = 0;
+    while (s.game_state == "level_running" && frames < 30 * 240) {
+        plat::step_frame();
+        ++frames;
+        std::vector<Ref> controls = {s.ui_bar[2], library()->magic_button(), magic()->magic_status()};
+        for (int k = 1; k <= 3; ++k) controls.push_back(magic()->spell_button(k));
+        std::map<const plat::Obj*, int> drawn;
+        plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) { drawn.emplace(&o, drawn.size()); });
+        for (int i = 1; i <= 6; ++i) {
+            if (!is_alive(i) || !s.enemy[i]->visible) continue;
+            for (const Ref& c : controls) {
+                if (!c || !c->visible || c->alpha <= 0) continue;
+                if (overlap(c->bounds(), s.enemy[i]->bounds()) && !covered++)
+                    ADD_FAILURE() << "visitor " << i << " at " << s.enemy[i]->x << ", " << s.enemy[i]->y
+                                  << " lies under " << (c->name.empty() ? c->image : c->name) << " at frame "
+                                  << frames;
+                // A ground-floor visitor's bars reach into the panel's
+                // strip: they are drawn over it.
+                for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i],
+                                       &s.enemy_magicbar_frame[i], &s.enemy_magicbar[i]})
+                    if (*bar && overlap(c->bounds(), (*bar)->bounds()) && drawn[bar->get()] < drawn[c.get()] &&
+                        !covered++)
+                        ADD_FAILURE() << "visitor " << i << "'s bar lies under "
+                                      << (c->name.empty() ? c->image : c->name) << " at frame " << frames;
             }
         }
-        EXPECT_GT(frames, 300) << "the wave was over before the visitors walked";
     }
+    EXPECT_GT(frames, 300) << "the wave was over before the visitors walked";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MagicPanel, MagicPanelOpenThroughAWaveItCoversNoVisitor, ::testing::Values(1, 3),
+    [](const ::testing::TestParamInfo<int>& info) {
+        int wave = info.param;
+        return row_name(info, case_name(::testing::Message() << "wave " << wave));
+    });
+
+}  // namespace open_through_a_wave_it_covers_no_visitor
 
 }  // namespace
 }  // namespace castle::testing

@@ -7,9 +7,13 @@
 #include "support/combat_fixture.h"
 #include "support/level_controller_shared_library.h"
 #include "rules/visitor_rules.h"
+#include "tests/support/case_name.h"
 
 namespace castle {
 namespace {
+
+using testing::case_name;
+using testing::row_name;
 
 constexpr int kPost = 19, kRoom = 18;
 constexpr double kMonsterX = 800, kHealth = 3000, kMonsterHealth = 900;
@@ -52,30 +56,40 @@ protected:
     std::shared_ptr<LevelControllerSharedLibrary> lib;
 };
 
-TEST_F(MonsterFight, BothSidesStrikeOnceTheMonsterIsThere) {
-    struct Case {
-        const char* name;
-        double x;
-        const char* pose;
-    };
-    // From x 800 the monster's last step lands on its reach up to rounding
-    // at 500.2 and 500.7.
-    const Case cases[] = {
-        {"a round distance", 500, "standby"},
-        {"the last step a hair short of the reach", 500.2, "standby"},
-        {"another such place", 500.7, "standby"},
-        {"the opener halted mid-walk", 500, "walk"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        meet(c.x, c.pose);
-        plat::run_for_ms(8000);
-        EXPECT_LT(gs().enemy_currentHP[1].value_or(0), kHealth) << "the monster never struck";
-        EXPECT_LT(gs().monster_healthbar.health.value_or(0), kMonsterHealth) << "the opener never struck back";
-    }
+namespace both_sides_strike_once_the_monster_is_there {
+
+struct Case {
+    const char* name;
+    double x;
+    const char* pose;
+};
+// From x 800 the monster's last step lands on its reach up to rounding
+// at 500.2 and 500.7.
+const Case cases[] = {
+    {"a round distance", 500, "standby"},
+    {"the last step a hair short of the reach", 500.2, "standby"},
+    {"another such place", 500.7, "standby"},
+    {"the opener halted mid-walk", 500, "walk"},
+};
+
+class MonsterFightBothSidesStrikeOnceTheMonsterIsThere : public MonsterFight, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(MonsterFightBothSidesStrikeOnceTheMonsterIsThere, Case) {
+    const Case& c = GetParam();
+    meet(c.x, c.pose);
+    plat::run_for_ms(8000);
+    EXPECT_LT(gs().enemy_currentHP[1].value_or(0), kHealth) << "the monster never struck";
+    EXPECT_LT(gs().monster_healthbar.health.value_or(0), kMonsterHealth) << "the opener never struck back";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MonsterFight, MonsterFightBothSidesStrikeOnceTheMonsterIsThere, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name(c.name));
+    });
+
+}  // namespace both_sides_strike_once_the_monster_is_there
 
 }  // namespace
 }  // namespace castle

@@ -32,6 +32,7 @@
 #include "widgets/textbox_creator.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -818,45 +819,62 @@ INSTANTIATE_TEST_SUITE_P(Layout, CoveredRooms, ::testing::ValuesIn(kCoveredRooms
                          });
 
 // Every room a control covers on these screens has its row above.
-TEST_F(RoomsUnderControls, EveryCoveredRoomHasItsRow) {
-    for (const char* screen :
-         {"amulet", "trap", "trap_in_room_2", "monster_in_room_2", "upgraded_amulet", "upgraded_trap_in_room_2"}) {
-        SCOPED_TRACE(screen);
-        reach(screen);
-        if (HasFatalFailure()) return;
-        std::set<int> listed;
-        for (const auto& c : kCoveredRooms)
-            if (std::string(c.screen) == screen) listed.insert(c.room);
-        EXPECT_EQ(covered_rooms(), listed);
-        TearDown();
-        SetUp();
-    }
+namespace every_covered_room_has_its_row {
+
+class EveryCoveredRoomHasItsRow : public RoomsUnderControls, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryCoveredRoomHasItsRow, Case) {
+    const char* screen = GetParam();
+    reach(screen);
+    if (HasFatalFailure()) return;
+    std::set<int> listed;
+    for (const auto& c : kCoveredRooms)
+        if (std::string(c.screen) == screen) listed.insert(c.room);
+    EXPECT_EQ(covered_rooms(), listed);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    RoomsUnderControls, EveryCoveredRoomHasItsRow, ::testing::Values("amulet", "trap", "trap_in_room_2", "monster_in_room_2", "upgraded_amulet", "upgraded_trap_in_room_2"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        const char* screen = info.param;
+        return row_name(info, case_name(screen));
+    });
+
+}  // namespace every_covered_room_has_its_row
+
 // The placement's help line names its buttons in their own words.
-TEST_F(RoomsUnderControls, TheHelpLineNamesThePlacementButtons) {
+namespace the_help_line_names_the_placement_buttons {
+
+class TheHelpLineNamesThePlacementButtons : public RoomsUnderControls, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TheHelpLineNamesThePlacementButtons, Case) {
     // The words the art draws on the build buttons' frames.
     const std::map<int, std::string> words = {{9, "BACK"}, {13, "NEXT"}};
-    for (const char* screen : {"trap", "trap_in_room_2", "monster_in_room_2"}) {
-        SCOPED_TRACE(screen);
-        reach(screen);
-        if (HasFatalFailure()) return;
-        const std::string help = library()->help_text()->text();
-        int named = 0;
-        auto m = menu();
-        for (const Ref* b : {&m->action_button(4), static_cast<const Ref*>(&m->trap_next_button),
-                             static_cast<const Ref*>(&m->summon_next_button)})
-            if (*b && (*b)->visible) {
-                ASSERT_TRUE(words.contains((*b)->button.default_frame));
-                EXPECT_NE(help.find(words.at((*b)->button.default_frame)), std::string::npos)
-                    << "\"" << help << "\" beside " << words.at((*b)->button.default_frame);
-                ++named;
-            }
-        EXPECT_GT(named, 0);
-        TearDown();
-        SetUp();
-    }
+    const char* screen = GetParam();
+    reach(screen);
+    if (HasFatalFailure()) return;
+    const std::string help = library()->help_text()->text();
+    int named = 0;
+    auto m = menu();
+    for (const Ref* b : {&m->action_button(4), static_cast<const Ref*>(&m->trap_next_button),
+                         static_cast<const Ref*>(&m->summon_next_button)})
+        if (*b && (*b)->visible) {
+            ASSERT_TRUE(words.contains((*b)->button.default_frame));
+            EXPECT_NE(help.find(words.at((*b)->button.default_frame)), std::string::npos)
+                << "\"" << help << "\" beside " << words.at((*b)->button.default_frame);
+            ++named;
+        }
+    EXPECT_GT(named, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomsUnderControls, TheHelpLineNamesThePlacementButtons, ::testing::Values("trap", "trap_in_room_2", "monster_in_room_2"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+        const char* screen = info.param;
+        return row_name(info, case_name(screen));
+    });
+
+}  // namespace the_help_line_names_the_placement_buttons
 
 }  // namespace
 }  // namespace castle::testing
