@@ -45,7 +45,4 @@ private:
     ScenarioModules modules_;
 };
 
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_11_scenario();
-
 }  // namespace castle

@@ -50,9 +50,6 @@ private:
     ScenarioModules modules_;
 };
 
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_14_scenario();
-
 // The quitter's speech bubble kept on it while it stands, walks and runs.
 void keep_quitter_bubble();
 // An intro skip takes the quitter away, its walk, run and bubble with it.

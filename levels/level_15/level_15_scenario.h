@@ -46,7 +46,4 @@ private:
     ScenarioModules modules_;
 };
 
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_15_scenario();
-
 }  // namespace castle

@@ -3,7 +3,6 @@
 #include "levels/families/trio_wave.h"
 #include "levels/level_17/level_17_handler_data.h"
 #include "levels/level_17/level_17_scenario.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -41,13 +40,6 @@ void Level17Scenario::monster_battle(int wave, int group) {
 
 void Level17Scenario::remove_gameover_screen() {
     if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_17_scenario() {
-    register_monster_battle(Level17Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level17Scenario::kModule)) return;
-        plat::load_module<Level17Scenario>(Level17Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

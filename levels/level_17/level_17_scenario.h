@@ -47,7 +47,4 @@ private:
     ScenarioModules modules_;
 };
 
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_17_scenario();
-
 }  // namespace castle

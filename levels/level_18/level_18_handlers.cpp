@@ -3,7 +3,6 @@
 #include "levels/level_18/level_18_handler_data.h"
 #include "levels/level_18/level_18_scenario.h"
 #include "levels/level_18/level_18_wave_3.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -30,13 +29,6 @@ void Level18Scenario::monster_battle(int wave, int group) {
 
 void Level18Scenario::remove_gameover_screen() {
     if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_18_scenario() {
-    register_monster_battle(Level18Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level18Scenario::kModule)) return;
-        plat::load_module<Level18Scenario>(Level18Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

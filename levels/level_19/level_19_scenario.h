@@ -24,41 +24,13 @@ public:
     void wave_3();
     void wave_4();
 
-    // The waves' handlers, as their controllers call them.
-    void wave_1_trap_triggered(int slot, int room);
-    void wave_2_trap_triggered(int slot, int room);
-    void wave_3_trap_triggered(int slot, int room);
-    void wave_4_trap_triggered(int slot, int room);
-    void wave_1_trap_conclusion();
-    void wave_2_trap_conclusion();
-    void wave_3_trap_conclusion();
-    void wave_4_trap_conclusion();
-    void wave_1_amulet(double left, double right);
-    void wave_2_amulet(double left, double right);
-    void wave_3_amulet(double left, double right);
-    void wave_4_amulet(double left, double right);
-    void wave_1_amulet_conclusion();
-    void wave_2_amulet_conclusion();
-    void wave_3_amulet_conclusion();
-    void wave_4_amulet_conclusion();
-    void wave_1_monster_battle();
-    void wave_2_monster_battle();
-    void wave_3_monster_battle();
-    void wave_4_monster_battle();
-    void wave_1_monster_battle_conclusion();
-    void wave_2_monster_battle_conclusion();
-    void wave_3_monster_battle_conclusion();
-    void wave_4_monster_battle_conclusion();
-    void wave_1_game_over();
-    void wave_2_game_over();
-    void wave_3_game_over();
-    void wave_4_game_over();
-
     void remove_gameover_screen();
     void memory_cleanup();
 
-    // One wave's handlers, bound to this instance, for its controller.
+    // One wave's handlers for its controller, and its monster-battle start
+    // (group 0: the one group).
     WaveHandlers handlers(int wave);
+    void monster_battle(int wave, int group);
 
     // Every scripted walk's time is this distance over its speed.
     static double horizontal_distance(const Ref& object, double x) { return castle::horizontal_distance(object, x); }
@@ -73,8 +45,5 @@ public:
 private:
     ScenarioModules modules_;
 };
-
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_19_scenario();
 
 }  // namespace castle

@@ -3,7 +3,6 @@
 #include "levels/level_2/level_2_handler_data.h"
 #include "levels/level_2/level_2_scenario.h"
 #include "levels/level_2/level_2_wave_2.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -31,13 +30,6 @@ void Level2Scenario::monster_battle(int wave, int group) {
 
 void Level2Scenario::remove_gameover_screen() {
     if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_2_scenario() {
-    register_monster_battle(Level2Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level2Scenario::kModule)) return;
-        plat::load_module<Level2Scenario>(Level2Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

@@ -50,7 +50,4 @@ private:
     ScenarioModules modules_;
 };
 
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_20_scenario();
-
 }  // namespace castle
