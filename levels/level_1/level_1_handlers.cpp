@@ -33,8 +33,4 @@ void Level1Scenario::monster_battle(int wave, int) {
     else if (const TrioWaveData* w = trio_wave(wave)) trio_monster_battle(*w);
 }
 
-void Level1Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

@@ -12,7 +12,7 @@
 
 namespace castle {
 
-class Level1Scenario {
+class Level1Scenario : public family::LevelGameOver {
 public:
     static constexpr const char* kModule = "level_1_scenario";
     Level1Scenario();
@@ -27,14 +27,10 @@ public:
     WaveHandlers handlers(int wave);
     void monster_battle(int wave, int group);
 
-    void remove_gameover_screen();
     void memory_cleanup();
 
     // The layout of every level-1 visitor's sheet.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    // The game over's destroyed room and picture, shared by every wave: the
-    // level is lost once.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
     ScenarioModules modules_;

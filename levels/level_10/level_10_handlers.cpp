@@ -26,8 +26,4 @@ void Level10Scenario::monster_battle(int wave, int group) {
     if (wave == 4) single_monster_alarm(level_10::wave_4());
 }
 
-void Level10Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

@@ -14,7 +14,7 @@
 
 namespace castle {
 
-class Level10Scenario {
+class Level10Scenario : public family::LevelGameOver {
 public:
     static constexpr const char* kModule = "level_10_scenario";
     Level10Scenario();
@@ -25,7 +25,6 @@ public:
     void wave_3();
     void wave_4();
 
-    void remove_gameover_screen();
     void memory_cleanup();
 
     // One wave's handlers for its controller, and its monster-battle start
@@ -38,9 +37,6 @@ public:
     // The magic lesson's effects: fire, ice, lightning, one sequence.
     std::array<plat::SheetRef, 3> lesson_sheets;
     std::vector<plat::Sequence> skill_effect_sequence;
-    // The game over's destroyed room and picture (gameover_room_sprite,
-    // gameover_image), shared by the four waves.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
     ScenarioModules modules_;

@@ -34,8 +34,4 @@ void Level11Scenario::monster_battle(int wave, int group) {
     if (wave == 3) split_monster_battle(level_11::wave_3(), group);
 }
 
-void Level11Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

@@ -26,8 +26,4 @@ void Level12Scenario::monster_battle(int wave, int group) {
     if (wave == 4 && group == 0) single_monster_alarm(level_12::wave_4());
 }
 
-void Level12Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

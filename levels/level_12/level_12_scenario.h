@@ -14,7 +14,7 @@
 
 namespace castle {
 
-class Level12Scenario {
+class Level12Scenario : public family::LevelGameOver {
 public:
     static constexpr const char* kModule = "level_12_scenario";
     Level12Scenario() = default;
@@ -33,13 +33,9 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    void remove_gameover_screen();
     void memory_cleanup();
 
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-    // The game over's destroyed room and picture (gameover_room_sprite,
-    // gameover_image), shared by the four waves.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
     ScenarioModules modules_;

@@ -31,8 +31,4 @@ void Level13Scenario::monster_battle(int wave, int group) {
     else if (wave >= 1 && wave <= 3) trio_monster_battle(trio_wave(wave));
 }
 
-void Level13Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

@@ -27,8 +27,4 @@ void Level14Scenario::monster_battle(int wave, int group) {
     if (wave == 4) split_1_1_monster_battle(level_14::wave_4(), group);
 }
 
-void Level14Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

@@ -13,7 +13,7 @@
 
 namespace castle {
 
-class Level14Scenario {
+class Level14Scenario : public family::LevelGameOver {
 public:
     static constexpr const char* kModule = "level_14_scenario";
     // The acolyte who quits in wave 1's intro: a walker, never a visitor.
@@ -32,7 +32,6 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    void remove_gameover_screen();
     void memory_cleanup();
 
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
@@ -43,8 +42,6 @@ public:
     bool revival_running = false;
     int revival_id = 0;
     Ref revive_effect, revival_flash;
-    // The game over's destroyed room and picture, shared by the four waves.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
     ScenarioModules modules_;

@@ -26,8 +26,4 @@ void Level15Scenario::monster_battle(int wave, int group) {
     if (wave == 3 && group == 0) single_2_monster_battle(level_15::wave_3());
 }
 
-void Level15Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

@@ -28,8 +28,4 @@ void Level16Scenario::monster_battle(int wave, int group) {
     if (wave == 4 && group == 0) single_4_monster_battle(level_16::wave_4());
 }
 
-void Level16Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

@@ -38,8 +38,4 @@ void Level17Scenario::monster_battle(int wave, int group) {
     if (wave == 4 && group == 0) monster_alarm(level_17::wave_4().monster_alarm);
 }
 
-void Level17Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

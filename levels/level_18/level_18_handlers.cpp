@@ -27,8 +27,4 @@ void Level18Scenario::monster_battle(int wave, int group) {
     if (wave == 4) split_monster_battle(level_18::wave_4(), group);
 }
 
-void Level18Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

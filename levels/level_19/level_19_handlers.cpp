@@ -25,8 +25,4 @@ void Level19Scenario::monster_battle(int wave, int group) {
     if (wave == 4) single_4_monster_battle(level_19::wave_4());
 }
 
-void Level19Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

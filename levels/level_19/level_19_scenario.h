@@ -13,7 +13,7 @@
 
 namespace castle {
 
-class Level19Scenario {
+class Level19Scenario : public family::LevelGameOver {
 public:
     static constexpr const char* kModule = "level_19_scenario";
     Level19Scenario() = default;
@@ -24,7 +24,6 @@ public:
     void wave_3();
     void wave_4();
 
-    void remove_gameover_screen();
     void memory_cleanup();
 
     // One wave's handlers for its controller, and its monster-battle start
@@ -38,9 +37,6 @@ public:
     // The soldiers' sheets; the priests wear the 100-frame ones.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-    // The game over's destroyed room and picture (gameover_room_sprite,
-    // gameover_image), shared by the four waves.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
     ScenarioModules modules_;

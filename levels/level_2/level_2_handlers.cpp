@@ -28,8 +28,4 @@ void Level2Scenario::monster_battle(int wave, int group) {
     if (wave == 4) single_2_monster_battle(level_2::wave_4_data());
 }
 
-void Level2Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle

@@ -14,7 +14,7 @@
 
 namespace castle {
 
-class Level2Scenario {
+class Level2Scenario : public family::LevelGameOver {
 public:
     static constexpr const char* kModule = "level_2_scenario";
     Level2Scenario() = default;
@@ -34,14 +34,10 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    void remove_gameover_screen();
     void memory_cleanup();
 
     // Every visitor of the level wears a 90-frame sheet.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    // The game over's destroyed room and picture, shared by the four waves:
-    // the level is lost once.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
 
 private:
     ScenarioModules modules_;

@@ -49,8 +49,4 @@ void Level20Scenario::monster_battle(int wave, int group) {
     if (wave == 4) split_1_1_monster_battle(level_20::wave_4(false), group);
 }
 
-void Level20Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
 }  // namespace castle
