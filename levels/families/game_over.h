@@ -22,15 +22,6 @@ struct GameOverScreen {
     void remove();
 };
 
-// A level scenario's game over: its destroyed room and picture, shared by
-// every wave, as the level is lost once.
-struct LevelGameOver {
-    void remove_gameover_screen() {
-        if (game_over_screen) game_over_screen->remove();
-    }
-    std::shared_ptr<GameOverScreen> game_over_screen = std::make_shared<GameOverScreen>();
-};
-
 struct GameOverSpec {
     std::vector<int> members;
     int group = 1;

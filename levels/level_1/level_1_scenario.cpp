@@ -76,10 +76,4 @@ void Level1Scenario::wave_2() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level1Scenario::memory_cleanup() {
-    modules_.release();
-}
-
 }  // namespace castle

@@ -5,14 +5,13 @@
 #include <memory>
 
 #include "state/game_state.h"
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level1Scenario : public family::LevelGameOver {
+class Level1Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_1_scenario";
     Level1Scenario();
@@ -27,13 +26,8 @@ public:
     WaveHandlers handlers(int wave);
     void monster_battle(int wave, int group);
 
-    void memory_cleanup();
-
     // The layout of every level-1 visitor's sheet.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-
-private:
-    ScenarioModules modules_;
 };
 
 }  // namespace castle

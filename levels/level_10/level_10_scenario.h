@@ -7,14 +7,13 @@
 #include <memory>
 
 #include "state/game_state.h"
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level10Scenario : public family::LevelGameOver {
+class Level10Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_10_scenario";
     Level10Scenario();
@@ -24,8 +23,6 @@ public:
     void wave_2();
     void wave_3();
     void wave_4();
-
-    void memory_cleanup();
 
     // One wave's handlers for its controller, and its monster-battle start
     // (group 0: the one group).
@@ -37,9 +34,6 @@ public:
     // The magic lesson's effects: fire, ice, lightning, one sequence.
     std::array<plat::SheetRef, 3> lesson_sheets;
     std::vector<plat::Sequence> skill_effect_sequence;
-
-private:
-    ScenarioModules modules_;
 };
 
 }  // namespace castle

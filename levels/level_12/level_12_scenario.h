@@ -6,15 +6,14 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
 #include "levels/common/two_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level12Scenario : public family::LevelGameOver {
+class Level12Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_12_scenario";
     Level12Scenario() = default;
@@ -33,12 +32,7 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    void memory_cleanup();
-
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-
-private:
-    ScenarioModules modules_;
 };
 
 }  // namespace castle

@@ -6,14 +6,13 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level13Scenario : public family::LevelGameOver {
+class Level13Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_13_scenario";
 
@@ -23,8 +22,6 @@ public:
     void wave_3();
     void wave_4();
 
-    void memory_cleanup();
-
     // One wave's handlers for its controller, and its monster-battle start
     // (group 0: the one group).
     WaveHandlers handlers(int wave);
@@ -32,9 +29,6 @@ public:
 
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-
-private:
-    ScenarioModules modules_;
 };
 
 }  // namespace castle

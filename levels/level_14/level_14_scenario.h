@@ -5,15 +5,14 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
 #include "levels/common/two_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level14Scenario : public family::LevelGameOver {
+class Level14Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_14_scenario";
     // The acolyte who quits in wave 1's intro: a walker, never a visitor.
@@ -42,9 +41,6 @@ public:
     bool revival_running = false;
     int revival_id = 0;
     Ref revive_effect, revival_flash;
-
-private:
-    ScenarioModules modules_;
 };
 
 // The quitter's speech bubble kept on it while it stands, walks and runs.

@@ -5,15 +5,14 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
 #include "levels/common/two_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level15Scenario : public family::LevelGameOver {
+class Level15Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_15_scenario";
     Level15Scenario() = default;
@@ -32,14 +31,9 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    void memory_cleanup();
-
     // The soldiers' sheets; the demon hunters wear the 100-frame ones.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-
-private:
-    ScenarioModules modules_;
 };
 
 }  // namespace castle

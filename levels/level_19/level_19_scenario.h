@@ -5,15 +5,14 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 #include "support/visitor_rules.h"
 
 namespace castle {
 
-class Level19Scenario : public family::LevelGameOver {
+class Level19Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_19_scenario";
     Level19Scenario() = default;
@@ -23,8 +22,6 @@ public:
     void wave_2();
     void wave_3();
     void wave_4();
-
-    void memory_cleanup();
 
     // One wave's handlers for its controller, and its monster-battle start
     // (group 0: the one group).
@@ -37,9 +34,6 @@ public:
     // The soldiers' sheets; the priests wear the 100-frame ones.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-
-private:
-    ScenarioModules modules_;
 };
 
 }  // namespace castle
