@@ -7,19 +7,7 @@
 #include "state/progress.h"
 #include "app/runner.h"
 #include "app/test_scene.h"
-#include "levels/level_1/level_1_hookup.h"
-#include "levels/level_2/level_2_hookup.h"
-#include "levels/level_10/level_10_hookup.h"
-#include "levels/level_11/level_11_hookup.h"
-#include "levels/level_12/level_12_hookup.h"
-#include "levels/level_13/level_13_hookup.h"
-#include "levels/level_14/level_14_hookup.h"
-#include "levels/level_15/level_15_hookup.h"
-#include "levels/level_16/level_16_hookup.h"
-#include "levels/level_17/level_17_hookup.h"
-#include "levels/level_18/level_18_hookup.h"
-#include "levels/level_19/level_19_hookup.h"
-#include "levels/level_20/level_20_hookup.h"
+#include "levels/level_table.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"
@@ -89,19 +77,7 @@ void register_scenes() {
     register_test_scene();
     register_level_select_scene(level_playable, enter_level_as_player);
     register_level_scenes();
-    register_level_1();
-    register_level_2();
-    register_level_10();
-    register_level_11();
-    register_level_12();
-    register_level_13();
-    register_level_14();
-    register_level_15();
-    register_level_16();
-    register_level_17();
-    register_level_18();
-    register_level_19();
-    register_level_20();
+    register_levels();
 }
 
 void boot(const Options& o) {

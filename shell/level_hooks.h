@@ -64,16 +64,6 @@ LevelCodeLoader level_modules_loader() {
     };
 }
 
-template <class Scenario, class Controller>
-void set_level_modules(int level, int waves_ready) {
-    set_level_code(level, waves_ready, level_modules_loader<Scenario, Controller>());
-}
-
-template <class Scenario, class Controller>
-void set_level_modules(int level, std::initializer_list<int> waves) {
-    set_level_code(level, waves, level_modules_loader<Scenario, Controller>());
-}
-
 // Shared modules of other areas. Each loader loads its module and returns
 // the entry the level scene calls, bound to that instance. An empty loader
 // means the module is not there yet; its calls are skipped.

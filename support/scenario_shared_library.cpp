@@ -45,31 +45,26 @@ std::string ScenarioSharedLibrary::draw_name(int index, const std::string& gende
     return free[static_cast<size_t>(plat::random_int(static_cast<int>(free.size())) - 1)];
 }
 
-void ScenarioSharedLibrary::create_enemy(int index, const std::string& gender, int personality_count, int sheet_count,
-                                         const SheetOptions& o, const std::string& personality_1,
-                                         const std::string& personality_2, const std::string& personality_3,
-                                         const std::string& personality_4, const std::string& personality_5,
-                                         const std::string& sheet_1, const std::string& sheet_2,
-                                         const std::string& sheet_3, const std::string& sheet_4,
-                                         const std::string& sheet_5, const std::vector<plat::Sequence>& sequence_table,
-                                         const std::string& weapon) {
+void ScenarioSharedLibrary::create_enemy(const NewVisitor& v) {
     auto& s = gs();
-    const std::array<const std::string*, 5> personalities = {&personality_1, &personality_2, &personality_3,
-                                                             &personality_4, &personality_5};
-    const std::array<const std::string*, 5> sheets = {&sheet_1, &sheet_2, &sheet_3, &sheet_4, &sheet_5};
-    const int pc = std::clamp(personality_count, 1, 5);
-    const int sc = std::clamp(sheet_count, 1, 5);
+    const int index = v.index;
+    const SheetOptions& o = v.sheet_options;
+    const auto candidate = [](const std::vector<std::string>& words, int k) {
+        return static_cast<size_t>(k) <= words.size() ? words[static_cast<size_t>(k - 1)] : std::string();
+    };
+    const int pc = std::clamp(static_cast<int>(v.personalities.size()), 1, 5);
+    const int sc = std::clamp(static_cast<int>(v.sheets.size()), 1, 5);
 
     int pick = 1;
     if (sc > 1) {
         pick = plat::random_int(sc);
         s.enemy_sprite_type[index] = pick;
     }
-    const std::string path = "assets/graphics/gameplay/enemy_spritesheets/" + *sheets[static_cast<size_t>(pick - 1)];
+    const std::string path = "assets/graphics/gameplay/enemy_spritesheets/" + candidate(v.sheets, pick);
     auto sheet = plat::make_sheet(path, o.width, o.height, o.numFrames, o.sheetContentWidth, o.sheetContentHeight);
 
     plat::remove(s.enemy[index]);
-    Ref sprite = plat::new_sprite(s.screenGroup, sheet, sequence_table);
+    Ref sprite = plat::new_sprite(s.screenGroup, sheet, v.sequence_table);
     sprite->set_width(o.width);
     sprite->set_height(o.height);
     sprite->x = kEntryX;
@@ -80,10 +75,10 @@ void ScenarioSharedLibrary::create_enemy(int index, const std::string& gender, i
     show_sequence(sprite, "standby");
     s.enemy[index] = sprite;
 
-    s.enemy_personality[index] = *personalities[static_cast<size_t>(plat::random_int(pc) - 1)];
-    s.enemy_name[index] = draw_name(index, gender);
-    s.enemy_weapon_type[index] = melee_weapon(weapon) ? "melee" : "ranged";
-    s.enemy_attack_sfx[index] = "attack_" + weapon;
+    s.enemy_personality[index] = candidate(v.personalities, plat::random_int(pc));
+    s.enemy_name[index] = draw_name(index, v.gender);
+    s.enemy_weapon_type[index] = melee_weapon(v.weapon) ? "melee" : "ranged";
+    s.enemy_attack_sfx[index] = "attack_" + v.weapon;
 }
 
 // ---------------------------------------------------------------- statistics panel
@@ -97,7 +92,7 @@ bool stat_tap(ScenarioSharedLibrary& lib, int k) {
     int n = 0;
     for (int j = 1; j <= 6; ++j)
         if (j != k) others[static_cast<size_t>(n++)] = j;
-    lib.enemy_stat(k, others[0], others[1], others[2], others[3], others[4]);
+    lib.enemy_stat(k, others);
     return false;
 }
 
@@ -135,7 +130,7 @@ void ScenarioSharedLibrary::close_panel() {
 
 void ScenarioSharedLibrary::memory_cleanup() { close_panel(); }
 
-void ScenarioSharedLibrary::enemy_stat(int i, int j1, int j2, int j3, int j4, int j5) {
+void ScenarioSharedLibrary::enemy_stat(int i, std::span<const int, 5> others) {
     auto& s = gs();
     // One tap may ask twice (sprite and bar, or two listeners): one panel.
     if (panel_ && panel_visitor_ == i && panel_frame_ == plat::frame_count()) return;
@@ -160,7 +155,7 @@ void ScenarioSharedLibrary::enemy_stat(int i, int j1, int j2, int j3, int j4, in
              num(kStressMax),
          0, 22);
     std::string party;
-    for (int j : {j1, j2, j3, j4, j5}) {
+    for (int j : others) {
         if (j < 1 || j > 6 || !s.enemy[j] || s.enemy_group_id[j] != s.enemy_group_id[i]) continue;
         if (!party.empty()) party += ", ";
         party += s.enemy_name[j].value_or("?") + (is_dead(j) ? " (dead)" : "");
@@ -210,7 +205,7 @@ void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
 
 // ---------------------------------------------------------------- back on the way
 
-void ScenarioSharedLibrary::release(const std::vector<int>& who, int g) {
+void ScenarioSharedLibrary::release(std::span<const int> who, int g) {
     auto& s = gs();
     std::vector<int> live;
     for (int i : who)
@@ -243,9 +238,9 @@ void ScenarioSharedLibrary::set_enemy_xscale() {
     s.enemy_action_parallel[1] = true;
 }
 
-void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(int i, int g) { release({i}, g); }
-void ScenarioSharedLibrary::set_enemy_xscale_2_enemies(int a, int b, int g) { release({a, b}, g); }
-void ScenarioSharedLibrary::set_enemy_xscale_3_enemies(int a, int b, int c, int g) { release({a, b, c}, g); }
+void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g) { release(members, g); }
+void ScenarioSharedLibrary::set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g) { release(members, g); }
+void ScenarioSharedLibrary::set_enemy_xscale_3_enemies(std::span<const int, 3> members, int g) { release(members, g); }
 
 // ---------------------------------------------------------------- gathering
 

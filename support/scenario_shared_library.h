@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,19 @@ namespace castle {
 // The layout of a visitor's sheet: frame size, frame count, sheet size.
 struct SheetOptions {
     int width = 56, height = 56, numFrames = 90, sheetContentWidth = 560, sheetContentHeight = 504;
+};
+
+// One visitor as a wave's set-up makes it: the personality and the sheet
+// are each drawn among their candidates (up to five; past them an empty
+// word). More than one sheet records which was drawn.
+struct NewVisitor {
+    int index = 1;
+    std::string gender;
+    SheetOptions sheet_options{};
+    std::vector<std::string> personalities;
+    std::vector<std::string> sheets;
+    const std::vector<plat::Sequence>& sequence_table;
+    std::string weapon;
 };
 
 class ScenarioSharedLibrary : public std::enable_shared_from_this<ScenarioSharedLibrary> {
@@ -32,17 +46,10 @@ public:
 
     ScenarioSharedLibrary();
 
-    // Seventeen arguments, as every set-up passes them; empty words are
-    // absent candidates.
-    void create_enemy(int index, const std::string& gender, int personality_count, int sheet_count,
-                      const SheetOptions& sheet_options, const std::string& personality_1,
-                      const std::string& personality_2, const std::string& personality_3,
-                      const std::string& personality_4, const std::string& personality_5, const std::string& sheet_1,
-                      const std::string& sheet_2, const std::string& sheet_3, const std::string& sheet_4,
-                      const std::string& sheet_5, const std::vector<plat::Sequence>& sequence_table,
-                      const std::string& weapon);
+    void create_enemy(const NewVisitor& v);
 
-    void enemy_stat(int i, int j1, int j2, int j3, int j4, int j5);
+    // Visitor i's panel, the other five of 1..6 in `others`.
+    void enemy_stat(int i, std::span<const int, 5> others);
     void increase_stress_meter(int i);
     void stress_meter_event_set(int i, const std::string& kind);
 
@@ -54,9 +61,9 @@ public:
     // Survivors face their way on and walk again; set_enemy_xscale() does it
     // for every living visitor and lets group 1 walk on.
     void set_enemy_xscale();
-    void set_enemy_xscale_1_enemy(int i, int g);
-    void set_enemy_xscale_2_enemies(int a, int b, int g);
-    void set_enemy_xscale_3_enemies(int a, int b, int c, int g);
+    void set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g);
+    void set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g);
+    void set_enemy_xscale_3_enemies(std::span<const int, 3> members, int g);
 
     void move_enemies_toward_door_opener(int i, int opener);
     void move_monster_toward_door_opener(int g);
@@ -74,7 +81,7 @@ public:
     void memory_cleanup();
 
 private:
-    void release(const std::vector<int>& who, int g);
+    void release(std::span<const int> who, int g);
     void close_panel();
     std::string draw_name(int index, const std::string& gender) const;
 

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level_15/level_15_hookup.h"
-#include "levels/level_18/level_18_hookup.h"
+#include "levels/level_table.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
@@ -24,8 +23,8 @@ struct SplitWave {
 };
 
 const SplitWave kWaves[] = {
-    {15, 4, &register_level_15, 15, {6}, {1, 2, 3}, {4, 5}},
-    {18, 3, &register_level_18, 18, {6}, {1, 2, 3}, {4, 5}},
+    {15, 4, &register_level<15>, 15, {6}, {1, 2, 3}, {4, 5}},
+    {18, 3, &register_level<18>, 18, {6}, {1, 2, 3}, {4, 5}},
 };
 
 struct Row {

@@ -9,15 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level_2/level_2_hookup.h"
-#include "levels/level_11/level_11_hookup.h"
-#include "levels/level_12/level_12_hookup.h"
-#include "levels/level_14/level_14_hookup.h"
-#include "levels/level_15/level_15_hookup.h"
-#include "levels/level_16/level_16_hookup.h"
-#include "levels/level_17/level_17_hookup.h"
-#include "levels/level_18/level_18_hookup.h"
-#include "levels/level_20/level_20_hookup.h"
+#include "levels/level_table.h"
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
@@ -36,14 +28,14 @@ struct SplitWave {
 };
 
 const SplitWave kSplitWaves[] = {
-    {2, 2, &register_level_2},   {11, 2, &register_level_11}, {11, 3, &register_level_11},
-    {12, 3, &register_level_12}, {14, 1, &register_level_14}, {14, 2, &register_level_14},
-    {14, 4, &register_level_14}, {15, 2, &register_level_15}, {15, 4, &register_level_15},
-    {16, 2, &register_level_16}, {16, 3, &register_level_16}, {17, 1, &register_level_17},
-    {17, 3, &register_level_17}, {18, 2, &register_level_18}, {18, 3, &register_level_18},
-    {18, 4, &register_level_18, 7, true},
-    {20, 1, &register_level_20}, {20, 3, &register_level_20}, {20, 4, &register_level_20},
-    {20, 4, &register_level_20, 2},
+    {2, 2, &register_level<2>},   {11, 2, &register_level<11>}, {11, 3, &register_level<11>},
+    {12, 3, &register_level<12>}, {14, 1, &register_level<14>}, {14, 2, &register_level<14>},
+    {14, 4, &register_level<14>}, {15, 2, &register_level<15>}, {15, 4, &register_level<15>},
+    {16, 2, &register_level<16>}, {16, 3, &register_level<16>}, {17, 1, &register_level<17>},
+    {17, 3, &register_level<17>}, {18, 2, &register_level<18>}, {18, 3, &register_level<18>},
+    {18, 4, &register_level<18>, 7, true},
+    {20, 1, &register_level<20>}, {20, 3, &register_level<20>}, {20, 4, &register_level<20>},
+    {20, 4, &register_level<20>, 2},
 };
 
 // The kinds whose episode outlasts the approach of whoever comes next: the

@@ -5,19 +5,7 @@
 // the level selection.
 #include <string>
 
-#include "levels/level_1/level_1_hookup.h"
-#include "levels/level_2/level_2_hookup.h"
-#include "levels/level_10/level_10_hookup.h"
-#include "levels/level_11/level_11_hookup.h"
-#include "levels/level_12/level_12_hookup.h"
-#include "levels/level_13/level_13_hookup.h"
-#include "levels/level_14/level_14_hookup.h"
-#include "levels/level_15/level_15_hookup.h"
-#include "levels/level_16/level_16_hookup.h"
-#include "levels/level_17/level_17_hookup.h"
-#include "levels/level_18/level_18_hookup.h"
-#include "levels/level_19/level_19_hookup.h"
-#include "levels/level_20/level_20_hookup.h"
+#include "levels/level_table.h"
 #include "shell/level_shared_library.h"
 #include "tests/support/level_fixture.h"
 
@@ -36,20 +24,20 @@ struct LastVisitor {
 };
 
 const LastVisitor kLastVisitors[] = {
-    {1, 1, &register_level_1, 2, "We should have...\ngone to the seaside..."},
-    {2, 3, &register_level_2, 2, "Arf...\narf..."},
-    {10, 4, &register_level_10, 1, "ARGHHH!!!"},
-    {11, 1, &register_level_11, 1, "Lord Orvane... why?!"},
-    {12, 4, &register_level_12, 1, "Duìbùqǐ, māma, bàba..."},
-    {13, 2, &register_level_13, 3, "Help!"},
-    {14, 3, &register_level_14, 3, "The gold... was mine..."},
-    {15, 1, &register_level_15, 1, "For my country!"},
-    {16, 2, &register_level_16, 2, "Damn youuuu...!"},
-    {17, 2, &register_level_17, 3, "Aaargh!"},
-    {18, 1, &register_level_18, 1, "Nngh..."},
-    {19, 1, &register_level_19, 1, "Nahh!!!!"},
-    {20, 2, &register_level_20, 4, "It can't be..."},
-    {20, 4, &register_level_20, 3, "So...rry...", 7},
+    {1, 1, &register_level<1>, 2, "We should have...\ngone to the seaside..."},
+    {2, 3, &register_level<2>, 2, "Arf...\narf..."},
+    {10, 4, &register_level<10>, 1, "ARGHHH!!!"},
+    {11, 1, &register_level<11>, 1, "Lord Orvane... why?!"},
+    {12, 4, &register_level<12>, 1, "Duìbùqǐ, māma, bàba..."},
+    {13, 2, &register_level<13>, 3, "Help!"},
+    {14, 3, &register_level<14>, 3, "The gold... was mine..."},
+    {15, 1, &register_level<15>, 1, "For my country!"},
+    {16, 2, &register_level<16>, 2, "Damn youuuu...!"},
+    {17, 2, &register_level<17>, 3, "Aaargh!"},
+    {18, 1, &register_level<18>, 1, "Nngh..."},
+    {19, 1, &register_level<19>, 1, "Nahh!!!!"},
+    {20, 2, &register_level<20>, 4, "It can't be..."},
+    {20, 4, &register_level<20>, 3, "So...rry...", 7},
 };
 
 // How the player leaves the result: not before the words are gone, by

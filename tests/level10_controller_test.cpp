@@ -208,8 +208,8 @@ TEST_P(Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom, Case) {
         s.enemy_status[i] = "Panic";
     }
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
-    if (wave == 3) scenario()->wave_3_monster_battle_conclusion();
-    else scenario()->wave_4_monster_battle_conclusion();
+    if (wave == 3) scenario()->handlers(3).monster_battle_conclusion();
+    else scenario()->handlers(4).monster_battle_conclusion();
     ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 6000));
     plat::step_frame();
     for (int i = 1; i <= n; ++i) {
@@ -243,7 +243,7 @@ TEST_F(Level10ControllerTest, AGameOverAndTheLastDeathInOneFrameLoseTheLevelOnly
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
     // A second raise starts nothing more.
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
-    scenario()->wave_4_game_over();
+    scenario()->handlers(4).game_over();
     run_ms(2100);
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite == room);
 }

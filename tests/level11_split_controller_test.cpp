@@ -267,7 +267,7 @@ TEST_F(Level11SplitTest, ASkipInTheLastLinesEndHandsOverOnce) {
 TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkByStatus) {
     release_wave_2();
     auto& s = gs();
-    config().join_waits_for_group1_fight = true;
+    config().join_gate = JoinGate::not_while_group1_fights;
     config().joined_movement = MovementRule::by_status;
     s.monster_battle_parallel[1] = true;
     put_in(7, {1, 2}, 1);

@@ -66,7 +66,7 @@ TEST_F(Level12HuntersTest, TheSkipPlacesThemFacingApartWithAllFourBars) {
     }
     ASSERT_TRUE(run_until([] { return !gs().screen_fader; }, 3000));
     EXPECT_TRUE(s.enemy_group_separated);
-    EXPECT_FALSE(ctl()->split_wave(3).wipe_latch_resets);
+    EXPECT_EQ(ctl()->split_wave(3).wipe_latch, WipeLatch::kept_for_level);
 }
 
 // Each group's own first trap: group 1 says its later line as the door

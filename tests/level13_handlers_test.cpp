@@ -249,9 +249,9 @@ protected:
         auto scenario = this->scenario();
         const double t0 = plat::now_ms();
         if (amulet) {
-            wave == 1 ? scenario->wave_1_amulet_conclusion() : scenario->wave_2_amulet_conclusion();
+            wave == 1 ? scenario->handlers(1).amulet_conclusion() : scenario->handlers(2).amulet_conclusion();
         } else {
-            wave == 1 ? scenario->wave_1_trap_conclusion() : scenario->wave_2_trap_conclusion();
+            wave == 1 ? scenario->handlers(1).trap_conclusion() : scenario->handlers(2).trap_conclusion();
         }
         double released = -1;
         const auto heard = speakers_until([&] {
@@ -296,7 +296,7 @@ TEST_F(Level13ConclusionTest, TheAmuletConclusionsThirteenRows) {
 TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
     hold_in_room_5(1, {3}, "Attrctd");
     auto& s = gs();
-    scenario()->wave_1_trap_conclusion();
+    scenario()->handlers(1).trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_FALSE(plat::timer_pending(s.enemy_timer[1]));
     EXPECT_TRUE(plat::timer_pending(s.enemy_timer[2]));
@@ -305,7 +305,7 @@ TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
     SetUp();
     hold_in_room_5(1, {}, "Attrctd");
     gs().trap_destroyed[1] = true;
-    scenario()->wave_1_trap_conclusion();
+    scenario()->handlers(1).trap_conclusion();
     EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
 
     for (const bool amulet : {false, true}) {
@@ -314,7 +314,7 @@ TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
         hold_in_room_5(2, {1, 3}, "Attrctd");
         auto& st = gs();
         st.enemy_room_pos[1] = 5;
-        amulet ? scenario()->wave_2_amulet_conclusion() : scenario()->wave_2_trap_conclusion();
+        amulet ? scenario()->handlers(2).amulet_conclusion() : scenario()->handlers(2).trap_conclusion();
         const std::string line = said(2);
         const size_t first = line.find(st.enemy_name[1].value_or("?"));
         const size_t second = line.find(st.enemy_name[3].value_or("?"));
@@ -330,7 +330,7 @@ TEST_F(Level13ConclusionTest, TheHuntersMournAnAmuletInOneLine) {
     auto& s = gs();
     s.enemy_room_pos[3] = 5;
     const double t0 = plat::now_ms();
-    scenario()->wave_3_amulet_conclusion();
+    scenario()->handlers(3).amulet_conclusion();
     EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
     EXPECT_NEAR(plat::now_ms() - t0, 3500, 40);
     EXPECT_FALSE(s.enemy_room_pos[3]);
@@ -397,7 +397,7 @@ TEST_P(Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking, 
     hold_in_room_5(1, {1}, "Calm");
     auto& s = gs();
     const double x = s.enemy[2]->x;
-    scenario()->wave_1_amulet(x - 150, x - 100);
+    scenario()->handlers(1).amulet(x - 150, x - 100);
     run_ms(500);
     kill({falls});
     const int survivor = 5 - falls;
@@ -423,7 +423,7 @@ TEST_F(Level13HandlersTest, TheAlarmCriesTheMarkGoesAt1400AndTheGroupGathersAtIt
     auto& s = gs();
     show_sequence(s.enemy[1], "walk");
     monster_beside(1);
-    scenario()->wave_2_monster_battle();
+    scenario()->monster_battle(2, 0);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(s.enemy_status[i], "Panic");
         EXPECT_TRUE(s.enemy_text[i]) << i;
@@ -506,7 +506,7 @@ TEST_F(Level13HandlersTest, APairApartAfterTheMonsterWalksOn) {
     hold_in_room_5(1, {3}, "Panic");
     auto& s = gs();
     s.enemy_room_pos[2] = 6;
-    scenario()->wave_1_monster_battle_conclusion();
+    scenario()->handlers(1).monster_battle_conclusion();
     ASSERT_TRUE(run_until([] { return walks_on(3); }, 10000));
 }
 
@@ -518,7 +518,7 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     auto scenario = this->scenario();
     const int facing_before = facing(1);
     // The wave's first trap conclusion: one unwrapped line, then marked.
-    scenario->wave_4_trap_conclusion();
+    scenario->handlers(4).trap_conclusion();
     EXPECT_EQ(s.enemy[1]->sequence(), "standby");
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 0);
@@ -531,7 +531,7 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     // A later one: wrapped at 240.
     hold_group(1);
     s.enemy_status[1] = "Attrctd";
-    scenario->wave_4_trap_conclusion();
+    scenario->handlers(4).trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(3550);
@@ -540,14 +540,14 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     hold_group(1);
     s.enemy_status[1] = "Attrctd";
     s.enemy_stress[1] = 50.0;
-    scenario->wave_4_amulet_conclusion();
+    scenario->handlers(4).amulet_conclusion();
     EXPECT_EQ(s.enemy_status[1], "Calm");
     EXPECT_LT(s.enemy_stress[1].value_or(50), 50);
     EXPECT_FALSE(s.enemy_text[1]);
     // The monster: a cry to his god and the mark, both gone at 1400 ms.
     hold_group(1);
     monster_beside(1);
-    scenario->wave_4_monster_battle();
+    scenario->monster_battle(4, 0);
     EXPECT_EQ(s.enemy_status[1], "Panic");
     EXPECT_TRUE(s.enemy_text[1]);
     EXPECT_TRUE(s.monster_exclamation_mark);
@@ -555,7 +555,7 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     EXPECT_FALSE(s.monster_exclamation_mark);
     EXPECT_FALSE(s.enemy_text[1]);
     // After the fight: "Rlved" for a 3000 ms line wrapped at 240.
-    scenario->wave_4_monster_battle_conclusion();
+    scenario->handlers(4).monster_battle_conclusion();
     EXPECT_EQ(s.enemy_status[1], "Rlved");
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
@@ -566,9 +566,9 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     // Dead, he is left alone by every conclusion.
     kill({1});
     plat::step_frame();
-    scenario->wave_4_trap_conclusion();
-    scenario->wave_4_amulet_conclusion();
-    scenario->wave_4_monster_battle_conclusion();
+    scenario->handlers(4).trap_conclusion();
+    scenario->handlers(4).amulet_conclusion();
+    scenario->handlers(4).monster_battle_conclusion();
     EXPECT_EQ(s.enemy_status[1], "Dead");
     EXPECT_FALSE(s.enemy_text[1] && s.enemy_text[1]->text().find("God") != std::string::npos);
 }

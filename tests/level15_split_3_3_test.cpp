@@ -362,9 +362,9 @@ TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     EXPECT_TRUE(c.casters.empty());
     EXPECT_EQ(c.crazy_polled, (Who{4, 5, 6}));
     EXPECT_EQ(c.joined_movement, MovementRule::by_alive_count);
-    EXPECT_FALSE(c.wipe_latch_resets);
-    EXPECT_FALSE(c.join_speaker_not_crazy);
-    EXPECT_FALSE(c.latch_clears);
+    EXPECT_EQ(c.wipe_latch, WipeLatch::kept_for_level);
+    EXPECT_EQ(c.join_speaker, JoinSpeaker::anyone);
+    EXPECT_EQ(c.magic_latch, MagicLatch::kept);
     EXPECT_EQ(c.scan_limit, 15);
     EXPECT_EQ(c.scenario_module, "level_15_scenario");
     // Six different last words.
@@ -379,14 +379,14 @@ TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     }
     // Another wave of the family: its own casters and a wipe latch reset,
     // the rest the same.
-    const SplitWaveConfig other = controller_split_3_3(1, c.last_words, "other_scenario", {1, 4}, true);
+    const SplitWaveConfig other = controller_split_3_3(1, c.last_words, "other_scenario", {1, 4}, WipeLatch::resets_each_wave);
     EXPECT_EQ(other.wave, 1);
     EXPECT_EQ(other.casters, (Who{1, 4}));
-    EXPECT_TRUE(other.wipe_latch_resets);
+    EXPECT_EQ(other.wipe_latch, WipeLatch::resets_each_wave);
     EXPECT_EQ(other.scenario_module, "other_scenario");
     EXPECT_EQ(other.members[2], c.members[2]);
     EXPECT_EQ(other.crazy_polled, c.crazy_polled);
-    EXPECT_FALSE(other.join_speaker_not_crazy);
+    EXPECT_EQ(other.join_speaker, JoinSpeaker::anyone);
 }
 
 }  // namespace

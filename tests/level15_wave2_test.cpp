@@ -221,9 +221,9 @@ TEST_F(Level15Wave2Test, TheWavesEndClearsTheWipeLatch) {
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
     const SplitWaveConfig c = *Level15Controller::split_config(2);
     EXPECT_EQ(c.casters, (Who{1, 2, 3, 4, 5}));
-    EXPECT_TRUE(c.wipe_latch_resets);
+    EXPECT_EQ(c.wipe_latch, WipeLatch::resets_each_wave);
     EXPECT_EQ(c.scan_limit, 15);
-    EXPECT_FALSE(c.latch_clears);
+    EXPECT_EQ(c.magic_latch, MagicLatch::kept);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // machinery, the visitors' services, speech bubbles and the script steps.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "state/game_state.h"
 #include "combat/sequence_data.h"
 #include "levels/common/script.h"
@@ -44,8 +46,12 @@ protected:
     void visitor(int i, double x, int room = 3, const std::string& weapon = "fist") {
         auto& s = gs();
         const auto& table = plat::load_module<SequenceData>(SequenceData::kModule)->type_a_sequenceData;
-        visitors()->create_enemy(i, "male", 1, 1, SheetOptions{}, "Brave", "", "", "", "", "family/father_type_a.png",
-                                 "", "", "", "", table, weapon);
+        visitors()->create_enemy({.index = i,
+                                  .gender = "male",
+                                  .personalities = {"Brave"},
+                                  .sheets = {"family/father_type_a.png"},
+                                  .sequence_table = table,
+                                  .weapon = weapon});
         s.enemy[i]->x = x;
         s.enemy[i]->y = kGroundY;
         s.enemy_status[i] = "Calm";
@@ -282,8 +288,12 @@ TEST_F(SharedLibraryTest, CreateEnemyDrawsTheSheetAndRecordsItsPosition) {
     auto& s = gs();
     const auto& table = plat::load_module<SequenceData>(SequenceData::kModule)->type_a_sequenceData;
     for (int round = 0; round < 12; ++round) {
-        visitors()->create_enemy(1, "female", 1, 3, SheetOptions{}, "Joker", "", "", "", "", "a.png", "b.png",
-                                 "c.png", "", "", table, "knife");
+        visitors()->create_enemy({.index = 1,
+                                  .gender = "female",
+                                  .personalities = {"Joker"},
+                                  .sheets = {"a.png", "b.png", "c.png"},
+                                  .sequence_table = table,
+                                  .weapon = "knife"});
         const int k = s.enemy_sprite_type[1].value_or(0);
         ASSERT_GE(k, 1);
         ASSERT_LE(k, 3);
@@ -309,7 +319,7 @@ TEST_F(SharedLibraryTest, TheFacingServicesFollowTheRoomsWhereTheWayTurns) {
         set_facing(1, -c.facing);
         set_facing(2, -c.facing);
         s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
-        visitors()->set_enemy_xscale_2_enemies(1, 2, 1);
+        visitors()->set_enemy_xscale_2_enemies(std::array{1, 2}, 1);
         EXPECT_EQ(facing(1), c.facing);
         EXPECT_EQ(facing(2), c.facing);
         EXPECT_EQ(s.enemy_status[1], "Calm");
@@ -329,7 +339,7 @@ TEST_F(SharedLibraryTest, ReleasingEveryoneLetsTheGroupWalkOnAndLeavesTheDeadAlo
     EXPECT_EQ(s.enemy_status[3], "Calm");
     EXPECT_TRUE(s.enemy_action_parallel[1]);
     s.enemy_action_parallel[1] = false;
-    visitors()->set_enemy_xscale_1_enemy(2, 1);
+    visitors()->set_enemy_xscale_1_enemy(std::array{2}, 1);
     EXPECT_EQ(s.enemy_status[2], "Dead");
 }
 

@@ -18,8 +18,8 @@ protected:
         visitors(n, kRoom, {950, 970, 990});
         for (int i : dead) kill(i);
         gs().amulet_bounds_cleared[2] = amulet_fallen;
-        if (wave == 1) scenario()->wave_1_amulet(kB1, kB2);
-        else scenario()->wave_2_amulet(kB1, kB2);
+        if (wave == 1) scenario()->handlers(1).amulet(kB1, kB2);
+        else scenario()->handlers(2).amulet(kB1, kB2);
     }
     int bubbles_shown = 0;
 };
@@ -103,7 +103,7 @@ TEST_F(AmuletFamilyTest, AFarWalkerLateForAnAttackAlreadyBegunJoinsIt) {
     visitors(3, kRoom, {1150, 1100, 990});
     kill(1);
     gs().amulet_bounds_cleared[1] = true;
-    scenario()->wave_2_amulet(kB1, kB2);
+    scenario()->handlers(2).amulet(kB1, kB2);
     ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
     EXPECT_EQ(gs().enemy[3]->sequence(), "attack");
     EXPECT_GT(gs().enemy[2]->x, kB1 + 100) << "still crossing";
@@ -162,7 +162,7 @@ TEST_P(AmuletConclusionTheCouplesRows, Case) {
         const Ref& m = gs().enemy[c.mourner];
         walk = horizontal_distance(m, body->x < m->x ? body->bounds().xMax : body->bounds().xMin) / kPartnerSpeed;
     }
-    scenario()->wave_1_amulet_conclusion();
+    scenario()->handlers(1).amulet_conclusion();
     if (c.resume == 0) {
         EXPECT_TRUE(gs().enemy_action_parallel[1]);
     } else {
@@ -221,7 +221,7 @@ class AmuletConclusionTheHuntersThirteenRows : public AmuletConclusionTest, publ
 TEST_P(AmuletConclusionTheHuntersThirteenRows, Case) {
     const Case& c = GetParam();
     after_amulet(3, c.dead);
-    scenario()->wave_2_amulet_conclusion();
+    scenario()->handlers(2).amulet_conclusion();
     if (c.resume == 0) {
         EXPECT_TRUE(gs().enemy_action_parallel[1]);
     } else {

@@ -8,10 +8,7 @@
 #include <string>
 
 #include "combat/create_health_bar.h"
-#include "levels/level_1/level_1_hookup.h"
-#include "levels/level_10/level_10_hookup.h"
-#include "levels/level_11/level_11_hookup.h"
-#include "levels/level_12/level_12_hookup.h"
+#include "levels/level_table.h"
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
@@ -33,14 +30,14 @@ void PrintTo(const BarsRow& r, std::ostream* os) { *os << "level " << r.level <<
 
 const BarsRow kRows[] = {
     // The couple of level 1: one group, no magic.
-    {1, 1, &register_level_1, 2, false, {2, 18, 19}, {{kDeathSpike, 4}, {1, 7}, {kDeathSpike, 12}}},
+    {1, 1, &register_level<1>, 2, false, {2, 18, 19}, {{kDeathSpike, 4}, {1, 7}, {kDeathSpike, 12}}},
     // The teacher and his pupil: one group of casters.
-    {10, 1, &register_level_10, 2, true, {6, 8, 14}, {{kDeathSpike, 4}, {kDeathSpike, 7}, {kDeathSpike, 12}}},
+    {10, 1, &register_level<10>, 2, true, {6, 8, 14}, {{kDeathSpike, 4}, {kDeathSpike, 7}, {kDeathSpike, 12}}},
     // Two groups of two that walk apart, crazed and joined.
-    {11, 2, &register_level_11, 4, false, {6, 8, 14},
+    {11, 2, &register_level<11>, 4, false, {6, 8, 14},
      {{kCrazyGas, 2}, {kCrazyGas, 4}, {kDeathSpike, 12}, {kDeathSpike, 16}, {kDeathSpike, 17}}},
     // The rival demon hunters: two casters apart.
-    {12, 3, &register_level_12, 2, true, {6, 8, 14},
+    {12, 3, &register_level<12>, 2, true, {6, 8, 14},
      {{kDeathSpike, 2}, {kDeathSpike, 4}, {kDeathSpike, 12}, {kDeathSpike, 16}, {kDeathSpike, 17}}},
 };
 

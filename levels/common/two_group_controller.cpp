@@ -92,7 +92,7 @@ void walk_living(const std::vector<int>& members) {
 void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack_latch) {
     WaveScopeGuard in_wave;
     auto& s = gs();
-    n_ = config.count_from_dynamic ? s.dynamic_enemy_amount : config.n;
+    n_ = config.count == WaveCount::dynamic ? s.dynamic_enemy_amount : config.n;
     auto l = lib();
 
     movement_steps()->room_tracker();
@@ -107,7 +107,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
         for (int m : config.members[1]) first = first || m == i;
         const std::string& words = config.last_words[static_cast<size_t>(i - 1)];
         l->enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
-                                        config.last_words_named ? script::with_names(words) : words);
+                                        config.last_words_form == LastWords::named ? script::with_names(words) : words);
     };
     for (int i = 1; i <= n_ && i <= config.last_words_split_at; ++i) last_words(i);
     for (int c : config.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
@@ -179,15 +179,17 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
     if (!separated() || !s.group_joinnable) return;
     const int room = s.enemy_group_current_room[1];
     if (room < 1 || room != s.enemy_group_current_room[2]) return;
-    if (config.join_waits_for_group1_fight && s.monster_battle_parallel[1]) return;
-    if (config.join_waits_for_either_fight && (s.monster_battle_parallel[1] || s.monster_battle_parallel[2])) return;
+    if (config.join_gate != JoinGate::at_once && s.monster_battle_parallel[1]) return;
+    if (config.join_gate == JoinGate::not_while_either_fights && s.monster_battle_parallel[2]) return;
     int speaker = 0;
     for (int i = 1; i <= 6 && !speaker; ++i)
         if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(0) == 1 &&
-            !(config.join_speaker_not_crazy && has_status(i, "Crazy")))
+            !(config.join_speaker == JoinSpeaker::not_crazy && has_status(i, "Crazy")))
             speaker = i;
     if (!speaker) return;
-    if (config.join_waits_for_group1_fight) s.enemy_monster_conclusion[1] = false;
+    // An end is left here only where the monster is answered after the
+    // join test (the one-and-one order).
+    if (config.join_gate != JoinGate::at_once) s.enemy_monster_conclusion[1] = false;
     if (config.handlers.join) config.handlers.join(speaker);
 }
 
@@ -198,7 +200,7 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     const SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
     intro_skip_step({.n = config.n,
                      .places = config.skip,
-                     .removes_skill_fx = config.skip_removes_skill_fx,
+                     .removes_skill_fx = config.skip_fx == SkipFx::removed,
                      .at_black = config.skip_at_black,
                      .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
 }
@@ -223,7 +225,7 @@ void TwoGroupController::movement(const SplitWaveConfig& config) {
     }
     // Once joined, group 2 walks with group 1 only (its flag stays down
     // where the wave walks it in either mode).
-    if (s.enemy_action_parallel[2] && (separated() || config.group2_walks_in_either_mode))
+    if (s.enemy_action_parallel[2] && (separated() || config.group2_walks == Group2Walks::in_either_mode))
         walk_living(config.members[2]);
 }
 
@@ -348,7 +350,7 @@ void TwoGroupController::trap_conclusions(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- magic window
 
 void TwoGroupController::magic_window(const SplitWaveConfig& config, bool& latch) {
-    magic_window_step(n_, config.latch_clears, latch);
+    magic_window_step(n_, config.magic_latch == MagicLatch::clears_with_window, latch);
 }
 
 // ---------------------------------------------------------------- game over, wipes and the wave's end
@@ -360,13 +362,13 @@ void TwoGroupController::game_over(const SplitWaveConfig& config) {
         if (!s.game_over_parallel[g]) continue;
         s.game_over_parallel[g] = false;
         // Once joined, the group's loss is the joined group's.
-        if (!separated() && g == 2 && !config.game_over_plain_only) continue;
+        if (!separated() && g == 2 && config.game_over == GameOverBy::side) continue;
         if (game_over_started_) continue;
         game_over_started_ = true;
         // The other group goes on until the level is lost; the game over's
         // own steps run in a scope of their own.
         plat::ScopeGuard own(plat::new_scope());
-        call(h[static_cast<size_t>(separated() && !config.game_over_plain_only ? g : kJoined)].game_over);
+        call(h[static_cast<size_t>(separated() && config.game_over == GameOverBy::side ? g : kJoined)].game_over);
     }
 }
 
@@ -392,14 +394,14 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
             s.group2_waits_for_join = false;
             auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
             for (int i : config.members[2])
-                if (is_alive(i)) visitors->set_enemy_xscale_1_enemy(i, 2);
+                if (is_alive(i)) visitors->set_enemy_xscale_1_enemy(std::array{i}, 2);
         }
     }
 }
 
 void TwoGroupController::wave_end(const SplitWaveConfig& config) {
     if (game_over_started_ || !wave_end_step(n_)) return;
-    if (config.wipe_latch_resets) group_wiped_latch_ = {};
+    if (config.wipe_latch == WipeLatch::resets_each_wave) group_wiped_latch_ = {};
     if (config.at_wave_end) config.at_wave_end();
 }
 
@@ -413,10 +415,10 @@ SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>&
     s.crazy_polled = {2};
     s.skip = {SkipPlace{layout::W / 2, -1}, SkipPlace{layout::W / 2.2, +1}};
     s.joined_movement = MovementRule::by_status;
-    s.latch_clears = true;
-    s.wipe_latch_resets = false;
-    s.join_speaker_not_crazy = true;
-    s.join_waits_for_group1_fight = true;
+    s.magic_latch = MagicLatch::clears_with_window;
+    s.wipe_latch = WipeLatch::kept_for_level;
+    s.join_speaker = JoinSpeaker::not_crazy;
+    s.join_gate = JoinGate::not_while_group1_fights;
     s.order = SplitOrder::monster_after_crazy_battle;
     s.scenario_module = std::move(module);
     return s;
@@ -435,9 +437,9 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
     s.joined_movement = MovementRule::by_alive_count;
     s.scan_limit = 15;
-    s.latch_clears = false;
-    s.wipe_latch_resets = true;
-    s.join_speaker_not_crazy = true;
+    s.magic_latch = MagicLatch::kept;
+    s.wipe_latch = WipeLatch::resets_each_wave;
+    s.join_speaker = JoinSpeaker::not_crazy;
     s.scenario_module = std::move(module);
     return s;
 }
@@ -451,14 +453,14 @@ SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>&
     s.crazy_polled = {3};
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
     s.scan_limit = 15;
-    s.latch_clears = false;
-    s.join_waits_for_either_fight = true;
-    s.last_words_named = true;
+    s.magic_latch = MagicLatch::kept;
+    s.join_gate = JoinGate::not_while_either_fights;
+    s.last_words_form = LastWords::named;
     return s;
 }
 
 SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, bool wipe_latch_resets) {
+                                     std::vector<int> casters, WipeLatch wipe_latch) {
     constexpr double W = layout::W;
     SplitWaveConfig s;
     s.wave = wave;
@@ -471,9 +473,9 @@ SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>&
               SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1},  SkipPlace{W / 2.2, +1}};
     s.joined_movement = MovementRule::by_alive_count;
     s.scan_limit = 15;
-    s.latch_clears = false;
-    s.wipe_latch_resets = wipe_latch_resets;
-    s.join_speaker_not_crazy = false;
+    s.magic_latch = MagicLatch::kept;
+    s.wipe_latch = wipe_latch;
+    s.join_speaker = JoinSpeaker::anyone;
     s.scenario_module = std::move(module);
     return s;
 }

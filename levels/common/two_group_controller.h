@@ -40,6 +40,37 @@ enum class SplitOrder {
     all_monster_steps_after_crazy_battle,
 };
 
+// When the two groups, met in one room, may join.
+enum class JoinGate {
+    at_once,
+    // No join while group 1 fights; group 1's fight's end is then dropped
+    // at the join.
+    not_while_group1_fights,
+    // No join while the monster fights either group: the joined group
+    // answers only group 1's fight's end, so group 2's would be lost.
+    not_while_either_fights,
+};
+// Who may speak the join: any living member of group 1, or one not "Crazy".
+enum class JoinSpeaker { anyone, not_crazy };
+// The magic latch: kept for the level, or cleared when the window closes.
+enum class MagicLatch { kept, clears_with_window };
+// The group-wipe latch: each group wiped once in the level, or once a wave.
+enum class WipeLatch { kept_for_level, resets_each_wave };
+// Last words as written, or naming other visitors ("{k}"), put together
+// each frame.
+enum class LastWords { as_written, named };
+// The wave's count: `n`, or dynamic_enemy_amount read each frame (the
+// monster, amulets, rooms, magic window and the wave's end); `n` stays the
+// count of the visitors the skip places and the groups hand over.
+enum class WaveCount { fixed, dynamic };
+// Group 2 walks while its flag is up: only apart, or in either mode.
+enum class Group2Walks { while_apart, in_either_mode };
+// Whose handler a game over calls: the side's that raised it, or, apart or
+// joined, the plain handler's, either group's flag raising it.
+enum class GameOverBy { side, plain };
+// A skip leaves the visitors' skill effects, or removes them.
+enum class SkipFx { kept, removed };
+
 struct SplitWaveConfig {
     int wave = 2;
     int n = 4;
@@ -48,7 +79,7 @@ struct SplitWaveConfig {
     std::vector<int> casters;
     std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
     std::array<SkipPlace, 6> skip{};
-    bool skip_removes_skill_fx = false;
+    SkipFx skip_fx = SkipFx::kept;
     // The level's own clean-up when a skip has made the screen black.
     std::function<void()> skip_at_black;
     // Each group's way out of room 3 at the hand-over (played or skipped).
@@ -57,33 +88,21 @@ struct SplitWaveConfig {
     // slots), or as its statuses say.
     MovementRule joined_movement = MovementRule::by_alive_count;
     int scan_limit = 15;
-    bool latch_clears = false;        // the magic latch clears when the window closes
-    bool wipe_latch_resets = true;    // a wave's end lets each group be wiped again next wave
-    // The join: the speaker may not be "Crazy"; no join while group 1
-    // fights, and group 1's fight's end is then dropped at the join.
-    bool join_speaker_not_crazy = false;
-    bool join_waits_for_group1_fight = false;
-    // No join while the monster fights either group: the joined group
-    // answers only group 1's fight's end, so group 2's would be lost.
-    bool join_waits_for_either_fight = false;
-    // Last words naming other visitors ("{k}"), put together each frame.
-    bool last_words_named = false;
+    MagicLatch magic_latch = MagicLatch::kept;
+    WipeLatch wipe_latch = WipeLatch::resets_each_wave;
+    JoinSpeaker join_speaker = JoinSpeaker::anyone;
+    JoinGate join_gate = JoinGate::at_once;
+    LastWords last_words_form = LastWords::as_written;
     SplitOrder order = SplitOrder::monster_first;
-    // The wave's count read from dynamic_enemy_amount each frame (the
-    // monster, amulets, rooms, magic window and the wave's end); `n` stays
-    // the count of the visitors the skip places and the groups hand over.
-    bool count_from_dynamic = false;
+    WaveCount count = WaveCount::fixed;
     // Visitors past this index say their last words after the casters'
     // step, and only while their sprite exists.
     int last_words_split_at = 6;
-    // Group 2 walks while its flag is up, whatever the mode.
-    bool group2_walks_in_either_mode = false;
+    Group2Walks group2_walks = Group2Walks::while_apart;
     // Joined, an amulet draws the group only while one of its first this
     // many visitors is "Calm" (0: any of them).
     int joined_amulet_testers = 0;
-    // Every game over, apart or joined, is the plain handler's, either
-    // group's flag raising it.
-    bool game_over_plain_only = false;
+    GameOverBy game_over = GameOverBy::side;
     // A step of the level's own, each frame after the wave's end test.
     std::function<void()> own_step;
     // The level's own clean-up when the wave ends (not by a game over).
@@ -116,7 +135,7 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
 // W/2.2 for group 2 (right). Each wave gives its casters and whether its
 // end lets each group be wiped again.
 SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, bool wipe_latch_resets);
+                                     std::vector<int> casters, WipeLatch wipe_latch);
 
 // A split wave of two and one (controller_split_2_1): group 1 visitors 1
 // and 2, group 2 visitor 3 alone; no casters, visitor 3 the only one that

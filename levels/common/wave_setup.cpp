@@ -228,36 +228,50 @@ void run_wave_setup(const WaveSetupData& config) {
     for (int i = 1; i <= made; ++i) {
         const VisitorData& v = all[static_cast<size_t>(i - 1)];
         const auto& p = v.personalities;
-        const int pc = static_cast<int>(p.size());
         s.enemy_sprite_type[i].reset();
         const SheetOptions& options = v.sheet_options ? *v.sheet_options : config.sheet_options;
         if (const Look* look = dealt[static_cast<size_t>(i)]) {
-            visitors->create_enemy(i, look->gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
-                                   at(p, 4), look->sheet, "", "", "", "", table_of(v.sequence_table),
-                                   look->weapon.empty() ? v.weapon : look->weapon);
+            visitors->create_enemy({.index = i,
+                                    .gender = look->gender,
+                                    .sheet_options = options,
+                                    .personalities = p,
+                                    .sheets = {look->sheet},
+                                    .sequence_table = table_of(v.sequence_table),
+                                    .weapon = look->weapon.empty() ? v.weapon : look->weapon});
             s.enemy_sprite_name[i] = look->sprite_name;
             // A walker is no visitor: no kind of sheet.
             if (i <= counted) s.enemy_sprite_type[i] = look->sprite_type;
         } else if (!config.looks.empty()) {
             const Look& look = config.looks[static_cast<size_t>(letters[static_cast<size_t>(i - 1) % letters.size()] - 1)];
-            visitors->create_enemy(i, look.gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3), at(p, 4),
-                                   look.sheet, "", "", "", "", table_of(v.sequence_table),
-                                   look.weapon.empty() ? v.weapon : look.weapon);
+            visitors->create_enemy({.index = i,
+                                    .gender = look.gender,
+                                    .sheet_options = options,
+                                    .personalities = p,
+                                    .sheets = {look.sheet},
+                                    .sequence_table = table_of(v.sequence_table),
+                                    .weapon = look.weapon.empty() ? v.weapon : look.weapon});
             s.enemy_sprite_name[i] = look.sprite_name;
             s.enemy_sprite_type[i] = look.sprite_type;
         } else if (config.sheets == SheetChoice::by_create_enemy) {
-            visitors->create_enemy(i, v.gender, pc, static_cast<int>(v.sheets.size()), options, at(p, 0),
-                                   at(p, 1), at(p, 2), at(p, 3), at(p, 4), at(v.sheets, 0), at(v.sheets, 1),
-                                   at(v.sheets, 2), at(v.sheets, 3), at(v.sheets, 4), table_of(v.sequence_table),
-                                   v.weapon);
+            visitors->create_enemy({.index = i,
+                                    .gender = v.gender,
+                                    .sheet_options = options,
+                                    .personalities = p,
+                                    .sheets = v.sheets,
+                                    .sequence_table = table_of(v.sequence_table),
+                                    .weapon = v.weapon});
             s.enemy_sprite_name[i] = v.sprite_name;
             if (v.sheets.size() == 1) s.enemy_sprite_type[i] = 1;
         } else {
             const bool shuffled = config.sheets == SheetChoice::shuffled;
             const int letter = shuffled && v.sheets.size() > 1 ? letters[static_cast<size_t>(i - 1) % letters.size()] : 1;
-            visitors->create_enemy(i, v.gender, pc, 1, options, at(p, 0), at(p, 1), at(p, 2), at(p, 3),
-                                   at(p, 4), at(v.sheets, static_cast<size_t>(letter - 1)), "", "", "", "",
-                                   table_of(v.sequence_table), v.weapon);
+            visitors->create_enemy({.index = i,
+                                    .gender = v.gender,
+                                    .sheet_options = options,
+                                    .personalities = p,
+                                    .sheets = {at(v.sheets, static_cast<size_t>(letter - 1))},
+                                    .sequence_table = table_of(v.sequence_table),
+                                    .weapon = v.weapon});
             s.enemy_sprite_name[i] = v.sprite_name;
             s.enemy_sprite_type[i] = !shuffled && v.sprite_type > 0 ? v.sprite_type : letter;
         }

@@ -1,6 +1,7 @@
 #include "levels/families/monster_handlers.h"
 
 #include <algorithm>
+#include <array>
 
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -189,7 +190,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
                     st.group2_waits_for_join = true;
                     return;
                 }
-                visitors()->set_enemy_xscale_1_enemy(s, g);
+                visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
                 return;
             }
             onto_the_way({s}, g);
@@ -241,7 +242,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         return;
     }
     // No row of its own (apart, or the comrade fell elsewhere): they walk on.
-    visitors()->set_enemy_xscale_2_enemies(a, b, gs().enemy_group_id[static_cast<size_t>(a)].value_or(1));
+    visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gs().enemy_group_id[static_cast<size_t>(a)].value_or(1));
 }
 
 }  // namespace castle::family

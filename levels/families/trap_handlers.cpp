@@ -1,5 +1,7 @@
 #include "levels/families/trap_handlers.h"
 
+#include <array>
+
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
@@ -151,7 +153,7 @@ void pair_conclusion(const PairConclusionSpec& spec) {
     if (one && two) {
         if (!spec.both_talk) {
             if (spec.ease) ease({f, l});
-            visitors()->set_enemy_xscale_2_enemies(f, l, gid_of(f));
+            visitors()->set_enemy_xscale_2_enemies(std::array{f, l}, gid_of(f));
             return;
         }
         standby_now({f, l});
@@ -198,7 +200,7 @@ void pair_conclusion(const PairConclusionSpec& spec) {
             clear_room(d);
             if (waits && wait_for_group1(s)) return;
             if (waits) {
-                visitors()->set_enemy_xscale_1_enemy(s, g);
+                visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
                 return;
             }
             walk_on();
@@ -207,7 +209,7 @@ void pair_conclusion(const PairConclusionSpec& spec) {
     }
     if (spec.lone_by_service) {
         if (spec.ease) ease({s});
-        visitors()->set_enemy_xscale_1_enemy(s, gid_of(s));
+        visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
         return;
     }
     auto release = [s, g, walk_on] {
@@ -249,14 +251,14 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
             if (!word.empty() || spec.stands) standby_now({s});
             if (!word.empty()) play(word, talk_episode({s, d1, d2}, g));
             if (spec.ease) ease({s});
-            lib->set_enemy_xscale_1_enemy(s, gid_of(s));
+            lib->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
             return;
         }
         standby_now({s});
         const size_t k = static_cast<size_t>(s);
         play(words(spec.lone_mourning[k], spec.lone_mourning_waiting[k]), talk_episode({s, d1, d2}, g),
              [s, d1, d2, walk_on] {
-                 visitors()->set_enemy_xscale_1_enemy(s, gid_of(s));
+                 visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
                  calm(s);
                  clear_room(d1);
                  clear_room(d2);
@@ -281,7 +283,7 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
                              if (is_alive(i)) set_facing(i, f);
                          onto_the_way({x, y}, g);
                      } else {
-                         visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
+                         visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
                      }
                      calm(a);
                      calm(b);
@@ -294,7 +296,7 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
                      walk_on();
                      if (sp->rows_follow && same_room(a, b)) {
                          if (sp->ease) ease({a, b});
-                         visitors()->set_enemy_xscale_2_enemies(a, b, gid_of(a));
+                         visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
                      }
                  });
             return;
@@ -303,7 +305,7 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
         // stand apart, or it fell in another room: they walk on all the same.
         if (spec.stands) standby_now({a, b});
         if (spec.ease) ease({a, b});
-        lib->set_enemy_xscale_2_enemies(a, b, gid_of(a));
+        lib->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
         return;
     }
 
@@ -311,14 +313,14 @@ void trio_conclusion(const TrioConclusionSpec& spec) {
         if (spec.trio_first.empty() && spec.trio_later.empty()) {
             if (spec.stands) standby_now({x, y, z});
             if (spec.ease) ease({x, y, z});
-            lib->set_enemy_xscale_3_enemies(x, y, z, gid_of(x));
+            lib->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
             return;
         }
         standby_now({x, y, z});
         const bool first = !gs().trap_destroyed[static_cast<size_t>(g)];
         play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g, walk_on] {
             if (first) gs().trap_destroyed[static_cast<size_t>(g)] = true;
-            visitors()->set_enemy_xscale_3_enemies(x, y, z, gid_of(x));
+            visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
             walk_on();
         });
     }

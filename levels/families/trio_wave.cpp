@@ -122,19 +122,19 @@ MonsterConclusionSpec monster_conclusion(const TrioLines& l) {
     return c;
 }
 
-GameOverSpec game_over(const TrioLines& l) {
-    GameOverSpec g;
-    g.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) g.shout[i] = said(l.shouts[i - 1]);
-    g.dead_to_front = true;
-    return g;
-}
-
 }  // namespace
 
 TrioWaveData trio_wave(const TrioLines& l) {
     return {trap_reaction(l),   trap_conclusion(l),    amulet_reaction(l), amulet_conclusion(l),
-            monster_alarm(l),   monster_conclusion(l), game_over(l)};
+            monster_alarm(l),   monster_conclusion(l), trio_game_over(l.shouts, true)};
+}
+
+GameOverSpec trio_game_over(const std::array<const char*, 3>& shouts, bool dead_to_front) {
+    GameOverSpec g;
+    g.members = {1, 2, 3};
+    for (size_t i = 1; i <= 3; ++i) g.shout[i] = said(shouts[i - 1]);
+    g.dead_to_front = dead_to_front;
+    return g;
 }
 
 

@@ -45,6 +45,9 @@ struct TrioLines {
 };
 
 TrioWaveData trio_wave(const TrioLines& lines);
+// A trio's game over: the three shout, visitor by visitor; the dead are
+// brought to the front with the room or left behind it.
+GameOverSpec trio_game_over(const std::array<const char*, 3>& shouts, bool dead_to_front);
 
 // A three-visitor wave's handlers for its controller, bound to its data; and
 // its monster-battle start.

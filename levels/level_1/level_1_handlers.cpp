@@ -1,36 +1,36 @@
-// The handlers of level 1's waves 1 and 2: each is its wave's data played
-// by the family of its kind.
-#include "levels/level_1/level_1_handler_data.h"
+// The handlers of level 1's waves: each is its wave's data played by the
+// family of its kind, the honeymoon couple's a pair's, the lost hunters',
+// the travellers' and the nobleman's with his servants a trio's.
+#include "levels/families/handlers_single_2.h"
+#include "levels/families/trio_wave.h"
+#include "levels/level_1/level_1_handler_data_3_4.h"
 #include "levels/level_1/level_1_scenario.h"
 
 namespace castle {
 
-// ---------------------------------------------------------------- wave 1
+using namespace family;
 
-void Level1Scenario::wave_1_trap_triggered(int slot, int room) {
-    family::trap_reaction(level_1::wave_1_data().trap_reaction, slot, room);
-}
-void Level1Scenario::wave_1_trap_conclusion() { family::pair_conclusion(level_1::wave_1_data().trap_conclusion); }
-void Level1Scenario::wave_1_amulet(double b1, double b2) { family::amulet_reaction(level_1::wave_1_data().amulet, b1, b2); }
-void Level1Scenario::wave_1_amulet_conclusion() { family::pair_conclusion(level_1::wave_1_data().amulet_conclusion); }
-void Level1Scenario::wave_1_monster_battle() { family::monster_alarm(level_1::wave_1_data().monster_alarm); }
-void Level1Scenario::wave_1_monster_battle_conclusion() {
-    family::monster_conclusion(level_1::wave_1_data().monster_conclusion);
-}
-void Level1Scenario::wave_1_game_over() { family::game_over(level_1::wave_1_data().game_over, game_over_screen); }
+namespace {
 
-// ---------------------------------------------------------------- wave 2
+const TrioWaveData* trio_wave(int wave) {
+    if (wave == 2) return &level_1::wave_2_data();
+    if (wave == 3) return &level_1::wave_3_data();
+    if (wave == 4) return &level_1::wave_4_data();
+    return nullptr;
+}
 
-void Level1Scenario::wave_2_trap_triggered(int slot, int room) {
-    family::trap_reaction(level_1::wave_2_data().trap_reaction, slot, room);
+}  // namespace
+
+WaveHandlers Level1Scenario::handlers(int wave) {
+    if (wave == 1) return handlers_single_2(level_1::wave_1_data(), game_over_screen);
+    if (const TrioWaveData* w = trio_wave(wave)) return trio_wave_handlers(*w, game_over_screen);
+    return {};
 }
-void Level1Scenario::wave_2_trap_conclusion() { family::trio_conclusion(level_1::wave_2_data().trap_conclusion); }
-void Level1Scenario::wave_2_amulet(double b1, double b2) { family::amulet_reaction(level_1::wave_2_data().amulet, b1, b2); }
-void Level1Scenario::wave_2_amulet_conclusion() { family::trio_conclusion(level_1::wave_2_data().amulet_conclusion); }
-void Level1Scenario::wave_2_monster_battle() { family::monster_alarm(level_1::wave_2_data().monster_alarm); }
-void Level1Scenario::wave_2_monster_battle_conclusion() {
-    family::monster_conclusion(level_1::wave_2_data().monster_conclusion);
+
+// Every group's fight is the one group's: level 1 never splits.
+void Level1Scenario::monster_battle(int wave, int) {
+    if (wave == 1) single_2_monster_battle(level_1::wave_1_data());
+    else if (const TrioWaveData* w = trio_wave(wave)) trio_monster_battle(*w);
 }
-void Level1Scenario::wave_2_game_over() { family::game_over(level_1::wave_2_data().game_over, game_over_screen); }
 
 }  // namespace castle

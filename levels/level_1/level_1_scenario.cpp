@@ -4,7 +4,6 @@
 #include "combat/sequence_data.h"
 #include "levels/common/wave_setup.h"
 #include "levels/level_1/level_1_lines.h"
-#include "support/scenario_registry.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
@@ -75,63 +74,6 @@ void Level1Scenario::wave_2() {
     };
     w.final_lines = {line(1, says(lines::kW2Final), {.slot = 1, .wrap = 260})};
     run_wave_setup(w);
-}
-
-// ---------------------------------------------------------------- handlers
-
-WaveHandlers Level1Scenario::handlers(int wave) {
-    WaveHandlers h;
-    if (wave == 1) {
-        h.monster_battle_conclusion = [this] { wave_1_monster_battle_conclusion(); };
-        h.amulet_conclusion = [this] { wave_1_amulet_conclusion(); };
-        h.amulet = [this](double b1, double b2) { wave_1_amulet(b1, b2); };
-        h.trap_triggered = [this](int slot, int room) { wave_1_trap_triggered(slot, room); };
-        h.trap_conclusion = [this] { wave_1_trap_conclusion(); };
-        h.game_over = [this] { wave_1_game_over(); };
-    } else if (wave == 2) {
-        h.monster_battle_conclusion = [this] { wave_2_monster_battle_conclusion(); };
-        h.amulet_conclusion = [this] { wave_2_amulet_conclusion(); };
-        h.amulet = [this](double b1, double b2) { wave_2_amulet(b1, b2); };
-        h.trap_triggered = [this](int slot, int room) { wave_2_trap_triggered(slot, room); };
-        h.trap_conclusion = [this] { wave_2_trap_conclusion(); };
-        h.game_over = [this] { wave_2_game_over(); };
-    } else if (wave == 3) {
-        h.monster_battle_conclusion = [this] { wave_3_monster_battle_conclusion(); };
-        h.amulet_conclusion = [this] { wave_3_amulet_conclusion(); };
-        h.amulet = [this](double b1, double b2) { wave_3_amulet(b1, b2); };
-        h.trap_triggered = [this](int slot, int room) { wave_3_trap_triggered(slot, room); };
-        h.trap_conclusion = [this] { wave_3_trap_conclusion(); };
-        h.game_over = [this] { wave_3_game_over(); };
-    } else if (wave == 4) {
-        h.monster_battle_conclusion = [this] { wave_4_monster_battle_conclusion(); };
-        h.amulet_conclusion = [this] { wave_4_amulet_conclusion(); };
-        h.amulet = [this](double b1, double b2) { wave_4_amulet(b1, b2); };
-        h.trap_triggered = [this](int slot, int room) { wave_4_trap_triggered(slot, room); };
-        h.trap_conclusion = [this] { wave_4_trap_conclusion(); };
-        h.game_over = [this] { wave_4_game_over(); };
-    }
-    return h;
-}
-
-// ---------------------------------------------------------------- leaving
-
-void Level1Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void Level1Scenario::memory_cleanup() {
-    modules_.release();
-}
-
-void register_level_1_scenario() {
-    register_monster_battle(Level1Scenario::kModule, [](int wave, int) {
-        if (!plat::module_loaded(Level1Scenario::kModule)) return;
-        auto scenario = plat::load_module<Level1Scenario>(Level1Scenario::kModule);
-        if (wave == 1) scenario->wave_1_monster_battle();
-        else if (wave == 2) scenario->wave_2_monster_battle();
-        else if (wave == 3) scenario->wave_3_monster_battle();
-        else if (wave == 4) scenario->wave_4_monster_battle();
-    });
 }
 
 }  // namespace castle

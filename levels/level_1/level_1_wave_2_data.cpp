@@ -2,6 +2,7 @@
 // ascending order, then the dead: a lone survivor is role 1; two survivors
 // are roles 1 (the door opener) and 2 with the dead as role 3; "{r}" is role
 // r's name. A line's slot is the role whose timer keeps it (0: role 1's).
+#include "levels/families/trio_wave.h"
 #include "levels/level_1/level_1_handler_data.h"
 
 namespace castle::level_1 {
@@ -243,21 +244,12 @@ MonsterConclusionSpec make_monster_conclusion() {
     return c;
 }
 
-GameOverSpec make_game_over() {
-    GameOverSpec g;
-    g.members = {1, 2, 3};
-    g.shout[1] = said("A ritual room?!");
-    g.shout[2] = said("Oh no...");
-    g.shout[3] = said("They're sacrificing\nsomebody!");
-    g.dead_to_front = false;
-    return g;
-}
-
 }  // namespace
 
 const TrioWaveData& wave_2_data() {
     static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
-                         make_alarm(), make_monster_conclusion(), make_game_over()};
+                         make_alarm(), make_monster_conclusion(),
+                         trio_game_over({"A ritual room?!", "Oh no...", "They're sacrificing\nsomebody!"}, false)};
     return d;
 }
 

@@ -3,6 +3,7 @@
 // 1; two survivors are roles 1 (the door opener) and 2 with the dead as role
 // 3; "{r}" is role r's name. A line's slot is the role whose timer keeps it
 // (0: role 1's).
+#include "levels/families/trio_wave.h"
 #include "levels/level_1/level_1_handler_data_3_4.h"
 
 namespace castle::level_1 {
@@ -221,21 +222,12 @@ MonsterConclusionSpec make_monster_conclusion() {
     return c;
 }
 
-GameOverSpec make_game_over() {
-    GameOverSpec g;
-    g.members = {1, 2, 3};
-    g.shout[1] = said("This room...\nit's in the book!");
-    g.shout[2] = said("Look!\nThe coffin!");
-    g.shout[3] = said("No way...");
-    g.dead_to_front = false;
-    return g;
-}
-
 }  // namespace
 
 const TrioWaveData& wave_3_data() {
     static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
-                         make_alarm(), make_monster_conclusion(), make_game_over()};
+                         make_alarm(), make_monster_conclusion(),
+                         trio_game_over({"This room...\nit's in the book!", "Look!\nThe coffin!", "No way..."}, false)};
     return d;
 }
 

@@ -3,6 +3,7 @@
 // survivor is role 1; two survivors are roles 1 (the door opener) and 2 with
 // the dead as role 3; "{r}" is role r's name. A line's slot is the role
 // whose timer keeps it (0: role 1's).
+#include "levels/families/trio_wave.h"
 #include "levels/level_1/level_1_handler_data_3_4.h"
 
 #include "rules/visitor_rules.h"
@@ -224,21 +225,12 @@ MonsterConclusionSpec make_monster_conclusion() {
     return c;
 }
 
-GameOverSpec make_game_over() {
-    GameOverSpec g;
-    g.members = {1, 2, 3};
-    g.shout[1] = said("Damn...\nwhat is this room?");
-    g.shout[2] = said("Careful Boss!");
-    g.shout[3] = said("A ritual\nroom...?");
-    g.dead_to_front = true;
-    return g;
-}
-
 }  // namespace
 
 const TrioWaveData& wave_4_data() {
     static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
-                         make_alarm(), make_monster_conclusion(), make_game_over()};
+                         make_alarm(), make_monster_conclusion(),
+                         trio_game_over({"Damn...\nwhat is this room?", "Careful Boss!", "A ritual\nroom...?"}, true)};
     return d;
 }
 

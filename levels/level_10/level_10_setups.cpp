@@ -235,10 +235,4 @@ void Level10Scenario::wave_4() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level10Scenario::memory_cleanup() {
-    modules_.release();
-}
-
 }  // namespace castle

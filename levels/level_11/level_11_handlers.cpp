@@ -2,7 +2,6 @@
 // form's family with the wave's data.
 #include "levels/level_11/level_11_handler_data.h"
 #include "levels/level_11/level_11_scenario.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -33,17 +32,6 @@ void Level11Scenario::monster_battle(int wave, int group) {
     if (wave == 4 && group == 0) single_monster_alarm(level_11::wave_4());
     if (wave == 2) split_monster_battle(level_11::wave_2(), group);
     if (wave == 3) split_monster_battle(level_11::wave_3(), group);
-}
-
-void Level11Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_11_scenario() {
-    register_monster_battle(Level11Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level11Scenario::kModule)) return;
-        plat::load_module<Level11Scenario>(Level11Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

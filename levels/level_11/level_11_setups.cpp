@@ -85,8 +85,4 @@ void Level11Scenario::wave_2() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level11Scenario::memory_cleanup() { modules_.release(); }
-
 }  // namespace castle

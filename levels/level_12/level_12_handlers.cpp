@@ -2,7 +2,6 @@
 // form's family with the wave's data.
 #include "levels/level_12/level_12_handler_data.h"
 #include "levels/level_12/level_12_scenario.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -25,17 +24,6 @@ void Level12Scenario::monster_battle(int wave, int group) {
     if (wave == 2 && group == 0) single_2_monster_battle(level_12::wave_2());
     if (wave == 3) split_1_1_monster_battle(level_12::wave_3(), group);
     if (wave == 4 && group == 0) single_monster_alarm(level_12::wave_4());
-}
-
-void Level12Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_12_scenario() {
-    register_monster_battle(Level12Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level12Scenario::kModule)) return;
-        plat::load_module<Level12Scenario>(Level12Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

@@ -170,6 +170,4 @@ void Level12Scenario::wave_4() {
     gs().enemy_name[1] = "Heshu";
 }
 
-void Level12Scenario::memory_cleanup() { modules_.release(); }
-
 }  // namespace castle

@@ -140,10 +140,4 @@ void Level13Scenario::wave_4() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level13Scenario::memory_cleanup() {
-    modules_.release();
-}
-
 }  // namespace castle

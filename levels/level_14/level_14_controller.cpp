@@ -44,7 +44,7 @@ std::optional<SplitWaveConfig> Level14Controller::split_config(int wave) {
     s.crazy_polled = {3, 4};
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
     // A crazed visitor does not speak for its group at the join.
-    s.join_speaker_not_crazy = true;
+    s.join_speaker = JoinSpeaker::not_crazy;
     s.scenario_module = Level14Scenario::kModule;
     if (wave == 1) {
         s.own_step = keep_quitter_bubble;

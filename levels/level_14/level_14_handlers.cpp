@@ -3,7 +3,6 @@
 #include "levels/families/trio_wave.h"
 #include "levels/level_14/level_14_handler_data.h"
 #include "levels/level_14/level_14_scenario.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -26,17 +25,6 @@ void Level14Scenario::monster_battle(int wave, int group) {
     if (wave == 2) split_monster_battle(level_14::wave_2(), group);
     if (wave == 3 && group == 0) trio_monster_battle(level_14::wave_3());
     if (wave == 4) split_1_1_monster_battle(level_14::wave_4(), group);
-}
-
-void Level14Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_14_scenario() {
-    register_monster_battle(Level14Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level14Scenario::kModule)) return;
-        plat::load_module<Level14Scenario>(Level14Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

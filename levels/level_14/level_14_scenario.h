@@ -5,15 +5,14 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
 #include "levels/common/two_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level14Scenario {
+class Level14Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_14_scenario";
     // The acolyte who quits in wave 1's intro: a walker, never a visitor.
@@ -32,7 +31,6 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    void remove_gameover_screen();
     void memory_cleanup();
 
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
@@ -43,15 +41,7 @@ public:
     bool revival_running = false;
     int revival_id = 0;
     Ref revive_effect, revival_flash;
-    // The game over's destroyed room and picture, shared by the four waves.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
-
-private:
-    ScenarioModules modules_;
 };
-
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_14_scenario();
 
 // The quitter's speech bubble kept on it while it stands, walks and runs.
 void keep_quitter_bubble();

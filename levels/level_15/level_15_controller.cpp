@@ -23,7 +23,8 @@ std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {
     // The six soldiers' three and three: no casters, and the wipe latch
     // left as the hunters' wave ended it.
     if (wave == 4)
-        return controller_split_3_3(4, last_words_of(lines::w4::kLastWords), Level15Scenario::kModule, {}, false);
+        return controller_split_3_3(4, last_words_of(lines::w4::kLastWords), Level15Scenario::kModule, {},
+                                    WipeLatch::kept_for_level);
     if (wave != 2) return std::nullopt;
     // The hunters' three and two, every one a caster; the wave's end lets
     // each group be wiped again in the next split wave.
@@ -37,8 +38,8 @@ std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1}, SkipPlace{W / 2.2, +1},
               SkipPlace{W / 2.2, +1}};
     s.scan_limit = 15;
-    s.latch_clears = false;
-    s.wipe_latch_resets = true;
+    s.magic_latch = MagicLatch::kept;
+    s.wipe_latch = WipeLatch::resets_each_wave;
     s.scenario_module = Level15Scenario::kModule;
     return s;
 }

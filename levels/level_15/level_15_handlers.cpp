@@ -2,7 +2,6 @@
 // form's family with the wave's data.
 #include "levels/level_15/level_15_handler_data.h"
 #include "levels/level_15/level_15_scenario.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -25,17 +24,6 @@ void Level15Scenario::monster_battle(int wave, int group) {
     if (wave == 2) split_monster_battle(level_15::wave_2(), group);
     if (wave == 4) split_monster_battle(level_15::wave_4(), group);
     if (wave == 3 && group == 0) single_2_monster_battle(level_15::wave_3());
-}
-
-void Level15Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_15_scenario() {
-    register_monster_battle(Level15Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level15Scenario::kModule)) return;
-        plat::load_module<Level15Scenario>(Level15Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

@@ -5,15 +5,14 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
 #include "levels/common/two_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level15Scenario {
+class Level15Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_15_scenario";
     Level15Scenario() = default;
@@ -32,21 +31,9 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    void remove_gameover_screen();
-    void memory_cleanup();
-
     // The soldiers' sheets; the demon hunters wear the 100-frame ones.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-    // The game over's destroyed room and picture (gameover_room_sprite,
-    // gameover_image), shared by the four waves.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
-
-private:
-    ScenarioModules modules_;
 };
-
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_15_scenario();
 
 }  // namespace castle

@@ -148,10 +148,4 @@ void Level15Scenario::wave_4() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level15Scenario::memory_cleanup() {
-    modules_.release();
-}
-
 }  // namespace castle

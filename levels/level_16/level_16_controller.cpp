@@ -30,7 +30,7 @@ std::optional<SplitWaveConfig> Level16Controller::split_config(int wave) {
     // groups do not join while either fights the monster.
     SplitWaveConfig s =
         controller_split_2_2(2, last_words_of(lines::w2::kSplit.last_words), Level16Scenario::kModule, {1, 2, 3, 4});
-    s.join_waits_for_either_fight = true;
+    s.join_gate = JoinGate::not_while_either_fights;
     return s;
 }
 

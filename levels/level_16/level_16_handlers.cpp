@@ -4,7 +4,6 @@
 #include "levels/level_16/level_16_handler_data.h"
 #include "levels/level_16/level_16_scenario.h"
 #include "levels/level_16/level_16_wave_3.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -27,17 +26,6 @@ void Level16Scenario::monster_battle(int wave, int group) {
     if (wave == 2) split_monster_battle(level_16::wave_2(), group);
     if (wave == 3) level_16::wave_3_monster_battle(group);
     if (wave == 4 && group == 0) single_4_monster_battle(level_16::wave_4());
-}
-
-void Level16Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_16_scenario() {
-    register_monster_battle(Level16Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level16Scenario::kModule)) return;
-        plat::load_module<Level16Scenario>(Level16Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

@@ -6,15 +6,14 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
 #include "levels/common/two_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
 
-class Level16Scenario {
+class Level16Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_16_scenario";
     Level16Scenario() = default;
@@ -35,22 +34,10 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    void remove_gameover_screen();
-    void memory_cleanup();
-
     // The soldiers' sheets; the priests and demon hunters wear the
     // 100-frame ones.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-    // The game over's destroyed room and picture (gameover_room_sprite,
-    // gameover_image), shared by the four waves: the level is lost once.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
-
-private:
-    ScenarioModules modules_;
 };
-
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_16_scenario();
 
 }  // namespace castle

@@ -125,10 +125,4 @@ void Level16Scenario::wave_4() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level16Scenario::memory_cleanup() {
-    modules_.release();
-}
-
 }  // namespace castle

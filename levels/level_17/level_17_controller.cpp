@@ -23,7 +23,7 @@ std::optional<SplitWaveConfig> Level17Controller::split_config(int wave) {
     // lets each group be wiped again in wave 3.
     if (wave == 1)
         return controller_split_3_3(1, last_words_of(lines::w1::kLastWords), Level17Scenario::kModule,
-                                    {1, 2, 3, 4, 5, 6}, true);
+                                    {1, 2, 3, 4, 5, 6}, WipeLatch::resets_each_wave);
     if (wave != 3) return std::nullopt;
     SplitWaveConfig s;
     s.wave = 3;
@@ -34,8 +34,8 @@ std::optional<SplitWaveConfig> Level17Controller::split_config(int wave) {
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
     // A crazed soldier does not speak for group 1 at the join, and the
     // wave's end keeps the wipe latch as it stands.
-    s.join_speaker_not_crazy = true;
-    s.wipe_latch_resets = false;
+    s.join_speaker = JoinSpeaker::not_crazy;
+    s.wipe_latch = WipeLatch::kept_for_level;
     s.scenario_module = Level17Scenario::kModule;
     return s;
 }

@@ -3,7 +3,6 @@
 #include "levels/families/trio_wave.h"
 #include "levels/level_17/level_17_handler_data.h"
 #include "levels/level_17/level_17_scenario.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -37,17 +36,6 @@ void Level17Scenario::monster_battle(int wave, int group) {
     if (wave == 2 && group == 0) trio_monster_battle(level_17::wave_2().trio);
     if (wave == 3) split_monster_battle(level_17::wave_3(), group);
     if (wave == 4 && group == 0) monster_alarm(level_17::wave_4().monster_alarm);
-}
-
-void Level17Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_17_scenario() {
-    register_monster_battle(Level17Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level17Scenario::kModule)) return;
-        plat::load_module<Level17Scenario>(Level17Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

@@ -130,8 +130,4 @@ void Level17Scenario::wave_4() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level17Scenario::memory_cleanup() { modules_.release(); }
-
 }  // namespace castle

@@ -27,8 +27,8 @@ SplitWaveConfig bomb_squad_config() {
               SkipPlace{W / 2.2, +1}};
     s.skip_at_black = level_18::stop_bombing_at_skip;
     s.scan_limit = 15;
-    s.latch_clears = false;
-    s.wipe_latch_resets = false;
+    s.magic_latch = MagicLatch::kept;
+    s.wipe_latch = WipeLatch::kept_for_level;
     s.scenario_module = Level18Scenario::kModule;
     return s;
 }
@@ -44,7 +44,8 @@ std::optional<SplitWaveConfig> Level18Controller::split_config(int wave) {
     // The soldiers and the healing priests: the priests cast every frame,
     // and the wave's end lets each group be wiped again.
     if (wave == 3)
-        return controller_split_3_3(3, last_words_of(lines::w3::kLastWords), Level18Scenario::kModule, {4, 5, 6}, true);
+        return controller_split_3_3(3, last_words_of(lines::w3::kLastWords), Level18Scenario::kModule, {4, 5, 6},
+                                    WipeLatch::resets_each_wave);
     if (wave == 4) return bomb_squad_config();
     if (wave != 2) return std::nullopt;
     return controller_split_2_2(2, last_words_of(lines::w2::kLines.last_words), Level18Scenario::kModule);

@@ -3,7 +3,6 @@
 #include "levels/level_18/level_18_handler_data.h"
 #include "levels/level_18/level_18_scenario.h"
 #include "levels/level_18/level_18_wave_3.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -26,17 +25,6 @@ void Level18Scenario::monster_battle(int wave, int group) {
     if (wave == 2) split_monster_battle(level_18::wave_2(), group);
     if (wave == 3) split_monster_battle(level_18::wave_3(), group);
     if (wave == 4) split_monster_battle(level_18::wave_4(), group);
-}
-
-void Level18Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_18_scenario() {
-    register_monster_battle(Level18Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level18Scenario::kModule)) return;
-        plat::load_module<Level18Scenario>(Level18Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

@@ -5,15 +5,14 @@
 
 #include <memory>
 
-#include "levels/common/scenario_modules.h"
 #include "levels/common/single_group_controller.h"
-#include "levels/families/game_over.h"
+#include "levels/families/level_scenario.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
 
-class Level19Scenario {
+class Level19Scenario : public family::LevelScenario {
 public:
     static constexpr const char* kModule = "level_19_scenario";
     Level19Scenario() = default;
@@ -24,41 +23,10 @@ public:
     void wave_3();
     void wave_4();
 
-    // The waves' handlers, as their controllers call them.
-    void wave_1_trap_triggered(int slot, int room);
-    void wave_2_trap_triggered(int slot, int room);
-    void wave_3_trap_triggered(int slot, int room);
-    void wave_4_trap_triggered(int slot, int room);
-    void wave_1_trap_conclusion();
-    void wave_2_trap_conclusion();
-    void wave_3_trap_conclusion();
-    void wave_4_trap_conclusion();
-    void wave_1_amulet(double left, double right);
-    void wave_2_amulet(double left, double right);
-    void wave_3_amulet(double left, double right);
-    void wave_4_amulet(double left, double right);
-    void wave_1_amulet_conclusion();
-    void wave_2_amulet_conclusion();
-    void wave_3_amulet_conclusion();
-    void wave_4_amulet_conclusion();
-    void wave_1_monster_battle();
-    void wave_2_monster_battle();
-    void wave_3_monster_battle();
-    void wave_4_monster_battle();
-    void wave_1_monster_battle_conclusion();
-    void wave_2_monster_battle_conclusion();
-    void wave_3_monster_battle_conclusion();
-    void wave_4_monster_battle_conclusion();
-    void wave_1_game_over();
-    void wave_2_game_over();
-    void wave_3_game_over();
-    void wave_4_game_over();
-
-    void remove_gameover_screen();
-    void memory_cleanup();
-
-    // One wave's handlers, bound to this instance, for its controller.
+    // One wave's handlers for its controller, and its monster-battle start
+    // (group 0: the one group).
     WaveHandlers handlers(int wave);
+    void monster_battle(int wave, int group);
 
     // Every scripted walk's time is this distance over its speed.
     static double horizontal_distance(const Ref& object, double x) { return castle::horizontal_distance(object, x); }
@@ -66,15 +34,6 @@ public:
     // The soldiers' sheets; the priests wear the 100-frame ones.
     const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
     const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
-    // The game over's destroyed room and picture (gameover_room_sprite,
-    // gameover_image), shared by the four waves.
-    std::shared_ptr<family::GameOverScreen> game_over_screen = std::make_shared<family::GameOverScreen>();
-
-private:
-    ScenarioModules modules_;
 };
-
-// The scenario's monster-battle handlers, found by the module's name.
-void register_level_19_scenario();
 
 }  // namespace castle

@@ -127,10 +127,4 @@ void Level19Scenario::wave_4() {
     run_wave_setup(w);
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level19Scenario::memory_cleanup() {
-    modules_.release();
-}
-
 }  // namespace castle

@@ -3,7 +3,6 @@
 #include "levels/level_2/level_2_handler_data.h"
 #include "levels/level_2/level_2_scenario.h"
 #include "levels/level_2/level_2_wave_2.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -27,17 +26,6 @@ void Level2Scenario::monster_battle(int wave, int group) {
     if (wave == 1) trio_monster_battle(level_2::wave_1_data());
     if (wave == 3) single_2_monster_battle(level_2::wave_3_data());
     if (wave == 4) single_2_monster_battle(level_2::wave_4_data());
-}
-
-void Level2Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_2_scenario() {
-    register_monster_battle(Level2Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level2Scenario::kModule)) return;
-        plat::load_module<Level2Scenario>(Level2Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

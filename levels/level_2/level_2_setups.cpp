@@ -122,8 +122,4 @@ void Level2Scenario::wave_4() {
     run_wave_setup(w);
 }
 
-void Level2Scenario::memory_cleanup() {
-    modules_.release();
-}
-
 }  // namespace castle

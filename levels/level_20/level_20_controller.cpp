@@ -19,15 +19,15 @@ namespace lines = level_20_lines;
 // each of the two wiped once in the level.
 SplitWaveConfig king_wave() {
     SplitWaveConfig s = controller_split_1_1(4, last_words_of(lines::w4::kLastWords), Level20Scenario::kModule);
-    s.count_from_dynamic = true;
+    s.count = WaveCount::dynamic;
     s.casters = {1};
     s.last_words_split_at = 2;
     s.order = SplitOrder::all_monster_steps_after_crazy_battle;
-    s.join_waits_for_group1_fight = false;
+    s.join_gate = JoinGate::at_once;
     s.joined_movement = MovementRule::by_alive_count;
-    s.group2_walks_in_either_mode = true;
+    s.group2_walks = Group2Walks::in_either_mode;
     s.joined_amulet_testers = 2;
-    s.game_over_plain_only = true;
+    s.game_over = GameOverBy::plain;
     s.own_step = level_20::watch_guard;
     return s;
 }
@@ -43,9 +43,12 @@ WaveConfig Level20Controller::wave_config(int wave) {
 std::optional<SplitWaveConfig> Level20Controller::split_config(int wave) {
     // Three and three; in wave 3 the two priests cast. Each wave's end lets
     // each group be wiped again.
-    if (wave == 1) return controller_split_3_3(1, last_words_of(lines::w1::kLastWords), Level20Scenario::kModule, {}, true);
+    if (wave == 1)
+        return controller_split_3_3(1, last_words_of(lines::w1::kLastWords), Level20Scenario::kModule, {},
+                                    WipeLatch::resets_each_wave);
     if (wave == 3)
-        return controller_split_3_3(3, last_words_of(lines::w3::kLastWords), Level20Scenario::kModule, {3, 6}, true);
+        return controller_split_3_3(3, last_words_of(lines::w3::kLastWords), Level20Scenario::kModule, {3, 6},
+                                    WipeLatch::resets_each_wave);
     if (wave == 4) return king_wave();
     return std::nullopt;
 }

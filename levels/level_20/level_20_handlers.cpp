@@ -3,7 +3,6 @@
 #include "levels/level_20/level_20_guards.h"
 #include "levels/level_20/level_20_handler_data.h"
 #include "levels/level_20/level_20_scenario.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
@@ -48,17 +47,6 @@ void Level20Scenario::monster_battle(int wave, int group) {
     if (const SplitWaveData* w = split_data(wave)) split_monster_battle(*w, group);
     if (wave == 2 && group == 0) single_4_monster_battle(level_20::wave_2());
     if (wave == 4) split_1_1_monster_battle(level_20::wave_4(false), group);
-}
-
-void Level20Scenario::remove_gameover_screen() {
-    if (game_over_screen) game_over_screen->remove();
-}
-
-void register_level_20_scenario() {
-    register_monster_battle(Level20Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Level20Scenario::kModule)) return;
-        plat::load_module<Level20Scenario>(Level20Scenario::kModule)->monster_battle(wave, group);
-    });
 }
 
 }  // namespace castle

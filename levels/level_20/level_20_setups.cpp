@@ -140,8 +140,4 @@ void Level20Scenario::wave_4() {
     level_20::keep_guard_back();
 }
 
-// ---------------------------------------------------------------- leaving
-
-void Level20Scenario::memory_cleanup() { modules_.release(); }
-
 }  // namespace castle

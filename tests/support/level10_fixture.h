@@ -11,7 +11,7 @@
 #include "state/game_state.h"
 #include "levels/common/script.h"
 #include "levels/level_10/level_10_controller.h"
-#include "levels/level_10/level_10_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_10/level_10_scenario.h"
 #include "platform/platform.h"
 #include "tests/support/one_group_level_fixture.h"
@@ -29,7 +29,7 @@ namespace castle::testing {
 
 class Level10Test : public OneGroupLevelTest<Level10Scenario, Level10Controller> {
 protected:
-    Level10Test() : OneGroupLevelTest(10, 10, &register_level_10, 90000) {}
+    Level10Test() : OneGroupLevelTest(10, 10, &register_level<10>, 90000) {}
 };
 
 }  // namespace castle::testing

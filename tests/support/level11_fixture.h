@@ -11,7 +11,7 @@
 #include "state/game_state.h"
 #include "levels/common/script.h"
 #include "levels/level_11/level_11_controller.h"
-#include "levels/level_11/level_11_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_11/level_11_scenario.h"
 #include "platform/platform.h"
 #include "tests/support/split_level_fixture.h"
@@ -29,7 +29,7 @@ namespace castle::testing {
 
 class Level11Test : public SplitLevelTest<Level11Scenario, Level11Controller> {
 protected:
-    Level11Test() : SplitLevelTest(11, 11, &register_level_11, 90000) {}
+    Level11Test() : SplitLevelTest(11, 11, &register_level<11>, 90000) {}
 };
 
 }  // namespace castle::testing

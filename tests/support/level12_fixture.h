@@ -3,7 +3,7 @@
 #pragma once
 
 #include "levels/level_12/level_12_controller.h"
-#include "levels/level_12/level_12_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_12/level_12_scenario.h"
 #include "tests/support/level_fixture.h"
 
@@ -11,7 +11,7 @@ namespace castle::testing {
 
 class Level12Test : public LevelTest<Level12Scenario, Level12Controller> {
 protected:
-    Level12Test() : LevelTest(12, 12, &register_level_12, 120000) {}
+    Level12Test() : LevelTest(12, 12, &register_level<12>, 120000) {}
 };
 
 }  // namespace castle::testing

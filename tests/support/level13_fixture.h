@@ -5,7 +5,7 @@
 
 #include "levels/level_13/level_13_controller.h"
 #include "levels/level_13/level_13_handler_data.h"
-#include "levels/level_13/level_13_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_13/level_13_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 
@@ -13,7 +13,7 @@ namespace castle::testing {
 
 class Level13Test : public OneGroupLevelTest<Level13Scenario, Level13Controller> {
 protected:
-    Level13Test() : OneGroupLevelTest(13, 13, &register_level_13, 120000) {}
+    Level13Test() : OneGroupLevelTest(13, 13, &register_level<13>, 120000) {}
 
     static int n_of(int wave) { return wave == 4 ? 1 : 3; }
     // The monster stands beside the group, as the dispatch finds it.

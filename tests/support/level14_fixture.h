@@ -13,7 +13,7 @@
 #include "state/game_state.h"
 #include "levels/common/script.h"
 #include "levels/level_14/level_14_controller.h"
-#include "levels/level_14/level_14_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_14/level_14_scenario.h"
 #include "platform/platform.h"
 #include "tests/support/split_level_fixture.h"
@@ -31,7 +31,7 @@ namespace castle::testing {
 
 class Level14Test : public SplitLevelTest<Level14Scenario, Level14Controller> {
 protected:
-    Level14Test() : SplitLevelTest(14, 14, &register_level_14, 90000) {}
+    Level14Test() : SplitLevelTest(14, 14, &register_level<14>, 90000) {}
 
     // The living visitors' lines as they come and go, heard once a frame:
     // who, what, from and to (-1 while it shows).

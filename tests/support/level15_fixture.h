@@ -5,7 +5,7 @@
 
 #include "levels/level_15/level_15_controller.h"
 #include "levels/level_15/level_15_handler_data.h"
-#include "levels/level_15/level_15_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_15/level_15_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 
@@ -13,7 +13,7 @@ namespace castle::testing {
 
 class Level15Test : public OneGroupLevelTest<Level15Scenario, Level15Controller> {
 protected:
-    Level15Test() : OneGroupLevelTest(15, 15, &register_level_15, 120000) {}
+    Level15Test() : OneGroupLevelTest(15, 15, &register_level<15>, 120000) {}
 
     static int n_of(int wave) { return wave == 1 ? 1 : wave == 3 ? 2 : wave == 2 ? 5 : 6; }
     // The monster stands beside the group, as the dispatch finds it.

@@ -10,7 +10,7 @@
 
 #include "levels/level_16/level_16_controller.h"
 #include "levels/level_16/level_16_handler_data.h"
-#include "levels/level_16/level_16_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_16/level_16_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 
@@ -18,7 +18,7 @@ namespace castle::testing {
 
 class Level16Test : public OneGroupLevelTest<Level16Scenario, Level16Controller> {
 protected:
-    Level16Test() : OneGroupLevelTest(16, 16, &register_level_16, 120000) {}
+    Level16Test() : OneGroupLevelTest(16, 16, &register_level<16>, 120000) {}
 
     static int n_of(int wave) { return wave == 1 ? 3 : 4; }
     // The monster stands beside the visitor, as the dispatch finds it.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "levels/level_16/level_16_controller.h"
-#include "levels/level_16/level_16_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_16/level_16_scenario.h"
 #include "levels/level_16/level_16_wave_3.h"
 #include "tests/support/one_group_level_fixture.h"
@@ -16,7 +16,7 @@ namespace castle::testing {
 
 class Level16Wave3Test : public OneGroupLevelTest<Level16Scenario, Level16Controller> {
 protected:
-    Level16Wave3Test() : OneGroupLevelTest(16, 16, &register_level_16, 120000) {}
+    Level16Wave3Test() : OneGroupLevelTest(16, 16, &register_level<16>, 120000) {}
 
     SplitWaveConfig& config() { return controller()->split_wave(3); }
     WaveHandlers side(int g) { return scenario()->split_handlers(3).by_side[static_cast<size_t>(g)]; }

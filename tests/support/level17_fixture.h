@@ -5,7 +5,7 @@
 
 #include "levels/level_17/level_17_controller.h"
 #include "levels/level_17/level_17_handler_data.h"
-#include "levels/level_17/level_17_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_17/level_17_lines.h"
 #include "levels/level_17/level_17_scenario.h"
 #include "support/level_controller_shared_library.h"
@@ -15,7 +15,7 @@ namespace castle::testing {
 
 class Level17Test : public OneGroupLevelTest<Level17Scenario, Level17Controller> {
 protected:
-    Level17Test() : OneGroupLevelTest(17, 17, &register_level_17, 120000) {}
+    Level17Test() : OneGroupLevelTest(17, 17, &register_level<17>, 120000) {}
 
     static int n_of(int wave) { return wave == 1 ? 6 : wave == 2 ? 3 : 4; }
     std::shared_ptr<LevelControllerSharedLibrary> lib() {

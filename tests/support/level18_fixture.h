@@ -5,7 +5,7 @@
 
 #include "levels/level_18/level_18_controller.h"
 #include "levels/level_18/level_18_handler_data.h"
-#include "levels/level_18/level_18_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_scenario.h"
 #include "tests/support/split_level_fixture.h"
@@ -14,7 +14,7 @@ namespace castle::testing {
 
 class Level18Test : public SplitLevelTest<Level18Scenario, Level18Controller> {
 protected:
-    Level18Test() : SplitLevelTest(18, 18, &register_level_18, 120000) {}
+    Level18Test() : SplitLevelTest(18, 18, &register_level<18>, 120000) {}
 
     // The monster stands beside visitor i, as the dispatch finds it.
     static void monster_beside(int i, double dx = 200) {

@@ -5,7 +5,7 @@
 
 #include "levels/level_19/level_19_controller.h"
 #include "levels/level_19/level_19_handler_data.h"
-#include "levels/level_19/level_19_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_19/level_19_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 
@@ -13,7 +13,7 @@ namespace castle::testing {
 
 class Level19Test : public OneGroupLevelTest<Level19Scenario, Level19Controller> {
 protected:
-    Level19Test() : OneGroupLevelTest(19, 19, &register_level_19, 120000) {}
+    Level19Test() : OneGroupLevelTest(19, 19, &register_level<19>, 120000) {}
 
     static int n_of(int wave) { return wave == 1 ? 1 : wave == 4 ? 4 : 2; }
     // The monster stands beside the group, as the dispatch finds it.

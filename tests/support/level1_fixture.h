@@ -9,7 +9,7 @@
 
 #include "state/game_state.h"
 #include "levels/level_1/level_1_controller.h"
-#include "levels/level_1/level_1_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_1/level_1_scenario.h"
 #include "platform/platform.h"
 #include "tests/support/level_fixture.h"
@@ -24,7 +24,7 @@ namespace castle::testing {
 
 class Level1Test : public LevelTest<Level1Scenario, Level1Controller> {
 protected:
-    Level1Test() : LevelTest(1, 7, &register_level_1, 60000) {}
+    Level1Test() : LevelTest(1, 7, &register_level<1>, 60000) {}
 
     bool released() const { return gs().enemy_group_current_room[1] == 3 && gs().blood_harvest_start && !gs().skip_button; }
 };

@@ -7,7 +7,7 @@
 
 #include "levels/level_20/level_20_controller.h"
 #include "levels/level_20/level_20_handler_data.h"
-#include "levels/level_20/level_20_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_20/level_20_scenario.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/one_group_level_fixture.h"
@@ -16,7 +16,7 @@ namespace castle::testing {
 
 class Level20Test : public OneGroupLevelTest<Level20Scenario, Level20Controller> {
 protected:
-    Level20Test() : OneGroupLevelTest(20, 20, &register_level_20, 120000) {}
+    Level20Test() : OneGroupLevelTest(20, 20, &register_level<20>, 120000) {}
 
     static int n_of(int wave) { return wave == 2 ? 4 : 6; }
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }

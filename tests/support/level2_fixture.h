@@ -6,7 +6,7 @@
 #include <string>
 
 #include "levels/level_2/level_2_controller.h"
-#include "levels/level_2/level_2_hookup.h"
+#include "levels/level_table.h"
 #include "levels/level_2/level_2_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 
@@ -14,7 +14,7 @@ namespace castle::testing {
 
 class Level2Test : public OneGroupLevelTest<Level2Scenario, Level2Controller> {
 protected:
-    Level2Test() : OneGroupLevelTest(2, 2, &register_level_2, 120000) {}
+    Level2Test() : OneGroupLevelTest(2, 2, &register_level<2>, 120000) {}
 
     // The visitors of each wave: the filmmaker's three, the family's three,
     // the hunter and his dog, the nobleman and his lady.

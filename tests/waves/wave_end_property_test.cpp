@@ -15,19 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "levels/level_1/level_1_hookup.h"
-#include "levels/level_2/level_2_hookup.h"
-#include "levels/level_10/level_10_hookup.h"
-#include "levels/level_11/level_11_hookup.h"
-#include "levels/level_12/level_12_hookup.h"
-#include "levels/level_13/level_13_hookup.h"
-#include "levels/level_14/level_14_hookup.h"
-#include "levels/level_15/level_15_hookup.h"
-#include "levels/level_16/level_16_hookup.h"
-#include "levels/level_17/level_17_hookup.h"
-#include "levels/level_18/level_18_hookup.h"
-#include "levels/level_19/level_19_hookup.h"
-#include "levels/level_20/level_20_hookup.h"
+#include "levels/level_table.h"
 #include "state/progress.h"
 #include "rules/castle_screen.h"
 #include "tests/support/level_fixture.h"
@@ -46,28 +34,28 @@ struct WaveRow {
 };
 
 const WaveRow kWaves[] = {
-    {1, 1, &register_level_1},   {1, 2, &register_level_1},   {1, 3, &register_level_1},
-    {1, 4, &register_level_1},   {2, 1, &register_level_2},   {2, 2, &register_level_2},   {2, 3, &register_level_2},
-    {2, 4, &register_level_2},   {10, 1, &register_level_10}, {10, 2, &register_level_10},
-    {10, 3, &register_level_10}, {10, 4, &register_level_10}, {11, 1, &register_level_11},
-    {11, 2, &register_level_11}, {11, 3, &register_level_11}, {11, 4, &register_level_11},
-    {12, 1, &register_level_12}, {12, 2, &register_level_12}, {12, 3, &register_level_12},
-    {12, 4, &register_level_12}, {13, 1, &register_level_13}, {13, 2, &register_level_13},
-    {13, 3, &register_level_13}, {13, 4, &register_level_13},
-    {14, 1, &register_level_14}, {14, 2, &register_level_14}, {14, 3, &register_level_14},
-    {14, 4, &register_level_14}, {15, 1, &register_level_15}, {15, 2, &register_level_15},
-    {15, 3, &register_level_15}, {15, 4, &register_level_15},
-    {16, 1, &register_level_16}, {16, 2, &register_level_16}, {16, 3, &register_level_16},
-    {16, 4, &register_level_16},
-    {17, 1, &register_level_17}, {17, 2, &register_level_17}, {17, 3, &register_level_17},
-    {17, 4, &register_level_17},
-    {18, 1, &register_level_18}, {18, 2, &register_level_18}, {18, 3, &register_level_18},
-    {18, 4, &register_level_18},
-    {19, 1, &register_level_19}, {19, 2, &register_level_19}, {19, 3, &register_level_19},
-    {19, 4, &register_level_19}, {20, 1, &register_level_20}, {20, 2, &register_level_20},
-    {20, 3, &register_level_20},
+    {1, 1, &register_level<1>},   {1, 2, &register_level<1>},   {1, 3, &register_level<1>},
+    {1, 4, &register_level<1>},   {2, 1, &register_level<2>},   {2, 2, &register_level<2>},   {2, 3, &register_level<2>},
+    {2, 4, &register_level<2>},   {10, 1, &register_level<10>}, {10, 2, &register_level<10>},
+    {10, 3, &register_level<10>}, {10, 4, &register_level<10>}, {11, 1, &register_level<11>},
+    {11, 2, &register_level<11>}, {11, 3, &register_level<11>}, {11, 4, &register_level<11>},
+    {12, 1, &register_level<12>}, {12, 2, &register_level<12>}, {12, 3, &register_level<12>},
+    {12, 4, &register_level<12>}, {13, 1, &register_level<13>}, {13, 2, &register_level<13>},
+    {13, 3, &register_level<13>}, {13, 4, &register_level<13>},
+    {14, 1, &register_level<14>}, {14, 2, &register_level<14>}, {14, 3, &register_level<14>},
+    {14, 4, &register_level<14>}, {15, 1, &register_level<15>}, {15, 2, &register_level<15>},
+    {15, 3, &register_level<15>}, {15, 4, &register_level<15>},
+    {16, 1, &register_level<16>}, {16, 2, &register_level<16>}, {16, 3, &register_level<16>},
+    {16, 4, &register_level<16>},
+    {17, 1, &register_level<17>}, {17, 2, &register_level<17>}, {17, 3, &register_level<17>},
+    {17, 4, &register_level<17>},
+    {18, 1, &register_level<18>}, {18, 2, &register_level<18>}, {18, 3, &register_level<18>},
+    {18, 4, &register_level<18>},
+    {19, 1, &register_level<19>}, {19, 2, &register_level<19>}, {19, 3, &register_level<19>},
+    {19, 4, &register_level<19>}, {20, 1, &register_level<20>}, {20, 2, &register_level<20>},
+    {20, 3, &register_level<20>},
     // The king's wave draws four with the seed 7, two with the seed 2.
-    {20, 4, &register_level_20}, {20, 4, &register_level_20, 2},
+    {20, 4, &register_level<20>}, {20, 4, &register_level<20>, 2},
 };
 
 // The waves whose visitors walk in two groups.

@@ -1,9 +1,0 @@
-// Makes level 19's waves known to the level scene: its scenario and
-// controller. Called once at start-up.
-#pragma once
-
-namespace castle {
-
-void register_level_19();
-
-}  // namespace castle
