@@ -7,7 +7,7 @@
 #include "state/progress.h"
 #include "app/runner.h"
 #include "app/test_scene.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_scene.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"

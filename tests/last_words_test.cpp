@@ -5,7 +5,7 @@
 // the level selection.
 #include <string>
 
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "shell/level_shared_library.h"
 #include "tests/support/level_fixture.h"
 

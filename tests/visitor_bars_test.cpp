@@ -8,7 +8,7 @@
 #include <string>
 
 #include "combat/create_health_bar.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {

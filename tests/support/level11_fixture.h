@@ -11,7 +11,7 @@
 #include "state/game_state.h"
 #include "levels/common/script.h"
 #include "levels/level_11/level_11_controller.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_11/level_11_scenario.h"
 #include "platform/platform.h"
 #include "tests/support/split_level_fixture.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "levels/level_12/level_12_controller.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_12/level_12_scenario.h"
 #include "tests/support/level_fixture.h"
 

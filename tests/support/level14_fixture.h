@@ -13,7 +13,7 @@
 #include "state/game_state.h"
 #include "levels/common/script.h"
 #include "levels/level_14/level_14_controller.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_14/level_14_scenario.h"
 #include "platform/platform.h"
 #include "tests/support/split_level_fixture.h"

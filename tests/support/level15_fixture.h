@@ -5,7 +5,7 @@
 
 #include "levels/level_15/level_15_controller.h"
 #include "levels/level_15/level_15_handler_data.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_15/level_15_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "levels/level_16/level_16_controller.h"
 #include "levels/level_16/level_16_handler_data.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_16/level_16_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 

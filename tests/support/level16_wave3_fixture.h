@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "levels/level_16/level_16_controller.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_16/level_16_scenario.h"
 #include "levels/level_16/level_16_wave_3.h"
 #include "tests/support/one_group_level_fixture.h"

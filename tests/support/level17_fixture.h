@@ -5,7 +5,7 @@
 
 #include "levels/level_17/level_17_controller.h"
 #include "levels/level_17/level_17_handler_data.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_17/level_17_lines.h"
 #include "levels/level_17/level_17_scenario.h"
 #include "support/level_controller_shared_library.h"

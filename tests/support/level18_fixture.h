@@ -5,7 +5,7 @@
 
 #include "levels/level_18/level_18_controller.h"
 #include "levels/level_18/level_18_handler_data.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_scenario.h"
 #include "tests/support/split_level_fixture.h"

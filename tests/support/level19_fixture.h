@@ -5,7 +5,7 @@
 
 #include "levels/level_19/level_19_controller.h"
 #include "levels/level_19/level_19_handler_data.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_19/level_19_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "state/game_state.h"
 #include "levels/level_1/level_1_controller.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_1/level_1_scenario.h"
 #include "platform/platform.h"
 #include "tests/support/level_fixture.h"

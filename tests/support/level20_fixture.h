@@ -7,7 +7,7 @@
 
 #include "levels/level_20/level_20_controller.h"
 #include "levels/level_20/level_20_handler_data.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_20/level_20_scenario.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/one_group_level_fixture.h"

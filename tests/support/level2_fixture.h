@@ -6,7 +6,7 @@
 #include <string>
 
 #include "levels/level_2/level_2_controller.h"
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "levels/level_2/level_2_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
 

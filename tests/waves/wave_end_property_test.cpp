@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 #include "state/progress.h"
 #include "rules/castle_screen.h"
 #include "tests/support/level_fixture.h"

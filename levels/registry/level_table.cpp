@@ -1,4 +1,4 @@
-#include "levels/level_table.h"
+#include "levels/registry/level_table.h"
 
 #include <array>
 
