@@ -48,8 +48,9 @@ struct Tween {
 // Looked at this many entries ahead, so that the objects of long lists
 // come from memory side by side rather than one after another.
 constexpr size_t kPrefetchAhead = 8;
-inline void prefetch(const void* p) {
-    if (p) __builtin_prefetch(p, 1);
+// An object's head: its flags, placement and sprite clock.
+inline void prefetch_head(const Obj* o) {
+    if (o) __builtin_prefetch(&o->x, 1);
 }
 
 struct Timer {
@@ -101,7 +102,7 @@ struct Engine {
     uint64_t ids = 0;
     int64_t frame = 0;
     double now = 0;
-    std::shared_ptr<Obj> stage = std::make_shared<Obj>(Kind::Group);
+    std::shared_ptr<Obj> stage = detail::make_obj(Kind::Group);
 
     std::vector<Tween> tweens;
     // Tweens and timers in creation order, so by id; dropped once dead, at
@@ -411,7 +412,7 @@ void advance_tweens() {
     Engine& e = E();
     const size_t n = e.tweens.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) prefetch(e.tweens[i + kPrefetchAhead].obj.shared().get());
+        if (i + kPrefetchAhead < n) prefetch_head(e.tweens[i + kPrefetchAhead].obj.shared().get());
         Tween* t = &e.tweens[i];
         if (t->dead || t->born_frame >= e.frame) continue;
         if (!t->obj) {
@@ -500,13 +501,20 @@ void prune_removed(std::vector<Tracked>& v, uint64_t& seen) {
     v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
 }
 
-// Those made during the pass wait for the next frame.
+// Those made during the pass wait for the next frame. With the gone ones
+// dropped first, every object on the list lives until something is removed,
+// which only an "ended" listener can do in the pass; until then a sprite's
+// own head is all the pass reads of it.
 void advance_sprites() {
     Engine& e = E();
+    prune_removed(e.sprites, e.sprites_pruned_at);
+    const uint64_t removals = detail::removals();
     const size_t n = e.sprites.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) prefetch(e.sprites[i + kPrefetchAhead].obj);
-        if (!e.sprites[i].w.expired()) e.sprites[i].obj->advance_sprite(kFrameMs);
+    for (size_t i = 0; i < n && i < e.sprites.size(); ++i) {
+        if (i + kPrefetchAhead < n) prefetch_head(e.sprites[i + kPrefetchAhead].obj);
+        const Tracked& t = e.sprites[i];
+        if (removals != detail::removals() && t.w.expired()) continue;
+        if (t.obj->playing()) t.obj->advance_sprite(kFrameMs);
     }
     prune_removed(e.sprites, e.sprites_pruned_at);
 }

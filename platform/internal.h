@@ -9,6 +9,8 @@
 namespace plat::detail {
 
 uint64_t next_id();
+// A display object, from the pool that keeps them side by side.
+std::shared_ptr<Obj> make_obj(Kind k);
 void track_sprite(const std::shared_ptr<Obj>& o);
 void track_emitter(const std::shared_ptr<Obj>& o);
 // The visible objects under the point in root's tree, top-most first; hidden
@@ -18,6 +20,7 @@ void hits_at(const std::shared_ptr<Obj>& root, double x, double y, std::vector<s
 bool visible_chain(const Obj& o);
 // Counts the objects removed so far: while it stays, every object that was
 // in the tree still is.
-uint64_t removals();
+inline uint64_t g_removals = 0;
+inline uint64_t removals() { return g_removals; }
 
 }  // namespace plat::detail
