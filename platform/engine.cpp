@@ -14,6 +14,10 @@
 #include <utility>
 #include <variant>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -52,6 +56,41 @@ constexpr size_t kPrefetchAhead = 8;
 inline void prefetch_head(const Obj* o) {
     if (o) __builtin_prefetch(&o->x, 1);
 }
+
+// For the engine's long lists: one past a large page's size is given whole
+// large pages, where the system has them, so that a frame's pass over tens
+// of thousands of entries looks up a page for every 2 MB rather than 4 kB.
+constexpr size_t kLargePage = size_t{2} << 20;
+[[gnu::noinline]] void* take_large_pages(size_t bytes) {
+    bytes = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void* p = std::aligned_alloc(kLargePage, bytes);
+    if (!p) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+template <class T>
+struct ListAllocator {
+    using value_type = T;
+    ListAllocator() = default;
+    template <class U>
+    ListAllocator(const ListAllocator<U>&) {}
+    T* allocate(size_t n) {
+        if (n * sizeof(T) < kLargePage) return std::allocator<T>{}.allocate(n);
+        return static_cast<T*>(take_large_pages(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) {
+        if (n * sizeof(T) < kLargePage) std::allocator<T>{}.deallocate(p, n);
+        else std::free(p);
+    }
+    template <class U>
+    bool operator==(const ListAllocator<U>&) const {
+        return true;
+    }
+};
+template <class T>
+using List = std::vector<T, ListAllocator<T>>;
 
 struct Timer {
     uint64_t id;
@@ -104,10 +143,10 @@ struct Engine {
     double now = 0;
     std::shared_ptr<Obj> stage = detail::make_obj(Kind::Group);
 
-    std::vector<Tween> tweens;
+    List<Tween> tweens;
     // Tweens and timers in creation order, so by id; dropped once dead, at
     // the end of their phase of the frame.
-    std::vector<Timer> timers;
+    List<Timer> timers;
     // (due, id) of the timers, soonest first, so that a frame looks only at
     // those due; a fired or cancelled timer's entry waits for its time.
     std::priority_queue<std::pair<double, uint64_t>, std::vector<std::pair<double, uint64_t>>, std::greater<>>
@@ -116,8 +155,8 @@ struct Engine {
     std::vector<FrameL> frame_listeners;
     std::vector<KeyL> key_listeners;
     std::vector<Input> input;
-    std::vector<Tracked> sprites;
-    std::vector<Tracked> emitters;
+    List<Tracked> sprites;
+    List<Tracked> emitters;
     uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
     // Reused from frame to frame.
     std::vector<std::pair<double, uint64_t>> due_scratch;
@@ -172,14 +211,14 @@ std::shared_ptr<AudioBackend> g_audio;
 std::function<void(const std::string&)> g_screenshot;
 
 template <class V>
-void prune(std::vector<V>& v, bool& died) {
+void prune(List<V>& v, bool& died) {
     if (!died) return;
     died = false;
     v.erase(std::remove_if(v.begin(), v.end(), [](const V& x) { return x.dead; }), v.end());
 }
 
 template <class V>
-V* find_by_id(std::vector<V>& v, uint64_t id) {
+V* find_by_id(List<V>& v, uint64_t id) {
     auto it = std::lower_bound(v.begin(), v.end(), id, [](const V& x, uint64_t i) { return x.id < i; });
     return it != v.end() && it->id == id ? &*it : nullptr;
 }
@@ -326,12 +365,16 @@ void remove_key_listener(ListenerId id) {
 
 void inject_tap(double x, double y) {
     auto& in = E().input;
-    in.push_back(TouchIn{"began", x, y});
-    in.push_back(TouchIn{"ended", x, y});
-    in.push_back(TapIn{x, y});
+    in.emplace_back(std::in_place_type<TouchIn>, "began", x, y);
+    in.emplace_back(std::in_place_type<TouchIn>, "ended", x, y);
+    in.emplace_back(std::in_place_type<TapIn>, x, y);
 }
-void inject_touch(const std::string& phase, double x, double y) { E().input.push_back(TouchIn{phase, x, y}); }
-void inject_key(const std::string& phase, const std::string& key) { E().input.push_back(KeyIn{{phase, key}}); }
+void inject_touch(const std::string& phase, double x, double y) {
+    E().input.emplace_back(std::in_place_type<TouchIn>, phase, x, y);
+}
+void inject_key(const std::string& phase, const std::string& key) {
+    E().input.emplace_back(std::in_place_type<KeyIn>, KeyEvent{phase, key});
+}
 
 namespace {
 
@@ -495,7 +538,7 @@ void fire_timers() {
 
 // Looked over only when objects have been removed since the last time: an
 // object leaves the tree, and so the engine's lists, only by its removal.
-void prune_removed(std::vector<Tracked>& v, uint64_t& seen) {
+void prune_removed(List<Tracked>& v, uint64_t& seen) {
     if (seen == detail::removals()) return;
     seen = detail::removals();
     v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
