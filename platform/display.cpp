@@ -112,24 +112,13 @@ private:
 };
 
 // Never destroyed: the engine's stage is dropped after main returns.
-ObjPool& obj_pool() {
+[[maybe_unused]] ObjPool& obj_pool() {
     static ObjPool* pool = new ObjPool;
     return *pool;
 }
 
-template <class T>
-struct PoolAllocator {
-    using value_type = T;
-    PoolAllocator() = default;
-    template <class U>
-    PoolAllocator(const PoolAllocator<U>&) {}
-    T* allocate(size_t n) { return static_cast<T*>(obj_pool().take(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) { obj_pool().give(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const PoolAllocator<U>&) const {
-        return true;
-    }
-};
+[[maybe_unused]] void* pool_take(size_t size) { return obj_pool().take(size); }
+[[maybe_unused]] void pool_give(void* p, size_t size) { obj_pool().give(p, size); }
 }  // namespace
 
 std::shared_ptr<Obj> detail::make_obj(Kind k) {
@@ -137,7 +126,7 @@ std::shared_ptr<Obj> detail::make_obj(Kind k) {
 #if defined(__SANITIZE_ADDRESS__)
     return std::make_shared<Obj>(k);
 #else
-    return std::allocate_shared<Obj>(PoolAllocator<Obj>{}, k);
+    return std::allocate_shared<Obj>(detail::StoreAllocator<Obj, pool_take, pool_give>{}, k);
 #endif
 }
 

@@ -61,7 +61,8 @@ inline void prefetch_head(const Obj* o) {
 // large pages, where the system has them, so that a frame's pass over tens
 // of thousands of entries looks up a page for every 2 MB rather than 4 kB.
 constexpr size_t kLargePage = size_t{2} << 20;
-[[gnu::noinline]] void* take_large_pages(size_t bytes) {
+[[gnu::noinline]] void* take_list(size_t bytes) {
+    if (bytes < kLargePage) return ::operator new(bytes);
     bytes = (bytes + kLargePage - 1) / kLargePage * kLargePage;
     void* p = std::aligned_alloc(kLargePage, bytes);
     if (!p) throw std::bad_alloc();
@@ -70,27 +71,12 @@ constexpr size_t kLargePage = size_t{2} << 20;
 #endif
     return p;
 }
+void give_list(void* p, size_t bytes) {
+    if (bytes < kLargePage) ::operator delete(p);
+    else std::free(p);
+}
 template <class T>
-struct ListAllocator {
-    using value_type = T;
-    ListAllocator() = default;
-    template <class U>
-    ListAllocator(const ListAllocator<U>&) {}
-    T* allocate(size_t n) {
-        if (n * sizeof(T) < kLargePage) return std::allocator<T>{}.allocate(n);
-        return static_cast<T*>(take_large_pages(n * sizeof(T)));
-    }
-    void deallocate(T* p, size_t n) {
-        if (n * sizeof(T) < kLargePage) std::allocator<T>{}.deallocate(p, n);
-        else std::free(p);
-    }
-    template <class U>
-    bool operator==(const ListAllocator<U>&) const {
-        return true;
-    }
-};
-template <class T>
-using List = std::vector<T, ListAllocator<T>>;
+using List = std::vector<T, detail::StoreAllocator<T, take_list, give_list>>;
 
 struct Timer {
     uint64_t id;

@@ -8,6 +8,26 @@
 
 namespace plat::detail {
 
+// An allocator over one of the platform's own stores of memory, which hands
+// out and takes back bytes.
+template <class T, void* (*Take)(size_t), void (*Give)(void*, size_t)>
+struct StoreAllocator {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = StoreAllocator<U, Take, Give>;
+    };
+    StoreAllocator() = default;
+    template <class U>
+    StoreAllocator(const StoreAllocator<U, Take, Give>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(Take(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) { Give(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const StoreAllocator<U, Take, Give>&) const {
+        return true;
+    }
+};
+
 uint64_t next_id();
 // A display object, from the pool that keeps them side by side.
 std::shared_ptr<Obj> make_obj(Kind k);
