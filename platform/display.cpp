@@ -2,6 +2,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -52,7 +59,76 @@ const char* kind_name(Kind k) {
 
 namespace {
 size_t g_live_objects = 0;
+
+// Display objects come from large blocks of their own, side by side and on
+// large pages where the system gives them: a frame that walks thousands of
+// objects then reads few pages, where one object to a page or two had the
+// processor look up a page for nearly every object. One size of slot, that
+// of an object with its count of references; a dropped slot is reused
+// first. The blocks stay for the next objects. Objects are made and dropped
+// on the game's thread only.
+class ObjPool {
+public:
+    void* take(size_t size) {
+        if (slot_ == 0) slot_ = size;
+        if (size != slot_) return ::operator new(size);
+        if (free_) {
+            Free* f = free_;
+            free_ = f->next;
+            return f;
+        }
+        if (left_ < slot_) grow();
+        void* p = cur_;
+        cur_ += slot_;
+        left_ -= slot_;
+        return p;
+    }
+    void give(void* p, size_t size) {
+        if (size != slot_) {
+            ::operator delete(p);
+            return;
+        }
+        free_ = new (p) Free{free_};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static constexpr size_t kBlock = size_t{2} << 20;  // a large page
+    void grow() {
+        void* b = std::aligned_alloc(kBlock, kBlock);
+        if (!b) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(b, kBlock, MADV_HUGEPAGE);
+#endif
+        cur_ = static_cast<char*>(b);
+        left_ = kBlock;
+    }
+    size_t slot_ = 0;
+    Free* free_ = nullptr;
+    char* cur_ = nullptr;
+    size_t left_ = 0;
+};
+
+// Never destroyed: the engine's stage is dropped after main returns.
+[[maybe_unused]] ObjPool& obj_pool() {
+    static ObjPool* pool = new ObjPool;
+    return *pool;
+}
+
+[[maybe_unused]] void* pool_take(size_t size) { return obj_pool().take(size); }
+[[maybe_unused]] void pool_give(void* p, size_t size) { obj_pool().give(p, size); }
 }  // namespace
+
+std::shared_ptr<Obj> detail::make_obj(Kind k) {
+    // The address sanitizer sees objects' misuse only in memory of its own.
+#if defined(__SANITIZE_ADDRESS__)
+    return std::make_shared<Obj>(k);
+#else
+    return std::allocate_shared<Obj>(detail::StoreAllocator<Obj, pool_take, pool_give>{}, k);
+#endif
+}
 
 Obj::Obj(Kind k) : kind(k) { ++g_live_objects; }
 Obj::~Obj() { --g_live_objects; }
@@ -308,6 +384,9 @@ void Obj::play() {
         seq_elapsed_ = 0;
         ended_sent_ = false;
     }
+    seq_length_ = s->length();
+    seq_per_ = s->time > 0 ? s->time / seq_length_ : kFrameMs;
+    seq_loops_ = s->loop_count;
     playing_ = true;
 }
 
@@ -331,15 +410,15 @@ int Obj::shown_frame() const {
     return sheet_frame;
 }
 
+// Only a playing sprite gets here, and play() found its sequence; a
+// sequence set since then has stopped it.
 void Obj::advance_sprite(double dt) {
     if (!playing_ || removed_) return;
-    const Sequence* s = current_sequence();
-    if (!s) return;
-    const int n = s->length();
-    const double per = s->time > 0 ? s->time / n : kFrameMs;
+    const int n = seq_length_;
     seq_elapsed_ += dt;
-    const long step = static_cast<long>(std::floor(seq_elapsed_ / per + 1e-9));
-    if (s->loop_count > 0 && step >= static_cast<long>(n) * s->loop_count) {
+    // Never negative, so the cast floors.
+    const long step = static_cast<long>(seq_elapsed_ / seq_per_ + 1e-9);
+    if (seq_loops_ > 0 && step >= static_cast<long>(n) * seq_loops_) {
         seq_index_ = n;
         playing_ = false;
         if (!ended_sent_) {
@@ -369,16 +448,17 @@ void Obj::insert(const Ref& child) {
 }
 
 void Obj::to_front() {
-    auto p = parent_.lock();
+    Obj* p = parent_.expired() ? nullptr : parent_ptr_;
     if (!p || removed_) return;
-    // Many ask every frame, most of them already on top.
+    // Many ask every frame, most of them already on top or near it: sought
+    // from the top down.
     auto& v = p->children_;
-    auto it = std::find_if(v.begin(), v.end(), [this](const auto& c) { return c.get() == this; });
-    if (it != v.end()) std::rotate(it, it + 1, v.end());
+    auto it = std::find_if(v.rbegin(), v.rend(), [this](const auto& c) { return c.get() == this; });
+    if (it != v.rend()) std::rotate(std::prev(it.base()), it.base(), v.end());
 }
 
 void Obj::to_back() {
-    auto p = parent_.lock();
+    Obj* p = parent_.expired() ? nullptr : parent_ptr_;
     if (!p || removed_) return;
     auto& v = p->children_;
     auto it = std::find_if(v.begin(), v.end(), [this](const auto& c) { return c.get() == this; });
@@ -397,14 +477,9 @@ void Obj::remove() {
 
 // Children go with their parent; their tweens notice the removal and are
 // dropped without callbacks.
-namespace {
-uint64_t g_removals = 0;
-}  // namespace
-uint64_t detail::removals() { return g_removals; }
-
 void Obj::drop_subtree() {
     removed_ = true;
-    ++g_removals;
+    ++detail::g_removals;
     for (auto& c : children_)
         if (!c->removed_) c->drop_subtree();
     children_.clear();
@@ -467,10 +542,10 @@ Ref add_child(const Ref& parent, std::shared_ptr<Obj> o) {
     return Ref(std::move(o));
 }
 
-Ref new_group(const Ref& parent) { return add_child(parent, std::make_shared<Obj>(Kind::Group)); }
+Ref new_group(const Ref& parent) { return add_child(parent, detail::make_obj(Kind::Group)); }
 
 Ref new_image(const Ref& parent, const std::string& path, double w, double h) {
-    auto o = std::make_shared<Obj>(Kind::Image);
+    auto o = detail::make_obj(Kind::Image);
     o->image = path;
     o->set_width(w);
     o->set_height(h);
@@ -478,7 +553,7 @@ Ref new_image(const Ref& parent, const std::string& path, double w, double h) {
 }
 
 Ref new_sheet_image(const Ref& parent, const SheetRef& sheet, int frame, double w, double h) {
-    auto o = std::make_shared<Obj>(Kind::Image);
+    auto o = detail::make_obj(Kind::Image);
     o->sheet = sheet;
     o->image = sheet ? sheet->path : "";
     o->sheet_frame = frame;
@@ -488,7 +563,7 @@ Ref new_sheet_image(const Ref& parent, const SheetRef& sheet, int frame, double 
 }
 
 Ref new_rect(const Ref& parent, double x, double y, double w, double h) {
-    auto o = std::make_shared<Obj>(Kind::Rect);
+    auto o = detail::make_obj(Kind::Rect);
     o->x = x;
     o->y = y;
     o->set_width(w);
@@ -498,7 +573,7 @@ Ref new_rect(const Ref& parent, double x, double y, double w, double h) {
 
 Ref new_text(const Ref& parent, const std::string& text, double x, double y, const std::string& font, double size,
              double wrap_width) {
-    auto o = std::make_shared<Obj>(Kind::Text);
+    auto o = detail::make_obj(Kind::Text);
     o->x = x;
     o->y = y;
     o->font = font;
@@ -509,7 +584,7 @@ Ref new_text(const Ref& parent, const std::string& text, double x, double y, con
 }
 
 Ref new_sprite(const Ref& parent, const SheetRef& sheet, std::vector<Sequence> sequences) {
-    auto o = std::make_shared<Obj>(Kind::Sprite);
+    auto o = detail::make_obj(Kind::Sprite);
     o->sheet = sheet;
     o->image = sheet ? sheet->path : "";
     o->sequences = std::move(sequences);
@@ -524,7 +599,7 @@ Ref new_sprite(const Ref& parent, const SheetRef& sheet, std::vector<Sequence> s
 }
 
 Ref new_button(const Ref& parent, ButtonSpec spec) {
-    auto o = std::make_shared<Obj>(Kind::Button);
+    auto o = detail::make_obj(Kind::Button);
     o->sheet = spec.sheet;
     o->image = spec.sheet ? spec.sheet->path : "";
     o->sheet_frame = spec.default_frame;
@@ -538,7 +613,7 @@ Ref new_button(const Ref& parent, ButtonSpec spec) {
 }
 
 Ref new_emitter(const Ref& parent, json params, double x, double y) {
-    auto o = std::make_shared<Obj>(Kind::Emitter);
+    auto o = detail::make_obj(Kind::Emitter);
     o->x = x;
     o->y = y;
     double duration = 0;

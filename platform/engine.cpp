@@ -14,6 +14,10 @@
 #include <utility>
 #include <variant>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -48,9 +52,31 @@ struct Tween {
 // Looked at this many entries ahead, so that the objects of long lists
 // come from memory side by side rather than one after another.
 constexpr size_t kPrefetchAhead = 8;
-inline void prefetch(const void* p) {
-    if (p) __builtin_prefetch(p, 1);
+// An object's head: its flags, placement and sprite clock.
+inline void prefetch_head(const Obj* o) {
+    if (o) __builtin_prefetch(&o->x, 1);
 }
+
+// For the engine's long lists: one past a large page's size is given whole
+// large pages, where the system has them, so that a frame's pass over tens
+// of thousands of entries looks up a page for every 2 MB rather than 4 kB.
+constexpr size_t kLargePage = size_t{2} << 20;
+[[gnu::noinline]] void* take_list(size_t bytes) {
+    if (bytes < kLargePage) return ::operator new(bytes);
+    bytes = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    void* p = std::aligned_alloc(kLargePage, bytes);
+    if (!p) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+void give_list(void* p, size_t bytes) {
+    if (bytes < kLargePage) ::operator delete(p);
+    else std::free(p);
+}
+template <class T>
+using List = std::vector<T, detail::StoreAllocator<T, take_list, give_list>>;
 
 struct Timer {
     uint64_t id;
@@ -101,12 +127,12 @@ struct Engine {
     uint64_t ids = 0;
     int64_t frame = 0;
     double now = 0;
-    std::shared_ptr<Obj> stage = std::make_shared<Obj>(Kind::Group);
+    std::shared_ptr<Obj> stage = detail::make_obj(Kind::Group);
 
-    std::vector<Tween> tweens;
+    List<Tween> tweens;
     // Tweens and timers in creation order, so by id; dropped once dead, at
     // the end of their phase of the frame.
-    std::vector<Timer> timers;
+    List<Timer> timers;
     // (due, id) of the timers, soonest first, so that a frame looks only at
     // those due; a fired or cancelled timer's entry waits for its time.
     std::priority_queue<std::pair<double, uint64_t>, std::vector<std::pair<double, uint64_t>>, std::greater<>>
@@ -115,8 +141,8 @@ struct Engine {
     std::vector<FrameL> frame_listeners;
     std::vector<KeyL> key_listeners;
     std::vector<Input> input;
-    std::vector<Tracked> sprites;
-    std::vector<Tracked> emitters;
+    List<Tracked> sprites;
+    List<Tracked> emitters;
     uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
     // Reused from frame to frame.
     std::vector<std::pair<double, uint64_t>> due_scratch;
@@ -171,14 +197,14 @@ std::shared_ptr<AudioBackend> g_audio;
 std::function<void(const std::string&)> g_screenshot;
 
 template <class V>
-void prune(std::vector<V>& v, bool& died) {
+void prune(List<V>& v, bool& died) {
     if (!died) return;
     died = false;
     v.erase(std::remove_if(v.begin(), v.end(), [](const V& x) { return x.dead; }), v.end());
 }
 
 template <class V>
-V* find_by_id(std::vector<V>& v, uint64_t id) {
+V* find_by_id(List<V>& v, uint64_t id) {
     auto it = std::lower_bound(v.begin(), v.end(), id, [](const V& x, uint64_t i) { return x.id < i; });
     return it != v.end() && it->id == id ? &*it : nullptr;
 }
@@ -325,12 +351,16 @@ void remove_key_listener(ListenerId id) {
 
 void inject_tap(double x, double y) {
     auto& in = E().input;
-    in.push_back(TouchIn{"began", x, y});
-    in.push_back(TouchIn{"ended", x, y});
-    in.push_back(TapIn{x, y});
+    in.emplace_back(std::in_place_type<TouchIn>, "began", x, y);
+    in.emplace_back(std::in_place_type<TouchIn>, "ended", x, y);
+    in.emplace_back(std::in_place_type<TapIn>, x, y);
 }
-void inject_touch(const std::string& phase, double x, double y) { E().input.push_back(TouchIn{phase, x, y}); }
-void inject_key(const std::string& phase, const std::string& key) { E().input.push_back(KeyIn{{phase, key}}); }
+void inject_touch(const std::string& phase, double x, double y) {
+    E().input.emplace_back(std::in_place_type<TouchIn>, phase, x, y);
+}
+void inject_key(const std::string& phase, const std::string& key) {
+    E().input.emplace_back(std::in_place_type<KeyIn>, KeyEvent{phase, key});
+}
 
 namespace {
 
@@ -411,7 +441,7 @@ void advance_tweens() {
     Engine& e = E();
     const size_t n = e.tweens.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) prefetch(e.tweens[i + kPrefetchAhead].obj.shared().get());
+        if (i + kPrefetchAhead < n) prefetch_head(e.tweens[i + kPrefetchAhead].obj.shared().get());
         Tween* t = &e.tweens[i];
         if (t->dead || t->born_frame >= e.frame) continue;
         if (!t->obj) {
@@ -494,19 +524,26 @@ void fire_timers() {
 
 // Looked over only when objects have been removed since the last time: an
 // object leaves the tree, and so the engine's lists, only by its removal.
-void prune_removed(std::vector<Tracked>& v, uint64_t& seen) {
+void prune_removed(List<Tracked>& v, uint64_t& seen) {
     if (seen == detail::removals()) return;
     seen = detail::removals();
     v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
 }
 
-// Those made during the pass wait for the next frame.
+// Those made during the pass wait for the next frame. With the gone ones
+// dropped first, every object on the list lives until something is removed,
+// which only an "ended" listener can do in the pass; until then a sprite's
+// own head is all the pass reads of it.
 void advance_sprites() {
     Engine& e = E();
+    prune_removed(e.sprites, e.sprites_pruned_at);
+    const uint64_t removals = detail::removals();
     const size_t n = e.sprites.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) prefetch(e.sprites[i + kPrefetchAhead].obj);
-        if (!e.sprites[i].w.expired()) e.sprites[i].obj->advance_sprite(kFrameMs);
+    for (size_t i = 0; i < n && i < e.sprites.size(); ++i) {
+        if (i + kPrefetchAhead < n) prefetch_head(e.sprites[i + kPrefetchAhead].obj);
+        const Tracked& t = e.sprites[i];
+        if (removals != detail::removals() && t.w.expired()) continue;
+        if (t.obj->playing()) t.obj->advance_sprite(kFrameMs);
     }
     prune_removed(e.sprites, e.sprites_pruned_at);
 }

@@ -166,7 +166,9 @@ public:
     const Kind kind;
 
 private:
-    // Near the placement, which a frame's tweens and sprites read with them.
+    // What a frame reads and writes, at the head of the object: the flags
+    // and what tweens move, then the sprite's clock and the timing of its
+    // sequence, taken when it starts to play.
     bool removed_ = false;
     bool playing_ = false;
     bool ended_sent_ = false;
@@ -175,8 +177,17 @@ public:
     // Placement. x, y are the anchor point in the parent's coordinates;
     // anchor 0.5 is the centre, anchor_x 0 puts x at the left edge.
     double x = 0, y = 0;
-    double xscale = 1, yscale = 1;
     double alpha = 1;
+
+private:
+    int seq_index_ = 1;
+    int seq_length_ = 1;
+    int seq_loops_ = 0;
+    double seq_elapsed_ = 0;
+    double seq_per_ = 0;
+
+public:
+    double xscale = 1, yscale = 1;
     bool visible = true;
     double anchor_x = 0.5, anchor_y = 0.5;
     int num = 0;  // free tag for game code
@@ -226,10 +237,6 @@ public:
     std::vector<Sequence> sequences;
 
 private:
-    // The sprite's place in its sequence, beside the sequences: read every
-    // frame it plays.
-    int seq_index_ = 1;
-    double seq_elapsed_ = 0;
     mutable size_t seq_slot_ = 0;  // where seq_name_ was last found in sequences
     std::string seq_name_;
 
