@@ -84,7 +84,7 @@ void build_busy_wave() {
     for (int i = 5; i <= 6; ++i) {
         s.enemy_healthpointmax[i] = 1200;
         s.enemy_ATK[i] = 80;
-        s.enemy_status[i] = "Calm";
+        s.enemy_status[i] = castle::Status::Calm;
         visitors->create_enemy(i, "male", 1, 1, castle::SheetOptions{56, 56, 90, 560, 504}, "Brave", "", "", "", "",
                                "warden/warden_type_a.png", "", "", "", "", s.enemy[1]->sequences, "stick");
         s.enemy[i]->x = castle::screen::room_centre_x(i + 8);

@@ -40,8 +40,7 @@ const layout::Stair& stair_into(int room) {
 }
 
 bool is_dead(int e) {
-    const auto& s = gs().enemy_status[e];
-    return s && std::string_view(*s) == "Dead";
+    return gs().enemy_status[e] == Status::Dead;
 }
 
 }  // namespace
@@ -292,9 +291,9 @@ void EnemyMovement::close_climb(const Walk& w) {
 }
 
 bool EnemyMovement::climb_still_ours(int e, int g, uint64_t group_epoch, uint64_t visitor_epoch, plat::TweenId walk,
-                                     const std::string& status) const {
+                                     const Opt<Status>& status) const {
     const GameState& s = gs();
-    return s.enemy[e] && !is_dead(e) && s.enemy_status[e].value_or("") == status && group_epoch_[g] == group_epoch &&
+    return s.enemy[e] && !is_dead(e) && s.enemy_status[e] == status && group_epoch_[g] == group_epoch &&
            visitor_epoch_[e] == visitor_epoch && !s.enemy_action_parallel[g] && s.enemy_transition[e] == walk;
 }
 
@@ -313,7 +312,7 @@ void EnemyMovement::single_climb(const Walk& w) {
     // moved by a newer step.
     const uint64_t ge = w.group_epoch, ve = visitor_epoch_[e];
     const plat::TweenId walk = s.enemy_transition[e];
-    const std::string status = s.enemy_status[e].value_or("");
+    const Opt<Status> status = s.enemy_status[e];
     const int into = kRoute[w.row].climb_to;
     auto self = shared_from_this();
     s.enemy_climb_timer[e] = plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into] {
@@ -438,7 +437,7 @@ void EnemyMovement::member_fell(int e) {
     if (paused) return;
     // A handler that has the group (a lure, a fight) hands it on itself.
     for (int m : members_[g])
-        if (m != e && !is_dead(m) && s.enemy_status[m].value_or("") != "Calm") return;
+        if (m != e && !is_dead(m) && s.enemy_status[m] != Status::Calm) return;
     // Nobody else's arrival ends this step: the others would stand at a
     // stair door or on the way for ever.
     ++group_epoch_[g];

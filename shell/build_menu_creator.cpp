@@ -17,7 +17,7 @@ const std::string kBuildPhase = "trap_and_summon_placement";
 
 // ---------------------------------------------------------------- kind data
 
-struct TrapKind {
+struct TrapCard {
     const char* trap_name;
     double card_x, card_y;
     bool GameState::*unlock;  // empty: always unlocked
@@ -35,7 +35,7 @@ struct TrapKind {
 constexpr double kTrapRow1 = H / 3.49 + 40;
 constexpr double kTrapRow2 = H / 1.75 + 90;
 
-const TrapKind kTrapKinds[10] = {
+const TrapCard kTrapKinds[10] = {
     {"gas_room", W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, "Attack", 1, "",
      ": Gas Room will throw up poisonous gas continuously\n  and fill the room with death air.", 68},
     {"killer_pendulum", W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, "Attack", 5, "",
@@ -62,7 +62,7 @@ const TrapKind kTrapKinds[10] = {
      ": Blood Harvest will give you some amount of blood\n  periodically.", 70},
 };
 
-const TrapKind& trap_kind(int k) { return kTrapKinds[k - 1]; }
+const TrapCard& trap_kind(int k) { return kTrapKinds[k - 1]; }
 
 std::optional<int> trap_kind_of(const std::string& name) {
     for (int k = 1; k <= 10; ++k)

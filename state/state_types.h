@@ -6,8 +6,12 @@
 #include <string>
 
 #include "state/values.h"
+#include "state/vocabulary.h"
 
 namespace castle {
+
+using VisitorStatuses = Arr<Opt<Status>, 6>;
+using VisitorPersonalities = Arr<Opt<Personality>, 6>;
 
 using WaveTexts = Arr<std::string, 4>;  // per wave
 using UiBars = Arr<Ref, 2>;

@@ -55,7 +55,7 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
     const Opt<double>& hp = s.enemy_currentHP[i];
     if (!hp || *hp > 0) return;
 
-    s.enemy_status[i] = "Dead";
+    s.enemy_status[i] = Status::Dead;
     s.enemy_number = std::max(0, s.enemy_number - 1);
     const int group = std::clamp(g, 1, 2);
     if (Opt<int>& alive = s.enemy_alive_in_group[group]; alive) *alive = std::max(0, *alive - 1);
@@ -170,7 +170,7 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
 
 void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const std::string&) {
     auto& s = gs();
-    if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != "Crazy") return;
+    if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != Status::Crazy) return;
     Opt<int>& room = s.enemy_room_pos[i];
     const Ref& o = s.enemy[i];
     // It walks on its own now: its room is where it stands.
@@ -197,10 +197,10 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const st
     bool prey = false;
     for (int j = 1; j <= 6; ++j)
         prey = prey || (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == 1 &&
-                        s.enemy_status[j] != "Crazy");
+                        s.enemy_status[j] != Status::Crazy);
     if (!prey) {
         plat::cancel(crazy_walk_[i]);
-        s.enemy_status[i] = "Calm";
+        s.enemy_status[i] = Status::Calm;
         show_sequence(o, "standby");
         const int g = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
         bool alone = true;
@@ -362,7 +362,7 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
         // the door opener's, whom the others come to) is no gathering.
         const bool gathering = o->sequence() == "walk" && b.last_x[i] != o->x;
         b.last_x[i] = o->x;
-        if (s.enemy_status[i] != "Panic") continue;
+        if (s.enemy_status[i] != Status::Panic) continue;
         const bool melee = s.enemy_weapon_type[i].value_or("melee") == "melee";
         const double d = std::abs(m->x - o->x);
         if (d > (melee ? kMeleeReach : kShotReach)) continue;
@@ -525,7 +525,7 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     if (s.enemy_group_separated && room && s.enemy_group_current_room[other] == room) {
         const std::vector<int> them = members(other, 6);
         const bool drawn = !them.empty() && std::none_of(them.begin(), them.end(), [](int i) {
-            return has_status(i, "Calm");
+            return has_status(i, Status::Calm);
         });
         if (drawn) {
             s.amulet_group_id[other] = true;

@@ -352,7 +352,7 @@ void LevelSharedLibrary::misc_parallel_functions() {
     // earlier wave pays nothing until the result).
     auto& s = gs();
     for (int i = 1; i <= std::min(wave_count_, 6); ++i) {
-        const bool dead = s.enemy_status[i] == "Dead";
+        const bool dead = s.enemy_status[i] == Status::Dead;
         if (!dead && s.enemy_status[i]) seen_alive_[i] = true;
         if (dead && seen_alive_[i] && !reward_paid_[i]) pay_reward(i);
     }

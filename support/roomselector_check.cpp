@@ -14,12 +14,12 @@ namespace {
 
 constexpr std::array<const char*, 4> kAmuletKinds = {"", "destruction", "prosperity", "madness"};
 
-struct TrapKind {
+struct TrapRoom {
     const char* name;
     int frame;  // of the trap object sheet
 };
 // Build-menu order; gear of death and blood harvest swap frames.
-constexpr std::array<TrapKind, 10> kTrapKinds = {{{"gas_room", 1},
+constexpr std::array<TrapRoom, 10> kTrapKinds = {{{"gas_room", 1},
                                                   {"killer_pendulum", 2},
                                                   {"gear_of_death", 10},
                                                   {"death_by_water", 4},
@@ -39,7 +39,7 @@ std::string_view placed_name(std::string_view state) {
     return state.substr(0, state.size() - suffix.size());
 }
 
-const TrapKind* trap_kind(std::string_view name) {
+const TrapRoom* trap_kind(std::string_view name) {
     for (const auto& k : kTrapKinds)
         if (name == k.name) return &k;
     return nullptr;

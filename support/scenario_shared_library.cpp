@@ -166,7 +166,7 @@ void ScenarioSharedLibrary::enemy_stat(int i, int j1, int j2, int j3, int j4, in
         party += s.enemy_name[j].value_or("?") + (is_dead(j) ? " (dead)" : "");
     }
     if (!party.empty()) text("With " + party, 40, 18);
-    if (is_dead(i)) text("Dead", 70, 22)->fill = {0.9, 0.1, 0.1};
+    if (is_dead(i)) text(to_string(Status::Dead), 70, 22)->fill = {0.9, 0.1, 0.1};
     // A tap or a timer that outlives the library does nothing.
     const std::weak_ptr<ScenarioSharedLibrary> self = weak_from_this();
     back->on_tap([self](const plat::Event&) {
@@ -220,7 +220,7 @@ void ScenarioSharedLibrary::release(const std::vector<int>& who, int g) {
         const int f = EnemyMovement::way_on(room, facing(live.front()));
         for (int i : live) {
             set_facing(i, f);
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = Status::Calm;
         }
     }
     if (g >= 1 && g <= 2) s.enemy_action_parallel[g] = true;
@@ -237,7 +237,7 @@ void ScenarioSharedLibrary::set_enemy_xscale() {
         const int f = EnemyMovement::way_on(room, facing(members.front()));
         for (int i : members) {
             set_facing(i, f);
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = Status::Calm;
         }
     }
     s.enemy_action_parallel[1] = true;
@@ -286,7 +286,7 @@ void ScenarioSharedLibrary::move_crazy_enemies_toward_door_opener() {
     const int opener = s.enemy_group_door_opener[1].value_or(0);
     if (opener < 1 || opener > 6 || !s.enemy[opener]) return;
     for (int i = 1; i <= 6; ++i)
-        if (s.enemy[i] && s.enemy_status[i] == "Crazy") move_enemies_toward_door_opener(i, opener);
+        if (s.enemy[i] && s.enemy_status[i] == Status::Crazy) move_enemies_toward_door_opener(i, opener);
 }
 
 }  // namespace castle

@@ -52,27 +52,27 @@ void crazy_fight(Watch& w, int n) {
     std::vector<int> group1, crazed;
     for (int i = 1; i <= n; ++i) {
         if (!s.enemy[i] || is_dead(i)) continue;
-        if (s.enemy_status[i] == "Crazy") crazed.push_back(i);
+        if (s.enemy_status[i] == Status::Crazy) crazed.push_back(i);
         else if (s.enemy_group_id[i].value_or(1) == 1) group1.push_back(i);
     }
     bool panicking = false;
-    for (int i : group1) panicking = panicking || s.enemy_status[i] == "Panic";
+    for (int i : group1) panicking = panicking || s.enemy_status[i] == Status::Panic;
     if (!panicking) return;
     if (crazed.empty()) {
         const int room = s.enemy_group_current_room[1];
         const int f = group1.empty() ? 1 : EnemyMovement::way_on(room, facing(group1.front()));
         for (int i : group1) {
-            if (s.enemy_status[i] != "Panic") continue;
+            if (s.enemy_status[i] != Status::Panic) continue;
             set_facing(i, f);
             show_sequence(s.enemy[i], "standby");
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = Status::Calm;
         }
         s.enemy_action_parallel[1] = true;
         return;
     }
     const double now = plat::now_ms();
     for (int i : group1) {
-        if (s.enemy_status[i] != "Panic") continue;
+        if (s.enemy_status[i] != Status::Panic) continue;
         for (int c : crazed) {
             if (std::abs(s.enemy[c]->x - s.enemy[i]->x) > kCrazyReach) continue;
             set_facing(i, s.enemy[c]->x < s.enemy[i]->x ? -1 : +1);

@@ -167,7 +167,7 @@ void TrapCreationAndCollision::start_room_work(int room) {
     if (w.kind == kCrazyGas && w.gid == 2) {
         // The gas turns group 2's visitors on their companions.
         for (int i : visitors_in(room))
-            if (gs().enemy_group_id[i].value_or(1) == 2) gs().enemy_status[i] = "Crazy";
+            if (gs().enemy_group_id[i].value_or(1) == 2) gs().enemy_status[i] = Status::Crazy;
     }
 }
 
@@ -218,7 +218,7 @@ void TrapCreationAndCollision::room_tick(int room) {
             }
         } else {
             for (int i : inside)
-                if (s.enemy_group_id[i].value_or(1) == 2 && s.enemy_status[i] != "Crazy") s.enemy_status[i] = "Crazy";
+                if (s.enemy_group_id[i].value_or(1) == 2 && s.enemy_status[i] != Status::Crazy) s.enemy_status[i] = Status::Crazy;
         }
     } else if (w.kind >= 1 && w.kind <= 9) {
         const double damage = s.trap_damage[w.kind] * kDamageTimes[w.kind];

@@ -294,7 +294,7 @@ Step face_room(Who who, int group) {
     });
 }
 
-Step status(Who who, std::string value) {
+Step status(Who who, Status value) {
     return each(std::move(who), [value](int i) { gs().enemy_status[i] = value; });
 }
 
@@ -316,7 +316,7 @@ Step raise_group(int group) {
 }
 
 Step release(Who who, int group) {
-    return seq({face_room(who, group), status(who, "Calm"), raise_group(group)});
+    return seq({face_room(who, group), status(who, Status::Calm), raise_group(group)});
 }
 
 // ---------------------------------------------------------------- library calls

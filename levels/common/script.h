@@ -119,7 +119,7 @@ Step face_like(Who who, int other);
 // The room facing rule on the group's room: right in rooms 1 and 10, left in
 // room 15, unchanged elsewhere.
 Step face_room(Who who, int group);
-Step status(Who who, std::string value);
+Step status(Who who, Status value);
 // Stops each visitor's step walk of the group movement.
 Step halt(Who who);
 Step to_front(Who who);

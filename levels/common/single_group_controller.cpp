@@ -35,7 +35,7 @@ const EdgePair& amulet_bounds(int k) {
 
 bool SingleGroupController::calm_member(int n) const {
     for (int i = 1; i <= n; ++i)
-        if (has_status(i, "Calm")) return true;
+        if (has_status(i, Status::Calm)) return true;
     return false;
 }
 

@@ -42,7 +42,7 @@ bool separated() { return gs().enemy_group_separated; }
 
 bool calm_among(const std::vector<int>& who) {
     for (int i : who)
-        if (has_status(i, "Calm")) return true;
+        if (has_status(i, Status::Calm)) return true;
     return false;
 }
 
@@ -84,7 +84,7 @@ void walk_living(const std::vector<int>& members) {
     std::vector<int> m;
     // A crazed member goes its own way (the shared library drives it).
     for (int i : members)
-        if (!is_dead(i) && !has_status(i, "Crazy")) m.push_back(i);
+        if (!is_dead(i) && !has_status(i, Status::Crazy)) m.push_back(i);
     if (m.empty()) return;
     walk(m, gs().enemy_group_id[m[0]].value_or(1));
 }
@@ -114,7 +114,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     for (int i = config.last_words_split_at + 1; i <= n_; ++i)
         if (s.enemy[i]) last_words(i);
     for (int i : config.crazy_polled)
-        if (has_status(i, "Crazy")) l->enemy_crazy_parallel_function(i, config.scenario_module);
+        if (has_status(i, Status::Crazy)) l->enemy_crazy_parallel_function(i, config.scenario_module);
 
     if (config.order == SplitOrder::monster_first) monster(config);
     else if (config.order == SplitOrder::monster_after_crazy_battle) dispatch(config);
@@ -184,7 +184,7 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
     int speaker = 0;
     for (int i = 1; i <= 6 && !speaker; ++i)
         if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(0) == 1 &&
-            !(config.join_speaker_not_crazy && has_status(i, "Crazy")))
+            !(config.join_speaker_not_crazy && has_status(i, Status::Crazy)))
             speaker = i;
     if (!speaker) return;
     if (config.join_waits_for_group1_fight) s.enemy_monster_conclusion[1] = false;
@@ -235,7 +235,7 @@ void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
     if (room < 1 || room != s.crazy_enemy_group_current_room || !group_lives(config, 1)) return;
     // A crazed visitor taken in by the join in this frame is crazed no more.
     bool crazed = false;
-    for (int i : config.crazy_polled) crazed = crazed || has_status(i, "Crazy");
+    for (int i : config.crazy_polled) crazed = crazed || has_status(i, Status::Crazy);
     if (!crazed) return;
     call(config.handlers.crazy_battle);
     s.crazy_enemy_group_current_room = 99;

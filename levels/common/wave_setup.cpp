@@ -166,7 +166,7 @@ void run_wave_setup(const WaveSetupData& config) {
         }
     }
     for (int i = 1; i <= s.enemy_number; ++i) {
-        s.enemy_status[i] = "Calm";
+        s.enemy_status[i] = Status::Calm;
         s.enemy_stress[i] = 0.0;
         s.enemy_wrath_damage[i] = config.wrath_damage;
         s.enemy_shock_damage[i] = config.shock_damage;

@@ -66,7 +66,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
     e->gone = std::move(gone);
 
     auto& s = gs();
-    for (int i : alive) s.enemy_status[i] = "Attrctd";
+    for (int i : alive) s.enemy_status[i] = Status::Attrctd;
     // A step that ends within the lure must not start another (a climb
     // begun there would be cut off half-way): the group is held from now on.
     plat::load_module<EnemyMovement>("enemy_movement")->hold_group(gid);

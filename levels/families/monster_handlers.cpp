@@ -14,7 +14,7 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
 }
 
 void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+    if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
 }
 
 void turn(int i) {
@@ -58,7 +58,7 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
     auto lib = visitors();
     for (int i : alive) {
         lib->increase_stress_meter(i);
-        s.enemy_status[i] = "Panic";
+        s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
         if (const char* pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], pose);
         // A cry keyed by personality is the crier's own.
@@ -102,7 +102,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     std::vector<int> everyone;
     for (int i : cast)
         if (is_alive(i)) everyone.push_back(i);
-    for (int i : everyone) gs().enemy_status[i] = "Rlved";
+    for (int i : everyone) gs().enemy_status[i] = Status::Rlved;
     script::Steps steps = {comrade_approach(walker, partner), script::act([walker] { turn(walker); })};
     for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
     script::run(std::move(steps), [walker, everyone, cleared, group] {
@@ -176,7 +176,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
         }));
         const bool waits = spec.waits_for_group1;
-        const char* waiting_status = spec.calm_mourner ? "Calm" : spec.mourning_status;
+        const Status waiting_status = spec.calm_mourner ? Status::Calm : spec.mourning_status;
         script::run(std::move(steps), [s, d, g, waits, waiting_status] {
             if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
             turn(s);

@@ -34,7 +34,7 @@ std::vector<int> living_of(const std::vector<int>& who) {
 }
 
 void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+    if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
 }
 
 }  // namespace
@@ -123,14 +123,14 @@ void join(const JoinSpec& spec, int speaker) {
     for (int i : g2) {
         set_facing(i, away);
         script::halt_now(i);
-        s.enemy_status[i] = "Rlvd";
+        s.enemy_status[i] = Status::Rlvd;
         show_sequence(s.enemy[i], "standby");
     }
     const std::vector<int>& meet = spec.meeting.empty() ? spec.group2 : spec.meeting;
     bool first_runner = true;
     std::optional<double> carried;
     for (int i : living_of(spec.group1)) {
-        s.enemy_status[i] = "Rlvd";
+        s.enemy_status[i] = Status::Rlvd;
         script::halt_now(i);
         const double x = carried ? *carried : reunion_target(i, speaker, meet);
         if (spec.target_carries && !carried && meet.size() >= 2 && x == reunion_target(i, speaker, {meet.back()}))
@@ -216,13 +216,13 @@ void crazy_battle(const CrazyBattleSpec& spec) {
     // Group 1's chains and the crazed ones' are cut; group 2's own go on.
     std::vector<int> cut_of = spec.group1;
     for (int i = 1; i <= 6; ++i)
-        if (has_status(i, "Crazy")) cut_of.push_back(i);
+        if (has_status(i, Status::Crazy)) cut_of.push_back(i);
     cut(cut_of);
     s.enemy_action_parallel[1] = false;
     auto lib = visitors();
     for (int i : living_of(spec.group1)) {
         lib->increase_stress_meter(i);
-        s.enemy_status[i] = "Panic";
+        s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
         show_sequence(s.enemy[i], "standby");
         const Say& cry = spec.cry[static_cast<size_t>(i)];

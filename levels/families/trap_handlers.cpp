@@ -15,7 +15,7 @@ int gid_of(int i) { return gs().enemy_group_id[static_cast<size_t>(i)].value_or(
 
 // A crazed visitor stays crazed: an episode's end does not cure it.
 void calm(int i) {
-    if (is_alive(i) && !has_status(i, "Crazy")) gs().enemy_status[i] = "Calm";
+    if (is_alive(i) && !has_status(i, Status::Crazy)) gs().enemy_status[i] = Status::Calm;
 }
 
 void standby_now(const std::vector<int>& who) {
@@ -136,10 +136,10 @@ void pair_conclusion(const PairConclusionSpec& spec) {
     const bool one = is_alive(f), two = is_alive(l);
     const PairConclusionSpec* sp = &spec;
     auto walk_on = [g] { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; };
-    if (has_status(f, "Crazy") || has_status(l, "Crazy")) {
+    if (has_status(f, Status::Crazy) || has_status(l, Status::Crazy)) {
         // A crazed partner has gone its own way: whoever kept its wits walks on.
         for (int i : {f, l})
-            if (is_alive(i) && !has_status(i, "Crazy")) {
+            if (is_alive(i) && !has_status(i, Status::Crazy)) {
                 standby_now({i});
                 resume_facing(i, Resume::room, 0, g);
                 onto_the_way({i}, g);
@@ -155,8 +155,8 @@ void pair_conclusion(const PairConclusionSpec& spec) {
             return;
         }
         standby_now({f, l});
-        gs().enemy_status[f] = "Rlved";
-        gs().enemy_status[l] = "Rlved";
+        gs().enemy_status[f] = Status::Rlved;
+        gs().enemy_status[l] = Status::Rlved;
         const bool first = !gs().trap_destroyed[g];
         const bool marks = spec.marks_first_talk;
         play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks, walk_on] {

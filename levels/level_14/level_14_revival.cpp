@@ -54,11 +54,11 @@ void after_flash(int id) {
             if (is_alive(1)) {
                 show_sequence(s.enemy[1], "standby");
                 s.enemy[1]->play();
-                s.enemy_status[1] = "Calm";
+                s.enemy_status[1] = Status::Calm;
             }
             if (is_alive(2)) {
                 if (s.enemy[1]) set_facing(2, facing(1));
-                s.enemy_status[2] = "Calm";
+                s.enemy_status[2] = Status::Calm;
             }
             // Kneeling turned them to the body; they set off the way the room goes.
             family::onto_the_way({1, 2}, 1);
@@ -83,7 +83,7 @@ void revive(int id) {
     s.enemy_killed_by[2] = std::nullopt;
     s.enemy_number += 1;
     s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
-    s.enemy_status[2] = "Panic";
+    s.enemy_status[2] = Status::Panic;
     // He stands beside the high priest, in his room (the join cleared the
     // body's), and walks with him from there.
     s.enemy_room_pos[2] = s.enemy_room_pos[1];
