@@ -135,7 +135,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     s.enemy_magicpointmax[1] = 120;
     s.locked_door_scenario.fill(true);
     s.killed_in_amulet = s.special_event_var = s.enemy_killed_by_monster = true;
-    s.enemy_status[1] = "Calm";
+    s.enemy_status[1] = Status::Calm;
     s.locked_door_scenario_parallel = true;
     // Left to the wave's own code.
     s.enemy_action_parallel.fill(true);
@@ -176,7 +176,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_FALSE(s.killed_in_amulet);
     EXPECT_FALSE(s.special_event_var);
     EXPECT_FALSE(s.enemy_killed_by_monster);
-    EXPECT_EQ(s.enemy_status, VisitorStrings{});
+    EXPECT_EQ(s.enemy_status, VisitorStatuses{});
     EXPECT_FALSE(s.locked_door_scenario_parallel);
     EXPECT_EQ(s.wave_number, 1);
     EXPECT_EQ(s.game_state, "level_running");

@@ -118,7 +118,7 @@ protected:
         const auto& s = gs();
         for (int i = 1; i <= 6; ++i)
             if (s.enemy[i] && !is_dead(i) && s.enemy_room_pos[i] == room && s.enemy[i]->sequence() == "attack" &&
-                !has_status(i, "Panic") && !has_status(i, "Crazy"))
+                !has_status(i, Status::Panic) && !has_status(i, Status::Crazy))
                 return true;
         return false;
     }
@@ -164,7 +164,7 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     ASSERT_TRUE(run_until([&] {
         switch (m.mark) {
-            case Mark::drawn: return has_status(g2.front(), "Attrctd");
+            case Mark::drawn: return has_status(g2.front(), Status::Attrctd);
             case Mark::doors_shut: return traps->room_shut(kRoom);
             case Mark::room_at_work: return bool(s.trap_heart[kRoom]);
         }
@@ -222,7 +222,7 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
     ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated; }, 3000)) << "no join: " << wave_stand();
     ASSERT_TRUE(run_until([&] {
         for (int i : g2)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     })) << "never handed back: " << wave_stand();
     kill(g1);

@@ -245,7 +245,7 @@ protected:
                                  ->trap_portrait_image();
                          }});
         cases.push_back({"the talk at an amulet", wave, {},
-                         [](LeaveLevel&) { return has_status(1, "Attrctd") && gs().enemy_textbox[1]; },
+                         [](LeaveLevel&) { return has_status(1, Status::Attrctd) && gs().enemy_textbox[1]; },
                          [] { return gs().enemy_textbox[1]; }, {kTrapRoom, 18, 19}});
         return cases;
     }
@@ -315,7 +315,7 @@ TEST_F(LeaveLevel12, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
                          return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
                      }});
     cases.push_back({"the hunters' reunion", 3, {}, [](LeaveLevel&) {
-                         return !gs().enemy_group_separated && has_status(1, "Rlvd");
+                         return !gs().enemy_group_separated && has_status(1, Status::Rlvd);
                      }});
     expect_left_as_entered(12, cases);
 }

@@ -174,12 +174,12 @@ TEST_F(Level10ControllerTest, AfterAFightTheyTurnOntoTheWayOfAOneWayRoom) {
         put_group_in(6, n);
         for (int i = 1; i <= n; ++i) {
             set_facing(i, +1);
-            s.enemy_status[i] = "Panic";
+            s.enemy_status[i] = Status::Panic;
         }
         s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
         if (wave == 3) scenario()->wave_3_monster_battle_conclusion();
         else scenario()->wave_4_monster_battle_conclusion();
-        ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 6000));
+        ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 6000));
         plat::step_frame();
         for (int i = 1; i <= n; ++i) {
             EXPECT_EQ(s.enemy[i]->xscale, -1) << i;

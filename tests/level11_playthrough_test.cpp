@@ -100,7 +100,7 @@ TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupACrazedReporterTheJoinAndAJoi
     EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
     EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
     EXPECT_TRUE(s.trap_triggered[6]) << "the joined group's spike";
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_EQ(s.game_state, "wave_result");
     EXPECT_GT(s.gold, gold);
@@ -116,7 +116,7 @@ TEST_F(Level11PlayTest, GroupTwoReachesTheLordWhileGroupOneWalksOn) {
     put_in(19, {3, 4}, 2);
     for (int i : {3, 4}) set_facing(i, +1);
     s.enemy_action_parallel[2] = true;
-    ASSERT_TRUE(run_until([&] { return s.enemy_status[3] == "Calm" && !s.enemy_action_parallel[2] &&
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[3] == Status::Calm && !s.enemy_action_parallel[2] &&
                                        !plat::tween_running(s.enemy_transition[3]) && said(3) != ""; },
                           120000))
         << "group 2 stops at the lord";

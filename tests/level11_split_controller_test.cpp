@@ -121,7 +121,7 @@ TEST_F(Level11SplitTest, GroupOneMeetsTheCrazedOnceAndWalksOnWhenItFalls) {
     put_in(9, {3, 4}, 2);
     s.enemy[4]->x = s.enemy[1]->x + 30;
     s.enemy_room_pos[4] = 8;
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     int battles = 0;
     auto inner = config().handlers.crazy_battle;
     config().handlers.crazy_battle = [&battles, inner] {
@@ -130,11 +130,11 @@ TEST_F(Level11SplitTest, GroupOneMeetsTheCrazedOnceAndWalksOnWhenItFalls) {
     };
     ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
     EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-    EXPECT_EQ(s.enemy_status[1], "Panic");
-    EXPECT_EQ(s.enemy_status[2], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
+    EXPECT_EQ(s.enemy_status[2], Status::Panic);
     EXPECT_EQ(said(1), level_11_lines::w2::kCrazyV1);
     ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 1000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 1000));
     EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
     EXPECT_EQ(battles, 1);
 }
@@ -179,7 +179,7 @@ TEST_F(Level11SplitTest, AFallenTrapGoesToTheGroupThatLivesInItsRoom) {
     put_in(7, {3, 4}, 2);
     s.enemy_group_current_room[1] = 7;  // the wiped group keeps its room
     build_trap(1, 7, "death_spike");
-    for (int i : {3, 4}) s.enemy_status[i] = "Attrctd";
+    for (int i : {3, 4}) s.enemy_status[i] = Status::Attrctd;
     int concluded = 0;
     config().handlers.by_side[2].trap_conclusion = [&concluded] { ++concluded; };
     s.trap_currentHP[1] = 0.0;
@@ -199,7 +199,7 @@ TEST_F(Level11SplitTest, AFightOutlastingTheJoinIsAnsweredByTheJoinedConclusion)
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     // The fight goes on: only the bookkeeping was done.
-    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
     s.monster_battle_parallel[2] = false;
     s.enemy_monster_conclusion[2] = true;
@@ -273,7 +273,7 @@ TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkBySta
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(concluded, 0) << "dropped at the join";
     // By status: a count that disagrees does not matter.
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000));
     s.enemy_alive_in_group[1] = 9;
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(4); }, 1000));
 }

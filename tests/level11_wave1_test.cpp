@@ -80,7 +80,7 @@ TEST_F(Level11Test, TheFirstTrapBeggingThenTheFight) {
     put_group_in(4, 1);
     set_facing(1, -1);
     build_trap(1, 4, "death_spike");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 500));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }, 5000));
     const double door = call_time("trap_creation_and_collision.close_door");
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 12000));
@@ -126,7 +126,7 @@ TEST_F(Level11Wave1Play, WonWithASpikeAndAnImp) {
     const double gold = s.gold;
     const double blood = s.magic_blood;
     ASSERT_TRUE(play(true));
-    EXPECT_EQ(s.enemy_status[1], "Dead");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);

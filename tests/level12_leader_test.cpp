@@ -80,7 +80,7 @@ TEST_F(Level12LeaderTest, TheScanEndsAtTwentyForThePairsAndFifteenForHim) {
         put_group_in(7, n);
         build_trap(17, 7, "gear_of_death");
         run_ms(500);
-        EXPECT_EQ(has_status(1, "Attrctd"), wave == 1);
+        EXPECT_EQ(has_status(1, Status::Attrctd), wave == 1);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(Level12LeaderTest, HisTrapsDoorLineAndLaunch) {
     gs().trap_currentHP[7] = 0.0;
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapNothing; }, 10000));
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapName; }, 10000));
-    ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 10000));
+    ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm); }, 10000));
     EXPECT_TRUE(gs().trap_destroyed[1]);
 
     put_group_in(9, 1);
@@ -163,12 +163,12 @@ TEST_F(Level12LeaderTest, HeFightsTheMonsterWithHisEarthSpell) {
     auto& s = gs();
     put_group_in(7, 1);
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kMonster; }, 20000));
-    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
     ASSERT_TRUE(run_until([&] { return bool(s.enemy_skill_fx[1]); }, 30000));
     s.enemy_currentHP[1] = s.enemy_healthpointmax[1];
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Rlved"); }, 120000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Rlved); }, 120000));
     EXPECT_EQ(said(1), lines::w4::kMonsterWhat);
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 10000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 10000));
 }
 
 TEST_F(Level12LeaderTest, HisGameOverLineStaysTwoSeconds) {

@@ -53,7 +53,7 @@ protected:
                 cast_wrath(n);
             }
         }
-        for (int i = 1; i <= n; ++i) seen.deaths += s.enemy_status[i] == "Dead";
+        for (int i = 1; i <= n; ++i) seen.deaths += s.enemy_status[i] == Status::Dead;
         seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
         return seen;
     }
@@ -150,7 +150,7 @@ TEST_F(Level12PlaythroughTest, OneHunterFindsTheLordWhileTheOtherFights) {
     }, 600000));
     ASSERT_TRUE(apart) << "they joined before the lord";
     const int other = 3 - finder;
-    EXPECT_EQ(s.enemy_status[other], "Calm");
+    EXPECT_EQ(s.enemy_status[other], Status::Calm);
     const double x = s.enemy[other]->x;
     ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
     EXPECT_NE(s.enemy[other]->x, x) << "the other hunter walked on";

@@ -30,7 +30,7 @@ protected:
         for (int i : {1, 2}) {
             if (is_dead(i)) continue;
             any = true;
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         }
         return any;
     }
@@ -162,7 +162,7 @@ TEST_F(Level12PairTest, MourningTimesByKindAndSurvivor) {
         kill({dead});
         plat::step_frame();
         auto& s = gs();
-        s.enemy_status[c.survivor] = "Attrctd";
+        s.enemy_status[c.survivor] = Status::Attrctd;
         auto h = controller()->config(c.wave).handlers;
         const std::string kind = c.kind;
         if (kind == "trap") h.trap_conclusion();
@@ -173,7 +173,7 @@ TEST_F(Level12PairTest, MourningTimesByKindAndSurvivor) {
         EXPECT_EQ(s.enemy[c.survivor]->sequence() == "dead", c.kneels);
         ASSERT_TRUE(run_until([&] { return said(c.survivor).empty(); }, 10000));
         EXPECT_NEAR(plat::now_ms() - shown, c.ms, 40);
-        EXPECT_TRUE(has_status(c.survivor, "Calm"));
+        EXPECT_TRUE(has_status(c.survivor, Status::Calm));
         EXPECT_FALSE(s.enemy_room_pos[dead]);
     }
 }
@@ -207,15 +207,15 @@ TEST_F(Level12PairTest, TrapConclusionBranches) {
             else s.enemy_room_pos[2].reset();
         }
         for (int i : {1, 2})
-            if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+            if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
         const double t = plat::now_ms();
         controller()->config(c.wave).handlers.trap_conclusion();
         if (c.ms == 0) {
-            EXPECT_TRUE(has_status(1, "Calm"));
+            EXPECT_TRUE(has_status(1, Status::Calm));
             EXPECT_TRUE(said(1).empty());
             continue;
         }
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 30000));
+        ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 30000));
         EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
         EXPECT_TRUE(s.trap_destroyed[1]);
     }

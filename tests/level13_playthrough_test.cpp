@@ -74,7 +74,7 @@ protected:
         // The result: nobody left, the rewards paid.
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);
@@ -156,7 +156,7 @@ TEST_F(Level13PlaythroughTest, TheLeaderLeftAloneReachesTheLordAndTheLevelIsLost
     ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000));
     EXPECT_EQ(s.game_state, "game_over");
     EXPECT_EQ(s.enemy_number, 1);
-    EXPECT_NE(s.enemy_status[1], "Dead");
+    EXPECT_NE(s.enemy_status[1], Status::Dead);
     EXPECT_EQ(s.gold, gold);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     const Ref picture = scenario()->game_over_screen->gameover_image;

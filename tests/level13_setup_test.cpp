@@ -53,7 +53,7 @@ TEST_F(Level13Test, EachTrioWavesStatisticsLooksAndSpells) {
             EXPECT_EQ(s.enemy_ATK[i], w.atk[k]);
             EXPECT_EQ(s.enemy_gold[i], 0.1 * s.base_gold);
             EXPECT_EQ(s.enemy_blood[i], 30.0);
-            EXPECT_EQ(s.enemy_status[i], "Calm");
+            EXPECT_EQ(s.enemy_status[i], Status::Calm);
             EXPECT_EQ(s.enemy_wrath_damage[i], w.wrath);
             EXPECT_EQ(s.enemy_shock_damage[i], w.shock);
             EXPECT_EQ(s.enemy_paralyzer_time[i], w.paralyzer);

@@ -90,7 +90,7 @@ TEST_F(Level14PlayTest, SplitWavesWonGasForEachGroupTheJoinSpikesAndWrath) {
         EXPECT_TRUE(w.healed) << "the priests heal in the fights";
         EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
         EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
         EXPECT_EQ(s.enemy_number, 0);
         EXPECT_EQ(s.game_state, "wave_result");
         EXPECT_GT(s.gold, gold);
@@ -115,7 +115,7 @@ TEST_F(Level14PlayTest, WaveThreeWonByACrazyGasRoomSpikesAndWrath) {
     ASSERT_TRUE(w.won) << s.game_state;
     EXPECT_TRUE(s.trap_triggered[7]) << "the gas room";
     EXPECT_GE(w.trap_kills, 1);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
@@ -141,7 +141,7 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
         const Seen w = play_wave(true, 600000, wave == 3);
         ASSERT_TRUE(w.won) << wave_stand();
         const int n = visitors[static_cast<size_t>(wave)];
-        for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+        for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.enemy_number, 0);
         EXPECT_EQ(s.game_state, "wave_result");
         EXPECT_GT(s.gold, gold);
@@ -172,7 +172,7 @@ TEST_F(Level14PlayTest, WaveThreeLeftAloneReachesTheLordAndTheLevelIsLost) {
     EXPECT_FALSE(w.won);
     EXPECT_EQ(s.game_state, "game_over");
     EXPECT_EQ(s.enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
 }
 
 TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
@@ -190,7 +190,7 @@ TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
     EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
     ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
     EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 

@@ -51,7 +51,7 @@ TEST_F(Level14Wave1Test, FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNon
             EXPECT_EQ(s.enemy_shock_damage[i], r.shock);
             EXPECT_EQ(s.enemy_paralyzer_time[i], r.paralyzer);
             EXPECT_EQ(s.enemy_slash_chance[i], r.slash);
-            EXPECT_EQ(s.enemy_status[i], "Calm");
+            EXPECT_EQ(s.enemy_status[i], Status::Calm);
             if (i > 1) acolyte_sheets.insert(s.enemy_sprite_type[i].value_or(0));
         }
         const int priest_sheet = s.enemy_sprite_type[1].value_or(0);

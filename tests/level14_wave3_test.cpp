@@ -118,7 +118,7 @@ TEST_F(Level14Wave3Test, ALoneSurvivorWithNobodyToMournWalksOnSilent) {
     kill({2, 3});
     plat::step_frame();
     for (int d : {2, 3}) s.enemy_room_pos[d] = 8;
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     s.trap_conclusion[1] = true;
     bool spoke = false;
     ASSERT_TRUE(run_until([&] {
@@ -126,7 +126,7 @@ TEST_F(Level14Wave3Test, ALoneSurvivorWithNobodyToMournWalksOnSilent) {
         return walking(1);
     }, 3000));
     EXPECT_FALSE(spoke);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
 }
 
 // Wave 3 walks as one group: its monster-battle handler is found by the
@@ -138,12 +138,12 @@ TEST_F(Level14Wave3Test, TheMonsterBattleIsFoundForThePlainFormOnly) {
         call_monster_battle(Level14Scenario::kModule, 3, group);
         plat::step_frame();
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_NE(s.enemy_status[i], "Panic") << "group form " << group << ", visitor " << i;
+            EXPECT_NE(s.enemy_status[i], Status::Panic) << "group form " << group << ", visitor " << i;
             EXPECT_EQ(said(i), "");
         }
     }
     call_monster_battle(Level14Scenario::kModule, 3, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
 }
 
 }  // namespace

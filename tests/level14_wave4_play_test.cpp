@@ -53,7 +53,7 @@ TEST_F(Level14Wave4PlayTest, WonBySpikesAndWrathThenTheLevelEndsAtTheSelection) 
     const double blood = s.magic_blood;
     play_wave(15 * 60000);
     ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
-    for (int i : {1, 2}) EXPECT_EQ(s.enemy_status[i], "Dead");
+    for (int i : {1, 2}) EXPECT_EQ(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
@@ -76,7 +76,7 @@ TEST_F(Level14Wave4PlayTest, LeftAloneTheyReachTheLordAndTheLevelIsLost) {
     while (s.game_state == "level_running" && plat::now_ms() < end) plat::step_frame();
     EXPECT_EQ(s.game_state, "game_over");
     EXPECT_EQ(s.enemy_number, 2);
-    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.gold, gold) << "nobody fell: no reward";
     EXPECT_EQ(s.magic_blood, blood);
 }
@@ -106,8 +106,8 @@ TEST_F(Level14Wave4PlayTest, LostWhileApartTheHighPriestFallenThePriestReachesTh
     ASSERT_EQ(s.game_state, "game_over") << wave_stand();
     EXPECT_TRUE(shouted);
     EXPECT_TRUE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_status[1], "Dead");
-    EXPECT_NE(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
+    EXPECT_NE(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_killed_by[1], "death_spike");
     EXPECT_GT(s.gold, gold) << "the high priest's reward";

@@ -26,7 +26,7 @@ TEST_F(Level14Wave4Test, SetUpWritesTheTwoHealersInTheirGroups) {
     for (int i : {1, 2}) {
         EXPECT_EQ(s.enemy_magicpointmax[i], 100);
         EXPECT_EQ(s.enemy_skill_type_num[i], 4);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_group_id[i], i);
         EXPECT_EQ(s.enemy_group_door_opener[i], i);
         EXPECT_EQ(s.enemy_alive_in_group[i], 1);
@@ -178,7 +178,7 @@ TEST_F(Level14Wave4Test, JoinBothAliveTalksOrOnlyCountsDuringAFight) {
         }
         ASSERT_TRUE(run_until([] { return said(2) == l::kFoundYou; }, 3000));
         ASSERT_TRUE(run_until([] { return said(1) == l::kStayTogether; }, 5000));
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 5000));
+        ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 5000));
         EXPECT_EQ(facing(1), facing(2));
     }
 }
@@ -195,7 +195,7 @@ TEST_F(Level14Wave4Test, MonsterBattleHandlersFoundByTheModulesName) {
         call_monster_battle(Level14Scenario::kModule, 4, group);
         for (int i : {1, 2}) {
             const bool meets = group == 0 || group == i;
-            EXPECT_EQ(s.enemy_status[i] == std::string("Panic"), meets) << "visitor " << i;
+            EXPECT_EQ(s.enemy_status[i] == Status::Panic, meets) << "visitor " << i;
             if (meets) {
                 EXPECT_EQ(said(i), i == 1 ? l::kHellBeast : l::kDeadMan);
             }
@@ -217,15 +217,15 @@ TEST_F(Level14Wave4Test, GroupHandlersLeaveTheirFallenVisitorDead) {
             plat::step_frame();
             kill({g});
             plat::step_frame();
-            ASSERT_EQ(s.enemy_status[g], "Dead");
+            ASSERT_EQ(s.enemy_status[g], Status::Dead);
             if (f == trap) s.trap_conclusion[g] = true;
             if (f == amulet) s.amulet_conclusion[g] = s.amulet_group_id[g] = true;
             if (f == monster) s.enemy_monster_conclusion[g] = true;
             if (f == door) s.locked_door_scenario[g] = true;
             run_ms(7000);
-            EXPECT_EQ(s.enemy_status[g], "Dead");
+            EXPECT_EQ(s.enemy_status[g], Status::Dead);
             EXPECT_EQ(s.enemy_number, 1);
-            EXPECT_NE(s.enemy_status[3 - g], "Dead");
+            EXPECT_NE(s.enemy_status[3 - g], Status::Dead);
         }
 }
 

@@ -118,7 +118,7 @@ TEST_F(Level15Wave3Test, TheSpeechlessTrapChains) {
         EXPECT_TRUE(s.trap_heart[8]);
         for (int i : living(2)) {
             EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
         }
         if (harvest) {
             EXPECT_TRUE(s.trap_triggered[10]);
@@ -150,7 +150,7 @@ TEST_F(Level15Wave3Test, TheMourningsBySurvivorAndKind) {
         kill({dead});
         plat::step_frame();
         auto& s = gs();
-        s.enemy_status[c.survivor] = "Attrctd";
+        s.enemy_status[c.survivor] = Status::Attrctd;
         auto h = controller()->config(3).handlers;
         const std::string kind = c.kind;
         if (kind == "trap") h.trap_conclusion();
@@ -164,7 +164,7 @@ TEST_F(Level15Wave3Test, TheMourningsBySurvivorAndKind) {
                 spoke = true;
                 EXPECT_EQ(s.enemy[c.survivor]->sequence(), "dead");
             }
-            return has_status(c.survivor, "Calm");
+            return has_status(c.survivor, Status::Calm);
         }, 20000));
         EXPECT_EQ(spoke, c.speaks);
         if (c.speaks) {
@@ -181,30 +181,30 @@ TEST_F(Level15Wave3Test, BothAliveTheTrapsEndAndTheMonsterExchange) {
     release_by_skip(3);
     put_group_in(7, 2);
     auto& s = gs();
-    s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
+    s.enemy_status[1] = s.enemy_status[2] = Status::Attrctd;
     auto h = controller()->config(3).handlers;
     h.trap_conclusion();
-    EXPECT_TRUE(has_status(1, "Calm"));
-    EXPECT_TRUE(has_status(2, "Calm"));
+    EXPECT_TRUE(has_status(1, Status::Calm));
+    EXPECT_TRUE(has_status(2, Status::Calm));
     EXPECT_TRUE(s.trap_destroyed[1]);
     EXPECT_TRUE(said(1).empty() && said(2).empty());
 
     put_group_in(7, 2);
-    s.enemy_status[1] = s.enemy_status[2] = "Panic";
+    s.enemy_status[1] = s.enemy_status[2] = Status::Panic;
     const int before = facing(1);
     const double t0 = plat::now_ms();
     h.monster_battle_conclusion();
-    EXPECT_TRUE(has_status(1, "Rlved"));
+    EXPECT_TRUE(has_status(1, Status::Rlved));
     std::vector<std::string> lines;
     ASSERT_TRUE(run_until([&] {
         for (int i : {1, 2})
             if (!said(i).empty() && (lines.empty() || lines.back() != said(i))) lines.push_back(said(i));
-        return has_status(1, "Calm");
+        return has_status(1, Status::Calm);
     }, 30000));
     EXPECT_EQ(lines, (std::vector<std::string>{l::kItWasReal, l::kMonstersExist, l::kMoveOn}));
     EXPECT_GE(plat::now_ms() - t0, 10500 - 40);
     EXPECT_EQ(facing(1), before);
-    EXPECT_TRUE(has_status(2, "Calm"));
+    EXPECT_TRUE(has_status(2, Status::Calm));
 }
 
 // The pair looks at every room and slot to 20, and the magic latch is

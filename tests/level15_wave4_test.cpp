@@ -35,7 +35,7 @@ protected:
         put_in(room, {4, 5, 6}, 2);
         for (int i : dead) gs().enemy_room_pos[i] = room;
         for (int i : {4, 5, 6})
-            if (!is_dead(i)) gs().enemy_status[i] = "Attrctd";
+            if (!is_dead(i)) gs().enemy_status[i] = Status::Attrctd;
     }
     // Where the six stand, for a failure's message.
     static std::string six() {
@@ -44,7 +44,7 @@ protected:
                           std::to_string(s.enemy_group_current_room[1]) + "/" +
                           std::to_string(s.enemy_group_current_room[2]);
         for (int i = 1; i <= 6; ++i)
-            out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+            out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
                    std::to_string(s.enemy_room_pos[i].value_or(-1)) + " " +
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone")) + (walking(i) ? " walking" : "");
         return out;
@@ -95,7 +95,7 @@ protected:
         if (!seen.won) return seen;
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 6; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);
@@ -124,7 +124,7 @@ TEST_F(Level15Wave4Test, GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes) {
         for (int i : {4, 5, 6}) set_facing(i, +1);
         record_calls();
         build_trap(1, 7, "death_spike");
-        ASSERT_TRUE(run_until([&] { return has_status(6, "Attrctd"); }, 500));
+        ASSERT_TRUE(run_until([&] { return has_status(6, Status::Attrctd); }, 500));
         if (lost) {
             run_ms(500);
             kill({lost});
@@ -137,7 +137,7 @@ TEST_F(Level15Wave4Test, GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes) {
                 EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
             }
         }
-        for (int i : {1, 2, 3}) EXPECT_TRUE(has_status(i, "Calm")) << i;
+        for (int i : {1, 2, 3}) EXPECT_TRUE(has_status(i, Status::Calm)) << i;
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(Level15Wave4Test, GroupTwosTrapRowsByWhetherGroupOneLives) {
             if (is_dead(i)) {
                 EXPECT_FALSE(s.enemy_room_pos[i]) << i;
             } else {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
+                EXPECT_TRUE(has_status(i, Status::Calm)) << i;
             }
         }
     }
@@ -206,7 +206,7 @@ TEST_F(Level15Wave4Test, GroupTwoWithNobodyToMournWalksOnAtOnce) {
         for (int i : {4, 5, 6}) {
             if (is_dead(i)) continue;
             EXPECT_EQ(said(i), "") << i;
-            EXPECT_TRUE(has_status(i, "Calm")) << i;
+            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
         }
     }
 }
@@ -236,7 +236,7 @@ TEST_F(Level15Wave4Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
         auto& s = gs();
         for (int i : {4, 5, 6}) {
             if (is_dead(i)) continue;
-            s.enemy_status[i] = "Panic";
+            s.enemy_status[i] = Status::Panic;
             set_facing(i, -way);
         }
         if (c.group1_wiped_first) {
@@ -250,7 +250,7 @@ TEST_F(Level15Wave4Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
             EXPECT_FALSE(group_walks(2));
             for (int i : {4, 5, 6}) {
                 if (!is_dead(i)) {
-                    EXPECT_TRUE(has_status(i, "Panic")) << i;
+                    EXPECT_TRUE(has_status(i, Status::Panic)) << i;
                 }
             }
             kill({1, 2, 3});
@@ -258,7 +258,7 @@ TEST_F(Level15Wave4Test, GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne) {
         ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << six();
         for (int i : {4, 5, 6}) {
             if (!is_dead(i)) {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
+                EXPECT_TRUE(has_status(i, Status::Calm)) << i;
             }
         }
     }
@@ -293,7 +293,7 @@ TEST_F(Level15Wave4Test, TheJoinsTalkByWhoOfGroupTwoLives) {
         plat::step_frame();
         put_in(9, {1, 2, 3}, 1);
         put_in(9, {4, 5, 6}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
         s.group_joinnable = true;
         plat::step_frame();
         const double t0 = plat::now_ms();
@@ -309,7 +309,7 @@ TEST_F(Level15Wave4Test, TheJoinsTalkByWhoOfGroupTwoLives) {
             if (is_dead(i)) {
                 EXPECT_FALSE(s.enemy_room_pos[i]) << i;
             } else {
-                EXPECT_TRUE(has_status(i, "Calm")) << i;
+                EXPECT_TRUE(has_status(i, Status::Calm)) << i;
             }
         }
     }
@@ -329,7 +329,7 @@ TEST_F(Level15Wave4Test, AJoinDuringAFightKeepsItsBooksOnly) {
         plat::step_frame();
         put_in(9, {1, 2, 3}, 1);
         put_in(9, {4, 5}, 2);
-        for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
+        for (int i = 1; i <= 5; ++i) s.enemy_status[i] = Status::Panic;
         s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
         s.group_joinnable = true;
         plat::step_frame();
@@ -339,7 +339,7 @@ TEST_F(Level15Wave4Test, AJoinDuringAFightKeepsItsBooksOnly) {
         run_ms(2000);
         for (int i = 1; i <= 5; ++i) {
             EXPECT_EQ(said(i), "") << i;
-            EXPECT_TRUE(has_status(i, "Panic")) << i;
+            EXPECT_TRUE(has_status(i, Status::Panic)) << i;
         }
     }
 }
@@ -356,10 +356,10 @@ TEST_F(Level15Wave4Test, TheCrazedBattleGathersAtTheLivingOpener) {
     put_in(9, {2, 3}, 1);
     s.enemy[3]->x = s.enemy[2]->x + 120;
     put_in(12, {4, 5, 6}, 2);
-    s.enemy_status[5] = "Crazy";
+    s.enemy_status[5] = Status::Crazy;
     const double x2 = s.enemy[2]->x, x3 = s.enemy[3]->x;
     controller()->split_wave(4).handlers.crazy_battle();
-    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, "Panic")) << i;
+    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, Status::Panic)) << i;
     EXPECT_EQ(said(2), l::kHisFace);
     EXPECT_EQ(said(3), l::kStopItsUs);
     run_ms(500);

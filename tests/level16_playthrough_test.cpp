@@ -127,7 +127,7 @@ TEST_F(Level16PlaythroughTest, TheLevelLostInWaveThree) {
     EXPECT_EQ(s.game_state, "game_over");
     EXPECT_EQ(s.wave_number, 3);
     EXPECT_EQ(s.enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     nothing_runs_on();

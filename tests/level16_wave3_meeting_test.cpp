@@ -26,7 +26,7 @@ protected:
     }
     static bool calm(const Who& who) {
         for (int i : who)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     }
 };
@@ -59,7 +59,7 @@ TEST_F(Level16MeetingTest, EachTalkByWhoLivesHandsTheLivingBackInItsTime) {
         Who alive;
         for (int i = 1; i <= 3; ++i)
             if (std::find(c.dead.begin(), c.dead.end(), i) == c.dead.end()) alive.push_back(i);
-        for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
+        for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Rlvd) << "visitor " << i;
         ASSERT_TRUE(run_until([&] { return calm(alive); }, 30000));
         EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
         // Handed back: the flag, or the step it has started already.
@@ -116,7 +116,7 @@ TEST_F(Level16MeetingTest, TheQuarrelToTheLastBlow) {
     EXPECT_EQ(said(1), lines::kStruck);
     EXPECT_NEAR(call_time("trap_creation_and_collision.create_blood_particle(1)") - t, 29700, 70);
     EXPECT_EQ(s.enemy[3]->sequence(), "standby");
-    EXPECT_TRUE(has_status(1, "Rlvd") && has_status(3, "Rlvd"));
+    EXPECT_TRUE(has_status(1, Status::Rlvd) && has_status(3, Status::Rlvd));
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     ASSERT_TRUE(run_until([] { return gs().enemy_currentHP[1] == 0.0; }, 5000));
     EXPECT_NEAR(plat::now_ms() - t, 32400, 70);
@@ -129,7 +129,7 @@ TEST_F(Level16MeetingTest, TheQuarrelToTheLastBlow) {
     ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 1000));
     EXPECT_EQ(s.game_state, "wave_result");
     EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
 }
 
 // ---------------------------------------------------------------- the wave played
@@ -181,7 +181,7 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheLittleBrotherFalls) {
     EXPECT_EQ(seen.talk, lines::kQuarrel[0]);
     EXPECT_EQ(s.game_state, "wave_result") << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_GT(s.gold, gold);
     EXPECT_GT(s.magic_blood, blood);
 }
@@ -239,7 +239,7 @@ TEST_F(Level16Wave3PlayTest, WonAfterTheReunionByTheCastlesTrapsAndMonster) {
     ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
         EXPECT_FALSE(s.enemy[i]) << "visitor " << i;
     }
     EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
@@ -289,7 +289,7 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheKidFallsToTheLordsWrath) {
     EXPECT_EQ(seen.talk, lines::kQuarrel[0]);
     ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
     EXPECT_GE(s.magic_blood, blood);
 }

@@ -185,7 +185,7 @@ TEST_F(Level16Wave4Test, ALossOnTheWayLeavesTheRestToFightOn) {
         build_trap(8, 8, "gear_of_death");
         auto& s = gs();
         record_calls();
-        ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 3000));
+        ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 3000));
         run_ms(c.after_ms);
         kill(c.dies);
         ASSERT_TRUE(run_until([&] { return bool(s.trap_heart[8]); }, 30000)) << wave_stand();
@@ -238,7 +238,7 @@ TEST_F(Level16Wave4Test, TheCountingConclusions) {
         kill(c.dies);
         run_ms(200);
         for (int i = 1; i <= 4; ++i)
-            if (!is_dead(i)) s.enemy_status[i] = c.kind == monster ? "Panic" : "Attrctd";
+            if (!is_dead(i)) s.enemy_status[i] = c.kind == monster ? Status::Panic : Status::Attrctd;
         WaveHandlers h = handlers(4);
         (c.kind == trap ? h.trap_conclusion : c.kind == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
         const auto heard = lines_until(4, [] { return all_calm(4); });
@@ -269,7 +269,7 @@ TEST_F(Level16Wave4Test, TheMonsterBattleAndTheGameOver) {
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
     EXPECT_TRUE(s.monster_exclamation_mark);
     for (int i : {1, 2, 4}) {
-        EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
         EXPECT_EQ(said(i), l::kCries[static_cast<size_t>(i - 1)]) << i;
     }
     EXPECT_EQ(s.enemy[1]->sequence(), "walk");

@@ -80,7 +80,7 @@ TEST_F(Level17ControllerTest, RoomsAndSlotsOneToFifteenAreScanned) {
             build_trap(slot, slot, "death_spike");
             put_group_in(slot, n);
             plat::step_frame();
-            EXPECT_EQ(has_status(1, "Attrctd"), slot == 15);
+            EXPECT_EQ(has_status(1, Status::Attrctd), slot == 15);
         }
     }
 }
@@ -108,7 +108,7 @@ TEST_F(Level17ControllerTest, TheJoinSpeakerIsNeverCrazed) {
         auto& s = gs();
         put_in(7, {1, 2}, 1);
         put_in(7, {3, 4}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
         s.group_joinnable = true;
         plat::step_frame();
         EXPECT_EQ(speaker, c.speaker);

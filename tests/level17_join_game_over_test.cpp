@@ -77,7 +77,7 @@ TEST_F(Level17JoinTest, DuringAFightTheJoinKeepsOnlyTheBooks) {
         groups_meet_in_7({});
         auto& s = gs();
         s.monster_battle_parallel[fighting] = true;
-        for (int i = 1; i <= 4; ++i) s.enemy_status[i] = "Panic";
+        for (int i = 1; i <= 4; ++i) s.enemy_status[i] = Status::Panic;
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated);
         EXPECT_EQ(s.enemy_alive_in_group[1], 4);
@@ -87,7 +87,7 @@ TEST_F(Level17JoinTest, DuringAFightTheJoinKeepsOnlyTheBooks) {
             plat::step_frame();
         }
         for (int i = 1; i <= 4; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
             EXPECT_EQ(said(i), "") << i;
             EXPECT_FALSE(walking(i)) << i;
         }
@@ -99,7 +99,7 @@ TEST_F(Level17JoinTest, DuringAFightTheJoinKeepsOnlyTheBooks) {
 TEST_F(Level17JoinTest, ACrazedSoldierIsCountedIntoGroupOneAtTheJoin) {
     groups_meet_in_7({});
     auto& s = gs();
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);

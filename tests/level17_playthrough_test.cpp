@@ -95,7 +95,7 @@ protected:
         seen.won = true;
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);

@@ -52,7 +52,7 @@ TEST_F(Level17Test, EachWavesStatisticsLookAndGroups) {
             EXPECT_EQ(s.enemy_ATK[i], w.atk[k]) << i;
             EXPECT_EQ(s.enemy_gold[i], 300.0) << i;
             EXPECT_EQ(s.enemy_blood[i], 30.0);
-            EXPECT_EQ(s.enemy_status[i], "Calm");
+            EXPECT_EQ(s.enemy_status[i], Status::Calm);
             EXPECT_EQ(s.enemy_stress[i], 0.0);
             EXPECT_EQ(s.enemy_wrath_damage[i], 0.05);
             EXPECT_EQ(s.enemy_shock_damage[i], 0.02);

@@ -49,7 +49,7 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     run_ms(3000);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_FALSE(walking(i)) << "visitor " << i << " walks off during the last line";
-        EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
     }
     EXPECT_NE(s.game_state, "game_over");
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 2000)) << "released when the line ends";
@@ -101,7 +101,7 @@ TEST_F(Level18FlowTest, TrapsBeyondSlotFifteenAreNotMet) {
         if (c.wave == 1) put_in(c.room, {3, 4}, 1);
         build_trap(c.room, c.room, "gear_of_death");
         plat::step_frame();
-        EXPECT_EQ(!has_status(1, "Calm"), c.reached);
+        EXPECT_EQ(!has_status(1, Status::Calm), c.reached);
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(Level18FlowTest, GroupOneMeetsACrazedBladeOnceAndWalksOnWhenItFalls) {
     put_in(9, {3, 4}, 2);
     s.enemy[4]->x = s.enemy[1]->x + 30;
     s.enemy_room_pos[4] = 8;
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     int battles = 0;
     auto inner = config().handlers.crazy_battle;
     config().handlers.crazy_battle = [&battles, inner] {
@@ -147,11 +147,11 @@ TEST_F(Level18FlowTest, GroupOneMeetsACrazedBladeOnceAndWalksOnWhenItFalls) {
     };
     ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
     EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-    EXPECT_EQ(s.enemy_status[1], "Panic");
-    EXPECT_EQ(s.enemy_status[2], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
+    EXPECT_EQ(s.enemy_status[2], Status::Panic);
     EXPECT_EQ(said(2), kW2.crazy_cries[1]);
     ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 1000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 1000));
     EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
     EXPECT_EQ(battles, 1);
 }

@@ -59,7 +59,7 @@ protected:
         ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         // Every visitor paid 300 at least; the spells are paid in blood.
@@ -119,7 +119,7 @@ TEST_F(Level18PlaythroughTest, TheRiflemenLeftAloneReachTheLord) {
     play_wave(false);
     EXPECT_EQ(s.game_state, "game_over") << wave_stand();
     EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
@@ -144,7 +144,7 @@ TEST_F(Level18PlaythroughTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
     EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
     ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
     EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));

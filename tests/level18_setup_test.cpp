@@ -57,7 +57,7 @@ TEST_F(Level18SetupTest, FourSoldiersOfEachWaveTheirSheetsWeaponsAndGroups) {
             EXPECT_EQ(s.enemy_gold[i], 300) << i;
             EXPECT_EQ(s.enemy_blood[i], 30) << i;
             EXPECT_FALSE(s.enemy_magicpointmax[i]) << i;
-            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
             EXPECT_EQ(s.enemy_wrath_damage[i], 0.05) << i;
             EXPECT_EQ(s.enemy_shock_damage[i], 0.02) << i;
             EXPECT_EQ(s.enemy_paralyzer_time[i], 2000) << i;
@@ -108,7 +108,7 @@ TEST_F(Level18SetupTest, ASkipAtEachPhaseGivesTheWavesEndState) {
                 EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6) << i;
                 EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
                 EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
-                EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+                EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
             }
             // A tap on visitor 3 shows its panel.
             tap(s.enemy[3]);
@@ -140,7 +140,7 @@ TEST_F(Level18SetupTest, TheIntroPlayedOutEndsWhereASkipWould) {
         ASSERT_TRUE(run_until([&] { return said(1) == last_line; }, 60000));
         const double from = plat::now_ms();
         EXPECT_EQ(s.enemy_group_separated, wave == 2);
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         // The taps already open the statistics.
         tap(s.enemy[3]);
         auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);

@@ -43,7 +43,7 @@ TEST_F(Level19Wave1Test, AHarvestFoughtToItsConclusion) {
     EXPECT_TRUE(s.trap_heart[8]);
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w1::kAwful; }, 120000)) << stand(1);
     EXPECT_EQ(s.game_state, "level_running");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 4000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 4000));
     EXPECT_TRUE(s.trap_destroyed[1]);
 }
 
@@ -61,7 +61,7 @@ TEST_F(Level19Wave1Test, HisOhOnlyWhileAllThreeAmuletsStand) {
         record_calls();
         const double x = s.enemy[1]->x;
         scenario()->wave_1_amulet(x - 140, x - 100);
-        EXPECT_EQ(s.enemy_status[1], "Attrctd");
+        EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
         ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
         EXPECT_NEAR(s.enemy[1]->x, s.enemy[1]->xscale < 0 ? x - 100 : x - 140, 1e-6);
         EXPECT_EQ(said(1), one_fallen ? "" : lines::w1::kOh);
@@ -86,9 +86,9 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
         const char* speaking;  // his status meanwhile
     };
     const Step steps[] = {
-        {"first trap", h.trap_conclusion, "Attrctd", l::kAwful, 3500, 240, "Attrctd"},
-        {"later trap", h.trap_conclusion, "Attrctd", l::kGahh, 3500, 0, "Attrctd"},
-        {"monster", h.monster_battle_conclusion, "Panic", l::kCalmMyself, 2000, 240, "Rlved"},
+        {"first trap", h.trap_conclusion, Status::Attrctd, l::kAwful, 3500, 240, Status::Attrctd},
+        {"later trap", h.trap_conclusion, Status::Attrctd, l::kGahh, 3500, 0, Status::Attrctd},
+        {"monster", h.monster_battle_conclusion, Status::Panic, l::kCalmMyself, 2000, 240, Status::Rlved},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.name);
@@ -101,15 +101,15 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
         run_ms(st.ms - 50);
         EXPECT_EQ(s.enemy_status[1], st.speaking);
         run_ms(100);
-        EXPECT_EQ(s.enemy_status[1], "Calm");
+        EXPECT_EQ(s.enemy_status[1], Status::Calm);
         EXPECT_FALSE(s.enemy_text[1]);
     }
     EXPECT_TRUE(s.trap_destroyed[1]);
     // The amulet's: eased and on his way at once, without a word.
     hold_group(1);
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     h.amulet_conclusion();
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_FALSE(s.enemy_text[1]);
     // Dead, he is past every conclusion.
     kill({1});

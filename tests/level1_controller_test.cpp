@@ -136,7 +136,7 @@ TEST_F(Level1ControllerTest, ATrapAtZeroIsEndedOnlyWhileTheGroupStandsInItsRoom)
     int conclusions = 0;
     config(1).handlers.trap_conclusion = [&] { ++conclusions; };
     config(1).handlers.trap_triggered = [](int, int) {
-        for (int i = 1; i <= 2; ++i) gs().enemy_status[i] = "Attrctd";
+        for (int i = 1; i <= 2; ++i) gs().enemy_status[i] = Status::Attrctd;
     };
     build_trap(5, 7, "needles_rain");
     s.trap_currentHP[5] = 0.0;
@@ -166,7 +166,7 @@ TEST_F(Level1ControllerTest, TheMonsterMeetsTheGroupOnceAndItsFallConcludesTheBa
         ++battles;
         for (int i = 1; i <= 2; ++i) {
             script::halt_now(i);
-            gs().enemy_status[i] = "Panic";
+            gs().enemy_status[i] = Status::Panic;
         }
         plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->move_monster_toward_door_opener(1);
     });

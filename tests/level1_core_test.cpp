@@ -48,7 +48,7 @@ protected:
                                  "", "", "", "", table, weapon);
         s.enemy[i]->x = x;
         s.enemy[i]->y = kGroundY;
-        s.enemy_status[i] = "Calm";
+        s.enemy_status[i] = Status::Calm;
         s.enemy_healthpointmax[i] = 800.0;
         s.enemy_currentHP[i] = 800.0;
         s.enemy_ATK[i] = 50.0;
@@ -91,8 +91,8 @@ TEST_F(SharedLibraryTest, ADeathCountsOnceHoweverManyFramesItsHealthStaysAtZero)
         die_step(2);
         plat::step_frame();
     }
-    EXPECT_EQ(s.enemy_status[1], "Dead");
-    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
+    EXPECT_EQ(s.enemy_status[2], Status::Calm);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);
 }
@@ -308,11 +308,11 @@ TEST_F(SharedLibraryTest, TheFacingServicesFollowTheRoomsWhereTheWayTurns) {
         auto& s = gs();
         set_facing(1, -c.facing);
         set_facing(2, -c.facing);
-        s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
+        s.enemy_status[1] = s.enemy_status[2] = Status::Attrctd;
         visitors()->set_enemy_xscale_2_enemies(1, 2, 1);
         EXPECT_EQ(facing(1), c.facing);
         EXPECT_EQ(facing(2), c.facing);
-        EXPECT_EQ(s.enemy_status[1], "Calm");
+        EXPECT_EQ(s.enemy_status[1], Status::Calm);
         EXPECT_TRUE(s.enemy_action_parallel[1]);
     }
 }
@@ -320,17 +320,17 @@ TEST_F(SharedLibraryTest, TheFacingServicesFollowTheRoomsWhereTheWayTurns) {
 TEST_F(SharedLibraryTest, ReleasingEveryoneLetsTheGroupWalkOnAndLeavesTheDeadAlone) {
     group_of(3, 7);
     auto& s = gs();
-    s.enemy_status[2] = "Dead";
-    s.enemy_status[1] = s.enemy_status[3] = "Rlved";
+    s.enemy_status[2] = Status::Dead;
+    s.enemy_status[1] = s.enemy_status[3] = Status::Rlved;
     s.enemy_action_parallel[1] = false;
     visitors()->set_enemy_xscale();
-    EXPECT_EQ(s.enemy_status[1], "Calm");
-    EXPECT_EQ(s.enemy_status[2], "Dead");
-    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_TRUE(s.enemy_action_parallel[1]);
     s.enemy_action_parallel[1] = false;
     visitors()->set_enemy_xscale_1_enemy(2, 1);
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
 }
 
 TEST_F(SharedLibraryTest, TheWalkToABodyOnTheLeftEndsAtItsRightEdgeAfterTravTime) {
@@ -387,13 +387,13 @@ TEST_F(SharedLibraryTest, AChainsEndNeverRevivesAVisitorWhoDiedMeanwhile) {
     auto& s = gs();
     bool ended = false;
     run({line(1, says("First"), {.ms = 2000, .slot = 1}), line(2, says("Second"), {.ms = 2000, .slot = 1}),
-         attack({1, 2}), status({1, 2}, "Calm"), act([&] { ended = true; })});
+         attack({1, 2}), status({1, 2}, Status::Calm), act([&] { ended = true; })});
     plat::run_for_ms(500);
     s.enemy_currentHP[2] = 0.0;
     die_step(2);
     plat::run_for_ms(4000);
     EXPECT_TRUE(ended);  // the chain's timing went on
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy[2]->sequence(), "dead");
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
     for (int f = 0; f < 10; ++f) die_step(2);
@@ -431,7 +431,7 @@ TEST_F(SharedLibraryTest, TimersOfAPendingStepLiveInTheirSlotSoASkipCanCancelThe
 TEST_F(SharedLibraryTest, ADeadWalkersWalkStillArrivesAfterItsTime) {
     group_of(2);
     auto& s = gs();
-    s.enemy_status[2] = "Dead";
+    s.enemy_status[2] = Status::Dead;
     const double x0 = s.enemy[2]->x;
     double done_at = -1;
     const double t0 = plat::now_ms();

@@ -116,7 +116,7 @@ TEST_F(Level1Playthrough, EveryWaveIsWonAndTheLevelsEndLeadsToTheLevelSelection)
         ASSERT_EQ(s.game_state, "wave_result");
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
             EXPECT_FALSE(s.enemy[i]) << "visitor " << i << " still on screen";
         }
         // Every visitor's reward, and the player's spells, and nothing else.
@@ -188,7 +188,7 @@ TEST_F(Level1Playthrough, TheBackKeyInTheMiddleOfAWaveLeavesNothingBehind) {
     build_trap(2, 4);
     summon(1, 9);
     start_wave(1);
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd") && (s.enemy_text[1] || s.enemy_text[2]); }));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd) && (s.enemy_text[1] || s.enemy_text[2]); }));
     leave_by_back_key();
     expect_nothing_left();
     EXPECT_FALSE(s.monster.sprite);

@@ -62,7 +62,7 @@ TEST_F(AmuletFamilyTest, TheLinesAndTheAttackByFormAndByWhetherAnAmuletHasFallen
         for (int i = 1; i <= (c.wave == 1 ? 2 : 3); ++i) {
             EXPECT_EQ(gs().enemy[i]->sequence(), is_dead(i) ? "dead" : "attack") << "visitor " << i;
             if (!is_dead(i)) {
-                EXPECT_EQ(gs().enemy_status[i], "Attrctd");
+                EXPECT_EQ(gs().enemy_status[i], Status::Attrctd);
                 EXPECT_EQ(gs().enemy_stress[i], 0.0) << "no fright at an amulet";
             }
         }
@@ -116,7 +116,7 @@ protected:
         }
         for (int i = 1; i <= n; ++i)
             if (!is_dead(i)) {
-                gs().enemy_status[i] = "Attrctd";
+                gs().enemy_status[i] = Status::Attrctd;
                 gs().enemy_stress[i] = 50.0;
             }
     }
@@ -159,7 +159,7 @@ TEST_F(AmuletConclusionTest, TheCouplesRows) {
         }
         for (int i = 1; i <= 2; ++i) {
             if (is_dead(i)) continue;
-            EXPECT_EQ(gs().enemy_status[i], "Calm");
+            EXPECT_EQ(gs().enemy_status[i], Status::Calm);
             if (c.eased) EXPECT_LT(*gs().enemy_stress[i], 50.0) << "visitor " << i;
             else EXPECT_EQ(*gs().enemy_stress[i], 50.0) << "visitor " << i;
         }
@@ -208,7 +208,7 @@ TEST_F(AmuletConclusionTest, TheHuntersThirteenRows) {
         }
         for (int i = 1; i <= 3; ++i) {
             if (is_dead(i)) continue;
-            EXPECT_EQ(gs().enemy_status[i], "Calm") << "visitor " << i;
+            EXPECT_EQ(gs().enemy_status[i], Status::Calm) << "visitor " << i;
             if (c.eased) EXPECT_LT(*gs().enemy_stress[i], 50.0) << "visitor " << i;
             else EXPECT_EQ(*gs().enemy_stress[i], 50.0) << "visitor " << i;
         }

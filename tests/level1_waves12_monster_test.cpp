@@ -65,7 +65,7 @@ TEST_F(MonsterFamilyTest, TheAlarmCriesForOneMomentAndGathersTheGroupAtItsDoorOp
         EXPECT_NEAR(gs().monster_exclamation_mark->y, gs().monster.sprite->bounds().yMin - family::kMarkHeight / 2, 0.01);
         for (int i = 1; i <= n; ++i) {
             if (is_dead(i)) continue;
-            EXPECT_EQ(gs().enemy_status[i], "Panic") << "visitor " << i;
+            EXPECT_EQ(gs().enemy_status[i], Status::Panic) << "visitor " << i;
             const bool goes = std::find(c.gathered.begin(), c.gathered.end(), i) != c.gathered.end();
             EXPECT_EQ(gs().enemy[i]->sequence(), goes ? "walk" : c.poses[static_cast<size_t>(i - 1)]) << "visitor " << i;
             EXPECT_TRUE(gs().enemy_text[i]) << "visitor " << i;
@@ -151,7 +151,7 @@ TEST_F(MonsterFamilyTest, TheConclusionsRows) {
             else gs().enemy_room_pos[i].reset();
         }
         for (int i = 1; i <= n; ++i)
-            if (!is_dead(i)) gs().enemy_status[i] = "Panic";
+            if (!is_dead(i)) gs().enemy_status[i] = Status::Panic;
         double approach = 0;
         int f0 = 0;
         if (c.walker) {
@@ -162,7 +162,7 @@ TEST_F(MonsterFamilyTest, TheConclusionsRows) {
         conclude(c.wave);
         if (c.walker) {
             const bool mourning = is_dead(c.to);
-            EXPECT_EQ(gs().enemy_status[c.walker], mourning ? "Sad" : "Rlved");
+            EXPECT_EQ(gs().enemy_status[c.walker], mourning ? Status::Sad : Status::Rlved);
             run_ms(approach + kFrame);
             EXPECT_EQ(facing(c.walker), -f0) << "turned to face it";
             if (mourning) {
@@ -182,7 +182,7 @@ TEST_F(MonsterFamilyTest, TheConclusionsRows) {
         if (c.walker) {
             EXPECT_EQ(facing(c.walker), f0) << "back on its way";
         }
-        for (int i = 1; i <= n; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? "Dead" : "Calm") << "visitor " << i;
+        for (int i = 1; i <= n; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? Status::Dead : Status::Calm) << "visitor " << i;
         for (int i : c.cleared) EXPECT_FALSE(gs().enemy_room_pos[i]) << "visitor " << i;
         for (int i : c.kept) EXPECT_TRUE(gs().enemy_room_pos[i]) << "visitor " << i;
     }

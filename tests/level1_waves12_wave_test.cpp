@@ -124,7 +124,7 @@ TEST_F(Level1WavePlay, WaveOneMeetsAGasRoomAndTheMonsterUntilItsResult) {
               "wave_result");
     EXPECT_TRUE(gas_seen) << "the couple set the gas room working";
     EXPECT_EQ(gs().enemy_number, 0);
-    for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_FALSE(gs().trap[1]) << "the gas room was broken";
     EXPECT_TRUE(gs().trap_destroyed[1]) << "and the couple talked it over";
     EXPECT_TRUE(monster_met);
@@ -156,7 +156,7 @@ TEST_F(Level1WavePlay, WaveTwoLosesAHunterToTrapsBreaksAnAmuletAndFallsToTheMons
     EXPECT_FALSE(gs().trap[1]) << "the needles were broken";
     EXPECT_TRUE(gs().enemy_killed_by_monster);
     EXPECT_EQ(gs().enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_EQ(gs().gold, gold + 3 * 100);
     EXPECT_EQ(gs().magic_blood, blood + 3 * 30);
     expect_quiet_after_the_result();
@@ -170,7 +170,7 @@ TEST_F(Level1WavePlay, WaveTwoIsLostWhenTheHuntersReachTheLordsRoom) {
     ASSERT_EQ(play_out(), "game_over");
     EXPECT_EQ(gs().enemy_group_current_room[1], 20);
     EXPECT_EQ(gs().enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], "Calm") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Calm) << "visitor " << i;
     EXPECT_EQ(gs().gold, gold);
     EXPECT_EQ(gs().magic_blood, blood);
     const auto screen = scenario()->game_over_screen;

@@ -111,7 +111,7 @@ protected:
             const auto& s = gs();
             bool walks = s.enemy_action_parallel[1];
             for (int i = 1; i <= n; ++i) {
-                if (!is_dead(i) && !has_status(i, "Calm")) return false;
+                if (!is_dead(i) && !has_status(i, Status::Calm)) return false;
                 walks = walks || (!is_dead(i) && walking(i));
             }
             return !s.enemy_group_separated && (s.dynamic_enemy_amount == 2 || guard_in_sight()) && walks;
@@ -143,7 +143,7 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
         EXPECT_EQ(group_ids(c.count), (c.count == 2 ? Who{1, 2} : Who{1, 2, 0, 0}));
         for (int i = 1; i <= c.count; ++i) {
             EXPECT_EQ(s.enemy_sprite_name[i], i == 1 ? "king" : melee) << i;
-            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
             EXPECT_EQ(s.enemy_gold[i], 400) << i;
             EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, i == 1) << i;
         }
@@ -225,7 +225,7 @@ TEST_F(Level20KingTest, ThePlayedIntroHandsOverAsTheSkip) {
     build_trap(1, 3, "death_spike");
     bool met_early = false;
     ASSERT_TRUE(run_until([&] {
-        if (!released()) met_early = met_early || !has_status(1, "Calm") || !has_status(2, "Calm");
+        if (!released()) met_early = met_early || !has_status(1, Status::Calm) || !has_status(2, Status::Calm);
         return released();
     }, 90000)) << stand(4);
     EXPECT_FALSE(met_early);
@@ -241,7 +241,7 @@ TEST_F(Level20KingTest, ThePlayedIntroHandsOverAsTheSkip) {
     }
     EXPECT_EQ(s.enemy_magicbar[1]->alpha, 1);
     EXPECT_FALSE(guard_in_sight());
-    ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm"); }, 3000)) << stand(4);
+    ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm); }, 3000)) << stand(4);
 }
 
 // ---------------------------------------------------------------- the meeting and the guard
@@ -320,7 +320,7 @@ TEST_F(Level20KingTest, TheMeetingWantsTheKingLivingAndInHisWits) {
         plat::step_frame();
         put_in(9, {1}, 1);
         put_in(9, {2}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
         s.crazy_enemy_group_current_room = -10;
         s.monster_battle_parallel[1] = c.fight;
         s.group_joinnable = true;
@@ -437,7 +437,7 @@ TEST_F(Level20KingTest, AFightOfTheSoldierEndingAfterTheMeetingHandsTheGroupBack
         EXPECT_FALSE(s.enemy_monster_conclusion[2]);
         ASSERT_TRUE(run_until([&] {
             for (int i = 1; i <= count; ++i)
-                if (!has_status(i, "Calm")) return false;
+                if (!has_status(i, Status::Calm)) return false;
             return walking(1) && walking(2);
         }, 20000)) << stand(count);
         EXPECT_FALSE(s.enemy_action_parallel[2]);
@@ -458,13 +458,13 @@ TEST_F(Level20KingTest, TheCrazedSoldierMetByTheKingAndHisGuard) {
         ASSERT_TRUE(handed_back(count)) << stand(count);
         put_in(9, count == 4 ? Who{1, 3, 4} : Who{1}, 1);
         put_in(9, {2}, 1);
-        s.enemy_status[2] = "Crazy";
+        s.enemy_status[2] = Status::Crazy;
         plat::step_frame();
         EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-        EXPECT_EQ(s.enemy_status[1], "Panic");
+        EXPECT_EQ(s.enemy_status[1], Status::Panic);
         EXPECT_EQ(said(1), l::kKingAtCrazed);
         if (count == 4) {
-            EXPECT_EQ(s.enemy_status[3], "Panic");
+            EXPECT_EQ(s.enemy_status[3], Status::Panic);
             EXPECT_EQ(said(3), l::kGuardAtCrazed);
         }
     }
@@ -490,7 +490,7 @@ TEST_F(Level20KingTest, AMeetingAtTheSoldiersWorkingTrapLetsTheGroupMeetItAfresh
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated) << stand(count);
         EXPECT_FALSE(s.trap_heart[9]);
-        ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm") && !has_status(1, "Rlvd"); }, 20000))
+        ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm) && !has_status(1, Status::Rlvd); }, 20000))
             << "the trap met afresh: " << stand(count);
         ASSERT_TRUE(run_until([&] {
             return s.game_state != "level_running" || s.enemy_group_current_room[1] != 9;
@@ -543,7 +543,7 @@ TEST_F(Level20KingTest, TheKingsWaveWonWithTwoAndWithFourAndLost) {
         ASSERT_EQ(s.game_state, "wave_result") << stand(count);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= count; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, p.gold);
@@ -557,7 +557,7 @@ TEST_F(Level20KingTest, TheKingsWaveWonWithTwoAndWithFourAndLost) {
     auto& s = gs();
     ASSERT_EQ(s.game_state, "game_over") << stand(4);
     EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     EXPECT_EQ(s.gold, p.gold);
     EXPECT_EQ(s.magic_blood, p.blood);
     tap_through_game_over();

@@ -59,7 +59,7 @@ TEST_F(Level20PlaythroughTest, TheWholeLevelWonToItsBonusAndTheLevelSelection) {
         EXPECT_EQ(s.wave_number, wave);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);

@@ -78,7 +78,7 @@ protected:
         EXPECT_EQ(s.game_state, "wave_result");
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold_before);
@@ -133,7 +133,7 @@ TEST_F(Level20WavesTest, EachWaveBringsItsVisitorsInTheirGroups) {
             const size_t k = static_cast<size_t>(i - 1);
             EXPECT_EQ(s.enemy_sprite_name[i], c.kinds[k]) << i;
             EXPECT_EQ(s.enemy_group_id[i], c.groups[k]) << i;
-            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
             EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? "ranged" : "melee") << i;
             EXPECT_EQ(s.enemy_gold[i], 400) << i;
             const bool caster = std::count(c.casters.begin(), c.casters.end(), i) > 0;
@@ -175,7 +175,7 @@ TEST_F(Level20WavesTest, EveryVisitorFallsWithHisOwnLastWords) {
             kill(who);
             plat::step_frame();
             for (int i : who) {
-                EXPECT_EQ(gs().enemy_status[i], "Dead") << i;
+                EXPECT_EQ(gs().enemy_status[i], Status::Dead) << i;
                 EXPECT_EQ(said(i), last_words(wave)[static_cast<size_t>(i - 1)]) << i;
             }
         }
@@ -232,7 +232,7 @@ TEST_F(Level20WavesTest, ThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt)
         ASSERT_TRUE(run_until([&] {
             if (!released()) {
                 for (int i = 1; i <= n; ++i)
-                    if (s.enemy_status[i] != "Calm") met_early = true;
+                    if (s.enemy_status[i] != Status::Calm) met_early = true;
             }
             return released();
         }, 90000)) << stand(n);
@@ -246,7 +246,7 @@ TEST_F(Level20WavesTest, ThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt)
             EXPECT_EQ(s.enemy_alive_in_group[2], 3);
         }
         // Room 3's trap is met once they stand in it.
-        ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm"); }, 3000)) << stand(n);
+        ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm); }, 3000)) << stand(n);
     }
 }
 
@@ -337,7 +337,7 @@ TEST_F(Level20WavesTest, TheJoinCountsInGroupTwosLivingTheCrazedToo) {
         hold_group(6);
         put_in(9, {1, 2, 3}, 1);
         put_in(9, {4, 5, 6}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
         s.crazy_enemy_group_current_room = -10;
         s.group_joinnable = true;
         plat::step_frame();
@@ -377,7 +377,7 @@ TEST_F(Level20WavesTest, AFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBa
         EXPECT_FALSE(s.enemy_monster_conclusion[2]);
         ASSERT_TRUE(run_until([&] {
             for (int i = 1; i <= 6; ++i)
-                if (!has_status(i, "Calm")) return false;
+                if (!has_status(i, Status::Calm)) return false;
             return s.enemy_action_parallel[1] || walking(1);
         }, 20000)) << stand(6);
         EXPECT_FALSE(s.enemy_action_parallel[2]);
@@ -397,13 +397,13 @@ TEST_F(Level20WavesTest, AGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped) {
         hold_group(6);
         put_in(8, {4, 5, 6}, 2);
         s.group2_waits_for_join = true;
-        for (int i : {4, 5, 6}) s.enemy_status[i] = "Sad";
+        for (int i : {4, 5, 6}) s.enemy_status[i] = Status::Sad;
         plat::step_frames(5);
         EXPECT_FALSE(walking(4));
         kill({1, 2, 3});
         ASSERT_TRUE(run_until([] { return walking(4); }, 2000)) << stand(6);
         EXPECT_FALSE(s.group2_waits_for_join);
-        EXPECT_TRUE(has_status(4, "Calm"));
+        EXPECT_TRUE(has_status(4, Status::Calm));
         EXPECT_EQ(s.game_state, "level_running");
     }
 }
@@ -426,7 +426,7 @@ TEST_F(Level20WavesTest, BothGroupsAtTheLordMakeOneGameOver) {
     EXPECT_EQ(s.enemy_number, 6);
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
-    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     const Ref picture = scenario()->game_over_screen->gameover_image;
     ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));

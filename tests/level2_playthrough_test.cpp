@@ -74,7 +74,7 @@ protected:
         if (!seen.won) return seen;
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
             EXPECT_FALSE(s.enemy_fatality_body[i]) << i;
         }
@@ -131,7 +131,7 @@ TEST_F(Level2PlaythroughTest, TheNobleLeftAloneReachesTheLordAndTheLevelIsLost) 
     ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
     EXPECT_EQ(s.game_state, "game_over");
     EXPECT_EQ(s.enemy_number, 2);
-    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     tap_through_game_over();

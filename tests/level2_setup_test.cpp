@@ -111,7 +111,7 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
                 EXPECT_EQ(s.enemy_paralyzer_time[i], row.paralyzer);
                 EXPECT_EQ(s.enemy_slash_chance[i], 4.0);
                 EXPECT_EQ(s.enemy_group_id[i], v.group);
-                EXPECT_EQ(s.enemy_status[i], "Calm");
+                EXPECT_EQ(s.enemy_status[i], Status::Calm);
                 EXPECT_EQ(s.enemy_sprite_name[i], v.kind);
                 const int look = s.enemy_sprite_type[i].value_or(0);
                 ASSERT_TRUE(v.sheets.count(look)) << look;
@@ -152,7 +152,7 @@ struct EndState {
             e.x.push_back(s.enemy[i]->x);
             e.y.push_back(s.enemy[i]->y);
             e.sequence.push_back(s.enemy[i]->sequence());
-            e.status.push_back(s.enemy_status[i].value_or(""));
+            e.status.push_back(to_string(s.enemy_status[i], ""));
             e.facings.push_back(facing(i));
             e.rooms.push_back(s.enemy_room_pos[i]);
             e.bar_alpha.push_back(s.enemy_healthbar[i] ? s.enemy_healthbar[i]->alpha : -1);

@@ -77,7 +77,7 @@ protected:
         ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
             EXPECT_FALSE(s.enemy[i]) << "visitor " << i;
         }
         EXPECT_DOUBLE_EQ(s.gold, gold_before + 3 * 110);
@@ -92,7 +92,7 @@ protected:
     }
     static bool calm(const Who& who) {
         for (int i : who)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     }
 };
@@ -197,7 +197,7 @@ TEST_F(Level2Wave2Test, TheReunionsTalkByWhoLivesThenTheFamilyWalksOn) {
         std::vector<std::pair<int, std::string>> heard;
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated);
-        for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
+        for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Rlvd) << "visitor " << i;
         ASSERT_TRUE(run_until([&] {
             for (int i : alive) {
                 const std::string w = said(i);
@@ -293,7 +293,7 @@ TEST_F(Level2Wave2Test, LostAtTheLordWhenLeftAlone) {
     EXPECT_FALSE(seen.met);
     EXPECT_EQ(s.game_state, "game_over") << wave_stand();
     EXPECT_EQ(s.enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     tap_through_game_over();

@@ -112,10 +112,10 @@ TEST_F(Library, AVisitorIsPaidWhenItDies) {
     enter(10);
     press_start(1);
     plat::step_frame();
-    gs().enemy_status[1] = "Calm";
+    gs().enemy_status[1] = Status::Calm;
     plat::step_frame();
     const double gold = gs().gold;
-    gs().enemy_status[1] = "Dead";
+    gs().enemy_status[1] = Status::Dead;
     plat::step_frame();
     EXPECT_EQ(gs().gold, gold + 220);
     script.end_wave = true;

@@ -131,7 +131,7 @@ TEST_P(VisitorBars, FollowTheirVisitorsThroughTheWholeWave) {
     EXPECT_EQ(first_fault, "");
     ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
     EXPECT_GT(health_checked, 300);
-    for (int i = 1; i <= row.n; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= row.n; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
     if (row.casters) {
         EXPECT_GT(magic_checked, 300) << "the casters' magic bars";
     }

@@ -41,7 +41,7 @@ protected:
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] != 0 && n > 1) seen.joined = true;
             for (int i = 1; i <= n; ++i) {
                 if (s.enemy_killed_by[i]) seen.killed_by.insert(*s.enemy_killed_by[i]);
-                if (has_status(i, "Crazy")) seen.crazed.insert(std::to_string(i));
+                if (has_status(i, Status::Crazy)) seen.crazed.insert(std::to_string(i));
             }
             if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;

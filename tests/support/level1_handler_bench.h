@@ -75,7 +75,7 @@ protected:
             o->xscale = f;
             show_sequence(o, "standby");
             s.enemy[i] = o;
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = Status::Calm;
             s.enemy_group_id[i] = 1;
             s.enemy_room_pos[i] = room;
             s.enemy_healthpointmax[i] = 800.0;

@@ -49,7 +49,7 @@ protected:
                           std::to_string(s.enemy_group_current_room[1]) + "/" +
                           std::to_string(s.enemy_group_current_room[2]);
         for (int i = 1; i <= n; ++i)
-            out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+            out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
                    std::to_string(s.enemy_room_pos[i].value_or(-1)) + " " +
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone")) + (walking(i) ? " walking" : "");
         return out;

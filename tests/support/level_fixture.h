@@ -142,7 +142,7 @@ protected:
         const auto& s = gs();
         std::string out = s.game_state + ", group in room " + std::to_string(s.enemy_group_current_room[1]);
         for (int i = 1; i <= s.enemy_number; ++i)
-            out += ", visitor " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " " +
+            out += ", visitor " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " " +
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone"));
         return out;
     }

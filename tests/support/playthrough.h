@@ -78,7 +78,7 @@ protected:
         EXPECT_EQ(s.wave_number, wave);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_DOUBLE_EQ(s.gold, gold + n * 0.1 * s.base_gold);
@@ -146,7 +146,7 @@ protected:
             << Fixture::wave_stand();
         EXPECT_EQ(s.game_state, "game_over");
         EXPECT_EQ(s.enemy_number, n);
-        for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+        for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
         const auto screen = this->scenario()->game_over_screen;

@@ -62,7 +62,7 @@ struct FakeController {
         } else if (script->end_wave) {
             script->end_wave = false;
             for (int i = 1; i <= 6; ++i) {
-                if (s.enemy[i]) s.enemy_status[i] = "Dead";
+                if (s.enemy[i]) s.enemy_status[i] = Status::Dead;
                 plat::remove(s.enemy[i]);
             }
             s.enemy_number = 0;

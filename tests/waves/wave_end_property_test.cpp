@@ -289,7 +289,7 @@ protected:
             if (struck || !s.amulet_bounds_cleared[amulet] || !s.enemy_group_separated) return;
             for (int g = 1; g <= 2 && !struck; ++g)
                 for (int i = 1; i <= 6 && !struck; ++i)
-                    if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i] == g && has_status(i, "Calm")) {
+                    if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i] == g && has_status(i, Status::Calm)) {
                         struck = true;
                         strike_down(g);
                     }
