@@ -392,7 +392,7 @@ struct Mourner {
     int mourner;
     const char* words;
     double ms;
-    const char* waiting;  // his status while he waits
+    Status waiting;  // his status while he waits
 };
 
 void PrintTo(const Mourner& m, std::ostream* os) { *os << m.name; }
@@ -458,7 +458,7 @@ TEST_F(Level11Wave3Test, WithGroupOneGoneTheMournerCursesAndWalksOn) {
 struct Join {
     const char* name;
     Who dead;          // of group 2
-    const char* crazy; // a status for visitor 4, or none
+    std::optional<Status> crazy; // a status for visitor 4, or none
     int counted;       // group 1's count after the join
     double talk_ms;    // the talk, until the group walks on
 };
@@ -509,9 +509,9 @@ TEST_P(Level11Wave3Join, CountsGroupTwoInAndTalksForItsTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, Level11Wave3Join,
-                         ::testing::Values(Join{"whole", {}, nullptr, 5, 3500 + 4500 + 3500},
-                                           Join{"one_left", {5}, nullptr, 4, 3500 + 4500 + 3500},
-                                           Join{"none_left", {4, 5}, nullptr, 3, 3500 + 3500},
+                         ::testing::Values(Join{"whole", {}, std::nullopt, 5, 3500 + 4500 + 3500},
+                                           Join{"one_left", {5}, std::nullopt, 4, 3500 + 4500 + 3500},
+                                           Join{"none_left", {4, 5}, std::nullopt, 3, 3500 + 3500},
                                            Join{"a_crazed_member", {}, Status::Crazy, 5, 3500 + 4500 + 3500}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -222,12 +222,12 @@ TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 0);
     EXPECT_EQ(s.enemy_status[2], Status::Rlvd);
-    for (const char* west : {Status::Crazy, Status::Dead}) {
-        SCOPED_TRACE(west);
+    for (const Status west : {Status::Crazy, Status::Dead}) {
+        SCOPED_TRACE(to_string(west));
         TearDown();
         SetUp();
         apart_in(7);
-        if (std::string(west) == Status::Dead) {
+        if (west == Status::Dead) {
             kill({1});
             plat::step_frame();
         } else {

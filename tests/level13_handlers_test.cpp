@@ -32,7 +32,7 @@ protected:
     }
     // The group of wave k held in room 5, its dead fallen; the living as a
     // handler finds them.
-    void hold_in_room_5(int wave, const Who& dead, const char* status, int room = 5) {
+    void hold_in_room_5(int wave, const Who& dead, Status status, int room = 5) {
         release_by_skip(wave);
         kill(dead);
         plat::step_frame();

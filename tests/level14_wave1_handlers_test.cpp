@@ -129,7 +129,7 @@ TEST_F(Level14Wave1HandlersTest, GroupTwosMournersSpeakAsGroupOneLivesOrNot) {
 
 TEST_F(Level14Wave1HandlersTest, TheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoesByGroupTwo) {
     struct Case {
-        std::vector<std::pair<int, const char*>> statuses;
+        std::vector<std::pair<int, Status>> statuses;
         int speaker;  // 0: no join
         double talk_ms;
     };
@@ -150,10 +150,10 @@ TEST_F(Level14Wave1HandlersTest, TheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoe
         release_wave_1();
         auto& s = gs();
         for (const auto& [i, st] : c.statuses)
-            if (std::string(st) == Status::Dead) kill({i});
+            if (st == Status::Dead) kill({i});
         plat::step_frame();
         for (const auto& [i, st] : c.statuses)
-            if (std::string(st) == Status::Crazy) s.enemy_status[i] = st;
+            if (st == Status::Crazy) s.enemy_status[i] = st;
         put_in(7, {1, 2}, 1);
         put_in(7, {3, 4}, 2);
         plat::step_frame();

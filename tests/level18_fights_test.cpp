@@ -27,7 +27,7 @@ TEST_F(Level18FightsTest, APairsFightEndsByWhoLivesAndWhere) {
         int speaker;
         const char* line;
         double line_ms;
-        const char* status_after;
+        Status status_after;
         bool walks_on;
     };
     const Case cases[] = {

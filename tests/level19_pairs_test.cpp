@@ -115,7 +115,7 @@ TEST_F(Level19PairsTest, TheConclusionsByKindAndWhoLives) {
         int speaker;     // 0: no line
         const char* words;
         int slot;
-        const char* meanwhile;  // the survivors' status while it lasts
+        std::optional<Status> meanwhile;  // the survivors' status while it lasts
         int facing1, facing2;   // as they walk on (0: not looked at)
     };
     namespace w2 = lines::w2;
@@ -123,23 +123,23 @@ TEST_F(Level19PairsTest, TheConclusionsByKindAndWhoLives) {
     const Case cases[] = {
         // Trap: no line; both alive stand and walk on, turned by the room, or
         // (room 0: one the way goes both ways from) visitor 1 as visitor 2.
-        {2, trap, 0, true, 1, 0, nullptr, 0, nullptr, -1, +1},
-        {3, trap, 0, true, 10, 0, nullptr, 0, nullptr, -1, +1},
-        {2, trap, 0, true, 15, 0, nullptr, 0, nullptr, -1, -1},
-        {3, trap, 0, true, 0, 0, nullptr, 0, nullptr, +1, +1},
-        {2, trap, 2, false, 7, 0, nullptr, 0, nullptr, 0, 0},
+        {2, trap, 0, true, 1, 0, nullptr, 0, std::nullopt, -1, +1},
+        {3, trap, 0, true, 10, 0, nullptr, 0, std::nullopt, -1, +1},
+        {2, trap, 0, true, 15, 0, nullptr, 0, std::nullopt, -1, -1},
+        {3, trap, 0, true, 0, 0, nullptr, 0, std::nullopt, +1, +1},
+        {2, trap, 2, false, 7, 0, nullptr, 0, std::nullopt, 0, 0},
         {3, trap, 2, true, 7, 0, nullptr, 0, Status::Attrctd, 0, 0},
         {2, trap, 1, true, 7, 0, nullptr, 0, Status::Attrctd, 0, 0},
         // Amulet: eased and handed on; a mourner kneels and speaks first.
-        {2, amulet, 0, true, 7, 0, nullptr, 0, nullptr, 0, 0},
-        {3, amulet, 2, false, 7, 0, nullptr, 0, nullptr, 0, 0},
+        {2, amulet, 0, true, 7, 0, nullptr, 0, std::nullopt, 0, 0},
+        {3, amulet, 2, false, 7, 0, nullptr, 0, std::nullopt, 0, 0},
         {2, amulet, 2, true, 7, 1, w2::kMourning, 1, Status::Attrctd, 0, 0},
         {3, amulet, 1, true, 7, 2, w3::kMourning, 2, Status::Attrctd, 0, 0},
         // Monster: visitor 1 walks up and visitor 2 speaks, timed in slot
         // 1; a mourner walks "Sad" to the body without a word.
         {2, monster, 0, true, 7, 2, w2::kRelief, 1, Status::Rlved, 0, 0},
         {3, monster, 0, true, 7, 2, w3::kRelief, 1, Status::Rlved, 0, 0},
-        {2, monster, 1, false, 7, 0, nullptr, 0, nullptr, 0, 0},
+        {2, monster, 1, false, 7, 0, nullptr, 0, std::nullopt, 0, 0},
         {3, monster, 1, true, 7, 0, nullptr, 0, Status::Sad, 0, 0},
         {2, monster, 2, true, 7, 0, nullptr, 0, Status::Sad, 0, 0},
     };
@@ -179,7 +179,7 @@ TEST_F(Level19PairsTest, TheConclusionsByKindAndWhoLives) {
                         if (plat::timer_pending(s.enemy_timer[k])) slot_pending = k;
                     EXPECT_EQ(s.enemy_text[i]->wrap_width, 240);
                 }
-                if (!has_status(i, Status::Calm) && c.meanwhile && !has_status(i, c.meanwhile)) meanwhile = false;
+                if (!has_status(i, Status::Calm) && c.meanwhile && !has_status(i, *c.meanwhile)) meanwhile = false;
             }
             for (int i : living(2))
                 if (!has_status(i, Status::Calm)) return false;

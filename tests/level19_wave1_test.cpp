@@ -80,10 +80,10 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
     struct Step {
         const char* name;
         std::function<void()> call;
-        const char* status;  // before, and while he speaks
+        Status status;  // before, and while he speaks
         const char* words;
         double ms, wrap;
-        const char* speaking;  // his status meanwhile
+        Status speaking;  // his status meanwhile
     };
     const Step steps[] = {
         {"first trap", h.trap_conclusion, Status::Attrctd, l::kAwful, 3500, 240, Status::Attrctd},

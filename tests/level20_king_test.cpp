@@ -425,7 +425,7 @@ TEST_F(Level20KingTest, AFightOfTheSoldierEndingAfterTheMeetingHandsTheGroupBack
         put_in(9, {1}, 1);
         put_in(9, {2}, 2);
         s.monster_battle_parallel[2] = true;
-        s.enemy_status[2] = "Scared";
+        s.enemy_status[2] = Status::Sad;
         s.group_joinnable = true;
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated) << stand(count);

@@ -366,7 +366,7 @@ TEST_F(Level20WavesTest, AFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBa
         put_in(9, {1, 2, 3}, 1);
         put_in(9, {4, 5, 6}, 2);
         s.monster_battle_parallel[2] = true;
-        for (int i : {4, 5, 6}) s.enemy_status[i] = "Scared";
+        for (int i : {4, 5, 6}) s.enemy_status[i] = Status::Sad;
         s.group_joinnable = true;
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated) << stand(6);
