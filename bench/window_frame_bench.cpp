@@ -85,7 +85,7 @@ void build_busy_wave() {
         s.enemy_healthpointmax[i] = 1200;
         s.enemy_ATK[i] = 80;
         s.enemy_status[i] = castle::Status::Calm;
-        visitors->create_enemy(i, "male", 1, 1, castle::SheetOptions{56, 56, 90, 560, 504}, "Brave", "", "", "", "",
+        visitors->create_enemy(i, "male", 1, 1, castle::SheetOptions{56, 56, 90, 560, 504}, castle::Personality::Brave, {}, {}, {}, {},
                                "warden/warden_type_a.png", "", "", "", "", s.enemy[1]->sequences, "stick");
         s.enemy[i]->x = castle::screen::room_centre_x(i + 8);
         s.enemy[i]->y = castle::screen::floor_y(i + 8);

@@ -13,7 +13,7 @@ constexpr double W = plat::kContentWidth;
 constexpr double H = plat::kContentHeight;
 constexpr const char* kFont = "Calisto MT";
 constexpr double kGoldCap = 9999;
-const std::string kBuildPhase = "trap_and_summon_placement";
+constexpr Phase kBuildPhase = Phase::TrapAndSummonPlacement;
 
 // ---------------------------------------------------------------- kind data
 
@@ -311,11 +311,11 @@ bool BuildMenuCreator::select_amulet(int k) {
             hide((*looks[j - 1])[1]);
             show((*looks[j - 1])[2]);
         }
-        gs().game_state = "amulet_" + std::to_string(k) + "_placement";
+        gs().game_state = placing_amulet(k);
     } else {
         hide(mine[1]);
         show(mine[2]);
-        gs().game_state = "amulet_placement";
+        gs().game_state = Phase::AmuletPlacement;
     }
     return true;  // never reaches the room beneath
 }
@@ -433,7 +433,7 @@ bool BuildMenuCreator::start_wave() {
     s.enemy_status = {};
     s.locked_door_scenario_parallel = false;
     s.wave_number += 1;
-    s.game_state = "level_running";
+    s.game_state = Phase::LevelRunning;
     return true;
 }
 
@@ -640,7 +640,8 @@ void BuildMenuCreator::start_placement(List l) {
     action_buttons[4]->on_touch(swallow);
     action_buttons[4]->name = "cancel_button";
     pending_ = l == List::trap ? Pending::trap : Pending::summon;
-    gs().game_state = *selected_kind + "_placement";
+    gs().game_state = l == List::trap ? placing(trap_of_number(*trap_kind_of(*selected_kind)))
+                                     : placing_monster(*monster_kind_of(*selected_kind));
 }
 
 void BuildMenuCreator::create_trap_next_button() { create_next_button(List::trap); }

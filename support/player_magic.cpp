@@ -27,7 +27,7 @@ constexpr double kMarkMs = 1200, kMarkRise = 30;
 bool panel_shown() {
     const auto& s = gs();
     const Ref& p = s.ui_bar[2];
-    return p && p->visible && p->alpha > 0 && s.game_state == "level_running";
+    return p && p->visible && p->alpha > 0 && s.game_state == Phase::LevelRunning;
 }
 
 // The panel's buttons and line go where the panel stands, under the

@@ -32,23 +32,10 @@ constexpr std::array<TrapRoom, 10> kTrapKinds = {{{"gas_room", 1},
 
 constexpr std::array<const char*, 6> kMonsterKinds = {"imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};
 
-// "gas_room_placement" -> "gas_room"; empty when the state is no placement.
-std::string_view placed_name(std::string_view state) {
-    constexpr std::string_view suffix = "_placement";
-    if (state.size() <= suffix.size() || !state.ends_with(suffix)) return {};
-    return state.substr(0, state.size() - suffix.size());
-}
-
 const TrapRoom* trap_kind(std::string_view name) {
     for (const auto& k : kTrapKinds)
         if (name == k.name) return &k;
     return nullptr;
-}
-
-bool monster_kind(std::string_view name) {
-    for (const char* k : kMonsterKinds)
-        if (name == k) return true;
-    return false;
 }
 
 bool castle_room(int room) { return room >= 1 && room < screen::lord_room(gs().castle_size_upgraded); }
@@ -73,13 +60,10 @@ bool RoomselectorCheck::room_takes_trap(int room) const {
 bool RoomselectorCheck::room_takes_monster(int room) const { return castle_room(room); }
 
 bool RoomselectorCheck::room_tapped(int room) {
-    const std::string& state = gs().game_state;
-    for (int k = 1; k <= 3; ++k)
-        if (state == "amulet_" + std::to_string(k) + "_placement") return place_amulet(k, room);
-    const std::string_view name = placed_name(state);
-    if (name.empty()) return false;
-    if (trap_kind(name)) return place_trap_preview(std::string(name), room);
-    if (monster_kind(name)) return place_monster_preview(std::string(name), room);
+    const Phase state = gs().game_state;
+    if (const int k = amulet_being_placed(state)) return place_amulet(k, room);
+    if (const auto trap = trap_being_placed(state)) return place_trap_preview(to_string(*trap), room);
+    if (const int k = monster_being_placed(state)) return place_monster_preview(kMonsterKinds[k - 1], room);
     return false;
 }
 
@@ -101,7 +85,7 @@ bool RoomselectorCheck::place_amulet(int kind, int room) {
     if (looks[3]) looks[3]->visible = true;
 
     s.room_container[room] = kAmuletKinds[kind];
-    s.game_state = "amulet_placed";
+    s.game_state = Phase::AmuletPlaced;
     // The next button comes once, when the third amulet stands.
     if (!amulet_next_button_made_ && amulet[1] && amulet[2] && amulet[3]) {
         amulet_next_button_made_ = true;

@@ -16,11 +16,11 @@ constexpr std::array<const char*, 12> kFemaleNames = {"Agnes", "Beatrix", "Clara
                                                       "Greta", "Helena",  "Iris",  "Judith", "Lena", "Mina"};
 
 // A fright raises stress by the visitor's nerve.
-double fright(const std::string& personality) {
-    if (personality == "Coward") return 15;
-    if (personality == "Paranoid") return 12;
-    if (personality == "Curious") return 8;
-    if (personality == "Joker") return 6;
+double fright(const std::optional<Personality>& personality) {
+    if (personality == Personality::Coward) return 15;
+    if (personality == Personality::Paranoid) return 12;
+    if (personality == Personality::Curious) return 8;
+    if (personality == Personality::Joker) return 6;
     return 5;  // "Brave"
 }
 
@@ -46,15 +46,15 @@ std::string ScenarioSharedLibrary::draw_name(int index, const std::string& gende
 }
 
 void ScenarioSharedLibrary::create_enemy(int index, const std::string& gender, int personality_count, int sheet_count,
-                                         const SheetOptions& o, const std::string& personality_1,
-                                         const std::string& personality_2, const std::string& personality_3,
-                                         const std::string& personality_4, const std::string& personality_5,
+                                         const SheetOptions& o, const std::optional<Personality>& personality_1,
+                                         const std::optional<Personality>& personality_2, const std::optional<Personality>& personality_3,
+                                         const std::optional<Personality>& personality_4, const std::optional<Personality>& personality_5,
                                          const std::string& sheet_1, const std::string& sheet_2,
                                          const std::string& sheet_3, const std::string& sheet_4,
                                          const std::string& sheet_5, const std::vector<plat::Sequence>& sequence_table,
                                          const std::string& weapon) {
     auto& s = gs();
-    const std::array<const std::string*, 5> personalities = {&personality_1, &personality_2, &personality_3,
+    const std::array<const std::optional<Personality>*, 5> personalities = {&personality_1, &personality_2, &personality_3,
                                                              &personality_4, &personality_5};
     const std::array<const std::string*, 5> sheets = {&sheet_1, &sheet_2, &sheet_3, &sheet_4, &sheet_5};
     const int pc = std::clamp(personality_count, 1, 5);
@@ -152,7 +152,7 @@ void ScenarioSharedLibrary::enemy_stat(int i, int j1, int j2, int j3, int j4, in
         Ref r = plat::new_text(panel_, t, x, y + dy, "Calisto MT", size);
         return r;
     };
-    text(s.enemy_name[i].value_or("?") + " - " + s.enemy_personality[i].value_or(""), -70, 26);
+    text(s.enemy_name[i].value_or("?") + " - " + to_string(s.enemy_personality[i], ""), -70, 26);
     text("HP " + num(std::max(0.0, s.enemy_currentHP[i].value_or(0))) + " / " +
              num(s.enemy_healthpointmax[i].value_or(0)),
          -32, 22);
@@ -183,7 +183,7 @@ void ScenarioSharedLibrary::enemy_stat(int i, int j1, int j2, int j3, int j4, in
 void ScenarioSharedLibrary::increase_stress_meter(int i) {
     auto& s = gs();
     if (is_dead(i)) return;
-    s.enemy_stress[i] = std::min(kStressMax, s.enemy_stress[i].value_or(0) + fright(s.enemy_personality[i].value_or("")));
+    s.enemy_stress[i] = std::min(kStressMax, s.enemy_stress[i].value_or(0) + fright(s.enemy_personality[i]));
 }
 
 void ScenarioSharedLibrary::stress_meter_event_set(int i, const std::string& kind) {

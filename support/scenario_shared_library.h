@@ -35,9 +35,9 @@ public:
     // Seventeen arguments, as every set-up passes them; empty words are
     // absent candidates.
     void create_enemy(int index, const std::string& gender, int personality_count, int sheet_count,
-                      const SheetOptions& sheet_options, const std::string& personality_1,
-                      const std::string& personality_2, const std::string& personality_3,
-                      const std::string& personality_4, const std::string& personality_5, const std::string& sheet_1,
+                      const SheetOptions& sheet_options, const std::optional<Personality>& personality_1,
+                      const std::optional<Personality>& personality_2, const std::optional<Personality>& personality_3,
+                      const std::optional<Personality>& personality_4, const std::optional<Personality>& personality_5, const std::string& sheet_1,
                       const std::string& sheet_2, const std::string& sheet_3, const std::string& sheet_4,
                       const std::string& sheet_5, const std::vector<plat::Sequence>& sequence_table,
                       const std::string& weapon);

@@ -92,12 +92,12 @@ Step pause(double ms, int slot) {
 
 // ---------------------------------------------------------------- words
 
-const char* Keyed::of(const std::string& p) const {
-    if (p == "Curious") return curious;
-    if (p == "Brave") return brave;
-    if (p == "Coward") return coward;
-    if (p == "Joker") return joker;
-    if (p == "Paranoid") return paranoid;
+const char* Keyed::of(const std::optional<Personality>& p) const {
+    if (p == Personality::Curious) return curious;
+    if (p == Personality::Brave) return brave;
+    if (p == Personality::Coward) return coward;
+    if (p == Personality::Joker) return joker;
+    if (p == Personality::Paranoid) return paranoid;
     return "";
 }
 
@@ -115,7 +115,7 @@ std::string with_names(const std::string& text) {
 }
 
 std::string Words::resolve() const {
-    if (keyed) return with_names(keyed->of(gs().enemy_personality[static_cast<size_t>(whose)].value_or("")));
+    if (keyed) return with_names(keyed->of(gs().enemy_personality[static_cast<size_t>(whose)]));
     return with_names(text);
 }
 

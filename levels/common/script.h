@@ -51,7 +51,7 @@ struct Keyed {
     const char* coward = "";
     const char* joker = "";
     const char* paranoid = "";
-    const char* of(const std::string& personality) const;
+    const char* of(const std::optional<Personality>& personality) const;
 };
 
 // What a line says: fixed words, or the line of visitor `whose`'s

@@ -139,7 +139,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     game_over(config);
     wipes(config);
     wave_end(config);
-    if (config.own_step && s.game_state == "level_running") config.own_step();
+    if (config.own_step && s.game_state == Phase::LevelRunning) config.own_step();
 }
 
 // ---------------------------------------------------------------- the monster

@@ -100,7 +100,7 @@ bool wave_end_step(int n) {
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     traps->close_door_end_wave();
     traps->transform_trap_to_normal();
-    s.game_state = "wave_result";
+    s.game_state = Phase::WaveResult;
     auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
     for (int i = 1; i <= n; ++i) {
         // The last words of those who fell last are seen over the result;

@@ -11,9 +11,9 @@ namespace castle::family {
 
 namespace {
 
-std::string personality(int i) {
-    if (i < 1 || i > 6) return "";
-    return gs().enemy_personality[i].value_or("");
+std::optional<Personality> personality(int i) {
+    if (i < 1 || i > 6) return std::nullopt;
+    return gs().enemy_personality[i];
 }
 
 }  // namespace

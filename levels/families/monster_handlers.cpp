@@ -63,7 +63,7 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         if (const char* pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], pose);
         // A cry keyed by personality is the crier's own.
         Say cry = spec.cry[static_cast<size_t>(i)];
-        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i].value_or("")) : cry.text;
+        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i]) : cry.text;
         script::run({script::shout(i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.wrap})});
     }
     const int opener = s.enemy_group_door_opener[static_cast<size_t>(spec.group)].value_or(0);

@@ -52,7 +52,7 @@ void locked_door(const LockedDoorSpec& spec) {
         speaker = i;
     }
     if (!speaker) return;
-    const std::string words = spec.line.keyed ? spec.line.keyed->of(s.enemy_personality[speaker].value_or(""))
+    const std::string words = spec.line.keyed ? spec.line.keyed->of(s.enemy_personality[speaker])
                                               : spec.line.text;
     script::run({script::shout(speaker, script::says(words), {.ms = spec.ms, .slot = speaker, .wrap = spec.wrap})});
 }
@@ -226,7 +226,7 @@ void crazy_battle(const CrazyBattleSpec& spec) {
         script::halt_now(i);
         show_sequence(s.enemy[i], "standby");
         const Say& cry = spec.cry[static_cast<size_t>(i)];
-        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i].value_or("")) : cry.text;
+        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i]) : cry.text;
         script::run({script::shout(
             i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.cry_wrap[static_cast<size_t>(i)]})});
     }

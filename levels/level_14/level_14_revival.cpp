@@ -27,7 +27,7 @@ std::shared_ptr<Level14Scenario> scenario() {
 bool current(int id) {
     auto sc = scenario();
     return sc && sc->revival_running && sc->revival_id == id && is_alive(1) && gs().enemy[2] &&
-           gs().game_state == "level_running";
+           gs().game_state == Phase::LevelRunning;
 }
 
 void remove_flash() {
