@@ -74,7 +74,7 @@ void play_wave() {
             cast_wrath();
         }
     }
-    if (s.game_state != castle::Phase::WaveResult) give_up("wave " + std::to_string(s.wave_number + 1) + ": " + s.game_state);
+    if (s.game_state != castle::Phase::WaveResult) give_up("wave " + std::to_string(s.wave_number + 1) + ": " + to_string(s.game_state));
 }
 
 void play_level(int level) {
