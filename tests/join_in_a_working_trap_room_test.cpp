@@ -186,7 +186,7 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
     double striking_since = -1, longest_strike = 0;
     std::string at_work;
     const double end = plat::now_ms() + kWaveLimitMs;
-    while (s.game_state == "level_running" && plat::now_ms() < end) {
+    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
         plat::step_frame();
         gone = gone || !s.trap[slot].image;
         if (!gone) continue;
@@ -198,7 +198,7 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
         if (striking_since < 0) striking_since = plat::now_ms();
         longest_strike = std::max(longest_strike, plat::now_ms() - striking_since);
     }
-    EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
+    EXPECT_NE(s.game_state, Phase::LevelRunning) << "the wave never ended: " << wave_stand();
     // Group 2's episode, cut short, shuts no door and sets no trap going.
     for (const Call& c : calls)
         EXPECT_FALSE(c.name.rfind("trap_creation_and_collision.close_door(2)", 0) == 0 ||
@@ -229,7 +229,7 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
     bool met = false;
     double spent_since = -1;
     const double end = plat::now_ms() + kWaveLimitMs;
-    while (s.game_state == "level_running" && plat::now_ms() < end) {
+    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
         plat::step_frame();
         met = met || s.enemy_group_current_room[1] == kRoom;
         const bool spent = s.trap[slot].image && s.trap_currentHP[slot] == 0.0 && !living_of(6).empty();
@@ -239,7 +239,7 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
             << "a spent trap left standing: " << wave_stand();
     }
     EXPECT_TRUE(met) << "the group never came to the trap";
-    EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
+    EXPECT_NE(s.game_state, Phase::LevelRunning) << "the wave never ended: " << wave_stand();
 }
 
 INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoom, ::testing::ValuesIn(all_params()),

@@ -54,7 +54,7 @@ TEST_F(Level10ControllerTest, TheLoneWardensDeathEndsTheWaveInThatFrame) {
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_EQ(s.enemy_group_current_room[1], 0);
-    EXPECT_NE(s.game_state, "level_running");
+    EXPECT_NE(s.game_state, Phase::LevelRunning);
     EXPECT_FALSE(s.enemy[1]);
 }
 
@@ -198,9 +198,9 @@ TEST_F(Level10ControllerTest, AGameOverAndTheLastDeathInOneFrameLoseTheLevelOnly
     kill({1});
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_NE(s.game_state, "wave_result");
+    EXPECT_NE(s.game_state, Phase::WaveResult);
     run_ms(2100);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
     // A second raise starts nothing more.
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;

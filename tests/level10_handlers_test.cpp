@@ -377,7 +377,7 @@ TEST_F(Level10HandlersTest, TheWardensGameOverTheLivingCryAllAreBroughtUp) {
     EXPECT_FALSE(s.enemy_text[1]);
     EXPECT_FALSE(s.enemy_text[3]);
     run_ms(1000);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     // From back to front: the room, its door, the four wardens.
     const auto& kids = s.enemy[1]->parent()->children();
     auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
@@ -401,10 +401,10 @@ TEST_F(Level10HandlersTest, TheHeadWardensLastWordStaysTwoSeconds) {
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(1950);
     EXPECT_TRUE(s.enemy_text[1]);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     run_ms(100);
     EXPECT_FALSE(s.enemy_text[1]);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
 }
 
 }  // namespace

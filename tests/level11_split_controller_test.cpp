@@ -101,7 +101,7 @@ TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisit
     EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
-    EXPECT_EQ(gs().game_state, "level_running");
+    EXPECT_EQ(gs().game_state, Phase::LevelRunning);
     kill({1});
     plat::step_frames(3);
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
@@ -109,7 +109,7 @@ TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisit
     plat::step_frame();
     // The last death: the wipe and the wave's end in one frame.
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 0)"), 1);
-    EXPECT_EQ(gs().game_state, "wave_result");
+    EXPECT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1)) << "a new wave may wipe again";
 }
 
@@ -221,7 +221,7 @@ TEST_F(Level11SplitTest, TwoGameOversCloseTogetherTheFirstWins) {
     // Group 2's game over starts nothing: no cry, no second sequence.
     EXPECT_EQ(said(3), "");
     EXPECT_FALSE(s.game_over_parallel[2]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
     ASSERT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
 }
 
@@ -286,7 +286,7 @@ TEST_F(Level11SplitTest, TheWavesEndLeavesNoGroupEventForTheNext) {
     s.group2_waits_for_join = true;
     kill({1, 2, 3, 4});
     plat::step_frame();
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     for (int g = 1; g <= 2; ++g) {
         EXPECT_FALSE(s.amulet_group_id[g]);
         EXPECT_FALSE(s.amulet_conclusion[g]);

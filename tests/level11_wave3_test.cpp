@@ -19,7 +19,7 @@ constexpr int kImp = 1;
 // Where the wave stands, visitor by visitor, for a failure's message.
 std::string wardens() {
     const auto& s = gs();
-    std::string out = s.game_state + (s.enemy_group_separated ? ", apart" : ", joined");
+    std::string out = to_string(s.game_state) + (s.enemy_group_separated ? ", apart" : ", joined");
     for (int i = 1; i <= 5; ++i)
         out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
                std::to_string(s.enemy_room_pos[i].value_or(0));
@@ -682,7 +682,7 @@ TEST_F(Level11Wave3Test, WonAfterAJoinWithSpikesAndAnImp) {
     ASSERT_TRUE(seen.won) << wardens();
     EXPECT_TRUE(seen.joined);
     EXPECT_NE(s.magic_blood, blood);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_TRUE(seen.killed_by.count("death_spike"));
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
@@ -714,7 +714,7 @@ TEST_F(Level11Wave3Test, LostByGroupTwoAtTheLordWhileGroupOneWalksOn) {
     int moving_frames = 0;
     ASSERT_TRUE(run_until([&] {
         if (walking(1) || s.enemy_transition_started[1]) ++moving_frames;
-        return s.game_state == "game_over";
+        return s.game_state == Phase::GameOver;
     }, 2500));
     EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
     EXPECT_GT(moving_frames, 30) << wardens();
@@ -734,7 +734,7 @@ TEST_F(Level11Wave3Test, TheGoldComesToTheFrontForGroupOnesLossOnly) {
         const Ref gold = s.gold_background;
         ASSERT_TRUE(gold);
         s.game_over_parallel[g] = true;
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
         const Ref room = scenario()->game_over_screen->gameover_room_sprite;
         ASSERT_TRUE(room);
         ASSERT_EQ(gold->parent().get(), room->parent().get());

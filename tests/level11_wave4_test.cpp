@@ -15,12 +15,12 @@ TEST_F(Level11Test, TheDetectiveIsNamedAfterHisCreationAndHasNoMagic) {
     enter();
     start_wave(4);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_name[1], "Shomes");
     EXPECT_EQ(s.enemy_sprite_name[1], "detective");
     EXPECT_EQ(s.enemy_sprite_type[1], 1);
-    EXPECT_EQ(s.enemy_personality[1], "Brave");
+    EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
     EXPECT_EQ(s.enemy_healthpointmax[1], 2500.0);
     EXPECT_EQ(s.enemy_ATK[1], 90.0);
     EXPECT_FALSE(s.enemy_magicpointmax[1]);
@@ -143,7 +143,7 @@ TEST_F(Level11Wave4Play, LeftAloneTheDetectiveFindsTheLord) {
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
     EXPECT_FALSE(play(false));
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 

@@ -355,7 +355,7 @@ TEST_F(Level12HuntersTest, OneHunterAtTheLordTheOtherWalksOn) {
     plat::step_frame();
     EXPECT_TRUE(gs().enemy_transition[2] || gs().enemy_action_parallel[2]);
     EXPECT_EQ(gs().enemy_status[2], Status::Calm);
-    ASSERT_TRUE(run_until([] { return gs().game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([] { return gs().game_state == Phase::GameOver; }, 3000));
     EXPECT_EQ(gs().enemy_number, 2);
 }
 

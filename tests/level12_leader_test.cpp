@@ -23,7 +23,7 @@ TEST_F(Level12LeaderTest, TheLeaderIsSetUpAsAnEarthCasterNamedHeshu) {
     EXPECT_EQ(s.enemy_skill_type[1], "earth");
     EXPECT_EQ(s.enemy_skill_type_num[1], 5);
     EXPECT_EQ(s.enemy_healthpointmax[1], 3200);
-    EXPECT_EQ(s.enemy_personality[1], "Brave");
+    EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
     // Up the stairs only once he has said his piece; he walks only after the third.
     ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 30000));
     EXPECT_TRUE(gs().enemy_action_parallel[1] || gs().enemy_transition[1]);
@@ -179,7 +179,7 @@ TEST_F(Level12LeaderTest, HisGameOverLineStaysTwoSeconds) {
     const double t = plat::now_ms();
     ASSERT_TRUE(run_until([] { return said(1).empty(); }, 5000));
     EXPECT_NEAR(plat::now_ms() - t, 2000, 40);
-    ASSERT_TRUE(run_until([] { return gs().game_state == "game_over"; }, 5000));
+    ASSERT_TRUE(run_until([] { return gs().game_state == Phase::GameOver; }, 5000));
 }
 
 }  // namespace

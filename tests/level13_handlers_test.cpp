@@ -559,15 +559,15 @@ TEST_F(Level13HandlersTest, TheGameOverInBothCastleSizes) {
         }
         run_ms(c.shout_ms - 50);
         for (int i : living(n)) EXPECT_TRUE(s.enemy_text[i]) << i;
-        EXPECT_EQ(s.game_state, "level_running");
+        EXPECT_EQ(s.game_state, Phase::LevelRunning);
         run_ms(100);
         for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
         if (c.shout_ms < 2000) {
             run_ms(1900 - c.shout_ms);
-            EXPECT_EQ(s.game_state, "level_running");
+            EXPECT_EQ(s.game_state, Phase::LevelRunning);
             run_ms(100);
         }
-        EXPECT_EQ(s.game_state, "game_over");
+        EXPECT_EQ(s.game_state, Phase::GameOver);
         const Ref room = scenario()->game_over_screen->gameover_room_sprite;
         ASSERT_TRUE(room);
         EXPECT_DOUBLE_EQ(room->x, W / 1.17);

@@ -43,7 +43,7 @@ protected:
         plat::step_frame();
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             const bool apart = s.enemy_group_separated;
             plat::step_frame();
             if (apart && !s.enemy_group_separated && is_dead(2) && !is_dead(1)) seen.joined_at_body = true;
@@ -61,7 +61,7 @@ protected:
             }
         }
         for (int i = 1; i <= 4; ++i) seen.trap_kills += s.enemy_killed_by[i].value_or("") != "";
-        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
 };
@@ -92,7 +92,7 @@ TEST_F(Level14PlayTest, SplitWavesWonGasForEachGroupTheJoinSpikesAndWrath) {
         EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
         EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_GT(s.gold, gold);
         EXPECT_NE(s.magic_blood, blood);
         for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
@@ -132,7 +132,7 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
     int trap_kills = 0;
     for (int wave = 1; wave <= 4; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
-        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
         // Spikes where a fallen one is not.
         for (int room : {4, 12, 16, 17})
             if (!s.room_container[room]) build(kDeathSpike, room);
@@ -143,7 +143,7 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
         const int n = visitors[static_cast<size_t>(wave)];
         for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_GT(s.gold, gold);
         EXPECT_GT(w.spent, 0);
         trap_kills += w.trap_kills;
@@ -170,7 +170,7 @@ TEST_F(Level14PlayTest, WaveThreeLeftAloneReachesTheLordAndTheLevelIsLost) {
     s.wave_number = 2;
     const Seen w = play_wave(false, 15 * 60000);
     EXPECT_FALSE(w.won);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.enemy_number, 3);
     for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
 }
@@ -186,9 +186,9 @@ TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
     EXPECT_TRUE(s.enemy_group_separated);
     const double x3 = s.enemy[3]->x;
     run_ms(1500);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
     EXPECT_EQ(s.enemy_number, 4);
     for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));

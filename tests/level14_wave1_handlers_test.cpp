@@ -251,7 +251,7 @@ TEST_F(Level14Wave1HandlersTest, OfTwoGameOversCloseTogetherTheFirstWins) {
     s.game_over_parallel[1] = true;
     plat::step_frame();
     EXPECT_NE(said(1), kLines.game_over[0]) << "group 1's shout never comes";
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2000));
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     EXPECT_EQ(s.enemy_number, 4);
 }

@@ -29,7 +29,7 @@ TEST_F(Level14Wave1Test, FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNon
         plat::seed_random(seed);
         start_wave_1();
         auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_1");
+        EXPECT_EQ(s.scenario, ScenarioName::Wave1);
         EXPECT_EQ(s.enemy_number, 4);
         struct Row {
             const char* name;

@@ -87,7 +87,7 @@ TEST_F(Level14Wave3DeathsTest, TwoSurvivorsWhoseComradeFellElsewhereStillWalkOn)
                     if (!has_status(i, Status::Calm)) return false;
                 return walking(living[0]) || s.enemy_action_parallel[1];
             }, 15000)) << to_string(s.enemy_status[living[0]], "") << " " << to_string(s.enemy_status[living[1]], "");
-            EXPECT_EQ(s.game_state, "level_running");
+            EXPECT_EQ(s.game_state, Phase::LevelRunning);
         }
 }
 

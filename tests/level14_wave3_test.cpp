@@ -30,7 +30,7 @@ TEST_F(Level14Wave3Test, ThreeCastersTheirSheetsAndTheIntroToTheHandOver) {
         enter();
         start_wave(3);
         auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_3");
+        EXPECT_EQ(s.scenario, ScenarioName::Wave3);
         EXPECT_EQ(s.enemy_number, 3);
         struct Row {
             const char* name;
@@ -52,8 +52,8 @@ TEST_F(Level14Wave3Test, ThreeCastersTheirSheetsAndTheIntroToTheHandOver) {
             EXPECT_EQ(s.enemy_group_id[i], 1);
             EXPECT_EQ(s.enemy_paralyzer_time[i], 3000);
         }
-        EXPECT_EQ(s.enemy_personality[1], "Brave");
-        EXPECT_EQ(s.enemy_personality[3], "Coward");
+        EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
+        EXPECT_EQ(s.enemy_personality[3], Personality::Coward);
         EXPECT_NE(s.enemy_sprite_type[2], s.enemy_sprite_type[3]);
         EXPECT_LE(s.enemy_sprite_type[1].value_or(9), 3);
         EXPECT_EQ(s.enemy_alive_in_group[1], 3);

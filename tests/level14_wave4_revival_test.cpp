@@ -214,7 +214,7 @@ TEST_F(Level14RevivalTest, HighPriestFallingMidRevivalStopsIt) {
         run_ms(c.after_ms);
         kill({1});
         plat::step_frame();
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         run_ms(5000);
         EXPECT_FALSE(scenario()->revive_effect);
         EXPECT_FALSE(scenario()->revival_flash);
@@ -222,7 +222,7 @@ TEST_F(Level14RevivalTest, HighPriestFallingMidRevivalStopsIt) {
         EXPECT_FALSE(scenario()->revival_running);
         EXPECT_FALSE(scenario()->resurrection_latch);
         EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
     }
 }
 

@@ -17,7 +17,7 @@ TEST_F(Level14Wave4Test, SetUpWritesTheTwoHealersInTheirGroups) {
     enter();
     start_wave(4);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_EQ(s.enemy_number, 2);
     EXPECT_EQ(s.enemy_healthpointmax[1], 3500);
     EXPECT_EQ(s.enemy_healthpointmax[2], 2500);
@@ -40,7 +40,7 @@ TEST_F(Level14Wave4Test, SetUpWritesTheTwoHealersInTheirGroups) {
     EXPECT_EQ(s.enemy_slash_chance[2], 6);
     EXPECT_EQ(s.enemy_sprite_name[1], "high_priest");
     EXPECT_EQ(s.enemy_sprite_name[2], "priest");
-    EXPECT_EQ(s.enemy_personality[2], "Coward");
+    EXPECT_EQ(s.enemy_personality[2], Personality::Coward);
     EXPECT_EQ(s.enemy_group_current_room[1], 0) << "no room before the hand-over";
 }
 
@@ -103,7 +103,7 @@ TEST_F(Level14Wave4Test, GameOverByGroupWhileApart) {
         run_ms(1500);
         EXPECT_NE(s.enemy[other]->x, x) << "the other group walks on";
         EXPECT_NE(said(other), g == 1 ? l::kOver : l::kSatisfied) << "the other does not shout";
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
         EXPECT_EQ(s.enemy_number, 2);
         ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     }
@@ -129,12 +129,12 @@ TEST_F(Level14Wave4Test, TwoGameOversCloseTogetherMakeOneScreen) {
         plat::step_frame();
         EXPECT_EQ(said(first), shout_of(first));
         run_ms(1500);
-        ASSERT_EQ(s.game_state, "level_running");
+        ASSERT_EQ(s.game_state, Phase::LevelRunning);
         s.game_over_parallel[second] = true;
         plat::step_frame();
         EXPECT_NE(said(second), shout_of(second)) << "the second never shouts";
         EXPECT_FALSE(s.game_over_parallel[second]);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
         ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
         run_ms(5000);
         int rooms = 0, pictures = 0;

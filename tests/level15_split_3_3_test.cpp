@@ -179,7 +179,7 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group"), 1);
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     // Group 1 walks on apart; group 2 takes no step.
     s.enemy_action_parallel[1] = true;
     s.enemy_action_parallel[2] = true;
@@ -190,7 +190,7 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     kill({1, 2, 3});
     plat::step_frame();
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     // This wave leaves the latch as it stands at its end.
     EXPECT_TRUE(controller()->split_engine().group_wiped(1));
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));

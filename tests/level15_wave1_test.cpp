@@ -20,7 +20,7 @@ TEST_F(Level15Wave1Test, TheSoldiersStatisticsAndLook) {
     enter();
     start_wave(1);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_1");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave1);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_healthpointmax[1], 2500);
     EXPECT_EQ(s.enemy_ATK[1], 170);

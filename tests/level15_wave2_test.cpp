@@ -38,7 +38,7 @@ TEST_F(Level15Wave2Test, FiveSheetsOneEachTheirWeaponsAndSpells) {
         enter();
         start_wave(2);
         auto& s = gs();
-        ASSERT_EQ(s.scenario, "wave_2");
+        ASSERT_EQ(s.scenario, ScenarioName::Wave2);
         EXPECT_EQ(s.enemy_number, 5);
         EXPECT_EQ(s.enemy_group_door_opener[1], 1);
         EXPECT_EQ(s.enemy_group_door_opener[2], 4);
@@ -196,7 +196,7 @@ TEST_F(Level15Wave2Test, TheWavesEndClearsTheWipeLatch) {
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     kill({1, 2, 3});
     plat::step_frame();
-    ASSERT_EQ(gs().game_state, "wave_result");
+    ASSERT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
     const SplitWaveConfig c = *Level15Controller::split_config(2);

@@ -23,7 +23,7 @@ TEST_F(Level15Wave3Test, TheSoldiersLookAndTheirRunIn) {
     start_wave(3);
     auto& s = gs();
     const double t0 = plat::now_ms();
-    ASSERT_EQ(s.scenario, "wave_3");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave3);
     EXPECT_EQ(s.enemy_number, 2);
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     const std::array<double, 3> hp = {0, 2500, 2700}, atk = {0, 170, 140};

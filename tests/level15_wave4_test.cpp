@@ -40,7 +40,7 @@ protected:
     // Where the six stand, for a failure's message.
     static std::string six() {
         auto& s = gs();
-        std::string out = s.game_state + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
+        std::string out = to_string(s.game_state) + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
                           std::to_string(s.enemy_group_current_room[1]) + "/" +
                           std::to_string(s.enemy_group_current_room[2]);
         for (int i = 1; i <= 6; ++i)
@@ -83,7 +83,7 @@ protected:
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0;
         const double end = plat::now_ms() + 900000;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (s.blood_harvest_start && !s.enemy_group_separated && s.enemy_number > 0) seen.joined = true;
             if (seen.joined && lib->magic_window_open() && plat::now_ms() >= next_cast) {
@@ -91,7 +91,7 @@ protected:
                 spent += cast_wrath(6);
             }
         }
-        seen.won = s.game_state == "wave_result";
+        seen.won = s.game_state == Phase::WaveResult;
         if (!seen.won) return seen;
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 6; ++i) {
@@ -454,7 +454,7 @@ TEST_F(Level15Wave4Test, LostByEitherGroupAtTheLord) {
         plat::step_frame();
         const std::string cheer = l::kGameOver[static_cast<size_t>(other.front() - 1)];
         EXPECT_NE(said(other.front()), cheer);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
         EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
         EXPECT_EQ(s.enemy_number, 6);
         EXPECT_EQ(s.gold, gold);

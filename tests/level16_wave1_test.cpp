@@ -45,7 +45,7 @@ TEST_F(Level16Wave1Test, TheSoldiersStatisticsAndLook) {
     enter();
     start_wave(1);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_1");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave1);
     EXPECT_EQ(s.enemy_number, 3);
     EXPECT_EQ(s.enemy_alive_in_group[1], 3);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);

@@ -126,8 +126,8 @@ TEST_F(Level16MeetingTest, TheQuarrelToTheLastBlow) {
     int blows = 0;
     for (const plat::SoundEvent& e : plat::sound_log()) blows += e.op == "play" && e.sound == "attack_machete";
     EXPECT_GE(blows, 2);
-    ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 1000));
-    EXPECT_EQ(s.game_state, "wave_result");
+    ASSERT_TRUE(run_until([] { return gs().game_state != Phase::LevelRunning; }, 1000));
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_number, 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
 }
@@ -145,7 +145,7 @@ protected:
         Seen seen;
         auto& s = gs();
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             const bool apart = s.enemy_group_separated;
             plat::step_frame();
             if (apart && !s.enemy_group_separated) {
@@ -179,7 +179,7 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheLittleBrotherFalls) {
     const Seen seen = play();
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.talk, lines::kQuarrel[0]);
-    EXPECT_EQ(s.game_state, "wave_result") << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_GT(s.gold, gold);
@@ -206,13 +206,13 @@ TEST_F(Level16Wave3PlayTest, AfterTheReunionWonOrLostAsOne) {
         EXPECT_TRUE(walking(1) && walking(2) && walking(3));
         if (struck) {
             kill({1, 2, 3});
-            ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 1000));
-            EXPECT_EQ(s.game_state, "wave_result");
+            ASSERT_TRUE(run_until([] { return gs().game_state != Phase::LevelRunning; }, 1000));
+            EXPECT_EQ(s.game_state, Phase::WaveResult);
             EXPECT_EQ(s.enemy_number, 0);
             EXPECT_GT(s.gold, gold);
         } else {
             play();
-            EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+            EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
             EXPECT_EQ(s.enemy_number, 3);
             EXPECT_EQ(s.enemy_group_current_room[1], 20);
         }
@@ -236,7 +236,7 @@ TEST_F(Level16Wave3PlayTest, WonAfterTheReunionByTheCastlesTrapsAndMonster) {
     const Seen seen = play();
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.talk, lines::kReunion[0]);
-    ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+    ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
@@ -246,7 +246,7 @@ TEST_F(Level16Wave3PlayTest, WonAfterTheReunionByTheCastlesTrapsAndMonster) {
     EXPECT_GE(s.magic_blood, blood);
     const double won_gold = s.gold, won_blood = s.magic_blood;
     run_ms(4000);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_EQ(s.gold, won_gold);
     EXPECT_EQ(s.magic_blood, won_blood);
@@ -287,7 +287,7 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheKidFallsToTheLordsWrath) {
     const Seen seen = play();
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.talk, lines::kQuarrel[0]);
-    ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+    ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
@@ -302,7 +302,7 @@ TEST_F(Level16Wave3PlayTest, LostApartWhenLeftAlone) {
     const Seen seen = play();
     auto& s = gs();
     EXPECT_FALSE(seen.met);
-    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
     EXPECT_EQ(s.enemy_number, 3);
     tap_through_game_over();
 }

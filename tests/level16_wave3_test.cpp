@@ -324,7 +324,7 @@ TEST_F(Level16Wave3Test, BothGroupsAtTheLordMakeOneGameOver) {
     s.game_over_parallel[2] = true;
     plat::step_frame();
     EXPECT_TRUE(said(3).empty());
-    ASSERT_TRUE(run_until([] { return gs().game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([] { return gs().game_state == Phase::GameOver; }, 3000));
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
     run_ms(500);
     EXPECT_TRUE(said(3).empty());

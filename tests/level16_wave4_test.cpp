@@ -40,7 +40,7 @@ TEST_F(Level16Wave4Test, TwoSoldiersAndTwoCowardlyPriestsInDifferentSheets) {
         enter();
         start_wave(4);
         auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_4");
+        EXPECT_EQ(s.scenario, ScenarioName::Wave4);
         EXPECT_EQ(s.enemy_number, 4);
         EXPECT_EQ(s.enemy_alive_in_group[1], 4);
         struct Row {
@@ -64,7 +64,7 @@ TEST_F(Level16Wave4Test, TwoSoldiersAndTwoCowardlyPriestsInDifferentSheets) {
             EXPECT_DOUBLE_EQ(s.enemy_gold[i].value_or(0), 280) << i;
         }
         for (int i : {3, 4}) {
-            EXPECT_EQ(s.enemy_personality[i], "Coward") << i;
+            EXPECT_EQ(s.enemy_personality[i], Personality::Coward) << i;
             EXPECT_EQ(s.enemy_skill_type[i], "healing") << i;
             EXPECT_EQ(s.enemy_skill_damage[i], 0.3) << i;
             const int type = s.enemy_sprite_type[i].value_or(0);
@@ -281,9 +281,9 @@ TEST_F(Level16Wave4Test, TheMonsterBattleAndTheGameOver) {
     for (int i : {1, 2, 4}) EXPECT_EQ(said(i), l::kShouts[static_cast<size_t>(i - 1)]) << i;
     run_ms(1050);
     EXPECT_FALSE(s.enemy_text[1]);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     run_ms(1000);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
 }
 

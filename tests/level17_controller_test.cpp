@@ -126,7 +126,7 @@ TEST_F(Level17ControllerTest, TheSplitWavesEndKeepsTheWipeLatch) {
     ASSERT_TRUE(run_until([&] { return controller()->split_engine().group_wiped(2); }, 5000));
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end"), 1);
     kill({1, 2});
-    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 10000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 10000));
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
 }
 

@@ -171,7 +171,7 @@ TEST_F(Level17JoinTest, EachWavesGameOverInBothCastleSizes) {
             game_over();
             EXPECT_NE(said(1), "");
             run_ms(2050);
-            EXPECT_EQ(s.game_state, "game_over");
+            EXPECT_EQ(s.game_state, Phase::GameOver);
             const Ref room = scenario()->game_over_screen->gameover_room_sprite;
             ASSERT_TRUE(room);
             EXPECT_DOUBLE_EQ(room->x, W / 1.17);
@@ -208,7 +208,7 @@ TEST_F(Level17JoinTest, AGameOverWithTheLastDeathStaysAGameOver) {
         const Ref room = scenario()->game_over_screen->gameover_room_sprite;
         ASSERT_TRUE(room);
         run_ms(900);
-        EXPECT_EQ(s.game_state, "game_over");
+        EXPECT_EQ(s.game_state, Phase::GameOver);
         EXPECT_EQ(s.enemy_number, 0);
         EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room) << "one screen";
     }

@@ -35,7 +35,7 @@ TEST_F(Level17Test, EachWavesStatisticsLookAndGroups) {
         start_wave(w.wave);
         auto& s = gs();
         const int n = n_of(w.wave);
-        ASSERT_EQ(s.scenario, "wave_" + std::to_string(w.wave));
+        ASSERT_EQ(s.scenario, wave_scenario(w.wave));
         EXPECT_EQ(s.enemy_number, n);
         EXPECT_EQ(s.enemy_group_door_opener[1], 1);
         if (w.wave == 3) {

@@ -73,7 +73,7 @@ TEST_F(Level17Wave1Test, TheSixPriestsStatistics) {
     enter();
     start_wave(1);
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_1");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave1);
     EXPECT_EQ(s.enemy_number, 6);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     EXPECT_EQ(s.enemy_group_door_opener[2], 4);
@@ -255,7 +255,7 @@ TEST_F(Level17Wave1Test, EachWipeOnceAndTheWavesEndLetsThemGo) {
     kill({3});
     plat::step_frame();
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
 }

@@ -41,7 +41,7 @@ protected:
         plat::step_frame();
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
@@ -65,7 +65,7 @@ protected:
     }
     void won(double gold, double blood) {
         auto& s = gs();
-        ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+        ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 5; ++i) {
             EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
@@ -120,8 +120,8 @@ TEST_F(Level18BombSquadTest, TheBombSquadReachesTheLord) {
     kill({1, 2, 3});
     ASSERT_TRUE(run_until([&] { return said(4) == l::kGameOver[3]; }, 600000)) << wave_stand();
     EXPECT_EQ(said(5), l::kGameOver[4]);
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 3000)) << wave_stand();
-    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 3000)) << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
     EXPECT_EQ(s.enemy_number, 2);
     for (int i : {4, 5}) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     // The three's blood, and no more.
@@ -188,8 +188,8 @@ TEST_F(Level18BombSquadTest, TheReunionByWhoOfTheSquadLives) {
         for (const auto& e : plat::take_sound_log()) boom = boom || (e.op == "play" && e.sound == "sfx65");
         EXPECT_TRUE(boom);
         EXPECT_TRUE(knelt) << "he kneels to unstrap the bomb";
-        ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 3000));
-        EXPECT_EQ(s.game_state, "wave_result");
+        ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 3000));
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
         EXPECT_GE(s.gold, gold + 5 * 300);
@@ -247,7 +247,7 @@ TEST_F(Level18BombSquadTest, TheSetUpWritesTheCaptainTheSoldiersAndTheirGroups) 
                         {"army_melee_lv2", 3000, 150, 1},
                         {"army_melee_lv2", 3500, 130, 2},
                         {"army_melee_lv2", 3100, 170, 2}};
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_EQ(s.enemy_number, 5);
     for (int i = 1; i <= 5; ++i) {
         const Row& r = rows[i - 1];
@@ -294,7 +294,7 @@ TEST_F(Level18BombSquadTest, GameOverShoutsByGroup) {
             if (std::find(c.who.begin(), c.who.end(), i) == c.who.end()) {
                 EXPECT_TRUE(said(i).empty()) << i;
             }
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2100));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2100));
     }
 }
 
@@ -374,7 +374,7 @@ TEST_F(Level18BombSquadTest, BothGroupsAtTheLordLoseTheLevelOnce) {
     EXPECT_TRUE(said(4).empty()) << "the second loss is not shouted";
     const auto screen = scenario()->game_over_screen;
     ASSERT_TRUE(run_until([&] { return bool(screen->gameover_image); }, 10000));
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     run_ms(3100);
     tap(screen->gameover_image);
     EXPECT_EQ(plat::current_scene(), "level_select");

@@ -188,7 +188,7 @@ TEST_F(Level18FightsTest, OnlyTheOneGroupsGameOverBringsTheGoldToTheFront) {
         s.game_over_parallel[c.g] = true;
         plat::step_frame();
         EXPECT_EQ(said(pair_of(c.g)[0]), c.wave == 1 ? kW1.game_over[0] : kW2.game_over[pair_of(c.g)[0] - 1]);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
         const Ref room = scenario()->game_over_screen->gameover_room_sprite;
         ASSERT_TRUE(room);
         ASSERT_EQ(gold->parent().get(), room->parent().get());

@@ -24,8 +24,8 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     auto& s = gs();
     kill({1, 2, 3, 4});
     plat::step_frame();
-    ASSERT_EQ(s.game_state, "wave_result");
-    s.game_state = "trap_and_summon_placement";
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
+    s.game_state = Phase::TrapAndSummonPlacement;
     for (int g = 1; g <= 2; ++g) {
         s.enemy_action_parallel[g] = true;
         s.trap_conclusion[g] = true;
@@ -35,7 +35,7 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
         s.game_over_parallel[g] = true;
     }
     press_start();
-    ASSERT_EQ(s.scenario, "wave_2");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave2);
     for (int g = 1; g <= 2; ++g) {
         EXPECT_FALSE(s.enemy_action_parallel[g]) << g;
         EXPECT_FALSE(s.trap_conclusion[g]) << g;
@@ -51,7 +51,7 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
         EXPECT_FALSE(walking(i)) << "visitor " << i << " walks off during the last line";
         EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
     }
-    EXPECT_NE(s.game_state, "game_over");
+    EXPECT_NE(s.game_state, Phase::GameOver);
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 2000)) << "released when the line ends";
 }
 
@@ -68,10 +68,10 @@ TEST_F(Level18FlowTest, TheTapBlockersAreClearedOnceAVisit) {
     EXPECT_FALSE(s.enemy_tap_blocker[1]);
     kill({1, 2, 3, 4});
     plat::step_frame();
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     plat::inject_tap(W / 2, H / 2 + 140);  // Continue
     plat::step_frames(3);
-    ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+    ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     press_start();
     run_ms(1400);
     tap_skip();
@@ -122,7 +122,7 @@ TEST_F(Level18FlowTest, EachPairIsWipedOnceAndTheWavesEndClearsTheLatch) {
     kill({2});
     plat::step_frame();
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 0)"), 1);
-    EXPECT_EQ(gs().game_state, "wave_result");
+    EXPECT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
 }
@@ -168,7 +168,7 @@ TEST_F(Level18FlowTest, TwoGameOversCloseTogetherLoseTheLevelOnce) {
     s.game_over_parallel[2] = true;
     plat::step_frame();
     EXPECT_EQ(said(3), "");
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     run_ms(3000);

@@ -192,7 +192,7 @@ TEST_F(Level18PairsTest, GroupTwosMournerIsLetGoWhenGroupOneDiesOut) {
         ASSERT_TRUE(run_until([&] { return walking(3); }, 5000)) << "let go";
         // Left alone, its fall ends the wave.
         kill({3});
-        ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 2000));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 2000));
     }
 }
 

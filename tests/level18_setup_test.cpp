@@ -44,7 +44,7 @@ TEST_F(Level18SetupTest, FourSoldiersOfEachWaveTheirSheetsWeaponsAndGroups) {
         enter();
         start_wave(w.wave);
         auto& s = gs();
-        ASSERT_EQ(s.scenario, "wave_" + std::to_string(w.wave));
+        ASSERT_EQ(s.scenario, wave_scenario(w.wave));
         EXPECT_EQ(s.enemy_number, 4);
         EXPECT_EQ(s.enemy_group_door_opener[1], 1);
         EXPECT_EQ(s.enemy_group_door_opener[2].value_or(0), w.opener2);
@@ -203,11 +203,11 @@ TEST_F(Level18SetupTest, TheLastRiflemansFallEndsTheWaveInThatFrame) {
     run_ms(500);
     kill({1, 2, 3});
     plat::step_frame();
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     kill({4});
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.enemy[i]) << i;
 }
 

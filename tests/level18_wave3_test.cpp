@@ -36,7 +36,7 @@ protected:
     }
     static std::string six() {
         auto& s = gs();
-        std::string out = s.game_state + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
+        std::string out = to_string(s.game_state) + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
                           std::to_string(s.enemy_group_current_room[1]) + "/" +
                           std::to_string(s.enemy_group_current_room[2]);
         for (int i = 1; i <= 6; ++i)
@@ -67,7 +67,7 @@ TEST_F(Level18Wave3Test, ThreeSoldiersAndThreeHealingPriests) {
     enter();
     start_wave(3);
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_3");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave3);
     EXPECT_EQ(s.enemy_number, 6);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     EXPECT_EQ(s.enemy_group_door_opener[2], 4);
@@ -422,7 +422,7 @@ TEST_F(Level18Wave3Test, LostByEitherGroupAtTheLord) {
         s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
         plat::step_frame();
         EXPECT_NE(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1500));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1500));
         EXPECT_EQ(s.enemy_number, 6);
         for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.gold, gold);

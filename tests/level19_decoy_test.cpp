@@ -157,7 +157,7 @@ TEST_F(Level19DecoyTest, AHarvestIsStruckAndItsFightConcluded) {
         // Struck down, it ends in the conclusion: nobody died, so no line, and
         // they walk on.
         ASSERT_TRUE(run_until([&] { return s.trap_destroyed[1]; }, 120000)) << stand(4);
-        EXPECT_EQ(s.game_state, "level_running");
+        EXPECT_EQ(s.game_state, Phase::LevelRunning);
         EXPECT_TRUE(has_status(speaker, Status::Calm));
         EXPECT_TRUE(walking_on());
     }

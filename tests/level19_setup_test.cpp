@@ -48,7 +48,7 @@ TEST_F(Level19SetupTest, EveryVisitorsStatisticsAndLook) {
             started = r.wave;
         }
         auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_" + std::to_string(r.wave));
+        EXPECT_EQ(s.scenario, wave_scenario(r.wave));
         EXPECT_EQ(s.enemy_number, n_of(r.wave));
         EXPECT_EQ(s.enemy_alive_in_group[1], n_of(r.wave));
         EXPECT_EQ(s.enemy_group_door_opener[1], 1);

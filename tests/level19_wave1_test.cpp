@@ -42,7 +42,7 @@ TEST_F(Level19Wave1Test, AHarvestFoughtToItsConclusion) {
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 15000)) << stand(1);
     EXPECT_TRUE(s.trap_heart[8]);
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w1::kAwful; }, 120000)) << stand(1);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 4000));
     EXPECT_TRUE(s.trap_destroyed[1]);
 }
@@ -168,10 +168,10 @@ TEST_F(Level19Wave1Test, EachWavesGameOver) {
         for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
         if (c.shout_ms < 1950) {
             until(1950);
-            EXPECT_EQ(s.game_state, "level_running");
+            EXPECT_EQ(s.game_state, Phase::LevelRunning);
         }
         until(2050);
-        EXPECT_EQ(s.game_state, "game_over");
+        EXPECT_EQ(s.game_state, Phase::GameOver);
         const Ref room = scenario()->game_over_screen->gameover_room_sprite;
         ASSERT_TRUE(room);
         EXPECT_DOUBLE_EQ(room->x, W / 1.17);
@@ -190,9 +190,9 @@ TEST_F(Level19Wave1Test, NoGameOverBesideTheLastDeath) {
     put_group_in(layout::last_room(false), 1);
     kill({1});
     plat::step_frame();
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     run_ms(3000);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_FALSE(scenario()->game_over_screen->gameover_room_sprite);
 }
 

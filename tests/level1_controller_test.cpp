@@ -306,11 +306,11 @@ TEST_F(Level1ControllerTest, TheWaveEndsInTheFrameOfTheLastDeathAndHandsItsResul
     kill({3});
     run_ms(500);
     EXPECT_EQ(s.enemy_number, 1);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     kill({1});
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_group_current_room[1], 0);
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.enemy[i]);
     // The level library took the result in the same frame.
@@ -328,7 +328,7 @@ TEST_F(Level1ControllerTest, NoStepOfAFinishedWaveRunsAfterItsEnd) {
     config(1).handlers.trap_conclusion = [] {};
     kill({1, 2});
     plat::step_frame();
-    ASSERT_EQ(gs().game_state, "wave_result");
+    ASSERT_EQ(gs().game_state, Phase::WaveResult);
     run_ms(6000);
     EXPECT_FALSE(late);
     EXPECT_FALSE(gs().trap_conclusion[1]);
@@ -344,7 +344,7 @@ TEST_F(Level1ControllerTest, ALostWaveNeverAlsoEndsWithAResultAndGameOverStartsO
         // The game over's own steps outlive the lost wave.
         plat::timer(2000, [&] {
             picture = true;
-            gs().game_state = "game_over";
+            gs().game_state = Phase::GameOver;
         });
     };
     s.game_over_parallel[1] = true;
@@ -352,13 +352,13 @@ TEST_F(Level1ControllerTest, ALostWaveNeverAlsoEndsWithAResultAndGameOverStartsO
     plat::step_frame();
     EXPECT_EQ(game_overs, 1);
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_NE(s.game_state, "wave_result");
+    EXPECT_NE(s.game_state, Phase::WaveResult);
     s.game_over_parallel[1] = true;
     plat::step_frame();
     EXPECT_EQ(game_overs, 1);
     run_ms(2100);
     EXPECT_TRUE(picture);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
 }
 
 TEST_F(Level1ControllerTest, ReachingTheLordsRoomRaisesTheGameOverOnce) {

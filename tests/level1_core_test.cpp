@@ -44,7 +44,7 @@ protected:
     void visitor(int i, double x, int room = 3, const std::string& weapon = "fist") {
         auto& s = gs();
         const auto& table = plat::load_module<SequenceData>(SequenceData::kModule)->type_a_sequenceData;
-        visitors()->create_enemy(i, "male", 1, 1, SheetOptions{}, "Brave", "", "", "", "", "family/father_type_a.png",
+        visitors()->create_enemy(i, "male", 1, 1, SheetOptions{}, Personality::Brave, {}, {}, {}, {}, "family/father_type_a.png",
                                  "", "", "", "", table, weapon);
         s.enemy[i]->x = x;
         s.enemy[i]->y = kGroundY;
@@ -282,13 +282,13 @@ TEST_F(SharedLibraryTest, CreateEnemyDrawsTheSheetAndRecordsItsPosition) {
     auto& s = gs();
     const auto& table = plat::load_module<SequenceData>(SequenceData::kModule)->type_a_sequenceData;
     for (int round = 0; round < 12; ++round) {
-        visitors()->create_enemy(1, "female", 1, 3, SheetOptions{}, "Joker", "", "", "", "", "a.png", "b.png",
+        visitors()->create_enemy(1, "female", 1, 3, SheetOptions{}, Personality::Joker, {}, {}, {}, {}, "a.png", "b.png",
                                  "c.png", "", "", table, "knife");
         const int k = s.enemy_sprite_type[1].value_or(0);
         ASSERT_GE(k, 1);
         ASSERT_LE(k, 3);
         EXPECT_EQ(s.enemy[1]->image, std::string("assets/graphics/gameplay/enemy_spritesheets/") + "abc"[k - 1] + ".png");
-        EXPECT_EQ(s.enemy_personality[1], "Joker");
+        EXPECT_EQ(s.enemy_personality[1], Personality::Joker);
         EXPECT_EQ(s.enemy_weapon_type[1], "melee");
         EXPECT_GT(s.enemy[1]->y, kGroundY);
         EXPECT_LT(s.enemy[1]->x, layout::W / 2.2);

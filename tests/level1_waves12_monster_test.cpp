@@ -108,7 +108,7 @@ TEST_F(MonsterFamilyTest, AHunterWhoDiesWhileCryingKeepsItsLastWords) {
 }
 
 TEST_F(MonsterFamilyTest, ThePersonalityPicksTheCry) {
-    visitors(3, kRoom, {800, 860, 920}, -1, {"Brave", "Joker", "Paranoid"});
+    visitors(3, kRoom, {800, 860, 920}, -1, {Personality::Brave, Personality::Joker, Personality::Paranoid});
     monster_at(1100);
     battle(2);
     EXPECT_EQ(gs().enemy_text[1]->text(), "Come at me,\nbeast!");
@@ -226,7 +226,7 @@ protected:
     void SetUp() override {
         HandlerBench::SetUp();
         auto& s = gs();
-        s.game_state = "level_running";
+        s.game_state = Phase::LevelRunning;
         doors = plat::new_group(s.screenGroup);
         s.door_anim[16] = plat::new_rect(doors, 1000, 300, 30, 60);
         s.door_anim[20] = plat::new_rect(doors, 1000, 150, 30, 60);
@@ -266,10 +266,10 @@ TEST_F(GameOverTest, TheLordsRoomFallsThenThePictureFadesInAndATapLeaves) {
         run_ms(1000 + kFrame);
         EXPECT_FALSE(gs().enemy_text[1]);
         run_ms(1000 - 3 * kFrame);
-        EXPECT_EQ(gs().game_state, "level_running");
+        EXPECT_EQ(gs().game_state, Phase::LevelRunning);
         EXPECT_FALSE(screen().gameover_room_sprite);
         run_ms(2 * kFrame);
-        EXPECT_EQ(gs().game_state, "game_over");
+        EXPECT_EQ(gs().game_state, Phase::GameOver);
         const Ref room = screen().gameover_room_sprite;
         ASSERT_TRUE(room);
         EXPECT_NEAR(room->x, W / 1.17, 0.01);

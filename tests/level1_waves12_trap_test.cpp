@@ -416,7 +416,7 @@ TEST_F(TrioTrapConclusionTest, ThirteenRowsAndTheTwoApartStillWalkOn) {
 
 TEST_F(TrioTrapConclusionTest, AnExclamationStaysUpWhileTheSurvivorWalksOn) {
     after_trap({{1, 0}, {2, 0}});
-    gs().enemy_personality[3] = "Paranoid";
+    gs().enemy_personality[3] = Personality::Paranoid;
     scenario()->wave_2_trap_conclusion();
     EXPECT_TRUE(gs().enemy_action_parallel[1]);
     ASSERT_TRUE(gs().enemy_text[3]);

@@ -240,7 +240,7 @@ TEST_F(Level1LastWavesTest, ALoneSurvivorsExclamationAndItsWalkOn) {
             put_group_in(7);
             for (int d : others) s.enemy_room_pos[d] = 12;  // fell elsewhere
             s.enemy_status[k] = Status::Attrctd;
-            if (wave == 3) s.enemy_personality[k] = k == 2 ? "Paranoid" : "Curious";
+            if (wave == 3) s.enemy_personality[k] = k == 2 ? Personality::Paranoid : Personality::Curious;
             s.trap_conclusion[1] = true;
             plat::step_frame();
             EXPECT_EQ(s.enemy_status[k], Status::Calm) << "wave " << wave << " survivor " << k;
@@ -373,7 +373,7 @@ TEST_F(Level1LastWavesTest, TheGameOverShowsWhoItShouldAndComesOnce) {
         run_ms(1000 + plat::kFrameMs);
         EXPECT_FALSE(s.enemy_text[1]);
         s.enemy[2]->to_back();
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
         const auto& layer = s.enemy[2]->parent()->children();
         EXPECT_EQ(layer.back().get() == s.enemy[2].get() || layer[layer.size() - 2].get() == s.enemy[2].get(),
                   wave == 4)

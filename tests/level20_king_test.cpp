@@ -81,7 +81,7 @@ protected:
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0;
         const double end = plat::now_ms() + 900000;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (count == 4 && guard_in_sight() && is_dead(1) != is_dead(2)) p.guard_came_apart = true;
             if (!armed || !lib->magic_window_open() || plat::now_ms() < next_cast) continue;
@@ -137,7 +137,7 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
         SCOPED_TRACE("count " + std::to_string(c.count) + ", first " + std::to_string(c.first));
         start_king_wave(c.count);
         auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_4");
+        EXPECT_EQ(s.scenario, ScenarioName::Wave4);
         EXPECT_EQ(s.enemy_number, c.count);
         EXPECT_EQ(bool(s.enemy[3]), c.count == 4);
         EXPECT_EQ(group_ids(c.count), (c.count == 2 ? Who{1, 2} : Who{1, 2, 0, 0}));
@@ -205,7 +205,7 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
         }
         kill({other});
         plat::step_frame();
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= c.count; ++i) EXPECT_FALSE(s.enemy[i]) << i;
         EXPECT_EQ(call_count("level_shared_library.wave_result(" + std::to_string(c.count) + ", 20)"), 1);
@@ -404,11 +404,11 @@ TEST_F(Level20KingTest, TheWipesAreFreshWhenTheKingComes) {
     plat::step_frame();
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     kill({1, 2, 3});
-    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 3000));
     run_ms(3000);
     next_wave();
     start();
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
 }
@@ -493,7 +493,7 @@ TEST_F(Level20KingTest, AMeetingAtTheSoldiersWorkingTrapLetsTheGroupMeetItAfresh
         ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm) && !has_status(1, Status::Rlvd); }, 20000))
             << "the trap met afresh: " << stand(count);
         ASSERT_TRUE(run_until([&] {
-            return s.game_state != "level_running" || s.enemy_group_current_room[1] != 9;
+            return s.game_state != Phase::LevelRunning || s.enemy_group_current_room[1] != 9;
         }, 120000)) << stand(count);
     }
 }
@@ -523,7 +523,7 @@ TEST_F(Level20KingTest, EitherReachingTheLordApartLosesTheLevel) {
         EXPECT_FALSE(s.enemy_action_parallel[other]);
         EXPECT_EQ(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
         EXPECT_TRUE(said(3).empty());
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
         EXPECT_EQ(s.enemy_number, c.count);
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
@@ -540,7 +540,7 @@ TEST_F(Level20KingTest, TheKingsWaveWonWithTwoAndWithFourAndLost) {
         SCOPED_TRACE("won with " + std::to_string(count));
         const Played p = play_king_wave(count, true);
         auto& s = gs();
-        ASSERT_EQ(s.game_state, "wave_result") << stand(count);
+        ASSERT_EQ(s.game_state, Phase::WaveResult) << stand(count);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= count; ++i) {
             EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
@@ -555,7 +555,7 @@ TEST_F(Level20KingTest, TheKingsWaveWonWithTwoAndWithFourAndLost) {
     SCOPED_TRACE("lost");
     const Played p = play_king_wave(4, false);
     auto& s = gs();
-    ASSERT_EQ(s.game_state, "game_over") << stand(4);
+    ASSERT_EQ(s.game_state, Phase::GameOver) << stand(4);
     EXPECT_EQ(s.enemy_number, 4);
     for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     EXPECT_EQ(s.gold, p.gold);

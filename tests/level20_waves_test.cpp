@@ -69,13 +69,13 @@ protected:
                 p.spent += cast_wrath_on(i);
             }
         });
-        p.won = s.game_state == "wave_result";
+        p.won = s.game_state == Phase::WaveResult;
         return p;
     }
     // The wave's end as the player sees it: all dead and gone, paid for.
     static void expect_won(int n, double gold_before, double blood_before, double spent) {
         auto& s = gs();
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
             EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
@@ -127,7 +127,7 @@ TEST_F(Level20WavesTest, EachWaveBringsItsVisitorsInTheirGroups) {
         start_wave(c.wave);
         auto& s = gs();
         const int n = static_cast<int>(c.kinds.size());
-        EXPECT_EQ(s.scenario, "wave_" + std::to_string(c.wave));
+        EXPECT_EQ(s.scenario, wave_scenario(c.wave));
         EXPECT_EQ(s.enemy_number, n);
         for (int i = 1; i <= n; ++i) {
             const size_t k = static_cast<size_t>(i - 1);
@@ -265,7 +265,7 @@ TEST_F(Level20WavesTest, TheWipeLatchIsFreshForEachSplitWave) {
     kill({1, 2, 3});
     plat::step_frames(3);
     EXPECT_EQ(wipes_of(1), 1);
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
     run_ms(3000);
@@ -276,7 +276,7 @@ TEST_F(Level20WavesTest, TheWipeLatchIsFreshForEachSplitWave) {
     run_ms(1400);
     tap_skip();
     ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-    ASSERT_EQ(s.scenario, "wave_3");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave3);
     kill({4, 5, 6});
     plat::step_frames(3);
     EXPECT_EQ(wipes_of(2), 2);
@@ -298,10 +298,10 @@ TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
     EXPECT_FALSE(s.enemy_tap_blocker[2]);
     kill({1, 2, 3, 4, 5, 6});
     plat::step_frames(3);
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     run_ms(3000);
     next_wave_by_skip();
-    ASSERT_EQ(s.scenario, "wave_2");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave2);
     EXPECT_TRUE(controller()->magic_attack_latch());
     plat::step_frame();
     hold_group(4);
@@ -404,7 +404,7 @@ TEST_F(Level20WavesTest, AGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped) {
         ASSERT_TRUE(run_until([] { return walking(4); }, 2000)) << stand(6);
         EXPECT_FALSE(s.group2_waits_for_join);
         EXPECT_TRUE(has_status(4, Status::Calm));
-        EXPECT_EQ(s.game_state, "level_running");
+        EXPECT_EQ(s.game_state, Phase::LevelRunning);
     }
 }
 
@@ -422,7 +422,7 @@ TEST_F(Level20WavesTest, BothGroupsAtTheLordMakeOneGameOver) {
     s.game_over_parallel[2] = true;
     plat::step_frame();
     EXPECT_NE(said(4), lines::w3::kGameOver[3]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
     EXPECT_EQ(s.enemy_number, 6);
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);

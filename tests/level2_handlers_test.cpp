@@ -141,8 +141,8 @@ TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWave
 
     // The dog falls: the wave ends in that frame.
     kill({2});
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 1000));
-    EXPECT_EQ(s.game_state, "wave_result");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 1000));
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_FALSE(s.enemy[1] || s.enemy[2]);

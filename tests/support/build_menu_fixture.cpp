@@ -54,7 +54,7 @@ bool StandInPlacer::room_tapped(int room) {
         (*looks[k - 1])[2]->visible = false;
         (*looks[k - 1])[3]->visible = true;
         s.room_container[room] = kAmuletKinds[k - 1];
-        s.game_state = "amulet_placed";
+        s.game_state = Phase::AmuletPlaced;
         if (menu.amulet[1] && menu.amulet[2] && menu.amulet[3] && amulet_next_calls == 0) {
             ++amulet_next_calls;
             menu.create_amulet_next_button();
@@ -118,7 +118,7 @@ void BuildMenuFixture::SetUp() {
     s.gold = 5000;
     s.magic_blood = 200;
     s.skull = 40;
-    s.game_state = "amulet_placement";
+    s.game_state = Phase::AmuletPlacement;
 
     // Whatever no room takes lands here.
     Ref floor = plat::new_rect({}, 640, 360, 1280, 720);
@@ -157,7 +157,7 @@ void BuildMenuFixture::open_build_phase() {
         tap_room(rooms[k - 1]);
     }
     tap(m().amulet_next_button);
-    ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+    ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     // The level library's part once the amulet phase has ended.
     m().create_build_menu();
     m().create_start_game_button();

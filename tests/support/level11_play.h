@@ -34,7 +34,7 @@ protected:
         double next_cast = 0;
         bool fighting = false;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
             fighting = s.monster_battle_parallel[1];
@@ -48,7 +48,7 @@ protected:
                 cast_wrath(n);
             }
         }
-        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
     // The wave's result window: its Continue opens the build phase.
@@ -56,7 +56,7 @@ protected:
         run_ms(500);
         plat::inject_tap(W / 2, H / 2 + 140);
         plat::step_frames(3);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 
 private:

@@ -57,7 +57,7 @@ protected:
     // n visitors of one group in `room`, at the xs given, all facing `f`,
     // calm and walking nowhere.
     void visitors(int n, int room, std::vector<double> xs, int f = -1,
-                  std::vector<std::string> personalities = {"Brave", "Curious", "Coward"}) {
+                  std::vector<Personality> personalities = {Personality::Brave, Personality::Curious, Personality::Coward}) {
         auto& s = gs();
         scenario();
         const auto data = plat::load_module<SequenceData>(SequenceData::kModule);

@@ -177,7 +177,7 @@ protected:
         }
         m->create_amulet_next_button();
         tap(m->amulet_next_button);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 
     // The level entered, the object put in the room by taps (none: 0) and
@@ -211,7 +211,7 @@ protected:
         // with code; the build phase of that wave would.
         if (!menu()->start_button && wave_code_ready(row_.level, row_.wave)) menu()->create_start_game_button();
         tap(menu()->start_button);
-        ASSERT_EQ(s.game_state, "level_running");
+        ASSERT_EQ(s.game_state, Phase::LevelRunning);
     }
 
     // Each room but those left out, the level played afresh in each.
