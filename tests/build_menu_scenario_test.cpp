@@ -25,7 +25,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
     Arr<Ref, 3>* looks[3] = {&m().amulet_destruction, &m().amulet_prosperity, &m().amulet_madness};
     for (int k = 1; k <= 3; ++k) {
         tap((*looks[k - 1])[2]);
-        EXPECT_EQ(s.game_state, "amulet_" + std::to_string(k) + "_placement");
+        EXPECT_EQ(s.game_state, placing_amulet(k));
         tap_room(amulet_rooms[k - 1]);
         EXPECT_EQ(s.game_state, Phase::AmuletPlaced);
         EXPECT_EQ(s.room_container[amulet_rooms[k - 1]], kinds[k - 1]);

@@ -245,7 +245,7 @@ TEST_P(SummonCharge, ConfirmPaysTheChosenLevelAndTheLiveSkullPrice) {
     open_summons();
     tap(m().monster_card(k, 1));
     tap(m().action_button(1));
-    EXPECT_EQ(gs().game_state, std::string(kKinds[k]) + "_placement");
+    EXPECT_EQ(to_string(gs().game_state), std::string(kKinds[k]) + "_placement");
     tap_room(4);
     EXPECT_EQ(placer->summon_next_calls, 1);
     sounds();

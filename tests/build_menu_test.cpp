@@ -39,7 +39,7 @@ std::vector<std::string> leftovers() {
 struct AmuletCase {
     const char* name;
     std::vector<std::string> steps;  // "a<k>": tap amulet k's shown look; "r<n>": tap room n
-    std::string state;
+    Phase state;
     std::array<std::string, 3> looks;
 };
 void PrintTo(const AmuletCase& c, std::ostream* os) { *os << c.name; }

@@ -42,7 +42,7 @@ protected:
     // The wave's result stands: nothing moves, speaks or is paid after it.
     void nothing_after_the_result() {
         auto& s = gs();
-        const std::string state = s.game_state;
+        const Phase state = s.game_state;
         const double gold = s.gold, blood = s.magic_blood;
         const int number = s.enemy_number;
         record_calls();

@@ -164,14 +164,14 @@ TEST_F(Level1IntroTest, TapsOnTheVisitorsDoNothingUntilTheLastClimbIsOver) {
 
 TEST_F(Level1IntroTest, WaveOneLineThreeFollowsTheWifesPersonality) {
     struct Case {
-        const char* wife;
+        Personality wife;
         const char* answer;
     };
     for (const Case c : {Case{Personality::Curious, level_1_lines::kW1Answer.curious},
                          Case{Personality::Coward, level_1_lines::kW1Answer.coward},
                          Case{Personality::Brave, level_1_lines::kW1Answer.brave},
                          Case{Personality::Joker, level_1_lines::kW1Answer.joker}}) {
-        SCOPED_TRACE(c.wife);
+        SCOPED_TRACE(to_string(c.wife));
         TearDown();
         SetUp();
         enter();

@@ -85,7 +85,7 @@ protected:
             },
             limit_ms);
         result_in = true;
-        return over ? gs().game_state : "still running";
+        return over ? to_string(gs().game_state) : "still running";
     }
     // Nothing of the wave acts afterwards: no call, no bubble, no door.
     void expect_quiet_after_the_result(double ms = 30000) {
@@ -121,7 +121,7 @@ TEST_F(Level1WavePlay, WaveOneMeetsAGasRoomAndTheMonsterUntilItsResult) {
                   gas_seen = gas_seen || gs().trap_heart[4];
                   monster_met = monster_met || gs().monster_battle_parallel[1];
               }),
-              Phase::WaveResult);
+              to_string(Phase::WaveResult));
     EXPECT_TRUE(gas_seen) << "the couple set the gas room working";
     EXPECT_EQ(gs().enemy_number, 0);
     for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Dead) << "visitor " << i;
@@ -148,7 +148,7 @@ TEST_F(Level1WavePlay, WaveTwoLosesAHunterToTrapsBreaksAnAmuletAndFallsToTheMons
                   // Hunters 1 and 2 stand over hunter 3 after the needles.
                   mourned = mourned || (is_dead(3) && gs().enemy_text[2] && !is_dead(2) && !is_dead(1));
               }),
-              Phase::WaveResult);
+              to_string(Phase::WaveResult));
     EXPECT_EQ(gs().enemy_killed_by[3], "needles_rain");
     EXPECT_TRUE(mourned);
     EXPECT_TRUE(gs().amulet_bounds_cleared[1]) << "the destruction amulet fell";
@@ -167,7 +167,7 @@ TEST_F(Level1WavePlay, WaveTwoIsLostWhenTheHuntersReachTheLordsRoom) {
     const double gold = gs().gold, blood = gs().magic_blood;
     gs().wave_number = 1;
     start_and_skip();
-    ASSERT_EQ(play_out(), Phase::GameOver);
+    ASSERT_EQ(play_out(), to_string(Phase::GameOver));
     EXPECT_EQ(gs().enemy_group_current_room[1], 20);
     EXPECT_EQ(gs().enemy_number, 3);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Calm) << "visitor " << i;

@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(Level1LastWavesSetupTest, TheThreeTravellersWearThreeDifferentSheetsAndKnowTheirLetters) {
-    std::set<std::string> seen_2, seen_3;
+    std::set<Personality> seen_2, seen_3;
     for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         plat::seed_random(seed);
         start_wave(3);
@@ -77,8 +77,8 @@ TEST_F(Level1LastWavesSetupTest, TheThreeTravellersWearThreeDifferentSheetsAndKn
         TearDown();
         SetUp();
     }
-    EXPECT_EQ(seen_2, (std::set<std::string>{Personality::Curious, Personality::Coward, Personality::Paranoid}));
-    EXPECT_EQ(seen_3, (std::set<std::string>{Personality::Coward, Personality::Curious}));
+    EXPECT_EQ(seen_2, (std::set<Personality>{Personality::Curious, Personality::Coward, Personality::Paranoid}));
+    EXPECT_EQ(seen_3, (std::set<Personality>{Personality::Coward, Personality::Curious}));
 }
 
 TEST_F(Level1LastWavesSetupTest, TheNoblemansServantsWearSheetsAAndBAndAreAlwaysBrave) {
@@ -88,7 +88,7 @@ TEST_F(Level1LastWavesSetupTest, TheNoblemansServantsWearSheetsAAndBAndAreAlways
                                                "servant/servant_type_b.png"};
     const std::array<int, 3> types = {1, 1, 2};
     const std::array<const char*, 3> names = {"noble_male", "servant", "servant"};
-    const std::array<const char*, 3> personalities = {Personality::Curious, Personality::Brave, Personality::Brave};
+    const std::array<Personality, 3> personalities = {Personality::Curious, Personality::Brave, Personality::Brave};
     for (int i = 1; i <= 3; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
         EXPECT_NE(s.enemy[i]->image.find(sheets[k]), std::string::npos) << s.enemy[i]->image;

@@ -21,7 +21,7 @@ constexpr const char* kSheets = "assets/graphics/gameplay/enemy_spritesheets/";
 struct VisitorRow {
     const char* kind;
     double hp, atk;
-    std::vector<std::string> personalities;
+    std::vector<Personality> personalities;
     // Sheet by look.
     std::map<int, std::string> sheets;
     int group = 1;
@@ -129,7 +129,7 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
             SCOPED_TRACE("wave " + std::to_string(row.wave) + " visitor " + std::to_string(k + 1));
             EXPECT_EQ(looks[k].size(), row.visitors[k].sheets.size());
             const auto& p = row.visitors[k].personalities;
-            for (const std::string& c : characters[k]) EXPECT_NE(std::find(p.begin(), p.end(), c), p.end()) << c;
+            for (const std::string& c : characters[k]) EXPECT_NE(std::find(p.begin(), p.end(), parse_word<Personality>(c)), p.end()) << c;
         }
     }
 }

@@ -874,7 +874,7 @@ struct WaveCase {
     uint64_t seed;
     std::array<int, 3> amulets;              // destruction, prosperity, madness
     std::vector<std::pair<int, int>> traps;  // kind, room
-    const char* ends;                        // "wave_result" or "game_over"
+    Phase ends;                              // "wave_result" or "game_over"
     // Lines said at once by visitors the wave puts side by side.
     std::vector<std::string> side_by_side = {};
 };
@@ -930,7 +930,7 @@ protected:
         const double end = plat::now_ms() + 400000;
         while (gs().game_state == Phase::LevelRunning && plat::now_ms() < end) step();
         ASSERT_EQ(gs().game_state, c.ends);
-        const double after = plat::now_ms() + (std::string(c.ends) == Phase::GameOver ? 9000 : 4000);
+        const double after = plat::now_ms() + (c.ends == Phase::GameOver ? 9000 : 4000);
         while (plat::now_ms() < after) step();
     }
 
@@ -1072,7 +1072,7 @@ TEST_P(WaveScreens, EveryFrameReadsAndHidesNothing) {
     });
     if (HasFatalFailure()) return;
     report();
-    EXPECT_EQ(hinted, std::string(GetParam().ends) == Phase::GameOver);
+    EXPECT_EQ(hinted, GetParam().ends == Phase::GameOver);
 }
 
 TEST_P(WaveScreens, EveryLivingVisitorsBarsAreOnTheScreen) {

@@ -42,7 +42,7 @@ TEST_F(BackKey, OnlyTheReleaseOfBackOpensTheAlert) {
     } cases[] = {{"down", "back", false}, {"up", "back", true}, {"down", "menu", false}, {"up", "menu", false}};
     for (const Phase st : {Phase::AmuletPlacement, Phase::GasRoomPlacement, Phase::LevelRunning, Phase::WaveResult, Phase::GameOver})
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(st) + " " + c.phase + " " + c.key);
+            SCOPED_TRACE(to_string(st) + " " + c.phase + " " + c.key);
             enter(10);
             listen_after_level();
             gs().game_state = st;

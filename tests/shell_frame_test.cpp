@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(FrameLoop, AmuletPhaseFramesOnlyKeepTheBooks) {
-    for (const char* st :
+    for (const Phase st :
          {Phase::AmuletPlacement, Phase::Amulet1Placement, Phase::Amulet2Placement, Phase::Amulet3Placement, Phase::AmuletPlaced}) {
         SCOPED_TRACE(st);
         gs().game_state = st;

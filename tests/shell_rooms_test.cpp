@@ -32,7 +32,7 @@ TEST_F(Rooms, AmuletsArePlacedAtOnceAndTheNextButtonComesWithTheThird) {
     const char* kinds[] = {"", "destruction", "prosperity", "madness"};
     const int rooms[] = {0, 7, 12, 2};
     for (int k = 1; k <= 3; ++k) {
-        gs().game_state = "amulet_" + std::to_string(k) + "_placement";
+        gs().game_state = placing_amulet(k);
         tap_room(rooms[k]);
         ASSERT_TRUE(placer->amulet[k]) << k;
         EXPECT_EQ(menu->amulet[k], placer->amulet[k]);

@@ -43,7 +43,7 @@ void StandInPlacer::make_rooms(std::function<void(int)> on_room) {
 bool StandInPlacer::room_tapped(int room) {
     auto& s = gs();
     auto& menu = *menu_;
-    const std::string what = placing(s.game_state);
+    const std::string what = placing(to_string(s.game_state));
     for (int k = 1; k <= 3; ++k) {
         if (what != "amulet_" + std::to_string(k)) continue;
         if (s.room_container[room]) return false;

@@ -92,7 +92,7 @@ protected:
     // reward, the state and the count as they were.
     void nothing_runs_on(double ms = 4000) {
         auto& s = gs();
-        const std::string state = s.game_state;
+        const Phase state = s.game_state;
         const double gold = s.gold, blood = s.magic_blood;
         const int number = s.enemy_number;
         std::array<Ref, 7> last_words{};
