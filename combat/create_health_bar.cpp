@@ -39,15 +39,15 @@ constexpr double kPoludnicaMagicHeight = 35;
 
 // trap_name, its index into trap_healthpointmax, and its bar's height.
 struct TrapBar {
-    std::string_view trap_name;
+    TrapKind trap_name;
     int index;
     double bar_height;
 };
 constexpr TrapBar kTraps[] = {
-    {"gas_room", 1, 43},      {"killer_pendulum", 2, 52}, {"gear_of_death", 3, 52},
-    {"death_by_water", 4, 52}, {"needles_rain", 5, 52},   {"death_spike", 6, 52},
-    {"crazy_gas_room", 7, 52}, {"heat_of_demon", 8, 43},  {"demonic_hair", 9, 52},
-    {"blood_harvest", 10, 52}, {"blood_harvest_transformed", 10, 52},
+    {TrapKind::GasRoom, 1, 43},      {TrapKind::KillerPendulum, 2, 52}, {TrapKind::GearOfDeath, 3, 52},
+    {TrapKind::DeathByWater, 4, 52}, {TrapKind::NeedlesRain, 5, 52},   {TrapKind::DeathSpike, 6, 52},
+    {TrapKind::CrazyGasRoom, 7, 52}, {TrapKind::HeatOfDemon, 8, 43},  {TrapKind::DemonicHair, 9, 52},
+    {TrapKind::BloodHarvest, 10, 52}, {TrapKind::BloodHarvestTransformed, 10, 52},
 };
 
 constexpr double kAmuletBarHeight = 65;
@@ -58,7 +58,7 @@ constexpr std::array<double, 6> kTopDivisor = {11, 6.1, 4.2, 3.2, 2.59, 2.17};
 constexpr double kTopY = H / 35;
 constexpr double kCasterTopHealthRaise = 10;
 
-const TrapBar* find_trap(const std::string& name) {
+const TrapBar* find_trap(TrapKind name) {
     for (const auto& t : kTraps)
         if (t.trap_name == name) return &t;
     return nullptr;
@@ -111,7 +111,7 @@ int monster_kind_index(const std::string& kind) {
     return 0;
 }
 
-int trap_kind_index(const std::string& trap_name) {
+int trap_kind_index(TrapKind trap_name) {
     const TrapBar* t = find_trap(trap_name);
     return t ? t->index : 0;
 }

@@ -18,7 +18,7 @@ constexpr Phase kBuildPhase = Phase::TrapAndSummonPlacement;
 // ---------------------------------------------------------------- kind data
 
 struct TrapCard {
-    const char* trap_name;
+    TrapKind trap_name;
     double card_x, card_y;
     bool GameState::*unlock;  // empty: always unlocked
     int object_frame;         // frame of the built trap
@@ -36,28 +36,28 @@ constexpr double kTrapRow1 = H / 3.49 + 40;
 constexpr double kTrapRow2 = H / 1.75 + 90;
 
 const TrapCard kTrapKinds[10] = {
-    {"gas_room", W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, "Attack", 1, "",
+    {TrapKind::GasRoom, W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, "Attack", 1, "",
      ": Gas Room will throw up poisonous gas continuously\n  and fill the room with death air.", 68},
-    {"killer_pendulum", W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, "Attack", 5, "",
+    {TrapKind::KillerPendulum, W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, "Attack", 5, "",
      ": Killer Pendulum will rip through any enemy trapped\n  inside the room.", 68},
-    {"gear_of_death", W / 3.2 + 360, kTrapRow1, nullptr, 10, 0.35, "GEAR OF DEATH", 2.06, "Attack", 1, "",
+    {TrapKind::GearOfDeath, W / 3.2 + 360, kTrapRow1, nullptr, 10, 0.35, "GEAR OF DEATH", 2.06, "Attack", 1, "",
      ": Gear of Death will spin through every inches of your\n  enemy body.", 68},
-    {"death_by_water", W / 3.2 + 555, kTrapRow1, nullptr, 4, 0.3, "DEATH BY WATER", 2.1, "Attack", 4, "",
+    {TrapKind::DeathByWater, W / 3.2 + 555, kTrapRow1, nullptr, 4, 0.3, "DEATH BY WATER", 2.1, "Attack", 4, "",
      ": Death by Water is a good trap to turn any room into\n  human aquarium.", 68},
-    {"needles_rain", W / 3.2 + 750, kTrapRow1, nullptr, 5, 0.25, "NEEDLE'S RAIN", 2.04, "Attack", 1, "",
+    {TrapKind::NeedlesRain, W / 3.2 + 750, kTrapRow1, nullptr, 5, 0.25, "NEEDLE'S RAIN", 2.04, "Attack", 1, "",
      ": Needle's Rain creates thousand of small holes on your\n  enemy skin.", 67},
-    {"death_spike", W / 3.2 - 30, kTrapRow2, &GameState::trap_deathspike_unlocked, 6, 0.2, "DEATH SPIKE", 1.98,
+    {TrapKind::DeathSpike, W / 3.2 - 30, kTrapRow2, &GameState::trap_deathspike_unlocked, 6, 0.2, "DEATH SPIKE", 1.98,
      "Timer", 0, "16 seconds",
      ": Death Spike will thrust into your enemies inner part\n  and instantly kill them.", 70},
-    {"crazy_gas_room", W / 3.2 + 165, kTrapRow2, &GameState::trap_crazygas_unlocked, 7, 0.2, "CRAZY GAS ROOM", 2.1,
+    {TrapKind::CrazyGasRoom, W / 3.2 + 165, kTrapRow2, &GameState::trap_crazygas_unlocked, 7, 0.2, "CRAZY GAS ROOM", 2.1,
      "Timer", 0, "16 seconds", ": Crazy Gas Room will consume enemies sanity and\n  make them your ally.", 70},
-    {"heat_of_demon", W / 3.2 + 360, kTrapRow2, &GameState::trap_heatofdemon_unlocked, 8, 0.2, "HEAT OF DEMON",
+    {TrapKind::HeatOfDemon, W / 3.2 + 360, kTrapRow2, &GameState::trap_heatofdemon_unlocked, 8, 0.2, "HEAT OF DEMON",
      2.08, "Attack", 3, "",
      ": Heat of Demon will turn any room into a microwave\n  oven,and burn the enemy to death.", 70},
-    {"demonic_hair", W / 3.2 + 555, kTrapRow2, &GameState::trap_demonichair_unlocked, 9, 0.2, "DEMONIC HAIR", 2,
+    {TrapKind::DemonicHair, W / 3.2 + 555, kTrapRow2, &GameState::trap_demonichair_unlocked, 9, 0.2, "DEMONIC HAIR", 2,
      "Attack", 3, " HP,9 MP",
      ": Demonic Hair will convolute your enemies both\n  physically and mentally to their demise.", 70},
-    {"blood_harvest", W / 3.2 + 750, kTrapRow2, &GameState::trap_bloodharvest_unlocked, 3, 0, "BLOOD HARVEST", 2.05,
+    {TrapKind::BloodHarvest, W / 3.2 + 750, kTrapRow2, &GameState::trap_bloodharvest_unlocked, 3, 0, "BLOOD HARVEST", 2.05,
      "Blood", 0, " 7 (per 12 seconds)",
      ": Blood Harvest will give you some amount of blood\n  periodically.", 70},
 };
@@ -66,8 +66,13 @@ const TrapCard& trap_kind(int k) { return kTrapKinds[k - 1]; }
 
 std::optional<int> trap_kind_of(const std::string& name) {
     for (int k = 1; k <= 10; ++k)
-        if (name == trap_kind(k).trap_name) return k;
+        if (name == spelling(trap_kind(k).trap_name)) return k;
     return std::nullopt;
+}
+// A card's kind; none for a harvest that has paid out, which has no card.
+std::optional<int> trap_kind_of(TrapKind t) {
+    if (t == TrapKind::BloodHarvestTransformed) return std::nullopt;
+    return kind_number(t);
 }
 
 bool trap_unlocked(int k) {
@@ -223,10 +228,10 @@ std::string num(double v) { return plat::format_number(v); }
 
 // A room's entry that a preview may have written, with no built trap
 // standing there, is a phantom: only a confirm writes room_container.
-void clear_phantom_room_entry(Opt<int> room, const Opt<std::string>& name) {
+void clear_phantom_room_entry(Opt<int> room, const Opt<TrapKind>& name) {
     if (!room || !name || *room < 1 || *room > static_cast<int>(RoomStrings::size())) return;
     auto& entry = gs().room_container[*room];
-    if (entry != name) return;
+    if (entry != to_string(*name)) return;
     for (const auto& t : gs().trap)
         if (t && t.room_number == *room && t.trap_name == *name) return;
     entry.reset();
@@ -581,7 +586,7 @@ void BuildMenuCreator::select_card(List l, int k) {
         }
         hide(normal);
         show(selected);
-        selected_kind = l == List::trap ? trap_kind(k).trap_name : monster_kind(k).kind;
+        selected_kind = l == List::trap ? to_string(trap_kind(k).trap_name) : std::string(monster_kind(k).kind);
         create_action_buttons(l);
     } else if (shown(selected)) {
         hide(selected);
@@ -884,7 +889,7 @@ void BuildMenuCreator::build_pending_trap() {
     build_menu_counters().redraw_gold();
     build_menu_counters().reduce_gold_fx(trap_price[k]);
     if (s.trap_dummy.room && *s.trap_dummy.room >= 1 && *s.trap_dummy.room <= 25)
-        s.room_container[*s.trap_dummy.room] = t.trap_name;
+        s.room_container[*s.trap_dummy.room] = to_string(t.trap_name);
     plat::remove(s.trap_dummy.preview);
     s.trap_dummy = {};
     if (s.trap_placement_fx) s.trap_placement_fx->to_front();
@@ -957,7 +962,7 @@ std::function<void()> BuildMenuCreator::on_trap(int slot, void (BuildMenuCreator
 void BuildMenuCreator::show_trap_dialog(int slot, double refund) {
     const auto& s = gs();
     const bool repair = s.magic_unbreak_unlocked && s.magic_blood >= s.magic_blood_cost[4] &&
-                        s.trap[slot].trap_name != "blood_harvest" && !trap_full_health;
+                        s.trap[slot].trap_name != TrapKind::BloodHarvest && !trap_full_health;
     if (repair) {
         make_dialog_question("What do you want to do with this trap?", confirm_box_trap_sheet,
                              on_trap(slot, &BuildMenuCreator::ask_recycle),

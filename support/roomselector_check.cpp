@@ -15,24 +15,24 @@ namespace {
 constexpr std::array<const char*, 4> kAmuletKinds = {"", "destruction", "prosperity", "madness"};
 
 struct TrapRoom {
-    const char* name;
+    TrapKind name;
     int frame;  // of the trap object sheet
 };
 // Build-menu order; gear of death and blood harvest swap frames.
-constexpr std::array<TrapRoom, 10> kTrapKinds = {{{"gas_room", 1},
-                                                  {"killer_pendulum", 2},
-                                                  {"gear_of_death", 10},
-                                                  {"death_by_water", 4},
-                                                  {"needles_rain", 5},
-                                                  {"death_spike", 6},
-                                                  {"crazy_gas_room", 7},
-                                                  {"heat_of_demon", 8},
-                                                  {"demonic_hair", 9},
-                                                  {"blood_harvest", 3}}};
+constexpr std::array<TrapRoom, 10> kTrapKinds = {{{TrapKind::GasRoom, 1},
+                                                  {TrapKind::KillerPendulum, 2},
+                                                  {TrapKind::GearOfDeath, 10},
+                                                  {TrapKind::DeathByWater, 4},
+                                                  {TrapKind::NeedlesRain, 5},
+                                                  {TrapKind::DeathSpike, 6},
+                                                  {TrapKind::CrazyGasRoom, 7},
+                                                  {TrapKind::HeatOfDemon, 8},
+                                                  {TrapKind::DemonicHair, 9},
+                                                  {TrapKind::BloodHarvest, 3}}};
 
 constexpr std::array<const char*, 6> kMonsterKinds = {"imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};
 
-const TrapRoom* trap_kind(std::string_view name) {
+const TrapRoom* trap_kind(TrapKind name) {
     for (const auto& k : kTrapKinds)
         if (name == k.name) return &k;
     return nullptr;
@@ -62,7 +62,7 @@ bool RoomselectorCheck::room_takes_monster(int room) const { return castle_room(
 bool RoomselectorCheck::room_tapped(int room) {
     const Phase state = gs().game_state;
     if (const int k = amulet_being_placed(state)) return place_amulet(k, room);
-    if (const auto trap = trap_being_placed(state)) return place_trap_preview(to_string(*trap), room);
+    if (const auto trap = trap_being_placed(state)) return place_trap_preview(*trap, room);
     if (const int k = monster_being_placed(state)) return place_monster_preview(kMonsterKinds[k - 1], room);
     return false;
 }
@@ -95,7 +95,7 @@ bool RoomselectorCheck::place_amulet(int kind, int room) {
     return true;
 }
 
-bool RoomselectorCheck::place_trap_preview(const std::string& trap_name, int room) {
+bool RoomselectorCheck::place_trap_preview(TrapKind trap_name, int room) {
     auto& s = gs();
     auto& pending = s.trap_dummy;
     if (pending.preview && pending.room == room) return true;

@@ -289,9 +289,9 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
         auto& t = s.trap[i];
         if (!t.image) continue;
         const int r = t.room_number;
-        if (t.trap_name == "blood_harvest") {
+        if (t.trap_name == TrapKind::BloodHarvest) {
             traps()->create_blood_harvest(i, r);
-            t.trap_name = "blood_harvest_transformed";
+            t.trap_name = TrapKind::BloodHarvestTransformed;
         }
         // A spent trap springs no more (see the one-group scan).
         const bool stands = s.trap_currentHP[i] != 0.0;

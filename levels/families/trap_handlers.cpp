@@ -30,9 +30,9 @@ void standby_now(const std::vector<int>& who) {
 TrapCase trap_case(int slot, int gid, bool gas_room_apart) {
     const auto& s = gs();
     const auto& flags = gid == 2 ? s.trap_triggered_group2 : s.trap_triggered;
-    const std::string& name = s.trap[static_cast<size_t>(slot)].trap_name;
-    if (name == "blood_harvest_transformed") return flags[10] ? kLaterHarvest : kFirstHarvest;
-    if (gas_room_apart && name == "gas_room") return flags[1] ? kLaterGasRoom : kFirstGasRoom;
+    const TrapKind name = s.trap[static_cast<size_t>(slot)].trap_name;
+    if (name == TrapKind::BloodHarvestTransformed) return flags[10] ? kLaterHarvest : kFirstHarvest;
+    if (gas_room_apart && name == TrapKind::GasRoom) return flags[1] ? kLaterGasRoom : kFirstGasRoom;
     bool met = false;
     for (int k = gas_room_apart ? 2 : 1; k <= 9; ++k) met = met || flags[static_cast<size_t>(k)];
     return met ? kLaterOrdinary : kFirstOrdinary;
