@@ -96,7 +96,7 @@ TEST_F(TrapDialog, ANewTrapIgnoresTheBarOfTheTrapBeforeIt) {
     // A wave destroys the trap but leaves its bar in the slot.
     plat::remove(gs().trap[1].image);
     build_trap(2, 14);
-    ASSERT_EQ(gs().trap[1].trap_name, "killer_pendulum");
+    ASSERT_EQ(gs().trap[1].trap_name, TrapKind::KillerPendulum);
     EXPECT_FALSE(gs().trap_healthbar_frame[1]);
     EXPECT_FALSE(gs().trap_currentHP[1]);
     const double gold = gs().gold;
@@ -108,7 +108,7 @@ TEST_F(TrapDialog, ANewTrapIgnoresTheBarOfTheTrapBeforeIt) {
 TEST_F(TrapDialog, SlotsAbove15NeverWear) {
     for (int s = 1; s <= 15; ++s) {
         gs().trap[s].image = plat::new_rect({}, 5, 5, 2, 2);
-        gs().trap[s].trap_name = "gas_room";
+        gs().trap[s].trap_name = TrapKind::GasRoom;
     }
     build_trap(4, 13);
     ASSERT_TRUE(gs().trap[16]);

@@ -44,7 +44,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
     tap(m().trap_next_button);
     EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     EXPECT_DOUBLE_EQ(s.gold, 800);
-    EXPECT_EQ(s.trap[1].trap_name, "gas_room");
+    EXPECT_EQ(s.trap[1].trap_name, TrapKind::GasRoom);
     EXPECT_EQ(s.trap[1].room_number, 3);
     EXPECT_EQ(s.room_container[3], "gas_room");
 
@@ -55,7 +55,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
     tap_room(8);
     tap(m().trap_next_button);
     EXPECT_DOUBLE_EQ(s.gold, 550);
-    EXPECT_EQ(s.trap[2].trap_name, "killer_pendulum");
+    EXPECT_EQ(s.trap[2].trap_name, TrapKind::KillerPendulum);
     EXPECT_EQ(s.room_container[8], "killer_pendulum");
 
     // Second thoughts: the pendulum goes back for its full price.

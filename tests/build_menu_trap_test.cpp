@@ -29,7 +29,7 @@ public:
         t.image = plat::new_rect({}, 10, 10, 5, 5);
         t.number = s;
         t.room_number = room;
-        t.trap_name = "gas_room";
+        t.trap_name = TrapKind::GasRoom;
     }
 };
 
@@ -287,7 +287,7 @@ TEST_F(TrapMenu, ConfirmTakesTheFirstFreeSlot) {
     EXPECT_FALSE(gs().trap[2]);
     build_trap(5, 8);
     EXPECT_EQ(gs().trap[2].number, 2);
-    EXPECT_EQ(gs().trap[2].trap_name, "needles_rain");
+    EXPECT_EQ(gs().trap[2].trap_name, TrapKind::NeedlesRain);
     EXPECT_FALSE(gs().trap[5]);
 }
 

@@ -96,7 +96,7 @@ TEST_F(Level15Wave3Test, TheSpeechlessTrapChains) {
         build_trap(8, 8, c.kind);
         auto& s = gs();
         const bool harvest = std::string(c.kind) == "blood_harvest";
-        if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
+        if (harvest) s.trap[8].trap_name = TrapKind::BloodHarvestTransformed;
         record_calls();
         bool spoke = false;
         ASSERT_TRUE(run_until([&] {

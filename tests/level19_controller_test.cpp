@@ -93,7 +93,7 @@ TEST_F(Level19ControllerTest, OnlyThePairsScanRoomsAndSlotsSixteenToTwenty) {
         EXPECT_EQ(amulets > 0, c.reached);
         EXPECT_EQ(traps > 0, c.reached);
         // A harvest out of reach is never set working.
-        EXPECT_EQ(gs().trap[c.room].trap_name, c.reached ? "blood_harvest_transformed" : "blood_harvest");
+        EXPECT_EQ(gs().trap[c.room].trap_name, c.reached ? TrapKind::BloodHarvestTransformed : TrapKind::BloodHarvest);
     }
 }
 

@@ -37,7 +37,7 @@ TEST_F(Level19Wave1Test, AHarvestFoughtToItsConclusion) {
     put_group_in(8, 1);
     build_trap(8, 8, "blood_harvest");
     auto& s = gs();
-    s.trap[8].trap_name = "blood_harvest_transformed";
+    s.trap[8].trap_name = TrapKind::BloodHarvestTransformed;
     s.trap_currentHP[8] = 400.0;
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 15000)) << stand(1);
     EXPECT_TRUE(s.trap_heart[8]);

@@ -123,7 +123,7 @@ TEST_F(Level1ControllerTest, ABloodHarvestIsStartedOnceInTheWavesFirstFrame) {
     build_trap(3, 7, "blood_harvest");
     press_start();  // the wave's first frame has run
     auto& s = gs();
-    EXPECT_EQ(s.trap[3].trap_name, "blood_harvest_transformed");
+    EXPECT_EQ(s.trap[3].trap_name, TrapKind::BloodHarvestTransformed);
     const Ref harvest = s.blood_harvest[3];
     ASSERT_TRUE(harvest);
     run_ms(1000);

@@ -255,7 +255,7 @@ TEST_F(SharedLibraryTest, TheDeathSpikeKillsOneVisitorAtATime) {
 TEST_F(SharedLibraryTest, ABloodHarvestPaysOnlyWhileItRunsAndGoesBackToNormalAtTheWaveEnd) {
     auto& s = gs();
     trap(5, 8, "blood_harvest", 1500);
-    s.trap[5].trap_name = "blood_harvest_transformed";
+    s.trap[5].trap_name = TrapKind::BloodHarvestTransformed;
     traps()->create_blood_harvest(5, 8);
     s.magic_blood = 100;
     plat::run_for_ms(TrapCreationAndCollision::kBloodHarvestEveryMs + 40);
@@ -269,7 +269,7 @@ TEST_F(SharedLibraryTest, ABloodHarvestPaysOnlyWhileItRunsAndGoesBackToNormalAtT
     EXPECT_TRUE(s.trap_heart[8]);
     traps()->close_door_end_wave();
     traps()->transform_trap_to_normal();
-    EXPECT_EQ(s.trap[5].trap_name, "blood_harvest");
+    EXPECT_EQ(s.trap[5].trap_name, TrapKind::BloodHarvest);
     EXPECT_FALSE(s.blood_harvest[5]);
     EXPECT_FALSE(s.trap_heart[8]);
     plat::run_for_ms(3 * TrapCreationAndCollision::kBloodHarvestEveryMs);

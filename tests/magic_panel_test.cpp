@@ -70,7 +70,7 @@ TEST_F(MagicPanel, LeftOpenAtTheWavesEndItTakesItsSpellsAndItsTapsWithIt) {
     // The built pendulum still answers its tap: its dialog opens.
     int slot = 0;
     for (int k = 1; k <= 20; ++k)
-        if (s.trap[k].image && s.trap[k].trap_name == "killer_pendulum") slot = k;
+        if (s.trap[k].image && s.trap[k].trap_name == TrapKind::KillerPendulum) slot = k;
     ASSERT_NE(slot, 0);
     ASSERT_TRUE(s.trap[slot].image);
     tap(s.trap[slot].image);

@@ -67,7 +67,7 @@ TEST_F(Rooms, ATrapPreviewWaitsForTheConfirmAndMovesWithFurtherTaps) {
     tap_room(4);
     const auto& pending = gs().trap_dummy;
     ASSERT_TRUE(pending.preview);
-    EXPECT_EQ(pending.trap_name, "gear_of_death");
+    EXPECT_EQ(pending.trap_name, TrapKind::GearOfDeath);
     EXPECT_EQ(pending.room, 4);
     EXPECT_EQ(pending.preview->sheet_frame, 10);  // gear of death has frame 10
     EXPECT_EQ(made("create_trap_next_button"), 1u);
