@@ -44,15 +44,15 @@ TEST(Vocabulary, APlacementNamesItsCard) {
         EXPECT_EQ(trap_being_placed(placing(trap_of_number(k))), trap_of_number(k));
     }
     EXPECT_EQ(placing(TrapKind::BloodHarvestTransformed), Phase::BloodHarvestPlacement);
-    EXPECT_EQ(spelling(placing_monster(1)), Phase::ImpPlacement);
-    EXPECT_EQ(spelling(placing_monster(6)), Phase::HeadlessPlacement);
+    EXPECT_EQ(spelling(placing_monster(1)), "imp_placement");
+    EXPECT_EQ(spelling(placing_monster(6)), "headless_placement");
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(amulet_being_placed(placing_amulet(k)), k);
-    EXPECT_EQ(spelling(placing_amulet(2)), Phase::Amulet2Placement);
+    EXPECT_EQ(spelling(placing_amulet(2)), "amulet_2_placement");
     EXPECT_FALSE(trap_being_placed(Phase::TrapAndSummonPlacement));
     EXPECT_EQ(monster_being_placed(Phase::GameOver), 0);
     EXPECT_TRUE(amulet_phase(Phase::AmuletPlaced));
     EXPECT_FALSE(amulet_phase(Phase::TrapAndSummonPlacement));
-    EXPECT_EQ(spelling(wave_scenario(3)), ScenarioName::Wave3);
+    EXPECT_EQ(spelling(wave_scenario(3)), "wave_3");
 }
 
 TEST(Vocabulary, TheDumpShowsTheWords) {
@@ -64,13 +64,13 @@ TEST(Vocabulary, TheDumpShowsTheWords) {
     s.scenario = ScenarioName::Wave4;
     s.trap_dummy.trap_name = TrapKind::BloodHarvestTransformed;
     EXPECT_EQ(dump_field(s, "enemy_status"), plat::json::parse(R"([null,"Attrctd",null,null,null,null])"));
-    EXPECT_EQ(dump_field(s, "enemy_personality")[0], Personality::Paranoid);
-    EXPECT_EQ(dump_field(s, "game_state"), Phase::DeathSpikePlacement);
-    EXPECT_EQ(dump_field(s, "scenario"), ScenarioName::Wave4);
+    EXPECT_EQ(dump_field(s, "enemy_personality")[0], "Paranoid");
+    EXPECT_EQ(dump_field(s, "game_state"), "death_spike_placement");
+    EXPECT_EQ(dump_field(s, "scenario"), "wave_4");
     EXPECT_EQ(dump_field(s, "trap_dummy")[1], "blood_harvest_transformed");
     reset_game_state();
     EXPECT_EQ(dump_field(gs(), "scenario"), "");
-    EXPECT_EQ(dump_field(gs(), "game_state"), Phase::AmuletPlacement);
+    EXPECT_EQ(dump_field(gs(), "game_state"), "amulet_placement");
 }
 
 }  // namespace
