@@ -252,7 +252,7 @@ TEST_P(TrapBuilt, StandsWhereThePreviewStood) {
     EXPECT_DOUBLE_EQ(t->y, py);
     EXPECT_EQ(t.number, 1);
     EXPECT_EQ(t.room_number, 14);
-    EXPECT_EQ(t.trap_name, kTrapNames[k]);
+    EXPECT_EQ(to_string(t.trap_name), kTrapNames[k]);
     EXPECT_EQ(gs().room_container[14], kTrapNames[k]);
     EXPECT_DOUBLE_EQ(gs().gold, gold - m().captured_trap_price(k));
     EXPECT_EQ(counters->calls,

@@ -119,7 +119,7 @@ TEST_F(Level10HandlersTest, TheLaunchesTimingByFormAndCase) {
         SetUp();
         meet_trap(c.wave, 8, c.kind, c.dead);
         // A harvest is renamed by the controller's first frame of a wave.
-        if (std::string(c.kind) == TrapKind::BloodHarvest) gs().trap[8].trap_name = TrapKind::BloodHarvestTransformed;
+        if (std::string(c.kind) == spelling(TrapKind::BloodHarvest)) gs().trap[8].trap_name = TrapKind::BloodHarvestTransformed;
         if (c.later) gs().trap_triggered[3] = true;
         ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
         run_ms(100);

@@ -306,7 +306,7 @@ TEST(Level12TrapCase, TheTestsThatPickAChain) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.flag) + " " + std::to_string(c.gid));
         reset_game_state();
         auto& s = gs();
-        s.trap[5].trap_name = c.name;
+        s.trap[5].trap_name = parse_word<TrapKind>(c.name);
         if (c.flag) (c.group2_record ? s.trap_triggered_group2 : s.trap_triggered)[c.flag] = true;
         EXPECT_EQ(family::trap_case(5, c.gid, false), c.expected);
     }

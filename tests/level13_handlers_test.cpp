@@ -27,7 +27,7 @@ protected:
         put_group_in(room, n_of(wave));
         build_trap(room, room, kind);
         // A harvest is renamed by the controller's first frame of a wave.
-        if (kind == TrapKind::BloodHarvest) gs().trap[room].trap_name = TrapKind::BloodHarvestTransformed;
+        if (kind == spelling(TrapKind::BloodHarvest)) gs().trap[room].trap_name = TrapKind::BloodHarvestTransformed;
         record_calls();
     }
     // The group of wave k held in room 5, its dead fallen; the living as a

@@ -27,7 +27,7 @@ protected:
         put_group_in(room, 4);
         for (int i = 1; i <= 4; ++i) set_facing(i, -1);
         build_trap(room, room, kind);
-        if (kind == TrapKind::BloodHarvest) gs().trap[room].trap_name = TrapKind::BloodHarvestTransformed;
+        if (kind == spelling(TrapKind::BloodHarvest)) gs().trap[room].trap_name = TrapKind::BloodHarvestTransformed;
         gs().trap_currentHP[room] = 600.0;
         record_calls();
     }

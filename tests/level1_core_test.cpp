@@ -72,7 +72,7 @@ protected:
         t.image->y = kGroundY;
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.trap_currentHP[slot] = hp;
         s.room_container[room] = name;
     }

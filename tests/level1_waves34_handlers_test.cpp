@@ -77,7 +77,7 @@ protected:
         t.image->y = layout::kFloorWalkY[layout::floor_of(room)];
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.room_container[room] = name;
     }
     void place_amulet(int room) {

@@ -72,7 +72,7 @@ bool StandInPlacer::room_tapped(int room) {
         }
         s.trap_dummy.preview->x = room_x(room);
         s.trap_dummy.preview->y = room_y(room);
-        s.trap_dummy.trap_name = name;
+        s.trap_dummy.trap_name = parse_word<TrapKind>(name);
         s.trap_dummy.room = room;
         if (first) {
             ++trap_next_calls;
@@ -209,7 +209,7 @@ void BuildMenuFixture::give_bar(int slot, double fraction) {
     ASSERT_TRUE(t) << "no trap in slot " << slot;
     int k = 0;
     for (int i = 1; i <= 10; ++i)
-        if (t.trap_name == kTrapNames[i - 1]) k = i;
+        if (spelling(t.trap_name) == kTrapNames[i - 1]) k = i;
     s.trap_healthbar_frame[slot] = plat::new_rect({}, t->x, t->y - 50, 42, 6);
     s.trap_healthbar[slot] = plat::new_rect({}, t->x - 20, t->y - 50, 40 * fraction, 4);
     s.trap_healthbar[slot]->anchor_x = 0;

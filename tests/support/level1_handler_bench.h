@@ -94,7 +94,7 @@ protected:
         t.image->y = layout::kFloorWalkY[layout::floor_of(room)] - 20;
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.room_container[room] = name;
     }
     // Visitor i dies now, as the controller's death step has it die.

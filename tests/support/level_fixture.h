@@ -159,6 +159,7 @@ protected:
     static void kill(const std::vector<int>& who) {
         for (int i : who) gs().enemy_currentHP[i] = 0.0;
     }
+    // By the kind's word, as the room keeps it.
     static void build_trap(int slot, int room, const std::string& name) {
         auto& s = gs();
         Trap& t = s.trap[slot];
@@ -167,7 +168,7 @@ protected:
         t.image->y = layout::kFloorWalkY[layout::floor_of(room)];
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.room_container[room] = name;
     }
     // The calls the handlers make (doors, traps, attacks), with their time.
