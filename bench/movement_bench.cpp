@@ -54,7 +54,7 @@ struct Level {
             o->y = castle::layout::kFloorWalkY[1];
             o->xscale = -1;
             o->alpha = 1;
-            o->set_sequence("standby");
+            o->set_sequence(to_string(castle::Seq::Standby));
             o->play();
             gs().enemy_room_pos[m[k]] = 3;
         }

@@ -19,11 +19,11 @@ using route::Pick;
 double horizontal_distance(const Ref& object, double x) { return std::abs(x - object->x); }
 
 // Facing first, then the sequence, then play.
-void set_pose(int e, int facing, const char* sequence) {
+void set_pose(int e, int facing, Seq sequence) {
     const Ref& o = gs().enemy[e];
     if (!o) return;
     o->xscale = facing;
-    o->set_sequence(sequence);
+    o->set_sequence(to_string(sequence));
     o->play();
 }
 
@@ -175,7 +175,7 @@ void EnemyMovement::start_walk(const Walk& w) {
                                                  .on_start =
                                                      [e, facing = row.facing] {
                                                          gs().enemy_transition_started[e] = true;
-                                                         set_pose(e, facing, "walk");
+                                                         set_pose(e, facing, Seq::Walk);
                                                      },
                                                  .on_complete = [self, w] { self->arrive(w); }});
 }
@@ -198,7 +198,7 @@ void EnemyMovement::arrive(const Walk& w) {
     // stopped keeps its walk.
     const bool keeps_walking =
         w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
-    if (!keeps_walking) set_pose(e, row.end_facing, "standby");
+    if (!keeps_walking) set_pose(e, row.end_facing, Seq::Standby);
     if (group_epoch_[w.g] != w.group_epoch) return;
     arrived_[static_cast<size_t>(w.g)][static_cast<size_t>(e)] = true;
     if (w.rearms || rearm_left_to_the_living(w.g)) rearm(w.g);
@@ -227,14 +227,14 @@ void EnemyMovement::arrive_at_door(const Walk& w) {
     if (group_epoch_[w.g] != w.group_epoch) {
         // The group has taken a newer step since: nobody will close this
         // climb, so the member waits at the door in sight.
-        set_pose(e, static_cast<int>(s.enemy[e]->xscale), "standby");
+        set_pose(e, static_cast<int>(s.enemy[e]->xscale), Seq::Standby);
         return;
     }
     if (w.closer) {
         close_climb(w);
         return;
     }
-    s.enemy[e]->set_sequence("up");
+    s.enemy[e]->set_sequence(to_string(Seq::Up));
     s.enemy[e]->play();
     fade_out(e);
 }
@@ -248,7 +248,7 @@ void EnemyMovement::close_climb(const Walk& w) {
     const double ay = layout::kFloorWalkY[layout::floor_of(into)];
     const int facing = stair.arrival_facing;
     const Ref closer = s.enemy[w.e()];
-    closer->set_sequence("up");
+    closer->set_sequence(to_string(Seq::Up));
     closer->play();
 
     // Everyone else goes up with the closer, walked or not; a fade or a walk
@@ -265,7 +265,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         }
         if (!keep_x) o->x = stair.arrival_x;
         o->y = ay;
-        o->set_sequence("down");
+        o->set_sequence(to_string(Seq::Down));
         o->play();
     }
     for (int k = 1; k <= w.n; ++k) {
@@ -282,7 +282,7 @@ void EnemyMovement::close_climb(const Walk& w) {
     if (!keep_x) closer->x = stair.arrival_x;
     closer->y = ay;
     closer->xscale = facing;
-    closer->set_sequence("down");
+    closer->set_sequence(to_string(Seq::Down));
     closer->play();
 
     for (int k = 1; k <= w.n; ++k) s.enemy_room_pos[w.members[k - 1]] = into;
@@ -303,10 +303,10 @@ void EnemyMovement::single_climb(const Walk& w) {
     const int g = w.g;
     s.enemy_transition_started[e] = false;
     if (group_epoch_[g] != w.group_epoch) {
-        set_pose(e, static_cast<int>(s.enemy[e]->xscale), "standby");
+        set_pose(e, static_cast<int>(s.enemy[e]->xscale), Seq::Standby);
         return;
     }
-    set_pose(e, +1, "up");
+    set_pose(e, +1, Seq::Up);
 
     // The climb's timers give up once the visitor is dead, taken over or
     // moved by a newer step.
@@ -322,14 +322,14 @@ void EnemyMovement::single_climb(const Walk& w) {
         const Ref& o = s.enemy[e];
         if (stair.arrival_x >= 0) o->x = stair.arrival_x;
         o->y = layout::kFloorWalkY[layout::floor_of(into)];
-        set_pose(e, +1, "down");
+        set_pose(e, +1, Seq::Down);
         s.enemy_room_pos[e] = 0;
         s.enemy_group_current_room[g] = 0;
         s.enemy_climb_timer[e] =
             plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
                 if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
                 GameState& s = gs();
-                set_pose(e, facing, "standby");
+                set_pose(e, facing, Seq::Standby);
                 s.enemy_room_pos[e] = into;
                 s.enemy_group_current_room[g] = into;
                 self->monster_gate(into, g);

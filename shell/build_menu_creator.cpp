@@ -1006,7 +1006,7 @@ void BuildMenuCreator::recycle_trap(int slot) {
     Ref fx = plat::new_sprite({}, trap_removal_sheet, {trap_remove_fx_sequence});
     fx->x = t->x;
     fx->y = t->y;
-    fx->set_sequence("trap_remove_fx");
+    fx->set_sequence(to_string(Seq::TrapRemoveFx));
     fx->play();
     fx->on_sprite([](const plat::Event& e) {
         if (e.phase == "ended") e.target->remove();
@@ -1064,7 +1064,7 @@ void BuildMenuCreator::repair_trap(int slot) {
     Ref fx = plat::new_sprite({}, sheet, {unbreak_sequence});
     fx->x = s.trap[slot]->x;
     fx->y = s.trap[slot]->y;
-    fx->set_sequence("unbreak");
+    fx->set_sequence(to_string(Seq::Unbreak));
     fx->play();
     fx->on_sprite([](const plat::Event& e) {
         if (e.phase == "ended")
@@ -1244,13 +1244,13 @@ void BuildMenuCreator::summon_pending_monster() {
     sprite->alpha = 1;
     s.build_window = false;
     show(start_button);
-    sprite->set_sequence("summoned");
+    sprite->set_sequence(to_string(Seq::Summoned));
     sprite->play();
     sprite->bloom = true;
     sprite->bloom_params = {{"blur_x", 16}, {"blur_y", 4}, {"strength", 0.8}};
     sprite->on_sprite([](const plat::Event& e) {
         if (e.phase != "ended") return false;
-        e.target->set_sequence("standby");
+        e.target->set_sequence(to_string(Seq::Standby));
         e.target->play();
         e.target->bloom = false;
         e.target->bloom_params = nullptr;

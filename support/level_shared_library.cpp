@@ -184,7 +184,7 @@ void LevelSharedLibrary::create_level() {
             view, door_sheet,
             {frame_run("opened", 1, 1, 100, 1), frame_run("closing", 1, 8, 400, 1), frame_run("closed", 8, 1, 100, 1),
              frame_list("opening", {8, 7, 6, 5, 4, 3, 2, 1}, 400, 1)});
-        anim->set_sequence("opened");
+        anim->set_sequence(to_string(Seq::Opened));
         anim->x = frame->x;
         anim->y = frame->y;
         anim->num = d;

@@ -148,7 +148,7 @@ bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room)
         plat::make_sheet("assets/graphics/gameplay/monster_spritesheets/" + kind + ".png", 100, 100, 20, 1000, 200);
     Ref sprite = plat::new_sprite(s.screenGroup, sheet,
                                   {frame_run("summoned", 1, 10, 1000, 1), frame_run("standby", 11, 6, 900, 0)});
-    sprite->set_sequence("standby");
+    sprite->set_sequence(to_string(Seq::Standby));
     sprite->play();
     sprite->x = x;
     sprite->y = y;

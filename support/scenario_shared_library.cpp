@@ -77,7 +77,7 @@ void ScenarioSharedLibrary::create_enemy(int index, const std::string& gender, i
     sprite->xscale = 1;
     sprite->num = index;
     sprite->name = "enemy[" + std::to_string(index) + "]";
-    show_sequence(sprite, "standby");
+    show_sequence(sprite, Seq::Standby);
     s.enemy[index] = sprite;
 
     s.enemy_personality[index] = *personalities[static_cast<size_t>(plat::random_int(pc) - 1)];
@@ -203,7 +203,7 @@ void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
     if (!a || !d) return;
     const int f = d->x < a->x ? -1 : 1;
     a->xscale = f;
-    show_sequence(a, "walk");
+    show_sequence(a, Seq::Walk);
     const plat::Bounds b = d->bounds();
     travTime = horizontal_distance(a, f < 0 ? b.xMax : b.xMin) / kPartnerSpeed;
 }
@@ -256,12 +256,12 @@ void ScenarioSharedLibrary::move_enemies_toward_door_opener(int i, int opener) {
     if (!v || !o || is_dead(i) || i == opener) return;
     const double target = o->x + (v->x < o->x ? -28 : 28);
     v->xscale = target < v->x ? -1 : 1;
-    show_sequence(v, "walk");
+    show_sequence(v, Seq::Walk);
     Ref moving = v;
     plat::tween(v, {.x = target,
                     .time = horizontal_distance(v, target) / kGatherSpeed,
                     .on_complete = [moving, i] {
-                        if (!is_dead(i)) show_sequence(moving, "standby");
+                        if (!is_dead(i)) show_sequence(moving, Seq::Standby);
                     }});
 }
 
@@ -274,10 +274,10 @@ void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {
     const double target = o->x + (m->x < o->x ? -45 : 45);
     plat::cancel_tweens(m);
     m->xscale = target < m->x ? -1 : 1;
-    if (has_sequence(m, "walk")) show_sequence(m, "walk");
+    if (has_sequence(m, Seq::Walk)) show_sequence(m, Seq::Walk);
     Ref monster = m;
     plat::tween(m, {.x = target, .time = horizontal_distance(m, target) / kMonsterSpeed, .on_complete = [monster] {
-                        if (has_sequence(monster, "standby")) show_sequence(monster, "standby");
+                        if (has_sequence(monster, Seq::Standby)) show_sequence(monster, Seq::Standby);
                     }});
 }
 

@@ -64,7 +64,7 @@ void crazy_fight(Watch& w, int n) {
         for (int i : group1) {
             if (s.enemy_status[i] != Status::Panic) continue;
             set_facing(i, f);
-            show_sequence(s.enemy[i], "standby");
+            show_sequence(s.enemy[i], Seq::Standby);
             s.enemy_status[i] = Status::Calm;
         }
         s.enemy_action_parallel[1] = true;
@@ -76,7 +76,7 @@ void crazy_fight(Watch& w, int n) {
         for (int c : crazed) {
             if (std::abs(s.enemy[c]->x - s.enemy[i]->x) > kCrazyReach) continue;
             set_facing(i, s.enemy[c]->x < s.enemy[i]->x ? -1 : +1);
-            if (s.enemy[i]->sequence() != "attack") show_sequence(s.enemy[i], "attack");
+            if (s.enemy[i]->sequence() != spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Attack);
             if (now >= w.next_blow_ms[i]) {
                 w.next_blow_ms[i] = now + kCrazyBlowMs;
                 s.enemy_currentHP[c] = std::max(0.0, s.enemy_currentHP[c].value_or(0) - s.enemy_ATK[i].value_or(0));
@@ -122,7 +122,7 @@ void watch_split_groups(int n) {
             for (int i : members)
                 if (s.enemy_transition[i]) {
                     plat::resume(s.enemy_transition[i]);
-                    show_sequence(s.enemy[i], "walk");
+                    show_sequence(s.enemy[i], Seq::Walk);
                 }
             continue;
         }

@@ -268,7 +268,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     const Ref& o = s.enemy[j];
     Opt<double>& hp = s.trap_currentHP[slot];
     if (!o || is_dead(j) || !hp) return;
-    if (o->sequence() != "attack") return;
+    if (o->sequence() != spelling(Seq::Attack)) return;
     bool& spent = heart_blow_spent_[j][slot];
     const bool melee = s.enemy_weapon_type[j].value_or("melee") == "melee";
     const int lands = melee ? kMeleeBlowLands : kShotFrame;

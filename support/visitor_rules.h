@@ -72,5 +72,8 @@ inline bool has_sequence(const Ref& o, const std::string& name) {
         if (s.name == name) return true;
     return false;
 }
+// The same by the game's name of the sequence; the platform keeps words.
+inline void show_sequence(const Ref& o, Seq seq, bool play = true) { show_sequence(o, to_string(seq), play); }
+inline bool has_sequence(const Ref& o, Seq seq) { return has_sequence(o, to_string(seq)); }
 
 }  // namespace castle

@@ -231,14 +231,14 @@ Step walk(int who, Target to, WalkOpts o) {
         auto arrive = [who, sprite, o] {
             if (is_dead(who)) return;
             if (o.arrive == Arrive::turn_standby) sprite->xscale = sprite->xscale < 0 ? 1 : -1;
-            if (o.arrive != Arrive::none) show_sequence(sprite, "standby");
+            if (o.arrive != Arrive::none) show_sequence(sprite, Seq::Standby);
         };
         const bool chain_on_walk = o.wait && !o.by_timer;
         if (live) {
             auto start = [who, sprite, o] {
                 if (is_dead(who)) return;
-                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && sprite->sequence() != "walk"))
-                    show_sequence(sprite, "walk");
+                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && sprite->sequence() != spelling(Seq::Walk)))
+                    show_sequence(sprite, Seq::Walk);
             };
             if (o.delay <= 0) start();
             plat::tween(sprite, {.x = x,
@@ -261,7 +261,7 @@ Step walk(int who, Target to, WalkOpts o) {
 // ---------------------------------------------------------------- poses
 
 Step standby(Who who) {
-    return each(std::move(who), [](int i) { show_sequence(gs().enemy[i], "standby"); });
+    return each(std::move(who), [](int i) { show_sequence(gs().enemy[i], Seq::Standby); });
 }
 
 Step sequence(Who who, std::string name, bool play) {
@@ -271,7 +271,7 @@ Step sequence(Who who, std::string name, bool play) {
 Step kneel(Who who) {
     return each(std::move(who), [](int i) {
         const Ref& o = gs().enemy[i];
-        o->set_sequence("dead");
+        o->set_sequence(to_string(Seq::Dead));
         o->set_frame(7);
     });
 }
@@ -340,7 +340,7 @@ Step stress(Who who) {
 Step attack(Who who) {
     return each(std::move(who), [](int i) {
         visitors()->increase_stress_meter(i);
-        show_sequence(gs().enemy[i], "attack");
+        show_sequence(gs().enemy[i], Seq::Attack);
     });
 }
 

@@ -44,7 +44,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
         } else if (all_like_first) {
             show_sequence(o, first_sequence, first_plays);
         } else {
-            show_sequence(o, "standby");
+            show_sequence(o, Seq::Standby);
             for (int k : facing_left)
                 if (k == i) set_facing(i, -1);
         }
@@ -67,12 +67,12 @@ struct Intro : std::enable_shared_from_this<Intro> {
         if (split) {
             const SplitIntroEnd end = *split;
             split_intro_climbed(end);
-            show_sequence(gs().enemy[n], "standby");
+            show_sequence(gs().enemy[n], Seq::Standby);
             script::run(final_lines, [end] { split_intro_hand_over(end, HandOverBy::intro); });
             return;
         }
         intro_end_stage_1(n);
-        show_sequence(gs().enemy[n], "standby");
+        show_sequence(gs().enemy[n], Seq::Standby);
         const int count = n;
         script::run(final_lines, [count] { intro_end_stage_2(count, HandOverBy::intro); });
     }
@@ -89,9 +89,9 @@ script::Step climb(int who) {
         }
         plat::tween(o, {.y = kGroundY,
                         .time = kClimbMs,
-                        .on_start = [o] { show_sequence(o, "up"); },
+                        .on_start = [o] { show_sequence(o, Seq::Up); },
                         .on_complete = [o, next] {
-                            show_sequence(o, "standby");
+                            show_sequence(o, Seq::Standby);
                             next();
                         }});
     };

@@ -14,7 +14,7 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
 // Every living visitor of the wave stands.
 void all_stand() {
     for (int i = 1; i <= 6; ++i)
-        if (is_alive(i)) show_sequence(gs().enemy[i], "standby");
+        if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
 }
 
 void release_all() {

@@ -168,7 +168,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                              e->walk_arrived(v);
                              // Late to a fight already begun (its walk waited for
                              // the one before): it joins in.
-                             if (e->attacking && is_alive(v)) show_sequence(gs().enemy[v], "attack");
+                             if (e->attacking && is_alive(v)) show_sequence(gs().enemy[v], Seq::Attack);
                          })},
                         next);
                 });

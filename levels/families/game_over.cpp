@@ -62,7 +62,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
     for (int i : spec.members) script::halt_now(i);
     for (int i : spec.members) {
         if (!is_alive(i)) continue;
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
         const Say& say = spec.shout[static_cast<size_t>(i)];
         const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i]) : say.text;
         script::run({script::shout(i, script::says(words), {.ms = spec.shout_ms, .slot = 0, .wrap = spec.shout_wrap})});

@@ -106,7 +106,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     script::Steps steps = {comrade_approach(walker, partner), script::act([walker] { turn(walker); })};
     for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
     script::run(std::move(steps), [walker, everyone, cleared, group] {
-        if (is_alive(walker)) show_sequence(gs().enemy[walker], "standby");
+        if (is_alive(walker)) show_sequence(gs().enemy[walker], Seq::Standby);
         turn(walker);
         onto_the_way(everyone, group);
         for (int i : everyone) calm(i);
@@ -126,11 +126,11 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
-        if (spec.lone_stands && is_alive(s)) show_sequence(gs().enemy[s], "standby");
+        if (spec.lone_stands && is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
         release();
         return;
     }
-    if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
+    if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
     play(talk, talk_episode(std::move(cast), g), release);
 }
 
@@ -159,13 +159,13 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         // kneels facing it, speaks, and gets up facing its way again.
         auto e = talk_episode({s, d}, g);
         gs().enemy_status[s] = spec.mourning_status;
-        if (!spec.mourns_in_place) show_sequence(gs().enemy[s], "walk");
+        if (!spec.mourns_in_place) show_sequence(gs().enemy[s], Seq::Walk);
         script::Steps steps;
         if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
         steps.push_back(script::act([s] {
             if (!is_alive(s)) return;
             turn(s);
-            gs().enemy[s]->set_sequence("dead");
+            gs().enemy[s]->set_sequence(to_string(Seq::Dead));
             gs().enemy[s]->set_frame(7);
         }));
         const MonsterConclusionSpec* sp = &spec;
@@ -178,7 +178,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         const bool waits = spec.waits_for_group1;
         const Status waiting_status = spec.calm_mourner ? Status::Calm : spec.mourning_status;
         script::run(std::move(steps), [s, d, g, waits, waiting_status] {
-            if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
+            if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
             turn(s);
             clear_room(d);
             if (waits) {
@@ -224,7 +224,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
     if (alive.size() == 1) {
         const int s = alive[0];
         if (waits) {
-            show_sequence(gs().enemy[s], "standby");
+            show_sequence(gs().enemy[s], Seq::Standby);
             if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)])) set_facing(s, rf);
             stand({s}, 0, true);
             return;

@@ -63,7 +63,7 @@ void single_monster_alarm(const SingleHandlersSpec& spec) { monster_alarm(spec.a
 void single_trap_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who, g = spec.group;
     if (!is_alive(who)) return;
-    show_sequence(gs().enemy[who], "standby");
+    show_sequence(gs().enemy[who], Seq::Standby);
     if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Rlved;
     const bool first = !gs().trap_destroyed[g];
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
@@ -83,7 +83,7 @@ void single_monster_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who;
     if (!is_alive(who)) return;
     const int g = spec.group;
-    if (spec.monster_end_stands) show_sequence(gs().enemy[who], "standby");
+    if (spec.monster_end_stands) show_sequence(gs().enemy[who], Seq::Standby);
     gs().enemy_status[who] = Status::Rlved;
     play(spec.monster_end, talk_episode({who}, g), [who, g] { walk_on(who, g); });
 }

@@ -166,7 +166,7 @@ ApproachSpec group2_approach() { return pair_approach(4, 5, 2); }
 Beat follower_stands() {
     return own([](const std::shared_ptr<Episode>& e) {
         return script::act([e] {
-            if (const int v = e->visitor(2); is_alive(v)) show_sequence(gs().enemy[v], "standby");
+            if (const int v = e->visitor(2); is_alive(v)) show_sequence(gs().enemy[v], Seq::Standby);
         });
     });
 }

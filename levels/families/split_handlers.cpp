@@ -48,7 +48,7 @@ void locked_door(const LockedDoorSpec& spec) {
         const int i = *it;
         if (!is_alive(i)) continue;
         plat::pause(s.enemy_transition[i]);
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
         speaker = i;
     }
     if (!speaker) return;
@@ -124,7 +124,7 @@ void join(const JoinSpec& spec, int speaker) {
         set_facing(i, away);
         script::halt_now(i);
         s.enemy_status[i] = Status::Rlvd;
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
     }
     const std::vector<int>& meet = spec.meeting.empty() ? spec.group2 : spec.meeting;
     bool first_runner = true;
@@ -144,20 +144,20 @@ void join(const JoinSpec& spec, int speaker) {
         if (faces) set_facing(i, o->x < x ? +1 : -1);
         plat::tween(o, {.x = x,
                         .time = horizontal_distance(o, x) / spec.run_speed,
-                        .on_start = [o] { show_sequence(o, "run"); },
+                        .on_start = [o] { show_sequence(o, Seq::Run); },
                         .on_complete = [o, i, lead, g2, faces, kneels, partner,
                                         kneels_here = spec.kneels_on_arrival[static_cast<size_t>(i)]] {
                             if (faces && partner && gs().enemy[partner])
                                 set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
                             if (kneels_here || (kneels && partner && is_dead(partner) && is_alive(i))) {
-                                o->set_sequence("dead");
+                                o->set_sequence(to_string(Seq::Dead));
                                 o->set_frame(7);
                             } else {
-                                show_sequence(o, "standby");
+                                show_sequence(o, Seq::Standby);
                             }
                             if (lead)
                                 for (int k : g2)
-                                    if (is_alive(k)) show_sequence(gs().enemy[k], "standby");
+                                    if (is_alive(k)) show_sequence(gs().enemy[k], Seq::Standby);
                         }});
     }
 
@@ -224,7 +224,7 @@ void crazy_battle(const CrazyBattleSpec& spec) {
         lib->increase_stress_meter(i);
         s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
         const Say& cry = spec.cry[static_cast<size_t>(i)];
         const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i]) : cry.text;
         script::run({script::shout(

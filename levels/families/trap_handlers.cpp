@@ -20,7 +20,7 @@ void calm(int i) {
 
 void standby_now(const std::vector<int>& who) {
     for (int i : who)
-        if (is_alive(i)) show_sequence(gs().enemy[i], "standby");
+        if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
 }
 
 }  // namespace
@@ -179,10 +179,10 @@ void pair_conclusion(const PairConclusionSpec& spec) {
                                    if (!is_alive(s)) return;
                                    if (up) visitors()->stress_meter_event_set(s, "increase");
                                    if (kneel) {
-                                       gs().enemy[s]->set_sequence("dead");
+                                       gs().enemy[s]->set_sequence(to_string(Seq::Dead));
                                        gs().enemy[s]->set_frame(7);
                                    } else {
-                                       show_sequence(gs().enemy[s], "standby");
+                                       show_sequence(gs().enemy[s], Seq::Standby);
                                    }
                                })};
         // The words are chosen as it kneels: whether anybody is left to wait for.

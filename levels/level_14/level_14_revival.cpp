@@ -52,7 +52,7 @@ void after_flash(int id) {
             sc->resurrection_latch = true;
             // Whoever has fallen since stays fallen.
             if (is_alive(1)) {
-                show_sequence(s.enemy[1], "standby");
+                show_sequence(s.enemy[1], Seq::Standby);
                 s.enemy[1]->play();
                 s.enemy_status[1] = Status::Calm;
             }
@@ -75,7 +75,7 @@ void revive(int id) {
     Ref o = s.enemy[2];
     o->visible = true;
     o->alpha = 1;
-    show_sequence(o, "standby");
+    show_sequence(o, Seq::Standby);
     o->play();
     set_facing(2, facing(1) == 1 ? -1 : 1);
     plat::remove(s.enemy_fatality_body[2]);
@@ -126,7 +126,7 @@ void effect(int id) {
     Ref fx = plat::new_sprite(s.screenGroup, sheet, {plat::Sequence{"enemy_skill_fx", 1, 20, {}, kReviveEffectMs, 1}});
     fx->x = s.enemy[2]->x;
     fx->y = s.enemy[2]->y - 20;
-    fx->set_sequence("enemy_skill_fx");
+    fx->set_sequence(to_string(Seq::EnemySkillFx));
     fx->play();
     sc->revive_effect = fx;
     fx->on_sprite([id](const plat::Event& e) {

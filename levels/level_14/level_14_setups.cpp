@@ -53,7 +53,7 @@ Step run_off(Words words) {
         set_facing(kQuitter, -1);
         plat::tween(o, {.x = kRunOffX,
                         .time = horizontal_distance(o, kRunOffX) / kRunSpeed,
-                        .on_start = [o] { show_sequence(o, "run"); },
+                        .on_start = [o] { show_sequence(o, Seq::Run); },
                         .on_complete = [next] {
                             remove_quitter();
                             next();

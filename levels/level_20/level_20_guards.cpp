@@ -76,8 +76,8 @@ void run_in(int room, int side, double x) {
         const double to = std::clamp(x + side * 45.0 * static_cast<double>(k + 1), lo, hi);
         plat::tween(o, {.x = to,
                         .time = horizontal_distance(o, to) / kRunSpeed,
-                        .on_start = [o] { show_sequence(o, "run"); },
-                        .on_complete = [o] { show_sequence(o, "standby"); }});
+                        .on_start = [o] { show_sequence(o, Seq::Run); },
+                        .on_complete = [o] { show_sequence(o, Seq::Standby); }});
     }
 }
 
@@ -91,7 +91,7 @@ void walk_on(std::vector<int> who, int leader) {
     const int lead = is_alive(leader) ? leader : living.front();
     for (int i : living) {
         plat::cancel_tweens(s.enemy[i]);
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
         set_facing(i, facing(lead));
         s.enemy_status[i] = Status::Calm;
     }
@@ -126,7 +126,7 @@ void come_to(int v) {
     s.enemy_alive_in_group[2] = 0;
     halt_now(v);
     s.enemy_status[v] = Status::Rlvd;
-    show_sequence(s.enemy[v], "standby");
+    show_sequence(s.enemy[v], Seq::Standby);
     run_in(room, -facing(v), s.enemy[v]->x);
     run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = 240})},
         [v] { walk_on({v, 3, 4}, v); });
