@@ -19,7 +19,7 @@ public:
         walker_ = plat::new_sprite(view, sheet, {{.name = "walk", .start = 1, .count = 10, .time = 1000}});
         walker_->x = 100;
         walker_->y = 400;
-        walker_->set_sequence("walk");
+        walker_->set_sequence(to_string(Seq::Walk));
         walker_->play();
         // A tap on the walker sends it across the screen and counts a wave.
         walker_->on_tap([this](const plat::Event&) {

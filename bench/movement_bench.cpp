@@ -40,7 +40,7 @@ struct Level {
                                                   {.name = "down", .start = 7, .count = 2, .time = 400, .loop_count = 1}});
                 gs().enemy_healthbar_frame[e] = plat::new_rect({}, 0, 0, 40, 9);
                 gs().enemy_healthbar[e] = plat::new_rect({}, 0, 0, 40, 9);
-                gs().enemy_status[e] = "Calm";
+                gs().enemy_status[e] = castle::Status::Calm;
             }
         for (int g = 1; g <= static_cast<int>(groups.size()); ++g) back_to_room_3(g);
         plat::add_frame_listener([this] { control(); });
@@ -54,7 +54,7 @@ struct Level {
             o->y = castle::layout::kFloorWalkY[1];
             o->xscale = -1;
             o->alpha = 1;
-            o->set_sequence("standby");
+            o->set_sequence(to_string(castle::Seq::Standby));
             o->play();
             gs().enemy_room_pos[m[k]] = 3;
         }

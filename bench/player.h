@@ -66,7 +66,7 @@ inline void build(int kind, int room) {
     tap_room(room);
     if (!m->trap_next_button)
         give_up("trap kind " + std::to_string(kind) + " not placed in room " + std::to_string(room) + " (" +
-                gs().game_state + ")");
+                to_string(gs().game_state) + ")");
     tap(m->trap_next_button, "trap next button");
 }
 

@@ -66,7 +66,7 @@ void play_wave() {
     plat::step_frame();
     double next_cast = 0;
     const double end = plat::now_ms() + 900000;
-    while (s.game_state == "level_running") {
+    while (s.game_state == castle::Phase::LevelRunning) {
         if (plat::now_ms() > end) give_up("wave " + std::to_string(s.wave_number + 1) + " never ends");
         plat::step_frame();
         if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
@@ -74,7 +74,7 @@ void play_wave() {
             cast_wrath();
         }
     }
-    if (s.game_state != "wave_result") give_up("wave " + std::to_string(s.wave_number + 1) + ": " + s.game_state);
+    if (s.game_state != castle::Phase::WaveResult) give_up("wave " + std::to_string(s.wave_number + 1) + ": " + to_string(s.game_state));
 }
 
 void play_level(int level) {

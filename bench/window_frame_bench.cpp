@@ -84,11 +84,11 @@ void build_busy_wave() {
     for (int i = 5; i <= 6; ++i) {
         s.enemy_healthpointmax[i] = 1200;
         s.enemy_ATK[i] = 80;
-        s.enemy_status[i] = "Calm";
+        s.enemy_status[i] = castle::Status::Calm;
         visitors->create_enemy({.index = i,
                                 .gender = "male",
                                 .sheet_options = castle::SheetOptions{56, 56, 90, 560, 504},
-                                .personalities = {"Brave"},
+                                .personalities = {castle::Personality::Brave},
                                 .sheets = {"warden/warden_type_a.png"},
                                 .sequence_table = s.enemy[1]->sequences,
                                 .weapon = "stick"});

@@ -38,16 +38,16 @@ constexpr int kPoludnica = 2;
 constexpr double kPoludnicaMagicHeight = 35;
 
 // trap_name, its index into trap_healthpointmax, and its bar's height.
-struct TrapKind {
-    std::string_view trap_name;
+struct TrapBar {
+    TrapKind trap_name;
     int index;
     double bar_height;
 };
-constexpr TrapKind kTraps[] = {
-    {"gas_room", 1, 43},      {"killer_pendulum", 2, 52}, {"gear_of_death", 3, 52},
-    {"death_by_water", 4, 52}, {"needles_rain", 5, 52},   {"death_spike", 6, 52},
-    {"crazy_gas_room", 7, 52}, {"heat_of_demon", 8, 43},  {"demonic_hair", 9, 52},
-    {"blood_harvest", 10, 52}, {"blood_harvest_transformed", 10, 52},
+constexpr TrapBar kTraps[] = {
+    {TrapKind::GasRoom, 1, 43},      {TrapKind::KillerPendulum, 2, 52}, {TrapKind::GearOfDeath, 3, 52},
+    {TrapKind::DeathByWater, 4, 52}, {TrapKind::NeedlesRain, 5, 52},   {TrapKind::DeathSpike, 6, 52},
+    {TrapKind::CrazyGasRoom, 7, 52}, {TrapKind::HeatOfDemon, 8, 43},  {TrapKind::DemonicHair, 9, 52},
+    {TrapKind::BloodHarvest, 10, 52}, {TrapKind::BloodHarvestTransformed, 10, 52},
 };
 
 constexpr double kAmuletBarHeight = 65;
@@ -58,7 +58,7 @@ constexpr std::array<double, 6> kTopDivisor = {11, 6.1, 4.2, 3.2, 2.59, 2.17};
 constexpr double kTopY = H / 35;
 constexpr double kCasterTopHealthRaise = 10;
 
-const TrapKind* find_trap(const std::string& name) {
+const TrapBar* find_trap(TrapKind name) {
     for (const auto& t : kTraps)
         if (t.trap_name == name) return &t;
     return nullptr;
@@ -111,8 +111,8 @@ int monster_kind_index(const std::string& kind) {
     return 0;
 }
 
-int trap_kind_index(const std::string& trap_name) {
-    const TrapKind* t = find_trap(trap_name);
+int trap_kind_index(TrapKind trap_name) {
+    const TrapBar* t = find_trap(trap_name);
     return t ? t->index : 0;
 }
 
@@ -189,7 +189,7 @@ void CreateHealthBar::trap_bars() {
     for (size_t slot = 1; slot <= s.trap.size(); ++slot) {
         const auto& trap = s.trap[slot];
         if (!trap.image || s.trap_healthbar_frame[slot]) continue;
-        const TrapKind* kind = find_trap(trap.trap_name);
+        const TrapBar* kind = find_trap(trap.trap_name);
         if (!kind) continue;
         const Ref& t = trap.image;
         Bar b = make_bar(sheet_, layer_of(t), t->x, t->y - kind->bar_height, kWearFill, true);

@@ -53,7 +53,7 @@ private:
 int monster_kind_index(const std::string& kind);
 // Index of a trap_name into trap_healthpointmax (1 gas_room .. 10
 // blood_harvest, the transformed harvest counting as 10), or 0.
-int trap_kind_index(const std::string& trap_name);
+int trap_kind_index(TrapKind trap_name);
 
 // x of visitor i's bars in the top row.
 double top_bar_x(int i);

@@ -108,13 +108,13 @@ constexpr KillSheetEntry kKillSheets[] = {
 };
 
 constexpr TrapKill kTrapKills[] = {
-    {"gas_room", "gasroom", 0, "", false},
-    {"killer_pendulum", "pendulum", 0, "", true},
-    {"gear_of_death", "", -20, "trap_sfx6", false},
-    {"death_spike", "", -20, "trap_sfx6", false},
-    {"death_by_water", "water", 0, "", false},
-    {"needles_rain", "needles", 0, "", false},
-    {"heat_of_demon", "heat", 0, "trap_sfx9", false},
+    {TrapKind::GasRoom, "gasroom", 0, "", false},
+    {TrapKind::KillerPendulum, "pendulum", 0, "", true},
+    {TrapKind::GearOfDeath, "", -20, "trap_sfx6", false},
+    {TrapKind::DeathSpike, "", -20, "trap_sfx6", false},
+    {TrapKind::DeathByWater, "water", 0, "", false},
+    {TrapKind::NeedlesRain, "needles", 0, "", false},
+    {TrapKind::HeatOfDemon, "heat", 0, "trap_sfx9", false},
 };
 
 constexpr const char* kExplosionSheet = "assets/graphics/gameplay/enemy_spritesheets/global_fatality/explode.png";
@@ -162,11 +162,11 @@ std::map<KillKey, KillAnimation> build_dispatch() {
     std::map<KillKey, KillAnimation> table;
     for (const TrapKill& t : kTrapKills) {
         if (*t.token == '\0') {
-            table.emplace(KillKey{t.trap_name, "*", 0}, explosion(t));
+            table.emplace(KillKey{to_string(t.trap_name), "*", 0}, explosion(t));
             continue;
         }
         for (const KillSheetEntry& e : kKillSheets) {
-            if (!table.emplace(KillKey{t.trap_name, e.kind, e.look}, from_entry(e, t)).second)
+            if (!table.emplace(KillKey{to_string(t.trap_name), e.kind, e.look}, from_entry(e, t)).second)
                 throw std::logic_error(std::string("two kill sheets for ") + e.kind);
         }
     }

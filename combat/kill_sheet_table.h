@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "state/values.h"
+#include "state/vocabulary.h"
 
 namespace castle {
 
@@ -32,7 +33,7 @@ std::span<const KillSheetEntry> kill_sheet_table();
 // A trap that leaves a body. An empty token means the common explosion,
 // which does not depend on the visitor.
 struct TrapKill {
-    const char* trap_name;
+    TrapKind trap_name;
     const char* token;
     double y_offset;       // of the body from the visitor's y
     const char* sound;     // sound key, or empty

@@ -34,7 +34,7 @@ void MonsterEnemyActionCollision::return_monster_to_original_pos() {
     m->xscale = post_xscale_;
     for (const auto& q : m->sequences)
         if (q.name == "standby") {
-            m->set_sequence("standby");
+            m->set_sequence(to_string(Seq::Standby));
             m->play();
             break;
         }

@@ -19,11 +19,11 @@ using route::Pick;
 double horizontal_distance(const Ref& object, double x) { return std::abs(x - object->x); }
 
 // Facing first, then the sequence, then play.
-void set_pose(int e, int facing, const char* sequence) {
+void set_pose(int e, int facing, Seq sequence) {
     const Ref& o = gs().enemy[e];
     if (!o) return;
     o->xscale = facing;
-    o->set_sequence(sequence);
+    o->set_sequence(to_string(sequence));
     o->play();
 }
 
@@ -40,8 +40,7 @@ const layout::Stair& stair_into(int room) {
 }
 
 bool is_dead(int e) {
-    const auto& s = gs().enemy_status[e];
-    return s && std::string_view(*s) == "Dead";
+    return gs().enemy_status[e] == Status::Dead;
 }
 
 }  // namespace
@@ -176,7 +175,7 @@ void EnemyMovement::start_walk(const Walk& w) {
                                                  .on_start =
                                                      [e, facing = row.facing] {
                                                          gs().enemy_transition_started[e] = true;
-                                                         set_pose(e, facing, "walk");
+                                                         set_pose(e, facing, Seq::Walk);
                                                      },
                                                  .on_complete = [self, w] { self->arrive(w); }});
 }
@@ -199,7 +198,7 @@ void EnemyMovement::arrive(const Walk& w) {
     // stopped keeps its walk.
     const bool keeps_walking =
         w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
-    if (!keeps_walking) set_pose(e, row.end_facing, "standby");
+    if (!keeps_walking) set_pose(e, row.end_facing, Seq::Standby);
     if (group_epoch_[w.g] != w.group_epoch) return;
     arrived_[static_cast<size_t>(w.g)][static_cast<size_t>(e)] = true;
     if (w.rearms || rearm_left_to_the_living(w.g)) rearm(w.g);
@@ -228,14 +227,14 @@ void EnemyMovement::arrive_at_door(const Walk& w) {
     if (group_epoch_[w.g] != w.group_epoch) {
         // The group has taken a newer step since: nobody will close this
         // climb, so the member waits at the door in sight.
-        set_pose(e, static_cast<int>(s.enemy[e]->xscale), "standby");
+        set_pose(e, static_cast<int>(s.enemy[e]->xscale), Seq::Standby);
         return;
     }
     if (w.closer) {
         close_climb(w);
         return;
     }
-    s.enemy[e]->set_sequence("up");
+    s.enemy[e]->set_sequence(to_string(Seq::Up));
     s.enemy[e]->play();
     fade_out(e);
 }
@@ -249,7 +248,7 @@ void EnemyMovement::close_climb(const Walk& w) {
     const double ay = layout::kFloorWalkY[layout::floor_of(into)];
     const int facing = stair.arrival_facing;
     const Ref closer = s.enemy[w.e()];
-    closer->set_sequence("up");
+    closer->set_sequence(to_string(Seq::Up));
     closer->play();
 
     // Everyone else goes up with the closer, walked or not; a fade or a walk
@@ -266,7 +265,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         }
         if (!keep_x) o->x = stair.arrival_x;
         o->y = ay;
-        o->set_sequence("down");
+        o->set_sequence(to_string(Seq::Down));
         o->play();
     }
     for (int k = 1; k <= w.n; ++k) {
@@ -283,7 +282,7 @@ void EnemyMovement::close_climb(const Walk& w) {
     if (!keep_x) closer->x = stair.arrival_x;
     closer->y = ay;
     closer->xscale = facing;
-    closer->set_sequence("down");
+    closer->set_sequence(to_string(Seq::Down));
     closer->play();
 
     for (int k = 1; k <= w.n; ++k) s.enemy_room_pos[w.members[k - 1]] = into;
@@ -292,9 +291,9 @@ void EnemyMovement::close_climb(const Walk& w) {
 }
 
 bool EnemyMovement::climb_still_ours(int e, int g, uint64_t group_epoch, uint64_t visitor_epoch, plat::TweenId walk,
-                                     const std::string& status) const {
+                                     const Opt<Status>& status) const {
     const GameState& s = gs();
-    return s.enemy[e] && !is_dead(e) && s.enemy_status[e].value_or("") == status && group_epoch_[g] == group_epoch &&
+    return s.enemy[e] && !is_dead(e) && s.enemy_status[e] == status && group_epoch_[g] == group_epoch &&
            visitor_epoch_[e] == visitor_epoch && !s.enemy_action_parallel[g] && s.enemy_transition[e] == walk;
 }
 
@@ -304,16 +303,16 @@ void EnemyMovement::single_climb(const Walk& w) {
     const int g = w.g;
     s.enemy_transition_started[e] = false;
     if (group_epoch_[g] != w.group_epoch) {
-        set_pose(e, static_cast<int>(s.enemy[e]->xscale), "standby");
+        set_pose(e, static_cast<int>(s.enemy[e]->xscale), Seq::Standby);
         return;
     }
-    set_pose(e, +1, "up");
+    set_pose(e, +1, Seq::Up);
 
     // The climb's timers give up once the visitor is dead, taken over or
     // moved by a newer step.
     const uint64_t ge = w.group_epoch, ve = visitor_epoch_[e];
     const plat::TweenId walk = s.enemy_transition[e];
-    const std::string status = s.enemy_status[e].value_or("");
+    const Opt<Status> status = s.enemy_status[e];
     const int into = kRoute[w.row].climb_to;
     auto self = shared_from_this();
     s.enemy_climb_timer[e] = plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into] {
@@ -323,14 +322,14 @@ void EnemyMovement::single_climb(const Walk& w) {
         const Ref& o = s.enemy[e];
         if (stair.arrival_x >= 0) o->x = stair.arrival_x;
         o->y = layout::kFloorWalkY[layout::floor_of(into)];
-        set_pose(e, +1, "down");
+        set_pose(e, +1, Seq::Down);
         s.enemy_room_pos[e] = 0;
         s.enemy_group_current_room[g] = 0;
         s.enemy_climb_timer[e] =
             plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
                 if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
                 GameState& s = gs();
-                set_pose(e, facing, "standby");
+                set_pose(e, facing, Seq::Standby);
                 s.enemy_room_pos[e] = into;
                 s.enemy_group_current_room[g] = into;
                 self->monster_gate(into, g);
@@ -438,7 +437,7 @@ void EnemyMovement::member_fell(int e) {
     if (paused) return;
     // A handler that has the group (a lure, a fight) hands it on itself.
     for (int m : members_[g])
-        if (m != e && !is_dead(m) && s.enemy_status[m].value_or("") != "Calm") return;
+        if (m != e && !is_dead(m) && s.enemy_status[m] != Status::Calm) return;
     // Nobody else's arrival ends this step: the others would stand at a
     // stair door or on the way for ever.
     ++group_epoch_[g];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "state/vocabulary.h"
 
 namespace castle {
 
@@ -75,7 +76,7 @@ private:
     void fade_out(int e);
     void drop_fade(int e, bool restore);
     bool climb_still_ours(int e, int g, uint64_t group_epoch, uint64_t visitor_epoch, plat::TweenId walk,
-                          const std::string& status) const;
+                          const std::optional<Status>& status) const;
     // The member who re-arms the latest step died on its way and every
     // living member of the step has arrived: the group is let go on.
     bool rearm_left_to_the_living(int g) const;

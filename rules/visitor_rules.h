@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,18 +18,8 @@ constexpr double kPartnerSpeed = 0.08;  // to a partner or a body
 constexpr double kIntroSpeed = 0.1;     // the intro's walk-in
 constexpr double kGroundY = layout::H / 1.11;   // the ground floor's walking line
 
-// Asked of every visitor many times a frame: the length first, then the
-// few bytes of the named status in place.
-template <std::size_t N>
-[[gnu::always_inline]] inline bool has_status(int i, const char (&status)[N]) {
-    const auto& s = gs().enemy_status[i];
-    return s && s->size() == N - 1 && std::memcmp(s->data(), status, N - 1) == 0;
-}
-inline bool has_status(int i, std::string_view status) {
-    const auto& s = gs().enemy_status[i];
-    return s && std::string_view(*s) == status;
-}
-inline bool is_dead(int i) { return has_status(i, "Dead"); }
+inline bool has_status(int i, Status status) { return gs().enemy_status[i] == status; }
+inline bool is_dead(int i) { return has_status(i, Status::Dead); }
 inline bool is_alive(int i) { return gs().enemy[i] && !is_dead(i); }
 
 // Visitors 1..n that live, in ascending order.
@@ -83,5 +72,8 @@ inline bool has_sequence(const Ref& o, const std::string& name) {
         if (s.name == name) return true;
     return false;
 }
+// The same by the game's name of the sequence; the platform keeps words.
+inline void show_sequence(const Ref& o, Seq seq, bool play = true) { show_sequence(o, to_string(seq), play); }
+inline bool has_sequence(const Ref& o, Seq seq) { return has_sequence(o, to_string(seq)); }
 
 }  // namespace castle

@@ -13,12 +13,12 @@ constexpr double W = plat::kContentWidth;
 constexpr double H = plat::kContentHeight;
 constexpr const char* kFont = "Calisto MT";
 constexpr double kGoldCap = 9999;
-const std::string kBuildPhase = "trap_and_summon_placement";
+constexpr Phase kBuildPhase = Phase::TrapAndSummonPlacement;
 
 // ---------------------------------------------------------------- kind data
 
-struct TrapKind {
-    const char* trap_name;
+struct TrapCard {
+    TrapKind trap_name;
     double card_x, card_y;
     bool GameState::*unlock;  // empty: always unlocked
     int object_frame;         // frame of the built trap
@@ -35,39 +35,44 @@ struct TrapKind {
 constexpr double kTrapRow1 = H / 3.49 + 40;
 constexpr double kTrapRow2 = H / 1.75 + 90;
 
-const TrapKind kTrapKinds[10] = {
-    {"gas_room", W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, "Attack", 1, "",
+const TrapCard kTrapKinds[10] = {
+    {TrapKind::GasRoom, W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, "Attack", 1, "",
      ": Gas Room will throw up poisonous gas continuously\n  and fill the room with death air.", 68},
-    {"killer_pendulum", W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, "Attack", 5, "",
+    {TrapKind::KillerPendulum, W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, "Attack", 5, "",
      ": Killer Pendulum will rip through any enemy trapped\n  inside the room.", 68},
-    {"gear_of_death", W / 3.2 + 360, kTrapRow1, nullptr, 10, 0.35, "GEAR OF DEATH", 2.06, "Attack", 1, "",
+    {TrapKind::GearOfDeath, W / 3.2 + 360, kTrapRow1, nullptr, 10, 0.35, "GEAR OF DEATH", 2.06, "Attack", 1, "",
      ": Gear of Death will spin through every inches of your\n  enemy body.", 68},
-    {"death_by_water", W / 3.2 + 555, kTrapRow1, nullptr, 4, 0.3, "DEATH BY WATER", 2.1, "Attack", 4, "",
+    {TrapKind::DeathByWater, W / 3.2 + 555, kTrapRow1, nullptr, 4, 0.3, "DEATH BY WATER", 2.1, "Attack", 4, "",
      ": Death by Water is a good trap to turn any room into\n  human aquarium.", 68},
-    {"needles_rain", W / 3.2 + 750, kTrapRow1, nullptr, 5, 0.25, "NEEDLE'S RAIN", 2.04, "Attack", 1, "",
+    {TrapKind::NeedlesRain, W / 3.2 + 750, kTrapRow1, nullptr, 5, 0.25, "NEEDLE'S RAIN", 2.04, "Attack", 1, "",
      ": Needle's Rain creates thousand of small holes on your\n  enemy skin.", 67},
-    {"death_spike", W / 3.2 - 30, kTrapRow2, &GameState::trap_deathspike_unlocked, 6, 0.2, "DEATH SPIKE", 1.98,
+    {TrapKind::DeathSpike, W / 3.2 - 30, kTrapRow2, &GameState::trap_deathspike_unlocked, 6, 0.2, "DEATH SPIKE", 1.98,
      "Timer", 0, "16 seconds",
      ": Death Spike will thrust into your enemies inner part\n  and instantly kill them.", 70},
-    {"crazy_gas_room", W / 3.2 + 165, kTrapRow2, &GameState::trap_crazygas_unlocked, 7, 0.2, "CRAZY GAS ROOM", 2.1,
+    {TrapKind::CrazyGasRoom, W / 3.2 + 165, kTrapRow2, &GameState::trap_crazygas_unlocked, 7, 0.2, "CRAZY GAS ROOM", 2.1,
      "Timer", 0, "16 seconds", ": Crazy Gas Room will consume enemies sanity and\n  make them your ally.", 70},
-    {"heat_of_demon", W / 3.2 + 360, kTrapRow2, &GameState::trap_heatofdemon_unlocked, 8, 0.2, "HEAT OF DEMON",
+    {TrapKind::HeatOfDemon, W / 3.2 + 360, kTrapRow2, &GameState::trap_heatofdemon_unlocked, 8, 0.2, "HEAT OF DEMON",
      2.08, "Attack", 3, "",
      ": Heat of Demon will turn any room into a microwave\n  oven,and burn the enemy to death.", 70},
-    {"demonic_hair", W / 3.2 + 555, kTrapRow2, &GameState::trap_demonichair_unlocked, 9, 0.2, "DEMONIC HAIR", 2,
+    {TrapKind::DemonicHair, W / 3.2 + 555, kTrapRow2, &GameState::trap_demonichair_unlocked, 9, 0.2, "DEMONIC HAIR", 2,
      "Attack", 3, " HP,9 MP",
      ": Demonic Hair will convolute your enemies both\n  physically and mentally to their demise.", 70},
-    {"blood_harvest", W / 3.2 + 750, kTrapRow2, &GameState::trap_bloodharvest_unlocked, 3, 0, "BLOOD HARVEST", 2.05,
+    {TrapKind::BloodHarvest, W / 3.2 + 750, kTrapRow2, &GameState::trap_bloodharvest_unlocked, 3, 0, "BLOOD HARVEST", 2.05,
      "Blood", 0, " 7 (per 12 seconds)",
      ": Blood Harvest will give you some amount of blood\n  periodically.", 70},
 };
 
-const TrapKind& trap_kind(int k) { return kTrapKinds[k - 1]; }
+const TrapCard& trap_kind(int k) { return kTrapKinds[k - 1]; }
 
 std::optional<int> trap_kind_of(const std::string& name) {
     for (int k = 1; k <= 10; ++k)
-        if (name == trap_kind(k).trap_name) return k;
+        if (name == spelling(trap_kind(k).trap_name)) return k;
     return std::nullopt;
+}
+// A card's kind; none for a harvest that has paid out, which has no card.
+std::optional<int> trap_kind_of(TrapKind t) {
+    if (t == TrapKind::BloodHarvestTransformed) return std::nullopt;
+    return kind_number(t);
 }
 
 bool trap_unlocked(int k) {
@@ -223,10 +228,10 @@ std::string num(double v) { return plat::format_number(v); }
 
 // A room's entry that a preview may have written, with no built trap
 // standing there, is a phantom: only a confirm writes room_container.
-void clear_phantom_room_entry(Opt<int> room, const Opt<std::string>& name) {
+void clear_phantom_room_entry(Opt<int> room, const Opt<TrapKind>& name) {
     if (!room || !name || *room < 1 || *room > static_cast<int>(RoomStrings::size())) return;
     auto& entry = gs().room_container[*room];
-    if (entry != name) return;
+    if (entry != to_string(*name)) return;
     for (const auto& t : gs().trap)
         if (t && t.room_number == *room && t.trap_name == *name) return;
     entry.reset();
@@ -311,11 +316,11 @@ bool BuildMenuCreator::select_amulet(int k) {
             hide((*looks[j - 1])[1]);
             show((*looks[j - 1])[2]);
         }
-        gs().game_state = "amulet_" + std::to_string(k) + "_placement";
+        gs().game_state = placing_amulet(k);
     } else {
         hide(mine[1]);
         show(mine[2]);
-        gs().game_state = "amulet_placement";
+        gs().game_state = Phase::AmuletPlacement;
     }
     return true;  // never reaches the room beneath
 }
@@ -433,7 +438,7 @@ bool BuildMenuCreator::start_wave() {
     s.enemy_status = {};
     s.locked_door_scenario_parallel = false;
     s.wave_number += 1;
-    s.game_state = "level_running";
+    s.game_state = Phase::LevelRunning;
     return true;
 }
 
@@ -581,7 +586,7 @@ void BuildMenuCreator::select_card(List l, int k) {
         }
         hide(normal);
         show(selected);
-        selected_kind = l == List::trap ? trap_kind(k).trap_name : monster_kind(k).kind;
+        selected_kind = l == List::trap ? to_string(trap_kind(k).trap_name) : std::string(monster_kind(k).kind);
         create_action_buttons(l);
     } else if (shown(selected)) {
         hide(selected);
@@ -640,7 +645,8 @@ void BuildMenuCreator::start_placement(List l) {
     action_buttons[4]->on_touch(swallow);
     action_buttons[4]->name = "cancel_button";
     pending_ = l == List::trap ? Pending::trap : Pending::summon;
-    gs().game_state = *selected_kind + "_placement";
+    gs().game_state = l == List::trap ? placing(trap_of_number(*trap_kind_of(*selected_kind)))
+                                     : placing_monster(*monster_kind_of(*selected_kind));
 }
 
 void BuildMenuCreator::create_trap_next_button() { create_next_button(List::trap); }
@@ -883,7 +889,7 @@ void BuildMenuCreator::build_pending_trap() {
     build_menu_counters().redraw_gold();
     build_menu_counters().reduce_gold_fx(trap_price[k]);
     if (s.trap_dummy.room && *s.trap_dummy.room >= 1 && *s.trap_dummy.room <= 25)
-        s.room_container[*s.trap_dummy.room] = t.trap_name;
+        s.room_container[*s.trap_dummy.room] = to_string(t.trap_name);
     plat::remove(s.trap_dummy.preview);
     s.trap_dummy = {};
     if (s.trap_placement_fx) s.trap_placement_fx->to_front();
@@ -956,7 +962,7 @@ std::function<void()> BuildMenuCreator::on_trap(int slot, void (BuildMenuCreator
 void BuildMenuCreator::show_trap_dialog(int slot, double refund) {
     const auto& s = gs();
     const bool repair = s.magic_unbreak_unlocked && s.magic_blood >= s.magic_blood_cost[4] &&
-                        s.trap[slot].trap_name != "blood_harvest" && !trap_full_health;
+                        s.trap[slot].trap_name != TrapKind::BloodHarvest && !trap_full_health;
     if (repair) {
         make_dialog_question("What do you want to do with this trap?", confirm_box_trap_sheet,
                              on_trap(slot, &BuildMenuCreator::ask_recycle),
@@ -1000,7 +1006,7 @@ void BuildMenuCreator::recycle_trap(int slot) {
     Ref fx = plat::new_sprite({}, trap_removal_sheet, {trap_remove_fx_sequence});
     fx->x = t->x;
     fx->y = t->y;
-    fx->set_sequence("trap_remove_fx");
+    fx->set_sequence(to_string(Seq::TrapRemoveFx));
     fx->play();
     fx->on_sprite([](const plat::Event& e) {
         if (e.phase == "ended") e.target->remove();
@@ -1058,7 +1064,7 @@ void BuildMenuCreator::repair_trap(int slot) {
     Ref fx = plat::new_sprite({}, sheet, {unbreak_sequence});
     fx->x = s.trap[slot]->x;
     fx->y = s.trap[slot]->y;
-    fx->set_sequence("unbreak");
+    fx->set_sequence(to_string(Seq::Unbreak));
     fx->play();
     fx->on_sprite([](const plat::Event& e) {
         if (e.phase == "ended")
@@ -1238,13 +1244,13 @@ void BuildMenuCreator::summon_pending_monster() {
     sprite->alpha = 1;
     s.build_window = false;
     show(start_button);
-    sprite->set_sequence("summoned");
+    sprite->set_sequence(to_string(Seq::Summoned));
     sprite->play();
     sprite->bloom = true;
     sprite->bloom_params = {{"blur_x", 16}, {"blur_y", 4}, {"strength", 0.8}};
     sprite->on_sprite([](const plat::Event& e) {
         if (e.phase != "ended") return false;
-        e.target->set_sequence("standby");
+        e.target->set_sequence(to_string(Seq::Standby));
         e.target->play();
         e.target->bloom = false;
         e.target->bloom_params = nullptr;

@@ -32,7 +32,7 @@ void enter_level(int level) {
     }
     // A level starts in the amulet phase before its first wave, with
     // nothing of an earlier level left in the game state.
-    gs().game_state = "amulet_placement";
+    gs().game_state = Phase::AmuletPlacement;
     gs().wave_number = 0;
     clear_level_fields();
     // A scene left earlier is dead (its listeners are gone): load it afresh.

@@ -21,18 +21,8 @@ constexpr double H = plat::kContentHeight;
 constexpr double kTitleFadeMs = 2000;
 constexpr double kTitleHoldMs = 7000;
 
-bool amulet_phase(std::string_view st) {
-    return st == "amulet_placement" || st == "amulet_1_placement" || st == "amulet_2_placement" ||
-           st == "amulet_3_placement" || st == "amulet_placed";
-}
-
 void play_sfx(const std::string& key) {
     if (plat::sound_known(key)) plat::play_sound(key);
-}
-
-const char* wave_name(int k) {
-    static constexpr const char* names[] = {"", "wave_1", "wave_2", "wave_3", "wave_4"};
-    return names[k];
 }
 
 // Fades one title object out and removes it. Each timer acts on the object
@@ -215,7 +205,7 @@ void LevelScene::level_frame_listener() {
     library_->dynamic_time_system();
     library_->game_state_checker();
 
-    if (s.game_state == "level_running") {
+    if (s.game_state == Phase::LevelRunning) {
         for (int k = 1; k <= 4; ++k)
             if (s.wave_number == k && wave_started_[k] == WaveState::NotStarted) {
                 start_wave(k);
@@ -225,7 +215,7 @@ void LevelScene::level_frame_listener() {
         if (s.wave_number >= 1 && s.wave_number <= 4) library_->update_enemy_uibar_info(wave_count(s.wave_number));
         library_->misc_parallel_functions();
         for (int k = 1; k <= 4; ++k)
-            if (s.scenario == wave_name(k)) {
+            if (s.scenario == wave_scenario(k)) {
                 probe_call("controller.wave", {static_cast<double>(k)});
                 if (code_.wave_controller[k]) code_.wave_controller[k]();
                 break;
@@ -234,7 +224,7 @@ void LevelScene::level_frame_listener() {
     }
 
     for (int k = 1; k <= 4; ++k)
-        if (s.game_state == "wave_result" && wave_started_[k] == WaveState::Running) {
+        if (s.game_state == Phase::WaveResult && wave_started_[k] == WaveState::Running) {
             wave_started_[k] = WaveState::Finished;
             if (k < 4) library_->wave_result(wave_count(k));
             else library_->wave_result(wave_count(k), config_.level);

@@ -82,18 +82,6 @@ void remove_level_objects() {
 
 // ---- game states
 
-bool amulet_phase(std::string_view st) {
-    return st == "amulet_placement" || st == "amulet_1_placement" || st == "amulet_2_placement" ||
-           st == "amulet_3_placement" || st == "amulet_placed";
-}
-
-bool placement_state(std::string_view st) { return st.ends_with("_placement") && !amulet_phase(st); }
-
-bool monster_placement(std::string_view st) {
-    return st == "imp_placement" || st == "poludnica_placement" || st == "rangda_placement" ||
-           st == "medusa_placement" || st == "wendigo_placement" || st == "headless_placement";
-}
-
 void play_sfx(const std::string& key) {
     if (plat::sound_known(key)) plat::play_sound(key);
 }
@@ -152,7 +140,7 @@ void LevelSharedLibrary::create_level() {
     auto& s = gs();
     // A level starts in the amulet phase, before any wave, with nothing of
     // an earlier level in its fields.
-    s.game_state = "amulet_placement";
+    s.game_state = Phase::AmuletPlacement;
     s.wave_number = 0;
     clear_level_fields();
 
@@ -202,7 +190,7 @@ void LevelSharedLibrary::create_level() {
             view, door_sheet,
             {frame_run("opened", 1, 1, 100, 1), frame_run("closing", 1, 8, 400, 1), frame_run("closed", 8, 1, 100, 1),
              frame_list("opening", {8, 7, 6, 5, 4, 3, 2, 1}, 400, 1)});
-        anim->set_sequence("opened");
+        anim->set_sequence(to_string(Seq::Opened));
         anim->x = frame->x;
         anim->y = frame->y;
         anim->num = d;
@@ -250,7 +238,7 @@ void LevelSharedLibrary::create_level() {
     s.eyes_of_evil_text2->fill = {0.96, 0.22, 0.16};
     refresh_eyes_of_evil();
 
-    last_state_.clear();
+    last_state_.reset();
     last_clock_ms_ = plat::now_ms();
     wave_time_ms_ = 0;
     skulls_paid_ = 0;
@@ -312,7 +300,7 @@ void LevelSharedLibrary::create_magic_button() {
 void LevelSharedLibrary::dynamic_time_system() {
     probe_call("level_shared_library.dynamic_time_system");
     const double now = plat::now_ms();
-    if (gs().game_state == "level_running") wave_time_ms_ += now - last_clock_ms_;
+    if (gs().game_state == Phase::LevelRunning) wave_time_ms_ += now - last_clock_ms_;
     last_clock_ms_ = now;
 }
 
@@ -324,19 +312,19 @@ void LevelSharedLibrary::game_state_checker() {
     // The magic panel follows the blood, and is emptied as it is put away.
     if (magic_panel_refresh()) magic_panel_refresh()();
     if (gs().game_state == last_state_) return;
-    const std::string now = gs().game_state;
-    const std::string before = last_state_;
+    const Phase now = gs().game_state;
+    const std::optional<Phase> before = last_state_;
     last_state_ = now;
     // The amulet phase's next button only changes the state; the build
     // phase opens here.
-    if (amulet_phase(before) && now == "trap_and_summon_placement") open_build_phase();
-    if (before == "level_running" && gs().ui_bar[2]) gs().ui_bar[2]->alpha = 0;
+    if (before && amulet_phase(*before) && now == Phase::TrapAndSummonPlacement) open_build_phase();
+    if (before == Phase::LevelRunning && gs().ui_bar[2]) gs().ui_bar[2]->alpha = 0;
     if (magic_button_) {
-        magic_button_->set_enabled(now == "level_running");
-        magic_button_->visible = now == "level_running";
+        magic_button_->set_enabled(now == Phase::LevelRunning);
+        magic_button_->visible = now == Phase::LevelRunning;
     }
     if (amulet_phase(now) != eyes_in_amulet_place_) place_eyes_of_evil(amulet_phase(now));
-    show_eyes_of_evil(now != "wave_result" && now != "game_over");
+    show_eyes_of_evil(now != Phase::WaveResult && now != Phase::GameOver);
     refresh_eyes_of_evil();
 }
 
@@ -357,7 +345,7 @@ void LevelSharedLibrary::misc_parallel_functions() {
     // earlier wave pays nothing until the result).
     auto& s = gs();
     for (int i = 1; i <= std::min(wave_count_, 6); ++i) {
-        const bool dead = s.enemy_status[i] == "Dead";
+        const bool dead = s.enemy_status[i] == Status::Dead;
         if (!dead && s.enemy_status[i]) seen_alive_[i] = true;
         if (dead && seen_alive_[i] && !reward_paid_[i]) pay_reward(i);
     }
@@ -509,7 +497,7 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
             // Nothing of the wave stays into the build phase: last words
             // still up go with the result.
             plat::load_module<TextboxCreator>(TextboxCreator::kModule)->all_text_removal();
-            gs().game_state = "trap_and_summon_placement";
+            gs().game_state = Phase::TrapAndSummonPlacement;
             lib->open_build_phase();
         };
     }
@@ -550,7 +538,7 @@ void LevelSharedLibrary::open_build_phase() {
 
 void LevelSharedLibrary::toggle_magic_panel() {
     Ref& panel = gs().ui_bar[2];
-    if (!panel || gs().game_state != "level_running") return;
+    if (!panel || gs().game_state != Phase::LevelRunning) return;
     play_sfx("sfx3");
     panel->alpha = panel->alpha > 0 ? 0 : 1;
     if (panel->alpha > 0) panel->to_front();
@@ -593,8 +581,8 @@ void LevelSharedLibrary::show_eyes_of_evil(bool shown) {
 
 int LevelSharedLibrary::preview_wave() const {
     const auto& s = gs();
-    const std::string& st = s.game_state;
-    const bool in_wave = st == "level_running" || st == "wave_result" || st == "game_over";
+    const Phase st = s.game_state;
+    const bool in_wave = st == Phase::LevelRunning || st == Phase::WaveResult || st == Phase::GameOver;
     return std::clamp(in_wave ? s.wave_number : s.wave_number + 1, 1, 4);
 }
 
@@ -608,22 +596,22 @@ void LevelSharedLibrary::refresh_eyes_of_evil() {
 void LevelSharedLibrary::refresh_help_text() {
     if (!help_text_) return;
     const auto& s = gs();
-    const std::string& st = s.game_state;
+    const Phase st = s.game_state;
     std::string line;
-    if (st == "amulet_placement") line = "Choose an amulet, then tap a room to place it.";
-    else if (st == "amulet_placed")
+    if (st == Phase::AmuletPlacement) line = "Choose an amulet, then tap a room to place it.";
+    else if (st == Phase::AmuletPlaced)
         line = rooms_->amulet[1] && rooms_->amulet[2] && rooms_->amulet[3] ? "All amulets stand. Press NEXT."
                                                                            : "Choose the next amulet.";
     else if (amulet_phase(st)) line = "Tap a room to place the amulet.";
-    else if (st == "trap_and_summon_placement")
+    else if (st == Phase::TrapAndSummonPlacement)
         line = wave_code_ready(level_number, gs().wave_number + 1)
                    ? "Build traps and summon a monster, then start the wave."
                    : "Build traps and summon a monster. The next visitors are not on their way yet.";
     // In the words of the placement's buttons.
-    else if (monster_placement(st))
+    else if (monster_being_placed(st))
         line = s.monster.sprite ? "Press NEXT to summon the monster, BACK to cancel, or tap another room to move it."
                                 : "Tap a room to summon the monster there, or press BACK to cancel.";
-    else if (placement_state(st))
+    else if (placement_phase(st))
         line = s.trap_dummy.preview ? "Press NEXT to build the trap, BACK to cancel, or tap another room to move it."
                                     : "Tap a room to set the trap there, or press BACK to cancel.";
     // The trap dialog's question takes the line's place at the foot of the screen.

@@ -101,7 +101,7 @@ private:
     std::vector<Ref> result_objects_;
     Ref result_button_;
 
-    std::string last_state_;
+    std::optional<Phase> last_state_;  // none: every change is yet to be made
     double last_clock_ms_ = 0;
     double wave_time_ms_ = 0;
     bool visitor_bar_shown_ = true;

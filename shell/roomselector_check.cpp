@@ -14,41 +14,28 @@ namespace {
 
 constexpr std::array<const char*, 4> kAmuletKinds = {"", "destruction", "prosperity", "madness"};
 
-struct TrapKind {
-    const char* name;
+struct TrapRoom {
+    TrapKind name;
     int frame;  // of the trap object sheet
 };
 // Build-menu order; gear of death and blood harvest swap frames.
-constexpr std::array<TrapKind, 10> kTrapKinds = {{{"gas_room", 1},
-                                                  {"killer_pendulum", 2},
-                                                  {"gear_of_death", 10},
-                                                  {"death_by_water", 4},
-                                                  {"needles_rain", 5},
-                                                  {"death_spike", 6},
-                                                  {"crazy_gas_room", 7},
-                                                  {"heat_of_demon", 8},
-                                                  {"demonic_hair", 9},
-                                                  {"blood_harvest", 3}}};
+constexpr std::array<TrapRoom, 10> kTrapKinds = {{{TrapKind::GasRoom, 1},
+                                                  {TrapKind::KillerPendulum, 2},
+                                                  {TrapKind::GearOfDeath, 10},
+                                                  {TrapKind::DeathByWater, 4},
+                                                  {TrapKind::NeedlesRain, 5},
+                                                  {TrapKind::DeathSpike, 6},
+                                                  {TrapKind::CrazyGasRoom, 7},
+                                                  {TrapKind::HeatOfDemon, 8},
+                                                  {TrapKind::DemonicHair, 9},
+                                                  {TrapKind::BloodHarvest, 3}}};
 
 constexpr std::array<const char*, 6> kMonsterKinds = {"imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};
 
-// "gas_room_placement" -> "gas_room"; empty when the state is no placement.
-std::string_view placed_name(std::string_view state) {
-    constexpr std::string_view suffix = "_placement";
-    if (state.size() <= suffix.size() || !state.ends_with(suffix)) return {};
-    return state.substr(0, state.size() - suffix.size());
-}
-
-const TrapKind* trap_kind(std::string_view name) {
+const TrapRoom* trap_kind(TrapKind name) {
     for (const auto& k : kTrapKinds)
         if (name == k.name) return &k;
     return nullptr;
-}
-
-bool monster_kind(std::string_view name) {
-    for (const char* k : kMonsterKinds)
-        if (name == k) return true;
-    return false;
 }
 
 bool castle_room(int room) { return room >= 1 && room < screen::lord_room(gs().castle_size_upgraded); }
@@ -79,13 +66,10 @@ bool RoomselectorCheck::room_takes_trap(int room) const {
 bool RoomselectorCheck::room_takes_monster(int room) const { return castle_room(room); }
 
 bool RoomselectorCheck::room_tapped(int room) {
-    const std::string& state = gs().game_state;
-    for (int k = 1; k <= 3; ++k)
-        if (state == "amulet_" + std::to_string(k) + "_placement") return place_amulet(k, room);
-    const std::string_view name = placed_name(state);
-    if (name.empty()) return false;
-    if (trap_kind(name)) return place_trap_preview(std::string(name), room);
-    if (monster_kind(name)) return place_monster_preview(std::string(name), room);
+    const Phase state = gs().game_state;
+    if (const int k = amulet_being_placed(state)) return place_amulet(k, room);
+    if (const auto trap = trap_being_placed(state)) return place_trap_preview(*trap, room);
+    if (const int k = monster_being_placed(state)) return place_monster_preview(kMonsterKinds[k - 1], room);
     return false;
 }
 
@@ -107,7 +91,7 @@ bool RoomselectorCheck::place_amulet(int kind, int room) {
     if (looks[3]) looks[3]->visible = true;
 
     s.room_container[room] = kAmuletKinds[kind];
-    s.game_state = "amulet_placed";
+    s.game_state = Phase::AmuletPlaced;
     // The next button comes once, when the third amulet stands.
     if (!amulet_next_button_made_ && amulet[1] && amulet[2] && amulet[3]) {
         amulet_next_button_made_ = true;
@@ -117,7 +101,7 @@ bool RoomselectorCheck::place_amulet(int kind, int room) {
     return true;
 }
 
-bool RoomselectorCheck::place_trap_preview(const std::string& trap_name, int room) {
+bool RoomselectorCheck::place_trap_preview(TrapKind trap_name, int room) {
     auto& s = gs();
     auto& pending = s.trap_dummy;
     if (pending.preview && pending.room == room) return true;
@@ -170,7 +154,7 @@ bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room)
         plat::make_sheet("assets/graphics/gameplay/monster_spritesheets/" + kind + ".png", 100, 100, 20, 1000, 200);
     Ref sprite = plat::new_sprite(s.screenGroup, sheet,
                                   {frame_run("summoned", 1, 10, 1000, 1), frame_run("standby", 11, 6, 900, 0)});
-    sprite->set_sequence("standby");
+    sprite->set_sequence(to_string(Seq::Standby));
     sprite->play();
     sprite->x = x;
     sprite->y = y;

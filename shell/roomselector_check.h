@@ -31,7 +31,7 @@ public:
 
 private:
     bool place_amulet(int kind, int room);
-    bool place_trap_preview(const std::string& trap_name, int room);
+    bool place_trap_preview(TrapKind trap_name, int room);
     bool place_monster_preview(const std::string& kind, int room);
     std::shared_ptr<BuildMenuCreator> menu();
 

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "state/values.h"
+#include "state/vocabulary.h"
 
 namespace castle {
+
+using VisitorStatuses = Arr<Opt<Status>, 6>;
+using VisitorPersonalities = Arr<Opt<Personality>, 6>;
 
 using WaveTexts = Arr<std::string, 4>;  // per wave
 using UiBars = Arr<Ref, 2>;
@@ -20,7 +24,7 @@ struct Trap {
     Ref image;
     int number = 0;  // 1..20
     int room_number = 0;
-    std::string trap_name;
+    TrapKind trap_name = TrapKind::GasRoom;
     bool operator==(const Trap&) const = default;
 
     explicit operator bool() const { return bool(image); }
@@ -30,7 +34,7 @@ struct Trap {
         if (j.is_null()) return j;
         j["number"] = t.number;
         j["room_number"] = t.room_number;
-        j["trap_name"] = t.trap_name;
+        j["trap_name"] = spelling(t.trap_name);
         return j;
     }
 };
@@ -40,11 +44,11 @@ using TrapSlots = Arr<Trap, 20>;
 // trap_name, [3] the room.
 struct TrapDummy {
     Ref preview;
-    Opt<std::string> trap_name;
+    Opt<TrapKind> trap_name;
     Opt<int> room;
     bool operator==(const TrapDummy&) const = default;
     friend plat::json to_value(const TrapDummy& t) {
-        return plat::json::array({plat::describe(t.preview), t.trap_name ? plat::json(*t.trap_name) : plat::json(),
+        return plat::json::array({plat::describe(t.preview), t.trap_name ? plat::json(spelling(*t.trap_name)) : plat::json(),
                                   t.room ? plat::json(*t.room) : plat::json()});
     }
 };

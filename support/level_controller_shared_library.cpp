@@ -67,7 +67,7 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
     const Opt<double>& hp = s.enemy_currentHP[i];
     if (!hp || *hp > 0) return;
 
-    s.enemy_status[i] = "Dead";
+    s.enemy_status[i] = Status::Dead;
     s.enemy_number = std::max(0, s.enemy_number - 1);
     const int group = std::clamp(g, 1, 2);
     if (Opt<int>& alive = s.enemy_alive_in_group[group]; alive) *alive = std::max(0, *alive - 1);
@@ -95,7 +95,7 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
                 if (gs().enemy_text[i] == words) boxes()->remove_textbox_enemy(i);
             });
         }
-        show_sequence(s.enemy[i], "dead");
+        show_sequence(s.enemy[i], Seq::Dead);
     }
     if (s.enemy_killed_by[i] && s.enemy[i]) {
         plat::load_module<FatalityFunctions>(FatalityFunctions::kModule)->enemy_fatality(i);
@@ -117,7 +117,7 @@ bool LevelControllerSharedLibrary::says_last_words(int i) const {
 bool LevelControllerSharedLibrary::casting_at_amulet(int i) const {
     auto& s = gs();
     const Ref& o = s.enemy[i];
-    if (o->sequence() != "attack") return false;
+    if (o->sequence() != spelling(Seq::Attack)) return false;
     auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     const plat::Bounds box = o->bounds();
     for (int k = 1; k <= 3; ++k) {
@@ -171,10 +171,10 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
     }
     spell_ready_ms_[i] = now + kSpellEveryMs;
     const std::string before = o->sequence();
-    show_sequence(o, "skill");
+    show_sequence(o, Seq::Skill);
     Ref sprite = o;
     plat::timer(kSpellShowMs, [i, sprite, before] {
-        if (!is_dead(i) && sprite->sequence() == "skill") show_sequence(sprite, before == "skill" ? "standby" : before);
+        if (!is_dead(i) && sprite->sequence() == spelling(Seq::Skill)) show_sequence(sprite, before == "skill" ? "standby" : before);
     });
 }
 
@@ -182,7 +182,7 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
 
 void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const std::string&) {
     auto& s = gs();
-    if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != "Crazy") return;
+    if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != Status::Crazy) return;
     Opt<int>& room = s.enemy_room_pos[i];
     const Ref& o = s.enemy[i];
     // It walks on its own now: its room is where it stands.
@@ -209,11 +209,11 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const st
     bool prey = false;
     for (int j = 1; j <= 6; ++j)
         prey = prey || (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == 1 &&
-                        s.enemy_status[j] != "Crazy");
+                        s.enemy_status[j] != Status::Crazy);
     if (!prey) {
         plat::cancel(crazy_walk_[i]);
-        s.enemy_status[i] = "Calm";
-        show_sequence(o, "standby");
+        s.enemy_status[i] = Status::Calm;
+        show_sequence(o, Seq::Standby);
         const int g = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
         bool alone = true;
         for (int j = 1; j <= 6; ++j)
@@ -229,16 +229,16 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const st
     const int target_room = s.enemy_group_current_room[1];
     if (!room || traps->room_shut(*room) || opener < 1 || opener > 6 || !s.enemy[opener] || is_dead(opener) ||
         layout::floor_of(target_room) != layout::floor_of(*room)) {
-        if (o->sequence() != "standby") show_sequence(o, "standby");
+        if (o->sequence() != spelling(Seq::Standby)) show_sequence(o, Seq::Standby);
         return;
     }
     const double x = s.enemy[opener]->x;
     if (std::abs(x - o->x) <= kMeleeReach) return;
     o->xscale = x < o->x ? -1 : 1;
-    show_sequence(o, "walk");
+    show_sequence(o, Seq::Walk);
     Ref walker = o;
     crazy_walk_[i] = plat::tween(o, {.x = x, .time = horizontal_distance(o, x) / kCrazySpeed, .on_complete = [walker] {
-                                         show_sequence(walker, "standby");
+                                         show_sequence(walker, Seq::Standby);
                                      }});
 }
 
@@ -372,16 +372,16 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
         const Ref& o = s.enemy[i];
         // A walk that no longer moves the visitor (one the alarm halted, as
         // the door opener's, whom the others come to) is no gathering.
-        const bool gathering = o->sequence() == "walk" && b.last_x[i] != o->x;
+        const bool gathering = o->sequence() == spelling(Seq::Walk) && b.last_x[i] != o->x;
         b.last_x[i] = o->x;
-        if (s.enemy_status[i] != "Panic") continue;
+        if (s.enemy_status[i] != Status::Panic) continue;
         const bool melee = s.enemy_weapon_type[i].value_or("melee") == "melee";
         const double d = std::abs(m->x - o->x);
         if (d > (melee ? kMeleeReach : kShotReach)) continue;
         if (gathering) continue;
         o->xscale = m->x < o->x ? -1 : 1;
-        if (o->sequence() != "attack" && o->sequence() != "skill") show_sequence(o, "attack");
-        if (o->sequence() != "attack") continue;
+        if (o->sequence() != spelling(Seq::Attack) && o->sequence() != spelling(Seq::Skill)) show_sequence(o, Seq::Attack);
+        if (o->sequence() != spelling(Seq::Attack)) continue;
         const int lands = melee ? kMeleeBlowLands : kShotFrame;
         if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
         if (o->frame() == lands && !monster_blow_spent_[i]) {
@@ -400,7 +400,7 @@ void LevelControllerSharedLibrary::end_battle(int g, int n) {
     // its wave ends in this very frame.
     if (!members(g, n).empty()) s.enemy_monster_conclusion[g] = true;
     for (int i : members(g, n))
-        if (s.enemy[i]->sequence() == "attack") show_sequence(s.enemy[i], "standby");
+        if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();
 }
@@ -467,7 +467,7 @@ void LevelControllerSharedLibrary::fire_shots(int n) {
     for (int i = 1; i <= std::min(n, 6); ++i) {
         const Ref& o = s.enemy[i];
         if (!o || is_dead(i) || s.enemy_weapon_type[i].value_or("melee") == "melee") continue;
-        if (o->sequence() != "attack" || o->frame() != kShotFrame || s.enemy_ammo[i]) continue;
+        if (o->sequence() != spelling(Seq::Attack) || o->frame() != kShotFrame || s.enemy_ammo[i]) continue;
         // At the height the placed amulets stand on the floor (18 above the
         // walk line), where the amulet hit check looks for missiles.
         Ref shot = plat::new_rect(o->parent(), o->x + 14 * o->xscale, o->y - kShotAboveFloor, 18, 3);
@@ -537,7 +537,7 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     if (s.enemy_group_separated && room && s.enemy_group_current_room[other] == room) {
         const std::vector<int> them = members(other, 6);
         const bool drawn = !them.empty() && std::none_of(them.begin(), them.end(), [](int i) {
-            return has_status(i, "Calm");
+            return has_status(i, Status::Calm);
         });
         if (drawn) {
             s.amulet_group_id[other] = true;

@@ -110,7 +110,7 @@ private:
     void attach_cast_taps(int n);
 
     int wave_seen_ = -1;
-    std::string scenario_seen_;
+    ScenarioName scenario_seen_ = ScenarioName::None;
     std::array<Battle, 3> battles_{};
     std::array<bool, 3> lords_room_raised_{};
     std::array<bool, 4> amulet_destroyed_{};  // by amulet 1..3

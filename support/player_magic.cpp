@@ -27,7 +27,7 @@ constexpr double kMarkMs = 1200, kMarkRise = 30;
 bool panel_shown() {
     const auto& s = gs();
     const Ref& p = s.ui_bar[2];
-    return p && p->visible && p->alpha > 0 && s.game_state == "level_running";
+    return p && p->visible && p->alpha > 0 && s.game_state == Phase::LevelRunning;
 }
 
 // The panel's buttons and line go where the panel stands, under the
@@ -189,10 +189,10 @@ void LevelControllerSharedLibrary::cast(int i) {
                 hurt(j, s.enemy_shock_damage[j].value_or(0));
     } else {
         const std::string was = o->sequence();
-        show_sequence(o, "standby");
+        show_sequence(o, Seq::Standby);
         Ref sprite = o;
         plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {
-            if (!is_dead(i) && sprite->sequence() == "standby") show_sequence(sprite, was);
+            if (!is_dead(i) && sprite->sequence() == spelling(Seq::Standby)) show_sequence(sprite, was);
         });
         mark_cast(i, "Paralyzed", kHeld);
     }

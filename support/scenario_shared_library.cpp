@@ -16,11 +16,11 @@ constexpr std::array<const char*, 12> kFemaleNames = {"Agnes", "Beatrix", "Clara
                                                       "Greta", "Helena",  "Iris",  "Judith", "Lena", "Mina"};
 
 // A fright raises stress by the visitor's nerve.
-double fright(const std::string& personality) {
-    if (personality == "Coward") return 15;
-    if (personality == "Paranoid") return 12;
-    if (personality == "Curious") return 8;
-    if (personality == "Joker") return 6;
+double fright(const std::optional<Personality>& personality) {
+    if (personality == Personality::Coward) return 15;
+    if (personality == Personality::Paranoid) return 12;
+    if (personality == Personality::Curious) return 8;
+    if (personality == Personality::Joker) return 6;
     return 5;  // "Brave"
 }
 
@@ -72,10 +72,12 @@ void ScenarioSharedLibrary::create_enemy(const NewVisitor& v) {
     sprite->xscale = 1;
     sprite->num = index;
     sprite->name = "enemy[" + std::to_string(index) + "]";
-    show_sequence(sprite, "standby");
+    show_sequence(sprite, Seq::Standby);
     s.enemy[index] = sprite;
 
-    s.enemy_personality[index] = candidate(v.personalities, plat::random_int(pc));
+    const auto trait = static_cast<size_t>(plat::random_int(pc));
+    s.enemy_personality[index] =
+        trait <= v.personalities.size() ? Opt<Personality>(v.personalities[trait - 1]) : std::nullopt;
     s.enemy_name[index] = draw_name(index, v.gender);
     s.enemy_weapon_type[index] = melee_weapon(v.weapon) ? "melee" : "ranged";
     s.enemy_attack_sfx[index] = "attack_" + v.weapon;
@@ -147,7 +149,7 @@ void ScenarioSharedLibrary::enemy_stat(int i, std::span<const int, 5> others) {
         Ref r = plat::new_text(panel_, t, x, y + dy, "Calisto MT", size);
         return r;
     };
-    text(s.enemy_name[i].value_or("?") + " - " + s.enemy_personality[i].value_or(""), -70, 26);
+    text(s.enemy_name[i].value_or("?") + " - " + to_string(s.enemy_personality[i], ""), -70, 26);
     text("HP " + num(std::max(0.0, s.enemy_currentHP[i].value_or(0))) + " / " +
              num(s.enemy_healthpointmax[i].value_or(0)),
          -32, 22);
@@ -161,7 +163,7 @@ void ScenarioSharedLibrary::enemy_stat(int i, std::span<const int, 5> others) {
         party += s.enemy_name[j].value_or("?") + (is_dead(j) ? " (dead)" : "");
     }
     if (!party.empty()) text("With " + party, 40, 18);
-    if (is_dead(i)) text("Dead", 70, 22)->fill = {0.9, 0.1, 0.1};
+    if (is_dead(i)) text(to_string(Status::Dead), 70, 22)->fill = {0.9, 0.1, 0.1};
     // A tap or a timer that outlives the library does nothing.
     const std::weak_ptr<ScenarioSharedLibrary> self = weak_from_this();
     back->on_tap([self](const plat::Event&) {
@@ -178,7 +180,7 @@ void ScenarioSharedLibrary::enemy_stat(int i, std::span<const int, 5> others) {
 void ScenarioSharedLibrary::increase_stress_meter(int i) {
     auto& s = gs();
     if (is_dead(i)) return;
-    s.enemy_stress[i] = std::min(kStressMax, s.enemy_stress[i].value_or(0) + fright(s.enemy_personality[i].value_or("")));
+    s.enemy_stress[i] = std::min(kStressMax, s.enemy_stress[i].value_or(0) + fright(s.enemy_personality[i]));
 }
 
 void ScenarioSharedLibrary::stress_meter_event_set(int i, const std::string& kind) {
@@ -198,7 +200,7 @@ void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
     if (!a || !d) return;
     const int f = d->x < a->x ? -1 : 1;
     a->xscale = f;
-    show_sequence(a, "walk");
+    show_sequence(a, Seq::Walk);
     const plat::Bounds b = d->bounds();
     travTime = horizontal_distance(a, f < 0 ? b.xMax : b.xMin) / kPartnerSpeed;
 }
@@ -215,7 +217,7 @@ void ScenarioSharedLibrary::release(std::span<const int> who, int g) {
         const int f = EnemyMovement::way_on(room, facing(live.front()));
         for (int i : live) {
             set_facing(i, f);
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = Status::Calm;
         }
     }
     if (g >= 1 && g <= 2) s.enemy_action_parallel[g] = true;
@@ -232,7 +234,7 @@ void ScenarioSharedLibrary::set_enemy_xscale() {
         const int f = EnemyMovement::way_on(room, facing(members.front()));
         for (int i : members) {
             set_facing(i, f);
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = Status::Calm;
         }
     }
     s.enemy_action_parallel[1] = true;
@@ -251,12 +253,12 @@ void ScenarioSharedLibrary::move_enemies_toward_door_opener(int i, int opener) {
     if (!v || !o || is_dead(i) || i == opener) return;
     const double target = o->x + (v->x < o->x ? -28 : 28);
     v->xscale = target < v->x ? -1 : 1;
-    show_sequence(v, "walk");
+    show_sequence(v, Seq::Walk);
     Ref moving = v;
     plat::tween(v, {.x = target,
                     .time = horizontal_distance(v, target) / kGatherSpeed,
                     .on_complete = [moving, i] {
-                        if (!is_dead(i)) show_sequence(moving, "standby");
+                        if (!is_dead(i)) show_sequence(moving, Seq::Standby);
                     }});
 }
 
@@ -269,10 +271,10 @@ void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {
     const double target = o->x + (m->x < o->x ? -45 : 45);
     plat::cancel_tweens(m);
     m->xscale = target < m->x ? -1 : 1;
-    if (has_sequence(m, "walk")) show_sequence(m, "walk");
+    if (has_sequence(m, Seq::Walk)) show_sequence(m, Seq::Walk);
     Ref monster = m;
     plat::tween(m, {.x = target, .time = horizontal_distance(m, target) / kMonsterSpeed, .on_complete = [monster] {
-                        if (has_sequence(monster, "standby")) show_sequence(monster, "standby");
+                        if (has_sequence(monster, Seq::Standby)) show_sequence(monster, Seq::Standby);
                     }});
 }
 
@@ -281,7 +283,7 @@ void ScenarioSharedLibrary::move_crazy_enemies_toward_door_opener() {
     const int opener = s.enemy_group_door_opener[1].value_or(0);
     if (opener < 1 || opener > 6 || !s.enemy[opener]) return;
     for (int i = 1; i <= 6; ++i)
-        if (s.enemy[i] && s.enemy_status[i] == "Crazy") move_enemies_toward_door_opener(i, opener);
+        if (s.enemy[i] && s.enemy_status[i] == Status::Crazy) move_enemies_toward_door_opener(i, opener);
 }
 
 }  // namespace castle

@@ -26,7 +26,7 @@ struct NewVisitor {
     int index = 1;
     std::string gender;
     SheetOptions sheet_options{};
-    std::vector<std::string> personalities;
+    std::vector<Personality> personalities;
     std::vector<std::string> sheets;
     const std::vector<plat::Sequence>& sequence_table;
     std::string weapon;

@@ -52,31 +52,31 @@ void crazy_fight(Watch& w, int n) {
     std::vector<int> group1, crazed;
     for (int i = 1; i <= n; ++i) {
         if (!s.enemy[i] || is_dead(i)) continue;
-        if (s.enemy_status[i] == "Crazy") crazed.push_back(i);
+        if (s.enemy_status[i] == Status::Crazy) crazed.push_back(i);
         else if (s.enemy_group_id[i].value_or(1) == 1) group1.push_back(i);
     }
     bool panicking = false;
-    for (int i : group1) panicking = panicking || s.enemy_status[i] == "Panic";
+    for (int i : group1) panicking = panicking || s.enemy_status[i] == Status::Panic;
     if (!panicking) return;
     if (crazed.empty()) {
         const int room = s.enemy_group_current_room[1];
         const int f = group1.empty() ? 1 : EnemyMovement::way_on(room, facing(group1.front()));
         for (int i : group1) {
-            if (s.enemy_status[i] != "Panic") continue;
+            if (s.enemy_status[i] != Status::Panic) continue;
             set_facing(i, f);
-            show_sequence(s.enemy[i], "standby");
-            s.enemy_status[i] = "Calm";
+            show_sequence(s.enemy[i], Seq::Standby);
+            s.enemy_status[i] = Status::Calm;
         }
         s.enemy_action_parallel[1] = true;
         return;
     }
     const double now = plat::now_ms();
     for (int i : group1) {
-        if (s.enemy_status[i] != "Panic") continue;
+        if (s.enemy_status[i] != Status::Panic) continue;
         for (int c : crazed) {
             if (std::abs(s.enemy[c]->x - s.enemy[i]->x) > kCrazyReach) continue;
             set_facing(i, s.enemy[c]->x < s.enemy[i]->x ? -1 : +1);
-            if (s.enemy[i]->sequence() != "attack") show_sequence(s.enemy[i], "attack");
+            if (s.enemy[i]->sequence() != spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Attack);
             if (now >= w.next_blow_ms[i]) {
                 w.next_blow_ms[i] = now + kCrazyBlowMs;
                 s.enemy_currentHP[c] = std::max(0.0, s.enemy_currentHP[c].value_or(0) - s.enemy_ATK[i].value_or(0));
@@ -122,7 +122,7 @@ void watch_split_groups(int n) {
             for (int i : members)
                 if (s.enemy_transition[i]) {
                     plat::resume(s.enemy_transition[i]);
-                    show_sequence(s.enemy[i], "walk");
+                    show_sequence(s.enemy[i], Seq::Walk);
                 }
             continue;
         }

@@ -98,7 +98,7 @@ void TrapCreationAndCollision::close_door(int gid) {
     if (room < 1) return;
     shut(room);
     // A harvest's room needs no reveal: its heart is there once the doors shut.
-    if (const Trap* t = trap_of_room(room); t && t->trap_name == "blood_harvest_transformed") make_heart(room, *t);
+    if (const Trap* t = trap_of_room(room); t && t->trap_name == TrapKind::BloodHarvestTransformed) make_heart(room, *t);
 }
 
 void TrapCreationAndCollision::close_door_end_wave() {
@@ -167,7 +167,7 @@ void TrapCreationAndCollision::start_room_work(int room) {
     if (w.kind == kCrazyGas && w.gid == 2) {
         // The gas turns group 2's visitors on their companions.
         for (int i : visitors_in(room))
-            if (gs().enemy_group_id[i].value_or(1) == 2) gs().enemy_status[i] = "Crazy";
+            if (gs().enemy_group_id[i].value_or(1) == 2) gs().enemy_status[i] = Status::Crazy;
     }
 }
 
@@ -199,7 +199,7 @@ void TrapCreationAndCollision::room_tick(int room) {
     auto& s = gs();
     const Trap* t = trap_in(w.slot);
     if (!t) return;
-    const std::string by = t->trap_name;
+    const std::string by = to_string(t->trap_name);
     const std::vector<int> inside = visitors_in(room);
     if (w.kind == kSpike) {
         // One visitor impaled at a time.
@@ -218,7 +218,7 @@ void TrapCreationAndCollision::room_tick(int room) {
             }
         } else {
             for (int i : inside)
-                if (s.enemy_group_id[i].value_or(1) == 2 && s.enemy_status[i] != "Crazy") s.enemy_status[i] = "Crazy";
+                if (s.enemy_group_id[i].value_or(1) == 2 && s.enemy_status[i] != Status::Crazy) s.enemy_status[i] = Status::Crazy;
         }
     } else if (w.kind >= 1 && w.kind <= 9) {
         const double damage = s.trap_damage[w.kind] * kDamageTimes[w.kind];
@@ -251,7 +251,7 @@ void TrapCreationAndCollision::stop_room(int room) {
 void TrapCreationAndCollision::end_trap_room(int room) {
     if (room < 1 || room > 25) return;
     auto& s = gs();
-    if (Trap* t = trap_of_room(room); t && t->trap_name == "blood_harvest_transformed") {
+    if (Trap* t = trap_of_room(room); t && t->trap_name == TrapKind::BloodHarvestTransformed) {
         plat::remove(s.blood_harvest[t->number]);
         plat::cancel(s.blood_harvest_timer[room]);
         s.blood_harvest_timer[room] = {};
@@ -268,7 +268,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     const Ref& o = s.enemy[j];
     Opt<double>& hp = s.trap_currentHP[slot];
     if (!o || is_dead(j) || !hp) return;
-    if (o->sequence() != "attack") return;
+    if (o->sequence() != spelling(Seq::Attack)) return;
     bool& spent = heart_blow_spent_[j][slot];
     const bool melee = s.enemy_weapon_type[j].value_or("melee") == "melee";
     const int lands = melee ? kMeleeBlowLands : kShotFrame;
@@ -331,7 +331,7 @@ void TrapCreationAndCollision::transform_trap_to_normal() {
     for (int slot = 1; slot <= 20; ++slot) {
         plat::remove(s.blood_harvest[slot]);
         if (Trap* t = trap_in(slot)) {
-            if (t->trap_name == "blood_harvest_transformed") t->trap_name = "blood_harvest";
+            if (t->trap_name == TrapKind::BloodHarvestTransformed) t->trap_name = TrapKind::BloodHarvest;
             t->image->visible = true;
         }
     }
@@ -349,7 +349,7 @@ void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int 
         if (const Opt<int>& r = s.enemy_room_pos[m]; r && *r >= 1 && *r <= 25) rooms.push_back(*r);
     }
     for (int room : rooms) {
-        if (Trap* t = trap_of_room(room); t && t->trap_name == "blood_harvest_transformed") {
+        if (Trap* t = trap_of_room(room); t && t->trap_name == TrapKind::BloodHarvestTransformed) {
             // The harvest keeps working; only its episode ends.
             plat::remove(s.trap_heart[room]);
             open(room);
@@ -368,7 +368,7 @@ void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int i) {
     auto& s = gs();
     for (int room = 1; room <= 25; ++room) {
         const Trap* t = trap_of_room(room);
-        if (t && t->trap_name == "blood_harvest_transformed" && room_shut(room)) open(room);
+        if (t && t->trap_name == TrapKind::BloodHarvestTransformed && room_shut(room)) open(room);
     }
     for (int i = 1; i <= 6; ++i)
         if (s.enemy_group_id[i].value_or(1) == 1 && !is_dead(i)) plat::resume(s.enemy_transition[i]);

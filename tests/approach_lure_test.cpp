@@ -21,10 +21,10 @@ TEST(ApproachLure, ThePairWaitsInSlotOneALoneSurvivorInItsOwn) {
         auto& s = gs();
         for (int i : {1, 2}) {
             s.enemy[i] = plat::new_rect({}, 300 + 40 * i, 600, 56, 56);
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = castle::Status::Calm;
             s.enemy_group_id[i] = 1;
         }
-        for (int i : c.dead) s.enemy_status[i] = "Dead";
+        for (int i : c.dead) s.enemy_status[i] = castle::Status::Dead;
         castle::family::ApproachSpec spec;
         spec.members = {1, 2};
         spec.lure_slot = 1;

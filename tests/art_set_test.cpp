@@ -134,7 +134,7 @@ protected:
     void play_wave(bool wrath, double limit_ms = 400000) {
         auto& s = gs();
         this->tap(this->menu()->start_button);
-        ASSERT_EQ(s.game_state, "level_running");
+        ASSERT_EQ(s.game_state, Phase::LevelRunning);
         ASSERT_TRUE(this->run_until([] { return gs().skip_button && gs().skip_button->alpha >= 1; }, 5000));
         plat::step_frame();
         this->tap(s.skip_button);
@@ -143,7 +143,7 @@ protected:
         plat::step_frame();
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             const bool can_cast = lib()->magic_window_open() && s.magic_blood >= s.magic_blood_cost[1];
             if (wrath && can_cast && plat::now_ms() >= next_cast) {
@@ -226,8 +226,8 @@ protected:
     void play_to_game_over() {
         this->run_ms(1500);
         this->tap_skip();
-        ASSERT_TRUE(this->run_until([] { return gs().game_state != "level_running"; }, 600000));
-        ASSERT_EQ(gs().game_state, "game_over");
+        ASSERT_TRUE(this->run_until([] { return gs().game_state != Phase::LevelRunning; }, 600000));
+        ASSERT_EQ(gs().game_state, Phase::GameOver);
         ASSERT_TRUE(this->run_until([] { return loads().images.count(kGameOver) > 0; }, 20000));
         this->run_ms(4000);
         plat::inject_tap(layout::W / 2, layout::H / 2);
@@ -259,7 +259,7 @@ TEST_F(Level1Art, AWonLevel) {
         SCOPED_TRACE(::testing::Message() << "wave " << k);
         if (k == 2) open_trap_dialog();
         play_wave(false);
-        ASSERT_EQ(s.game_state, "wave_result");
+        ASSERT_EQ(s.game_state, Phase::WaveResult);
         continue_after_result();
     }
 }
@@ -290,7 +290,7 @@ TEST_F(Level10Art, AWonLevel) {
         }
         if (!s.monster.sprite) summon(k == 2 ? 2 : 6, 6);
         play_wave(k >= 3);
-        ASSERT_EQ(s.game_state, "wave_result");
+        ASSERT_EQ(s.game_state, Phase::WaveResult);
         continue_after_result();
     }
 }

@@ -96,7 +96,7 @@ TEST_F(TrapDialog, ANewTrapIgnoresTheBarOfTheTrapBeforeIt) {
     // A wave destroys the trap but leaves its bar in the slot.
     plat::remove(gs().trap[1].image);
     build_trap(2, 14);
-    ASSERT_EQ(gs().trap[1].trap_name, "killer_pendulum");
+    ASSERT_EQ(gs().trap[1].trap_name, TrapKind::KillerPendulum);
     EXPECT_FALSE(gs().trap_healthbar_frame[1]);
     EXPECT_FALSE(gs().trap_currentHP[1]);
     const double gold = gs().gold;
@@ -108,7 +108,7 @@ TEST_F(TrapDialog, ANewTrapIgnoresTheBarOfTheTrapBeforeIt) {
 TEST_F(TrapDialog, SlotsAbove15NeverWear) {
     for (int s = 1; s <= 15; ++s) {
         gs().trap[s].image = plat::new_rect({}, 5, 5, 2, 2);
-        gs().trap[s].trap_name = "gas_room";
+        gs().trap[s].trap_name = TrapKind::GasRoom;
     }
     build_trap(4, 13);
     ASSERT_TRUE(gs().trap[16]);
@@ -277,16 +277,16 @@ TEST_F(TrapDialog, TrapsIgnoreTapsOutsideTheBuildPhase) {
     tap(m().action_button(4));
     tap(m().build_button_open_look());
 
-    gs().game_state = "level_running";
+    gs().game_state = Phase::LevelRunning;
     tap(gs().trap[1].image);
     EXPECT_TRUE(gs().trap[1]);
-    gs().game_state = "trap_and_summon_placement";
+    gs().game_state = Phase::TrapAndSummonPlacement;
 
     tap(m().summon_button_closed_look());
     tap(m().monster_card(1, 1));
     tap(m().action_button(1));
     tap_room(4);
-    gs().game_state = "trap_and_summon_placement";  // even so: the summon waits
+    gs().game_state = Phase::TrapAndSummonPlacement;  // even so: the summon waits
     tap(gs().trap[1].image);
     EXPECT_TRUE(gs().trap[1]);
     EXPECT_DOUBLE_EQ(gs().gold, gold);
@@ -305,7 +305,7 @@ TEST_F(TrapDialog, PlaceIsRefusedWhenARepairSpentTheBlood) {
     tap(gs().confirmation_button[2]);
     ASSERT_LT(gs().magic_blood, imp);
     tap(m().action_button(1));
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_FALSE(m().action_button(4));
     EXPECT_FALSE(m().selected());
     EXPECT_TRUE(visible(m().monster_card(1, 3))) << "the list shows what can be paid now";
@@ -330,7 +330,7 @@ TEST_F(TrapDialog, ConfirmIsRefusedWhenARepairSpentTheBlood) {
     EXPECT_FALSE(gs().monster.sprite);
     EXPECT_FALSE(gs().monster.kind);
     EXPECT_FALSE(gs().monster_summoned_level);
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_TRUE(visible(m().list_window()));
     EXPECT_TRUE(visible(m().monster_card(1, 3)));
 }

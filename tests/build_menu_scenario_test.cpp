@@ -17,7 +17,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
     s.monster_current_level[1] = 1;
     load_menu();
     m().create_amulet_menu();
-    ASSERT_EQ(s.game_state, "amulet_placement");
+    ASSERT_EQ(s.game_state, Phase::AmuletPlacement);
 
     // Amulets: destruction in room 2, prosperity in 7, madness in 12.
     const int amulet_rooms[3] = {2, 7, 12};
@@ -25,13 +25,13 @@ TEST_F(BuildPhase, PlayedByTaps) {
     Arr<Ref, 3>* looks[3] = {&m().amulet_destruction, &m().amulet_prosperity, &m().amulet_madness};
     for (int k = 1; k <= 3; ++k) {
         tap((*looks[k - 1])[2]);
-        EXPECT_EQ(s.game_state, "amulet_" + std::to_string(k) + "_placement");
+        EXPECT_EQ(s.game_state, placing_amulet(k));
         tap_room(amulet_rooms[k - 1]);
-        EXPECT_EQ(s.game_state, "amulet_placed");
+        EXPECT_EQ(s.game_state, Phase::AmuletPlaced);
         EXPECT_EQ(s.room_container[amulet_rooms[k - 1]], kinds[k - 1]);
     }
     tap(m().amulet_next_button);
-    EXPECT_EQ(s.game_state, "trap_and_summon_placement");
+    EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     m().create_build_menu();
     m().create_start_game_button();
 
@@ -39,23 +39,23 @@ TEST_F(BuildPhase, PlayedByTaps) {
     tap(m().build_button_closed_look());
     tap(m().trap_card(1, 1));
     tap(m().action_button(1));
-    EXPECT_EQ(s.game_state, "gas_room_placement");
+    EXPECT_EQ(s.game_state, Phase::GasRoomPlacement);
     tap_room(3);
     tap(m().trap_next_button);
-    EXPECT_EQ(s.game_state, "trap_and_summon_placement");
+    EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     EXPECT_DOUBLE_EQ(s.gold, 800);
-    EXPECT_EQ(s.trap[1].trap_name, "gas_room");
+    EXPECT_EQ(s.trap[1].trap_name, TrapKind::GasRoom);
     EXPECT_EQ(s.trap[1].room_number, 3);
     EXPECT_EQ(s.room_container[3], "gas_room");
 
     tap(m().build_button_closed_look());
     tap(m().trap_card(2, 1));
     tap(m().action_button(1));
-    EXPECT_EQ(s.game_state, "killer_pendulum_placement");
+    EXPECT_EQ(s.game_state, Phase::KillerPendulumPlacement);
     tap_room(8);
     tap(m().trap_next_button);
     EXPECT_DOUBLE_EQ(s.gold, 550);
-    EXPECT_EQ(s.trap[2].trap_name, "killer_pendulum");
+    EXPECT_EQ(s.trap[2].trap_name, TrapKind::KillerPendulum);
     EXPECT_EQ(s.room_container[8], "killer_pendulum");
 
     // Second thoughts: the pendulum goes back for its full price.
@@ -69,10 +69,10 @@ TEST_F(BuildPhase, PlayedByTaps) {
     tap(m().summon_button_closed_look());
     tap(m().monster_card(1, 1));
     tap(m().action_button(1));
-    EXPECT_EQ(s.game_state, "imp_placement");
+    EXPECT_EQ(s.game_state, Phase::ImpPlacement);
     tap_room(4);
     tap(m().summon_next_button);
-    EXPECT_EQ(s.game_state, "trap_and_summon_placement");
+    EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     EXPECT_DOUBLE_EQ(s.magic_blood, 60 - s.imp_blood_cost[1]);
     EXPECT_DOUBLE_EQ(s.skull, 40 - s.monster_skull_cost[1]);
     EXPECT_EQ(s.monster.kind, "imp");
@@ -80,7 +80,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
 
     // Wave 1.
     tap(m().start_button);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_EQ(s.wave_number, 1);
     plat::run_for_ms(1400);
     ASSERT_TRUE(s.skip_button);
@@ -93,9 +93,9 @@ TEST_F(BuildPhase, PlayedByTaps) {
     s.trap_healthbar[1]->anchor_x = 0;
     s.trap_currentHP[1] = 0.4 * s.trap_healthpointmax[1];
     plat::remove(s.skip_button);
-    s.game_state = "wave_result";
+    s.game_state = Phase::WaveResult;
     frames(10);
-    s.game_state = "trap_and_summon_placement";
+    s.game_state = Phase::TrapAndSummonPlacement;
     m().create_build_menu();
     m().create_start_game_button();
 
@@ -118,7 +118,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
 
     // Wave 2, the monster still standing.
     tap(m().start_button);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_EQ(s.wave_number, 2);
     EXPECT_TRUE(s.monster.sprite);
     EXPECT_EQ(s.room_container[3], "gas_room");

@@ -245,7 +245,7 @@ TEST_P(SummonCharge, ConfirmPaysTheChosenLevelAndTheLiveSkullPrice) {
     open_summons();
     tap(m().monster_card(k, 1));
     tap(m().action_button(1));
-    EXPECT_EQ(gs().game_state, std::string(kKinds[k]) + "_placement");
+    EXPECT_EQ(to_string(gs().game_state), std::string(kKinds[k]) + "_placement");
     tap_room(4);
     EXPECT_EQ(placer->summon_next_calls, 1);
     sounds();
@@ -279,7 +279,7 @@ TEST_F(SummonMenu, ConfirmKeepsTheMonsterAndClosesTheList) {
     EXPECT_DOUBLE_EQ(mon.sprite->alpha, 1);
     EXPECT_EQ(mon.sprite->sequence(), "summoned");
     EXPECT_TRUE(mon.sprite->bloom);
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_FALSE(gs().build_window);
     EXPECT_TRUE(visible(m().start_button));
     EXPECT_TRUE(visible(m().summon_button_closed_look()));
@@ -336,7 +336,7 @@ TEST_P(SummonClose, ChargesNothingAndGivesBuildItsTapBack) {
     EXPECT_EQ(gs().monster, MonsterRecord{});
     EXPECT_FALSE(gs().room_container_monster);
     EXPECT_FALSE(gs().monster_summoned_level);
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_FALSE(gs().build_window);
     EXPECT_TRUE(visible(m().start_button));
     EXPECT_TRUE(m().answers_taps(BuildMenuCreator::List::trap));
@@ -371,7 +371,7 @@ TEST_F(SummonMenu, CancelShowsTheListAgain) {
         EXPECT_EQ(gs().monster, MonsterRecord{});
         EXPECT_FALSE(gs().room_container_monster);
         EXPECT_FALSE(m().summon_next_button);
-        EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+        EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
         EXPECT_TRUE(visible(m().list_window()));
         EXPECT_TRUE(gs().build_window);
         for (int k = 1; k <= 6; ++k) EXPECT_EQ(card_look(k), 1) << k;

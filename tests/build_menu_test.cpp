@@ -39,7 +39,7 @@ std::vector<std::string> leftovers() {
 struct AmuletCase {
     const char* name;
     std::vector<std::string> steps;  // "a<k>": tap amulet k's shown look; "r<n>": tap room n
-    std::string state;
+    Phase state;
     std::array<std::string, 3> looks;
 };
 void PrintTo(const AmuletCase& c, std::ostream* os) { *os << c.name; }
@@ -69,15 +69,15 @@ TEST_P(AmuletMenu, SelectionFollowsTheTaps) {
 INSTANTIATE_TEST_SUITE_P(
     Taps, AmuletMenu,
     ::testing::Values(
-        AmuletCase{"select", {"a1"}, "amulet_1_placement", {"selected", "normal", "normal"}},
-        AmuletCase{"move", {"a1", "a2"}, "amulet_2_placement", {"normal", "selected", "normal"}},
-        AmuletCase{"unselect", {"a1", "a1"}, "amulet_placement", {"normal", "normal", "normal"}},
-        AmuletCase{"placed", {"a1", "r2"}, "amulet_placed", {"placed", "normal", "normal"}},
-        AmuletCase{"placed_keeps_look", {"a1", "r2", "a3", "a2"}, "amulet_2_placement",
+        AmuletCase{"select", {"a1"}, Phase::Amulet1Placement, {"selected", "normal", "normal"}},
+        AmuletCase{"move", {"a1", "a2"}, Phase::Amulet2Placement, {"normal", "selected", "normal"}},
+        AmuletCase{"unselect", {"a1", "a1"}, Phase::AmuletPlacement, {"normal", "normal", "normal"}},
+        AmuletCase{"placed", {"a1", "r2"}, Phase::AmuletPlaced, {"placed", "normal", "normal"}},
+        AmuletCase{"placed_keeps_look", {"a1", "r2", "a3", "a2"}, Phase::Amulet2Placement,
                    {"placed", "selected", "normal"}},
         // The placed look answers nothing, and the tap stays on the menu.
-        AmuletCase{"placed_inert", {"a1", "r2", "a3", "a1"}, "amulet_3_placement", {"placed", "normal", "selected"}},
-        AmuletCase{"all_placed", {"a1", "r2", "a2", "r7", "a3", "r12"}, "amulet_placed",
+        AmuletCase{"placed_inert", {"a1", "r2", "a3", "a1"}, Phase::Amulet3Placement, {"placed", "normal", "selected"}},
+        AmuletCase{"all_placed", {"a1", "r2", "a2", "r7", "a3", "r12"}, Phase::AmuletPlaced,
                    {"placed", "placed", "placed"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -93,7 +93,7 @@ TEST_F(BuildMenu, NextButtonEndsTheAmuletPhase) {
     EXPECT_DOUBLE_EQ(m().amulet_next_button->y, 720 / 1.13);
     sounds();
     tap(m().amulet_next_button);
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_EQ(sounds(), std::vector<std::string>{"sfx3"});
     for (int k = 1; k <= 3; ++k)
         for (int i = 1; i <= 3; ++i) EXPECT_FALSE(looks_of(m(), k)[i]) << k << "/" << i;
@@ -135,7 +135,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     s.enemy_magicpointmax[1] = 120;
     s.locked_door_scenario.fill(true);
     s.killed_in_amulet = s.special_event_var = s.enemy_killed_by_monster = true;
-    s.enemy_status[1] = "Calm";
+    s.enemy_status[1] = Status::Calm;
     s.locked_door_scenario_parallel = true;
     // Left to the wave's own code.
     s.enemy_action_parallel.fill(true);
@@ -176,10 +176,10 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_FALSE(s.killed_in_amulet);
     EXPECT_FALSE(s.special_event_var);
     EXPECT_FALSE(s.enemy_killed_by_monster);
-    EXPECT_EQ(s.enemy_status, VisitorStrings{});
+    EXPECT_EQ(s.enemy_status, VisitorStatuses{});
     EXPECT_FALSE(s.locked_door_scenario_parallel);
     EXPECT_EQ(s.wave_number, 1);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
 
     EXPECT_EQ(s.enemy_action_parallel, (GroupBools{{{true, true}}}));
     EXPECT_EQ(s.enemy_healthpointmax[1], 300);
@@ -193,7 +193,7 @@ TEST_F(BuildMenu, WaveNumberCountsTheStarts) {
         plat::run_for_ms(400);
         // The wave ends and the level library opens the next build phase.
         plat::remove(gs().skip_button);
-        gs().game_state = "trap_and_summon_placement";
+        gs().game_state = Phase::TrapAndSummonPlacement;
         m().create_build_menu();
         m().create_start_game_button();
     }

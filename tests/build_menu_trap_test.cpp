@@ -29,7 +29,7 @@ public:
         t.image = plat::new_rect({}, 10, 10, 5, 5);
         t.number = s;
         t.room_number = room;
-        t.trap_name = "gas_room";
+        t.trap_name = TrapKind::GasRoom;
     }
 };
 
@@ -198,7 +198,7 @@ TEST_F(TrapMenu, PlacementStartsAndNamesTheKind) {
     open_traps();
     tap(m().trap_card(7, 1));
     tap(m().action_button(1));
-    EXPECT_EQ(gs().game_state, "crazy_gas_room_placement");
+    EXPECT_EQ(gs().game_state, Phase::CrazyGasRoomPlacement);
     EXPECT_FALSE(visible(m().list_window()));
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(card_look(k), 0);
     EXPECT_FALSE(m().action_button(1));
@@ -252,14 +252,14 @@ TEST_P(TrapBuilt, StandsWhereThePreviewStood) {
     EXPECT_DOUBLE_EQ(t->y, py);
     EXPECT_EQ(t.number, 1);
     EXPECT_EQ(t.room_number, 14);
-    EXPECT_EQ(t.trap_name, kTrapNames[k]);
+    EXPECT_EQ(to_string(t.trap_name), kTrapNames[k]);
     EXPECT_EQ(gs().room_container[14], kTrapNames[k]);
     EXPECT_DOUBLE_EQ(gs().gold, gold - m().captured_trap_price(k));
     EXPECT_EQ(counters->calls,
               (std::vector<std::string>{"redraw_gold", "reduce_gold_fx " + plat::format_number(m().captured_trap_price(k))}));
     EXPECT_EQ(sounds(), std::vector<std::string>{"sfx3"});
     EXPECT_EQ(gs().trap_dummy, TrapDummy{});
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_FALSE(gs().build_window);
     EXPECT_TRUE(visible(m().build_button_closed_look()));
     EXPECT_FALSE(visible(m().build_button_open_look()));
@@ -287,7 +287,7 @@ TEST_F(TrapMenu, ConfirmTakesTheFirstFreeSlot) {
     EXPECT_FALSE(gs().trap[2]);
     build_trap(5, 8);
     EXPECT_EQ(gs().trap[2].number, 2);
-    EXPECT_EQ(gs().trap[2].trap_name, "needles_rain");
+    EXPECT_EQ(gs().trap[2].trap_name, TrapKind::NeedlesRain);
     EXPECT_FALSE(gs().trap[5]);
 }
 
@@ -334,7 +334,7 @@ TEST_P(TrapCancel, LeavesNoTrapAndNoRoomEntry) {
     EXPECT_FALSE(gs().trap[2]);
     EXPECT_TRUE(gs().trap[1]);
     EXPECT_DOUBLE_EQ(gs().gold, 0);
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_FALSE(m().action_button(4));
     EXPECT_FALSE(m().build_button_shadow[3]);
     EXPECT_FALSE(m().trap_next_button);
@@ -374,7 +374,7 @@ TEST_F(TrapMenu, PlaceIsRefusedWhenTheLastSlotWentMeanwhile) {
     tap(m().trap_card(1, 1));
     occupy_slot(20, 0);
     tap(m().action_button(1));
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_FALSE(m().action_button(4));
     EXPECT_FALSE(m().action_button(1));
     EXPECT_FALSE(m().selected());
@@ -392,7 +392,7 @@ TEST_F(TrapMenu, ConfirmChargesNothingWithoutASlot) {
     EXPECT_DOUBLE_EQ(gs().gold, 5000);
     EXPECT_FALSE(gs().room_container[13]);
     EXPECT_EQ(gs().trap_dummy, TrapDummy{});
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_TRUE(counters->calls.empty());
     EXPECT_TRUE(visible(m().list_window())) << "refused: the list is shown again";
 }

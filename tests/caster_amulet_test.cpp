@@ -31,7 +31,7 @@ protected:
         caster->set_sequence("attack");
         caster->play();
         s.enemy[1] = caster;
-        s.enemy_status[1] = "Attrctd";
+        s.enemy_status[1] = castle::Status::Attrctd;
         s.enemy_weapon_type[1] = "melee";
         s.enemy_group_id[1] = 1;
         s.enemy_skill_type[1] = "fire";

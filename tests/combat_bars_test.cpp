@@ -35,7 +35,7 @@ protected:
         auto& trap = gs().trap[slot];
         trap.image = t;
         trap.number = static_cast<int>(slot);
-        trap.trap_name = name;
+        trap.trap_name = parse_word<TrapKind>(name);
         return trap.image;
     }
 

@@ -24,7 +24,7 @@ protected:
         auto& s = gs();
         for (int i : {1, 2}) {
             s.enemy[i] = plat::new_rect({}, 300 + 40 * i, 600, 56, 56);
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = castle::Status::Calm;
             s.enemy_group_id[i] = 1;
         }
     }

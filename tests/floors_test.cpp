@@ -31,7 +31,7 @@ TEST_F(Floors, CombatLoadedFirstSharesThePlacersAmulets) {
     auto placer = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     EXPECT_EQ(load_placed_amulets().get(), static_cast<PlacedAmulets*>(placer.get()));
 
-    gs().game_state = "amulet_1_placement";
+    gs().game_state = Phase::Amulet1Placement;
     ASSERT_TRUE(placer->room_tapped(7));
     EXPECT_EQ(load_placed_amulets()->amulet[1], placer->amulet[1]);
 }

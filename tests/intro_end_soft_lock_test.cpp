@@ -33,14 +33,14 @@ protected:
         enter_level(Base::kLevel);
         plat::step_frames(3);
         this->place_amulets(c.amulets[0], c.amulets[1], c.amulets[2]);
-        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
         if (c.trap_kind) {
             this->build(c.trap_kind, c.trap_room);
             ASSERT_TRUE(s.trap[1]) << "trap not built";
         }
         s.wave_number = c.wave - 1;
         this->tap(this->menu()->start_button);
-        ASSERT_EQ(s.game_state, "level_running");
+        ASSERT_EQ(s.game_state, Phase::LevelRunning);
         if (skip) {
             ASSERT_TRUE(this->run_until([] { return gs().skip_button && gs().skip_button->alpha >= 1; }, 3000));
             plat::step_frame();

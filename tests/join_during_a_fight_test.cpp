@@ -59,7 +59,7 @@ TEST_P(JoinDuringAFight, KeepsItsBooksOnly) {
     put_in(9, w.group1, 1);
     put_in(9, w.group2, 2);
     const int n = static_cast<int>(w.group1.size() + w.group2.size());
-    for (int i = 1; i <= n; ++i) s.enemy_status[i] = "Panic";
+    for (int i = 1; i <= n; ++i) s.enemy_status[i] = Status::Panic;
     s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
     s.group_joinnable = true;
     plat::step_frame();
@@ -70,7 +70,7 @@ TEST_P(JoinDuringAFight, KeepsItsBooksOnly) {
     run_ms(2000);
     for (int i = 1; i <= n; ++i) {
         EXPECT_EQ(said(i), "") << i;
-        EXPECT_TRUE(has_status(i, "Panic")) << i;
+        EXPECT_TRUE(has_status(i, Status::Panic)) << i;
     }
 }
 

@@ -117,7 +117,7 @@ protected:
         const auto& s = gs();
         for (int i = 1; i <= 6; ++i)
             if (s.enemy[i] && !is_dead(i) && s.enemy_room_pos[i] == room && s.enemy[i]->sequence() == "attack" &&
-                !has_status(i, "Panic") && !has_status(i, "Crazy"))
+                !has_status(i, Status::Panic) && !has_status(i, Status::Crazy))
                 return true;
         return false;
     }
@@ -160,7 +160,7 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     ASSERT_TRUE(run_until([&] {
         switch (m.mark) {
-            case Mark::drawn: return has_status(g2.front(), "Attrctd");
+            case Mark::drawn: return has_status(g2.front(), Status::Attrctd);
             case Mark::doors_shut: return traps->room_shut(kRoom);
             case Mark::room_at_work: return bool(s.trap_heart[kRoom]);
         }
@@ -182,7 +182,7 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
     double striking_since = -1, longest_strike = 0;
     std::string at_work;
     const double end = plat::now_ms() + kWaveLimitMs;
-    while (s.game_state == "level_running" && plat::now_ms() < end) {
+    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
         plat::step_frame();
         gone = gone || !s.trap[slot].image;
         if (!gone) continue;
@@ -194,7 +194,7 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
         if (striking_since < 0) striking_since = plat::now_ms();
         longest_strike = std::max(longest_strike, plat::now_ms() - striking_since);
     }
-    EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
+    EXPECT_NE(s.game_state, Phase::LevelRunning) << "the wave never ended: " << wave_stand();
     // Group 2's episode, cut short, shuts no door and sets no trap going.
     for (const Call& c : calls)
         EXPECT_FALSE(c.name.rfind("trap_creation_and_collision.close_door(2)", 0) == 0 ||
@@ -218,14 +218,14 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
     ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated; }, 3000)) << "no join: " << wave_stand();
     ASSERT_TRUE(run_until([&] {
         for (int i : g2)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     })) << "never handed back: " << wave_stand();
     kill(g1);
     bool met = false;
     double spent_since = -1;
     const double end = plat::now_ms() + kWaveLimitMs;
-    while (s.game_state == "level_running" && plat::now_ms() < end) {
+    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
         plat::step_frame();
         met = met || s.enemy_group_current_room[1] == kRoom;
         const bool spent = s.trap[slot].image && s.trap_currentHP[slot] == 0.0 && !living_of(6).empty();
@@ -235,7 +235,7 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
             << "a spent trap left standing: " << wave_stand();
     }
     EXPECT_TRUE(met) << "the group never came to the trap";
-    EXPECT_NE(s.game_state, "level_running") << "the wave never ended: " << wave_stand();
+    EXPECT_NE(s.game_state, Phase::LevelRunning) << "the wave never ended: " << wave_stand();
 }
 
 std::string wave_and_kind(const Param& p) {

@@ -109,14 +109,14 @@ TEST_P(LastWords, AreReadOverTheResultAndGoWithItsTimeOrItsEnd) {
         if (!next) break;
         kill({next});
         run_ms(Lib::kLastWordsMs + 500);
-        ASSERT_EQ(s.game_state, "level_running") << wave_stand();
+        ASSERT_EQ(s.game_state, Phase::LevelRunning) << wave_stand();
     }
     ASSERT_TRUE(is_alive(row.last));
 
     kill({row.last});
     plat::step_frame();
     const double fell = plat::now_ms();
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     ASSERT_TRUE(library()->result_button()) << "the result window";
     EXPECT_EQ(said(row.last), row.words);
     const Ref text = s.enemy_text[row.last], box = s.enemy_textbox[row.last], arrow = s.dialogue_arrow[row.last];
@@ -150,7 +150,7 @@ TEST_P(LastWords, AreReadOverTheResultAndGoWithItsTimeOrItsEnd) {
     }
     plat::step_frames(2);
     if (leave == Leave::by_the_back_key || row.wave == 4) EXPECT_EQ(plat::current_scene(), "level_select");
-    else EXPECT_EQ(s.game_state, "trap_and_summon_placement");
+    else EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     EXPECT_TRUE(no_bubble());
     EXPECT_EQ(texts_saying(row.words), 0);
     for (const Ref& part : {box, arrow, text}) EXPECT_EQ(drawn_at(part), -1);

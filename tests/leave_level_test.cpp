@@ -100,12 +100,12 @@ protected:
         tap_level(level);
         plat::step_frame();
         this->place_amulets(c.amulets[0], c.amulets[1], c.amulets[2]);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
         if (c.build) c.build(*this);
         if (c.wave > 0) {
             gs().wave_number = c.wave - 1;
             tap(this->menu()->start_button);
-            ASSERT_EQ(gs().game_state, "level_running");
+            ASSERT_EQ(gs().game_state, Phase::LevelRunning);
         }
         ASSERT_TRUE(run_until([&] { return c.showing(*this); }, 600000)) << "the moment never came";
     }
@@ -190,7 +190,7 @@ protected:
     // Every visitor of the wave down: its result follows.
     static bool result_showing(LeaveLevel&) {
         auto& s = gs();
-        if (s.game_state == "level_running" && released())
+        if (s.game_state == Phase::LevelRunning && released())
             for (int i = 1; i <= 6; ++i)
                 if (s.enemy[i]) s.enemy_currentHP[i] = 0.0;
         return bool(level_library()->result_button());
@@ -224,8 +224,8 @@ protected:
                              auto& s = gs();
                              if (s.confirmation_window) return true;
                              if (level_library()->result_button()) tap(level_library()->result_button());
-                             else if (s.game_state == "level_running") result_showing(t);
-                             else if (s.game_state == "trap_and_summon_placement" && s.trap[1].image)
+                             else if (s.game_state == Phase::LevelRunning) result_showing(t);
+                             else if (s.game_state == Phase::TrapAndSummonPlacement && s.trap[1].image)
                                  tap(s.trap[1].image);
                              return bool(s.confirmation_window);
                          },
@@ -245,7 +245,7 @@ protected:
                                  ->trap_portrait_image();
                          }});
         cases.push_back({"the talk at an amulet", wave, {},
-                         [](LeaveLevel&) { return has_status(1, "Attrctd") && gs().enemy_textbox[1]; },
+                         [](LeaveLevel&) { return has_status(1, Status::Attrctd) && gs().enemy_textbox[1]; },
                          [] { return gs().enemy_textbox[1]; }, {kTrapRoom, 18, 19}});
         return cases;
     }
@@ -315,7 +315,7 @@ TEST_F(LeaveLevel12, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
                          return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
                      }});
     cases.push_back({"the hunters' reunion", 3, {}, [](LeaveLevel&) {
-                         return !gs().enemy_group_separated && has_status(1, "Rlvd");
+                         return !gs().enemy_group_separated && has_status(1, Status::Rlvd);
                      }});
     expect_left_as_entered(12, cases);
 }

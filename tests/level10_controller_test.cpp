@@ -65,7 +65,7 @@ TEST_F(Level10ControllerTest, TheLoneWardensDeathEndsTheWaveInThatFrame) {
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_EQ(s.enemy_group_current_room[1], 0);
-    EXPECT_NE(s.game_state, "level_running");
+    EXPECT_NE(s.game_state, Phase::LevelRunning);
     EXPECT_FALSE(s.enemy[1]);
 }
 
@@ -205,12 +205,12 @@ TEST_P(Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom, Case) {
     put_group_in(6, n);
     for (int i = 1; i <= n; ++i) {
         set_facing(i, +1);
-        s.enemy_status[i] = "Panic";
+        s.enemy_status[i] = Status::Panic;
     }
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
     if (wave == 3) scenario()->handlers(3).monster_battle_conclusion();
     else scenario()->handlers(4).monster_battle_conclusion();
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 6000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 6000));
     plat::step_frame();
     for (int i = 1; i <= n; ++i) {
         EXPECT_EQ(s.enemy[i]->xscale, -1) << i;
@@ -237,9 +237,9 @@ TEST_F(Level10ControllerTest, AGameOverAndTheLastDeathInOneFrameLoseTheLevelOnly
     kill({1});
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_NE(s.game_state, "wave_result");
+    EXPECT_NE(s.game_state, Phase::WaveResult);
     run_ms(2100);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
     // A second raise starts nothing more.
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;

@@ -43,7 +43,7 @@ protected:
         const auto live = living(n);
         if (live.empty()) return false;
         for (int i : live)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     }
     double t0 = 0;
@@ -121,7 +121,7 @@ TEST_P(Level10HandlersTheLaunchesTimingByFormAndCase, Case) {
     const Case& c = GetParam();
     meet_trap(c.wave, 8, c.kind, c.dead);
     // A harvest is renamed by the controller's first frame of a wave.
-    if (std::string(c.kind) == "blood_harvest") gs().trap[8].trap_name = "blood_harvest_transformed";
+    if (std::string(c.kind) == spelling(TrapKind::BloodHarvest)) gs().trap[8].trap_name = TrapKind::BloodHarvestTransformed;
     if (c.later) gs().trap_triggered[3] = true;
     ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
     run_ms(100);
@@ -158,7 +158,7 @@ TEST_F(Level10HandlersTest, AVisitorWhoDiesDuringTheReactionIsLeftOutOfItsLastSt
     kill({2});
     ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
     run_ms(200);
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);
     EXPECT_NE(s.enemy[2]->sequence(), "attack");
@@ -198,13 +198,13 @@ TEST_P(Level10HandlersThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers, Ca
     } else {
         EXPECT_EQ(s.enemy[survivor]->sequence(), "standby");
     }
-    EXPECT_EQ(s.enemy_status[survivor], "Attrctd");
+    EXPECT_EQ(s.enemy_status[survivor], Status::Attrctd);
     ASSERT_TRUE(run_until([&] { return !s.enemy_text[survivor]; }));
     EXPECT_NEAR(plat::now_ms() - spoke, c.line_ms, 40);
     EXPECT_FALSE(s.enemy_room_pos[c.dead]);
     EXPECT_FALSE(s.trap_destroyed[1]);
     plat::step_frame();
-    EXPECT_EQ(s.enemy_status[survivor], "Calm");
+    EXPECT_EQ(s.enemy_status[survivor], Status::Calm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,7 +225,7 @@ TEST_F(Level10HandlersTest, FourWardensEncircleTheTrapAndCloseInTogether) {
     const plat::Bounds b = s.trap[8].image->bounds();
     plat::step_frame();
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Attrctd);
     ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }));
     // Spread out: the first two beyond the trap facing back, the others short of it.
     EXPECT_NEAR(s.enemy[3]->x, b.xMax, 1e-6);
@@ -286,7 +286,7 @@ TEST_P(Level10HandlersTheWardensCountTheirDeadAfterATrap, Case) {
         EXPECT_EQ(heard[k].second, c.said[k].second);
     }
     EXPECT_TRUE(s.trap_destroyed[1]);
-    for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], "Calm");
+    for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], Status::Calm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,13 +317,13 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     // The monster leaves them be: the second speaker alone curses.
     hold_group(4);
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
-    for (int i : {3, 4}) s.enemy_status[i] = "Panic";
+    for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
     scenario->handlers(3).monster_battle_conclusion();
     EXPECT_EQ(said(4), l::kAnimal);
     EXPECT_FALSE(s.enemy_text[3]);
     ASSERT_TRUE(run_until([&] { return walks_on(4); }));
-    EXPECT_EQ(s.enemy_status[3], "Calm");
-    EXPECT_EQ(s.enemy_status[4], "Calm");
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
+    EXPECT_EQ(s.enemy_status[4], Status::Calm);
 }
 
 // ---------------------------------------------------------------- the head warden
@@ -361,7 +361,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     s.monster.sprite->x = s.enemy[1]->x + 200;
     s.monster.sprite->y = s.enemy[1]->y;
     scenario()->monster_battle(4, 0);
-    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_EQ(s.enemy[1]->sequence(), "walk");
     EXPECT_EQ(said(1), lines::w4::kShout);
     EXPECT_TRUE(s.monster_exclamation_mark);
@@ -369,10 +369,10 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     EXPECT_FALSE(s.monster_exclamation_mark);
     EXPECT_FALSE(s.enemy_text[1]);
     scenario()->handlers(4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     EXPECT_EQ(said(1), lines::w4::kWonder);
     run_ms(2050);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_TRUE(walks_on(1));
 }
 
@@ -383,8 +383,8 @@ TEST_F(Level10HandlersTest, TheAlarmsMarkGoesEvenWithNobodyLeftToCry) {
     auto& s = gs();
     hold_group(2);
     s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
-    s.enemy_status[1] = "Dead";
-    s.enemy_status[2] = "Dead";
+    s.enemy_status[1] = Status::Dead;
+    s.enemy_status[2] = Status::Dead;
     scenario()->monster_battle(1, 0);
     EXPECT_TRUE(s.monster_exclamation_mark);
     run_ms(1450);
@@ -408,7 +408,7 @@ TEST_F(Level10HandlersTest, TheWardensGameOverTheLivingCryAllAreBroughtUp) {
     EXPECT_FALSE(s.enemy_text[1]);
     EXPECT_FALSE(s.enemy_text[3]);
     run_ms(1000);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     // From back to front: the room, its door, the four wardens.
     const auto& kids = s.enemy[1]->parent()->children();
     auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
@@ -432,10 +432,10 @@ TEST_F(Level10HandlersTest, TheHeadWardensLastWordStaysTwoSeconds) {
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(1950);
     EXPECT_TRUE(s.enemy_text[1]);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     run_ms(100);
     EXPECT_FALSE(s.enemy_text[1]);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
 }
 
 }  // namespace

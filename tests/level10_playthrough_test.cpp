@@ -46,7 +46,7 @@ protected:
         double next_cast = 0;
         bool fighting = false;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
             fighting = s.monster_battle_parallel[1];
@@ -54,7 +54,7 @@ protected:
                 if (fighting && s.enemy_skill_fx[i]) seen.spell_at_monster = true;
                 if (s.enemy_killed_by[i]) seen.killed_by.insert(*s.enemy_killed_by[i]);
             }
-            if (s.scenario == "wave_2" && s.enemy[2] && s.enemy[2]->sequence() == "skill")
+            if (s.scenario == ScenarioName::Wave2 && s.enemy[2] && s.enemy[2]->sequence() == "skill")
                 seen.artist_poses.insert(s.enemy[2]->frame());
             for (int k = 1; k <= 3; ++k)
                 if (s.amulet_bounds_cleared[k]) seen.amulets_fallen.insert(std::to_string(k));
@@ -63,7 +63,7 @@ protected:
                 cast_wrath(n);
             }
         }
-        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
     // The wave's result window, a moment after it is up.
@@ -125,8 +125,8 @@ TEST_F(Level10PlaythroughTest, AWaveLeftAloneReachesTheLordAndTheLevelIsLost) {
     start();
     run_ms(1500);
     tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 600000));
-    EXPECT_EQ(s.game_state, "game_over");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 600000));
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     EXPECT_DOUBLE_EQ(room->x, W / 1.17);

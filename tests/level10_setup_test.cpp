@@ -21,7 +21,7 @@ TEST_F(Level10Test, TheLessonMovesOnOnlyWhenEachEffectHasPlayedOut) {
     enter();
     press_start();
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_1");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave1);
     EXPECT_EQ(s.enemy_magicpointmax[1], 160.0);
     EXPECT_EQ(s.enemy_magicpointmax[2], 120.0);
     for (int i : {1, 2}) {
@@ -119,7 +119,7 @@ TEST_F(Level10Test, TheReporterWearsOneOfTwoLooksAndTheArtistClimbsFirst) {
         enter();
         start_wave(2);
         auto& s = gs();
-        ASSERT_EQ(s.scenario, "wave_2");
+        ASSERT_EQ(s.scenario, ScenarioName::Wave2);
         const int look = s.enemy_sprite_type[1].value_or(0);
         looks.insert(look);
         std::string reporter = "assets/graphics/gameplay/enemy_spritesheets/reporter/reporter_male_type_";
@@ -202,7 +202,7 @@ TEST_F(Level10Test, TheHeadWardensHarvestStartsBeforeHisLastWord) {
     start_wave(4);
     auto& s = gs();
     ASSERT_EQ(s.enemy_number, 1);
-    EXPECT_EQ(s.enemy_personality[1], "Brave");
+    EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
     EXPECT_EQ(s.enemy_sprite_name[1], "head_warden");
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kComeOut; }));
     EXPECT_EQ(s.enemy[1]->sequence(), "up");

@@ -41,7 +41,7 @@ protected:
         double next_cast = 0;
         const double t0 = plat::now_ms();
         const double end = t0 + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
             if (s.crazy_enemy_group_current_room == 99) seen.crazy_battle = true;
@@ -56,7 +56,7 @@ protected:
             }
         }
         seen.ms = plat::now_ms() - t0;
-        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
     void cast_wrath(int n) {
@@ -76,7 +76,7 @@ protected:
         run_ms(500);
         plat::inject_tap(W / 2, H / 2 + 140);
         plat::step_frames(3);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 };
 
@@ -101,9 +101,9 @@ TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupACrazedReporterTheJoinAndAJoi
     EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
     EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
     EXPECT_TRUE(s.trap_triggered[6]) << "the joined group's spike";
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.enemy[i]);
@@ -117,7 +117,7 @@ TEST_F(Level11PlayTest, GroupTwoReachesTheLordWhileGroupOneWalksOn) {
     put_in(19, {3, 4}, 2);
     for (int i : {3, 4}) set_facing(i, +1);
     s.enemy_action_parallel[2] = true;
-    ASSERT_TRUE(run_until([&] { return s.enemy_status[3] == "Calm" && !s.enemy_action_parallel[2] &&
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[3] == Status::Calm && !s.enemy_action_parallel[2] &&
                                        !plat::tween_running(s.enemy_transition[3]) && said(3) != ""; },
                           120000))
         << "group 2 stops at the lord";
@@ -126,9 +126,9 @@ TEST_F(Level11PlayTest, GroupTwoReachesTheLordWhileGroupOneWalksOn) {
     // For the 2000 ms group 1 goes on.
     const double x1 = s.enemy[1]->x;
     run_ms(1500);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_NE(s.enemy[1]->x, x1);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
     EXPECT_EQ(s.enemy_number, 4);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
@@ -149,8 +149,8 @@ TEST_P(Level11PlayEachWaveLeftAloneWithAFewTrapsEnds, Case) {
     build(kDeathSpike, 13);
     s.wave_number = wave - 1;
     const Seen w = play(wave == 1 ? 1 : 4, Magic::none, 15 * 60000);
-    EXPECT_NE(s.game_state, "level_running");
-    EXPECT_TRUE(w.won || s.game_state == "game_over");
+    EXPECT_NE(s.game_state, Phase::LevelRunning);
+    EXPECT_TRUE(w.won || s.game_state == Phase::GameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -112,7 +112,7 @@ TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisit
     EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
-    EXPECT_EQ(gs().game_state, "level_running");
+    EXPECT_EQ(gs().game_state, Phase::LevelRunning);
     kill({1});
     plat::step_frames(3);
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
@@ -120,7 +120,7 @@ TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisit
     plat::step_frame();
     // The last death: the wipe and the wave's end in one frame.
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 0)"), 1);
-    EXPECT_EQ(gs().game_state, "wave_result");
+    EXPECT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1)) << "a new wave may wipe again";
 }
 
@@ -132,7 +132,7 @@ TEST_F(Level11SplitTest, GroupOneMeetsTheCrazedOnceAndWalksOnWhenItFalls) {
     put_in(9, {3, 4}, 2);
     s.enemy[4]->x = s.enemy[1]->x + 30;
     s.enemy_room_pos[4] = 8;
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     int battles = 0;
     auto inner = config().handlers.crazy_battle;
     config().handlers.crazy_battle = [&battles, inner] {
@@ -141,11 +141,11 @@ TEST_F(Level11SplitTest, GroupOneMeetsTheCrazedOnceAndWalksOnWhenItFalls) {
     };
     ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
     EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-    EXPECT_EQ(s.enemy_status[1], "Panic");
-    EXPECT_EQ(s.enemy_status[2], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
+    EXPECT_EQ(s.enemy_status[2], Status::Panic);
     EXPECT_EQ(said(1), level_11_lines::w2::kCrazyV1);
     ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 1000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 1000));
     EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
     EXPECT_EQ(battles, 1);
 }
@@ -190,7 +190,7 @@ TEST_F(Level11SplitTest, AFallenTrapGoesToTheGroupThatLivesInItsRoom) {
     put_in(7, {3, 4}, 2);
     s.enemy_group_current_room[1] = 7;  // the wiped group keeps its room
     build_trap(1, 7, "death_spike");
-    for (int i : {3, 4}) s.enemy_status[i] = "Attrctd";
+    for (int i : {3, 4}) s.enemy_status[i] = Status::Attrctd;
     int concluded = 0;
     config().handlers.by_side[2].trap_conclusion = [&concluded] { ++concluded; };
     s.trap_currentHP[1] = 0.0;
@@ -210,7 +210,7 @@ TEST_F(Level11SplitTest, AFightOutlastingTheJoinIsAnsweredByTheJoinedConclusion)
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     // The fight goes on: only the bookkeeping was done.
-    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
     s.monster_battle_parallel[2] = false;
     s.enemy_monster_conclusion[2] = true;
@@ -232,7 +232,7 @@ TEST_F(Level11SplitTest, TwoGameOversCloseTogetherTheFirstWins) {
     // Group 2's game over starts nothing: no cry, no second sequence.
     EXPECT_EQ(said(3), "");
     EXPECT_FALSE(s.game_over_parallel[2]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
     ASSERT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
 }
 
@@ -284,7 +284,7 @@ TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkBySta
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(concluded, 0) << "dropped at the join";
     // By status: a count that disagrees does not matter.
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000));
     s.enemy_alive_in_group[1] = 9;
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(4); }, 1000));
 }
@@ -297,7 +297,7 @@ TEST_F(Level11SplitTest, TheWavesEndLeavesNoGroupEventForTheNext) {
     s.group2_waits_for_join = true;
     kill({1, 2, 3, 4});
     plat::step_frame();
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     for (int g = 1; g <= 2; ++g) {
         EXPECT_FALSE(s.amulet_group_id[g]);
         EXPECT_FALSE(s.amulet_conclusion[g]);

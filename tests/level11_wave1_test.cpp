@@ -80,7 +80,7 @@ TEST_F(Level11Test, TheFirstTrapBeggingThenTheFight) {
     put_group_in(4, 1);
     set_facing(1, -1);
     build_trap(1, 4, "death_spike");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 500));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }, 5000));
     const double door = call_time("trap_creation_and_collision.close_door");
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 12000));
@@ -103,7 +103,7 @@ protected:
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (with_magic && lib->magic_window_open() && plat::now_ms() >= next_cast && s.enemy[1] &&
                 !is_dead(1) && s.magic_blood >= s.magic_blood_cost[1]) {
@@ -113,7 +113,7 @@ protected:
                 plat::step_frame();
             }
         }
-        return s.game_state == "wave_result" && s.enemy_number == 0;
+        return s.game_state == Phase::WaveResult && s.enemy_number == 0;
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(Level11Wave1Play, WonWithASpikeAndAnImp) {
     const double gold = s.gold;
     const double blood = s.magic_blood;
     ASSERT_TRUE(play(true));
-    EXPECT_EQ(s.enemy_status[1], "Dead");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
@@ -137,7 +137,7 @@ TEST_F(Level11Wave1Play, LeftAloneTheCasterFindsTheLord) {
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
     EXPECT_FALSE(play(false));
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 

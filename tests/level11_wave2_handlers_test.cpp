@@ -118,7 +118,7 @@ TEST_P(Level11Wave2TrapConclusionsByWhoLivesAndWhere, Case) {
     if (!c.same_room)
         for (int d : c.dead) s.enemy_room_pos[d] = 11;
     for (int i : who)
-        if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+        if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
     s.trap_conclusion[c.g] = true;
     plat::step_frame();
     const int survivor = c.dead.empty() ? who[0] : (is_dead(who[0]) ? who[1] : who[0]);
@@ -127,7 +127,7 @@ TEST_P(Level11Wave2TrapConclusionsByWhoLivesAndWhere, Case) {
     }
     run_until([&] { return s.enemy_action_parallel[c.g] || walking(survivor); }, 8000);
     EXPECT_EQ(s.enemy_action_parallel[c.g] || walking(survivor), c.walks_on);
-    EXPECT_EQ(s.enemy_status[survivor], "Calm");
+    EXPECT_EQ(s.enemy_status[survivor], Status::Calm);
     if (c.mourns) {
         EXPECT_FALSE(s.enemy_room_pos[c.dead[0]]) << "mourned once";
     }
@@ -149,14 +149,14 @@ TEST_F(Level11Wave2Test, AMournerWaitingForTheJoinWalksOnWhenGroupOneIsWipedOut)
     put_in(12, {3, 4}, 2);
     kill({4});
     plat::step_frame();
-    s.enemy_status[3] = "Attrctd";
+    s.enemy_status[3] = Status::Attrctd;
     s.trap_conclusion[2] = true;
     ASSERT_TRUE(run_until([&] { return s.group2_waits_for_join; }, 10000));
     run_ms(2000);
     EXPECT_FALSE(walking(3));
     kill({1, 2});
     ASSERT_TRUE(run_until([&] { return walking(3); }, 2000));
-    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_FALSE(s.group2_waits_for_join);
 }
 
@@ -180,12 +180,12 @@ TEST_P(Level11Wave2TheJoinsTalkByGroupTwosSurvivors, Case) {
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[1], "Rlvd");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000));
+    EXPECT_EQ(s.enemy_status[1], Status::Rlvd);
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000));
     EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
     for (int i : {3, 4})
         if (is_dead(i)) EXPECT_FALSE(s.enemy_room_pos[i]);
-        else EXPECT_EQ(s.enemy_status[i], "Calm");
+        else EXPECT_EQ(s.enemy_status[i], Status::Calm);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
 }
 
@@ -206,7 +206,7 @@ TEST_F(Level11Wave2Test, AJoinTiesToVisitorFourAndCountsACrazedMemberIn) {
     // Visitors 3 and 4 one on either side of visitor 1, equally far.
     s.enemy[3]->x = s.enemy[1]->x - 100;
     s.enemy[4]->x = s.enemy[1]->x + 100;
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     const plat::Bounds b4 = s.enemy[4]->bounds();
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
@@ -215,8 +215,8 @@ TEST_F(Level11Wave2Test, AJoinTiesToVisitorFourAndCountsACrazedMemberIn) {
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "run"; }, 500));
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "standby"; }, 5000));
     EXPECT_NEAR(s.enemy[1]->x, b4.xMin, 1);
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000));
-    EXPECT_EQ(s.enemy_status[4], "Calm");
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000));
+    EXPECT_EQ(s.enemy_status[4], Status::Calm);
 }
 
 TEST_F(Level11Wave2Test, DuringAFightTheJoinIsBookkeepingOnly) {
@@ -231,7 +231,7 @@ TEST_F(Level11Wave2Test, DuringAFightTheJoinIsBookkeepingOnly) {
     EXPECT_EQ(s.enemy_group_id[4], 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
     EXPECT_FALSE(s.enemy_action_parallel[2]);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_EQ(said(3), "still talking");
 }
 
@@ -278,12 +278,12 @@ TEST_F(Level11Wave2Test, AJoinedGroupLeftWithOneAtTheSpringStillAttacks) {
     auto& s = gs();
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm") && !s.enemy_group_separated; }, 15000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm) && !s.enemy_group_separated; }, 15000));
     hold_group(4);
     put_group_in(12, 4);
     record_calls();
     build_trap(1, 12, "death_spike");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 500));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     kill({2, 3, 4});
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 15000));
     EXPECT_GE(call_time("trap_creation_and_collision.create_trap_room"), 0);
@@ -301,7 +301,7 @@ TEST_F(Level11Wave2Test, AFightsStartHoldsTheGroupCutsItsPendingStepAndCountsKil
     scenario()->monster_battle(2, 1);
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     EXPECT_FALSE(s.enemy_killed_by_monster);
-    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_EQ(said(2), l::kMonsterCries[1]);
     run_ms(600);
     EXPECT_FALSE(stale_step);
@@ -315,7 +315,7 @@ TEST_F(Level11Wave2Test, TheJoinedGroupsFirstTrapEndsWithALineEvenWithoutLosses)
     auto& s = gs();
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm") && !s.enemy_group_separated; }, 15000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm) && !s.enemy_group_separated; }, 15000));
     hold_group(4);
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
     s.trap_conclusion[1] = true;

@@ -20,9 +20,9 @@ constexpr int kImp = 1;
 // Where the wave stands, visitor by visitor, for a failure's message.
 std::string wardens() {
     const auto& s = gs();
-    std::string out = s.game_state + (s.enemy_group_separated ? ", apart" : ", joined");
+    std::string out = to_string(s.game_state) + (s.enemy_group_separated ? ", apart" : ", joined");
     for (int i = 1; i <= 5; ++i)
-        out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+        out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
                std::to_string(s.enemy_room_pos[i].value_or(0));
     return out;
 }
@@ -185,7 +185,7 @@ TEST_F(Level11Wave3Test, APairThatLosesAMemberInItsWaitSpringsTheTrapAlone) {
     set_facing(2, -1);
     record_calls();
     build_trap(1, 7, "death_spike");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 500));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     run_ms(500);
     kill({2});  // the follower, whose arrival would have started the step
     ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
@@ -238,7 +238,7 @@ TEST_P(Level11Wave3Rows, EveryRowHandsGroupOneBack) {
         for (int i = 1; i <= 3; ++i)
             if (!is_dead(i)) {
                 living.push_back(i);
-                s.enemy_status[i] = kind == Kind::monster ? "Panic" : "Attrctd";
+                s.enemy_status[i] = kind == Kind::monster ? Status::Panic : Status::Attrctd;
             }
         if (kind == Kind::trap) s.trap_conclusion[1] = true;
         if (kind == Kind::amulet) s.amulet_conclusion[1] = s.amulet_group_id[1] = true;
@@ -246,7 +246,7 @@ TEST_P(Level11Wave3Rows, EveryRowHandsGroupOneBack) {
         plat::step_frame();
         ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(living.front()); }, 1000))
             << wardens();
-        for (int i : living) EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
+        for (int i : living) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
         for (int i : c.dead) {
             const bool cleared = std::count(c.cleared.begin(), c.cleared.end(), i) > 0 &&
                                  (kind != Kind::monster || c.monster_clears);
@@ -286,7 +286,7 @@ TEST_P(Level11Wave3Rally, TheLivingAttackWhenTheLineEnds) {
     joined_in(7);
     const double mid = (layout::room_left(7) + layout::room_right(7)) / 2;
     side(kJoined).amulet(mid - 20, mid + 20);
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Attrctd"));
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Attrctd));
     ASSERT_TRUE(run_until([&] { return said(1) == l::kGiveAHand; }, 8000)) << wardens();
     kill(c.killed_in_line);
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 6000)) << wardens();
@@ -403,7 +403,7 @@ struct Mourner {
     int mourner;
     const char* words;
     double ms;
-    const char* waiting;  // his status while he waits
+    Status waiting;  // his status while he waits
 };
 
 void PrintTo(const Mourner& m, std::ostream* os) { *os << m.name; }
@@ -420,7 +420,7 @@ TEST_P(Level11Wave3Mourner, WaitsForGroupOneUntilItIsWipedOut) {
     kill({dead});
     plat::step_frame();
     s.enemy_room_pos[dead] = 12;
-    s.enemy_status[c.mourner] = c.kind == Kind::monster ? "Panic" : "Attrctd";
+    s.enemy_status[c.mourner] = c.kind == Kind::monster ? Status::Panic : Status::Attrctd;
     const double x = s.enemy[c.mourner]->x;
     if (c.kind == Kind::trap) s.trap_conclusion[2] = true;
     else s.enemy_monster_conclusion[2] = true;
@@ -439,15 +439,15 @@ TEST_P(Level11Wave3Mourner, WaitsForGroupOneUntilItIsWipedOut) {
     // Group 1 wiped out: nobody is coming, he walks on.
     kill({1, 2, 3});
     ASSERT_TRUE(run_until([&] { return walking(c.mourner); }, 3000)) << wardens();
-    EXPECT_TRUE(has_status(c.mourner, "Calm"));
+    EXPECT_TRUE(has_status(c.mourner, Status::Calm));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, Level11Wave3Mourner,
-    ::testing::Values(Mourner{"trap_4", Kind::trap, 4, l::kWaitForSquad, 3500, "Calm"},
-                      Mourner{"trap_5", Kind::trap, 5, l::kWaitForSquad, 3500, "Calm"},
-                      Mourner{"monster_4", Kind::monster, 4, l::kHelpWait, 3500, "Panic"},
-                      Mourner{"monster_5", Kind::monster, 5, l::kHelpWait, 4000, "Panic"}),
+    ::testing::Values(Mourner{"trap_4", Kind::trap, 4, l::kWaitForSquad, 3500, Status::Calm},
+                      Mourner{"trap_5", Kind::trap, 5, l::kWaitForSquad, 3500, Status::Calm},
+                      Mourner{"monster_4", Kind::monster, 4, l::kHelpWait, 3500, Status::Panic},
+                      Mourner{"monster_5", Kind::monster, 5, l::kHelpWait, 4000, Status::Panic}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level11Wave3Test, WithGroupOneGoneTheMournerCursesAndWalksOn) {
@@ -457,11 +457,11 @@ TEST_F(Level11Wave3Test, WithGroupOneGoneTheMournerCursesAndWalksOn) {
     kill({1, 2, 3, 5});
     plat::step_frame();
     s.enemy_room_pos[5] = 12;
-    s.enemy_status[4] = "Panic";
+    s.enemy_status[4] = Status::Panic;
     s.enemy_monster_conclusion[2] = true;
     ASSERT_TRUE(run_until([&] { return said(4) == l::kCurse; }, 8000)) << wardens();
     ASSERT_TRUE(run_until([&] { return walking(4); }, 6000)) << wardens();
-    EXPECT_TRUE(has_status(4, "Calm"));
+    EXPECT_TRUE(has_status(4, Status::Calm));
 }
 
 // ---------------------------------------------------------------- the join
@@ -469,7 +469,7 @@ TEST_F(Level11Wave3Test, WithGroupOneGoneTheMournerCursesAndWalksOn) {
 struct Join {
     const char* name;
     Who dead;          // of group 2
-    const char* crazy; // a status for visitor 4, or none
+    std::optional<Status> crazy; // a status for visitor 4, or none
     int counted;       // group 1's count after the join
     double talk_ms;    // the talk, until the group walks on
 };
@@ -513,17 +513,17 @@ TEST_P(Level11Wave3Join, CountsGroupTwoInAndTalksForItsTime) {
             EXPECT_FALSE(s.enemy_room_pos[i]) << "warden " << i;
             continue;
         }
-        EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
+        EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
         if (i < 4) continue;
         EXPECT_EQ(facing(i), facing(1)) << "warden " << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, Level11Wave3Join,
-                         ::testing::Values(Join{"whole", {}, nullptr, 5, 3500 + 4500 + 3500},
-                                           Join{"one_left", {5}, nullptr, 4, 3500 + 4500 + 3500},
-                                           Join{"none_left", {4, 5}, nullptr, 3, 3500 + 3500},
-                                           Join{"a_crazed_member", {}, "Crazy", 5, 3500 + 4500 + 3500}),
+                         ::testing::Values(Join{"whole", {}, std::nullopt, 5, 3500 + 4500 + 3500},
+                                           Join{"one_left", {5}, std::nullopt, 4, 3500 + 4500 + 3500},
+                                           Join{"none_left", {4, 5}, std::nullopt, 3, 3500 + 3500},
+                                           Join{"a_crazed_member", {}, Status::Crazy, 5, 3500 + 4500 + 3500}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The runners' target: visitor 4's near edge, switched to visitor 5's when
@@ -550,7 +550,7 @@ TEST_F(Level11Wave3Test, AJoinDuringAFightKeepsItsBooksOnly) {
     release_wave_3();
     auto& s = gs();
     s.monster_battle_parallel[2] = true;
-    for (int i = 1; i <= 5; ++i) s.enemy_status[i] = "Panic";
+    for (int i = 1; i <= 5; ++i) s.enemy_status[i] = Status::Panic;
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5}, 2);
     s.group_joinnable = true;
@@ -558,13 +558,13 @@ TEST_F(Level11Wave3Test, AJoinDuringAFightKeepsItsBooksOnly) {
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 5);
     run_ms(12000);
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Panic")) << "warden " << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Panic)) << "warden " << i;
     EXPECT_FALSE(said(1).size());
     // The fight's end hands the five back.
     s.monster_battle_parallel[2] = false;
     s.enemy_monster_conclusion[2] = true;
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 2000)) << wardens();
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
 }
 
 TEST_F(Level11Wave3Test, AFightBegunDuringTheJoinsTalkIsTheFightsToEnd) {
@@ -580,11 +580,11 @@ TEST_F(Level11Wave3Test, AFightBegunDuringTheJoinsTalkIsTheFightsToEnd) {
     run_ms(9000);
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     EXPECT_FALSE(walking(1));
-    EXPECT_FALSE(has_status(1, "Calm"));
+    EXPECT_FALSE(has_status(1, Status::Calm));
     s.monster_battle_parallel[1] = false;
     s.enemy_monster_conclusion[1] = true;
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 2000)) << wardens();
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, "Calm")) << "warden " << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
 }
 
 // ---------------------------------------------------------------- the crazed comrade, doors, marks
@@ -598,10 +598,10 @@ TEST_F(Level11Wave3Test, WithTheirLeaderDeadTheThirdGathersAtTheSecond) {
     put_in(9, {2, 3}, 1);
     s.enemy[3]->x = s.enemy[2]->x + 120;
     put_in(12, {4, 5}, 2);
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     const double x2 = s.enemy[2]->x, x3 = s.enemy[3]->x;
     controller()->split_wave(3).handlers.crazy_battle();
-    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, "Panic")) << "warden " << i;
+    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, Status::Panic)) << "warden " << i;
     EXPECT_EQ(said(2), l::kCrazyStop);
     EXPECT_EQ(said(3), l::kCrazyWorried);
     run_ms(500);
@@ -655,12 +655,12 @@ TEST_F(Level11Wave3Test, TheMadnessPassesWhenNobodyIsLeftToGoFor) {
     put_in(12, {4, 5}, 2);
     kill({5});
     plat::step_frame();
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     run_ms(1000);
-    EXPECT_TRUE(has_status(4, "Crazy"));
+    EXPECT_TRUE(has_status(4, Status::Crazy));
     kill({1, 2, 3});
     ASSERT_TRUE(run_until([&] { return walking(4); }, 3000)) << wardens();
-    EXPECT_TRUE(has_status(4, "Calm"));
+    EXPECT_TRUE(has_status(4, Status::Calm));
 }
 
 // A crazed warden counted into the joined group is one of its members: the
@@ -669,13 +669,13 @@ TEST_F(Level11Wave3Test, AJoinedReactionWithACrazedMemberRunsOnce) {
     release_wave_3();
     auto& s = gs();
     joined_in(7);
-    s.enemy_status[5] = "Crazy";
+    s.enemy_status[5] = Status::Crazy;
     record_calls();
     build_trap(1, 7, "death_spike");
     run_ms(8000);
     EXPECT_EQ(call_count("approach.arrived"), 1);
     EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
-    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(has_status(i, "Calm")) << "warden " << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(has_status(i, Status::Calm)) << "warden " << i;
 }
 
 // ---------------------------------------------------------------- played
@@ -693,11 +693,11 @@ TEST_F(Level11Wave3Test, WonAfterAJoinWithSpikesAndAnImp) {
     ASSERT_TRUE(seen.won) << wardens();
     EXPECT_TRUE(seen.joined);
     EXPECT_NE(s.magic_blood, blood);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_TRUE(seen.killed_by.count("death_spike"));
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
 }
 
 TEST_F(Level11Wave3Test, WonApartASpikeOnEachWay) {
@@ -725,7 +725,7 @@ TEST_F(Level11Wave3Test, LostByGroupTwoAtTheLordWhileGroupOneWalksOn) {
     int moving_frames = 0;
     ASSERT_TRUE(run_until([&] {
         if (walking(1) || s.enemy_transition_started[1]) ++moving_frames;
-        return s.game_state == "game_over";
+        return s.game_state == Phase::GameOver;
     }, 2500));
     EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
     EXPECT_GT(moving_frames, 30) << wardens();
@@ -746,7 +746,7 @@ TEST_P(Level11Wave3TheGoldComesToTheFrontForGroupOnesLossOnly, Case) {
     const Ref gold = s.gold_background;
     ASSERT_TRUE(gold);
     s.game_over_parallel[g] = true;
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     ASSERT_EQ(gold->parent().get(), room->parent().get());

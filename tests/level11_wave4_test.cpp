@@ -15,12 +15,12 @@ TEST_F(Level11Test, TheDetectiveIsNamedAfterHisCreationAndHasNoMagic) {
     enter();
     start_wave(4);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_name[1], "Shomes");
     EXPECT_EQ(s.enemy_sprite_name[1], "detective");
     EXPECT_EQ(s.enemy_sprite_type[1], 1);
-    EXPECT_EQ(s.enemy_personality[1], "Brave");
+    EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
     EXPECT_EQ(s.enemy_healthpointmax[1], 2500.0);
     EXPECT_EQ(s.enemy_ATK[1], 90.0);
     EXPECT_FALSE(s.enemy_magicpointmax[1]);
@@ -54,7 +54,7 @@ TEST_P(Level11Wave4FirstSight, TheDoorWaitsForTheThirdLine) {
     put_group_in(4, 1);
     set_facing(1, -1);
     build_trap(1, 4, c.trap);
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 500));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 20000));
     const double arrived = call_time("approach.arrived");
     const double door = call_time("trap_creation_and_collision.close_door");
@@ -65,7 +65,7 @@ TEST_P(Level11Wave4FirstSight, TheDoorWaitsForTheThirdLine) {
     else
         EXPECT_EQ(call_time("trap_creation_and_collision.create_trap("), -1);
     EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - door, c.room_after_door, 100);
-    EXPECT_EQ(has_status(1, "Attrctd"), true);
+    EXPECT_EQ(has_status(1, Status::Attrctd), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Traps, Level11Wave4FirstSight,
@@ -97,12 +97,12 @@ TEST_P(Level11Wave4Conclusion, HoldsHimForItsLines) {
     release_by_skip(4);
     auto& s = gs();
     hold({1}, 1);
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     s.trap_destroyed[1] = !c.first;
     const double t0 = plat::now_ms();
     if (std::string(c.name) == "trap") s.trap_conclusion[1] = true;
     else s.enemy_monster_conclusion[1] = true;
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 15000)) << wave_stand();
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000)) << wave_stand();
     EXPECT_NEAR(plat::now_ms() - t0, c.hold_ms, 100);
     // Handed back: on his way, or about to be.
     EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[1]));
@@ -132,7 +132,7 @@ TEST_F(Level11Wave4Play, WonWithTrapsAndAnImp) {
     const double gold = s.gold;
     const double blood = s.magic_blood;
     ASSERT_TRUE(play(true)) << wave_stand();
-    EXPECT_EQ(s.enemy_status[1], "Dead");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
@@ -143,7 +143,7 @@ TEST_F(Level11Wave4Play, LeftAloneTheDetectiveFindsTheLord) {
     auto& s = gs();
     enter_and_place_amulets(4, 7, 12);
     EXPECT_FALSE(play(false));
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 

@@ -58,7 +58,7 @@ TEST_F(Level11WholeLevelTest, AWaveLeftAloneLosesTheLevel) {
     enter_and_place_amulets(4, 7, 12);
     s.wave_number = 2;
     EXPECT_FALSE(play_wave(5, false).won);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     const Ref picture = scenario()->game_over_screen->gameover_image;
     ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));

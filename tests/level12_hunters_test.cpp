@@ -86,9 +86,9 @@ TEST_P(Level12HuntersEachGroupOfOneAtItsTrap, Case) {
     const double t = call_time("approach.arrived");
     EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, 3500, 40);
     gs().trap_currentHP[7] = 0.0;
-    ASSERT_TRUE(run_until([&] { return has_status(g, "Rlved"); }, 5000));
+    ASSERT_TRUE(run_until([&] { return has_status(g, Status::Rlved); }, 5000));
     const double said_at = plat::now_ms();
-    ASSERT_TRUE(run_until([&] { return has_status(g, "Calm"); }, 10000));
+    ASSERT_TRUE(run_until([&] { return has_status(g, Status::Calm); }, 10000));
     EXPECT_NEAR(plat::now_ms() - said_at, g == 1 ? 3500 : 5500, 70);
     EXPECT_TRUE(gs().trap_destroyed[g]);
     EXPECT_FALSE(gs().trap_destroyed[3 - g]);
@@ -153,12 +153,12 @@ TEST_P(Level12HuntersTheGroupFormsAgainstTheJoinedOnes, Case) {
     EXPECT_NEAR(plat::now_ms() - t1, c.cry, 40);
 
     h.monster_battle_conclusion();
-    EXPECT_EQ(has_status(c.who, "Rlved"), c.relieved);
+    EXPECT_EQ(has_status(c.who, Status::Rlved), c.relieved);
     if (c.relieved) {
         EXPECT_FALSE(said(c.who).empty());
-        ASSERT_TRUE(run_until([&] { return has_status(c.who, "Calm"); }, 5000));
+        ASSERT_TRUE(run_until([&] { return has_status(c.who, Status::Calm); }, 5000));
     } else {
-        EXPECT_TRUE(has_status(c.who, "Calm"));
+        EXPECT_TRUE(has_status(c.who, Status::Calm));
     }
 }
 
@@ -198,13 +198,13 @@ TEST_P(Level12HuntersTheJoinBothLivingAndOverTheBody, Case) {
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_group_id[2], 1);
     EXPECT_EQ(s.enemy_group_current_room[2], 0);
-    ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 30000));
+    ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm); }, 30000));
     EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
     if (c.east_dead) {
         EXPECT_FALSE(s.enemy_room_pos[2]);
         EXPECT_EQ(s.enemy_alive_in_group[1], 1);
     } else {
-        EXPECT_TRUE(has_status(2, "Calm"));
+        EXPECT_TRUE(has_status(2, Status::Calm));
         EXPECT_EQ(facing(1), facing(2));
         EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     }
@@ -235,7 +235,7 @@ TEST_F(Level12HuntersTest, TheRunnerEndsFaceToFace) {
     plat::step_frame();
     EXPECT_EQ(facing(1), -1);
     EXPECT_EQ(s.enemy[1]->sequence(), "standby");
-    ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 30000));
+    ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm); }, 30000));
     EXPECT_EQ(facing(2), facing(1));
 }
 
@@ -245,23 +245,23 @@ TEST_F(Level12HuntersTest, TheRunnerEndsFaceToFace) {
 TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
     apart_in(7);
     auto& s = gs();
-    s.enemy_status[2] = "Crazy";
+    s.enemy_status[2] = Status::Crazy;
     s.group_joinnable = true;
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-    EXPECT_EQ(s.enemy_status[2], "Rlvd");
+    EXPECT_EQ(s.enemy_status[2], Status::Rlvd);
 }
 
 namespace a_join_with_a_crazed_hunter {
 
-class Level12HuntersAJoinWithACrazedHunter : public Level12HuntersTest, public ::testing::WithParamInterface<const char*> {};
+class Level12HuntersAJoinWithACrazedHunter : public Level12HuntersTest, public ::testing::WithParamInterface<Status> {};
 
 TEST_P(Level12HuntersAJoinWithACrazedHunter, Case) {
-    const char* west = GetParam();
+    const Status west = GetParam();
     apart_in(7);
-    if (std::string(west) == "Dead") {
+    if (west == Status::Dead) {
         kill({1});
         plat::step_frame();
     } else {
@@ -273,10 +273,9 @@ TEST_P(Level12HuntersAJoinWithACrazedHunter, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Level12HuntersTest, Level12HuntersAJoinWithACrazedHunter, ::testing::Values("Crazy", "Dead"),
-    [](const ::testing::TestParamInfo<const char*>& info) {
-        const char* west = info.param;
-        return row_name(info, case_name(west));
+    Level12HuntersTest, Level12HuntersAJoinWithACrazedHunter, ::testing::Values(Status::Crazy, Status::Dead),
+    [](const ::testing::TestParamInfo<Status>& info) {
+        return row_name(info, case_name(to_string(info.param)));
     });
 
 }  // namespace a_join_with_a_crazed_hunter
@@ -306,15 +305,15 @@ TEST_F(Level12HuntersTest, AFightStartingAsTheyMeetHoldsTheJoin) {
 TEST_F(Level12HuntersTest, AJoinDuringTheEasternHuntersFightIsAnsweredWhenItEnds) {
     apart_in(7);
     auto& s = gs();
-    s.enemy_status[2] = "Panic";
+    s.enemy_status[2] = Status::Panic;
     s.monster_battle_parallel[2] = true;
     s.group_joinnable = true;
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
-    EXPECT_TRUE(has_status(2, "Panic"));
+    EXPECT_TRUE(has_status(2, Status::Panic));
     s.monster_battle_parallel[2] = false;
     s.enemy_monster_conclusion[2] = true;
-    ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 30000));
+    ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 30000));
 }
 
 // The joined cry over a shown line: the line and its timer go first.
@@ -341,9 +340,9 @@ TEST_F(Level12HuntersTest, TheCrazyBattleCutsThePendingLine) {
     put_in(9, {2}, 2);
     auto& s = gs();
     script::run({script::line(1, script::says("..."), {.ms = 9000, .slot = 1})});
-    s.enemy_status[2] = "Crazy";
+    s.enemy_status[2] = Status::Crazy;
     ctl()->split_wave(3).handlers.crazy_battle();
-    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_EQ(said(1), lines::w3::kWhatAreYouDoing);
     const double t = plat::now_ms();
     ASSERT_TRUE(run_until([] { return said(1).empty(); }, 3000));
@@ -381,7 +380,7 @@ TEST_F(Level12HuntersTest, AGroupsFlagsComeOnlyWhileItsVisitorLives) {
     ASSERT_TRUE(run_until([&] { return !s.monster_battle_parallel[2]; }, 20000));
     run_ms(200);
     EXPECT_FALSE(s.enemy_monster_conclusion[2]);
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
 }
 
 // Lost: the western hunter reaches the lord while the eastern one walks on.
@@ -396,8 +395,8 @@ TEST_F(Level12HuntersTest, OneHunterAtTheLordTheOtherWalksOn) {
     // The other hunter is not stopped: his walk goes on.
     plat::step_frame();
     EXPECT_TRUE(gs().enemy_transition[2] || gs().enemy_action_parallel[2]);
-    EXPECT_EQ(gs().enemy_status[2], "Calm");
-    ASSERT_TRUE(run_until([] { return gs().game_state == "game_over"; }, 3000));
+    EXPECT_EQ(gs().enemy_status[2], Status::Calm);
+    ASSERT_TRUE(run_until([] { return gs().game_state == Phase::GameOver; }, 3000));
     EXPECT_EQ(gs().enemy_number, 2);
 }
 

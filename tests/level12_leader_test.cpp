@@ -24,7 +24,7 @@ TEST_F(Level12LeaderTest, TheLeaderIsSetUpAsAnEarthCasterNamedHeshu) {
     EXPECT_EQ(s.enemy_skill_type[1], "earth");
     EXPECT_EQ(s.enemy_skill_type_num[1], 5);
     EXPECT_EQ(s.enemy_healthpointmax[1], 3200);
-    EXPECT_EQ(s.enemy_personality[1], "Brave");
+    EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
     // Up the stairs only once he has said his piece; he walks only after the third.
     ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 30000));
     EXPECT_TRUE(gs().enemy_action_parallel[1] || gs().enemy_transition[1]);
@@ -82,7 +82,7 @@ TEST_P(Level12LeaderTheScanEndsAtTwentyForThePairsAndFifteenForHim, Case) {
     put_group_in(7, n);
     build_trap(17, 7, "gear_of_death");
     run_ms(500);
-    EXPECT_EQ(has_status(1, "Attrctd"), wave == 1);
+    EXPECT_EQ(has_status(1, Status::Attrctd), wave == 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +141,7 @@ TEST_F(Level12LeaderTest, HisTrapsDoorLineAndLaunch) {
     gs().trap_currentHP[7] = 0.0;
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapNothing; }, 10000));
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapName; }, 10000));
-    ASSERT_TRUE(run_until([] { return has_status(1, "Calm"); }, 10000));
+    ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm); }, 10000));
     EXPECT_TRUE(gs().trap_destroyed[1]);
 
     put_group_in(9, 1);
@@ -191,12 +191,12 @@ TEST_F(Level12LeaderTest, HeFightsTheMonsterWithHisEarthSpell) {
     auto& s = gs();
     put_group_in(7, 1);
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kMonster; }, 20000));
-    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
     ASSERT_TRUE(run_until([&] { return bool(s.enemy_skill_fx[1]); }, 30000));
     s.enemy_currentHP[1] = s.enemy_healthpointmax[1];
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Rlved"); }, 120000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Rlved); }, 120000));
     EXPECT_EQ(said(1), lines::w4::kMonsterWhat);
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 10000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 10000));
 }
 
 TEST_F(Level12LeaderTest, HisGameOverLineStaysTwoSeconds) {
@@ -207,7 +207,7 @@ TEST_F(Level12LeaderTest, HisGameOverLineStaysTwoSeconds) {
     const double t = plat::now_ms();
     ASSERT_TRUE(run_until([] { return said(1).empty(); }, 5000));
     EXPECT_NEAR(plat::now_ms() - t, 2000, 40);
-    ASSERT_TRUE(run_until([] { return gs().game_state == "game_over"; }, 5000));
+    ASSERT_TRUE(run_until([] { return gs().game_state == Phase::GameOver; }, 5000));
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ protected:
         plat::step_frame();
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
-            if (s.scenario == "wave_3") {
+            if (s.scenario == ScenarioName::Wave3) {
                 seen.apart = seen.apart || s.enemy_group_separated;
                 seen.joined = seen.joined || (seen.apart && !s.enemy_group_separated);
             }
@@ -53,15 +53,15 @@ protected:
                 cast_wrath(n);
             }
         }
-        for (int i = 1; i <= n; ++i) seen.deaths += s.enemy_status[i] == "Dead";
-        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        for (int i = 1; i <= n; ++i) seen.deaths += s.enemy_status[i] == Status::Dead;
+        seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
     void next_wave() {
         run_ms(500);
         plat::inject_tap(W / 2, H / 2 + 140);
         plat::step_frames(3);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 };
 
@@ -113,8 +113,8 @@ TEST_F(Level12PlaythroughTest, TheAcolytesLeftAloneFindTheLord) {
     start();
     run_ms(1500);
     tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 600000));
-    EXPECT_EQ(s.game_state, "game_over");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 600000));
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.enemy_number, 2);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     const Ref picture = scenario()->game_over_screen->gameover_image;
@@ -150,9 +150,9 @@ TEST_F(Level12PlaythroughTest, OneHunterFindsTheLordWhileTheOtherFights) {
     }, 600000));
     ASSERT_TRUE(apart) << "they joined before the lord";
     const int other = 3 - finder;
-    EXPECT_EQ(s.enemy_status[other], "Calm");
+    EXPECT_EQ(s.enemy_status[other], Status::Calm);
     const double x = s.enemy[other]->x;
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
     EXPECT_NE(s.enemy[other]->x, x) << "the other hunter walked on";
     EXPECT_EQ(s.enemy_number, 2);
 }

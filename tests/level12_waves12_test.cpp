@@ -31,7 +31,7 @@ protected:
         for (int i : {1, 2}) {
             if (is_dead(i)) continue;
             any = true;
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         }
         return any;
     }
@@ -184,7 +184,7 @@ TEST_P(Level12PairMourningTimesByKindAndSurvivor, Case) {
     kill({dead});
     plat::step_frame();
     auto& s = gs();
-    s.enemy_status[c.survivor] = "Attrctd";
+    s.enemy_status[c.survivor] = Status::Attrctd;
     auto h = controller()->config(c.wave).handlers;
     const std::string kind = c.kind;
     if (kind == "trap") h.trap_conclusion();
@@ -195,7 +195,7 @@ TEST_P(Level12PairMourningTimesByKindAndSurvivor, Case) {
     EXPECT_EQ(s.enemy[c.survivor]->sequence() == "dead", c.kneels);
     ASSERT_TRUE(run_until([&] { return said(c.survivor).empty(); }, 10000));
     EXPECT_NEAR(plat::now_ms() - shown, c.ms, 40);
-    EXPECT_TRUE(has_status(c.survivor, "Calm"));
+    EXPECT_TRUE(has_status(c.survivor, Status::Calm));
     EXPECT_FALSE(s.enemy_room_pos[dead]);
 }
 
@@ -239,15 +239,15 @@ TEST_P(Level12PairTrapConclusionBranches, Case) {
         else s.enemy_room_pos[2].reset();
     }
     for (int i : {1, 2})
-        if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+        if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
     const double t = plat::now_ms();
     controller()->config(c.wave).handlers.trap_conclusion();
     if (c.ms == 0) {
-        EXPECT_TRUE(has_status(1, "Calm"));
+        EXPECT_TRUE(has_status(1, Status::Calm));
         EXPECT_TRUE(said(1).empty());
         return;
     }
-    ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 30000));
+    ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 30000));
     EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
     EXPECT_TRUE(s.trap_destroyed[1]);
 }
@@ -355,7 +355,7 @@ TEST(Level12TrapCase, TheTestsThatPickAChain) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.flag) + " " + std::to_string(c.gid));
         reset_game_state();
         auto& s = gs();
-        s.trap[5].trap_name = c.name;
+        s.trap[5].trap_name = parse_word<TrapKind>(c.name);
         if (c.flag) (c.group2_record ? s.trap_triggered_group2 : s.trap_triggered)[c.flag] = true;
         EXPECT_EQ(family::trap_case(5, c.gid, false), c.expected);
     }

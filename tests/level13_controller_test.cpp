@@ -67,7 +67,7 @@ TEST_P(Level13ControllerTheLastDeathEndsTheWaveInItsFrame, Case) {
     kill(wave == 4 ? Who{1} : Who{1, 2, 3});
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     for (int i = 1; i <= n_of(wave); ++i) EXPECT_FALSE(s.enemy[i]) << i;
 }
 

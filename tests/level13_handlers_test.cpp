@@ -28,12 +28,12 @@ protected:
         put_group_in(room, n_of(wave));
         build_trap(room, room, kind);
         // A harvest is renamed by the controller's first frame of a wave.
-        if (kind == "blood_harvest") gs().trap[room].trap_name = "blood_harvest_transformed";
+        if (kind == spelling(TrapKind::BloodHarvest)) gs().trap[room].trap_name = TrapKind::BloodHarvestTransformed;
         record_calls();
     }
     // The group of wave k held in room 5, its dead fallen; the living as a
     // handler finds them.
-    void hold_in_room_5(int wave, const Who& dead, const char* status, int room = 5) {
+    void hold_in_room_5(int wave, const Who& dead, Status status, int room = 5) {
         release_by_skip(wave);
         kill(dead);
         plat::step_frame();
@@ -61,7 +61,7 @@ protected:
         const auto live = living(n);
         if (live.empty()) return false;
         for (int i : live)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     }
 };
@@ -142,7 +142,7 @@ TEST_P(Level13HandlersTheTrapChainsByFormSpeakerAndCase, Case) {
     }
     for (int i : living(n_of(c.wave))) {
         EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-        EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(Level13HandlersTest, AVisitorWhoDiesDuringTheChainIsLeftOutOfItsLastSteps
     kill({2});
     ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
     run_ms(200);
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 2);
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_NE(s.enemy[2]->sequence(), "attack");
@@ -236,7 +236,7 @@ std::vector<Row> rows(bool amulet) {
 class Level13ConclusionTest : public Level13HandlersTest {
 protected:
     void play_row(int wave, bool amulet, const Row& r) {
-        hold_in_room_5(wave, r.dead, "Attrctd");
+        hold_in_room_5(wave, r.dead, Status::Attrctd);
         auto& s = gs();
         for (int i = 1; i <= 3; ++i) {
             if (const int room = r.rooms[static_cast<size_t>(i)]) {
@@ -294,7 +294,7 @@ TEST_F(Level13ConclusionTest, TheAmuletConclusionsThirteenRows) {
 // timer in the second speaker's slot; a later all-alive exchange is one
 // line; the priests call their dead by name, lower index first.
 TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
-    hold_in_room_5(1, {3}, "Attrctd");
+    hold_in_room_5(1, {3}, Status::Attrctd);
     auto& s = gs();
     scenario()->handlers(1).trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
@@ -303,7 +303,7 @@ TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
 
     TearDown();
     SetUp();
-    hold_in_room_5(1, {}, "Attrctd");
+    hold_in_room_5(1, {}, Status::Attrctd);
     gs().trap_destroyed[1] = true;
     scenario()->handlers(1).trap_conclusion();
     EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
@@ -311,7 +311,7 @@ TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
     for (const bool amulet : {false, true}) {
         TearDown();
         SetUp();
-        hold_in_room_5(2, {1, 3}, "Attrctd");
+        hold_in_room_5(2, {1, 3}, Status::Attrctd);
         auto& st = gs();
         st.enemy_room_pos[1] = 5;
         amulet ? scenario()->handlers(2).amulet_conclusion() : scenario()->handlers(2).trap_conclusion();
@@ -326,7 +326,7 @@ TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
 
 // Wave 3's amulet mournings are one line each.
 TEST_F(Level13ConclusionTest, TheHuntersMournAnAmuletInOneLine) {
-    hold_in_room_5(3, {3}, "Attrctd");
+    hold_in_room_5(3, {3}, Status::Attrctd);
     auto& s = gs();
     s.enemy_room_pos[3] = 5;
     const double t0 = plat::now_ms();
@@ -353,14 +353,14 @@ class Level13HandlersTheAmuletApproachAndItsLine : public Level13HandlersTest, p
 
 TEST_P(Level13HandlersTheAmuletApproachAndItsLine, Case) {
     const Case& c = GetParam();
-    hold_in_room_5(c.wave, c.dead, "Calm");
+    hold_in_room_5(c.wave, c.dead, Status::Calm);
     auto& s = gs();
     const double x = s.enemy[1]->x;
     record_calls();
     const auto handlers = scenario()->handlers(c.wave);
     handlers.amulet(x - 150, x - 100);
     const int n = n_of(c.wave);
-    for (int i : living(n)) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+    for (int i : living(n)) EXPECT_EQ(s.enemy_status[i], Status::Attrctd);
     double shown = -1, gone = -1;
     ASSERT_TRUE(run_until([&] {
         if (c.speaker && shown < 0 && s.enemy_text[c.speaker]) shown = plat::now_ms();
@@ -394,7 +394,7 @@ class Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking : 
 
 TEST_P(Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking, Case) {
     int falls = GetParam();
-    hold_in_room_5(1, {1}, "Calm");
+    hold_in_room_5(1, {1}, Status::Calm);
     auto& s = gs();
     const double x = s.enemy[2]->x;
     scenario()->handlers(1).amulet(x - 150, x - 100);
@@ -402,8 +402,8 @@ TEST_P(Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking, 
     kill({falls});
     const int survivor = 5 - falls;
     ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "attack"; }, 15000))
-        << s.enemy_status[survivor].value_or("-");
-    EXPECT_EQ(s.enemy_status[falls], "Dead");
+        << to_string(s.enemy_status[survivor], "-");
+    EXPECT_EQ(s.enemy_status[falls], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
 }
 
@@ -419,13 +419,13 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- the monster
 
 TEST_F(Level13HandlersTest, TheAlarmCriesTheMarkGoesAt1400AndTheGroupGathersAtItsOpener) {
-    hold_in_room_5(2, {}, "Calm");
+    hold_in_room_5(2, {}, Status::Calm);
     auto& s = gs();
     show_sequence(s.enemy[1], "walk");
     monster_beside(1);
     scenario()->monster_battle(2, 0);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(s.enemy_status[i], "Panic");
+        EXPECT_EQ(s.enemy_status[i], Status::Panic);
         EXPECT_TRUE(s.enemy_text[i]) << i;
     }
     // The leader keeps its walk; the others are sent to it.
@@ -463,7 +463,7 @@ TEST_P(Level13HandlersTheMonsterExchangesHandTheGroupBack, Case) {
     // A room the group may leave either way: the walker's facing is its own.
     int room = 2;
     while (EnemyMovement::way_on(room, +1) == EnemyMovement::way_on(room, -1)) ++room;
-    hold_in_room_5(c.wave, c.dead, "Panic", room);
+    hold_in_room_5(c.wave, c.dead, Status::Panic, room);
     auto& s = gs();
     for (int i = 1; i <= 3; ++i) set_facing(i, -1);
     double t = 0;
@@ -475,7 +475,7 @@ TEST_P(Level13HandlersTheMonsterExchangesHandTheGroupBack, Case) {
     const double t0 = plat::now_ms();
     scenario()->handlers(c.wave).monster_battle_conclusion();
     if (c.walker) {
-        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], "Rlved");
+        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], Status::Rlved);
     }
     double released = -1;
     const auto heard = speakers_until([&] {
@@ -503,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Two survivors apart match no row: they are handed back all the same.
 TEST_F(Level13HandlersTest, APairApartAfterTheMonsterWalksOn) {
-    hold_in_room_5(1, {3}, "Panic");
+    hold_in_room_5(1, {3}, Status::Panic);
     auto& s = gs();
     s.enemy_room_pos[2] = 6;
     scenario()->handlers(1).monster_battle_conclusion();
@@ -513,7 +513,7 @@ TEST_F(Level13HandlersTest, APairApartAfterTheMonsterWalksOn) {
 // ---------------------------------------------------------------- the leader
 
 TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
-    hold_in_room_5(4, {}, "Attrctd");
+    hold_in_room_5(4, {}, Status::Attrctd);
     auto& s = gs();
     auto scenario = this->scenario();
     const int facing_before = facing(1);
@@ -523,32 +523,32 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 0);
     run_ms(3450);
-    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_TRUE(s.trap_destroyed[1]);
     EXPECT_EQ(facing(1), facing_before);
     // A later one: wrapped at 240.
     hold_group(1);
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     scenario->handlers(4).trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(3550);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // An amulet: eased and on his way at once, without a word.
     hold_group(1);
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     s.enemy_stress[1] = 50.0;
     scenario->handlers(4).amulet_conclusion();
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_LT(s.enemy_stress[1].value_or(50), 50);
     EXPECT_FALSE(s.enemy_text[1]);
     // The monster: a cry to his god and the mark, both gone at 1400 ms.
     hold_group(1);
     monster_beside(1);
     scenario->monster_battle(4, 0);
-    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_TRUE(s.enemy_text[1]);
     EXPECT_TRUE(s.monster_exclamation_mark);
     run_ms(1450);
@@ -556,20 +556,20 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     EXPECT_FALSE(s.enemy_text[1]);
     // After the fight: "Rlved" for a 3000 ms line wrapped at 240.
     scenario->handlers(4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(2950);
-    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     run_ms(100);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // Dead, he is left alone by every conclusion.
     kill({1});
     plat::step_frame();
     scenario->handlers(4).trap_conclusion();
     scenario->handlers(4).amulet_conclusion();
     scenario->handlers(4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], "Dead");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
     EXPECT_FALSE(s.enemy_text[1] && s.enemy_text[1]->text().find("God") != std::string::npos);
 }
 
@@ -589,7 +589,7 @@ class Level13HandlersTheGameOverInBothCastleSizes : public Level13HandlersTest, 
 TEST_P(Level13HandlersTheGameOverInBothCastleSizes, Case) {
     const Case& c = GetParam();
     gs().castle_size_upgraded = c.big;
-    hold_in_room_5(c.wave, c.dead, "Calm");
+    hold_in_room_5(c.wave, c.dead, Status::Calm);
     auto& s = gs();
     const int n = n_of(c.wave);
     scenario()->handlers(c.wave).game_over();
@@ -600,15 +600,15 @@ TEST_P(Level13HandlersTheGameOverInBothCastleSizes, Case) {
     }
     run_ms(c.shout_ms - 50);
     for (int i : living(n)) EXPECT_TRUE(s.enemy_text[i]) << i;
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     run_ms(100);
     for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
     if (c.shout_ms < 2000) {
         run_ms(1900 - c.shout_ms);
-        EXPECT_EQ(s.game_state, "level_running");
+        EXPECT_EQ(s.game_state, Phase::LevelRunning);
         run_ms(100);
     }
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     EXPECT_DOUBLE_EQ(room->x, W / 1.17);
@@ -654,7 +654,7 @@ class Level13HandlersAHealingCastRestoresAShareOfTheCastersMaximum : public Leve
 
 TEST_P(Level13HandlersAHealingCastRestoresAShareOfTheCastersMaximum, Case) {
     const Case& c = GetParam();
-    hold_in_room_5(c.wave, {}, "Calm");
+    hold_in_room_5(c.wave, {}, Status::Calm);
     auto& s = gs();
     for (int i = 1; i <= n_of(c.wave); ++i)
         if (i != c.caster) s.enemy_currentMP[i] = 0.0;

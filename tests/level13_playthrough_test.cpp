@@ -61,7 +61,7 @@ protected:
         plat::step_frame();
         double next_cast = 0, spent = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             frame(n, seen);
             if (with_magic && s.magic_blood >= s.magic_blood_cost[1] + blood_kept && lib()->magic_window_open() &&
                 plat::now_ms() >= next_cast) {
@@ -69,12 +69,12 @@ protected:
                 spent += cast_wrath(n, [&] { frame(n, seen); });
             }
         }
-        seen.won = s.game_state == "wave_result";
+        seen.won = s.game_state == Phase::WaveResult;
         if (!seen.won) return seen;
         // The result: nobody left, the rewards paid.
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);
@@ -88,7 +88,7 @@ protected:
         run_ms(30000);
         EXPECT_EQ(call_count("trap_creation_and_collision"), 0);
         EXPECT_EQ(call_count("attack"), 0);
-        EXPECT_EQ(gs().game_state, "wave_result");
+        EXPECT_EQ(gs().game_state, Phase::WaveResult);
         set_call_probe({});
     }
 };
@@ -153,15 +153,15 @@ TEST_F(Level13PlaythroughTest, TheLeaderLeftAloneReachesTheLordAndTheLevelIsLost
     start();
     run_ms(1500);
     tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000));
-    EXPECT_EQ(s.game_state, "game_over");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 900000));
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.enemy_number, 1);
-    EXPECT_NE(s.enemy_status[1], "Dead");
+    EXPECT_NE(s.enemy_status[1], Status::Dead);
     EXPECT_EQ(s.gold, gold);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     const Ref picture = scenario()->game_over_screen->gameover_image;
     // Nothing of the wave ends it after the loss.
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     plat::inject_tap(W / 2, H / 2);
     plat::step_frame();
     EXPECT_NE(plat::current_scene(), "level_select");

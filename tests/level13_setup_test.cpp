@@ -41,12 +41,12 @@ TEST_P(EachTrioWavesStatisticsLooksAndSpells, Case) {
     enter();
     start_wave(w.wave);
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_" + std::to_string(w.wave));
+    ASSERT_EQ(s.scenario, wave_scenario(w.wave));
     EXPECT_EQ(s.enemy_number, 3);
     EXPECT_EQ(s.enemy_alive_in_group[1], 3);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
-    EXPECT_EQ(s.enemy_personality[1], "Brave");
-    EXPECT_EQ(s.enemy_personality[3], "Coward");
+    EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
+    EXPECT_EQ(s.enemy_personality[3], Personality::Coward);
     std::set<int> looks;
     for (int i = 1; i <= 3; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
@@ -55,7 +55,7 @@ TEST_P(EachTrioWavesStatisticsLooksAndSpells, Case) {
         EXPECT_EQ(s.enemy_ATK[i], w.atk[k]);
         EXPECT_EQ(s.enemy_gold[i], 0.1 * s.base_gold);
         EXPECT_EQ(s.enemy_blood[i], 30.0);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_wrath_damage[i], w.wrath);
         EXPECT_EQ(s.enemy_shock_damage[i], w.shock);
         EXPECT_EQ(s.enemy_paralyzer_time[i], w.paralyzer);
@@ -101,7 +101,7 @@ TEST_F(Level13Test, TheLeadersStatisticsAndHisOneLook) {
     enter();
     start_wave(4);
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_4");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_healthpointmax[1], 3000.0);
     EXPECT_EQ(s.enemy_ATK[1], 150.0);
@@ -109,7 +109,7 @@ TEST_F(Level13Test, TheLeadersStatisticsAndHisOneLook) {
     EXPECT_EQ(s.enemy_skill_type[1], "healing");
     EXPECT_EQ(s.enemy_skill_type_num[1], 4);
     EXPECT_EQ(s.enemy_skill_damage[1], 0.5);
-    EXPECT_EQ(s.enemy_personality[1], "Brave");
+    EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
     EXPECT_EQ(s.enemy_sprite_name[1], "acolyte_leader");
     EXPECT_EQ(s.enemy_sprite_type[1], 1);
     EXPECT_EQ(s.enemy[1]->image, std::string(kSheets) + "acolyte/acolyte_leader.png");
@@ -132,7 +132,7 @@ TEST_F(Level13Test, TheLooksAreDealtOutOneEach) {
         std::set<int> looks;
         for (int i = 1; i <= 3; ++i) looks.insert(s.enemy_sprite_type[i].value_or(0));
         EXPECT_EQ(looks.size(), 3u);
-        if (s.scenario == "wave_2") {
+        if (s.scenario == ScenarioName::Wave2) {
             EXPECT_EQ(looks, (std::set<int>{1, 2, 3}));
         } else {
             for (int i = 1; i <= 3; ++i) worn.insert({i, s.enemy_sprite_type[i].value_or(0)});

@@ -84,7 +84,7 @@ TEST_P(Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGrou
     if (c.side == joined) {
         put_in(7, {1, 2}, 1);
         put_in(7, {3, 4}, 2);
-        ASSERT_TRUE(run_until([&] { return has_status(1, "Calm") && !s.enemy_group_separated; }, 20000));
+        ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm) && !s.enemy_group_separated; }, 20000));
         hold_group(4);
     }
     put_in(12, who, c.side == joined ? 1 : g);
@@ -101,13 +101,13 @@ TEST_P(Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGrou
     for (int i : who)
         if (!is_dead(i)) {
             living.push_back(i);
-            s.enemy_status[i] = "Attrctd";
+            s.enemy_status[i] = Status::Attrctd;
         }
     s.trap_conclusion[g] = true;
     const double t0 = plat::now_ms();
     auto released = [&] {
         for (int i : living)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return !living.empty() && (s.enemy_action_parallel[g] || walking(living[0]));
     };
     const bool done = run_until([&] {

@@ -95,7 +95,7 @@ TEST_P(Level14ControllerTheSplitWavesMonsterBattlesAreFoundByTheModulesName, Cas
     call_monster_battle(Level14Scenario::kModule, c.wave, c.group);
     for (int i = 1; i <= 4; ++i) {
         const bool panics = std::find(c.panic.begin(), c.panic.end(), i) != c.panic.end();
-        EXPECT_EQ(s.enemy_status[i] == std::string("Panic"), panics) << "visitor " << i;
+        EXPECT_EQ(s.enemy_status[i] == Status::Panic, panics) << "visitor " << i;
     }
 }
 

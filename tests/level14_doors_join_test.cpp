@@ -82,7 +82,7 @@ TEST_P(Level14DoorsJoinALockedDoorPausesTheWalksTheLowestLivingSpeaksAndTheWalks
     EXPECT_NEAR(plat::now_ms() - shown, 3500, 70);
     // The line's end removes the box and nothing else.
     run_ms(300);
-    EXPECT_EQ(s.enemy_status[speaker], "Calm");
+    EXPECT_EQ(s.enemy_status[speaker], Status::Calm);
     EXPECT_DOUBLE_EQ(s.enemy[speaker]->x, x);
     EXPECT_TRUE(walking(speaker));
     traps()->end_trap_room(2);
@@ -145,7 +145,7 @@ TEST_P(Level14DoorsJoinTheCrazyBattleOnceWithGroupTwosChainsKeptAndGroupOneHande
     // Visitor 4, crazed, stands in group 1's room, out of reach.
     s.enemy[4]->x = s.enemy[1]->x + 90;
     s.enemy_room_pos[4] = 8;
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     s.enemy_currentHP[4] = 400;  // the fight is short
     bool g2_step = false;
     s.enemy_timer[3] = plat::timer(800, [&g2_step] { g2_step = true; });
@@ -159,7 +159,7 @@ TEST_P(Level14DoorsJoinTheCrazyBattleOnceWithGroupTwosChainsKeptAndGroupOneHande
     ASSERT_TRUE(run_until([&] { return battles > 0; }, 1000));
     EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
     for (int i : {1, 2}) {
-        EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
         EXPECT_EQ(said(i), lines_of(wave).crazy_cries[static_cast<size_t>(i - 1)]) << i;
         EXPECT_TRUE(s.enemy_timer[i]) << "the cry in " << i << "'s own slot";
     }
@@ -170,14 +170,14 @@ TEST_P(Level14DoorsJoinTheCrazyBattleOnceWithGroupTwosChainsKeptAndGroupOneHande
     ASSERT_TRUE(run_until([&] { return std::abs(s.enemy[4]->x - s.enemy[1]->x) < 60 || is_dead(4); }, 10000))
         << "the crazed one goes at group 1";
     ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 1000))
-        << s.enemy_status[1].value_or("") << " " << s.enemy_status[2].value_or("") << " "
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 1000))
+        << to_string(s.enemy_status[1], "") << " " << to_string(s.enemy_status[2], "") << " "
         << s.enemy_currentHP[1].value_or(0) << " " << s.enemy_currentHP[2].value_or(0);
-    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_EQ(s.enemy_status[2], Status::Calm);
     EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
     EXPECT_EQ(facing(1), facing(2));
     // A second crazed member later finds the battle closed.
-    s.enemy_status[3] = "Crazy";
+    s.enemy_status[3] = Status::Crazy;
     run_ms(2000);
     EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
     EXPECT_EQ(battles, 1);
@@ -281,7 +281,7 @@ TEST_P(Level14DoorsJoinTheJoinsTalkLinesAndTheirLengthsByWave, Case) {
     ASSERT_FALSE(s.enemy_group_separated);
     ASSERT_TRUE(run_until([&] {
         listen();
-        return has_status(1, "Calm");
+        return has_status(1, Status::Calm);
     }, 20000));
     const double calm = plat::now_ms();
     ASSERT_EQ(heard.size(), c.speakers.size());
@@ -295,7 +295,7 @@ TEST_P(Level14DoorsJoinTheJoinsTalkLinesAndTheirLengthsByWave, Case) {
         }
     }
     EXPECT_NEAR(calm, heard.back().to, 40);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,7 +321,7 @@ TEST_P(Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGr
     auto& s = gs();
     s.monster_battle_parallel[fighting] = true;
     const Who fighters = fighting == 1 ? Who{1, 2} : Who{3, 4};
-    for (int i : fighters) s.enemy_status[i] = "Panic";
+    for (int i : fighters) s.enemy_status[i] = Status::Panic;
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
     const double x1 = s.enemy[1]->x;
@@ -334,7 +334,7 @@ TEST_P(Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGr
     EXPECT_FALSE(s.enemy_action_parallel[2]);
     run_ms(1000);
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(s.enemy_status[i], fighting == (i <= 2 ? 1 : 2) ? "Panic" : "Calm") << i;
+        EXPECT_EQ(s.enemy_status[i], fighting == (i <= 2 ? 1 : 2) ? Status::Panic : Status::Calm) << i;
     EXPECT_EQ(said(3), "still talking");
     EXPECT_EQ(said(1), "") << "no talk";
     EXPECT_DOUBLE_EQ(s.enemy[1]->x, x1) << "no run";
@@ -346,7 +346,7 @@ TEST_P(Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGr
     const std::string relief = lines_of(wave).joined_monster_relief;
     ASSERT_TRUE(run_until([&] { return said(2) == relief; }, 1000)) << "the joined group's second voice";
     ASSERT_TRUE(run_until([&] { return walking(1); }, 6000));
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
     run_ms(500);
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(walking(i)) << i << " walks with the one group";
     EXPECT_FALSE(s.enemy_action_parallel[2]);
@@ -390,7 +390,7 @@ TEST_P(Level14DoorsJoinTheMonstersStartGathersAtTheOpenerAndSendsTheMonsterUnles
     ASSERT_TRUE(s.monster_exclamation_mark);
     for (int i : who) {
         EXPECT_EQ(said(i), lines_of(wave).monster_cries[static_cast<size_t>(i - 1)]) << i;
-        EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     }
     EXPECT_EQ(s.enemy[other]->sequence(), "walk") << "it gathers";
     ASSERT_TRUE(run_until([&] { return !s.monster_exclamation_mark; }, 2000));

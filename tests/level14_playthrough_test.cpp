@@ -44,7 +44,7 @@ protected:
         plat::step_frame();
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             const bool apart = s.enemy_group_separated;
             plat::step_frame();
             if (apart && !s.enemy_group_separated && is_dead(2) && !is_dead(1)) seen.joined_at_body = true;
@@ -62,7 +62,7 @@ protected:
             }
         }
         for (int i = 1; i <= 4; ++i) seen.trap_kills += s.enemy_killed_by[i].value_or("") != "";
-        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
 };
@@ -92,9 +92,9 @@ TEST_P(Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath, Case) {
     EXPECT_TRUE(w.healed) << "the priests heal in the fights";
     EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
     EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
@@ -125,7 +125,7 @@ TEST_F(Level14PlayTest, WaveThreeWonByACrazyGasRoomSpikesAndWrath) {
     ASSERT_TRUE(w.won) << s.game_state;
     EXPECT_TRUE(s.trap_triggered[7]) << "the gas room";
     EXPECT_GE(w.trap_kills, 1);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
@@ -142,7 +142,7 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
     int trap_kills = 0;
     for (int wave = 1; wave <= 4; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
-        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
         // Spikes where a fallen one is not.
         for (int room : {4, 12, 16, 17})
             if (!s.room_container[room]) build(kDeathSpike, room);
@@ -151,9 +151,9 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
         const Seen w = play_wave(true, 600000, wave == 3);
         ASSERT_TRUE(w.won) << wave_stand();
         const int n = visitors[static_cast<size_t>(wave)];
-        for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+        for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_GT(s.gold, gold);
         EXPECT_GT(w.spent, 0);
         trap_kills += w.trap_kills;
@@ -180,9 +180,9 @@ TEST_F(Level14PlayTest, WaveThreeLeftAloneReachesTheLordAndTheLevelIsLost) {
     s.wave_number = 2;
     const Seen w = play_wave(false, 15 * 60000);
     EXPECT_FALSE(w.won);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
 }
 
 TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
@@ -196,11 +196,11 @@ TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
     EXPECT_TRUE(s.enemy_group_separated);
     const double x3 = s.enemy[3]->x;
     run_ms(1500);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
     EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 

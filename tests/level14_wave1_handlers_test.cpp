@@ -24,7 +24,7 @@ protected:
     void join_all_four() {
         put_in(7, {1, 2}, 1);
         put_in(7, {3, 4}, 2);
-        ASSERT_TRUE(run_until([&] { return has_status(1, "Calm") && !gs().enemy_group_separated; }, 20000));
+        ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm) && !gs().enemy_group_separated; }, 20000));
         hold_group(4);
     }
 };
@@ -113,7 +113,7 @@ TEST_P(Level14Wave1HandlersGroupTwosMournersSpeakAsGroupOneLivesOrNot, Case) {
     if (!c.group1_lives) kill({1, 2});
     kill({c.dead});
     plat::step_frame();
-    s.enemy_status[c.survivor] = "Attrctd";
+    s.enemy_status[c.survivor] = Status::Attrctd;
     s.trap_conclusion[2] = true;
     std::string expected = c.words;
     if (const size_t at = expected.find("{2}"); at != std::string::npos)
@@ -122,7 +122,7 @@ TEST_P(Level14Wave1HandlersGroupTwosMournersSpeakAsGroupOneLivesOrNot, Case) {
     ASSERT_TRUE(run_until([&] {
         if (said(c.survivor) != "") heard = said(c.survivor);
         return said(c.survivor) == expected;
-    }, 8000)) << heard << " / " << s.enemy_status[c.survivor].value_or("") << " room " << s.enemy_room_pos[c.dead].value_or(-1);
+    }, 8000)) << heard << " / " << to_string(s.enemy_status[c.survivor], "") << " room " << s.enemy_room_pos[c.dead].value_or(-1);
     if (c.survivor == 3) {
         EXPECT_NE(expected.find(s.enemy_name[4].value_or("?")), std::string::npos);
     }
@@ -134,7 +134,7 @@ TEST_P(Level14Wave1HandlersGroupTwosMournersSpeakAsGroupOneLivesOrNot, Case) {
         // Group 1 dies out later: nobody is left to join, it walks on.
         kill({1, 2});
         ASSERT_TRUE(run_until([&] { return walking(c.survivor); }, 2000));
-        EXPECT_EQ(s.enemy_status[c.survivor], "Calm");
+        EXPECT_EQ(s.enemy_status[c.survivor], Status::Calm);
     }
 }
 
@@ -151,19 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
 namespace the_joins_speaker_is_never_dead_or_crazed_and_its_talk_goes_by_group_two {
 
 struct Case {
-    std::vector<std::pair<int, const char*>> statuses;
+    std::vector<std::pair<int, Status>> statuses;
     int speaker;  // 0: no join
     double talk_ms;
 };
 const Case cases[] = {
     {{}, 1, 11500},
-    {{{1, "Crazy"}}, 2, 11500},
-    {{{1, "Dead"}}, 2, 11500},
-    {{{4, "Dead"}}, 1, 11500},
-    {{{3, "Dead"}, {4, "Dead"}}, 1, 3500},
-    {{{1, "Crazy"}, {2, "Dead"}}, 0, 0},
+    {{{1, Status::Crazy}}, 2, 11500},
+    {{{1, Status::Dead}}, 2, 11500},
+    {{{4, Status::Dead}}, 1, 11500},
+    {{{3, Status::Dead}, {4, Status::Dead}}, 1, 3500},
+    {{{1, Status::Crazy}, {2, Status::Dead}}, 0, 0},
     // A crazed member of group 2 is taken in, counted and calmed.
-    {{{4, "Crazy"}}, 1, 11500},
+    {{{4, Status::Crazy}}, 1, 11500},
 };
 
 class Level14Wave1HandlersTheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoesByGroupTwo : public Level14Wave1HandlersTest, public ::testing::WithParamInterface<Case> {};
@@ -173,10 +173,10 @@ TEST_P(Level14Wave1HandlersTheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoesByGro
     release_wave_1();
     auto& s = gs();
     for (const auto& [i, st] : c.statuses)
-        if (std::string(st) == "Dead") kill({i});
+        if (st == Status::Dead) kill({i});
     plat::step_frame();
     for (const auto& [i, st] : c.statuses)
-        if (std::string(st) == "Crazy") s.enemy_status[i] = st;
+        if (st == Status::Crazy) s.enemy_status[i] = st;
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
     plat::step_frame();
@@ -190,11 +190,11 @@ TEST_P(Level14Wave1HandlersTheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoesByGro
     const std::string first = all ? kLines.join_all[0] : (is_dead(3) && is_dead(4)) ? kLines.join_none : kLines.join_some[0];
     const double t0 = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return said(c.speaker) == first; }, 6000));
-    ASSERT_TRUE(run_until([&] { return has_status(c.speaker, "Calm"); }, 20000));
+    ASSERT_TRUE(run_until([&] { return has_status(c.speaker, Status::Calm); }, 20000));
     EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 1500) << "the run, then the talk";
     for (int i = 1; i <= 4; ++i)
         if (!is_dead(i)) {
-            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         }
     EXPECT_EQ(s.enemy_group_id[3], 1);
     EXPECT_EQ(s.enemy_group_id[4], 1);
@@ -224,7 +224,7 @@ TEST_F(Level14Wave1HandlersTest, AJoinedPairLosingOneOnTheWayStillSpringsTheTrap
     put_group_in(12, 2);
     record_calls();
     build_trap(1, 12, "death_spike");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 500));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap(") >= 0; }, 8000));
     kill({2});
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 8000));
@@ -264,7 +264,7 @@ TEST_P(Level14Wave1HandlersAmuletsApartAndJoinedWithADeathOnTheWay, Case) {
         who = {1, 2};
     }
     put_in(6, who, c.joined ? 1 : c.g);
-    ASSERT_TRUE(run_until([&] { return has_status(who[0], "Attrctd"); }, 1000));
+    ASSERT_TRUE(run_until([&] { return has_status(who[0], Status::Attrctd); }, 1000));
     ASSERT_TRUE(run_until([&] { return said(who[0]) == c.words; }, 5000));
     if (c.joined) kill({2});
     ASSERT_TRUE(run_until([&] { return s.enemy[who[0]]->sequence() == "attack"; }, 10000));
@@ -292,7 +292,7 @@ TEST_F(Level14Wave1HandlersTest, OfTwoGameOversCloseTogetherTheFirstWins) {
     s.game_over_parallel[1] = true;
     plat::step_frame();
     EXPECT_NE(said(1), kLines.game_over[0]) << "group 1's shout never comes";
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2000));
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     EXPECT_EQ(s.enemy_number, 4);
 }

@@ -31,7 +31,7 @@ TEST_P(Level14Wave1FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNone, Cas
     plat::seed_random(seed);
     start_wave_1();
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_1");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave1);
     EXPECT_EQ(s.enemy_number, 4);
     struct Row {
         const char* name;
@@ -53,7 +53,7 @@ TEST_P(Level14Wave1FourVisitorsTheirStatisticsAndSheetsAndAQuitterWhoIsNone, Cas
         EXPECT_EQ(s.enemy_shock_damage[i], r.shock);
         EXPECT_EQ(s.enemy_paralyzer_time[i], r.paralyzer);
         EXPECT_EQ(s.enemy_slash_chance[i], r.slash);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         if (i > 1) acolyte_sheets.insert(s.enemy_sprite_type[i].value_or(0));
     }
     const int priest_sheet = s.enemy_sprite_type[1].value_or(0);

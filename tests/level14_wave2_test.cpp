@@ -111,14 +111,14 @@ TEST_P(Level14Wave2GroupTwosMournerOfTheMonsterWaitsCalmAndGoesWhenGroupOneFalls
     put_in(12, {3, 4}, 2);
     kill({c.dead});
     plat::step_frame();
-    s.enemy_status[c.survivor] = "Panic";
+    s.enemy_status[c.survivor] = Status::Panic;
     s.enemy_monster_conclusion[2] = true;
     plat::step_frame();
-    EXPECT_EQ(s.enemy_status[c.survivor], "Sad");
+    EXPECT_EQ(s.enemy_status[c.survivor], Status::Sad);
     ASSERT_TRUE(run_until([&] { return said(c.survivor) == c.words; }, 8000));
     ASSERT_TRUE(run_until([&] { return said(c.survivor) == ""; }, 5000));
     plat::step_frame();
-    EXPECT_EQ(s.enemy_status[c.survivor], "Calm");
+    EXPECT_EQ(s.enemy_status[c.survivor], Status::Calm);
     EXPECT_TRUE(s.group2_waits_for_join);
     run_ms(2000);
     EXPECT_FALSE(walking(c.survivor)) << "it waits for the join";
@@ -161,7 +161,7 @@ TEST_P(Level14Wave2TheJoinTalksInFourLinesWhileAPriestLives, Case) {
     if (c.dead.size() == 1) {
         ASSERT_TRUE(run_until([&] { return said(4) == kLines.join_some[3]; }, 12000)) << "the survivor has the last word";
     }
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 20000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 20000));
     EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
 }
 
@@ -181,10 +181,10 @@ TEST_F(Level14Wave2Test, TheJoinEndsGroupTwosPendingRelief) {
     auto& s = gs();
     put_in(7, {3, 4}, 2);
     s.enemy[4]->x = s.enemy[3]->x + 150;
-    for (int i : {3, 4}) s.enemy_status[i] = "Panic";
+    for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
     s.enemy_monster_conclusion[2] = true;
     plat::step_frame();
-    ASSERT_EQ(s.enemy_status[3], "Rlved");
+    ASSERT_EQ(s.enemy_status[3], Status::Rlved);
     run_ms(300);
     put_in(7, {1, 2}, 1);
     plat::step_frame();
@@ -192,7 +192,7 @@ TEST_F(Level14Wave2Test, TheJoinEndsGroupTwosPendingRelief) {
     bool relief_line = false;
     ASSERT_TRUE(run_until([&] {
         relief_line = relief_line || said(3) == kLines.g2_monster_talk;
-        return has_status(1, "Calm");
+        return has_status(1, Status::Calm);
     }, 20000));
     run_ms(5000);
     EXPECT_FALSE(relief_line || said(3) == kLines.g2_monster_talk);

@@ -31,7 +31,7 @@ TEST_P(Level14Wave3DeathsAVisitorWhoDiesMidChainTakesNoLaterStep, Case) {
     put_group_in(12, 3);
     record_calls();
     build_trap(1, 12, "death_spike");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 1000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 1000));
     run_ms(300);
     kill({victim});
     plat::step_frame();
@@ -85,7 +85,7 @@ TEST_P(Level14Wave3DeathsTwoSurvivorsWhoseComradeFellElsewhereStillWalkOn, Case)
     for (int i = 1; i <= 3; ++i)
         if (i != fallen) {
             living.push_back(i);
-            s.enemy_status[i] = k == monster ? "Panic" : "Attrctd";
+            s.enemy_status[i] = k == monster ? Status::Panic : Status::Attrctd;
         }
     if (k == trap) s.trap_conclusion[1] = true;
     if (k == monster) s.enemy_monster_conclusion[1] = true;
@@ -95,10 +95,10 @@ TEST_P(Level14Wave3DeathsTwoSurvivorsWhoseComradeFellElsewhereStillWalkOn, Case)
     }
     ASSERT_TRUE(run_until([&] {
         for (int i : living)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return walking(living[0]) || s.enemy_action_parallel[1];
-    }, 15000)) << s.enemy_status[living[0]].value_or("") << " " << s.enemy_status[living[1]].value_or("");
-    EXPECT_EQ(s.game_state, "level_running");
+    }, 15000)) << to_string(s.enemy_status[living[0]], "") << " " << to_string(s.enemy_status[living[1]], "");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -32,7 +32,7 @@ TEST_P(Level14Wave3ThreeCastersTheirSheetsAndTheIntroToTheHandOver, Case) {
     enter();
     start_wave(3);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_3");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave3);
     EXPECT_EQ(s.enemy_number, 3);
     struct Row {
         const char* name;
@@ -54,8 +54,8 @@ TEST_P(Level14Wave3ThreeCastersTheirSheetsAndTheIntroToTheHandOver, Case) {
         EXPECT_EQ(s.enemy_group_id[i], 1);
         EXPECT_EQ(s.enemy_paralyzer_time[i], 3000);
     }
-    EXPECT_EQ(s.enemy_personality[1], "Brave");
-    EXPECT_EQ(s.enemy_personality[3], "Coward");
+    EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
+    EXPECT_EQ(s.enemy_personality[3], Personality::Coward);
     EXPECT_NE(s.enemy_sprite_type[2], s.enemy_sprite_type[3]);
     EXPECT_LE(s.enemy_sprite_type[1].value_or(9), 3);
     EXPECT_EQ(s.enemy_alive_in_group[1], 3);
@@ -138,7 +138,7 @@ TEST_F(Level14Wave3Test, ALoneSurvivorWithNobodyToMournWalksOnSilent) {
     kill({2, 3});
     plat::step_frame();
     for (int d : {2, 3}) s.enemy_room_pos[d] = 8;
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     s.trap_conclusion[1] = true;
     bool spoke = false;
     ASSERT_TRUE(run_until([&] {
@@ -146,7 +146,7 @@ TEST_F(Level14Wave3Test, ALoneSurvivorWithNobodyToMournWalksOnSilent) {
         return walking(1);
     }, 3000));
     EXPECT_FALSE(spoke);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
 }
 
 // Wave 3 walks as one group: its monster-battle handler is found by the
@@ -158,12 +158,12 @@ TEST_F(Level14Wave3Test, TheMonsterBattleIsFoundForThePlainFormOnly) {
         call_monster_battle(Level14Scenario::kModule, 3, group);
         plat::step_frame();
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_NE(s.enemy_status[i], "Panic") << "group form " << group << ", visitor " << i;
+            EXPECT_NE(s.enemy_status[i], Status::Panic) << "group form " << group << ", visitor " << i;
             EXPECT_EQ(said(i), "");
         }
     }
     call_monster_battle(Level14Scenario::kModule, 3, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
 }
 
 }  // namespace

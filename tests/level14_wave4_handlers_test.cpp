@@ -88,7 +88,7 @@ protected:
         auto& s = gs();
         Approach a;
         for (int i : who) a.x0[static_cast<size_t>(i)] = s.enemy[i]->x;
-        if (!run_until([&] { return has_status(who[0], "Attrctd"); }, 500)) return a;
+        if (!run_until([&] { return has_status(who[0], Status::Attrctd); }, 500)) return a;
         a.lured = plat::now_ms();
         run_until(
             [&] {
@@ -221,7 +221,7 @@ TEST_P(Level14Wave4HandlersTrapReactionsOfThePriestTheHighPriestThePairAndEachGr
     if (g == 2) {
         EXPECT_FALSE(s.trap_triggered[10]) << "in group 2's records only";
     }
-    for (int i : who) EXPECT_EQ(s.enemy_status[i], "Attrctd");
+    for (int i : who) EXPECT_EQ(s.enemy_status[i], Status::Attrctd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,16 +309,16 @@ TEST_P(Level14Wave4HandlersGroupTrapConclusionsApartFirstAndLater, Case) {
     wave_4_apart(16, 18);
     auto& s = gs();
     put_in(12, {c.g}, c.g);
-    s.enemy_status[c.g] = "Attrctd";
+    s.enemy_status[c.g] = Status::Attrctd;
     s.trap_destroyed[c.g] = c.later;
     s.trap_conclusion[c.g] = true;
     plat::step_frame();
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[c.g], "Rlved");
+    EXPECT_EQ(s.enemy_status[c.g], Status::Rlved);
     ASSERT_TRUE(run_until(
         [&] {
             listen(t0);
-            return has_status(c.g, "Calm");
+            return has_status(c.g, Status::Calm);
         },
         8000));
     listen(t0);
@@ -383,13 +383,13 @@ TEST_P(Level14Wave4HandlersMonsterConclusionsOfThePairASurvivorAndEachGroup, Cas
     }
     const double x1 = s.enemy[who[0]]->x;
     const double target = s.enemy[2]->bounds().xMin;
-    for (int i : who) s.enemy_status[i] = "Panic";
+    for (int i : who) s.enemy_status[i] = Status::Panic;
     s.enemy_monster_conclusion[g] = true;
     plat::step_frame();
     const double t0 = plat::now_ms();
     if (c.who == pair) {
-        EXPECT_EQ(s.enemy_status[1], "Rlved");
-        EXPECT_EQ(s.enemy_status[2], "Rlved");
+        EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+        EXPECT_EQ(s.enemy_status[2], Status::Rlved);
     }
     double arrived = -1;
     ASSERT_TRUE(run_until(
@@ -397,7 +397,7 @@ TEST_P(Level14Wave4HandlersMonsterConclusionsOfThePairASurvivorAndEachGroup, Cas
             listen(t0);
             if (arrived < 0 && c.who == pair && s.enemy[1]->x == target) arrived = plat::now_ms() - t0;
             for (int i : who)
-                if (!has_status(i, "Calm")) return false;
+                if (!has_status(i, Status::Calm)) return false;
             return true;
         },
         12000))
@@ -462,10 +462,10 @@ TEST_P(Level14Wave4HandlersTheJoinRunsToThePriestAndTalksRevivesOrMourns, Case) 
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[1], "Rlvd");
+    EXPECT_EQ(s.enemy_status[1], Status::Rlvd);
     EXPECT_EQ(s.enemy_alive_in_group[1], b == both_alive ? 2 : 1) << "a dead priest is not counted in";
     if (b == both_alive) {
-        EXPECT_EQ(s.enemy_status[2], "Rlvd");
+        EXPECT_EQ(s.enemy_status[2], Status::Rlvd);
     }
     double arrived = -1;
     std::string pose;
@@ -489,7 +489,7 @@ TEST_P(Level14Wave4HandlersTheJoinRunsToThePriestAndTalksRevivesOrMourns, Case) 
             [&] {
                 listen(t0);
                 EXPECT_TRUE(!s.enemy_text[2] || plat::timer_pending(s.enemy_timer[2])) << "on the priest's slot";
-                return has_status(1, "Calm");
+                return has_status(1, Status::Calm);
             },
             10000));
         listen(t0);
@@ -500,7 +500,7 @@ TEST_P(Level14Wave4HandlersTheJoinRunsToThePriestAndTalksRevivesOrMourns, Case) 
             EXPECT_NEAR(h.ms, 3500, 40) << h.words;
             EXPECT_EQ(h.wrap, 240) << h.words;
         }
-        EXPECT_EQ(s.enemy_status[2], "Calm");
+        EXPECT_EQ(s.enemy_status[2], Status::Calm);
         EXPECT_EQ(facing(2), facing(1));
         EXPECT_EQ(s.enemy_alive_in_group[2], 0);
         const double x = s.enemy[1]->x;
@@ -514,11 +514,11 @@ TEST_P(Level14Wave4HandlersTheJoinRunsToThePriestAndTalksRevivesOrMourns, Case) 
     EXPECT_NEAR(lines[0].from, 0, 40) << "the first line does not wait for the run";
     if (b == revival) {
         EXPECT_EQ(lines[0].words, l::kUseCross);
-        ASSERT_TRUE(run_until([&] { return s.enemy_status[2] == "Panic"; }, 12000));
+        ASSERT_TRUE(run_until([&] { return s.enemy_status[2] == Status::Panic; }, 12000));
         EXPECT_EQ(s.enemy_alive_in_group[1], 2);
         EXPECT_EQ(s.enemy_number, 2);
         ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 16000));
-        EXPECT_EQ(s.enemy_status[1], "Calm");
+        EXPECT_EQ(s.enemy_status[1], Status::Calm);
         return;
     }
     const std::string mourned = script::with_names(l::kApologyBury);
@@ -528,7 +528,7 @@ TEST_P(Level14Wave4HandlersTheJoinRunsToThePriestAndTalksRevivesOrMourns, Case) 
     ASSERT_TRUE(run_until(
         [&] {
             listen(t0);
-            return has_status(1, "Calm");
+            return has_status(1, Status::Calm);
         },
         5000));
     listen(t0);
@@ -569,7 +569,7 @@ TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case)
     s.enemy[2]->y = s.enemy[1]->y;
     s.enemy_room_pos[2] = 7;
     s.monster_battle_parallel[fighting] = true;
-    s.enemy_status[fighting] = "Panic";
+    s.enemy_status[fighting] = Status::Panic;
     s.enemy_group_current_room[2] = 7;
     s.group_joinnable = true;
     plat::step_frame();
@@ -586,7 +586,7 @@ TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case)
     ASSERT_TRUE(run_until(
         [&] {
             listen(t0);
-            return fighting == 2 ? has_status(1, "Calm") && has_status(2, "Calm")
+            return fighting == 2 ? has_status(1, Status::Calm) && has_status(2, Status::Calm)
                                  : scenario()->resurrection_latch;
         },
         30000))
@@ -606,7 +606,7 @@ TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case)
         EXPECT_EQ(used, 1u) << heard_lines();
         EXPECT_EQ(s.enemy_number, 2);
         EXPECT_EQ(s.enemy_alive_in_group[1], 2);
-        EXPECT_EQ(s.enemy_status[2], "Calm");
+        EXPECT_EQ(s.enemy_status[2], Status::Calm);
     }
     EXPECT_EQ(s.enemy_group_id[2], 1);
 }

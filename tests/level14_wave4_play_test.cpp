@@ -28,7 +28,7 @@ protected:
         plat::step_frame();
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             revived = revived || scenario()->resurrection_latch;
             if (scenario()->revival_running) continue;  // let the cross work
@@ -52,8 +52,8 @@ TEST_F(Level14Wave4PlayTest, WonBySpikesAndWrathThenTheLevelEndsAtTheSelection) 
     const double gold = s.gold;
     const double blood = s.magic_blood;
     play_wave(15 * 60000);
-    ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
-    for (int i : {1, 2}) EXPECT_EQ(s.enemy_status[i], "Dead");
+    ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
+    for (int i : {1, 2}) EXPECT_EQ(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
@@ -73,10 +73,10 @@ TEST_F(Level14Wave4PlayTest, LeftAloneTheyReachTheLordAndTheLevelIsLost) {
     const double blood = s.magic_blood;
     play_wave(0);
     const double end = plat::now_ms() + 15 * 60000;
-    while (s.game_state == "level_running" && plat::now_ms() < end) plat::step_frame();
-    EXPECT_EQ(s.game_state, "game_over");
+    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) plat::step_frame();
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.enemy_number, 2);
-    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.gold, gold) << "nobody fell: no reward";
     EXPECT_EQ(s.magic_blood, blood);
 }
@@ -98,16 +98,16 @@ TEST_F(Level14Wave4PlayTest, LostWhileApartTheHighPriestFallenThePriestReachesTh
     tap_skip();
     bool shouted = false;
     const double end = plat::now_ms() + 15 * 60000;
-    while (s.game_state == "level_running" && plat::now_ms() < end) {
+    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
         plat::step_frame();
         ASSERT_TRUE(s.enemy_group_separated || s.enemy_group_current_room[1] == 0) << "no join";
         shouted = shouted || said(2) == level_14_lines::w4::kOver;
     }
-    ASSERT_EQ(s.game_state, "game_over") << wave_stand();
+    ASSERT_EQ(s.game_state, Phase::GameOver) << wave_stand();
     EXPECT_TRUE(shouted);
     EXPECT_TRUE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_status[1], "Dead");
-    EXPECT_NE(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
+    EXPECT_NE(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_killed_by[1], "death_spike");
     EXPECT_GT(s.gold, gold) << "the high priest's reward";

@@ -24,7 +24,7 @@ protected:
         s.enemy[2]->x = s.enemy[1]->x + 60;
         kill({2});
         plat::step_frame();
-        ASSERT_EQ(s.enemy_status[2], "Dead");
+        ASSERT_EQ(s.enemy_status[2], Status::Dead);
         ASSERT_EQ(s.enemy_number, 1);
     }
     void meet() {
@@ -56,7 +56,7 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     ASSERT_TRUE(run_until([&] { return bool(scenario()->revive_effect); }, 4000));
     EXPECT_NEAR(plat::now_ms() - t0, 7000, 100);
     EXPECT_FALSE(s.enemy_skill_fx[1]) << "the healer's spell slot stays the spell code's";
-    ASSERT_TRUE(run_until([&] { return s.enemy_status[2] == "Panic"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[2] == Status::Panic; }, 3000));
     EXPECT_NEAR(plat::now_ms() - t0, 9000, 100);
     EXPECT_TRUE(s.screen_fader);
     EXPECT_EQ(s.enemy_currentHP[2], 2500);
@@ -73,8 +73,8 @@ TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     ASSERT_TRUE(run_until([] { return said(1) == l::kConfirm; }, 12000));
     EXPECT_FALSE(scenario()->resurrection_latch);
     ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 4000));
-    EXPECT_EQ(s.enemy_status[1], "Calm");
-    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
+    EXPECT_EQ(s.enemy_status[2], Status::Calm);
     EXPECT_EQ(facing(1), facing(2));
     EXPECT_NEAR(plat::now_ms() - t0, 24000, 200);
     EXPECT_NEAR(sound_at("sfx62") - t0, 7000, 100) << "the effect's sound";
@@ -108,19 +108,19 @@ TEST_P(Level14RevivalConclusionHooksReviveOnlyBesideTheBody, Case) {
     plat::step_frame();
     ASSERT_EQ(s.enemy_number, 1);
     if (!c.same_room) s.enemy_room_pos[2] = 8;
-    s.enemy_status[1] = c.hook == monster ? "Panic" : "Attrctd";
+    s.enemy_status[1] = c.hook == monster ? Status::Panic : Status::Attrctd;
     if (c.hook == trap) s.trap_conclusion[1] = true;
     if (c.hook == amulet) s.amulet_conclusion[1] = true;
     if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
     const bool began = run_until([] { return said(1) == l::kUseCross; }, 8000);
     EXPECT_EQ(began, c.same_room);
     if (!c.same_room) {
-        EXPECT_EQ(s.enemy_status[1], "Calm");
+        EXPECT_EQ(s.enemy_status[1], Status::Calm);
         EXPECT_EQ(s.enemy_number, 1);
         return;
     }
     ASSERT_TRUE(run_until([&] { return scenario()->resurrection_latch; }, 30000));
-    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_EQ(s.enemy_status[2], Status::Calm);
     EXPECT_EQ(s.enemy_number, 2);
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_currentHP[2], 2500);
@@ -128,7 +128,7 @@ TEST_P(Level14RevivalConclusionHooksReviveOnlyBesideTheBody, Case) {
     run_ms(4000);
     EXPECT_TRUE(s.enemy[1]->x != x || s.enemy[1]->y != y)
         << "the pair walks on: " << s.enemy[1]->sequence() << " ap " << s.enemy_action_parallel[1] << " room "
-        << s.enemy_group_current_room[1] << " " << s.enemy_status[1].value_or("") << facing(1);
+        << s.enemy_group_current_room[1] << " " << to_string(s.enemy_status[1], "") << facing(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +179,7 @@ TEST_P(Level14RevivalConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell, Cas
     kill({c.dead});
     plat::step_frame();
     ASSERT_EQ(s.enemy_number, 1);
-    s.enemy_status[mourner] = c.hook == monster ? "Panic" : "Attrctd";
+    s.enemy_status[mourner] = c.hook == monster ? Status::Panic : Status::Attrctd;
     if (c.hook == trap) s.trap_conclusion[1] = true;
     if (c.hook == amulet) s.amulet_conclusion[1] = true;
     if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
@@ -187,10 +187,10 @@ TEST_P(Level14RevivalConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell, Cas
     ASSERT_TRUE(run_until(
         [&] {
             listen();
-            return has_status(mourner, "Calm") && said(mourner).empty();
+            return has_status(mourner, Status::Calm) && said(mourner).empty();
         },
         20000))
-        << s.enemy_status[mourner].value_or("");
+        << to_string(s.enemy_status[mourner], "");
     listen();
     ASSERT_EQ(heard.size(), c.lines.size());
     for (size_t k = 0; k < heard.size(); ++k) {
@@ -199,7 +199,7 @@ TEST_P(Level14RevivalConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell, Cas
         EXPECT_NEAR(heard[k].to - heard[k].from, c.lines[k].ms, 40) << heard[k].words;
     }
     EXPECT_FALSE(s.enemy_room_pos[c.dead]) << "mourned once";
-    EXPECT_EQ(s.enemy_status[c.dead], "Dead");
+    EXPECT_EQ(s.enemy_status[c.dead], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_FALSE(scenario()->revive_effect);
     EXPECT_FALSE(scenario()->revival_running);
@@ -237,7 +237,7 @@ TEST_P(Level14RevivalHighPriestFallingMidRevivalStopsIt, Case) {
     run_ms(c.after_ms);
     kill({1});
     plat::step_frame();
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     run_ms(5000);
     EXPECT_FALSE(scenario()->revive_effect);
     EXPECT_FALSE(scenario()->revival_flash);
@@ -245,7 +245,7 @@ TEST_P(Level14RevivalHighPriestFallingMidRevivalStopsIt, Case) {
     EXPECT_FALSE(scenario()->revival_running);
     EXPECT_FALSE(scenario()->resurrection_latch);
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,17 +294,17 @@ TEST_F(Level14RevivalTest, SecondDeathIsMournedAndANewVisitHasTheCross) {
     hold({1, 2}, 1);
     kill({2});
     plat::step_frame();
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);
     s.enemy_monster_conclusion[1] = true;
     ASSERT_TRUE(run_until([] { return said(1) == script::with_names(l::kApologyBury); }, 10000))
         << said(1) << " rooms " << s.enemy_room_pos[1].value_or(-1) << " " << s.enemy_room_pos[2].value_or(-1) << " "
-        << s.enemy_status[1].value_or("") << " sep " << s.enemy_group_separated;
+        << to_string(s.enemy_status[1], "") << " sep " << s.enemy_group_separated;
     EXPECT_FALSE(scenario()->revive_effect);
-    ASSERT_TRUE(run_until([&] { return s.enemy_status[1] == "Calm"; }, 5000));
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[1] == Status::Calm; }, 5000));
     EXPECT_FALSE(s.enemy_room_pos[2]) << "mourned once";
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
     leave_by_back_key();
     enter();

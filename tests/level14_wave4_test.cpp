@@ -18,7 +18,7 @@ TEST_F(Level14Wave4Test, SetUpWritesTheTwoHealersInTheirGroups) {
     enter();
     start_wave(4);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_EQ(s.enemy_number, 2);
     EXPECT_EQ(s.enemy_healthpointmax[1], 3500);
     EXPECT_EQ(s.enemy_healthpointmax[2], 2500);
@@ -27,7 +27,7 @@ TEST_F(Level14Wave4Test, SetUpWritesTheTwoHealersInTheirGroups) {
     for (int i : {1, 2}) {
         EXPECT_EQ(s.enemy_magicpointmax[i], 100);
         EXPECT_EQ(s.enemy_skill_type_num[i], 4);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_group_id[i], i);
         EXPECT_EQ(s.enemy_group_door_opener[i], i);
         EXPECT_EQ(s.enemy_alive_in_group[i], 1);
@@ -41,7 +41,7 @@ TEST_F(Level14Wave4Test, SetUpWritesTheTwoHealersInTheirGroups) {
     EXPECT_EQ(s.enemy_slash_chance[2], 6);
     EXPECT_EQ(s.enemy_sprite_name[1], "high_priest");
     EXPECT_EQ(s.enemy_sprite_name[2], "priest");
-    EXPECT_EQ(s.enemy_personality[2], "Coward");
+    EXPECT_EQ(s.enemy_personality[2], Personality::Coward);
     EXPECT_EQ(s.enemy_group_current_room[1], 0) << "no room before the hand-over";
 }
 
@@ -105,7 +105,7 @@ TEST_P(Level14Wave4GameOverByGroupWhileApart, Case) {
     run_ms(1500);
     EXPECT_NE(s.enemy[other]->x, x) << "the other group walks on";
     EXPECT_NE(said(other), g == 1 ? l::kOver : l::kSatisfied) << "the other does not shout";
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
     EXPECT_EQ(s.enemy_number, 2);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
@@ -140,12 +140,12 @@ TEST_P(Level14Wave4TwoGameOversCloseTogetherMakeOneScreen, Case) {
     plat::step_frame();
     EXPECT_EQ(said(first), shout_of(first));
     run_ms(1500);
-    ASSERT_EQ(s.game_state, "level_running");
+    ASSERT_EQ(s.game_state, Phase::LevelRunning);
     s.game_over_parallel[second] = true;
     plat::step_frame();
     EXPECT_NE(said(second), shout_of(second)) << "the second never shouts";
     EXPECT_FALSE(s.game_over_parallel[second]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     run_ms(5000);
     int rooms = 0, pictures = 0;
@@ -198,7 +198,7 @@ TEST_P(Level14Wave4JoinBothAliveTalksOrOnlyCountsDuringAFight, Case) {
     }
     ASSERT_TRUE(run_until([] { return said(2) == l::kFoundYou; }, 3000));
     ASSERT_TRUE(run_until([] { return said(1) == l::kStayTogether; }, 5000));
-    ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 5000));
+    ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 5000));
     EXPECT_EQ(facing(1), facing(2));
 }
 
@@ -224,7 +224,7 @@ TEST_P(Level14Wave4MonsterBattleHandlersFoundByTheModulesName, Case) {
     call_monster_battle(Level14Scenario::kModule, 4, group);
     for (int i : {1, 2}) {
         const bool meets = group == 0 || group == i;
-        EXPECT_EQ(s.enemy_status[i] == std::string("Panic"), meets) << "visitor " << i;
+        EXPECT_EQ(s.enemy_status[i] == Status::Panic, meets) << "visitor " << i;
         if (meets) {
             EXPECT_EQ(said(i), i == 1 ? l::kHellBeast : l::kDeadMan);
         }
@@ -256,15 +256,15 @@ TEST_P(Level14Wave4GroupHandlersLeaveTheirFallenVisitorDead, Case) {
     plat::step_frame();
     kill({g});
     plat::step_frame();
-    ASSERT_EQ(s.enemy_status[g], "Dead");
+    ASSERT_EQ(s.enemy_status[g], Status::Dead);
     if (f == trap) s.trap_conclusion[g] = true;
     if (f == amulet) s.amulet_conclusion[g] = s.amulet_group_id[g] = true;
     if (f == monster) s.enemy_monster_conclusion[g] = true;
     if (f == door) s.locked_door_scenario[g] = true;
     run_ms(7000);
-    EXPECT_EQ(s.enemy_status[g], "Dead");
+    EXPECT_EQ(s.enemy_status[g], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
-    EXPECT_NE(s.enemy_status[3 - g], "Dead");
+    EXPECT_NE(s.enemy_status[3 - g], Status::Dead);
 }
 
 INSTANTIATE_TEST_SUITE_P(

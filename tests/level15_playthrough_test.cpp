@@ -100,7 +100,7 @@ TEST_F(Level15PlaythroughTest, TheHuntersLostByGroupTwoAtTheLord) {
     ASSERT_TRUE(run_until([&] { return said(4) == level_15_lines::w2::kGameOver[3]; }, 30000)) << wave_stand();
     const double t0 = plat::now_ms();
     EXPECT_TRUE(s.enemy_group_separated);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
     EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
     EXPECT_EQ(s.enemy_number, 5);
 }

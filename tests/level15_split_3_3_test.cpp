@@ -38,7 +38,7 @@ protected:
             s.enemy_group_separated = false;
             for (int i = 4; i <= 6; ++i) {
                 s.enemy_group_id[i] = 1;
-                if (!is_dead(i) && !has_status(i, "Crazy"))
+                if (!is_dead(i) && !has_status(i, Status::Crazy))
                     s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
             }
             s.enemy_group_current_room[2] = 0;
@@ -115,12 +115,12 @@ TEST_P(Level15Split33JoinedTheSixWalkAsManyAsTheyCountOverTheLivingSlots, Case) 
     const Who group1 = {1, 2, 3}, group2 = {4, 5, 6};
     put_in(7, group1, 1);
     put_in(7, group2, 2);
-    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
     s.group_joinnable = true;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(speaker, c.speaker);
-    for (int i : c.crazed) s.enemy_status[i] = "Calm";
+    for (int i : c.crazed) s.enemy_status[i] = Status::Calm;
     // The crazed one came back to himself: the group counts him now.
     s.enemy_alive_in_group[1] = c.count;
     s.enemy_action_parallel[1] = true;
@@ -172,7 +172,7 @@ TEST_P(Level15Split33AnyCrazedSoldierOfGroupTwoMeetsGroupOneOnce, Case) {
     put_in(9, {4, 5, 6}, 2);
     s.enemy[crazed]->x = s.enemy[1]->x + 30;
     s.enemy_room_pos[crazed] = 8;
-    s.enemy_status[crazed] = "Crazy";
+    s.enemy_status[crazed] = Status::Crazy;
     int battles = 0;
     config().handlers.crazy_battle = [&battles] { ++battles; };
     // The crazed leader takes group 2's room along into group 1's; the
@@ -209,7 +209,7 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group"), 1);
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     // Group 1 walks on apart; group 2 takes no step.
     s.enemy_action_parallel[1] = true;
     s.enemy_action_parallel[2] = true;
@@ -220,7 +220,7 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     kill({1, 2, 3});
     plat::step_frame();
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     // This wave leaves the latch as it stands at its end.
     EXPECT_TRUE(controller()->split_engine().group_wiped(1));
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
@@ -319,7 +319,7 @@ TEST_F(Level15Split33Test, GroupsSharingARoomMeetItsTrapApartAndAWipedGroupOneHa
     plat::step_frame();
     EXPECT_TRUE(s.enemy_group_separated);
     EXPECT_EQ(met, (Who{1, 2}));
-    for (int i = 1; i <= 6; ++i) s.enemy_status[i] = "Attrctd";
+    for (int i = 1; i <= 6; ++i) s.enemy_status[i] = Status::Attrctd;
     record_calls();
     kill({1, 2, 3});
     plat::step_frames(3);

@@ -21,7 +21,7 @@ TEST_F(Level15Wave1Test, TheSoldiersStatisticsAndLook) {
     enter();
     start_wave(1);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_1");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave1);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_healthpointmax[1], 2500);
     EXPECT_EQ(s.enemy_ATK[1], 170);
@@ -30,7 +30,7 @@ TEST_F(Level15Wave1Test, TheSoldiersStatisticsAndLook) {
     EXPECT_EQ(s.enemy_sprite_name[1], "army_melee");
     EXPECT_EQ(s.enemy_sprite_type[1], 1);
     EXPECT_EQ(s.enemy_weapon_type[1], "melee");
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);
     EXPECT_FALSE(s.enemy_magicpointmax[1].value_or(0) > 0);
@@ -118,45 +118,45 @@ TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
     put_group_in(5, 1);
     auto& s = gs();
     WaveHandlers h = handlers(1);
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     // The wave's first trap's end: wrapped at 240, "Attrctd" while he speaks.
     h.trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->text(), level_15_lines::w1::kSentAlone);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(3450);
-    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_TRUE(s.trap_destroyed[1]);
     // Handed back: walking again, or about to.
     EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[1]));
     // A later one.
     hold_group(1);
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     h.trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->text(), level_15_lines::w1::kInhuman);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(3550);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // The monster: a 1400 ms cry, then "Rlved" for 2000 ms after the fight.
     hold_group(1);
     monster_beside(1);
     scenario()->monster_battle(1, 0);
-    EXPECT_EQ(s.enemy_status[1], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_EQ(said(1), level_15_lines::w1::kWhatIsThat);
     run_ms(1450);
     EXPECT_FALSE(s.enemy_text[1]);
     EXPECT_FALSE(s.monster_exclamation_mark);
     h.monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(1950);
-    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     run_ms(100);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // The game over's line is not wrapped.
     h.game_over();
     ASSERT_TRUE(s.enemy_text[1]);

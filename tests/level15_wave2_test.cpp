@@ -39,7 +39,7 @@ TEST_F(Level15Wave2Test, FiveSheetsOneEachTheirWeaponsAndSpells) {
         enter();
         start_wave(2);
         auto& s = gs();
-        ASSERT_EQ(s.scenario, "wave_2");
+        ASSERT_EQ(s.scenario, ScenarioName::Wave2);
         EXPECT_EQ(s.enemy_number, 5);
         EXPECT_EQ(s.enemy_group_door_opener[1], 1);
         EXPECT_EQ(s.enemy_group_door_opener[2], 4);
@@ -140,7 +140,7 @@ TEST_P(Level15Wave2TheJoinsTalkByWhoOfGroupTwoLives, Case) {
     EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
     for (int i = 1; i <= 5; ++i) {
         if (!is_dead(i)) {
-            EXPECT_TRUE(has_status(i, "Calm")) << i;
+            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
         }
     }
 }
@@ -164,16 +164,16 @@ TEST_F(Level15Wave2Test, GroupTwosMournerIsFreedWhenGroupOneIsWiped) {
     kill({5});
     plat::step_frame();
     s.enemy_room_pos[5] = 12;
-    s.enemy_status[4] = "Attrctd";
+    s.enemy_status[4] = Status::Attrctd;
     s.trap_conclusion[2] = true;
     ASSERT_TRUE(run_until([&] { return said(4) == l::kWaitForOthers; }, 8000));
     ASSERT_TRUE(run_until([&] { return said(4).empty(); }, 5000));
     run_ms(2000);
-    EXPECT_TRUE(has_status(4, "Calm"));
+    EXPECT_TRUE(has_status(4, Status::Calm));
     EXPECT_FALSE(walking(4));
     kill({1, 2, 3});
     ASSERT_TRUE(run_until([&] { return walking(4); }, 5000));
-    EXPECT_TRUE(has_status(4, "Calm"));
+    EXPECT_TRUE(has_status(4, Status::Calm));
 }
 
 // Two of group 1 left after a trap, their fallen comrade booked in another
@@ -192,9 +192,9 @@ TEST_P(Level15Wave2GroupOnesConclusionWithNoRowLetsTheSurvivorsGo, Case) {
     plat::step_frame();
     s.enemy_room_pos[3] = apart ? 7 : 5;
     if (apart) s.enemy_room_pos[2] = 6;
-    s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
+    s.enemy_status[1] = s.enemy_status[2] = Status::Attrctd;
     s.trap_conclusion[1] = true;
-    ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+    ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 10000));
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 10000));
 }
 
@@ -216,7 +216,7 @@ TEST_F(Level15Wave2Test, TheWavesEndClearsTheWipeLatch) {
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     kill({1, 2, 3});
     plat::step_frame();
-    ASSERT_EQ(gs().game_state, "wave_result");
+    ASSERT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
     const SplitWaveConfig c = *Level15Controller::split_config(2);

@@ -24,7 +24,7 @@ TEST_F(Level15Wave3Test, TheSoldiersLookAndTheirRunIn) {
     start_wave(3);
     auto& s = gs();
     const double t0 = plat::now_ms();
-    ASSERT_EQ(s.scenario, "wave_3");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave3);
     EXPECT_EQ(s.enemy_number, 2);
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     const std::array<double, 3> hp = {0, 2500, 2700}, atk = {0, 170, 140};
@@ -99,7 +99,7 @@ TEST_P(Level15Wave3TheSpeechlessTrapChains, Case) {
     build_trap(8, 8, c.kind);
     auto& s = gs();
     const bool harvest = std::string(c.kind) == "blood_harvest";
-    if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
+    if (harvest) s.trap[8].trap_name = TrapKind::BloodHarvestTransformed;
     record_calls();
     bool spoke = false;
     ASSERT_TRUE(run_until([&] {
@@ -121,7 +121,7 @@ TEST_P(Level15Wave3TheSpeechlessTrapChains, Case) {
     EXPECT_TRUE(s.trap_heart[8]);
     for (int i : living(2)) {
         EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-        EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
     }
     if (harvest) {
         EXPECT_TRUE(s.trap_triggered[10]);
@@ -163,7 +163,7 @@ TEST_P(Level15Wave3TheMourningsBySurvivorAndKind, Case) {
     kill({dead});
     plat::step_frame();
     auto& s = gs();
-    s.enemy_status[c.survivor] = "Attrctd";
+    s.enemy_status[c.survivor] = Status::Attrctd;
     auto h = controller()->config(3).handlers;
     const std::string kind = c.kind;
     if (kind == "trap") h.trap_conclusion();
@@ -177,7 +177,7 @@ TEST_P(Level15Wave3TheMourningsBySurvivorAndKind, Case) {
             spoke = true;
             EXPECT_EQ(s.enemy[c.survivor]->sequence(), "dead");
         }
-        return has_status(c.survivor, "Calm");
+        return has_status(c.survivor, Status::Calm);
     }, 20000));
     EXPECT_EQ(spoke, c.speaks);
     if (c.speaks) {
@@ -202,30 +202,30 @@ TEST_F(Level15Wave3Test, BothAliveTheTrapsEndAndTheMonsterExchange) {
     release_by_skip(3);
     put_group_in(7, 2);
     auto& s = gs();
-    s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
+    s.enemy_status[1] = s.enemy_status[2] = Status::Attrctd;
     auto h = controller()->config(3).handlers;
     h.trap_conclusion();
-    EXPECT_TRUE(has_status(1, "Calm"));
-    EXPECT_TRUE(has_status(2, "Calm"));
+    EXPECT_TRUE(has_status(1, Status::Calm));
+    EXPECT_TRUE(has_status(2, Status::Calm));
     EXPECT_TRUE(s.trap_destroyed[1]);
     EXPECT_TRUE(said(1).empty() && said(2).empty());
 
     put_group_in(7, 2);
-    s.enemy_status[1] = s.enemy_status[2] = "Panic";
+    s.enemy_status[1] = s.enemy_status[2] = Status::Panic;
     const int before = facing(1);
     const double t0 = plat::now_ms();
     h.monster_battle_conclusion();
-    EXPECT_TRUE(has_status(1, "Rlved"));
+    EXPECT_TRUE(has_status(1, Status::Rlved));
     std::vector<std::string> lines;
     ASSERT_TRUE(run_until([&] {
         for (int i : {1, 2})
             if (!said(i).empty() && (lines.empty() || lines.back() != said(i))) lines.push_back(said(i));
-        return has_status(1, "Calm");
+        return has_status(1, Status::Calm);
     }, 30000));
     EXPECT_EQ(lines, (std::vector<std::string>{l::kItWasReal, l::kMonstersExist, l::kMoveOn}));
     EXPECT_GE(plat::now_ms() - t0, 10500 - 40);
     EXPECT_EQ(facing(1), before);
-    EXPECT_TRUE(has_status(2, "Calm"));
+    EXPECT_TRUE(has_status(2, Status::Calm));
 }
 
 // The pair looks at every room and slot to 20, and the magic latch is

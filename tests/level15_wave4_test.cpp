@@ -36,16 +36,16 @@ protected:
         put_in(room, {4, 5, 6}, 2);
         for (int i : dead) gs().enemy_room_pos[i] = room;
         for (int i : {4, 5, 6})
-            if (!is_dead(i)) gs().enemy_status[i] = "Attrctd";
+            if (!is_dead(i)) gs().enemy_status[i] = Status::Attrctd;
     }
     // Where the six stand, for a failure's message.
     static std::string six() {
         auto& s = gs();
-        std::string out = s.game_state + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
+        std::string out = to_string(s.game_state) + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
                           std::to_string(s.enemy_group_current_room[1]) + "/" +
                           std::to_string(s.enemy_group_current_room[2]);
         for (int i = 1; i <= 6; ++i)
-            out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+            out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
                    std::to_string(s.enemy_room_pos[i].value_or(-1)) + " " +
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone")) + (walking(i) ? " walking" : "");
         return out;
@@ -84,7 +84,7 @@ protected:
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0;
         const double end = plat::now_ms() + 900000;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (s.blood_harvest_start && !s.enemy_group_separated && s.enemy_number > 0) seen.joined = true;
             if (seen.joined && lib->magic_window_open() && plat::now_ms() >= next_cast) {
@@ -92,11 +92,11 @@ protected:
                 spent += cast_wrath(6);
             }
         }
-        seen.won = s.game_state == "wave_result";
+        seen.won = s.game_state == Phase::WaveResult;
         if (!seen.won) return seen;
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 6; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);
@@ -126,7 +126,7 @@ TEST_P(Level15Wave4GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes, Case) {
     for (int i : {4, 5, 6}) set_facing(i, +1);
     record_calls();
     build_trap(1, 7, "death_spike");
-    ASSERT_TRUE(run_until([&] { return has_status(6, "Attrctd"); }, 500));
+    ASSERT_TRUE(run_until([&] { return has_status(6, Status::Attrctd); }, 500));
     if (lost) {
         run_ms(500);
         kill({lost});
@@ -139,7 +139,7 @@ TEST_P(Level15Wave4GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes, Case) {
             EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
         }
     }
-    for (int i : {1, 2, 3}) EXPECT_TRUE(has_status(i, "Calm")) << i;
+    for (int i : {1, 2, 3}) EXPECT_TRUE(has_status(i, Status::Calm)) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +198,7 @@ TEST_P(Level15Wave4GroupTwosTrapRowsByWhetherGroupOneLives, Case) {
         if (is_dead(i)) {
             EXPECT_FALSE(s.enemy_room_pos[i]) << i;
         } else {
-            EXPECT_TRUE(has_status(i, "Calm")) << i;
+            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
         }
     }
 }
@@ -227,7 +227,7 @@ TEST_P(Level15Wave4GroupTwoWithNobodyToMournWalksOnAtOnce, Case) {
     for (int i : {4, 5, 6}) {
         if (is_dead(i)) continue;
         EXPECT_EQ(said(i), "") << i;
-        EXPECT_TRUE(has_status(i, "Calm")) << i;
+        EXPECT_TRUE(has_status(i, Status::Calm)) << i;
     }
 }
 
@@ -267,7 +267,7 @@ TEST_P(Level15Wave4GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
     auto& s = gs();
     for (int i : {4, 5, 6}) {
         if (is_dead(i)) continue;
-        s.enemy_status[i] = "Panic";
+        s.enemy_status[i] = Status::Panic;
         set_facing(i, -way);
     }
     if (c.group1_wiped_first) {
@@ -281,7 +281,7 @@ TEST_P(Level15Wave4GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
         EXPECT_FALSE(group_walks(2));
         for (int i : {4, 5, 6}) {
             if (!is_dead(i)) {
-                EXPECT_TRUE(has_status(i, "Panic")) << i;
+                EXPECT_TRUE(has_status(i, Status::Panic)) << i;
             }
         }
         kill({1, 2, 3});
@@ -289,7 +289,7 @@ TEST_P(Level15Wave4GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
     ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << six();
     for (int i : {4, 5, 6}) {
         if (!is_dead(i)) {
-            EXPECT_TRUE(has_status(i, "Calm")) << i;
+            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
         }
     }
 }
@@ -334,7 +334,7 @@ TEST_P(Level15Wave4TheJoinsTalkByWhoOfGroupTwoLives, Case) {
     plat::step_frame();
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5, 6}, 2);
-    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
     s.group_joinnable = true;
     plat::step_frame();
     const double t0 = plat::now_ms();
@@ -350,7 +350,7 @@ TEST_P(Level15Wave4TheJoinsTalkByWhoOfGroupTwoLives, Case) {
         if (is_dead(i)) {
             EXPECT_FALSE(s.enemy_room_pos[i]) << i;
         } else {
-            EXPECT_TRUE(has_status(i, "Calm")) << i;
+            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
         }
     }
 }
@@ -376,10 +376,10 @@ TEST_F(Level15Wave4Test, TheCrazedBattleGathersAtTheLivingOpener) {
     put_in(9, {2, 3}, 1);
     s.enemy[3]->x = s.enemy[2]->x + 120;
     put_in(12, {4, 5, 6}, 2);
-    s.enemy_status[5] = "Crazy";
+    s.enemy_status[5] = Status::Crazy;
     const double x2 = s.enemy[2]->x, x3 = s.enemy[3]->x;
     controller()->split_wave(4).handlers.crazy_battle();
-    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, "Panic")) << i;
+    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, Status::Panic)) << i;
     EXPECT_EQ(said(2), l::kHisFace);
     EXPECT_EQ(said(3), l::kStopItsUs);
     run_ms(500);
@@ -484,7 +484,7 @@ TEST_P(Level15Wave4LostByEitherGroupAtTheLord, Case) {
     plat::step_frame();
     const std::string cheer = l::kGameOver[static_cast<size_t>(other.front() - 1)];
     EXPECT_NE(said(other.front()), cheer);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
     EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
     EXPECT_EQ(s.enemy_number, 6);
     EXPECT_EQ(s.gold, gold);

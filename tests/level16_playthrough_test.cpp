@@ -124,11 +124,11 @@ TEST_F(Level16PlaythroughTest, TheLevelLostInWaveThree) {
     start();
     run_ms(1500);
     tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
-    EXPECT_EQ(s.game_state, "game_over");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 900000)) << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.wave_number, 3);
     EXPECT_EQ(s.enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     nothing_runs_on();
@@ -149,7 +149,7 @@ TEST_F(Level16PlaythroughTest, ThePriestsLostByGroupTwoAtTheLordAndOnlyOnce) {
     const double t0 = plat::now_ms();
     EXPECT_TRUE(s.enemy_group_separated);
     s.game_over_parallel[1] = true;
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
     EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
     EXPECT_EQ(s.enemy_number, 4);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;

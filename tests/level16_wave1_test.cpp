@@ -30,7 +30,7 @@ protected:
             if (std::find(alive.begin(), alive.end(), i) == alive.end()) fallen.push_back(i);
         kill(fallen);
         for (int f = 0; f < 5; ++f) plat::step_frame();
-        for (int i : fallen) ASSERT_EQ(gs().enemy_status[i], "Dead") << i;
+        for (int i : fallen) ASSERT_EQ(gs().enemy_status[i], Status::Dead) << i;
     }
     // The wave released, the named soldiers alive, all three standing in
     // `room` (the fallen where they fell) and held there.
@@ -46,7 +46,7 @@ TEST_F(Level16Wave1Test, TheSoldiersStatisticsAndLook) {
     enter();
     start_wave(1);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_1");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave1);
     EXPECT_EQ(s.enemy_number, 3);
     EXPECT_EQ(s.enemy_alive_in_group[1], 3);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
@@ -65,7 +65,7 @@ TEST_F(Level16Wave1Test, TheSoldiersStatisticsAndLook) {
         EXPECT_EQ(s.enemy_weapon_type[i], "ranged");
         EXPECT_EQ(s.enemy_attack_sfx[i], "attack_pistol");
         EXPECT_EQ(s.enemy_group_id[i], 1);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_wrath_damage[i], 0.05);
         EXPECT_EQ(s.enemy_paralyzer_time[i], 2000);
         EXPECT_FALSE(s.enemy_magicpointmax[i].value_or(0) > 0);
@@ -220,7 +220,7 @@ TEST_P(Level16Wave1TheTrapReactionByWhoIsLeftAndTheKindOfTrap, Case) {
     EXPECT_NEAR(from(kTrap), c.trap, 60);
     EXPECT_NEAR(from(kRoom), c.room, 60);
     EXPECT_NEAR(from("attack"), c.attack, 60);
-    for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+    for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
     if (c.harvest) {
         EXPECT_TRUE(s.trap_triggered[10]);
     }
@@ -266,7 +266,7 @@ TEST_P(Level16Wave1TheAmuletApproachByWhoIsLeft, Case) {
     const double x = s.enemy[1]->x;
     record_calls();
     handlers(1).amulet(x - 160, x - 120);
-    for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+    for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
     FirstWord first;
     ASSERT_TRUE(first_word_until_attack(c.alive, first));
     EXPECT_EQ(first.speaker, c.speaker);
@@ -308,7 +308,7 @@ TEST_P(Level16Wave1ADeathBeforeTheWalksLeavesTheOthersToFightOn, Case) {
     build_trap(8, 8, "gear_of_death");
     record_calls();
     auto& s = gs();
-    ASSERT_TRUE(run_until([&] { return s.enemy_status[c.alive[0]] == "Attrctd"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.enemy_status[c.alive[0]] == Status::Attrctd; }, 3000));
     kill(c.dies);
     ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 30000)) << wave_stand();
     EXPECT_GE(call_time(kRoom), 0);
@@ -337,16 +337,16 @@ TEST_F(Level16Wave1Test, TheTrapConclusionsRows) {
     // released after 7000 ms; later one line, 3500 ms.
     in_room_with(5, {1, 2, 3});
     WaveHandlers h = handlers(1);
-    for (int i = 1; i <= 3; ++i) s.enemy_status[i] = "Attrctd";
+    for (int i = 1; i <= 3; ++i) s.enemy_status[i] = Status::Attrctd;
     h.trap_conclusion();
     EXPECT_EQ(said(1), l::kWeaponWorks);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(3550);
     EXPECT_EQ(said(2), l::kMoveOn);
     run_ms(3400);
-    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_TRUE(s.trap_destroyed[1]);
     hold_group(3);
     h.trap_conclusion();
@@ -373,8 +373,8 @@ TEST_F(Level16Wave1Test, TheTrapConclusionsRows) {
         handlers(1).trap_conclusion();
         EXPECT_FALSE(s.enemy_text[1]);
         EXPECT_FALSE(s.enemy_text[2]);
-        EXPECT_EQ(s.enemy_status[1], "Calm");
-        EXPECT_EQ(s.enemy_status[2], "Calm");
+        EXPECT_EQ(s.enemy_status[1], Status::Calm);
+        EXPECT_EQ(s.enemy_status[2], Status::Calm);
         EXPECT_FALSE(s.enemy_room_pos[3]);
         EXPECT_EQ(s.enemy[1]->xscale, expected);
         EXPECT_EQ(s.enemy[2]->xscale, expected);
@@ -387,7 +387,7 @@ TEST_F(Level16Wave1Test, TheTrapConclusionsRows) {
     in_room_with(5, {2});
     handlers(1).trap_conclusion();
     EXPECT_FALSE(s.enemy_text[2]);
-    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_EQ(s.enemy_status[2], Status::Calm);
     EXPECT_FALSE(s.enemy_room_pos[1]);
     EXPECT_FALSE(s.enemy_room_pos[3]);
 }
@@ -397,16 +397,16 @@ TEST_F(Level16Wave1Test, TheAmuletAndMonsterConclusionsRows) {
     // Visitors 1 and 3 with 2 fallen beside them: 1 laments, its timer in
     // 3's slot; then both "Calm" and 2's room cleared.
     in_room_with(5, {1, 3});
-    s.enemy_status[1] = s.enemy_status[3] = "Attrctd";
+    s.enemy_status[1] = s.enemy_status[3] = Status::Attrctd;
     handlers(1).amulet_conclusion();
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     EXPECT_NE(said(1).find(s.enemy_name[2].value_or("?")), std::string::npos);
     EXPECT_TRUE(plat::timer_pending(s.enemy_timer[3]));
     run_ms(3450);
-    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
-    EXPECT_EQ(s.enemy_status[1], "Calm");
-    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_FALSE(s.enemy_room_pos[2]);
 
     // The monster: all three, visitor 1 walks up to 2 and boasts 2000 ms;
@@ -416,27 +416,27 @@ TEST_F(Level16Wave1Test, TheAmuletAndMonsterConclusionsRows) {
     in_room_with(5, {1, 2, 3});
     monster_beside(1);
     scenario()->monster_battle(1, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     EXPECT_EQ(said(2), l::kCries[1]);
     run_ms(1450);
     EXPECT_FALSE(s.monster_exclamation_mark);
     handlers(1).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     ASSERT_TRUE(run_until([&] { return said(1) == l::kPistolWon; }, 5000));
     run_ms(1950);
-    EXPECT_EQ(s.enemy_status[1], "Rlved");
+    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     run_ms(100);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
 
     TearDown();
     SetUp();
     in_room_with(10, {3});
-    s.enemy_status[3] = "Panic";
+    s.enemy_status[3] = Status::Panic;
     s.enemy[3]->xscale = -1;
     handlers(1).monster_battle_conclusion();
     EXPECT_EQ(said(3), l::kLoneCurse);
     run_ms(2050);
-    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_EQ(s.enemy[3]->xscale, +1);
 }
 
@@ -453,7 +453,7 @@ TEST_P(Level16Wave1SurvivorsWithNoRowOfTheirOwnWalkOnAllTheSame, Case) {
     in_room_with(5, {1, 3});
     auto& s = gs();
     s.enemy_room_pos[2] = 9;
-    for (int i : {1, 3}) s.enemy_status[i] = k == monster ? "Panic" : "Attrctd";
+    for (int i : {1, 3}) s.enemy_status[i] = k == monster ? Status::Panic : Status::Attrctd;
     WaveHandlers h = handlers(1);
     (k == trap ? h.trap_conclusion : k == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
     ASSERT_TRUE(run_until([] { return all_calm(3); }, 10000)) << wave_stand();

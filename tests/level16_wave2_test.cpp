@@ -31,7 +31,7 @@ protected:
         put_in(7, {3, 4}, 2);
         plat::step_frame();
         ASSERT_FALSE(gs().enemy_group_separated);
-        ASSERT_TRUE(run_until([] { return has_status(3, "Calm") && has_status(4, "Calm"); }, 30000));
+        ASSERT_TRUE(run_until([] { return has_status(3, Status::Calm) && has_status(4, Status::Calm); }, 30000));
         hold_group(4);
     }
 };
@@ -221,7 +221,7 @@ TEST_P(Level16Wave2GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped, Case) {
     if (!c.group1_lives) kill({1, 2});
     kill({c.dead});
     run_ms(200);
-    s.enemy_status[c.survivor] = "Attrctd";
+    s.enemy_status[c.survivor] = Status::Attrctd;
     s.trap_conclusion[2] = true;
     // "{2}": the one it mourns.
     std::string words = c.words;
@@ -234,7 +234,7 @@ TEST_P(Level16Wave2GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped, Case) {
             heard = true;
             wrap = s.enemy_text[c.survivor]->wrap_width;
         }
-        return has_status(c.survivor, "Calm");
+        return has_status(c.survivor, Status::Calm);
     }, 15000));
     EXPECT_TRUE(heard);
     EXPECT_EQ(wrap, c.wrap);
@@ -318,7 +318,7 @@ TEST_P(Level16Wave2TheJoinedTrapConclusionCountsTheDead, Case) {
     kill(c.dies);
     run_ms(200);
     for (int i = 1; i <= 4; ++i)
-        if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+        if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
     s.trap_conclusion[1] = true;
     const auto heard = lines_until(4, [] { return all_calm(4); });
     ASSERT_EQ(heard.size(), c.lines.size());
@@ -329,7 +329,7 @@ TEST_P(Level16Wave2TheJoinedTrapConclusionCountsTheDead, Case) {
     EXPECT_TRUE(s.trap_destroyed[1]);
     for (int i = 1; i <= 4; ++i) {
         if (!is_dead(i)) {
-            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         }
     }
 }
@@ -419,13 +419,13 @@ TEST_F(Level16Wave2Test, LockedDoorsAndTheCrazedVisitor) {
         run_ms(200);
         put_in(9, {1, 2}, 1);
         put_in(9, {4}, 2);
-        s.enemy_status[4] = "Crazy";
+        s.enemy_status[4] = Status::Crazy;
         s.crazy_enemy_group_current_room = 9;
         plat::step_frame();
         EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
         const int opener = first_dead ? 2 : 1;
         EXPECT_EQ(s.enemy_group_door_opener[1], opener);
-        EXPECT_EQ(s.enemy_status[opener], "Panic");
+        EXPECT_EQ(s.enemy_status[opener], Status::Panic);
         if (!first_dead) {
             EXPECT_EQ(said(2), kLines.crazy_cries[1]);
         }
@@ -454,7 +454,7 @@ TEST_P(Level16Wave2TheJoinedMonsterConclusionGoesByThisFightsKills, Case) {
     monster_beside(1);
     scenario()->monster_battle(2, 0);
     EXPECT_FALSE(s.enemy_killed_by_monster);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     run_ms(1500);
     s.enemy_killed_by_monster = c.killed;
     s.enemy_monster_conclusion[1] = true;

@@ -27,7 +27,7 @@ protected:
     }
     static bool calm(const Who& who) {
         for (int i : who)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     }
 };
@@ -62,7 +62,7 @@ TEST_P(Level16MeetingEachTalkByWhoLivesHandsTheLivingBackInItsTime, Case) {
     Who alive;
     for (int i = 1; i <= 3; ++i)
         if (std::find(c.dead.begin(), c.dead.end(), i) == c.dead.end()) alive.push_back(i);
-    for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
+    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Rlvd) << "visitor " << i;
     ASSERT_TRUE(run_until([&] { return calm(alive); }, 30000));
     EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
     // Handed back: the flag, or the step it has started already.
@@ -127,7 +127,7 @@ TEST_F(Level16MeetingTest, TheQuarrelToTheLastBlow) {
     EXPECT_EQ(said(1), lines::kStruck);
     EXPECT_NEAR(call_time("trap_creation_and_collision.create_blood_particle(1)") - t, 29700, 70);
     EXPECT_EQ(s.enemy[3]->sequence(), "standby");
-    EXPECT_TRUE(has_status(1, "Rlvd") && has_status(3, "Rlvd"));
+    EXPECT_TRUE(has_status(1, Status::Rlvd) && has_status(3, Status::Rlvd));
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     ASSERT_TRUE(run_until([] { return gs().enemy_currentHP[1] == 0.0; }, 5000));
     EXPECT_NEAR(plat::now_ms() - t, 32400, 70);
@@ -137,10 +137,10 @@ TEST_F(Level16MeetingTest, TheQuarrelToTheLastBlow) {
     int blows = 0;
     for (const plat::SoundEvent& e : plat::sound_log()) blows += e.op == "play" && e.sound == "attack_machete";
     EXPECT_GE(blows, 2);
-    ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 1000));
-    EXPECT_EQ(s.game_state, "wave_result");
+    ASSERT_TRUE(run_until([] { return gs().game_state != Phase::LevelRunning; }, 1000));
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
 }
 
 // ---------------------------------------------------------------- the wave played
@@ -156,7 +156,7 @@ protected:
         Seen seen;
         auto& s = gs();
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             const bool apart = s.enemy_group_separated;
             plat::step_frame();
             if (apart && !s.enemy_group_separated) {
@@ -190,9 +190,9 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheLittleBrotherFalls) {
     const Seen seen = play();
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.talk, lines::kQuarrel[0]);
-    EXPECT_EQ(s.game_state, "wave_result") << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_GT(s.gold, gold);
     EXPECT_GT(s.magic_blood, blood);
 }
@@ -218,13 +218,13 @@ TEST_P(Level16Wave3PlayAfterTheReunionWonOrLostAsOne, Case) {
     EXPECT_TRUE(walking(1) && walking(2) && walking(3));
     if (struck) {
         kill({1, 2, 3});
-        ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 1000));
-        EXPECT_EQ(s.game_state, "wave_result");
+        ASSERT_TRUE(run_until([] { return gs().game_state != Phase::LevelRunning; }, 1000));
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         EXPECT_GT(s.gold, gold);
     } else {
         play();
-        EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+        EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
         EXPECT_EQ(s.enemy_number, 3);
         EXPECT_EQ(s.enemy_group_current_room[1], 20);
     }
@@ -256,17 +256,17 @@ TEST_F(Level16Wave3PlayTest, WonAfterTheReunionByTheCastlesTrapsAndMonster) {
     const Seen seen = play();
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.talk, lines::kReunion[0]);
-    ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+    ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
         EXPECT_FALSE(s.enemy[i]) << "visitor " << i;
     }
     EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
     EXPECT_GE(s.magic_blood, blood);
     const double won_gold = s.gold, won_blood = s.magic_blood;
     run_ms(4000);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_EQ(s.gold, won_gold);
     EXPECT_EQ(s.magic_blood, won_blood);
@@ -307,9 +307,9 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheKidFallsToTheLordsWrath) {
     const Seen seen = play();
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.talk, lines::kQuarrel[0]);
-    ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+    ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
     EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
     EXPECT_GE(s.magic_blood, blood);
 }
@@ -322,7 +322,7 @@ TEST_F(Level16Wave3PlayTest, LostApartWhenLeftAlone) {
     const Seen seen = play();
     auto& s = gs();
     EXPECT_FALSE(seen.met);
-    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
     EXPECT_EQ(s.enemy_number, 3);
     tap_through_game_over();
 }

@@ -179,7 +179,7 @@ TEST_F(Level16Wave3Test, AFightStartingAsTheyMeetHoldsTheJoin) {
     EXPECT_TRUE(s.monster_battle_parallel[1]);
     EXPECT_TRUE(s.enemy_group_separated);
     EXPECT_EQ(said(1), lines::kCries[0]);
-    EXPECT_TRUE(has_status(2, "Panic"));
+    EXPECT_TRUE(has_status(2, Status::Panic));
 }
 
 // The elder brother begs his little brother's pardon by the name he has
@@ -190,7 +190,7 @@ TEST_F(Level16Wave3Test, TheElderBrothersLastWordsNameTheLittleBrotherAsHeIsName
     s.enemy_name[2] = "Pip";
     kill({3});
     plat::step_frame();
-    EXPECT_EQ(s.enemy_status[3], "Dead");
+    EXPECT_EQ(s.enemy_status[3], Status::Dead);
     EXPECT_EQ(said(3), "Forgive me, Pip...");
 }
 
@@ -205,7 +205,7 @@ TEST_F(Level16Wave3Test, GroupTwosEndsLeaveADeadElderBrotherDead) {
     for (const auto& end : {g2.trap_conclusion, g2.amulet_conclusion, g2.monster_battle_conclusion}) {
         end();
         run_ms(5000);
-        EXPECT_EQ(s.enemy_status[3], "Dead");
+        EXPECT_EQ(s.enemy_status[3], Status::Dead);
         EXPECT_FALSE(s.enemy_action_parallel[2]);
     }
 }
@@ -232,12 +232,12 @@ TEST_P(Level16Wave3TheJoinedEndsHandBackSurvivorsNoRowCovers, Case) {
     plat::step_frame();
     joined_in(7);
     s.enemy_room_pos[c.dead] = 9;
-    for (int i : c.alive) s.enemy_status[i] = "Attrctd";
+    for (int i : c.alive) s.enemy_status[i] = Status::Attrctd;
     const WaveHandlers j = side(kJoined);
     (k == 0 ? j.trap_conclusion : k == 1 ? j.amulet_conclusion : j.monster_battle_conclusion)();
     run_ms(6000);
     // Calm, and on their way (a step under way has taken the flag).
-    for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], "Calm") << "visitor " << i;
+    for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], Status::Calm) << "visitor " << i;
     EXPECT_TRUE(s.enemy_action_parallel[1] || walking(c.alive[0]));
 }
 
@@ -263,12 +263,12 @@ TEST_F(Level16Wave3Test, ALeaderLeftAloneOnTheWayToATrapStillStrikesIt) {
     put_in(12, {3}, 2);
     record_calls();
     plat::step_frame();
-    ASSERT_EQ(gs().enemy_status[1], "Attrctd");
+    ASSERT_EQ(gs().enemy_status[1], Status::Attrctd);
     run_ms(500);
     kill({2});
     ASSERT_TRUE(run_until([] { return gs().enemy[1]->sequence() == "attack"; }, 15000));
     EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
-    EXPECT_EQ(gs().enemy_status[2], "Dead");
+    EXPECT_EQ(gs().enemy_status[2], Status::Dead);
 }
 
 // Group 1 at a death spike, by who lives and whether the group has met a
@@ -327,7 +327,7 @@ TEST_F(Level16Wave3Test, ALittleBrotherFallingMidStepLeavesTheLeaderWalkingOn) {
     run_ms(300);
     kill({2});
     plat::step_frame();
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] != 3; }, 20000)) << wave_stand();
     ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 1; }, 60000)) << wave_stand();
 }
@@ -347,12 +347,12 @@ TEST_P(Level16Wave3TheCrazedBrotherMeetsGroupOne, Case) {
     plat::step_frame();
     s.enemy[2]->x = s.enemy[1]->x + 120;
     const double kid_x = s.enemy[2]->x;
-    s.enemy_status[3] = "Crazy";
+    s.enemy_status[3] = Status::Crazy;
     config().handlers.crazy_battle();
     const char* cries[] = {"", lines::kCrazyChallenge, lines::kCrazyFright};
     for (int i : {1, 2}) {
         if (contains(dead, i)) continue;
-        EXPECT_EQ(s.enemy_status[i], "Panic") << "visitor " << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Panic) << "visitor " << i;
         EXPECT_EQ(said(i), cries[i]) << "visitor " << i;
     }
     run_ms(1450);
@@ -381,7 +381,7 @@ TEST_F(Level16Wave3Test, BothGroupsAtTheLordMakeOneGameOver) {
     s.game_over_parallel[2] = true;
     plat::step_frame();
     EXPECT_TRUE(said(3).empty());
-    ASSERT_TRUE(run_until([] { return gs().game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([] { return gs().game_state == Phase::GameOver; }, 3000));
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
     run_ms(500);
     EXPECT_TRUE(said(3).empty());

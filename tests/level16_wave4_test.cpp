@@ -42,7 +42,7 @@ TEST_P(Level16Wave4TwoSoldiersAndTwoCowardlyPriestsInDifferentSheets, Case) {
     enter();
     start_wave(4);
     auto& s = gs();
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_EQ(s.enemy_number, 4);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
     struct Row {
@@ -66,7 +66,7 @@ TEST_P(Level16Wave4TwoSoldiersAndTwoCowardlyPriestsInDifferentSheets, Case) {
         EXPECT_DOUBLE_EQ(s.enemy_gold[i].value_or(0), 280) << i;
     }
     for (int i : {3, 4}) {
-        EXPECT_EQ(s.enemy_personality[i], "Coward") << i;
+        EXPECT_EQ(s.enemy_personality[i], Personality::Coward) << i;
         EXPECT_EQ(s.enemy_skill_type[i], "healing") << i;
         EXPECT_EQ(s.enemy_skill_damage[i], 0.3) << i;
         const int type = s.enemy_sprite_type[i].value_or(0);
@@ -208,7 +208,7 @@ TEST_P(Level16Wave4ALossOnTheWayLeavesTheRestToFightOn, Case) {
     build_trap(8, 8, "gear_of_death");
     auto& s = gs();
     record_calls();
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd"); }, 3000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 3000));
     run_ms(c.after_ms);
     kill(c.dies);
     ASSERT_TRUE(run_until([&] { return bool(s.trap_heart[8]); }, 30000)) << wave_stand();
@@ -270,7 +270,7 @@ TEST_P(Level16Wave4TheCountingConclusions, Case) {
     kill(c.dies);
     run_ms(200);
     for (int i = 1; i <= 4; ++i)
-        if (!is_dead(i)) s.enemy_status[i] = c.kind == monster ? "Panic" : "Attrctd";
+        if (!is_dead(i)) s.enemy_status[i] = c.kind == monster ? Status::Panic : Status::Attrctd;
     WaveHandlers h = handlers(4);
     (c.kind == trap ? h.trap_conclusion : c.kind == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
     const auto heard = lines_until(4, [] { return all_calm(4); });
@@ -310,7 +310,7 @@ TEST_F(Level16Wave4Test, TheMonsterBattleAndTheGameOver) {
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
     EXPECT_TRUE(s.monster_exclamation_mark);
     for (int i : {1, 2, 4}) {
-        EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
         EXPECT_EQ(said(i), l::kCries[static_cast<size_t>(i - 1)]) << i;
     }
     EXPECT_EQ(s.enemy[1]->sequence(), "walk");
@@ -322,9 +322,9 @@ TEST_F(Level16Wave4Test, TheMonsterBattleAndTheGameOver) {
     for (int i : {1, 2, 4}) EXPECT_EQ(said(i), l::kShouts[static_cast<size_t>(i - 1)]) << i;
     run_ms(1050);
     EXPECT_FALSE(s.enemy_text[1]);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     run_ms(1000);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
 }
 

@@ -61,7 +61,7 @@ TEST_P(Level17AmuletLureWhoSpeaksAndWhenTheyStrike, Case) {
     put_group_in(8, n);
     record_calls();
     plat::step_frame();
-    if (getenv("DBG")) for (int f = 0; f < 200; f += 1) { plat::step_frame(); if (f % 6) continue; std::printf("%.0f", plat::now_ms()); for (int i = 1; i <= n; ++i) std::printf(" %s/%s/%.0f", s.enemy_status[i].value_or("").c_str(), s.enemy[i]->sequence().c_str(), s.enemy[i]->x); std::printf(" | %.0f %.0f\n", s.amulet_destruction_contentbounds[1].value_or(-1), s.amulet_destruction_contentbounds[2].value_or(-1)); }
+    if (getenv("DBG")) for (int f = 0; f < 200; f += 1) { plat::step_frame(); if (f % 6) continue; std::printf("%.0f", plat::now_ms()); for (int i = 1; i <= n; ++i) std::printf(" %s/%s/%.0f", to_string(s.enemy_status[i], "").c_str(), s.enemy[i]->sequence().c_str(), s.enemy[i]->x); std::printf(" | %.0f %.0f\n", s.amulet_destruction_contentbounds[1].value_or(-1), s.amulet_destruction_contentbounds[2].value_or(-1)); }
     int spoke = 0;
     std::string words;
     double spoke_at = -1, quiet_at = -1;
@@ -89,7 +89,7 @@ TEST_P(Level17AmuletLureWhoSpeaksAndWhenTheyStrike, Case) {
     }
     for (int i = 1; i <= n; ++i)
         if (is_alive(i)) {
-            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
         }
     // Every living soldier joins in soon after.
     run_until([&] {

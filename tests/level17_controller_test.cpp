@@ -101,7 +101,7 @@ TEST_F(Level17ControllerTest, RoomsAndSlotsOneToFifteenAreScanned) {
             build_trap(slot, slot, "death_spike");
             put_group_in(slot, n);
             plat::step_frame();
-            EXPECT_EQ(has_status(1, "Attrctd"), slot == 15);
+            EXPECT_EQ(has_status(1, Status::Attrctd), slot == 15);
         }
     }
 }
@@ -131,7 +131,7 @@ TEST_P(Level17ControllerTheJoinSpeakerIsNeverCrazed, Case) {
     auto& s = gs();
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
-    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
     s.group_joinnable = true;
     plat::step_frame();
     EXPECT_EQ(speaker, c.speaker);
@@ -157,7 +157,7 @@ TEST_F(Level17ControllerTest, TheSplitWavesEndKeepsTheWipeLatch) {
     ASSERT_TRUE(run_until([&] { return controller()->split_engine().group_wiped(2); }, 5000));
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end"), 1);
     kill({1, 2});
-    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 10000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 10000));
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
 }
 

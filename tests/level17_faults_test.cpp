@@ -32,8 +32,8 @@ TEST_F(Level17FaultsTest, AnAmuletIsCreditedToTheGroupThatBrokeIt) {
     EXPECT_FALSE(s.amulet_group_id[2]);
     run_ms(1500);
     tap_skip();
-    ASSERT_TRUE(run_until([&] { return has_status(3, "Attrctd"); }, 60000));
-    EXPECT_TRUE(has_status(1, "Calm")) << "group 1 walks the other way";
+    ASSERT_TRUE(run_until([&] { return has_status(3, Status::Attrctd); }, 60000));
+    EXPECT_TRUE(has_status(1, Status::Calm)) << "group 1 walks the other way";
     ASSERT_TRUE(run_until([&] { return s.amulet_bounds_cleared[1]; }, 120000));
     ASSERT_TRUE(run_until([&] { return handed_back({3, 4}, 2); }, 15000)) << wave_stand();
     EXPECT_FALSE(s.amulet_group_id[1]);
@@ -54,11 +54,11 @@ TEST_F(Level17FaultsTest, TheCrazyBattleLeavesGroupTwosOwnLinesRunning) {
     put_in(9, {3}, 2);
     script::run({script::line(1, script::says("Group one talks."), {.ms = 3500, .slot = 1})});
     script::run({script::line(3, script::says("Group two talks."), {.ms = 3500, .slot = 3})});
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     s.crazy_enemy_group_current_room = 7;
     plat::step_frame();
     EXPECT_EQ(s.crazy_enemy_group_current_room, 99) << "the battle ran";
-    EXPECT_TRUE(has_status(1, "Panic"));
+    EXPECT_TRUE(has_status(1, Status::Panic));
     EXPECT_NE(said(1), "Group one talks.");
     EXPECT_TRUE(s.enemy_group_separated);
     EXPECT_EQ(said(3), "Group two talks.");
@@ -92,13 +92,13 @@ TEST_P(Level17FaultsAStepEndingInsideTheLureStartsNoOther, Case) {
     const int room = s.enemy_group_current_room[1];
     build_trap(15, room, "death_spike");
     plat::step_frame();
-    ASSERT_TRUE(has_status(1, "Attrctd"));
+    ASSERT_TRUE(has_status(1, Status::Attrctd));
     // The step's walks end; nobody sets off again before the lure's end.
     run_ms(before + 400);
     std::array<double, 4> x{};
     for (int i = 1; i <= 3; ++i) x[static_cast<size_t>(i)] = s.enemy[i]->x;
     run_ms(1000 - before - 400 - 100);
-    ASSERT_TRUE(has_status(1, "Attrctd"));
+    ASSERT_TRUE(has_status(1, Status::Attrctd));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i << " walks on under the lure";
         EXPECT_NE(s.enemy[i]->sequence(), "up") << i;
@@ -157,13 +157,13 @@ TEST_P(Level17FaultsTheThreesConclusionsHandBackEveryLivingSet, Case) {
     plat::step_frame();
     for (int i : dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
     for (int i = 1; i <= 3; ++i)
-        if (is_alive(i)) s.enemy_status[i] = "Attrctd";
+        if (is_alive(i)) s.enemy_status[i] = Status::Attrctd;
     const WaveHandlers h = handlers(2);
     if (std::string(kind) == "trap") h.trap_conclusion();
     if (std::string(kind) == "amulet") h.amulet_conclusion();
     if (std::string(kind) == "monster") h.monster_battle_conclusion();
     ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3}, 1); }, 20000)) << wave_stand();
-    for (int i : dead) EXPECT_EQ(s.enemy_status[i], "Dead");
+    for (int i : dead) EXPECT_EQ(s.enemy_status[i], Status::Dead);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +204,7 @@ TEST_P(Level17FaultsTheFoursAndThePairsConclusionsHandBackEveryLivingSet, Case) 
     plat::step_frame();
     for (int i : c.dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
     for (int i : group)
-        if (is_alive(i)) s.enemy_status[i] = "Attrctd";
+        if (is_alive(i)) s.enemy_status[i] = Status::Attrctd;
     const WaveHandlers h = c.wave == 3 ? split_handlers().by_side[kGroup1] : handlers(4);
     if (std::string(kind) == "trap") h.trap_conclusion();
     if (std::string(kind) == "amulet") h.amulet_conclusion();
@@ -234,7 +234,7 @@ TEST_F(Level17FaultsTest, TheThreesFirstTrapLossTakesTwoLines) {
         SCOPED_TRACE(ms);
         s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
         for (int i = 1; i <= 3; ++i)
-            if (is_alive(i)) s.enemy_status[i] = "Attrctd";
+            if (is_alive(i)) s.enemy_status[i] = Status::Attrctd;
         const double t0 = plat::now_ms();
         handlers(2).trap_conclusion();
         EXPECT_EQ(said(2), ms > 5000 ? level_17_lines::w2::kManDown : level_17_lines::w2::kAgain);
@@ -264,7 +264,7 @@ TEST_P(Level17FaultsGroupTwosMournerIsLetGoOnceGroupOneIsGone, Case) {
     kill({4});
     if (group1_first) kill({1, 2});
     plat::step_frame();
-    s.enemy_status[3] = "Attrctd";
+    s.enemy_status[3] = Status::Attrctd;
     const SplitWaveHandlers h = split_handlers();
     const WaveHandlers& g2 = h.by_side[kGroup2];
     if (std::string(kind) == "trap") g2.trap_conclusion();
@@ -315,7 +315,7 @@ TEST_P(Level17FaultsADeathInsideTheLureLeavesTheLivingStriking, Case) {
     build_trap(8, 8, "death_spike");
     record_calls();
     plat::step_frame();
-    ASSERT_TRUE(has_status(1, "Attrctd"));
+    ASSERT_TRUE(has_status(1, Status::Attrctd));
     run_ms(500);
     kill({c.dies});
     ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
@@ -326,11 +326,11 @@ TEST_P(Level17FaultsADeathInsideTheLureLeavesTheLivingStriking, Case) {
     }, 5000)) << wave_stand();
     for (int i = 1; i <= n; ++i) {
         if (i == c.dies) {
-            EXPECT_EQ(s.enemy_status[i], "Dead");
+            EXPECT_EQ(s.enemy_status[i], Status::Dead);
             EXPECT_NE(s.enemy[i]->sequence(), "attack");
         } else {
             EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
-            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
         }
     }
 }
@@ -362,7 +362,7 @@ TEST_F(Level17FaultsTest, TheMonstersKillsAreCountedAfreshAtEachFight) {
     monster_beside(1);
     scenario()->monster_battle(3, 0);
     EXPECT_FALSE(s.enemy_killed_by_monster);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     run_ms(2000);
     s.enemy_monster_conclusion[1] = true;
     plat::step_frame();

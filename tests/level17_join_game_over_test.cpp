@@ -89,7 +89,7 @@ TEST_P(Level17JoinDuringAFightTheJoinKeepsOnlyTheBooks, Case) {
     groups_meet_in_7({});
     auto& s = gs();
     s.monster_battle_parallel[fighting] = true;
-    for (int i = 1; i <= 4; ++i) s.enemy_status[i] = "Panic";
+    for (int i = 1; i <= 4; ++i) s.enemy_status[i] = Status::Panic;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
@@ -99,7 +99,7 @@ TEST_P(Level17JoinDuringAFightTheJoinKeepsOnlyTheBooks, Case) {
         plat::step_frame();
     }
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
         EXPECT_EQ(said(i), "") << i;
         EXPECT_FALSE(walking(i)) << i;
     }
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level17JoinTest, ACrazedSoldierIsCountedIntoGroupOneAtTheJoin) {
     groups_meet_in_7({});
     auto& s = gs();
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
@@ -202,7 +202,7 @@ TEST_P(Level17JoinEachWavesGameOverInBothCastleSizes, Case) {
     game_over();
     EXPECT_NE(said(1), "");
     run_ms(2050);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     EXPECT_DOUBLE_EQ(room->x, W / 1.17);
@@ -248,7 +248,7 @@ TEST_P(Level17JoinAGameOverWithTheLastDeathStaysAGameOver, Case) {
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     run_ms(900);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room) << "one screen";
 }

@@ -73,7 +73,7 @@ protected:
         double next_cast = 0, spent = 0;
         const double end = plat::now_ms() + limit_ms;
         int group2_alive = 0;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (!seen.joined && !s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) {
                 seen.joined = true;
@@ -92,11 +92,11 @@ protected:
             }
         }
         seen.trap_kills = trap_kills(n);
-        if (s.game_state != "wave_result") return seen;
+        if (s.game_state != Phase::WaveResult) return seen;
         seen.won = true;
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);
@@ -104,7 +104,7 @@ protected:
         // Nothing of the wave runs on after its result.
         const auto status = s.enemy_status;
         run_ms(20000);
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_status, status);
         return seen;
     }
@@ -304,8 +304,8 @@ TEST_P(Level17PlaythroughATrapSpentAtTheLastWavesEndIsPassedBy, Case) {
         if (s.trap[i].image && s.trap[i].room_number == 5) slot = i;
     ASSERT_GT(slot, 0);
     s.trap_currentHP[slot] = 0.0;
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
-    EXPECT_EQ(s.game_state, "game_over");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 900000)) << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_FALSE(s.trap[slot].image);
 }
 

@@ -37,7 +37,7 @@ TEST_P(EachWavesStatisticsLookAndGroups, Case) {
     start_wave(w.wave);
     auto& s = gs();
     const int n = n_of(w.wave);
-    ASSERT_EQ(s.scenario, "wave_" + std::to_string(w.wave));
+    ASSERT_EQ(s.scenario, wave_scenario(w.wave));
     EXPECT_EQ(s.enemy_number, n);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     if (w.wave == 3) {
@@ -54,7 +54,7 @@ TEST_P(EachWavesStatisticsLookAndGroups, Case) {
         EXPECT_EQ(s.enemy_ATK[i], w.atk[k]) << i;
         EXPECT_EQ(s.enemy_gold[i], 300.0) << i;
         EXPECT_EQ(s.enemy_blood[i], 30.0);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_stress[i], 0.0);
         EXPECT_EQ(s.enemy_wrath_damage[i], 0.05);
         EXPECT_EQ(s.enemy_shock_damage[i], 0.02);

@@ -37,7 +37,7 @@ protected:
         if (wave == 3) put_in(11, g == 1 ? Who{3, 4} : Who{1, 2}, 3 - g);
         const bool harvest = kind == "blood_harvest";
         build_trap(8, 8, kind);
-        if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
+        if (harvest) s.trap[8].trap_name = TrapKind::BloodHarvestTransformed;
         if (met_before) (g == 2 ? s.trap_triggered_group2 : s.trap_triggered)[harvest ? 10 : 3] = true;
         record_calls();
         const bool struck = run_until([&] {

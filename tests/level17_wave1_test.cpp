@@ -27,7 +27,7 @@ protected:
     }
     static bool calm(const Who& who) {
         for (int i : who)
-            if (is_alive(i) && !has_status(i, "Calm")) return false;
+            if (is_alive(i) && !has_status(i, Status::Calm)) return false;
         return true;
     }
     // Wave 1 released by a skip, `dead` killed, group 1 held in room 2 and
@@ -40,7 +40,7 @@ protected:
         put_in(room, {4, 5, 6}, 2);
         for (int i : dead) gs().enemy_room_pos[i] = room;
         for (int i : {4, 5, 6})
-            if (!is_dead(i)) gs().enemy_status[i] = "Attrctd";
+            if (!is_dead(i)) gs().enemy_status[i] = Status::Attrctd;
     }
     // Both groups held in room 9 with `dead` killed: they meet in the next
     // frame.
@@ -74,7 +74,7 @@ TEST_F(Level17Wave1Test, TheSixPriestsStatistics) {
     enter();
     start_wave(1);
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_1");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave1);
     EXPECT_EQ(s.enemy_number, 6);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     EXPECT_EQ(s.enemy_group_door_opener[2], 4);
@@ -95,7 +95,7 @@ TEST_F(Level17Wave1Test, TheSixPriestsStatistics) {
         EXPECT_EQ(s.enemy_ATK[i], p.atk);
         EXPECT_EQ(s.enemy_gold[i], 300.0);
         EXPECT_EQ(s.enemy_blood[i], 30.0);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_wrath_damage[i], 0.1);
         EXPECT_EQ(s.enemy_shock_damage[i], 0.04);
         EXPECT_EQ(s.enemy_paralyzer_time[i], 3000.0);
@@ -256,7 +256,7 @@ TEST_F(Level17Wave1Test, EachWipeOnceAndTheWavesEndLetsThemGo) {
     kill({3});
     plat::step_frame();
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
 }
@@ -294,7 +294,7 @@ TEST_F(Level17Wave1Test, AHealingCastAtAnAmuletHealsAndNeverWearsIt) {
     EXPECT_LT(mp_after, mp);
     EXPECT_EQ(s.amulet_madness_healthbar.health.value_or(0), amulet);
     EXPECT_FALSE(s.amulet_conclusion[2]);
-    for (int i : {4, 5, 6}) EXPECT_TRUE(has_status(i, "Attrctd")) << i;
+    for (int i : {4, 5, 6}) EXPECT_TRUE(has_status(i, Status::Attrctd)) << i;
 }
 
 // ---------------------------------------------------------------- group 2's conclusions
@@ -406,7 +406,7 @@ TEST_P(Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
     group2_halted_in(12, dead);
     auto& s = gs();
     for (int i : {4, 5, 6})
-        if (is_alive(i)) s.enemy_status[i] = "Panic";
+        if (is_alive(i)) s.enemy_status[i] = Status::Panic;
     s.enemy_monster_conclusion[2] = true;
     plat::step_frame();
     if (!dead.empty()) {
@@ -414,7 +414,7 @@ TEST_P(Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
         EXPECT_FALSE(someone_walks({4, 5, 6}));
         for (int i : {4, 5, 6}) {
             if (is_alive(i)) {
-                EXPECT_TRUE(has_status(i, "Panic")) << i;
+                EXPECT_TRUE(has_status(i, Status::Panic)) << i;
             }
         }
         kill({1, 2, 3});
@@ -459,7 +459,7 @@ TEST_P(Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives, Case) {
     const Case& c = GetParam();
     groups_meet_in_9(c.dead);
     auto& s = gs();
-    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
     plat::step_frame();
     const double t0 = plat::now_ms();
     ASSERT_FALSE(s.enemy_group_separated);
@@ -473,7 +473,7 @@ TEST_P(Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives, Case) {
         if (is_dead(i)) {
             EXPECT_FALSE(s.enemy_room_pos[i]) << i;
         } else {
-            EXPECT_TRUE(has_status(i, "Calm")) << i;
+            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
         }
     }
 }
@@ -509,7 +509,7 @@ TEST_F(Level17Wave1Test, AJoinedPairLosingItsSecondAtATrapLeavesTheLastToStrike)
     EXPECT_GE(call_time("trap_creation_and_collision.create_trap("), 0);
     run_ms(300);
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
-    EXPECT_TRUE(has_status(1, "Attrctd"));
+    EXPECT_TRUE(has_status(1, Status::Attrctd));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         plat::step_frame();
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
@@ -52,7 +52,7 @@ protected:
     }
     void nothing_after_the_result() {
         auto& s = gs();
-        const std::string state = s.game_state;
+        const Phase state = s.game_state;
         const double gold = s.gold, blood = s.magic_blood;
         const int number = s.enemy_number;
         record_calls();
@@ -66,10 +66,10 @@ protected:
     }
     void won(double gold, double blood) {
         auto& s = gs();
-        ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+        ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 5; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GE(s.gold, gold + 5 * 300);
@@ -121,10 +121,10 @@ TEST_F(Level18BombSquadTest, TheBombSquadReachesTheLord) {
     kill({1, 2, 3});
     ASSERT_TRUE(run_until([&] { return said(4) == l::kGameOver[3]; }, 600000)) << wave_stand();
     EXPECT_EQ(said(5), l::kGameOver[4]);
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 3000)) << wave_stand();
-    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 3000)) << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
     EXPECT_EQ(s.enemy_number, 2);
-    for (int i : {4, 5}) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i : {4, 5}) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     // The three's blood, and no more.
     EXPECT_EQ(s.magic_blood, blood + 3 * 30);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
@@ -182,7 +182,7 @@ TEST_P(Level18BombSquadTheReunionByWhoOfTheSquadLives, Case) {
     for (size_t k = 0; k < heard.size(); ++k) EXPECT_EQ(heard[k], c.lines[k]) << k;
     if (c.dead.size() == 1) {
         const int survivor = c.dead[0] == 5 ? 4 : 5;
-        EXPECT_TRUE(has_status(survivor, "Calm"));
+        EXPECT_TRUE(has_status(survivor, Status::Calm));
         EXPECT_FALSE(s.enemy_room_pos[c.dead[0]]);
         EXPECT_EQ(s.enemy_alive_in_group[1], 4);
     }
@@ -191,10 +191,10 @@ TEST_P(Level18BombSquadTheReunionByWhoOfTheSquadLives, Case) {
     for (const auto& e : plat::take_sound_log()) boom = boom || (e.op == "play" && e.sound == "sfx65");
     EXPECT_TRUE(boom);
     EXPECT_TRUE(knelt) << "he kneels to unstrap the bomb";
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 3000));
-    EXPECT_EQ(s.game_state, "wave_result");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 3000));
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
     EXPECT_GE(s.gold, gold + 5 * 300);
     run_ms(1500);
     EXPECT_FALSE(s.explosion) << "the blast plays out and goes";
@@ -225,7 +225,7 @@ TEST_P(Level18BombSquadTheSquadsMournerWaitsUntilTheCaptainsMenAreGone, Case) {
     plat::step_frame();
     put_in(12, {4, 5}, 2);
     s.enemy_room_pos[partner] = 12;
-    s.enemy_status[survivor] = "Panic";
+    s.enemy_status[survivor] = Status::Panic;
     const int before = facing(survivor);
     s.enemy_monster_conclusion[2] = true;
     plat::step_frame();
@@ -235,12 +235,12 @@ TEST_P(Level18BombSquadTheSquadsMournerWaitsUntilTheCaptainsMenAreGone, Case) {
     run_ms(survivor == 4 ? 3600 : 4100);
     EXPECT_TRUE(said(survivor).empty());
     EXPECT_EQ(s.enemy[survivor]->sequence(), "standby");
-    EXPECT_TRUE(has_status(survivor, "Panic"));
+    EXPECT_TRUE(has_status(survivor, Status::Panic));
     run_ms(3000);
     EXPECT_FALSE(s.enemy_action_parallel[2] || walking(survivor)) << "he waits for the captain's men";
     kill({1, 2, 3});
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[2] || walking(survivor); }, 3000));
-    EXPECT_TRUE(has_status(survivor, "Calm"));
+    EXPECT_TRUE(has_status(survivor, Status::Calm));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,7 +267,7 @@ TEST_F(Level18BombSquadTest, TheSetUpWritesTheCaptainTheSoldiersAndTheirGroups) 
                         {"army_melee_lv2", 3000, 150, 1},
                         {"army_melee_lv2", 3500, 130, 2},
                         {"army_melee_lv2", 3100, 170, 2}};
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_EQ(s.enemy_number, 5);
     for (int i = 1; i <= 5; ++i) {
         const Row& r = rows[i - 1];
@@ -278,7 +278,7 @@ TEST_F(Level18BombSquadTest, TheSetUpWritesTheCaptainTheSoldiersAndTheirGroups) 
         EXPECT_EQ(s.enemy_sprite_type[i], 1) << i;
         EXPECT_EQ(s.enemy_gold[i], 0.1 * s.base_gold) << i;
         EXPECT_EQ(s.enemy_blood[i], 30) << i;
-        EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         EXPECT_FALSE(s.enemy_magicbar[i]) << "nobody casts";
     }
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
@@ -316,7 +316,7 @@ TEST_P(Level18BombSquadGameOverShoutsByGroup, Case) {
         if (std::find(c.who.begin(), c.who.end(), i) == c.who.end()) {
             EXPECT_TRUE(said(i).empty()) << i;
         }
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2100));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2100));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -343,12 +343,12 @@ TEST_F(Level18BombSquadTest, LockedDoorsAndTheCrazedSquadMan) {
     EXPECT_EQ(said(4), l::kGroup2Locked);
     run_ms(3600);
     for (int i : {2, 4}) EXPECT_TRUE(said(i).empty()) << i;
-    s.enemy_status[5] = "Crazy";
+    s.enemy_status[5] = Status::Crazy;
     h.crazy_battle();
     EXPECT_EQ(said(2), l::kCrazyCries[1]);
     EXPECT_EQ(said(3), l::kCrazyCries[2]);
-    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, "Panic")) << i;
-    EXPECT_TRUE(has_status(4, "Calm")) << "the squad's own man is no part of it";
+    for (int i : {2, 3}) EXPECT_TRUE(has_status(i, Status::Panic)) << i;
+    EXPECT_TRUE(has_status(4, Status::Calm)) << "the squad's own man is no part of it";
 }
 
 // Once joined, the five answer a trap as one group: the captain's scorn at
@@ -413,7 +413,7 @@ TEST_F(Level18BombSquadTest, BothGroupsAtTheLordLoseTheLevelOnce) {
     EXPECT_TRUE(said(4).empty()) << "the second loss is not shouted";
     const auto screen = scenario()->game_over_screen;
     ASSERT_TRUE(run_until([&] { return bool(screen->gameover_image); }, 10000));
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     run_ms(3100);
     tap(screen->gameover_image);
     EXPECT_EQ(plat::current_scene(), "level_select");
@@ -433,7 +433,7 @@ TEST_P(Level18BombSquadAJoinDuringAFightOnlyRegroups, Case) {
     auto& s = gs();
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5}, 2);
-    for (int i : fighting == 1 ? std::vector<int>{1, 2, 3} : std::vector<int>{4, 5}) s.enemy_status[i] = "Panic";
+    for (int i : fighting == 1 ? std::vector<int>{1, 2, 3} : std::vector<int>{4, 5}) s.enemy_status[i] = Status::Panic;
     s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
     s.group_joinnable = true;
     plat::step_frame();
@@ -448,7 +448,7 @@ TEST_P(Level18BombSquadAJoinDuringAFightOnlyRegroups, Case) {
     s.enemy_monster_conclusion[static_cast<size_t>(fighting)] = true;
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 5; ++i)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return s.enemy_action_parallel[1] || walking(1);
     }, 6000)) << wave_stand();
 }

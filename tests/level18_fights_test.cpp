@@ -29,25 +29,25 @@ struct Case {
     int speaker;
     const char* line;
     double line_ms;
-    const char* status_after;
+    Status status_after;
     bool walks_on;
 };
 const Case cases[] = {
-    {1, 0, true, 1, kW2.g1_monster_talk, 3500, "Calm", true},
-    {2, 0, true, 3, kW2.g2_monster_talk, 3500, "Calm", true},
-    {1, 2, false, 0, nullptr, 0, "Calm", true},
-    {2, 3, false, 0, nullptr, 0, "Calm", true},
-    {1, 2, true, 1, kW2.g1_lead_monster_mourns, 3500, "Calm", true},
-    {1, 1, true, 2, kW2.g1_follower_monster_mourns, 4000, "Calm", true},
-    {2, 4, true, 3, kW2.g2_lead_monster_waiting, 3500, "Sad", false},
-    {2, 3, true, 4, kW2.g2_follower_monster_waiting, 4000, "Sad", false},
+    {1, 0, true, 1, kW2.g1_monster_talk, 3500, Status::Calm, true},
+    {2, 0, true, 3, kW2.g2_monster_talk, 3500, Status::Calm, true},
+    {1, 2, false, 0, nullptr, 0, Status::Calm, true},
+    {2, 3, false, 0, nullptr, 0, Status::Calm, true},
+    {1, 2, true, 1, kW2.g1_lead_monster_mourns, 3500, Status::Calm, true},
+    {1, 1, true, 2, kW2.g1_follower_monster_mourns, 4000, Status::Calm, true},
+    {2, 4, true, 3, kW2.g2_lead_monster_waiting, 3500, Status::Sad, false},
+    {2, 3, true, 4, kW2.g2_follower_monster_waiting, 4000, Status::Sad, false},
 };
 
 class Level18FightsAPairsFightEndsByWhoLivesAndWhere : public Level18FightsTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Level18FightsAPairsFightEndsByWhoLivesAndWhere, Case) {
     const Case& c = GetParam();
-    const int survivor = pair_after_episode(c.g, c.dead, c.same_room, "Panic");
+    const int survivor = pair_after_episode(c.g, c.dead, c.same_room, Status::Panic);
     auto& s = gs();
     s.enemy_monster_conclusion[c.g] = true;
     plat::step_frame();
@@ -88,7 +88,7 @@ TEST_P(Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOth
     s.monster_battle_parallel[1] = other_fights;
     const double x = s.monster.sprite->x;
     scenario()->monster_battle(2, 2);
-    for (int i : {3, 4}) EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+    for (int i : {3, 4}) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     EXPECT_EQ(said(3), kW2.monster_cries[1]) << "visitor 3 says the joined group's second cry";
     EXPECT_EQ(said(4), kW2.monster_cries[3]);
     ASSERT_TRUE(s.monster_exclamation_mark);
@@ -117,14 +117,14 @@ TEST_F(Level18FightsTest, AFightOfGroupTwoEndedAfterTheJoinReleasesTheJoinedGrou
     auto& s = gs();
     put_in(9, {1, 2}, 1);
     put_in(9, {3, 4}, 2);
-    for (int i : {3, 4}) s.enemy_status[i] = "Panic";
+    for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
     s.monster_battle_parallel[2] = true;
     s.group_joinnable = true;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     // The fight goes on: nobody talks, nobody runs.
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(said(i).empty()) << i;
-    EXPECT_EQ(s.enemy_status[3], "Panic");
+    EXPECT_EQ(s.enemy_status[3], Status::Panic);
     s.monster_battle_parallel[2] = false;
     s.enemy_monster_conclusion[2] = true;
     plat::step_frame();
@@ -132,7 +132,7 @@ TEST_F(Level18FightsTest, AFightOfGroupTwoEndedAfterTheJoinReleasesTheJoinedGrou
     ASSERT_TRUE(run_until(
         [&] {
             for (int i = 1; i <= 4; ++i)
-                if (!has_status(i, "Calm")) return false;
+                if (!has_status(i, Status::Calm)) return false;
             return true;
         },
         6000));
@@ -218,7 +218,7 @@ TEST_P(Level18FightsOnlyTheOneGroupsGameOverBringsTheGoldToTheFront, Case) {
     s.game_over_parallel[c.g] = true;
     plat::step_frame();
     EXPECT_EQ(said(pair_of(c.g)[0]), c.wave == 1 ? kW1.game_over[0] : kW2.game_over[pair_of(c.g)[0] - 1]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     ASSERT_EQ(gold->parent().get(), room->parent().get());

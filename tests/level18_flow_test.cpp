@@ -25,8 +25,8 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     auto& s = gs();
     kill({1, 2, 3, 4});
     plat::step_frame();
-    ASSERT_EQ(s.game_state, "wave_result");
-    s.game_state = "trap_and_summon_placement";
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
+    s.game_state = Phase::TrapAndSummonPlacement;
     for (int g = 1; g <= 2; ++g) {
         s.enemy_action_parallel[g] = true;
         s.trap_conclusion[g] = true;
@@ -36,7 +36,7 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
         s.game_over_parallel[g] = true;
     }
     press_start();
-    ASSERT_EQ(s.scenario, "wave_2");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave2);
     for (int g = 1; g <= 2; ++g) {
         EXPECT_FALSE(s.enemy_action_parallel[g]) << g;
         EXPECT_FALSE(s.trap_conclusion[g]) << g;
@@ -50,9 +50,9 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     run_ms(3000);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_FALSE(walking(i)) << "visitor " << i << " walks off during the last line";
-        EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
     }
-    EXPECT_NE(s.game_state, "game_over");
+    EXPECT_NE(s.game_state, Phase::GameOver);
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 2000)) << "released when the line ends";
 }
 
@@ -69,10 +69,10 @@ TEST_F(Level18FlowTest, TheTapBlockersAreClearedOnceAVisit) {
     EXPECT_FALSE(s.enemy_tap_blocker[1]);
     kill({1, 2, 3, 4});
     plat::step_frame();
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     plat::inject_tap(W / 2, H / 2 + 140);  // Continue
     plat::step_frames(3);
-    ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+    ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     press_start();
     run_ms(1400);
     tap_skip();
@@ -104,7 +104,7 @@ TEST_P(Level18FlowTrapsBeyondSlotFifteenAreNotMet, Case) {
     if (c.wave == 1) put_in(c.room, {3, 4}, 1);
     build_trap(c.room, c.room, "gear_of_death");
     plat::step_frame();
-    EXPECT_EQ(!has_status(1, "Calm"), c.reached);
+    EXPECT_EQ(!has_status(1, Status::Calm), c.reached);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,7 +133,7 @@ TEST_F(Level18FlowTest, EachPairIsWipedOnceAndTheWavesEndClearsTheLatch) {
     kill({2});
     plat::step_frame();
     EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 0)"), 1);
-    EXPECT_EQ(gs().game_state, "wave_result");
+    EXPECT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
 }
@@ -149,7 +149,7 @@ TEST_F(Level18FlowTest, GroupOneMeetsACrazedBladeOnceAndWalksOnWhenItFalls) {
     put_in(9, {3, 4}, 2);
     s.enemy[4]->x = s.enemy[1]->x + 30;
     s.enemy_room_pos[4] = 8;
-    s.enemy_status[4] = "Crazy";
+    s.enemy_status[4] = Status::Crazy;
     int battles = 0;
     auto inner = config().handlers.crazy_battle;
     config().handlers.crazy_battle = [&battles, inner] {
@@ -158,11 +158,11 @@ TEST_F(Level18FlowTest, GroupOneMeetsACrazedBladeOnceAndWalksOnWhenItFalls) {
     };
     ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
     EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-    EXPECT_EQ(s.enemy_status[1], "Panic");
-    EXPECT_EQ(s.enemy_status[2], "Panic");
+    EXPECT_EQ(s.enemy_status[1], Status::Panic);
+    EXPECT_EQ(s.enemy_status[2], Status::Panic);
     EXPECT_EQ(said(2), kW2.crazy_cries[1]);
     ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 1000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 1000));
     EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
     EXPECT_EQ(battles, 1);
 }
@@ -179,7 +179,7 @@ TEST_F(Level18FlowTest, TwoGameOversCloseTogetherLoseTheLevelOnce) {
     s.game_over_parallel[2] = true;
     plat::step_frame();
     EXPECT_EQ(said(3), "");
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     run_ms(3000);

@@ -96,7 +96,7 @@ TEST_P(Level18PairsThePairsTrapReactionsByGroupAndCase, Case) {
     EXPECT_NEAR(at("attack"), c.strikes, 40);
     for (int i : pair_of(c.g)) {
         if (!is_dead(i)) {
-            EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
         }
     }
     // The harvest is marked as met by its own group only.
@@ -105,7 +105,7 @@ TEST_P(Level18PairsThePairsTrapReactionsByGroupAndCase, Case) {
         EXPECT_EQ((c.g == 1 ? s.trap_triggered_group2 : s.trap_triggered)[10], false);
     }
     // The other group is not drawn in.
-    for (int i : pair_of(3 - c.g)) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+    for (int i : pair_of(3 - c.g)) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,14 +147,14 @@ class Level18PairsTrapConclusionsByWhoLivesAndWhere : public Level18PairsTest, p
 
 TEST_P(Level18PairsTrapConclusionsByWhoLivesAndWhere, Case) {
     const Case& c = GetParam();
-    const int survivor = pair_after_episode(c.g, c.dead, c.same_room, "Attrctd");
+    const int survivor = pair_after_episode(c.g, c.dead, c.same_room, Status::Attrctd);
     auto& s = gs();
     s.trap_conclusion[c.g] = true;
     plat::step_frame();
     if (!c.line) {
         for (int i : pair_of(c.g)) {
             if (!is_dead(i)) {
-                EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+                EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
                 EXPECT_TRUE(said(i).empty()) << i;
             }
         }
@@ -170,7 +170,7 @@ TEST_P(Level18PairsTrapConclusionsByWhoLivesAndWhere, Case) {
     ASSERT_TRUE(run_until([&] { return said(survivor).empty(); }, 6000));
     EXPECT_NEAR(plat::now_ms() - from, c.kneel_ms, 40);
     run_ms(100);
-    EXPECT_EQ(s.enemy_status[survivor], "Calm");
+    EXPECT_EQ(s.enemy_status[survivor], Status::Calm);
     EXPECT_FALSE(s.enemy_room_pos[c.dead]) << "mourned once";
     EXPECT_EQ(s.enemy_action_parallel[c.g] || walking(survivor), c.walks_on);
 }
@@ -200,13 +200,13 @@ TEST_P(Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut, Case) {
     kill(group_1_first ? Who{1, 2, 4} : Who{4});
     plat::step_frame();
     s.enemy_room_pos[4] = 12;
-    s.enemy_status[3] = "Attrctd";
+    s.enemy_status[3] = Status::Attrctd;
     s.trap_conclusion[2] = true;
     const char* line = group_1_first ? kW2.g2_lead_mourns_alone : kW2.g2_lead_mourns_waiting;
     ASSERT_TRUE(run_until([&] { return said(3) == line; }, 10000));
     ASSERT_TRUE(run_until([&] { return said(3).empty(); }, 5000));
     run_ms(1000);
-    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
     if (!group_1_first) {
         EXPECT_FALSE(walking(3)) << "it waits for group 1";
         kill({1, 2});
@@ -214,7 +214,7 @@ TEST_P(Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut, Case) {
     ASSERT_TRUE(run_until([&] { return walking(3); }, 5000)) << "let go";
     // Left alone, its fall ends the wave.
     kill({3});
-    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 2000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 2000));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +249,7 @@ TEST_P(Level18PairsAFallenTrapConcludesForTheGroupsStillFightingIt, Case) {
     for (int i : {1, 2}) set_facing(i, -1);
     for (int i : {3, 4}) set_facing(i, +1);
     build_trap(1, 3, "death_spike");
-    ASSERT_TRUE(run_until([] { return gs().trap_heart[3] && !has_status(1, "Calm") && !has_status(3, "Calm"); },
+    ASSERT_TRUE(run_until([] { return gs().trap_heart[3] && !has_status(1, Status::Calm) && !has_status(3, Status::Calm); },
                           15000));
     EXPECT_TRUE(s.enemy_group_separated);
     kill(c.dead);
@@ -261,7 +261,7 @@ TEST_P(Level18PairsAFallenTrapConcludesForTheGroupsStillFightingIt, Case) {
     std::array<bool, 3> seen{};
     for (int g = 1; g <= 2; ++g)
         for (int i : pair_of(g))
-            seen[static_cast<size_t>(g)] = seen[static_cast<size_t>(g)] || has_status(i, "Calm");
+            seen[static_cast<size_t>(g)] = seen[static_cast<size_t>(g)] || has_status(i, Status::Calm);
     EXPECT_FALSE(s.trap[1].image);
     for (size_t g = 1; g <= 2; ++g) EXPECT_EQ(seen[g], c.concluded[g]) << "group " << g;
 }
@@ -310,7 +310,7 @@ TEST_P(Level18PairsTheJoinBySpeakerAndByWhoOfGroupTwoLives, Case) {
     plat::step_frame();
     put_in(9, {1, 2}, 1);
     put_in(9, {3, 4}, 2);
-    if (c.crazed) s.enemy_status[c.crazed] = "Crazy";
+    if (c.crazed) s.enemy_status[c.crazed] = Status::Crazy;
     s.group_joinnable = true;
     plat::step_frame();
     if (!c.speaker) {
@@ -327,7 +327,7 @@ TEST_P(Level18PairsTheJoinBySpeakerAndByWhoOfGroupTwoLives, Case) {
     EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
     for (int i = 2; i <= 4; ++i) {
         if (!is_dead(i) && i != c.crazed) {
-            EXPECT_TRUE(has_status(i, "Calm")) << i;
+            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
         }
     }
     for (int i : {3, 4}) {
@@ -370,7 +370,7 @@ TEST_F(Level18PairsTest, AtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow) {
             controller()->split_wave(2).handlers.by_side[static_cast<size_t>(g)].amulet(600, 660);
             for (int i : pair) {
                 if (!is_dead(i)) {
-                    EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+                    EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
                 }
             }
             const int last = pair[1];
@@ -385,12 +385,12 @@ TEST_F(Level18PairsTest, AtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow) {
             s.amulet_conclusion[g] = true;
             plat::step_frames(2);
             EXPECT_TRUE(s.amulet_conclusion[g]) << "not without the group's blow";
-            EXPECT_EQ(s.enemy_status[last], "Attrctd");
+            EXPECT_EQ(s.enemy_status[last], Status::Attrctd);
             s.amulet_group_id[g] = true;
             plat::step_frame();
             EXPECT_FALSE(s.amulet_conclusion[g]);
             EXPECT_FALSE(s.amulet_group_id[g]);
-            EXPECT_EQ(s.enemy_status[last], "Calm");
+            EXPECT_EQ(s.enemy_status[last], Status::Calm);
         }
     }
 }

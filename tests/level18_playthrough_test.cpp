@@ -42,7 +42,7 @@ protected:
     // The wave's result stands: nothing moves, speaks or is paid after it.
     void nothing_after_the_result() {
         auto& s = gs();
-        const std::string state = s.game_state;
+        const Phase state = s.game_state;
         const double gold = s.gold, blood = s.magic_blood;
         const int number = s.enemy_number;
         record_calls();
@@ -56,10 +56,10 @@ protected:
     }
     void won(int wave, double gold, const Seen& seen, int n = 4) {
         auto& s = gs();
-        ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+        ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         // Every visitor paid 300 at least; the spells are paid in blood.
@@ -107,7 +107,7 @@ TEST_F(Level18PlaythroughTest, TheWholeLevelWonToTheLevelSelection) {
         plat::inject_tap(W / 2, H / 2 + 140);  // Continue, or Level Select
         plat::step_frames(3);
         if (wave == 4) break;
-        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     }
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
@@ -117,9 +117,9 @@ TEST_F(Level18PlaythroughTest, TheRiflemenLeftAloneReachTheLord) {
     auto& s = gs();
     const double gold = s.gold, blood = s.magic_blood;
     play_wave(false);
-    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
     EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
@@ -140,11 +140,11 @@ TEST_F(Level18PlaythroughTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
     EXPECT_TRUE(said(3).empty());
     const double x3 = s.enemy[3]->x;
     run_ms(1500);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
     EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead");
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));

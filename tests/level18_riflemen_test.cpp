@@ -65,7 +65,7 @@ TEST_P(Level18RiflemenAtAFirstTrapByWhoLives, Case) {
     build_trap(1, 7, "death_spike");
     const auto edges = s.trap[1].image->bounds();
     plat::step_frame();
-    for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], static_cast<int>(alive.size()));
     ASSERT_TRUE(run_until([&] { return call_time(kDoor) >= 0; }, 15000));
     const double door = plat::now_ms();
@@ -240,13 +240,13 @@ TEST_P(Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange, Case) {
     plat::step_frame();
     s.trap_destroyed[1] = c.exchanged;
     for (int i = 1; i <= 4; ++i)
-        if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+        if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
     s.trap_conclusion[1] = true;
     plat::step_frame();
     if (!c.speaker) {
         for (int i = 1; i <= 4; ++i) {
             if (!is_dead(i)) {
-                EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+                EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
                 EXPECT_TRUE(said(i).empty()) << i;
             }
         }
@@ -260,7 +260,7 @@ TEST_P(Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange, Case) {
     run_ms(100);
     for (int i = 1; i <= 4; ++i) {
         if (!is_dead(i)) {
-            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         }
     }
     EXPECT_TRUE(s.trap_destroyed[1]);
@@ -306,18 +306,18 @@ TEST_P(Level18RiflemenAmuletConclusionsByLossesAndTheFirstLossAtAnAmulet, Case) 
     plat::step_frame();
     s.killed_in_amulet = c.lost_before;
     for (int i = 1; i <= 4; ++i)
-        if (!is_dead(i)) s.enemy_status[i] = "Attrctd";
+        if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
     s.amulet_conclusion[1] = true;
     plat::step_frame();
     EXPECT_FALSE(s.amulet_conclusion[1]);
     if (!c.speaker) {
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         EXPECT_FALSE(s.trap_destroyed[1]);
         return;
     }
     EXPECT_EQ(said(c.speaker), c.line);
     const bool first_loss = c.dead_during.size() < 3 && !c.lost_before;
-    ASSERT_TRUE(run_until([&] { return has_status(c.speaker, "Calm"); }, 5000));
+    ASSERT_TRUE(run_until([&] { return has_status(c.speaker, Status::Calm); }, 5000));
     EXPECT_EQ(s.trap_destroyed[1], first_loss);
     EXPECT_EQ(s.killed_in_amulet, first_loss || c.lost_before);
 }
@@ -345,7 +345,7 @@ TEST_F(Level18RiflemenTest, TheMonstersMeetingPanicsTheFourTheLeaderKeepingHisSt
     scenario()->monster_battle(1, 0);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
     for (int i : {1, 3, 4}) {
-        EXPECT_EQ(s.enemy_status[i], "Panic") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
         EXPECT_EQ(said(i), kW1.monster_cries[static_cast<size_t>(i - 1)]) << i;
     }
     EXPECT_EQ(s.enemy[1]->sequence(), "walk");
@@ -405,7 +405,7 @@ TEST_P(Level18RiflemenTheMonstersConclusionByTheCountOrByTheKill, Case) {
     ASSERT_TRUE(run_until(
         [&] {
             for (int i = 1; i <= 4; ++i)
-                if (!has_status(i, "Calm")) return false;
+                if (!has_status(i, Status::Calm)) return false;
             return true;
         },
         5000));

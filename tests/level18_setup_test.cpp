@@ -47,7 +47,7 @@ TEST_P(Level18SetupFourSoldiersOfEachWaveTheirSheetsWeaponsAndGroups, Case) {
     enter();
     start_wave(w.wave);
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_" + std::to_string(w.wave));
+    ASSERT_EQ(s.scenario, wave_scenario(w.wave));
     EXPECT_EQ(s.enemy_number, 4);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     EXPECT_EQ(s.enemy_group_door_opener[2].value_or(0), w.opener2);
@@ -60,7 +60,7 @@ TEST_P(Level18SetupFourSoldiersOfEachWaveTheirSheetsWeaponsAndGroups, Case) {
         EXPECT_EQ(s.enemy_gold[i], 300) << i;
         EXPECT_EQ(s.enemy_blood[i], 30) << i;
         EXPECT_FALSE(s.enemy_magicpointmax[i]) << i;
-        EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         EXPECT_EQ(s.enemy_wrath_damage[i], 0.05) << i;
         EXPECT_EQ(s.enemy_shock_damage[i], 0.02) << i;
         EXPECT_EQ(s.enemy_paralyzer_time[i], 2000) << i;
@@ -119,7 +119,7 @@ TEST_F(Level18SetupTest, ASkipAtEachPhaseGivesTheWavesEndState) {
                 EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6) << i;
                 EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
                 EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
-                EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+                EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
             }
             // A tap on visitor 3 shows its panel.
             tap(s.enemy[3]);
@@ -152,7 +152,7 @@ TEST_P(Level18SetupTheIntroPlayedOutEndsWhereASkipWould, Case) {
     ASSERT_TRUE(run_until([&] { return said(1) == last_line; }, 60000));
     const double from = plat::now_ms();
     EXPECT_EQ(s.enemy_group_separated, wave == 2);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
     // The taps already open the statistics.
     tap(s.enemy[3]);
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
@@ -233,11 +233,11 @@ TEST_F(Level18SetupTest, TheLastRiflemansFallEndsTheWaveInThatFrame) {
     run_ms(500);
     kill({1, 2, 3});
     plat::step_frame();
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     kill({4});
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.enemy[i]) << i;
 }
 

@@ -37,11 +37,11 @@ protected:
     }
     static std::string six() {
         auto& s = gs();
-        std::string out = s.game_state + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
+        std::string out = to_string(s.game_state) + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
                           std::to_string(s.enemy_group_current_room[1]) + "/" +
                           std::to_string(s.enemy_group_current_room[2]);
         for (int i = 1; i <= 6; ++i)
-            out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+            out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
                    std::to_string(s.enemy_room_pos[i].value_or(-1));
         return out;
     }
@@ -68,7 +68,7 @@ TEST_F(Level18Wave3Test, ThreeSoldiersAndThreeHealingPriests) {
     enter();
     start_wave(3);
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_3");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave3);
     EXPECT_EQ(s.enemy_number, 6);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     EXPECT_EQ(s.enemy_group_door_opener[2], 4);
@@ -81,7 +81,7 @@ TEST_F(Level18Wave3Test, ThreeSoldiersAndThreeHealingPriests) {
         EXPECT_EQ(s.enemy_ATK[i], v.atk);
         EXPECT_EQ(s.enemy_gold[i], 300);
         EXPECT_EQ(s.enemy_blood[i], 30);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_group_id[i], v.group);
         EXPECT_EQ(s.enemy_sprite_name[i], v.sprite_name);
         EXPECT_EQ(s.enemy_sprite_type[i], v.sprite_type);
@@ -146,7 +146,7 @@ TEST_P(Level18Wave3PlayedOutOrSkippedTheIntroEndsAlike, Case) {
         EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : +1);
         EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6);
         EXPECT_EQ(s.enemy_room_pos[i], 3);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
         if (i >= 4) {
             ASSERT_TRUE(s.enemy_magicbar[i]);
@@ -291,14 +291,14 @@ TEST_F(Level18Wave3Test, SurvivorsWhoseRowsMatchNothingWalkOn) {
             put_in(9, {group[0]}, g);
             put_in(10, {group[1]}, g);
             s.enemy_room_pos[group[2]] = 9;
-            for (int i : {group[0], group[1]}) s.enemy_status[i] = e == monster ? "Panic" : "Attrctd";
+            for (int i : {group[0], group[1]}) s.enemy_status[i] = e == monster ? Status::Panic : Status::Attrctd;
             s.pre_enemy_alive_in_group[g] = 3;
             const WaveHandlers& h = controller()->split_wave(3).handlers.by_side[static_cast<size_t>(g)];
             if (e == trap) h.trap_conclusion();
             if (e == amulet) h.amulet_conclusion();
             if (e == monster) h.monster_battle_conclusion();
             ASSERT_TRUE(run_until([&] { return walking(group[0]) || walking(group[1]); }, 6000)) << six();
-            for (int i : {group[0], group[1]}) EXPECT_TRUE(has_status(i, "Calm")) << i;
+            for (int i : {group[0], group[1]}) EXPECT_TRUE(has_status(i, Status::Calm)) << i;
         }
     }
 }
@@ -313,7 +313,7 @@ TEST_F(Level18Wave3Test, PriestsWaitingAfterTheMonsterAreLetGoCalmByGroupOnesWip
     plat::step_frames(2);
     put_in(9, {4, 5}, 2);
     s.enemy_room_pos[6] = 9;
-    for (int i : {4, 5}) s.enemy_status[i] = "Panic";
+    for (int i : {4, 5}) s.enemy_status[i] = Status::Panic;
     hold_group(6);
     s.enemy_monster_conclusion[2] = true;
     plat::step_frame();
@@ -321,7 +321,7 @@ TEST_F(Level18Wave3Test, PriestsWaitingAfterTheMonsterAreLetGoCalmByGroupOnesWip
     EXPECT_FALSE(walking(4) || walking(5) || s.enemy_action_parallel[2]) << six();
     kill({1, 2, 3});
     ASSERT_TRUE(run_until([&] { return walking(4) || walking(5); }, 3000)) << six();
-    for (int i : {4, 5}) EXPECT_TRUE(has_status(i, "Calm")) << i;
+    for (int i : {4, 5}) EXPECT_TRUE(has_status(i, Status::Calm)) << i;
 }
 
 // ---------------------------------------------------------------- the meeting
@@ -356,7 +356,7 @@ TEST_P(Level18Wave3TheMeetingsTalkByWhoOfThePriestsLives, Case) {
     plat::step_frame();
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5, 6}, 2);
-    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
     s.group_joinnable = true;
     plat::step_frame();
     const double t0 = plat::now_ms();
@@ -376,7 +376,7 @@ TEST_P(Level18Wave3TheMeetingsTalkByWhoOfThePriestsLives, Case) {
         if (is_dead(i)) {
             EXPECT_FALSE(s.enemy_room_pos[i]);
         } else {
-            EXPECT_TRUE(has_status(i, "Calm"));
+            EXPECT_TRUE(has_status(i, Status::Calm));
         }
     }
 }
@@ -422,9 +422,9 @@ TEST_P(Level18Wave3LostByEitherGroupAtTheLord, Case) {
     s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
     plat::step_frame();
     EXPECT_NE(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 1500));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1500));
     EXPECT_EQ(s.enemy_number, 6);
-    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));

@@ -53,7 +53,7 @@ TEST_P(Level19ControllerTheDecoyWalksAsManyAsLiveLowestFirst, Case) {
         plat::step_frame();
         EXPECT_EQ(s.enemy_number, 0);
         EXPECT_EQ(s.enemy_group_current_room[1], 0);
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         return;
     }
     ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
@@ -105,7 +105,7 @@ TEST_P(Level19ControllerOnlyThePairsScanRoomsAndSlotsSixteenToTwenty, Case) {
     EXPECT_EQ(amulets > 0, c.reached);
     EXPECT_EQ(traps > 0, c.reached);
     // A harvest out of reach is never set working.
-    EXPECT_EQ(gs().trap[c.room].trap_name, c.reached ? "blood_harvest_transformed" : "blood_harvest");
+    EXPECT_EQ(gs().trap[c.room].trap_name, c.reached ? TrapKind::BloodHarvestTransformed : TrapKind::BloodHarvest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,8 +148,8 @@ TEST_F(Level19ControllerTest, TheMagicLatchLastsFromWaveToWave) {
     auto& s = gs();
     EXPECT_TRUE(attack_then_close(1));
     kill({1});
-    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 5000));
-    s.game_state = "trap_and_summon_placement";
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 5000));
+    s.game_state = Phase::TrapAndSummonPlacement;
     start_wave(4);
     run_ms(1400);
     tap_skip();

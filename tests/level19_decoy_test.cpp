@@ -28,7 +28,7 @@ protected:
         put_group_in(room, 4);
         for (int i = 1; i <= 4; ++i) set_facing(i, -1);
         build_trap(room, room, kind);
-        if (kind == "blood_harvest") gs().trap[room].trap_name = "blood_harvest_transformed";
+        if (kind == spelling(TrapKind::BloodHarvest)) gs().trap[room].trap_name = TrapKind::BloodHarvestTransformed;
         gs().trap_currentHP[room] = 600.0;
         record_calls();
     }
@@ -76,7 +76,7 @@ TEST_P(Level19DecoyThePostsAtATrapByHowManyLive, Case) {
     const plat::Bounds b = s.trap[8].image->bounds();
     plat::step_frame();
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], in(c.dead, i) ? "Dead" : "Attrctd") << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], in(c.dead, i) ? Status::Dead : Status::Attrctd) << i;
     ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
     const double t0 = call_time("approach.arrived");
     EXPECT_NEAR(call_time(kDoor) - t0, 0, 40);
@@ -179,8 +179,8 @@ TEST_P(Level19DecoyAHarvestIsStruckAndItsFightConcluded, Case) {
     // Struck down, it ends in the conclusion: nobody died, so no line, and
     // they walk on.
     ASSERT_TRUE(run_until([&] { return s.trap_destroyed[1]; }, 120000)) << stand(4);
-    EXPECT_EQ(s.game_state, "level_running");
-    EXPECT_TRUE(has_status(speaker, "Calm"));
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
+    EXPECT_TRUE(has_status(speaker, Status::Calm));
     EXPECT_TRUE(walking_on());
 }
 
@@ -234,10 +234,10 @@ TEST_P(Level19DecoyTheCountingConclusionsCases, Case) {
     release_by_skip(4);
     hold_group(4);
     auto& s = gs();
-    for (int i : c.dead) s.enemy_status[i] = "Dead";
+    for (int i : c.dead) s.enemy_status[i] = Status::Dead;
     s.enemy_alive_in_group[1] = 4 - static_cast<int>(c.dead.size());
     for (int i : living(4)) {
-        s.enemy_status[i] = c.kind == monster ? "Panic" : "Attrctd";
+        s.enemy_status[i] = c.kind == monster ? Status::Panic : Status::Attrctd;
         show_sequence(s.enemy[i], "attack");
     }
     s.pre_enemy_alive_in_group[1] = c.before;
@@ -253,13 +253,13 @@ TEST_P(Level19DecoyTheCountingConclusionsCases, Case) {
                          : s.enemy_text[c.speaker]->wrap_width != 0);
         // Nobody walks on while the line is said.
         run_ms(3450);
-        for (int i : living(4)) EXPECT_NE(s.enemy_status[i], "Calm") << i;
+        for (int i : living(4)) EXPECT_NE(s.enemy_status[i], Status::Calm) << i;
         run_ms(100);
     }
     // The unchanged amulet keeps their sequences; every other case stands them.
     for (int i : living(4))
         EXPECT_EQ(s.enemy[i]->sequence() == "attack", c.kind == amulet && !c.speaker) << i;
-    for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+    for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
     EXPECT_EQ(s.trap_destroyed[1], c.trap_had || c.trap_marked);
     EXPECT_EQ(s.killed_in_amulet, c.amulet_had || c.amulet_marked);
     if (!living(4).empty()) {

@@ -52,7 +52,7 @@ TEST_P(Level19PairsTheTrapsDrawThePairAndTheLoneSurvivorAlike, Case) {
     record_calls();
     plat::step_frame();
     const int lone = c.dead ? 3 - c.dead : 0;
-    for (int i : living(2)) EXPECT_EQ(s.enemy_status[i], "Attrctd") << i;
+    for (int i : living(2)) EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
     // The wait's timer: the lone survivor's own slot, the pair's visitor 1's.
     const int slot = lone ? lone : 1;
     EXPECT_TRUE(plat::timer_pending(s.enemy_timer[slot]));
@@ -109,7 +109,7 @@ TEST_F(Level19PairsTest, TheDeadAreLeftOutOfTheStrike) {
     EXPECT_EQ(s.enemy[2]->sequence(), "attack");
     EXPECT_NE(s.enemy[1]->sequence(), "attack");
     EXPECT_EQ(s.enemy_stress[1].value_or(0), stress);
-    EXPECT_EQ(s.enemy_status[1], "Dead");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
 }
 
 // The conclusions: by kind, who lives and whether a survivor stands where
@@ -129,31 +129,31 @@ struct Case {
     int speaker;     // 0: no line
     const char* words;
     int slot;
-    const char* meanwhile;  // the survivors' status while it lasts
+    std::optional<Status> meanwhile;  // the survivors' status while it lasts
     int facing1, facing2;   // as they walk on (0: not looked at)
 };
 const Case cases[] = {
     // Trap: no line; both alive stand and walk on, turned by the room, or
     // (room 0: one the way goes both ways from) visitor 1 as visitor 2.
-    {2, trap, 0, true, 1, 0, nullptr, 0, nullptr, -1, +1},
-    {3, trap, 0, true, 10, 0, nullptr, 0, nullptr, -1, +1},
-    {2, trap, 0, true, 15, 0, nullptr, 0, nullptr, -1, -1},
-    {3, trap, 0, true, 0, 0, nullptr, 0, nullptr, +1, +1},
-    {2, trap, 2, false, 7, 0, nullptr, 0, nullptr, 0, 0},
-    {3, trap, 2, true, 7, 0, nullptr, 0, "Attrctd", 0, 0},
-    {2, trap, 1, true, 7, 0, nullptr, 0, "Attrctd", 0, 0},
+    {2, trap, 0, true, 1, 0, nullptr, 0, std::nullopt, -1, +1},
+    {3, trap, 0, true, 10, 0, nullptr, 0, std::nullopt, -1, +1},
+    {2, trap, 0, true, 15, 0, nullptr, 0, std::nullopt, -1, -1},
+    {3, trap, 0, true, 0, 0, nullptr, 0, std::nullopt, +1, +1},
+    {2, trap, 2, false, 7, 0, nullptr, 0, std::nullopt, 0, 0},
+    {3, trap, 2, true, 7, 0, nullptr, 0, Status::Attrctd, 0, 0},
+    {2, trap, 1, true, 7, 0, nullptr, 0, Status::Attrctd, 0, 0},
     // Amulet: eased and handed on; a mourner kneels and speaks first.
-    {2, amulet, 0, true, 7, 0, nullptr, 0, nullptr, 0, 0},
-    {3, amulet, 2, false, 7, 0, nullptr, 0, nullptr, 0, 0},
-    {2, amulet, 2, true, 7, 1, w2::kMourning, 1, "Attrctd", 0, 0},
-    {3, amulet, 1, true, 7, 2, w3::kMourning, 2, "Attrctd", 0, 0},
+    {2, amulet, 0, true, 7, 0, nullptr, 0, std::nullopt, 0, 0},
+    {3, amulet, 2, false, 7, 0, nullptr, 0, std::nullopt, 0, 0},
+    {2, amulet, 2, true, 7, 1, w2::kMourning, 1, Status::Attrctd, 0, 0},
+    {3, amulet, 1, true, 7, 2, w3::kMourning, 2, Status::Attrctd, 0, 0},
     // Monster: visitor 1 walks up and visitor 2 speaks, timed in slot
     // 1; a mourner walks "Sad" to the body without a word.
-    {2, monster, 0, true, 7, 2, w2::kRelief, 1, "Rlved", 0, 0},
-    {3, monster, 0, true, 7, 2, w3::kRelief, 1, "Rlved", 0, 0},
-    {2, monster, 1, false, 7, 0, nullptr, 0, nullptr, 0, 0},
-    {3, monster, 1, true, 7, 0, nullptr, 0, "Sad", 0, 0},
-    {2, monster, 2, true, 7, 0, nullptr, 0, "Sad", 0, 0},
+    {2, monster, 0, true, 7, 2, w2::kRelief, 1, Status::Rlved, 0, 0},
+    {3, monster, 0, true, 7, 2, w3::kRelief, 1, Status::Rlved, 0, 0},
+    {2, monster, 1, false, 7, 0, nullptr, 0, std::nullopt, 0, 0},
+    {3, monster, 1, true, 7, 0, nullptr, 0, Status::Sad, 0, 0},
+    {2, monster, 2, true, 7, 0, nullptr, 0, Status::Sad, 0, 0},
 };
 
 class Level19PairsTheConclusionsByKindAndWhoLives : public Level19PairsTest, public ::testing::WithParamInterface<Case> {};
@@ -166,7 +166,7 @@ TEST_P(Level19PairsTheConclusionsByKindAndWhoLives, Case) {
     auto& s = gs();
     set_facing(1, -1);
     set_facing(2, +1);
-    for (int i = 1; i <= 2; ++i) s.enemy_status[i] = c.kind == monster ? "Panic" : "Attrctd";
+    for (int i = 1; i <= 2; ++i) s.enemy_status[i] = c.kind == monster ? Status::Panic : Status::Attrctd;
     const int survivor = c.dead ? 3 - c.dead : 0;
     if (c.dead) {
         s.enemy_currentHP[c.dead] = 0.0;
@@ -190,10 +190,10 @@ TEST_P(Level19PairsTheConclusionsByKindAndWhoLives, Case) {
                     if (plat::timer_pending(s.enemy_timer[k])) slot_pending = k;
                 EXPECT_EQ(s.enemy_text[i]->wrap_width, 240);
             }
-            if (!has_status(i, "Calm") && c.meanwhile && !has_status(i, c.meanwhile)) meanwhile = false;
+            if (!has_status(i, Status::Calm) && c.meanwhile && !has_status(i, *c.meanwhile)) meanwhile = false;
         }
         for (int i : living(2))
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     };
     if (!c.meanwhile) {
@@ -221,7 +221,7 @@ TEST_P(Level19PairsTheConclusionsByKindAndWhoLives, Case) {
     }
     // The dead stay dead: no hand-back makes them "Calm".
     if (c.dead) {
-        EXPECT_EQ(s.enemy_status[c.dead], "Dead");
+        EXPECT_EQ(s.enemy_status[c.dead], Status::Dead);
     }
     if (c.kind == trap && !c.dead) {
         EXPECT_TRUE(s.trap_destroyed[1]);

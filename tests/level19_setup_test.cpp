@@ -49,7 +49,7 @@ TEST_F(Level19SetupTest, EveryVisitorsStatisticsAndLook) {
             started = r.wave;
         }
         auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_" + std::to_string(r.wave));
+        EXPECT_EQ(s.scenario, wave_scenario(r.wave));
         EXPECT_EQ(s.enemy_number, n_of(r.wave));
         EXPECT_EQ(s.enemy_alive_in_group[1], n_of(r.wave));
         EXPECT_EQ(s.enemy_group_door_opener[1], 1);
@@ -64,7 +64,7 @@ TEST_F(Level19SetupTest, EveryVisitorsStatisticsAndLook) {
         }
         EXPECT_DOUBLE_EQ(s.enemy_gold[i].value_or(0), 300);
         EXPECT_EQ(s.enemy_blood[i], 30);
-        EXPECT_EQ(s.enemy_status[i], "Calm");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
         EXPECT_EQ(s.enemy_stress[i], 0);
         EXPECT_DOUBLE_EQ(s.enemy_wrath_damage[i].value_or(0), r.wrath);
         EXPECT_DOUBLE_EQ(s.enemy_shock_damage[i].value_or(0), r.shock);
@@ -133,7 +133,7 @@ TEST_F(Level19SetupTest, ASkipAtAnyMomentGivesTheIntrosEndState) {
                 EXPECT_EQ(s.enemy[i]->xscale, at == 0 && i == 2 && n == 2 ? +1 : p.facing);
                 EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6);
                 EXPECT_EQ(s.enemy[i]->sequence(), "standby");
-                EXPECT_EQ(s.enemy_status[i], "Calm");
+                EXPECT_EQ(s.enemy_status[i], Status::Calm);
                 EXPECT_EQ(s.enemy_room_pos[i], 3);
                 EXPECT_FALSE(s.enemy_text[i]);
                 run_until([&] { return s.enemy_healthbar[i]->alpha >= 1; }, 2100);
@@ -181,7 +181,7 @@ TEST_F(Level19SetupTest, TheIntrosShape) {
     EXPECT_EQ(call_count("approach.arrived"), 0);
     EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
     plat::step_frame();
-    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
 }
 
 namespace the_intros_shape {

@@ -38,13 +38,13 @@ TEST_F(Level19Wave1Test, AHarvestFoughtToItsConclusion) {
     put_group_in(8, 1);
     build_trap(8, 8, "blood_harvest");
     auto& s = gs();
-    s.trap[8].trap_name = "blood_harvest_transformed";
+    s.trap[8].trap_name = TrapKind::BloodHarvestTransformed;
     s.trap_currentHP[8] = 400.0;
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 15000)) << stand(1);
     EXPECT_TRUE(s.trap_heart[8]);
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w1::kAwful; }, 120000)) << stand(1);
-    EXPECT_EQ(s.game_state, "level_running");
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Calm"); }, 4000));
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 4000));
     EXPECT_TRUE(s.trap_destroyed[1]);
 }
 
@@ -63,7 +63,7 @@ TEST_P(Level19Wave1HisOhOnlyWhileAllThreeAmuletsStand, Case) {
     record_calls();
     const double x = s.enemy[1]->x;
     scenario()->handlers(1).amulet(x - 140, x - 100);
-    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
     EXPECT_NEAR(s.enemy[1]->x, s.enemy[1]->xscale < 0 ? x - 100 : x - 140, 1e-6);
     EXPECT_EQ(said(1), one_fallen ? "" : lines::w1::kOh);
@@ -90,15 +90,15 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
     struct Step {
         const char* name;
         std::function<void()> call;
-        const char* status;  // before, and while he speaks
+        Status status;  // before, and while he speaks
         const char* words;
         double ms, wrap;
-        const char* speaking;  // his status meanwhile
+        Status speaking;  // his status meanwhile
     };
     const Step steps[] = {
-        {"first trap", h.trap_conclusion, "Attrctd", l::kAwful, 3500, 240, "Attrctd"},
-        {"later trap", h.trap_conclusion, "Attrctd", l::kGahh, 3500, 0, "Attrctd"},
-        {"monster", h.monster_battle_conclusion, "Panic", l::kCalmMyself, 2000, 240, "Rlved"},
+        {"first trap", h.trap_conclusion, Status::Attrctd, l::kAwful, 3500, 240, Status::Attrctd},
+        {"later trap", h.trap_conclusion, Status::Attrctd, l::kGahh, 3500, 0, Status::Attrctd},
+        {"monster", h.monster_battle_conclusion, Status::Panic, l::kCalmMyself, 2000, 240, Status::Rlved},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.name);
@@ -111,15 +111,15 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
         run_ms(st.ms - 50);
         EXPECT_EQ(s.enemy_status[1], st.speaking);
         run_ms(100);
-        EXPECT_EQ(s.enemy_status[1], "Calm");
+        EXPECT_EQ(s.enemy_status[1], Status::Calm);
         EXPECT_FALSE(s.enemy_text[1]);
     }
     EXPECT_TRUE(s.trap_destroyed[1]);
     // The amulet's: eased and on his way at once, without a word.
     hold_group(1);
-    s.enemy_status[1] = "Attrctd";
+    s.enemy_status[1] = Status::Attrctd;
     h.amulet_conclusion();
-    EXPECT_EQ(s.enemy_status[1], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_FALSE(s.enemy_text[1]);
     // Dead, he is past every conclusion.
     kill({1});
@@ -180,10 +180,10 @@ TEST_P(Level19Wave1EachWavesGameOver, Case) {
     for (int i : living(n)) EXPECT_FALSE(s.enemy_text[i]) << i;
     if (c.shout_ms < 1950) {
         until(1950);
-        EXPECT_EQ(s.game_state, "level_running");
+        EXPECT_EQ(s.game_state, Phase::LevelRunning);
     }
     until(2050);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
     EXPECT_DOUBLE_EQ(room->x, W / 1.17);
@@ -210,9 +210,9 @@ TEST_F(Level19Wave1Test, NoGameOverBesideTheLastDeath) {
     put_group_in(layout::last_room(false), 1);
     kill({1});
     plat::step_frame();
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     run_ms(3000);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_FALSE(scenario()->game_over_screen->gameover_room_sprite);
 }
 

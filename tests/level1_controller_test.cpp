@@ -50,7 +50,7 @@ protected:
         t.image->y = layout::kFloorWalkY[layout::floor_of(room)];
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.room_container[room] = name;
     }
     WaveConfig& config(int wave) { return controller()->config(wave); }
@@ -144,7 +144,7 @@ TEST_F(Level1ControllerTest, ABloodHarvestIsStartedOnceInTheWavesFirstFrame) {
     build_trap(3, 7, "blood_harvest");
     press_start();  // the wave's first frame has run
     auto& s = gs();
-    EXPECT_EQ(s.trap[3].trap_name, "blood_harvest_transformed");
+    EXPECT_EQ(s.trap[3].trap_name, TrapKind::BloodHarvestTransformed);
     const Ref harvest = s.blood_harvest[3];
     ASSERT_TRUE(harvest);
     run_ms(1000);
@@ -157,7 +157,7 @@ TEST_F(Level1ControllerTest, ATrapAtZeroIsEndedOnlyWhileTheGroupStandsInItsRoom)
     int conclusions = 0;
     config(1).handlers.trap_conclusion = [&] { ++conclusions; };
     config(1).handlers.trap_triggered = [](int, int) {
-        for (int i = 1; i <= 2; ++i) gs().enemy_status[i] = "Attrctd";
+        for (int i = 1; i <= 2; ++i) gs().enemy_status[i] = Status::Attrctd;
     };
     build_trap(5, 7, "needles_rain");
     s.trap_currentHP[5] = 0.0;
@@ -187,7 +187,7 @@ TEST_F(Level1ControllerTest, TheMonsterMeetsTheGroupOnceAndItsFallConcludesTheBa
         ++battles;
         for (int i = 1; i <= 2; ++i) {
             script::halt_now(i);
-            gs().enemy_status[i] = "Panic";
+            gs().enemy_status[i] = Status::Panic;
         }
         plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->move_monster_toward_door_opener(1);
     });
@@ -336,11 +336,11 @@ TEST_F(Level1ControllerTest, TheWaveEndsInTheFrameOfTheLastDeathAndHandsItsResul
     kill({3});
     run_ms(500);
     EXPECT_EQ(s.enemy_number, 1);
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
     kill({1});
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, "wave_result");
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_group_current_room[1], 0);
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.enemy[i]);
     // The level library took the result in the same frame.
@@ -358,7 +358,7 @@ TEST_F(Level1ControllerTest, NoStepOfAFinishedWaveRunsAfterItsEnd) {
     config(1).handlers.trap_conclusion = [] {};
     kill({1, 2});
     plat::step_frame();
-    ASSERT_EQ(gs().game_state, "wave_result");
+    ASSERT_EQ(gs().game_state, Phase::WaveResult);
     run_ms(6000);
     EXPECT_FALSE(late);
     EXPECT_FALSE(gs().trap_conclusion[1]);
@@ -374,7 +374,7 @@ TEST_F(Level1ControllerTest, ALostWaveNeverAlsoEndsWithAResultAndGameOverStartsO
         // The game over's own steps outlive the lost wave.
         plat::timer(2000, [&] {
             picture = true;
-            gs().game_state = "game_over";
+            gs().game_state = Phase::GameOver;
         });
     };
     s.game_over_parallel[1] = true;
@@ -382,13 +382,13 @@ TEST_F(Level1ControllerTest, ALostWaveNeverAlsoEndsWithAResultAndGameOverStartsO
     plat::step_frame();
     EXPECT_EQ(game_overs, 1);
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_NE(s.game_state, "wave_result");
+    EXPECT_NE(s.game_state, Phase::WaveResult);
     s.game_over_parallel[1] = true;
     plat::step_frame();
     EXPECT_EQ(game_overs, 1);
     run_ms(2100);
     EXPECT_TRUE(picture);
-    EXPECT_EQ(s.game_state, "game_over");
+    EXPECT_EQ(s.game_state, Phase::GameOver);
 }
 
 TEST_F(Level1ControllerTest, ReachingTheLordsRoomRaisesTheGameOverOnce) {

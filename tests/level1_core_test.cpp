@@ -48,13 +48,13 @@ protected:
         const auto& table = plat::load_module<SequenceData>(SequenceData::kModule)->type_a_sequenceData;
         visitors()->create_enemy({.index = i,
                                   .gender = "male",
-                                  .personalities = {"Brave"},
+                                  .personalities = {Personality::Brave},
                                   .sheets = {"family/father_type_a.png"},
                                   .sequence_table = table,
                                   .weapon = weapon});
         s.enemy[i]->x = x;
         s.enemy[i]->y = kGroundY;
-        s.enemy_status[i] = "Calm";
+        s.enemy_status[i] = Status::Calm;
         s.enemy_healthpointmax[i] = 800.0;
         s.enemy_currentHP[i] = 800.0;
         s.enemy_ATK[i] = 50.0;
@@ -78,7 +78,7 @@ protected:
         t.image->y = kGroundY;
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.trap_currentHP[slot] = hp;
         s.room_container[room] = name;
     }
@@ -97,8 +97,8 @@ TEST_F(SharedLibraryTest, ADeathCountsOnceHoweverManyFramesItsHealthStaysAtZero)
         die_step(2);
         plat::step_frame();
     }
-    EXPECT_EQ(s.enemy_status[1], "Dead");
-    EXPECT_EQ(s.enemy_status[2], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Dead);
+    EXPECT_EQ(s.enemy_status[2], Status::Calm);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);
 }
@@ -261,7 +261,7 @@ TEST_F(SharedLibraryTest, TheDeathSpikeKillsOneVisitorAtATime) {
 TEST_F(SharedLibraryTest, ABloodHarvestPaysOnlyWhileItRunsAndGoesBackToNormalAtTheWaveEnd) {
     auto& s = gs();
     trap(5, 8, "blood_harvest", 1500);
-    s.trap[5].trap_name = "blood_harvest_transformed";
+    s.trap[5].trap_name = TrapKind::BloodHarvestTransformed;
     traps()->create_blood_harvest(5, 8);
     s.magic_blood = 100;
     plat::run_for_ms(TrapCreationAndCollision::kBloodHarvestEveryMs + 40);
@@ -275,7 +275,7 @@ TEST_F(SharedLibraryTest, ABloodHarvestPaysOnlyWhileItRunsAndGoesBackToNormalAtT
     EXPECT_TRUE(s.trap_heart[8]);
     traps()->close_door_end_wave();
     traps()->transform_trap_to_normal();
-    EXPECT_EQ(s.trap[5].trap_name, "blood_harvest");
+    EXPECT_EQ(s.trap[5].trap_name, TrapKind::BloodHarvest);
     EXPECT_FALSE(s.blood_harvest[5]);
     EXPECT_FALSE(s.trap_heart[8]);
     plat::run_for_ms(3 * TrapCreationAndCollision::kBloodHarvestEveryMs);
@@ -290,7 +290,7 @@ TEST_F(SharedLibraryTest, CreateEnemyDrawsTheSheetAndRecordsItsPosition) {
     for (int round = 0; round < 12; ++round) {
         visitors()->create_enemy({.index = 1,
                                   .gender = "female",
-                                  .personalities = {"Joker"},
+                                  .personalities = {Personality::Joker},
                                   .sheets = {"a.png", "b.png", "c.png"},
                                   .sequence_table = table,
                                   .weapon = "knife"});
@@ -298,7 +298,7 @@ TEST_F(SharedLibraryTest, CreateEnemyDrawsTheSheetAndRecordsItsPosition) {
         ASSERT_GE(k, 1);
         ASSERT_LE(k, 3);
         EXPECT_EQ(s.enemy[1]->image, std::string("assets/graphics/gameplay/enemy_spritesheets/") + "abc"[k - 1] + ".png");
-        EXPECT_EQ(s.enemy_personality[1], "Joker");
+        EXPECT_EQ(s.enemy_personality[1], Personality::Joker);
         EXPECT_EQ(s.enemy_weapon_type[1], "melee");
         EXPECT_GT(s.enemy[1]->y, kGroundY);
         EXPECT_LT(s.enemy[1]->x, layout::W / 2.2);
@@ -318,11 +318,11 @@ TEST_F(SharedLibraryTest, TheFacingServicesFollowTheRoomsWhereTheWayTurns) {
         auto& s = gs();
         set_facing(1, -c.facing);
         set_facing(2, -c.facing);
-        s.enemy_status[1] = s.enemy_status[2] = "Attrctd";
+        s.enemy_status[1] = s.enemy_status[2] = Status::Attrctd;
         visitors()->set_enemy_xscale_2_enemies(std::array{1, 2}, 1);
         EXPECT_EQ(facing(1), c.facing);
         EXPECT_EQ(facing(2), c.facing);
-        EXPECT_EQ(s.enemy_status[1], "Calm");
+        EXPECT_EQ(s.enemy_status[1], Status::Calm);
         EXPECT_TRUE(s.enemy_action_parallel[1]);
     }
 }
@@ -330,17 +330,17 @@ TEST_F(SharedLibraryTest, TheFacingServicesFollowTheRoomsWhereTheWayTurns) {
 TEST_F(SharedLibraryTest, ReleasingEveryoneLetsTheGroupWalkOnAndLeavesTheDeadAlone) {
     group_of(3, 7);
     auto& s = gs();
-    s.enemy_status[2] = "Dead";
-    s.enemy_status[1] = s.enemy_status[3] = "Rlved";
+    s.enemy_status[2] = Status::Dead;
+    s.enemy_status[1] = s.enemy_status[3] = Status::Rlved;
     s.enemy_action_parallel[1] = false;
     visitors()->set_enemy_xscale();
-    EXPECT_EQ(s.enemy_status[1], "Calm");
-    EXPECT_EQ(s.enemy_status[2], "Dead");
-    EXPECT_EQ(s.enemy_status[3], "Calm");
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
+    EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_TRUE(s.enemy_action_parallel[1]);
     s.enemy_action_parallel[1] = false;
     visitors()->set_enemy_xscale_1_enemy(std::array{2}, 1);
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
 }
 
 TEST_F(SharedLibraryTest, TheWalkToABodyOnTheLeftEndsAtItsRightEdgeAfterTravTime) {
@@ -397,13 +397,13 @@ TEST_F(SharedLibraryTest, AChainsEndNeverRevivesAVisitorWhoDiedMeanwhile) {
     auto& s = gs();
     bool ended = false;
     run({line(1, says("First"), {.ms = 2000, .slot = 1}), line(2, says("Second"), {.ms = 2000, .slot = 1}),
-         attack({1, 2}), status({1, 2}, "Calm"), act([&] { ended = true; })});
+         attack({1, 2}), status({1, 2}, Status::Calm), act([&] { ended = true; })});
     plat::run_for_ms(500);
     s.enemy_currentHP[2] = 0.0;
     die_step(2);
     plat::run_for_ms(4000);
     EXPECT_TRUE(ended);  // the chain's timing went on
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy[2]->sequence(), "dead");
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
     for (int f = 0; f < 10; ++f) die_step(2);
@@ -441,7 +441,7 @@ TEST_F(SharedLibraryTest, TimersOfAPendingStepLiveInTheirSlotSoASkipCanCancelThe
 TEST_F(SharedLibraryTest, ADeadWalkersWalkStillArrivesAfterItsTime) {
     group_of(2);
     auto& s = gs();
-    s.enemy_status[2] = "Dead";
+    s.enemy_status[2] = Status::Dead;
     const double x0 = s.enemy[2]->x;
     double done_at = -1;
     const double t0 = plat::now_ms();

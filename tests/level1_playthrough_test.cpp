@@ -27,7 +27,7 @@ protected:
 
     void place_amulets(int destruction, int prosperity, int madness) {
         Level1Test::place_amulets(destruction, prosperity, madness);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
     void build_trap(int kind, int room) {
         SCOPED_TRACE(::testing::Message() << "trap " << kind << " in room " << room);
@@ -109,14 +109,14 @@ TEST_F(Level1Playthrough, EveryWaveIsWonAndTheLevelsEndLeadsToTheLevelSelection)
             [&] {
                 // From wave 3 on the player helps with wrath, keeping blood for a summon.
                 if (k >= 3 && plat::frame_count() % 30 == 0 && cast_wrath(40)) ++wraths;
-                return s.game_state != "level_running";
+                return s.game_state != Phase::LevelRunning;
             },
             300000))
             << "the wave never ended";
-        ASSERT_EQ(s.game_state, "wave_result");
+        ASSERT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
             EXPECT_FALSE(s.enemy[i]) << "visitor " << i << " still on screen";
         }
         // Every visitor's reward, and the player's spells, and nothing else.
@@ -125,7 +125,7 @@ TEST_F(Level1Playthrough, EveryWaveIsWonAndTheLevelsEndLeadsToTheLevelSelection)
         run_ms(500);
         if (k < 4) {
             tap(library()->result_button());
-            EXPECT_EQ(s.game_state, "trap_and_summon_placement");
+            EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
         }
     }
     EXPECT_FALSE(menu()->amulet[1]) << "the couple broke the amulet in their way";
@@ -152,14 +152,14 @@ TEST_F(Level1Playthrough, ALevelLostInWaveThreeIsLeftByTheGameOverPicture) {
         SCOPED_TRACE(::testing::Message() << "wave " << k);
         if (k == 2) build_trap(2, 6);
         start_wave(k);
-        ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 300000));
+        ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 300000));
         if (k < 3) {
-            ASSERT_EQ(s.game_state, "wave_result");
+            ASSERT_EQ(s.game_state, Phase::WaveResult);
             run_ms(500);
             tap(library()->result_button());
         }
     }
-    ASSERT_EQ(s.game_state, "game_over");
+    ASSERT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.wave_number, 3);
     EXPECT_GT(s.enemy_number, 0);
     auto screen = scenario()->game_over_screen;
@@ -174,7 +174,7 @@ TEST_F(Level1Playthrough, ALevelLostInWaveThreeIsLeftByTheGameOverPicture) {
     EXPECT_EQ(plat::current_scene(), "level_select");
     EXPECT_FALSE(screen->gameover_image);
     EXPECT_FALSE(screen->gameover_room_sprite);
-    EXPECT_NE(s.game_state, "wave_result");
+    EXPECT_NE(s.game_state, Phase::WaveResult);
     expect_nothing_left();
 }
 
@@ -188,7 +188,7 @@ TEST_F(Level1Playthrough, TheBackKeyInTheMiddleOfAWaveLeavesNothingBehind) {
     build_trap(2, 4);
     summon(1, 9);
     start_wave(1);
-    ASSERT_TRUE(run_until([&] { return has_status(1, "Attrctd") && (s.enemy_text[1] || s.enemy_text[2]); }));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd) && (s.enemy_text[1] || s.enemy_text[2]); }));
     leave_by_back_key();
     expect_nothing_left();
     EXPECT_FALSE(s.monster.sprite);

@@ -107,7 +107,7 @@ TEST_F(Level1IntroTest, TheHuntersTalkOnlyOnceTheLastHasArrived) {
     gs().wave_number = 1;
     press_start();
     auto& s = gs();
-    ASSERT_EQ(s.scenario, "wave_2");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave2);
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "standby" && s.enemy[1]->x == W / 1.9; }));
     EXPECT_FALSE(s.enemy_text[1]);
     ASSERT_TRUE(run_until([&] { return s.enemy_text[1]; }));
@@ -165,14 +165,14 @@ TEST_F(Level1IntroTest, TapsOnTheVisitorsDoNothingUntilTheLastClimbIsOver) {
 
 TEST_F(Level1IntroTest, WaveOneLineThreeFollowsTheWifesPersonality) {
     struct Case {
-        const char* wife;
+        Personality wife;
         const char* answer;
     };
-    for (const Case c : {Case{"Curious", level_1_lines::kW1Answer.curious},
-                         Case{"Coward", level_1_lines::kW1Answer.coward},
-                         Case{"Brave", level_1_lines::kW1Answer.brave},
-                         Case{"Joker", level_1_lines::kW1Answer.joker}}) {
-        SCOPED_TRACE(c.wife);
+    for (const Case c : {Case{Personality::Curious, level_1_lines::kW1Answer.curious},
+                         Case{Personality::Coward, level_1_lines::kW1Answer.coward},
+                         Case{Personality::Brave, level_1_lines::kW1Answer.brave},
+                         Case{Personality::Joker, level_1_lines::kW1Answer.joker}}) {
+        SCOPED_TRACE(to_string(c.wife));
         TearDown();
         SetUp();
         enter();

@@ -65,7 +65,7 @@ TEST_P(AmuletFamilyTheLinesAndTheAttackByFormAndByWhetherAnAmuletHasFallen, Case
     for (int i = 1; i <= (c.wave == 1 ? 2 : 3); ++i) {
         EXPECT_EQ(gs().enemy[i]->sequence(), is_dead(i) ? "dead" : "attack") << "visitor " << i;
         if (!is_dead(i)) {
-            EXPECT_EQ(gs().enemy_status[i], "Attrctd");
+            EXPECT_EQ(gs().enemy_status[i], Status::Attrctd);
             EXPECT_EQ(gs().enemy_stress[i], 0.0) << "no fright at an amulet";
         }
     }
@@ -127,7 +127,7 @@ protected:
         }
         for (int i = 1; i <= n; ++i)
             if (!is_dead(i)) {
-                gs().enemy_status[i] = "Attrctd";
+                gs().enemy_status[i] = Status::Attrctd;
                 gs().enemy_stress[i] = 50.0;
             }
     }
@@ -172,7 +172,7 @@ TEST_P(AmuletConclusionTheCouplesRows, Case) {
     }
     for (int i = 1; i <= 2; ++i) {
         if (is_dead(i)) continue;
-        EXPECT_EQ(gs().enemy_status[i], "Calm");
+        EXPECT_EQ(gs().enemy_status[i], Status::Calm);
         if (c.eased) EXPECT_LT(*gs().enemy_stress[i], 50.0) << "visitor " << i;
         else EXPECT_EQ(*gs().enemy_stress[i], 50.0) << "visitor " << i;
     }
@@ -231,7 +231,7 @@ TEST_P(AmuletConclusionTheHuntersThirteenRows, Case) {
     }
     for (int i = 1; i <= 3; ++i) {
         if (is_dead(i)) continue;
-        EXPECT_EQ(gs().enemy_status[i], "Calm") << "visitor " << i;
+        EXPECT_EQ(gs().enemy_status[i], Status::Calm) << "visitor " << i;
         if (c.eased) EXPECT_LT(*gs().enemy_stress[i], 50.0) << "visitor " << i;
         else EXPECT_EQ(*gs().enemy_stress[i], 50.0) << "visitor " << i;
     }

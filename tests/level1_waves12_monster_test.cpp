@@ -68,7 +68,7 @@ TEST_P(MonsterFamilyTheAlarmCriesForOneMomentAndGathersTheGroupAtItsDoorOpener, 
     EXPECT_NEAR(gs().monster_exclamation_mark->y, gs().monster.sprite->bounds().yMin - family::kMarkHeight / 2, 0.01);
     for (int i = 1; i <= n; ++i) {
         if (is_dead(i)) continue;
-        EXPECT_EQ(gs().enemy_status[i], "Panic") << "visitor " << i;
+        EXPECT_EQ(gs().enemy_status[i], Status::Panic) << "visitor " << i;
         const bool goes = std::find(c.gathered.begin(), c.gathered.end(), i) != c.gathered.end();
         EXPECT_EQ(gs().enemy[i]->sequence(), goes ? "walk" : c.poses[static_cast<size_t>(i - 1)]) << "visitor " << i;
         EXPECT_TRUE(gs().enemy_text[i]) << "visitor " << i;
@@ -119,7 +119,7 @@ TEST_F(MonsterFamilyTest, AHunterWhoDiesWhileCryingKeepsItsLastWords) {
 }
 
 TEST_F(MonsterFamilyTest, ThePersonalityPicksTheCry) {
-    visitors(3, kRoom, {800, 860, 920}, -1, {"Brave", "Joker", "Paranoid"});
+    visitors(3, kRoom, {800, 860, 920}, -1, {Personality::Brave, Personality::Joker, Personality::Paranoid});
     monster_at(1100);
     battle(2);
     EXPECT_EQ(gs().enemy_text[1]->text(), "Come at me,\nbeast!");
@@ -164,7 +164,7 @@ TEST_P(MonsterFamilyTheConclusionsRows, Case) {
         else gs().enemy_room_pos[i].reset();
     }
     for (int i = 1; i <= n; ++i)
-        if (!is_dead(i)) gs().enemy_status[i] = "Panic";
+        if (!is_dead(i)) gs().enemy_status[i] = Status::Panic;
     double approach = 0;
     int f0 = 0;
     if (c.walker) {
@@ -175,7 +175,7 @@ TEST_P(MonsterFamilyTheConclusionsRows, Case) {
     conclude(c.wave);
     if (c.walker) {
         const bool mourning = is_dead(c.to);
-        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? "Sad" : "Rlved");
+        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? Status::Sad : Status::Rlved);
         run_ms(approach + kFrame);
         EXPECT_EQ(facing(c.walker), -f0) << "turned to face it";
         if (mourning) {
@@ -195,7 +195,7 @@ TEST_P(MonsterFamilyTheConclusionsRows, Case) {
     if (c.walker) {
         EXPECT_EQ(facing(c.walker), f0) << "back on its way";
     }
-    for (int i = 1; i <= n; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? "Dead" : "Calm") << "visitor " << i;
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? Status::Dead : Status::Calm) << "visitor " << i;
     for (int i : c.cleared) EXPECT_FALSE(gs().enemy_room_pos[i]) << "visitor " << i;
     for (int i : c.kept) EXPECT_TRUE(gs().enemy_room_pos[i]) << "visitor " << i;
 }
@@ -257,7 +257,7 @@ protected:
     void SetUp() override {
         HandlerBench::SetUp();
         auto& s = gs();
-        s.game_state = "level_running";
+        s.game_state = Phase::LevelRunning;
         doors = plat::new_group(s.screenGroup);
         s.door_anim[16] = plat::new_rect(doors, 1000, 300, 30, 60);
         s.door_anim[20] = plat::new_rect(doors, 1000, 150, 30, 60);
@@ -299,10 +299,10 @@ TEST_P(GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, Case) {
     run_ms(1000 + kFrame);
     EXPECT_FALSE(gs().enemy_text[1]);
     run_ms(1000 - 3 * kFrame);
-    EXPECT_EQ(gs().game_state, "level_running");
+    EXPECT_EQ(gs().game_state, Phase::LevelRunning);
     EXPECT_FALSE(screen().gameover_room_sprite);
     run_ms(2 * kFrame);
-    EXPECT_EQ(gs().game_state, "game_over");
+    EXPECT_EQ(gs().game_state, Phase::GameOver);
     const Ref room = screen().gameover_room_sprite;
     ASSERT_TRUE(room);
     EXPECT_NEAR(room->x, W / 1.17, 0.01);

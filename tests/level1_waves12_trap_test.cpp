@@ -70,7 +70,7 @@ TEST_P(TrapFamilyTheLivingTakeTheirPostsAtTheTrapAndTheLastWalkerStartsTheTalk, 
     meet(c.wave, c.dead, "gas_room", {}, c.f);
     for (int i = 1; i <= (c.wave == 1 ? 2 : 3); ++i)
         if (is_alive(i)) {
-            EXPECT_EQ(gs().enemy_status[i], "Attrctd") << "visitor " << i;
+            EXPECT_EQ(gs().enemy_status[i], Status::Attrctd) << "visitor " << i;
         }
     // Nothing moves for the lure's 1000 ms.
     run_ms(900);
@@ -219,7 +219,7 @@ TEST_F(TrapFamilyTest, AMemberWhoDiesDuringTheChainIsNeitherRevivedNorSetToAttac
         plat::step_frame();
     }
     ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 30000));
-    EXPECT_EQ(gs().enemy_status[2], "Dead");
+    EXPECT_EQ(gs().enemy_status[2], Status::Dead);
     EXPECT_EQ(gs().enemy[2]->sequence(), "dead");
     EXPECT_EQ(gs().enemy[1]->sequence(), "attack");
     EXPECT_EQ(gs().enemy_number, 1);
@@ -240,7 +240,7 @@ protected:
             else gs().enemy_room_pos[i].reset();
         }
         for (int i = 1; i <= 2; ++i)
-            if (!is_dead(i)) gs().enemy_status[i] = "Attrctd";
+            if (!is_dead(i)) gs().enemy_status[i] = Status::Attrctd;
     }
 };
 
@@ -279,8 +279,8 @@ TEST_P(PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie, Case) {
     }
     scenario()->handlers(1).trap_conclusion();
     if (c.dead.empty()) {
-        EXPECT_EQ(gs().enemy_status[1], "Rlved");
-        EXPECT_EQ(gs().enemy_status[2], "Rlved");
+        EXPECT_EQ(gs().enemy_status[1], Status::Rlved);
+        EXPECT_EQ(gs().enemy_status[2], Status::Rlved);
     }
     double elapsed = 0;
     if (c.walker) {
@@ -288,13 +288,13 @@ TEST_P(PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie, Case) {
         elapsed = walk + 100;
         EXPECT_EQ(gs().enemy[c.walker]->sequence(), "dead");
         EXPECT_EQ(gs().enemy[c.walker]->frame(), 7);
-        EXPECT_EQ(gs().enemy_status[c.walker], "Attrctd");
+        EXPECT_EQ(gs().enemy_status[c.walker], Status::Attrctd);
     }
     run_ms(c.resume + walk - elapsed - 2 * kFrame);
     EXPECT_FALSE(gs().enemy_action_parallel[1]);
     EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before) << "set only when the first talk is over";
     EXPECT_MS(ms_until_released(), 2 * kFrame);
-    for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? "Dead" : "Calm") << "visitor " << i;
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? Status::Dead : Status::Calm) << "visitor " << i;
     EXPECT_EQ(gs().trap_destroyed[1], c.dead.empty() || c.destroyed_before);
     for (int i : c.dead) EXPECT_EQ(gs().enemy_room_pos[i].has_value(), !c.body_cleared && c.dead_room != 0);
 }
@@ -389,8 +389,8 @@ TEST_F(PairTrapConclusionTest, ASurvivorWhoDiesDuringTheTalkStaysDead) {
     run_ms(1000);
     kill(2);
     ASSERT_GE(ms_until_released(), 0);
-    EXPECT_EQ(gs().enemy_status[2], "Dead");
-    EXPECT_EQ(gs().enemy_status[1], "Calm");
+    EXPECT_EQ(gs().enemy_status[2], Status::Dead);
+    EXPECT_EQ(gs().enemy_status[1], Status::Calm);
     for (int k = 0; k < 10; ++k) lib()->enemy_dead_parallel_function(2, 1, "Urk.");
     EXPECT_EQ(gs().enemy_number, 1);
 }
@@ -409,7 +409,7 @@ protected:
             else gs().enemy_room_pos[i].reset();
         }
         for (int i = 1; i <= 3; ++i)
-            if (!is_dead(i)) gs().enemy_status[i] = "Attrctd";
+            if (!is_dead(i)) gs().enemy_status[i] = Status::Attrctd;
     }
 };
 
@@ -460,7 +460,7 @@ TEST_P(TrioTrapConclusionThirteenRowsAndTheTwoApartStillWalkOn, Case) {
         EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before) << "set when the first talk is over";
         EXPECT_MS(ms_until_released(), 2 * kFrame);
     }
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? "Dead" : "Calm") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? Status::Dead : Status::Calm) << "visitor " << i;
     for (int i : c.cleared) EXPECT_FALSE(gs().enemy_room_pos[i]) << "visitor " << i;
     for (int i : c.kept) EXPECT_TRUE(gs().enemy_room_pos[i]) << "visitor " << i;
     EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before || c.dead.empty());
@@ -477,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TrioTrapConclusionTest, AnExclamationStaysUpWhileTheSurvivorWalksOn) {
     after_trap({{1, 0}, {2, 0}});
-    gs().enemy_personality[3] = "Paranoid";
+    gs().enemy_personality[3] = Personality::Paranoid;
     scenario()->handlers(2).trap_conclusion();
     EXPECT_TRUE(gs().enemy_action_parallel[1]);
     ASSERT_TRUE(gs().enemy_text[3]);

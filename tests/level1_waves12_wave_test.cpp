@@ -51,7 +51,7 @@ protected:
             tap_room(rooms[static_cast<size_t>(k)]);
         }
         tap(m->amulet_next_button);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
     void build_trap(int k, int room) {
         auto m = menu();
@@ -71,7 +71,7 @@ protected:
     }
     void start_and_skip() {
         tap(menu()->start_button);
-        ASSERT_EQ(gs().game_state, "level_running");
+        ASSERT_EQ(gs().game_state, Phase::LevelRunning);
         run_ms(1400);
         tap_skip();
     }
@@ -81,11 +81,11 @@ protected:
         const bool over = run_until(
             [&] {
                 if (look) look();
-                return gs().game_state == "wave_result" || gs().game_state == "game_over";
+                return gs().game_state == Phase::WaveResult || gs().game_state == Phase::GameOver;
             },
             limit_ms);
         result_in = true;
-        return over ? gs().game_state : "still running";
+        return over ? to_string(gs().game_state) : "still running";
     }
     // Nothing of the wave acts afterwards: no call, no bubble, no door.
     void expect_quiet_after_the_result(double ms = 30000) {
@@ -121,10 +121,10 @@ TEST_F(Level1WavePlay, WaveOneMeetsAGasRoomAndTheMonsterUntilItsResult) {
                   gas_seen = gas_seen || gs().trap_heart[4];
                   monster_met = monster_met || gs().monster_battle_parallel[1];
               }),
-              "wave_result");
+              to_string(Phase::WaveResult));
     EXPECT_TRUE(gas_seen) << "the couple set the gas room working";
     EXPECT_EQ(gs().enemy_number, 0);
-    for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_FALSE(gs().trap[1]) << "the gas room was broken";
     EXPECT_TRUE(gs().trap_destroyed[1]) << "and the couple talked it over";
     EXPECT_TRUE(monster_met);
@@ -148,7 +148,7 @@ TEST_F(Level1WavePlay, WaveTwoLosesAHunterToTrapsBreaksAnAmuletAndFallsToTheMons
                   // Hunters 1 and 2 stand over hunter 3 after the needles.
                   mourned = mourned || (is_dead(3) && gs().enemy_text[2] && !is_dead(2) && !is_dead(1));
               }),
-              "wave_result");
+              to_string(Phase::WaveResult));
     EXPECT_EQ(gs().enemy_killed_by[3], "needles_rain");
     EXPECT_TRUE(mourned);
     EXPECT_TRUE(gs().amulet_bounds_cleared[1]) << "the destruction amulet fell";
@@ -156,7 +156,7 @@ TEST_F(Level1WavePlay, WaveTwoLosesAHunterToTrapsBreaksAnAmuletAndFallsToTheMons
     EXPECT_FALSE(gs().trap[1]) << "the needles were broken";
     EXPECT_TRUE(gs().enemy_killed_by_monster);
     EXPECT_EQ(gs().enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_EQ(gs().gold, gold + 3 * 100);
     EXPECT_EQ(gs().magic_blood, blood + 3 * 30);
     expect_quiet_after_the_result();
@@ -167,10 +167,10 @@ TEST_F(Level1WavePlay, WaveTwoIsLostWhenTheHuntersReachTheLordsRoom) {
     const double gold = gs().gold, blood = gs().magic_blood;
     gs().wave_number = 1;
     start_and_skip();
-    ASSERT_EQ(play_out(), "game_over");
+    ASSERT_EQ(play_out(), to_string(Phase::GameOver));
     EXPECT_EQ(gs().enemy_group_current_room[1], 20);
     EXPECT_EQ(gs().enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], "Calm") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Calm) << "visitor " << i;
     EXPECT_EQ(gs().gold, gold);
     EXPECT_EQ(gs().magic_blood, blood);
     const auto screen = scenario()->game_over_screen;

@@ -77,7 +77,7 @@ protected:
         t.image->y = layout::kFloorWalkY[layout::floor_of(room)];
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.room_container[room] = name;
     }
     void place_amulet(int room) {
@@ -98,7 +98,7 @@ protected:
     std::string words(int i) const { return gs().enemy_text[i] ? gs().enemy_text[i]->text() : ""; }
     bool all_calm(const Who& who) const {
         for (int i : who)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     }
 };
@@ -135,7 +135,7 @@ TEST_F(Level1LastWavesTest, TheTrioStepsUpToABloodHarvestAndItsArrivalStartsTheR
                 posted = true;
                 posted_x = s.enemy[2]->x;
             }
-            return has_status(1, "Attrctd") && s.enemy[1]->sequence() == "attack" &&
+            return has_status(1, Status::Attrctd) && s.enemy[1]->sequence() == "attack" &&
                    s.enemy[2]->sequence() == "attack" && s.enemy[3]->sequence() == "attack";
         }));
         const double room_at = when("trap_creation_and_collision.create_trap_room");
@@ -177,7 +177,7 @@ TEST_F(Level1LastWavesTest, ALoneSurvivorAtAKnownTrapSpeaksAtOnceUnlessItIsTheLe
             }
             ASSERT_TRUE(run_until([&] { return s.enemy[k]->sequence() == "attack"; }));
             EXPECT_EQ(count("trap_creation_and_collision.create_trap("), 1);
-            for (int d : others) EXPECT_EQ(s.enemy_status[d], "Dead");
+            for (int d : others) EXPECT_EQ(s.enemy_status[d], Status::Dead);
         }
 }
 
@@ -197,7 +197,7 @@ TEST_F(Level1LastWavesTest, TheTalkOfAllThreeAfterATrapLastsAsLongAsItsWaveSays)
         release_by_skip(c.wave);
         auto& s = gs();
         put_group_in(7);
-        for (int i = 1; i <= 3; ++i) s.enemy_status[i] = "Attrctd";
+        for (int i = 1; i <= 3; ++i) s.enemy_status[i] = Status::Attrctd;
         s.trap_destroyed[1] = !c.first;
         s.trap_conclusion[1] = true;
         plat::step_frame();
@@ -239,11 +239,11 @@ TEST_F(Level1LastWavesTest, ALoneSurvivorsExclamationAndItsWalkOn) {
             kill(others);
             put_group_in(7);
             for (int d : others) s.enemy_room_pos[d] = 12;  // fell elsewhere
-            s.enemy_status[k] = "Attrctd";
-            if (wave == 3) s.enemy_personality[k] = k == 2 ? "Paranoid" : "Curious";
+            s.enemy_status[k] = Status::Attrctd;
+            if (wave == 3) s.enemy_personality[k] = k == 2 ? Personality::Paranoid : Personality::Curious;
             s.trap_conclusion[1] = true;
             plat::step_frame();
-            EXPECT_EQ(s.enemy_status[k], "Calm") << "wave " << wave << " survivor " << k;
+            EXPECT_EQ(s.enemy_status[k], Status::Calm) << "wave " << wave << " survivor " << k;
             said[wave].insert(words(k));
             run_ms(2000 + plat::kFrameMs);
             EXPECT_FALSE(s.enemy_text[k]);
@@ -293,14 +293,14 @@ TEST_F(Level1LastWavesTest, AfterTheFightThePairsLastWordIsForWhoeverFell) {
         put_group_in(7);
         if (c.mourned) s.enemy_room_pos[c.dead].reset();
         for (int i = 1; i <= 3; ++i)
-            if (i != c.dead) s.enemy_status[i] = "Panic";
+            if (i != c.dead) s.enemy_status[i] = Status::Panic;
         s.enemy_monster_conclusion[1] = true;
         const int walker = c.dead == 1 ? 2 : 1;
         std::vector<std::string> lines;
         ASSERT_TRUE(run_until([&] {
             const std::string w = words(walker);
             if (!w.empty() && (lines.empty() || lines.back() != w)) lines.push_back(w);
-            return has_status(walker, "Calm");
+            return has_status(walker, Status::Calm);
         }));
         ASSERT_EQ(lines.size(), 2u);
         std::string expected = c.says;
@@ -326,11 +326,11 @@ TEST_F(Level1LastWavesTest, SurvivorsWithNoRowOfTheirOwnWalkOnAtOnce) {
             kill({3});
             put_group_in(7);
             s.enemy_room_pos[3] = 12;
-            for (int i : {1, 2}) s.enemy_status[i] = e == monster ? "Panic" : "Attrctd";
+            for (int i : {1, 2}) s.enemy_status[i] = e == monster ? Status::Panic : Status::Attrctd;
             (e == trap ? s.trap_conclusion : e == amulet ? s.amulet_conclusion : s.enemy_monster_conclusion)[1] = true;
             plat::step_frame();
             EXPECT_TRUE(all_calm({1, 2}));
-            EXPECT_EQ(s.enemy_status[3], "Dead");
+            EXPECT_EQ(s.enemy_status[3], Status::Dead);
             EXPECT_EQ(s.enemy_room_pos[3], 12);
         }
 }
@@ -348,7 +348,7 @@ TEST_F(Level1LastWavesTest, AStepUpByTheDeadStillStartsTheRoomAndLeavesTheDeadAl
     ASSERT_EQ(s.enemy_number, 2);
     ASSERT_TRUE(run_until([&] { return when("trap_creation_and_collision.create_trap_room") >= 0; }));
     run_ms(500);
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_NE(s.enemy[2]->sequence(), "attack");
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
     EXPECT_EQ(s.enemy[3]->sequence(), "attack");
@@ -373,7 +373,7 @@ TEST_F(Level1LastWavesTest, TheGameOverShowsWhoItShouldAndComesOnce) {
         run_ms(1000 + plat::kFrameMs);
         EXPECT_FALSE(s.enemy_text[1]);
         s.enemy[2]->to_back();
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 3000));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
         const auto& layer = s.enemy[2]->parent()->children();
         EXPECT_EQ(layer.back().get() == s.enemy[2].get() || layer[layer.size() - 2].get() == s.enemy[2].get(),
                   wave == 4)

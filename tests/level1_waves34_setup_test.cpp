@@ -17,7 +17,7 @@ protected:
         enter();
         gs().wave_number = k - 1;
         press_start();
-        ASSERT_EQ(gs().scenario, "wave_" + std::to_string(k));
+        ASSERT_EQ(gs().scenario, wave_scenario(k));
     }
     // The letter (1..3) of the sheet a sprite wears.
     static int letter_of(const Ref& o) {
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(Level1LastWavesSetupTest, TheThreeTravellersWearThreeDifferentSheetsAndKnowTheirLetters) {
-    std::set<std::string> seen_2, seen_3;
+    std::set<Personality> seen_2, seen_3;
     for (uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         plat::seed_random(seed);
         start_wave(3);
@@ -70,7 +70,7 @@ TEST_F(Level1LastWavesSetupTest, TheThreeTravellersWearThreeDifferentSheetsAndKn
             letters.insert(letter);
         }
         EXPECT_EQ(letters, (std::set<int>{1, 2, 3}));
-        EXPECT_TRUE(s.enemy_personality[1] == "Curious" || s.enemy_personality[1] == "Brave");
+        EXPECT_TRUE(s.enemy_personality[1] == Personality::Curious || s.enemy_personality[1] == Personality::Brave);
         seen_2.insert(*s.enemy_personality[2]);
         seen_3.insert(*s.enemy_personality[3]);
         EXPECT_EQ(s.enemy_healthpointmax[1], 1150.0);
@@ -78,8 +78,8 @@ TEST_F(Level1LastWavesSetupTest, TheThreeTravellersWearThreeDifferentSheetsAndKn
         TearDown();
         SetUp();
     }
-    EXPECT_EQ(seen_2, (std::set<std::string>{"Curious", "Coward", "Paranoid"}));
-    EXPECT_EQ(seen_3, (std::set<std::string>{"Coward", "Curious"}));
+    EXPECT_EQ(seen_2, (std::set<Personality>{Personality::Curious, Personality::Coward, Personality::Paranoid}));
+    EXPECT_EQ(seen_3, (std::set<Personality>{Personality::Coward, Personality::Curious}));
 }
 
 TEST_F(Level1LastWavesSetupTest, TheNoblemansServantsWearSheetsAAndBAndAreAlwaysBrave) {
@@ -89,7 +89,7 @@ TEST_F(Level1LastWavesSetupTest, TheNoblemansServantsWearSheetsAAndBAndAreAlways
                                                "servant/servant_type_b.png"};
     const std::array<int, 3> types = {1, 1, 2};
     const std::array<const char*, 3> names = {"noble_male", "servant", "servant"};
-    const std::array<const char*, 3> personalities = {"Curious", "Brave", "Brave"};
+    const std::array<Personality, 3> personalities = {Personality::Curious, Personality::Brave, Personality::Brave};
     for (int i = 1; i <= 3; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
         EXPECT_NE(s.enemy[i]->image.find(sheets[k]), std::string::npos) << s.enemy[i]->image;

@@ -81,7 +81,7 @@ protected:
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0;
         const double end = plat::now_ms() + 900000;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (count == 4 && guard_in_sight() && is_dead(1) != is_dead(2)) p.guard_came_apart = true;
             if (!armed || !lib->magic_window_open() || plat::now_ms() < next_cast) continue;
@@ -111,7 +111,7 @@ protected:
             const auto& s = gs();
             bool walks = s.enemy_action_parallel[1];
             for (int i = 1; i <= n; ++i) {
-                if (!is_dead(i) && !has_status(i, "Calm")) return false;
+                if (!is_dead(i) && !has_status(i, Status::Calm)) return false;
                 walks = walks || (!is_dead(i) && walking(i));
             }
             return !s.enemy_group_separated && (s.dynamic_enemy_amount == 2 || guard_in_sight()) && walks;
@@ -137,13 +137,13 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
         SCOPED_TRACE("count " + std::to_string(c.count) + ", first " + std::to_string(c.first));
         start_king_wave(c.count);
         auto& s = gs();
-        EXPECT_EQ(s.scenario, "wave_4");
+        EXPECT_EQ(s.scenario, ScenarioName::Wave4);
         EXPECT_EQ(s.enemy_number, c.count);
         EXPECT_EQ(bool(s.enemy[3]), c.count == 4);
         EXPECT_EQ(group_ids(c.count), (c.count == 2 ? Who{1, 2} : Who{1, 2, 0, 0}));
         for (int i = 1; i <= c.count; ++i) {
             EXPECT_EQ(s.enemy_sprite_name[i], i == 1 ? "king" : melee) << i;
-            EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
             EXPECT_EQ(s.enemy_gold[i], 400) << i;
             EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, i == 1) << i;
         }
@@ -205,7 +205,7 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
         }
         kill({other});
         plat::step_frame();
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= c.count; ++i) EXPECT_FALSE(s.enemy[i]) << i;
         EXPECT_EQ(call_count("level_shared_library.wave_result(" + std::to_string(c.count) + ", 20)"), 1);
@@ -225,7 +225,7 @@ TEST_F(Level20KingTest, ThePlayedIntroHandsOverAsTheSkip) {
     build_trap(1, 3, "death_spike");
     bool met_early = false;
     ASSERT_TRUE(run_until([&] {
-        if (!released()) met_early = met_early || !has_status(1, "Calm") || !has_status(2, "Calm");
+        if (!released()) met_early = met_early || !has_status(1, Status::Calm) || !has_status(2, Status::Calm);
         return released();
     }, 90000)) << stand(4);
     EXPECT_FALSE(met_early);
@@ -241,7 +241,7 @@ TEST_F(Level20KingTest, ThePlayedIntroHandsOverAsTheSkip) {
     }
     EXPECT_EQ(s.enemy_magicbar[1]->alpha, 1);
     EXPECT_FALSE(guard_in_sight());
-    ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm"); }, 3000)) << stand(4);
+    ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm); }, 3000)) << stand(4);
 }
 
 // ---------------------------------------------------------------- the meeting and the guard
@@ -320,7 +320,7 @@ TEST_F(Level20KingTest, TheMeetingWantsTheKingLivingAndInHisWits) {
         plat::step_frame();
         put_in(9, {1}, 1);
         put_in(9, {2}, 2);
-        for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+        for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
         s.crazy_enemy_group_current_room = -10;
         s.monster_battle_parallel[1] = c.fight;
         s.group_joinnable = true;
@@ -404,11 +404,11 @@ TEST_F(Level20KingTest, TheWipesAreFreshWhenTheKingComes) {
     plat::step_frame();
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     kill({1, 2, 3});
-    ASSERT_TRUE(run_until([&] { return s.game_state == "wave_result"; }, 3000));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 3000));
     run_ms(3000);
     next_wave();
     start();
-    EXPECT_EQ(s.scenario, "wave_4");
+    EXPECT_EQ(s.scenario, ScenarioName::Wave4);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
 }
@@ -425,7 +425,7 @@ TEST_F(Level20KingTest, AFightOfTheSoldierEndingAfterTheMeetingHandsTheGroupBack
         put_in(9, {1}, 1);
         put_in(9, {2}, 2);
         s.monster_battle_parallel[2] = true;
-        s.enemy_status[2] = "Scared";
+        s.enemy_status[2] = Status::Sad;
         s.group_joinnable = true;
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated) << stand(count);
@@ -437,7 +437,7 @@ TEST_F(Level20KingTest, AFightOfTheSoldierEndingAfterTheMeetingHandsTheGroupBack
         EXPECT_FALSE(s.enemy_monster_conclusion[2]);
         ASSERT_TRUE(run_until([&] {
             for (int i = 1; i <= count; ++i)
-                if (!has_status(i, "Calm")) return false;
+                if (!has_status(i, Status::Calm)) return false;
             return walking(1) && walking(2);
         }, 20000)) << stand(count);
         EXPECT_FALSE(s.enemy_action_parallel[2]);
@@ -458,13 +458,13 @@ TEST_F(Level20KingTest, TheCrazedSoldierMetByTheKingAndHisGuard) {
         ASSERT_TRUE(handed_back(count)) << stand(count);
         put_in(9, count == 4 ? Who{1, 3, 4} : Who{1}, 1);
         put_in(9, {2}, 1);
-        s.enemy_status[2] = "Crazy";
+        s.enemy_status[2] = Status::Crazy;
         plat::step_frame();
         EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-        EXPECT_EQ(s.enemy_status[1], "Panic");
+        EXPECT_EQ(s.enemy_status[1], Status::Panic);
         EXPECT_EQ(said(1), l::kKingAtCrazed);
         if (count == 4) {
-            EXPECT_EQ(s.enemy_status[3], "Panic");
+            EXPECT_EQ(s.enemy_status[3], Status::Panic);
             EXPECT_EQ(said(3), l::kGuardAtCrazed);
         }
     }
@@ -490,10 +490,10 @@ TEST_F(Level20KingTest, AMeetingAtTheSoldiersWorkingTrapLetsTheGroupMeetItAfresh
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated) << stand(count);
         EXPECT_FALSE(s.trap_heart[9]);
-        ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm") && !has_status(1, "Rlvd"); }, 20000))
+        ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm) && !has_status(1, Status::Rlvd); }, 20000))
             << "the trap met afresh: " << stand(count);
         ASSERT_TRUE(run_until([&] {
-            return s.game_state != "level_running" || s.enemy_group_current_room[1] != 9;
+            return s.game_state != Phase::LevelRunning || s.enemy_group_current_room[1] != 9;
         }, 120000)) << stand(count);
     }
 }
@@ -523,7 +523,7 @@ TEST_F(Level20KingTest, EitherReachingTheLordApartLosesTheLevel) {
         EXPECT_FALSE(s.enemy_action_parallel[other]);
         EXPECT_EQ(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
         EXPECT_TRUE(said(3).empty());
-        ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+        ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
         EXPECT_EQ(s.enemy_number, c.count);
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
@@ -540,10 +540,10 @@ TEST_F(Level20KingTest, TheKingsWaveWonWithTwoAndWithFourAndLost) {
         SCOPED_TRACE("won with " + std::to_string(count));
         const Played p = play_king_wave(count, true);
         auto& s = gs();
-        ASSERT_EQ(s.game_state, "wave_result") << stand(count);
+        ASSERT_EQ(s.game_state, Phase::WaveResult) << stand(count);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= count; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, p.gold);
@@ -555,9 +555,9 @@ TEST_F(Level20KingTest, TheKingsWaveWonWithTwoAndWithFourAndLost) {
     SCOPED_TRACE("lost");
     const Played p = play_king_wave(4, false);
     auto& s = gs();
-    ASSERT_EQ(s.game_state, "game_over") << stand(4);
+    ASSERT_EQ(s.game_state, Phase::GameOver) << stand(4);
     EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     EXPECT_EQ(s.gold, p.gold);
     EXPECT_EQ(s.magic_blood, p.blood);
     tap_through_game_over();

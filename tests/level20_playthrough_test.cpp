@@ -55,11 +55,11 @@ TEST_F(Level20PlaythroughTest, TheWholeLevelWonToItsBonusAndTheLevelSelection) {
         const double gold = s.gold, blood = s.magic_blood, skulls = s.skull;
         const double spent = play_wave();
         const int n = wave == 4 ? s.dynamic_enemy_amount : n_of(wave);
-        ASSERT_EQ(s.game_state, "wave_result") << stand(n);
+        ASSERT_EQ(s.game_state, Phase::WaveResult) << stand(n);
         EXPECT_EQ(s.wave_number, wave);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold);
@@ -69,7 +69,7 @@ TEST_F(Level20PlaythroughTest, TheWholeLevelWonToItsBonusAndTheLevelSelection) {
         plat::inject_tap(W / 2, H / 2 + 140);  // Continue, or Level Select
         plat::step_frames(3);
         if (wave == 4) break;
-        ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+        ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
         spikes();
     }
     EXPECT_EQ(plat::current_scene(), "level_select");

@@ -70,16 +70,16 @@ protected:
                 p.spent += cast_wrath_on(i);
             }
         });
-        p.won = s.game_state == "wave_result";
+        p.won = s.game_state == Phase::WaveResult;
         return p;
     }
     // The wave's end as the player sees it: all dead and gone, paid for.
     static void expect_won(int n, double gold_before, double blood_before, double spent) {
         auto& s = gs();
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_GT(s.gold, gold_before);
@@ -130,13 +130,13 @@ TEST_P(Level20WavesEachWaveBringsItsVisitorsInTheirGroups, Case) {
     start_wave(c.wave);
     auto& s = gs();
     const int n = static_cast<int>(c.kinds.size());
-    EXPECT_EQ(s.scenario, "wave_" + std::to_string(c.wave));
+    EXPECT_EQ(s.scenario, wave_scenario(c.wave));
     EXPECT_EQ(s.enemy_number, n);
     for (int i = 1; i <= n; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
         EXPECT_EQ(s.enemy_sprite_name[i], c.kinds[k]) << i;
         EXPECT_EQ(s.enemy_group_id[i], c.groups[k]) << i;
-        EXPECT_EQ(s.enemy_status[i], "Calm") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? "ranged" : "melee") << i;
         EXPECT_EQ(s.enemy_gold[i], 400) << i;
         const bool caster = std::count(c.casters.begin(), c.casters.end(), i) > 0;
@@ -186,7 +186,7 @@ TEST_F(Level20WavesTest, EveryVisitorFallsWithHisOwnLastWords) {
             kill(who);
             plat::step_frame();
             for (int i : who) {
-                EXPECT_EQ(gs().enemy_status[i], "Dead") << i;
+                EXPECT_EQ(gs().enemy_status[i], Status::Dead) << i;
                 EXPECT_EQ(said(i), last_words(wave)[static_cast<size_t>(i - 1)]) << i;
             }
         }
@@ -253,7 +253,7 @@ TEST_P(Level20WavesThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt, Case)
     ASSERT_TRUE(run_until([&] {
         if (!released()) {
             for (int i = 1; i <= n; ++i)
-                if (s.enemy_status[i] != "Calm") met_early = true;
+                if (s.enemy_status[i] != Status::Calm) met_early = true;
         }
         return released();
     }, 90000)) << stand(n);
@@ -267,7 +267,7 @@ TEST_P(Level20WavesThePlayedIntroHandsOverAsTheSkipAndRoomThreeWaitsForIt, Case)
         EXPECT_EQ(s.enemy_alive_in_group[2], 3);
     }
     // Room 3's trap is met once they stand in it.
-    ASSERT_TRUE(run_until([&] { return !has_status(1, "Calm"); }, 3000)) << stand(n);
+    ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm); }, 3000)) << stand(n);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,7 +294,7 @@ TEST_F(Level20WavesTest, TheWipeLatchIsFreshForEachSplitWave) {
     kill({1, 2, 3});
     plat::step_frames(3);
     EXPECT_EQ(wipes_of(1), 1);
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
     run_ms(3000);
@@ -305,7 +305,7 @@ TEST_F(Level20WavesTest, TheWipeLatchIsFreshForEachSplitWave) {
     run_ms(1400);
     tap_skip();
     ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-    ASSERT_EQ(s.scenario, "wave_3");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave3);
     kill({4, 5, 6});
     plat::step_frames(3);
     EXPECT_EQ(wipes_of(2), 2);
@@ -327,10 +327,10 @@ TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
     EXPECT_FALSE(s.enemy_tap_blocker[2]);
     kill({1, 2, 3, 4, 5, 6});
     plat::step_frames(3);
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     run_ms(3000);
     next_wave_by_skip();
-    ASSERT_EQ(s.scenario, "wave_2");
+    ASSERT_EQ(s.scenario, ScenarioName::Wave2);
     EXPECT_TRUE(controller()->magic_attack_latch());
     plat::step_frame();
     hold_group(4);
@@ -367,7 +367,7 @@ TEST_P(Level20WavesTheJoinCountsInGroupTwosLivingTheCrazedToo, Case) {
     hold_group(6);
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5, 6}, 2);
-    for (int i : c.crazed) s.enemy_status[i] = "Crazy";
+    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
     s.crazy_enemy_group_current_room = -10;
     s.group_joinnable = true;
     plat::step_frame();
@@ -406,7 +406,7 @@ TEST_P(Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack, Ca
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5, 6}, 2);
     s.monster_battle_parallel[2] = true;
-    for (int i : {4, 5, 6}) s.enemy_status[i] = "Scared";
+    for (int i : {4, 5, 6}) s.enemy_status[i] = Status::Sad;
     s.group_joinnable = true;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated) << stand(6);
@@ -417,7 +417,7 @@ TEST_P(Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack, Ca
     EXPECT_FALSE(s.enemy_monster_conclusion[2]);
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 6; ++i)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return s.enemy_action_parallel[1] || walking(1);
     }, 20000)) << stand(6);
     EXPECT_FALSE(s.enemy_action_parallel[2]);
@@ -446,14 +446,14 @@ TEST_P(Level20WavesAGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped, Case) {
     hold_group(6);
     put_in(8, {4, 5, 6}, 2);
     s.group2_waits_for_join = true;
-    for (int i : {4, 5, 6}) s.enemy_status[i] = "Sad";
+    for (int i : {4, 5, 6}) s.enemy_status[i] = Status::Sad;
     plat::step_frames(5);
     EXPECT_FALSE(walking(4));
     kill({1, 2, 3});
     ASSERT_TRUE(run_until([] { return walking(4); }, 2000)) << stand(6);
     EXPECT_FALSE(s.group2_waits_for_join);
-    EXPECT_TRUE(has_status(4, "Calm"));
-    EXPECT_EQ(s.game_state, "level_running");
+    EXPECT_TRUE(has_status(4, Status::Calm));
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -479,11 +479,11 @@ TEST_F(Level20WavesTest, BothGroupsAtTheLordMakeOneGameOver) {
     s.game_over_parallel[2] = true;
     plat::step_frame();
     EXPECT_NE(said(4), lines::w3::kGameOver[3]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == "game_over"; }, 2500));
+    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
     EXPECT_EQ(s.enemy_number, 6);
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
-    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     const Ref picture = scenario()->game_over_screen->gameover_image;
     ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));

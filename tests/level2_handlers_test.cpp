@@ -108,13 +108,13 @@ TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWave
     ASSERT_TRUE(is_dead(1));
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);
     EXPECT_EQ(s.enemy_group_door_opener[1], 2);
-    s.enemy_status[2] = "Attrctd";
+    s.enemy_status[2] = Status::Attrctd;
     const double stress = s.enemy_stress[2].value_or(0);
     h.trap_conclusion();
     bool lay_down = false;
     const auto mourning = dog_says_until([&] {
         if (!said(2).empty()) lay_down = lay_down || s.enemy[2]->sequence() == "dead";
-        return has_status(2, "Calm");
+        return has_status(2, Status::Calm);
     });
     EXPECT_EQ(mourning, (std::vector<std::string>{l::kAsking, l::kAskingAgain}));
     EXPECT_TRUE(lay_down);
@@ -139,11 +139,11 @@ TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWave
     s.room_container[11] = {};
     monster_beside_dog();
     scenario()->monster_battle(3, 0);
-    EXPECT_EQ(s.enemy_status[2], "Panic");
+    EXPECT_EQ(s.enemy_status[2], Status::Panic);
     EXPECT_EQ(said(2), l::kAngry);
     run_ms(1500);
     h.monster_battle_conclusion();
-    const auto after_fight = dog_says_until([] { return has_status(2, "Calm"); });
+    const auto after_fight = dog_says_until([] { return has_status(2, Status::Calm); });
     EXPECT_EQ(after_fight, (std::vector<std::string>{l::kAngry}));
 
     // Every word it said is a dog's, even its last.
@@ -152,10 +152,10 @@ TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWave
 
     // The dog falls: the wave ends in that frame.
     kill({2});
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 1000));
-    EXPECT_EQ(s.game_state, "wave_result");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 1000));
+    EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.enemy_status[2], "Dead");
+    EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_FALSE(s.enemy[1] || s.enemy[2]);
 }
 

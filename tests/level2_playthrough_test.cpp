@@ -59,23 +59,23 @@ protected:
         run_until([] { return !gs().screen_fader; });
         bool fighting = false;
         const double end = plat::now_ms() + 900000;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
             fighting = s.monster_battle_parallel[1];
             for (int i = 1; i <= n; ++i) {
                 if (s.enemy_killed_by[i]) seen.killed_by[i] = *s.enemy_killed_by[i];
                 if (s.enemy_fatality_body[i]) seen.bodies.insert(i);
-                if (s.game_state == "level_running" && is_dead(i)) seen.died_before_end.insert(i);
+                if (s.game_state == Phase::LevelRunning && is_dead(i)) seen.died_before_end.insert(i);
             }
             for (int k = 1; k <= 3; ++k)
                 if (s.amulet_bounds_cleared[k]) seen.amulets_fallen.insert(k);
         }
-        seen.won = s.game_state == "wave_result";
+        seen.won = s.game_state == Phase::WaveResult;
         if (!seen.won) return seen;
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
             EXPECT_FALSE(s.enemy_fatality_body[i]) << i;
         }
@@ -114,7 +114,7 @@ TEST_P(Level2PlaythroughEachWaveIsWonWithATrapKillAnAmuletAndAFight, Case) {
     tap(library()->result_button());
     EXPECT_EQ(plat::current_scene(), wave == 4 ? "level_select" : "level_2");
     if (wave < 4) {
-        EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+        EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 }
 
@@ -138,14 +138,14 @@ TEST_F(Level2PlaythroughTest, TheNobleLeftAloneReachesTheLordAndTheLevelIsLost) 
     start();
     run_ms(1500);
     tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 900000)) << wave_stand();
-    EXPECT_EQ(s.game_state, "game_over");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 900000)) << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver);
     EXPECT_EQ(s.enemy_number, 2);
-    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     tap_through_game_over();
-    EXPECT_NE(s.game_state, "wave_result");
+    EXPECT_NE(s.game_state, Phase::WaveResult);
 }
 
 

@@ -22,7 +22,7 @@ constexpr const char* kSheets = "assets/graphics/gameplay/enemy_spritesheets/";
 struct VisitorRow {
     const char* kind;
     double hp, atk;
-    std::vector<std::string> personalities;
+    std::vector<Personality> personalities;
     // Sheet by look.
     std::map<int, std::string> sheets;
     int group = 1;
@@ -34,25 +34,25 @@ struct WaveRow {
     double wrath = 0.15, shock = 0.08, paralyzer = 5000;
 };
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 const std::map<int, std::string> kTouristMale = {{1, "tourist/tourist_male_type_a.png"},
                                                  {2, "tourist/tourist_male_type_b.png"}};
 const std::map<int, std::string> kTouristFemale = {{1, "tourist/tourist_female_type_a.png"},
                                                    {2, "tourist/tourist_female_type_b.png"}};
-const std::vector<std::string> kParents = {"Curious", "Brave", "Coward", "Joker"};
+const std::vector<Personality> kParents = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker};
 std::map<int, std::string> kFamily(const std::string& who) {
     return {{1, "family/" + who + "_type_a.png"}, {2, "family/" + who + "_type_b.png"},
             {3, "family/" + who + "_type_c.png"}};
 }
 const WaveRow kSetups[] = {
     {1,
-     {{"tourist_male", 1100, 45, {"Curious", "Brave", "Joker"}, kTouristMale},
-      {"tourist_male", 1250, 60, {"Brave", "Joker", "Coward"}, kTouristMale},
-      {"tourist_female", 950, 40, {"Coward", "Curious", "Paranoid"}, kTouristFemale}}},
+     {{"tourist_male", 1100, 45, {Personality::Curious, Personality::Brave, Personality::Joker}, kTouristMale},
+      {"tourist_male", 1250, 60, {Personality::Brave, Personality::Joker, Personality::Coward}, kTouristMale},
+      {"tourist_female", 950, 40, {Personality::Coward, Personality::Curious, Personality::Paranoid}, kTouristFemale}}},
     {2,
      {{"father", 1600, 70, kParents, kFamily("father")},
       {"mother", 1350, 55, kParents, kFamily("mother")},
-      {"fatboy", 1800, 80, {"Curious", "Joker"}, {{1, "family/fatboy.png"}}, 2}},
+      {"fatboy", 1800, 80, {Personality::Curious, Personality::Joker}, {{1, "family/fatboy.png"}}, 2}},
      0.14,
      0.07,
      4500},
@@ -62,9 +62,9 @@ const WaveRow kSetups[] = {
        80,
        kAllFive,
        {{1, "hunter/hunter_type_a.png"}, {2, "hunter/hunter_type_b.png"}, {3, "hunter/hunter_type_c.png"}}},
-      {"dog", 1000, 70, {"Brave"}, {{1, "dog/dog.png"}}}}},
+      {"dog", 1000, 70, {Personality::Brave}, {{1, "dog/dog.png"}}}}},
     {4,
-     {{"noble_male", 1600, 40, {"Curious"}, {{1, "noble/noble_male_type_a.png"}}},
+     {{"noble_male", 1600, 40, {Personality::Curious}, {{1, "noble/noble_male_type_a.png"}}},
       {"noble_female", 1150, 50, kAllFive, {{1, "noble/noble_female.png"}}}}},
 };
 
@@ -86,7 +86,7 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
             start_wave(row.wave);
             auto& s = gs();
             const int n = static_cast<int>(row.visitors.size());
-            ASSERT_EQ(s.scenario, "wave_" + std::to_string(row.wave));
+            ASSERT_EQ(s.scenario, wave_scenario(row.wave));
             EXPECT_EQ(s.enemy_number, n);
             for (int g = 1; g <= 2; ++g) {
                 const auto in_g = std::count_if(row.visitors.begin(), row.visitors.end(),
@@ -112,7 +112,7 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
                 EXPECT_EQ(s.enemy_paralyzer_time[i], row.paralyzer);
                 EXPECT_EQ(s.enemy_slash_chance[i], 4.0);
                 EXPECT_EQ(s.enemy_group_id[i], v.group);
-                EXPECT_EQ(s.enemy_status[i], "Calm");
+                EXPECT_EQ(s.enemy_status[i], Status::Calm);
                 EXPECT_EQ(s.enemy_sprite_name[i], v.kind);
                 const int look = s.enemy_sprite_type[i].value_or(0);
                 ASSERT_TRUE(v.sheets.count(look)) << look;
@@ -120,7 +120,7 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
                 for (const char* trap : {"gas_room", "killer_pendulum", "death_by_water", "needles_rain", "heat_of_demon"})
                     EXPECT_TRUE(kill_animation(std::string(trap), s.enemy_sprite_name[i], look)) << trap;
                 looks[static_cast<size_t>(i - 1)].insert(look);
-                characters[static_cast<size_t>(i - 1)].insert(s.enemy_personality[i].value_or(""));
+                characters[static_cast<size_t>(i - 1)].insert(to_string(s.enemy_personality[i], ""));
             }
             if (row.wave == 1) {
                 EXPECT_NE(s.enemy_sprite_type[1], s.enemy_sprite_type[2]);
@@ -130,7 +130,7 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
             SCOPED_TRACE("wave " + std::to_string(row.wave) + " visitor " + std::to_string(k + 1));
             EXPECT_EQ(looks[k].size(), row.visitors[k].sheets.size());
             const auto& p = row.visitors[k].personalities;
-            for (const std::string& c : characters[k]) EXPECT_NE(std::find(p.begin(), p.end(), c), p.end()) << c;
+            for (const std::string& c : characters[k]) EXPECT_NE(std::find(p.begin(), p.end(), parse_word<Personality>(c)), p.end()) << c;
         }
     }
 }
@@ -153,7 +153,7 @@ struct EndState {
             e.x.push_back(s.enemy[i]->x);
             e.y.push_back(s.enemy[i]->y);
             e.sequence.push_back(s.enemy[i]->sequence());
-            e.status.push_back(s.enemy_status[i].value_or(""));
+            e.status.push_back(to_string(s.enemy_status[i], ""));
             e.facings.push_back(facing(i));
             e.rooms.push_back(s.enemy_room_pos[i]);
             e.bar_alpha.push_back(s.enemy_healthbar[i] ? s.enemy_healthbar[i]->alpha : -1);
@@ -291,7 +291,7 @@ TEST_P(Level2IntroTheIntrosTalkInTheirSpeakersVoices, Case) {
     enter();
     start_wave(row.wave);
     auto& s = gs();
-    const std::string keyed = row.keyed->of(s.enemy_personality[row.speaker].value_or(""));
+    const std::string keyed = row.keyed->of(s.enemy_personality[row.speaker]);
     ASSERT_FALSE(keyed.empty());
     std::vector<std::pair<int, std::string>> heard;
     std::array<std::string, 4> up{};

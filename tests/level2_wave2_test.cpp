@@ -52,7 +52,7 @@ protected:
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             const bool apart = s.enemy_group_separated;
             plat::step_frame();
             if (apart && !s.enemy_group_separated && !seen.met) {
@@ -75,17 +75,17 @@ protected:
     // gold paid once, and nothing of the wave going on after it.
     void won(double gold_before, double blood_at_least) {
         auto& s = gs();
-        ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+        ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << "visitor " << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
             EXPECT_FALSE(s.enemy[i]) << "visitor " << i;
         }
         EXPECT_DOUBLE_EQ(s.gold, gold_before + 3 * 110);
         EXPECT_GE(s.magic_blood, blood_at_least);
         const double gold = s.gold, blood = s.magic_blood;
         run_ms(4000);
-        EXPECT_EQ(s.game_state, "wave_result");
+        EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
@@ -93,7 +93,7 @@ protected:
     }
     static bool calm(const Who& who) {
         for (int i : who)
-            if (!has_status(i, "Calm")) return false;
+            if (!has_status(i, Status::Calm)) return false;
         return true;
     }
 };
@@ -209,7 +209,7 @@ TEST_P(Level2Wave2TheReunionsTalkByWhoLivesThenTheFamilyWalksOn, Case) {
     std::vector<std::pair<int, std::string>> heard;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
-    for (int i : alive) EXPECT_EQ(s.enemy_status[i], "Rlvd") << "visitor " << i;
+    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Rlvd) << "visitor " << i;
     ASSERT_TRUE(run_until([&] {
         for (int i : alive) {
             const std::string w = said(i);
@@ -320,9 +320,9 @@ TEST_F(Level2Wave2Test, LostAtTheLordWhenLeftAlone) {
     skip_in();
     const Seen seen = play();
     EXPECT_FALSE(seen.met);
-    EXPECT_EQ(s.game_state, "game_over") << wave_stand();
+    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
     EXPECT_EQ(s.enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << "visitor " << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_EQ(s.gold, gold);
     EXPECT_EQ(s.magic_blood, blood);
     tap_through_game_over();

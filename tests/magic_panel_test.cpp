@@ -59,19 +59,19 @@ TEST_F(MagicPanel, LeftOpenAtTheWavesEndItTakesItsSpellsAndItsTapsWithIt) {
     plat::step_frame();
     ASSERT_TRUE(plat::find_named("spell_button[1]")) << "the spells did not open";
 
-    ASSERT_TRUE(run_until([&] { return s.game_state != "level_running"; }, 600000));
-    ASSERT_EQ(s.game_state, "wave_result");
+    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 600000));
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
     for (int k = 1; k <= 3; ++k)
         EXPECT_FALSE(plat::find_named("spell_button[" + std::to_string(k) + "]")) << "spell " << k << " outlived the wave";
     EXPECT_FALSE(lib->spell_button(1));
 
     run_ms(500);
     tap(library()->result_button());
-    ASSERT_EQ(s.game_state, "trap_and_summon_placement");
+    ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     // The built pendulum still answers its tap: its dialog opens.
     int slot = 0;
     for (int k = 1; k <= 20; ++k)
-        if (s.trap[k].image && s.trap[k].trap_name == "killer_pendulum") slot = k;
+        if (s.trap[k].image && s.trap[k].trap_name == TrapKind::KillerPendulum) slot = k;
     ASSERT_NE(slot, 0);
     ASSERT_TRUE(s.trap[slot].image);
     tap(s.trap[slot].image);
@@ -192,7 +192,7 @@ TEST_P(MagicPanelOpenThroughAWaveItCoversNoVisitor, Case) {
     auto& s = gs();
     ASSERT_GT(s.ui_bar[2]->alpha, 0);
     int frames = 0, covered = 0;
-    while (s.game_state == "level_running" && frames < 30 * 240) {
+    while (s.game_state == Phase::LevelRunning && frames < 30 * 240) {
         plat::step_frame();
         ++frames;
         std::vector<Ref> controls = {s.ui_bar[2], library()->magic_button(), magic()->magic_status()};

@@ -33,7 +33,7 @@ protected:
         for (int i = 1; i <= 2; ++i) {
             const Ref v = make_visitor(i, sequences->type_a_sequenceData, x - 28 * (i - 1), y);
             show_sequence(v, i == 1 ? pose : "standby");
-            s.enemy_status[i] = "Panic";
+            s.enemy_status[i] = Status::Panic;
             s.enemy_currentHP[i] = kHealth;
             s.enemy_ATK[i] = 100;
             s.enemy_weapon_type[i] = "melee";

@@ -762,7 +762,7 @@ public:
             s.enemy[e]->xscale = facing;
             s.enemy_healthbar_frame[e] = plat::new_rect({}, 0, 0, 40, 9);
             s.enemy_healthbar[e] = plat::new_rect({}, 0, 0, 40, 9);
-            s.enemy_status[e] = "Calm";
+            s.enemy_status[e] = castle::Status::Calm;
             s.enemy_room_pos[e] = room;
             m.push_back(e);
         }
@@ -1283,7 +1283,7 @@ TEST_F(Movement, ALastMemberDyingOnTheWayLeavesTheReArmToTheLiving) {
         }
         ASSERT_FALSE(s.enemy_action_parallel[1]);
         for (int e : c.dead) {
-            s.enemy_status[e] = "Dead";
+            s.enemy_status[e] = castle::Status::Dead;
             mv->cancel_enemy_movement(e);
         }
         plat::run_for_ms(20000);
@@ -1300,7 +1300,7 @@ TEST_F(Movement, AMemberTakenOverOnTheWayKeepsTheGroupDownWhenTheLastDies) {
     step(m);
     plat::run_for_ms(1500);
     plat::cancel(s.enemy_transition[2]);
-    s.enemy_status[3] = "Dead";
+    s.enemy_status[3] = castle::Status::Dead;
     mv->cancel_enemy_movement(3);
     plat::run_for_ms(20000);
     EXPECT_FALSE(s.enemy_action_parallel[1]);
@@ -1325,7 +1325,7 @@ TEST_F(Movement, AMemberFallingOnTheWayLeavesNobodyWaitingForIt) {
         plat::run_for_ms(c.at_ms);
         const bool walks_over = gs().enemy_action_parallel[1];
         gs().enemy_action_parallel[1] = false;
-        gs().enemy_status[m[static_cast<size_t>(c.falls - 1)]] = "Dead";
+        gs().enemy_status[m[static_cast<size_t>(c.falls - 1)]] = castle::Status::Dead;
         mv->member_fell(m[static_cast<size_t>(c.falls - 1)]);
         EXPECT_EQ(gs().enemy_action_parallel[1], c.flag_at_once);
         if (walks_over || c.flag_at_once) continue;
@@ -1347,7 +1347,7 @@ TEST_F(Movement, TheClimbsCloserFallingOnTheWayLeavesNobodyAtTheDoor) {
     step(m);
     plat::run_for_ms(500);
     ASSERT_TRUE(walking(3));
-    gs().enemy_status[3] = "Dead";
+    gs().enemy_status[3] = castle::Status::Dead;
     mv->member_fell(3);
     EXPECT_TRUE(gs().enemy_action_parallel[1]);
     mv->two_enemy_movement(1, 2, 1);
@@ -1401,7 +1401,7 @@ TEST_F(Movement, AFallOnTheWayEndsTheStepOnlyForTheOneWhoWasToEndIt) {
         ASSERT_TRUE(plat::tween_running(gs().enemy_transition[c.falls]));
         ASSERT_FALSE(gs().enemy_action_parallel[1]);
         if (c.stopped_first) mv->cancel_enemy_movement(c.falls);
-        gs().enemy_status[c.falls] = "Dead";
+        gs().enemy_status[c.falls] = castle::Status::Dead;
         mv->member_fell(c.falls);
         EXPECT_EQ(bool(gs().enemy_action_parallel[1]), c.raised);
         if (!c.raised) continue;
@@ -1505,8 +1505,8 @@ TEST_F(Movement, ALoneClimbGivesUpWhenTheVisitorIsDeadOrTakenOver) {
         bool flag_after;
     };
     const std::vector<TakeOver> takeovers = {
-        {"dies", [](Movement&) { gs().enemy_status[1] = "Dead"; }, false},
-        {"is attracted", [](Movement&) { gs().enemy_status[1] = "Attrctd"; }, false},
+        {"dies", [](Movement&) { gs().enemy_status[1] = castle::Status::Dead; }, false},
+        {"is attracted", [](Movement&) { gs().enemy_status[1] = castle::Status::Attrctd; }, false},
         {"is stopped by the module", [](Movement& t) { t.mv->cancel_enemy_movement(1); }, false},
         {"has its climb cancelled", [](Movement&) { plat::cancel(gs().enemy_climb_timer[1]); }, false},
         {"is walked elsewhere",

@@ -204,7 +204,7 @@ public:
     void build_phase() {
         level_entered();
         place_amulets(17, 18, 19);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
     // The list open with kind k selected.
     void trap_list(int k = 1) {
@@ -246,8 +246,8 @@ public:
     }
     void wave_won() {
         wave_started();
-        ASSERT_TRUE(run_until([] { return gs().game_state != "level_running"; }, 300000));
-        ASSERT_EQ(gs().game_state, "wave_result");
+        ASSERT_TRUE(run_until([] { return gs().game_state != Phase::LevelRunning; }, 300000));
+        ASSERT_EQ(gs().game_state, Phase::WaveResult);
         run_ms(500);
     }
 
@@ -413,7 +413,7 @@ const std::vector<ScreenCase> kScreens = {
      [](Screens& t) {
          t.level_entered();
          Screens::tap(t.menu()->amulet_destruction[2]);
-         ASSERT_EQ(gs().game_state, "amulet_1_placement");
+         ASSERT_EQ(gs().game_state, Phase::Amulet1Placement);
      },
      "amulet",
      {},
@@ -431,7 +431,7 @@ const std::vector<ScreenCase> kScreens = {
          }
          // The next button is up, and the amulet of room 5 beside it.
          ASSERT_TRUE(t.menu()->amulet_next_button);
-         ASSERT_EQ(gs().game_state, "amulet_placed");
+         ASSERT_EQ(gs().game_state, Phase::AmuletPlaced);
      }},
     {"BuildMenuOpen", [](Screens& t) { t.build_phase(); }},
     {"TrapList", [](Screens& t) { t.trap_list(); }},
@@ -445,7 +445,7 @@ const std::vector<ScreenCase> kScreens = {
      [](Screens& t) {
          t.trap_list();
          Screens::tap(t.menu()->action_button(1));
-         ASSERT_EQ(gs().game_state, "gas_room_placement");
+         ASSERT_EQ(gs().game_state, Phase::GasRoomPlacement);
      },
      "trap"},
     {"TrapPreviewInRoom5",
@@ -520,7 +520,7 @@ const std::vector<ScreenCase> kScreens = {
      [](Screens& t) {
          t.build_phase();
          t.start_wave(3);
-         ASSERT_TRUE(t.run_until([] { return gs().game_state == "game_over"; }, 300000));
+         ASSERT_TRUE(t.run_until([] { return gs().game_state == Phase::GameOver; }, 300000));
          auto screen = t.scenario()->game_over_screen;
          ASSERT_TRUE(t.run_until([&] { return screen->gameover_image && screen->gameover_image->alpha >= 1; }));
          plat::step_frame();
@@ -623,7 +623,7 @@ TEST(EyesPanel, HoldsEveryWavesPreview) {
         for (int k = 1; k <= 4; ++k) {
             enter_level(level);
             gs().wave_number = k - 1;
-            for (const char* state : {"amulet_placement", "trap_and_summon_placement"}) {
+            for (const Phase state : {Phase::AmuletPlacement, Phase::TrapAndSummonPlacement}) {
                 gs().game_state = state;
                 plat::step_frame();
                 const Bounds panel = gs().eyes_of_evil_window->bounds();
@@ -786,7 +786,7 @@ TEST_P(CoveredRooms, KeepAFreePartThatTheRunnerTaps) {
     } else {
         EXPECT_EQ(gs().room_container_monster, c.room);
     }
-    EXPECT_NE(gs().game_state, "trap_and_summon_placement") << "the tap cancelled the placement";
+    EXPECT_NE(gs().game_state, Phase::TrapAndSummonPlacement) << "the tap cancelled the placement";
 }
 
 const CoveredRoom kCoveredRooms[] = {
@@ -892,7 +892,7 @@ struct WaveCase {
     uint64_t seed;
     std::array<int, 3> amulets;              // destruction, prosperity, madness
     std::vector<std::pair<int, int>> traps;  // kind, room
-    const char* ends;                        // "wave_result" or "game_over"
+    Phase ends;                              // "wave_result" or "game_over"
     // Lines said at once by visitors the wave puts side by side.
     std::vector<std::string> side_by_side = {};
 };
@@ -939,16 +939,16 @@ protected:
             plat::run_for_ms(1000);  // the price's effect gone before the next
         }
         tap(m->start_button);
-        ASSERT_EQ(gs().game_state, "level_running");
+        ASSERT_EQ(gs().game_state, Phase::LevelRunning);
         int frame = 0;
         auto step = [&] {
             plat::step_frame();
             if (++frame % 3 == 0) each();
         };
         const double end = plat::now_ms() + 400000;
-        while (gs().game_state == "level_running" && plat::now_ms() < end) step();
+        while (gs().game_state == Phase::LevelRunning && plat::now_ms() < end) step();
         ASSERT_EQ(gs().game_state, c.ends);
-        const double after = plat::now_ms() + (std::string(c.ends) == "game_over" ? 9000 : 4000);
+        const double after = plat::now_ms() + (c.ends == Phase::GameOver ? 9000 : 4000);
         while (plat::now_ms() < after) step();
     }
 
@@ -1025,7 +1025,7 @@ protected:
         things.push_back({"the monster", s.monster.sprite});
         for (const auto& [name, r] : things)
             if (r && shown_alpha(*r) > 0 && overlap(r->bounds(), panel->bounds()))
-                fault("the eyes-of-evil panel hides " + name + " (" + where(r->bounds()) + ") in " + s.game_state);
+                fault("the eyes-of-evil panel hides " + name + " (" + where(r->bounds()) + ") in " + to_string(s.game_state));
     }
 
     // Over the result's dim layer only the result window, over the game-over
@@ -1054,7 +1054,7 @@ protected:
         plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
             if (&o == cover) above = true;
             if (!above || o.kind == plat::Kind::Group || o.removed() || shown_alpha(o) <= 0) return;
-            if (!own.contains(&o)) fault(what(o) + " is drawn over the " + s.game_state + " screen");
+            if (!own.contains(&o)) fault(what(o) + " is drawn over the " + to_string(s.game_state) + " screen");
         });
         // The window's title stays clear of its rule.
         for (const Ref& r : result)
@@ -1090,7 +1090,7 @@ TEST_P(WaveScreens, EveryFrameReadsAndHidesNothing) {
     });
     if (HasFatalFailure()) return;
     report();
-    EXPECT_EQ(hinted, std::string(GetParam().ends) == "game_over");
+    EXPECT_EQ(hinted, GetParam().ends == Phase::GameOver);
 }
 
 TEST_P(WaveScreens, EveryLivingVisitorsBarsAreOnTheScreen) {
@@ -1111,9 +1111,9 @@ TEST_P(WaveScreens, EveryLivingVisitorsBarsAreOnTheScreen) {
 const std::vector<WaveCase> kWaves = {
     // The travellers' tour, amulets and traps at the castle's edges and
     // beside the eyes-of-evil panel.
-    {"OneGroupLevel1Wave3", 1, 3, 3, {15, 10, 11}, {{6, 4}, {1, 16}}, "wave_result"},
+    {"OneGroupLevel1Wave3", 1, 3, 3, {15, 10, 11}, {{6, 4}, {1, 16}}, Phase::WaveResult},
     // The two priests apart, the revival, the meeting.
-    {"SplitLevel14Wave4", 14, 4, 5, {6, 15, 10}, {{6, 4}, {2, 2}, {3, 8}, {4, 7}, {6, 9}}, "wave_result"},
+    {"SplitLevel14Wave4", 14, 4, 5, {6, 15, 10}, {{6, 4}, {2, 2}, {3, 8}, {4, 7}, {6, 9}}, Phase::WaveResult},
     // The soldier's long line at the amulet by the right edge; the king's
     // party shouts together at the lord.
     {"KingLevel20Wave4",
@@ -1122,7 +1122,7 @@ const std::vector<WaveCase> kWaves = {
      3,
      {6, 15, 10},
      {},
-     "game_over",
+     Phase::GameOver,
      {"The demon lord, at last!", "We found him!", "For the king!", "It's over!"}},
 };
 

@@ -26,7 +26,7 @@ protected:
     }
     void play_to_level_end() {
         for (int k = 1; k <= 4; ++k) {
-            gs().game_state = "level_running";
+            gs().game_state = Phase::LevelRunning;
             gs().wave_number = k;
             plat::step_frame();
             script.end_wave = true;
@@ -40,9 +40,9 @@ TEST_F(BackKey, OnlyTheReleaseOfBackOpensTheAlert) {
         const char *phase, *key;
         bool consumed;
     } cases[] = {{"down", "back", false}, {"up", "back", true}, {"down", "menu", false}, {"up", "menu", false}};
-    for (const char* st : {"amulet_placement", "gas_room_placement", "level_running", "wave_result", "game_over"})
+    for (const Phase st : {Phase::AmuletPlacement, Phase::GasRoomPlacement, Phase::LevelRunning, Phase::WaveResult, Phase::GameOver})
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(st) + " " + c.phase + " " + c.key);
+            SCOPED_TRACE(to_string(st) + " " + c.phase + " " + c.key);
             enter(10);
             listen_after_level();
             gs().game_state = st;
@@ -91,7 +91,7 @@ TEST_F(BackKey, OkAfterTheGameOverLeavesToo) {
 TEST_F(BackKey, CancelChangesNothing) {
     gs().skull = 40;
     enter(12);
-    gs().game_state = "trap_and_summon_placement";
+    gs().game_state = Phase::TrapAndSummonPlacement;
     plat::step_frame();
     gs().skull = 38;
     const double gold = gs().gold;
@@ -99,7 +99,7 @@ TEST_F(BackKey, CancelChangesNothing) {
     plat::click_alert(2);
     EXPECT_EQ(gs().skull, 38);
     EXPECT_EQ(gs().gold, gold);
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_EQ(plat::current_scene(), "level_12");
     EXPECT_EQ(plat::open_alert(), nullptr);
 }

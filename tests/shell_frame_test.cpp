@@ -30,8 +30,8 @@ protected:
 };
 
 TEST_F(FrameLoop, AmuletPhaseFramesOnlyKeepTheBooks) {
-    for (const char* st :
-         {"amulet_placement", "amulet_1_placement", "amulet_2_placement", "amulet_3_placement", "amulet_placed"}) {
+    for (const Phase st :
+         {Phase::AmuletPlacement, Phase::Amulet1Placement, Phase::Amulet2Placement, Phase::Amulet3Placement, Phase::AmuletPlaced}) {
         SCOPED_TRACE(st);
         gs().game_state = st;
         gs().eyes_of_evil_window->y = 123;
@@ -44,8 +44,8 @@ TEST_F(FrameLoop, AmuletPhaseFramesOnlyKeepTheBooks) {
 }
 
 TEST_F(FrameLoop, OutsideTheAmuletPhaseTheWindowRisesToTheFront) {
-    for (const char* st : {"trap_and_summon_placement", "gas_room_placement", "headless_placement", "level_running",
-                           "wave_result", "game_over"}) {
+    for (const Phase st : {Phase::TrapAndSummonPlacement, Phase::GasRoomPlacement, Phase::HeadlessPlacement, Phase::LevelRunning,
+                           Phase::WaveResult, Phase::GameOver}) {
         SCOPED_TRACE(st);
         gs().game_state = st;
         plat::new_rect({}, 0, 0, 5, 5);
@@ -121,8 +121,8 @@ TEST_F(FrameLoop, RunningWithNoWaveNumberStartsNothingButRunsTheController) {
     for (int wave_number : {0, 5}) {
         SCOPED_TRACE(wave_number);
         gs().wave_number = wave_number;
-        gs().game_state = "level_running";
-        gs().scenario = "wave_2";
+        gs().game_state = Phase::LevelRunning;
+        gs().scenario = ScenarioName::Wave2;
         EXPECT_EQ(without_frame_bookkeeping(one_frame()),
                   (std::vector<std::string>{"level_shared_library.misc_parallel_functions", "controller.wave(2)"}));
     }
@@ -160,7 +160,7 @@ TEST_F(TitleLife, GoneAtNineSecondsAlsoWhenTheWaveEndedEarly) {
     Ref banner = gs().wave_title;
     script.end_wave = true;
     plat::step_frame();
-    ASSERT_EQ(gs().game_state, "wave_result");
+    ASSERT_EQ(gs().game_state, Phase::WaveResult);
     run_until(8900);
     EXPECT_TRUE(banner);
     run_until(9100);

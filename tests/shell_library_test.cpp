@@ -19,9 +19,9 @@ class Library : public ShellTest {
 protected:
     std::shared_ptr<LevelSharedLibrary> lib() { return plat::load_module<LevelSharedLibrary>("level_shared_library"); }
     void finish_amulet_phase() {
-        gs().game_state = "amulet_placed";
+        gs().game_state = Phase::AmuletPlaced;
         plat::step_frame();
-        gs().game_state = "trap_and_summon_placement";  // the next button's release
+        gs().game_state = Phase::TrapAndSummonPlacement;  // the next button's release
         plat::step_frame();
     }
     void play_wave(int k) {
@@ -49,8 +49,8 @@ TEST_F(Library, TheBuildPhaseOpensOnceWhenTheAmuletsAreDone) {
                                                     "build_menu_creator.create_start_game_button"}));
     // Placements come back to the build state without a second opening.
     const size_t mark = calls.size();
-    for (const char* st : {"gas_room_placement", "trap_and_summon_placement", "imp_placement",
-                           "trap_and_summon_placement"}) {
+    for (const Phase st : {Phase::GasRoomPlacement, Phase::TrapAndSummonPlacement, Phase::ImpPlacement,
+                           Phase::TrapAndSummonPlacement}) {
         gs().game_state = st;
         plat::step_frame();
     }
@@ -89,21 +89,21 @@ TEST_F(Library, AWaveResultPaysTheRewardsAndLeadsBackToTheBuildPhase) {
     play_wave(1);
     EXPECT_EQ(gs().gold, gold + 3 * 230);
     EXPECT_EQ(gs().magic_blood, blood + 3 * 5);
-    EXPECT_EQ(gs().game_state, "wave_result");
+    EXPECT_EQ(gs().game_state, Phase::WaveResult);
     Ref button = lib()->result_button();
     ASSERT_TRUE(button);
     EXPECT_EQ(button->button.label, "Continue");
     // The castle beneath takes no tap while the result is shown.
-    gs().game_state = "gas_room_placement";
+    gs().game_state = Phase::GasRoomPlacement;
     plat::inject_tap(lib()->room_area(4)->x, lib()->room_area(4)->y);
     plat::step_frame();
     EXPECT_FALSE(gs().trap_dummy.preview);
-    gs().game_state = "wave_result";
+    gs().game_state = Phase::WaveResult;
 
     const size_t mark = calls.size();
     tap(button);
     EXPECT_FALSE(button);
-    EXPECT_EQ(gs().game_state, "trap_and_summon_placement");
+    EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     EXPECT_EQ(openings(mark), (std::vector<std::string>{"build_menu_creator.create_build_menu",
                                                         "build_menu_creator.create_start_game_button"}));
 }
@@ -112,10 +112,10 @@ TEST_F(Library, AVisitorIsPaidWhenItDies) {
     enter(10);
     press_start(1);
     plat::step_frame();
-    gs().enemy_status[1] = "Calm";
+    gs().enemy_status[1] = Status::Calm;
     plat::step_frame();
     const double gold = gs().gold;
-    gs().enemy_status[1] = "Dead";
+    gs().enemy_status[1] = Status::Dead;
     plat::step_frame();
     EXPECT_EQ(gs().gold, gold + 220);
     script.end_wave = true;

@@ -97,7 +97,7 @@ TEST_F(Lifecycle, EnteredAgainItStartsFreshFromTheAmuletPhase) {
     EXPECT_TRUE(old_library.expired());
     EXPECT_EQ(scene(1).skull_at_load(), 22);
     EXPECT_EQ(gs().gold, 1000);
-    EXPECT_EQ(gs().game_state, "amulet_placement");
+    EXPECT_EQ(gs().game_state, Phase::AmuletPlacement);
     EXPECT_EQ(gs().wave_number, 0);
     EXPECT_FALSE(gs().monster.sprite);
     EXPECT_FALSE(gs().room_container[4]);
@@ -118,7 +118,7 @@ TEST_F(Lifecycle, ALevelLeftAndEnteredWithoutRemovalLoadsItselfAfresh) {
     gs().skull = 5;
     gs().gold = 1;
     plat::goto_scene("level_17");
-    EXPECT_EQ(gs().game_state, "amulet_placement");
+    EXPECT_EQ(gs().game_state, Phase::AmuletPlacement);
     EXPECT_EQ(gs().gold, 3000);
     EXPECT_EQ(scene(17).skull_at_load(), 5);
     EXPECT_EQ(gs().screenGroup, scene(17).view);

@@ -32,12 +32,12 @@ TEST_F(Rooms, AmuletsArePlacedAtOnceAndTheNextButtonComesWithTheThird) {
     const char* kinds[] = {"", "destruction", "prosperity", "madness"};
     const int rooms[] = {0, 7, 12, 2};
     for (int k = 1; k <= 3; ++k) {
-        gs().game_state = "amulet_" + std::to_string(k) + "_placement";
+        gs().game_state = placing_amulet(k);
         tap_room(rooms[k]);
         ASSERT_TRUE(placer->amulet[k]) << k;
         EXPECT_EQ(menu->amulet[k], placer->amulet[k]);
         EXPECT_EQ(gs().room_container[rooms[k]], kinds[k]);
-        EXPECT_EQ(gs().game_state, "amulet_placed");
+        EXPECT_EQ(gs().game_state, Phase::AmuletPlaced);
         // It stands in its room, on the room's floor.
         EXPECT_EQ(screen::room_at_point(placer->amulet[k]->x, placer->amulet[k]->y, false), rooms[k]);
         EXPECT_EQ(made("create_amulet_next_button"), k == 3 ? 1u : 0u);
@@ -46,16 +46,16 @@ TEST_F(Rooms, AmuletsArePlacedAtOnceAndTheNextButtonComesWithTheThird) {
 
 TEST_F(Rooms, ARoomHoldingSomethingOrTheLordsRoomTakesNoAmulet) {
     gs().room_container[7] = "gas_room";
-    gs().game_state = "amulet_2_placement";
+    gs().game_state = Phase::Amulet2Placement;
     tap_room(7);
     tap_room(20);
     EXPECT_FALSE(placer->amulet[2]);
-    EXPECT_EQ(gs().game_state, "amulet_2_placement");
+    EXPECT_EQ(gs().game_state, Phase::Amulet2Placement);
     EXPECT_EQ(gs().room_container[7], "gas_room");
 }
 
 TEST_F(Rooms, OutsideAPlacementATapOnARoomDoesNothing) {
-    for (const char* st : {"amulet_placement", "amulet_placed", "trap_and_summon_placement", "level_running"}) {
+    for (const Phase st : {Phase::AmuletPlacement, Phase::AmuletPlaced, Phase::TrapAndSummonPlacement, Phase::LevelRunning}) {
         gs().game_state = st;
         tap_room(8);
     }
@@ -63,11 +63,11 @@ TEST_F(Rooms, OutsideAPlacementATapOnARoomDoesNothing) {
 }
 
 TEST_F(Rooms, ATrapPreviewWaitsForTheConfirmAndMovesWithFurtherTaps) {
-    gs().game_state = "gear_of_death_placement";
+    gs().game_state = Phase::GearOfDeathPlacement;
     tap_room(4);
     const auto& pending = gs().trap_dummy;
     ASSERT_TRUE(pending.preview);
-    EXPECT_EQ(pending.trap_name, "gear_of_death");
+    EXPECT_EQ(pending.trap_name, TrapKind::GearOfDeath);
     EXPECT_EQ(pending.room, 4);
     EXPECT_EQ(pending.preview->sheet_frame, 10);  // gear of death has frame 10
     EXPECT_EQ(made("create_trap_next_button"), 1u);
@@ -81,7 +81,7 @@ TEST_F(Rooms, ATrapPreviewWaitsForTheConfirmAndMovesWithFurtherTaps) {
     // placement gets its own confirm button.
     plat::remove(gs().trap_dummy.preview);
     gs().trap_dummy = {};
-    gs().game_state = "blood_harvest_placement";
+    gs().game_state = Phase::BloodHarvestPlacement;
     tap_room(9);
     EXPECT_EQ(gs().trap_dummy.preview->sheet_frame, 3);
     EXPECT_EQ(made("create_trap_next_button"), 2u);
@@ -89,14 +89,14 @@ TEST_F(Rooms, ATrapPreviewWaitsForTheConfirmAndMovesWithFurtherTaps) {
 
 TEST_F(Rooms, ATrapNeedsAnEmptyRoom) {
     gs().room_container[5] = "prosperity";
-    gs().game_state = "needles_rain_placement";
+    gs().game_state = Phase::NeedlesRainPlacement;
     tap_room(5);
     EXPECT_FALSE(gs().trap_dummy.preview);
     EXPECT_EQ(made("create_trap_next_button"), 0u);
 }
 
 TEST_F(Rooms, AMonsterPreviewIsTranslucentAndWaitsForTheConfirm) {
-    gs().game_state = "medusa_placement";
+    gs().game_state = Phase::MedusaPlacement;
     tap_room(8);
     const auto& m = gs().monster;
     ASSERT_TRUE(m.sprite);
@@ -142,7 +142,7 @@ TEST_F(Rooms, TheFieldsAreDumpedByTheirNames) {
           "room_container", "room_container_monster"})
         EXPECT_NO_THROW(dump_field(gs(), name)) << name;
     EXPECT_EQ(dump_field(gs(), "eyes_of_evil_texts2"), plat::json::array({"2", "2", "1|1", "1"}));
-    gs().game_state = "death_spike_placement";
+    gs().game_state = Phase::DeathSpikePlacement;
     tap_room(6);
     EXPECT_EQ(dump_field(gs(), "trap_dummy")[1], "death_spike");
     EXPECT_EQ(dump_field(gs(), "trap_dummy")[2], 6);

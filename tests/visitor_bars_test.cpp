@@ -78,7 +78,7 @@ TEST_P(VisitorBars, FollowTheirVisitorsThroughTheWholeWave) {
     int health_checked = 0, magic_checked = 0;
     std::string first_fault;
     const auto check = [&] {
-        if (s.game_state != "level_running") return;
+        if (s.game_state != Phase::LevelRunning) return;
         const bool released = s.blood_harvest_start && !s.skip_button && !s.screen_fader;
         for (int i = 1; i <= row.n; ++i) {
             if (!is_alive(i)) continue;
@@ -114,7 +114,7 @@ TEST_P(VisitorBars, FollowTheirVisitorsThroughTheWholeWave) {
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     double next_cast = 0;
     const double end = plat::now_ms() + 900000;
-    while (s.game_state == "level_running" && plat::now_ms() < end) {
+    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
         plat::step_frame();
         if (!lib->magic_window_open() || plat::now_ms() < next_cast) continue;
         next_cast = plat::now_ms() + 500;
@@ -126,9 +126,9 @@ TEST_P(VisitorBars, FollowTheirVisitorsThroughTheWholeWave) {
     }
     plat::remove_frame_listener(watch);
     EXPECT_EQ(first_fault, "");
-    ASSERT_EQ(s.game_state, "wave_result") << wave_stand();
+    ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
     EXPECT_GT(health_checked, 300);
-    for (int i = 1; i <= row.n; ++i) EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+    for (int i = 1; i <= row.n; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
     if (row.casters) {
         EXPECT_GT(magic_checked, 300) << "the casters' magic bars";
     }

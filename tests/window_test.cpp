@@ -122,7 +122,7 @@ TEST_F(LevelSelect, TapEntersAPlayableLevelAfreshAndIgnoresTheOthers) {
     EXPECT_TRUE(has_note(11));
 
     castle::gs().wave_number = 3;
-    castle::gs().game_state = "wave_result";
+    castle::gs().game_state = castle::Phase::WaveResult;
     tap_centre(face(1));
     tap_centre(face(11));
     EXPECT_EQ(plat::current_scene(), "level_select");
@@ -131,7 +131,7 @@ TEST_F(LevelSelect, TapEntersAPlayableLevelAfreshAndIgnoresTheOthers) {
     tap_centre(face(10));
     EXPECT_EQ(plat::current_scene(), "level_10");
     EXPECT_EQ(castle::gs().wave_number, 0);
-    EXPECT_EQ(castle::gs().game_state, "amulet_placement");
+    EXPECT_EQ(castle::gs().game_state, castle::Phase::AmuletPlacement);
     EXPECT_EQ(plat::find_scene("level_select"), nullptr);
 }
 

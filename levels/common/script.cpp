@@ -92,12 +92,12 @@ Step pause(double ms, int slot) {
 
 // ---------------------------------------------------------------- words
 
-const char* Keyed::of(const std::string& p) const {
-    if (p == "Curious") return curious;
-    if (p == "Brave") return brave;
-    if (p == "Coward") return coward;
-    if (p == "Joker") return joker;
-    if (p == "Paranoid") return paranoid;
+const char* Keyed::of(const std::optional<Personality>& p) const {
+    if (p == Personality::Curious) return curious;
+    if (p == Personality::Brave) return brave;
+    if (p == Personality::Coward) return coward;
+    if (p == Personality::Joker) return joker;
+    if (p == Personality::Paranoid) return paranoid;
     return "";
 }
 
@@ -115,7 +115,7 @@ std::string with_names(const std::string& text) {
 }
 
 std::string Words::resolve() const {
-    if (keyed) return with_names(keyed->of(gs().enemy_personality[static_cast<size_t>(whose)].value_or("")));
+    if (keyed) return with_names(keyed->of(gs().enemy_personality[static_cast<size_t>(whose)]));
     return with_names(text);
 }
 
@@ -231,14 +231,14 @@ Step walk(int who, Target to, WalkOpts o) {
         auto arrive = [who, sprite, o] {
             if (is_dead(who)) return;
             if (o.arrive == Arrive::turn_standby) sprite->xscale = sprite->xscale < 0 ? 1 : -1;
-            if (o.arrive != Arrive::none) show_sequence(sprite, "standby");
+            if (o.arrive != Arrive::none) show_sequence(sprite, Seq::Standby);
         };
         const bool chain_on_walk = o.wait && !o.by_timer;
         if (live) {
             auto start = [who, sprite, o] {
                 if (is_dead(who)) return;
-                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && sprite->sequence() != "walk"))
-                    show_sequence(sprite, "walk");
+                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && sprite->sequence() != spelling(Seq::Walk)))
+                    show_sequence(sprite, Seq::Walk);
             };
             if (o.delay <= 0) start();
             plat::tween(sprite, {.x = x,
@@ -261,7 +261,7 @@ Step walk(int who, Target to, WalkOpts o) {
 // ---------------------------------------------------------------- poses
 
 Step standby(Who who) {
-    return each(std::move(who), [](int i) { show_sequence(gs().enemy[i], "standby"); });
+    return each(std::move(who), [](int i) { show_sequence(gs().enemy[i], Seq::Standby); });
 }
 
 Step sequence(Who who, std::string name, bool play) {
@@ -271,7 +271,7 @@ Step sequence(Who who, std::string name, bool play) {
 Step kneel(Who who) {
     return each(std::move(who), [](int i) {
         const Ref& o = gs().enemy[i];
-        o->set_sequence("dead");
+        o->set_sequence(to_string(Seq::Dead));
         o->set_frame(7);
     });
 }
@@ -294,7 +294,7 @@ Step face_room(Who who, int group) {
     });
 }
 
-Step status(Who who, std::string value) {
+Step status(Who who, Status value) {
     return each(std::move(who), [value](int i) { gs().enemy_status[i] = value; });
 }
 
@@ -316,7 +316,7 @@ Step raise_group(int group) {
 }
 
 Step release(Who who, int group) {
-    return seq({face_room(who, group), status(who, "Calm"), raise_group(group)});
+    return seq({face_room(who, group), status(who, Status::Calm), raise_group(group)});
 }
 
 // ---------------------------------------------------------------- library calls
@@ -340,7 +340,7 @@ Step stress(Who who) {
 Step attack(Who who) {
     return each(std::move(who), [](int i) {
         visitors()->increase_stress_meter(i);
-        show_sequence(gs().enemy[i], "attack");
+        show_sequence(gs().enemy[i], Seq::Attack);
     });
 }
 

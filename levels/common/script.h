@@ -51,7 +51,7 @@ struct Keyed {
     const char* coward = "";
     const char* joker = "";
     const char* paranoid = "";
-    const char* of(const std::string& personality) const;
+    const char* of(const std::optional<Personality>& personality) const;
 };
 
 // What a line says: fixed words, or the line of visitor `whose`'s
@@ -119,7 +119,7 @@ Step face_like(Who who, int other);
 // The room facing rule on the group's room: right in rooms 1 and 10, left in
 // room 15, unchanged elsewhere.
 Step face_room(Who who, int group);
-Step status(Who who, std::string value);
+Step status(Who who, Status value);
 // Stops each visitor's step walk of the group movement.
 Step halt(Who who);
 Step to_front(Who who);

@@ -35,7 +35,7 @@ const EdgePair& amulet_bounds(int k) {
 
 bool SingleGroupController::calm_member(int n) const {
     for (int i = 1; i <= n; ++i)
-        if (has_status(i, "Calm")) return true;
+        if (has_status(i, Status::Calm)) return true;
     return false;
 }
 
@@ -213,9 +213,9 @@ void SingleGroupController::scan(const WaveConfig& config) {
         auto& t = s.trap[i];
         if (!t.image) continue;
         const int r = t.room_number;
-        if (t.trap_name == "blood_harvest") {
+        if (t.trap_name == TrapKind::BloodHarvest) {
             traps()->create_blood_harvest(i, r);
-            t.trap_name = "blood_harvest_transformed";
+            t.trap_name = TrapKind::BloodHarvestTransformed;
         }
         // A trap beaten down to nothing (its last blow may land as a wave
         // ends) springs no more: it only waits to be taken away.

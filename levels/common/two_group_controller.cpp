@@ -42,7 +42,7 @@ bool separated() { return gs().enemy_group_separated; }
 
 bool calm_among(const std::vector<int>& who) {
     for (int i : who)
-        if (has_status(i, "Calm")) return true;
+        if (has_status(i, Status::Calm)) return true;
     return false;
 }
 
@@ -84,7 +84,7 @@ void walk_living(const std::vector<int>& members) {
     std::vector<int> m;
     // A crazed member goes its own way (the shared library drives it).
     for (int i : members)
-        if (!is_dead(i) && !has_status(i, "Crazy")) m.push_back(i);
+        if (!is_dead(i) && !has_status(i, Status::Crazy)) m.push_back(i);
     if (m.empty()) return;
     walk(m, gs().enemy_group_id[m[0]].value_or(1));
 }
@@ -114,7 +114,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     for (int i = config.last_words_split_at + 1; i <= n_; ++i)
         if (s.enemy[i]) last_words(i);
     for (int i : config.crazy_polled)
-        if (has_status(i, "Crazy")) l->enemy_crazy_parallel_function(i, config.scenario_module);
+        if (has_status(i, Status::Crazy)) l->enemy_crazy_parallel_function(i, config.scenario_module);
 
     if (config.order == SplitOrder::monster_first) monster(config);
     else if (config.order == SplitOrder::monster_after_crazy_battle) dispatch(config);
@@ -139,7 +139,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     game_over(config);
     wipes(config);
     wave_end(config);
-    if (config.own_step && s.game_state == "level_running") config.own_step();
+    if (config.own_step && s.game_state == Phase::LevelRunning) config.own_step();
 }
 
 // ---------------------------------------------------------------- the monster
@@ -184,7 +184,7 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
     int speaker = 0;
     for (int i = 1; i <= 6 && !speaker; ++i)
         if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(0) == 1 &&
-            !(config.join_speaker == JoinSpeaker::not_crazy && has_status(i, "Crazy")))
+            !(config.join_speaker == JoinSpeaker::not_crazy && has_status(i, Status::Crazy)))
             speaker = i;
     if (!speaker) return;
     // An end is left here only where the monster is answered after the
@@ -237,7 +237,7 @@ void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
     if (room < 1 || room != s.crazy_enemy_group_current_room || !group_lives(config, 1)) return;
     // A crazed visitor taken in by the join in this frame is crazed no more.
     bool crazed = false;
-    for (int i : config.crazy_polled) crazed = crazed || has_status(i, "Crazy");
+    for (int i : config.crazy_polled) crazed = crazed || has_status(i, Status::Crazy);
     if (!crazed) return;
     call(config.handlers.crazy_battle);
     s.crazy_enemy_group_current_room = 99;
@@ -291,9 +291,9 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
         auto& t = s.trap[i];
         if (!t.image) continue;
         const int r = t.room_number;
-        if (t.trap_name == "blood_harvest") {
+        if (t.trap_name == TrapKind::BloodHarvest) {
             traps()->create_blood_harvest(i, r);
-            t.trap_name = "blood_harvest_transformed";
+            t.trap_name = TrapKind::BloodHarvestTransformed;
         }
         // A spent trap springs no more (see the one-group scan).
         const bool stands = s.trap_currentHP[i] != 0.0;

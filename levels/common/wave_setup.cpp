@@ -22,6 +22,9 @@ const std::vector<plat::Sequence>& table_of(char which) {
 }
 
 std::string at(const std::vector<std::string>& v, size_t i) { return i < v.size() ? v[i] : std::string(); }
+std::optional<Personality> at(const std::vector<Personality>& v, size_t i) {
+    return i < v.size() ? std::optional(v[i]) : std::nullopt;
+}
 
 struct Intro : std::enable_shared_from_this<Intro> {
     int n = 0;
@@ -41,7 +44,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
         } else if (all_like_first) {
             show_sequence(o, first_sequence, first_plays);
         } else {
-            show_sequence(o, "standby");
+            show_sequence(o, Seq::Standby);
             for (int k : facing_left)
                 if (k == i) set_facing(i, -1);
         }
@@ -64,12 +67,12 @@ struct Intro : std::enable_shared_from_this<Intro> {
         if (split) {
             const SplitIntroEnd end = *split;
             split_intro_climbed(end);
-            show_sequence(gs().enemy[n], "standby");
+            show_sequence(gs().enemy[n], Seq::Standby);
             script::run(final_lines, [end] { split_intro_hand_over(end, HandOverBy::intro); });
             return;
         }
         intro_end_stage_1(n);
-        show_sequence(gs().enemy[n], "standby");
+        show_sequence(gs().enemy[n], Seq::Standby);
         const int count = n;
         script::run(final_lines, [count] { intro_end_stage_2(count, HandOverBy::intro); });
     }
@@ -86,9 +89,9 @@ script::Step climb(int who) {
         }
         plat::tween(o, {.y = kGroundY,
                         .time = kClimbMs,
-                        .on_start = [o] { show_sequence(o, "up"); },
+                        .on_start = [o] { show_sequence(o, Seq::Up); },
                         .on_complete = [o, next] {
-                            show_sequence(o, "standby");
+                            show_sequence(o, Seq::Standby);
                             next();
                         }});
     };
@@ -166,7 +169,7 @@ void run_wave_setup(const WaveSetupData& config) {
         }
     }
     for (int i = 1; i <= s.enemy_number; ++i) {
-        s.enemy_status[i] = "Calm";
+        s.enemy_status[i] = Status::Calm;
         s.enemy_stress[i] = 0.0;
         s.enemy_wrath_damage[i] = config.wrath_damage;
         s.enemy_shock_damage[i] = config.shock_damage;

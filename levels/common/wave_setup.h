@@ -20,7 +20,7 @@ struct VisitorData {
     std::string gender;
     double healthpointmax = 0;
     double ATK = 0;
-    std::vector<std::string> personalities;
+    std::vector<Personality> personalities;
     // One sheet, or three look-alikes (under enemy_spritesheets/).
     std::vector<std::string> sheets;
     char sequence_table = 'a';  // type_a, type_b or type_c
@@ -69,7 +69,7 @@ struct LookSet {
 };
 
 struct WaveSetupData {
-    std::string scenario;
+    ScenarioName scenario = ScenarioName::None;
     std::vector<VisitorData> visitors;
     double wrath_damage = 0, shock_damage = 0, paralyzer_time = 0, slash_chance = 0;
     SheetChoice sheets = SheetChoice::by_create_enemy;

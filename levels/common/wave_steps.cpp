@@ -45,7 +45,7 @@ void intro_skip_step(const IntroSkip& skip) {
                                 st.enemy_timer[i] = {};
                                 if (st.enemy_text[i]) boxes->remove_textbox_enemy(i);
                                 o->y = kGroundY;
-                                show_sequence(o, "standby");
+                                show_sequence(o, Seq::Standby);
                                 // Magic bars exist for casters only.
                                 for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i],
                                                        &st.enemy_magicbar_frame[i], &st.enemy_magicbar[i]})
@@ -71,7 +71,7 @@ void magic_window_step(int n, bool latch_clears, bool& latch) {
     auto& s = gs();
     bool attacking = false;
     for (int i = 1; i <= n; ++i)
-        if (s.enemy[i] && s.enemy[i]->sequence() == "attack") attacking = true;
+        if (s.enemy[i] && s.enemy[i]->sequence() == spelling(Seq::Attack)) attacking = true;
     if (attacking) {
         if (!latch) {
             s.enemy_tap_blocker.fill(false);
@@ -100,7 +100,7 @@ bool wave_end_step(int n) {
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     traps->close_door_end_wave();
     traps->transform_trap_to_normal();
-    s.game_state = "wave_result";
+    s.game_state = Phase::WaveResult;
     auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
     for (int i = 1; i <= n; ++i) {
         // The last words of those who fell last are seen over the result;

@@ -66,7 +66,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
     e->gone = std::move(gone);
 
     auto& s = gs();
-    for (int i : alive) s.enemy_status[i] = "Attrctd";
+    for (int i : alive) s.enemy_status[i] = Status::Attrctd;
     // A step that ends within the lure must not start another (a climb
     // begun there would be cut off half-way): the group is held from now on.
     plat::load_module<EnemyMovement>("enemy_movement")->hold_group(gid);
@@ -93,7 +93,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
         const int k = static_cast<int>(e->members.size());
         if (o.standby_at_lure[static_cast<size_t>(k)])
             for (int i : e->members)
-                if (is_alive(i)) show_sequence(gs().enemy[i], "standby");
+                if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
         if (o.pair_rule_at_lure && k == 2) {
             const int lead = e->visitor(1);
             set_facing(e->visitor(2), is_alive(lead) && facing(lead) > 0 ? +1 : -1);
@@ -121,7 +121,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
                                  if (arrived) arrived(e);
                              } else if (e->attacking && is_alive(v)) {
                                  // Late to a fight already begun: it joins in.
-                                 show_sequence(gs().enemy[v], "attack");
+                                 show_sequence(gs().enemy[v], Seq::Attack);
                              }
                          })});
         }

@@ -14,7 +14,7 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
 // Every living visitor of the wave stands.
 void all_stand() {
     for (int i = 1; i <= 6; ++i)
-        if (is_alive(i)) show_sequence(gs().enemy[i], "standby");
+        if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
 }
 
 void release_all() {
@@ -109,7 +109,7 @@ void counting_monster_conclusion(const CountingMonsterSpec& spec) {
         for (int i = 1; i <= 6; ++i)
             if (is_alive(i)) living.push_back(i);
         onto_the_way(living);
-        for (int i : living) gs().enemy_status[i] = "Calm";
+        for (int i : living) gs().enemy_status[i] = Status::Calm;
         gs().enemy_action_parallel[1] = true;
     });
 }

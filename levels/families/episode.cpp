@@ -11,9 +11,9 @@ namespace castle::family {
 
 namespace {
 
-std::string personality(int i) {
-    if (i < 1 || i > 6) return "";
-    return gs().enemy_personality[i].value_or("");
+std::optional<Personality> personality(int i) {
+    if (i < 1 || i > 6) return std::nullopt;
+    return gs().enemy_personality[i];
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                              e->walk_arrived(v);
                              // Late to a fight already begun (its walk waited for
                              // the one before): it joins in.
-                             if (e->attacking && is_alive(v)) show_sequence(gs().enemy[v], "attack");
+                             if (e->attacking && is_alive(v)) show_sequence(gs().enemy[v], Seq::Attack);
                          })},
                         next);
                 });

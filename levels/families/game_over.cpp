@@ -62,9 +62,9 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
     for (int i : spec.members) script::halt_now(i);
     for (int i : spec.members) {
         if (!is_alive(i)) continue;
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
         const Say& say = spec.shout[static_cast<size_t>(i)];
-        const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i].value_or("")) : say.text;
+        const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i]) : say.text;
         script::run({script::shout(i, script::says(words), {.ms = spec.shout_ms, .slot = 0, .wrap = spec.shout_wrap})});
     }
     const plat::SheetRef sheet =
@@ -76,7 +76,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         auto sc = weak.lock();
         if (!sc) return;
         auto& st = gs();
-        st.game_state = "game_over";
+        st.game_state = Phase::GameOver;
         const auto data = plat::load_module<SequenceData>(SequenceData::kModule);
         // In the level's own group, under its doors and visitors.
         Ref room = plat::new_sprite(st.screenGroup, sheet, data->orvane_room_destroyed_sequenceData);

@@ -15,7 +15,7 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
 }
 
 void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+    if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
 }
 
 void turn(int i) {
@@ -59,12 +59,12 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
     auto lib = visitors();
     for (int i : alive) {
         lib->increase_stress_meter(i);
-        s.enemy_status[i] = "Panic";
+        s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
         if (const char* pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], pose);
         // A cry keyed by personality is the crier's own.
         Say cry = spec.cry[static_cast<size_t>(i)];
-        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i].value_or("")) : cry.text;
+        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i]) : cry.text;
         script::run({script::shout(i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.wrap})});
     }
     const int opener = s.enemy_group_door_opener[static_cast<size_t>(spec.group)].value_or(0);
@@ -103,11 +103,11 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     std::vector<int> everyone;
     for (int i : cast)
         if (is_alive(i)) everyone.push_back(i);
-    for (int i : everyone) gs().enemy_status[i] = "Rlved";
+    for (int i : everyone) gs().enemy_status[i] = Status::Rlved;
     script::Steps steps = {comrade_approach(walker, partner), script::act([walker] { turn(walker); })};
     for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
     script::run(std::move(steps), [walker, everyone, cleared, group] {
-        if (is_alive(walker)) show_sequence(gs().enemy[walker], "standby");
+        if (is_alive(walker)) show_sequence(gs().enemy[walker], Seq::Standby);
         turn(walker);
         onto_the_way(everyone, group);
         for (int i : everyone) calm(i);
@@ -127,11 +127,11 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
-        if (spec.lone_stands && is_alive(s)) show_sequence(gs().enemy[s], "standby");
+        if (spec.lone_stands && is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
         release();
         return;
     }
-    if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
+    if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
     play(talk, talk_episode(std::move(cast), g), release);
 }
 
@@ -160,13 +160,13 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
         // kneels facing it, speaks, and gets up facing its way again.
         auto e = talk_episode({s, d}, g);
         gs().enemy_status[s] = spec.mourning_status;
-        if (!spec.mourns_in_place) show_sequence(gs().enemy[s], "walk");
+        if (!spec.mourns_in_place) show_sequence(gs().enemy[s], Seq::Walk);
         script::Steps steps;
         if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
         steps.push_back(script::act([s] {
             if (!is_alive(s)) return;
             turn(s);
-            gs().enemy[s]->set_sequence("dead");
+            gs().enemy[s]->set_sequence(to_string(Seq::Dead));
             gs().enemy[s]->set_frame(7);
         }));
         const MonsterConclusionSpec* sp = &spec;
@@ -177,9 +177,9 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
             return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
         }));
         const bool waits = spec.waits_for_group1;
-        const char* waiting_status = spec.calm_mourner ? "Calm" : spec.mourning_status;
+        const Status waiting_status = spec.calm_mourner ? Status::Calm : spec.mourning_status;
         script::run(std::move(steps), [s, d, g, waits, waiting_status] {
-            if (is_alive(s)) show_sequence(gs().enemy[s], "standby");
+            if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
             turn(s);
             clear_room(d);
             if (waits) {
@@ -225,7 +225,7 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
     if (alive.size() == 1) {
         const int s = alive[0];
         if (waits) {
-            show_sequence(gs().enemy[s], "standby");
+            show_sequence(gs().enemy[s], Seq::Standby);
             if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)])) set_facing(s, rf);
             stand({s}, 0, true);
             return;

@@ -58,7 +58,7 @@ struct MonsterConclusionSpec {
     bool stand_still = false;
     // A mourner's status while it mourns and, in group 2, while it waits
     // for the join.
-    const char* mourning_status = "Sad";
+    Status mourning_status = Status::Sad;
     // The mourner kneels where it stands, turned to the body, instead of
     // walking up to it first.
     bool mourns_in_place = false;

@@ -11,7 +11,7 @@ namespace {
 void walk_on(int who, int group) {
     auto& s = gs();
     onto_the_way({who}, group);
-    if (is_alive(who)) s.enemy_status[who] = "Calm";
+    if (is_alive(who)) s.enemy_status[who] = Status::Calm;
     s.enemy_action_parallel[static_cast<size_t>(group)] = true;
 }
 
@@ -63,8 +63,8 @@ void single_monster_alarm(const SingleHandlersSpec& spec) { monster_alarm(spec.a
 void single_trap_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who, g = spec.group;
     if (!is_alive(who)) return;
-    show_sequence(gs().enemy[who], "standby");
-    if (spec.trap_end_relieved) gs().enemy_status[who] = "Rlved";
+    show_sequence(gs().enemy[who], Seq::Standby);
+    if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Rlved;
     const bool first = !gs().trap_destroyed[g];
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
         if (first) gs().trap_destroyed[g] = true;
@@ -83,8 +83,8 @@ void single_monster_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who;
     if (!is_alive(who)) return;
     const int g = spec.group;
-    if (spec.monster_end_stands) show_sequence(gs().enemy[who], "standby");
-    gs().enemy_status[who] = "Rlved";
+    if (spec.monster_end_stands) show_sequence(gs().enemy[who], Seq::Standby);
+    gs().enemy_status[who] = Status::Rlved;
     play(spec.monster_end, talk_episode({who}, g), [who, g] { walk_on(who, g); });
 }
 

@@ -166,7 +166,7 @@ ApproachSpec group2_approach() { return pair_approach(4, 5, 2); }
 Beat follower_stands() {
     return own([](const std::shared_ptr<Episode>& e) {
         return script::act([e] {
-            if (const int v = e->visitor(2); is_alive(v)) show_sequence(gs().enemy[v], "standby");
+            if (const int v = e->visitor(2); is_alive(v)) show_sequence(gs().enemy[v], Seq::Standby);
         });
     });
 }
@@ -238,7 +238,7 @@ PairWaveData group2_wave(const Split32Lines& words) {
     mc.waits_for_group1 = true;
     mc.lone_stands = true;
     // He kneels where he stands, still panicked, and so waits for the squad.
-    mc.mourning_status = "Panic";
+    mc.mourning_status = Status::Panic;
     mc.mourns_in_place = true;
     mc.mourning[4] = {line(1, said(words.mourn), 3500)};
     mc.mourning[5] = {line(1, said(words.mourn), 4000)};

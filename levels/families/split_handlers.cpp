@@ -34,7 +34,7 @@ std::vector<int> living_of(const std::vector<int>& who) {
 }
 
 void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = "Calm";
+    if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
 }
 
 }  // namespace
@@ -48,11 +48,11 @@ void locked_door(const LockedDoorSpec& spec) {
         const int i = *it;
         if (!is_alive(i)) continue;
         plat::pause(s.enemy_transition[i]);
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
         speaker = i;
     }
     if (!speaker) return;
-    const std::string words = spec.line.keyed ? spec.line.keyed->of(s.enemy_personality[speaker].value_or(""))
+    const std::string words = spec.line.keyed ? spec.line.keyed->of(s.enemy_personality[speaker])
                                               : spec.line.text;
     script::run({script::shout(speaker, script::says(words), {.ms = spec.ms, .slot = speaker, .wrap = spec.wrap})});
 }
@@ -123,14 +123,14 @@ void join(const JoinSpec& spec, int speaker) {
     for (int i : g2) {
         set_facing(i, away);
         script::halt_now(i);
-        s.enemy_status[i] = "Rlvd";
-        show_sequence(s.enemy[i], "standby");
+        s.enemy_status[i] = Status::Rlvd;
+        show_sequence(s.enemy[i], Seq::Standby);
     }
     const std::vector<int>& meet = spec.meeting.empty() ? spec.group2 : spec.meeting;
     bool first_runner = true;
     std::optional<double> carried;
     for (int i : living_of(spec.group1)) {
-        s.enemy_status[i] = "Rlvd";
+        s.enemy_status[i] = Status::Rlvd;
         script::halt_now(i);
         const double x = carried ? *carried : reunion_target(i, speaker, meet);
         if (spec.target_carries && !carried && meet.size() >= 2 && x == reunion_target(i, speaker, {meet.back()}))
@@ -144,20 +144,20 @@ void join(const JoinSpec& spec, int speaker) {
         if (faces) set_facing(i, o->x < x ? +1 : -1);
         plat::tween(o, {.x = x,
                         .time = horizontal_distance(o, x) / spec.run_speed,
-                        .on_start = [o] { show_sequence(o, "run"); },
+                        .on_start = [o] { show_sequence(o, Seq::Run); },
                         .on_complete = [o, i, lead, g2, faces, kneels, partner,
                                         kneels_here = spec.kneels_on_arrival[static_cast<size_t>(i)]] {
                             if (faces && partner && gs().enemy[partner])
                                 set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
                             if (kneels_here || (kneels && partner && is_dead(partner) && is_alive(i))) {
-                                o->set_sequence("dead");
+                                o->set_sequence(to_string(Seq::Dead));
                                 o->set_frame(7);
                             } else {
-                                show_sequence(o, "standby");
+                                show_sequence(o, Seq::Standby);
                             }
                             if (lead)
                                 for (int k : g2)
-                                    if (is_alive(k)) show_sequence(gs().enemy[k], "standby");
+                                    if (is_alive(k)) show_sequence(gs().enemy[k], Seq::Standby);
                         }});
     }
 
@@ -216,17 +216,17 @@ void crazy_battle(const CrazyBattleSpec& spec) {
     // Group 1's chains and the crazed ones' are cut; group 2's own go on.
     std::vector<int> cut_of = spec.group1;
     for (int i = 1; i <= 6; ++i)
-        if (has_status(i, "Crazy")) cut_of.push_back(i);
+        if (has_status(i, Status::Crazy)) cut_of.push_back(i);
     cut(cut_of);
     s.enemy_action_parallel[1] = false;
     auto lib = visitors();
     for (int i : living_of(spec.group1)) {
         lib->increase_stress_meter(i);
-        s.enemy_status[i] = "Panic";
+        s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
         const Say& cry = spec.cry[static_cast<size_t>(i)];
-        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i].value_or("")) : cry.text;
+        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i]) : cry.text;
         script::run({script::shout(
             i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.cry_wrap[static_cast<size_t>(i)]})});
     }

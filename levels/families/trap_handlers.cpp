@@ -17,12 +17,12 @@ int gid_of(int i) { return gs().enemy_group_id[static_cast<size_t>(i)].value_or(
 
 // A crazed visitor stays crazed: an episode's end does not cure it.
 void calm(int i) {
-    if (is_alive(i) && !has_status(i, "Crazy")) gs().enemy_status[i] = "Calm";
+    if (is_alive(i) && !has_status(i, Status::Crazy)) gs().enemy_status[i] = Status::Calm;
 }
 
 void standby_now(const std::vector<int>& who) {
     for (int i : who)
-        if (is_alive(i)) show_sequence(gs().enemy[i], "standby");
+        if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
 }
 
 }  // namespace
@@ -32,9 +32,9 @@ void standby_now(const std::vector<int>& who) {
 TrapCase trap_case(int slot, int gid, bool gas_room_apart) {
     const auto& s = gs();
     const auto& flags = gid == 2 ? s.trap_triggered_group2 : s.trap_triggered;
-    const std::string& name = s.trap[static_cast<size_t>(slot)].trap_name;
-    if (name == "blood_harvest_transformed") return flags[10] ? kLaterHarvest : kFirstHarvest;
-    if (gas_room_apart && name == "gas_room") return flags[1] ? kLaterGasRoom : kFirstGasRoom;
+    const TrapKind name = s.trap[static_cast<size_t>(slot)].trap_name;
+    if (name == TrapKind::BloodHarvestTransformed) return flags[10] ? kLaterHarvest : kFirstHarvest;
+    if (gas_room_apart && name == TrapKind::GasRoom) return flags[1] ? kLaterGasRoom : kFirstGasRoom;
     bool met = false;
     for (int k = gas_room_apart ? 2 : 1; k <= 9; ++k) met = met || flags[static_cast<size_t>(k)];
     return met ? kLaterOrdinary : kFirstOrdinary;
@@ -138,10 +138,10 @@ void pair_conclusion(const PairConclusionSpec& spec) {
     const bool one = is_alive(f), two = is_alive(l);
     const PairConclusionSpec* sp = &spec;
     auto walk_on = [g] { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; };
-    if (has_status(f, "Crazy") || has_status(l, "Crazy")) {
+    if (has_status(f, Status::Crazy) || has_status(l, Status::Crazy)) {
         // A crazed partner has gone its own way: whoever kept its wits walks on.
         for (int i : {f, l})
-            if (is_alive(i) && !has_status(i, "Crazy")) {
+            if (is_alive(i) && !has_status(i, Status::Crazy)) {
                 standby_now({i});
                 resume_facing(i, Resume::room, 0, g);
                 onto_the_way({i}, g);
@@ -157,8 +157,8 @@ void pair_conclusion(const PairConclusionSpec& spec) {
             return;
         }
         standby_now({f, l});
-        gs().enemy_status[f] = "Rlved";
-        gs().enemy_status[l] = "Rlved";
+        gs().enemy_status[f] = Status::Rlved;
+        gs().enemy_status[l] = Status::Rlved;
         const bool first = !gs().trap_destroyed[g];
         const bool marks = spec.marks_first_talk;
         play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks, walk_on] {
@@ -181,10 +181,10 @@ void pair_conclusion(const PairConclusionSpec& spec) {
                                    if (!is_alive(s)) return;
                                    if (up) visitors()->stress_meter_event_set(s, "increase");
                                    if (kneel) {
-                                       gs().enemy[s]->set_sequence("dead");
+                                       gs().enemy[s]->set_sequence(to_string(Seq::Dead));
                                        gs().enemy[s]->set_frame(7);
                                    } else {
-                                       show_sequence(gs().enemy[s], "standby");
+                                       show_sequence(gs().enemy[s], Seq::Standby);
                                    }
                                })};
         // The words are chosen as it kneels: whether anybody is left to wait for.

@@ -16,7 +16,7 @@ using namespace script;
 namespace lines = level_1_lines;
 constexpr double W = layout::W;
 
-const std::vector<std::string> kEveryoneButParanoid = {"Curious", "Brave", "Coward", "Joker"};
+const std::vector<Personality> kEveryoneButParanoid = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ Level1Scenario::Level1Scenario() = default;
 
 void Level1Scenario::wave_1() {
     WaveSetupData w;
-    w.scenario = "wave_1";
+    w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::by_create_enemy;
     w.wrath_damage = 0.2;
@@ -52,7 +52,7 @@ void Level1Scenario::wave_1() {
 
 void Level1Scenario::wave_2() {
     WaveSetupData w;
-    w.scenario = "wave_2";
+    w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
     w.wrath_damage = 0.15;
@@ -62,9 +62,9 @@ void Level1Scenario::wave_2() {
     const std::vector<std::string> sheets = {"hunter/hunter_type_a.png", "hunter/hunter_type_b.png",
                                              "hunter/hunter_type_c.png"};
     w.visitors = {
-        {"hunter", "male", 900, 75, {"Curious", "Brave"}, sheets, 'b', "bow", W / 1.9},
-        {"hunter", "male", 900, 65, {"Curious", "Joker"}, sheets, 'b', "bow", W / 2.05},
-        {"hunter", "male", 700, 55, {"Coward", "Paranoid"}, sheets, 'b', "bow", W / 2.2},
+        {"hunter", "male", 900, 75, {Personality::Curious, Personality::Brave}, sheets, 'b', "bow", W / 1.9},
+        {"hunter", "male", 900, 65, {Personality::Curious, Personality::Joker}, sheets, 'b', "bow", W / 2.05},
+        {"hunter", "male", 700, 55, {Personality::Coward, Personality::Paranoid}, sheets, 'b', "bow", W / 2.2},
     };
     w.dialogue = {
         line(1, says(lines::kW2Blame), {.slot = 1, .wrap = 240}),

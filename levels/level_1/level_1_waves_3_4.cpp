@@ -19,7 +19,7 @@ constexpr double W = layout::W;
 
 void Level1Scenario::wave_3() {
     WaveSetupData w;
-    w.scenario = "wave_3";
+    w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
     w.wrath_damage = 0.2;
@@ -30,9 +30,9 @@ void Level1Scenario::wave_3() {
                                              "traveller/traveller_male_type_b.png",
                                              "traveller/traveller_male_type_c.png"};
     w.visitors = {
-        {"traveller_male", "male", 1150, 40, {"Curious", "Brave"}, sheets, 'a', "fist", W / 1.9},
-        {"traveller_male", "male", 1075, 30, {"Curious", "Coward", "Paranoid"}, sheets, 'a', "fist", W / 2.05},
-        {"traveller_male", "male", 875, 20, {"Coward", "Curious"}, sheets, 'a', "fist", W / 2.2},
+        {"traveller_male", "male", 1150, 40, {Personality::Curious, Personality::Brave}, sheets, 'a', "fist", W / 1.9},
+        {"traveller_male", "male", 1075, 30, {Personality::Curious, Personality::Coward, Personality::Paranoid}, sheets, 'a', "fist", W / 2.05},
+        {"traveller_male", "male", 875, 20, {Personality::Coward, Personality::Curious}, sheets, 'a', "fist", W / 2.2},
     };
     w.dialogue = {
         line(1, says(lines::kW3Spooky), {.slot = 1, .wrap = 240}),
@@ -51,7 +51,7 @@ void Level1Scenario::wave_3() {
 
 void Level1Scenario::wave_4() {
     WaveSetupData w;
-    w.scenario = "wave_4";
+    w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
     w.wrath_damage = 0.15;
@@ -59,9 +59,9 @@ void Level1Scenario::wave_4() {
     w.paralyzer_time = 5000;
     w.slash_chance = 4;
     w.visitors = {
-        {"noble_male", "male", 1500, 20, {"Curious"}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 1.9, 1},
-        {"servant", "male", 800, 75, {"Brave"}, {"servant/servant_type_a.png"}, 'a', "knife", W / 2.05, 1},
-        {"servant", "male", 800, 75, {"Brave"}, {"servant/servant_type_b.png"}, 'a', "knife", W / 2.2, 2},
+        {"noble_male", "male", 1500, 20, {Personality::Curious}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 1.9, 1},
+        {"servant", "male", 800, 75, {Personality::Brave}, {"servant/servant_type_a.png"}, 'a', "knife", W / 2.05, 1},
+        {"servant", "male", 800, 75, {Personality::Brave}, {"servant/servant_type_b.png"}, 'a', "knife", W / 2.2, 2},
     };
     w.dialogue = {
         line(1, says(lines::kW4Arrived), {.slot = 1}),

@@ -39,7 +39,7 @@ Beat pose(int k) {
         return script::act([e, k] {
             const int v = e->visitor(2);
             if (!is_alive(v)) return;
-            gs().enemy[v]->set_sequence("skill");
+            gs().enemy[v]->set_sequence(to_string(Seq::Skill));
             gs().enemy[v]->set_frame(k);
         });
     });
@@ -51,7 +51,7 @@ Beat flash(bool model_stands) {
             plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)
                 ->flash_room(gs().enemy_group_current_room[1]);
             const int v = e->visitor(2);
-            if (model_stands && is_alive(v)) show_sequence(gs().enemy[v], "standby");
+            if (model_stands && is_alive(v)) show_sequence(gs().enemy[v], Seq::Standby);
         });
     });
 }

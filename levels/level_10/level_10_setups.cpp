@@ -18,7 +18,7 @@ using namespace script;
 namespace lines = level_10_lines;
 constexpr double W = layout::W;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 constexpr plat::Color kRed{1, 0, 0};
 constexpr plat::Color kBlue{0, 0, 1};
 
@@ -50,7 +50,7 @@ Step demonstration(const Level10Scenario& scenario, int k) {
         if (!teacher) return;
         const Demo& d = kDemos[static_cast<size_t>(k)];
         if (k == 0) set_facing(1, +1);
-        show_sequence(teacher, "skill");
+        show_sequence(teacher, Seq::Skill);
         auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
         s.enemy_text[1] = speech_text(1, d.word);
         boxes->textbox_enemy(1);
@@ -65,7 +65,7 @@ Step demonstration(const Level10Scenario& scenario, int k) {
         fx->on_sprite([next](const plat::Event& e) {
             if (e.phase != "ended") return false;
             auto& st = gs();
-            show_sequence(st.enemy[1], "standby");
+            show_sequence(st.enemy[1], Seq::Standby);
             plat::load_module<TextboxCreator>(TextboxCreator::kModule)->remove_textbox_enemy(1);
             plat::remove(st.enemy_skill_fx[1]);
             next();
@@ -89,7 +89,7 @@ Level10Scenario::Level10Scenario()
 void Level10Scenario::wave_1() {
     namespace l = lines::w1;
     WaveSetupData w;
-    w.scenario = "wave_1";
+    w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
     w.wrath_damage = 0.12;
@@ -138,7 +138,7 @@ void Level10Scenario::wave_1() {
 void Level10Scenario::wave_2() {
     namespace l = lines::w2;
     WaveSetupData w;
-    w.scenario = "wave_2";
+    w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
     w.wrath_damage = 0.15;
@@ -182,7 +182,7 @@ void Level10Scenario::wave_2() {
 void Level10Scenario::wave_3() {
     namespace l = lines::w3;
     WaveSetupData w;
-    w.scenario = "wave_3";
+    w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
     w.wrath_damage = 0.1;
@@ -215,14 +215,14 @@ void Level10Scenario::wave_3() {
 void Level10Scenario::wave_4() {
     namespace l = lines::w4;
     WaveSetupData w;
-    w.scenario = "wave_4";
+    w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
     w.wrath_damage = 0.1;
     w.shock_damage = 0.04;
     w.paralyzer_time = 3000;
     w.slash_chance = 6;
-    w.visitors = {{"head_warden", "male", 2800, 150, {"Brave"}, {"warden/head_warden.png"}, 'a', "machete", W / 1.9}};
+    w.visitors = {{"head_warden", "male", 2800, 150, {Personality::Brave}, {"warden/head_warden.png"}, 'a', "machete", W / 1.9}};
     w.first_arrival_sequence = "up";
     w.first_arrival_plays = false;
     w.dialogue = {

@@ -13,7 +13,7 @@ using namespace script;
 namespace lines = level_11_lines;
 constexpr double W = layout::W;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker"
 void Level11Scenario::wave_1() {
     namespace l = lines::w1;
     WaveSetupData w;
-    w.scenario = "wave_1";
+    w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
     w.wrath_damage = 0.12;
     w.shock_damage = 0.06;
@@ -52,7 +52,7 @@ void Level11Scenario::wave_1() {
 void Level11Scenario::wave_2() {
     namespace l = lines::w2;
     WaveSetupData w;
-    w.scenario = "wave_2";
+    w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.wrath_damage = 0.15;
     w.shock_damage = 0.08;

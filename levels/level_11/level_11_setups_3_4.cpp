@@ -13,7 +13,7 @@ using namespace script;
 namespace lines = level_11_lines;
 constexpr double W = layout::W;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker"
 void Level11Scenario::wave_3() {
     namespace l = lines::w3;
     WaveSetupData w;
-    w.scenario = "wave_3";
+    w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.wrath_damage = 0.1;
     w.shock_damage = 0.04;
@@ -60,14 +60,14 @@ void Level11Scenario::wave_3() {
 void Level11Scenario::wave_4() {
     namespace l = lines::w4;
     WaveSetupData w;
-    w.scenario = "wave_4";
+    w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
     w.wrath_damage = 0.1;
     w.shock_damage = 0.04;
     w.paralyzer_time = 3000;
     w.slash_chance = 6;
-    w.visitors = {{"detective", "male", 2500, 90, {"Brave"}, {"detective/detective.png"}, 'a', "stick", W / 1.9}};
+    w.visitors = {{"detective", "male", 2500, 90, {Personality::Brave}, {"detective/detective.png"}, 'a', "stick", W / 1.9}};
     w.first_arrival_sequence = "up";
     w.first_arrival_plays = false;
     w.dialogue = {

@@ -13,7 +13,7 @@ using namespace script;
 namespace lines = level_12_lines;
 constexpr double W = layout::W;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker"
 void Level12Scenario::wave_1() {
     namespace l = lines::w1;
     WaveSetupData w;
-    w.scenario = "wave_1";
+    w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::shuffled;
     w.wrath_damage = 0.12;
@@ -53,7 +53,7 @@ void Level12Scenario::wave_1() {
 void Level12Scenario::wave_2() {
     namespace l = lines::w2;
     WaveSetupData w;
-    w.scenario = "wave_2";
+    w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::shuffled;
     w.wrath_damage = 0.1;
@@ -88,7 +88,7 @@ void Level12Scenario::wave_2() {
 void Level12Scenario::wave_3() {
     namespace l = lines::w3;
     WaveSetupData w;
-    w.scenario = "wave_3";
+    w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
     w.wrath_damage = 0.1;
@@ -110,13 +110,13 @@ void Level12Scenario::wave_3() {
         return sheets[static_cast<size_t>(order.front() - 1)];
     };
     const Sheet a = draw(west), b = draw(east);
-    VisitorData first{"demon_hunter", "male", 2400, 85, {"Coward", "Paranoid"},
+    VisitorData first{"demon_hunter", "male", 2400, 85, {Personality::Coward, Personality::Paranoid},
                       {std::string("demon_hunter/") + a.file}, 'c', "fist", W / 1.9};
     first.sprite_type = a.type;
     first.magicpointmax = 240;
     first.skill_draw = {1, 2, 3};
     first.skill_damage = 200;
-    VisitorData second{"demon_hunter", "male", 2600, 95, {"Curious", "Brave"},
+    VisitorData second{"demon_hunter", "male", 2600, 95, {Personality::Curious, Personality::Brave},
                        {std::string("demon_hunter/") + b.file}, 'c', "fist", W / 2.05};
     second.sprite_type = b.type;
     second.magicpointmax = 220;
@@ -143,14 +143,14 @@ void Level12Scenario::wave_3() {
 void Level12Scenario::wave_4() {
     namespace l = lines::w4;
     WaveSetupData w;
-    w.scenario = "wave_4";
+    w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
     w.wrath_damage = 0.5;
     w.shock_damage = 0.02;
     w.paralyzer_time = 2000;
     w.slash_chance = 10;
-    VisitorData leader{"demon_hunter_leader", "male", 3200, 200, {"Brave"}, {"demon_hunter/demonhunter_leader.png"},
+    VisitorData leader{"demon_hunter_leader", "male", 3200, 200, {Personality::Brave}, {"demon_hunter/demonhunter_leader.png"},
                        'c', "stick", W / 1.9};
     leader.sprite_type = 1;
     leader.magicpointmax = 280;

@@ -13,7 +13,7 @@ namespace {
 using namespace script;
 constexpr double W = layout::W;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 // A caster's spell, fixed by its slot.
 struct Spell {
@@ -27,7 +27,7 @@ struct Spell {
 std::vector<VisitorData> trio(const std::string& kind, const std::vector<std::string>& sheets, char table,
                               const std::array<double, 3>& hp, const std::array<double, 3>& atk,
                               const std::array<Spell, 3>& spells = {}) {
-    const std::array<std::vector<std::string>, 3> personalities = {{{"Brave"}, kAllFive, {"Coward"}}};
+    const std::array<std::vector<Personality>, 3> personalities = {{{Personality::Brave}, kAllFive, {Personality::Coward}}};
     const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
     std::vector<VisitorData> out;
     for (size_t k = 0; k < 3; ++k) {
@@ -42,7 +42,7 @@ std::vector<VisitorData> trio(const std::string& kind, const std::vector<std::st
     return out;
 }
 
-WaveSetupData trio_wave(const std::string& scenario, const SheetOptions& options) {
+WaveSetupData trio_wave(ScenarioName scenario, const SheetOptions& options) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
@@ -59,7 +59,7 @@ WaveSetupData trio_wave(const std::string& scenario, const SheetOptions& options
 // ---------------------------------------------------------------- wave 1: three acolytes
 
 void Level13Scenario::wave_1() {
-    WaveSetupData w = trio_wave("wave_1", enemy_sheet_options_100);
+    WaveSetupData w = trio_wave(ScenarioName::Wave1, enemy_sheet_options_100);
     w.wrath_damage = 0.12;
     w.shock_damage = 0.06;
     w.paralyzer_time = 4000;
@@ -88,7 +88,7 @@ void Level13Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: three healing priests
 
 void Level13Scenario::wave_2() {
-    WaveSetupData w = trio_wave("wave_2", enemy_sheet_options_100);
+    WaveSetupData w = trio_wave(ScenarioName::Wave2, enemy_sheet_options_100);
     // Each heals with 0.15 of its own maximum health.
     w.visitors = trio("priest",
                       {"priest/priest_type_a.png", "priest/priest_type_b.png", "priest/priest_type_c.png"}, 'c',
@@ -102,7 +102,7 @@ void Level13Scenario::wave_2() {
 // ---------------------------------------------------------------- wave 3: three demon hunters
 
 void Level13Scenario::wave_3() {
-    WaveSetupData w = trio_wave("wave_3", enemy_sheet_options_100);
+    WaveSetupData w = trio_wave(ScenarioName::Wave3, enemy_sheet_options_100);
     w.visitors = trio("demon_hunter",
                       {"demon_hunter/demonhunter_type_a.png", "demon_hunter/demonhunter_type_b.png",
                        "demon_hunter/demonhunter_type_c.png", "demon_hunter/demonhunter_type_d.png",
@@ -123,9 +123,9 @@ void Level13Scenario::wave_3() {
 // ---------------------------------------------------------------- wave 4: the acolyte leader
 
 void Level13Scenario::wave_4() {
-    WaveSetupData w = trio_wave("wave_4", enemy_sheet_options_100);
+    WaveSetupData w = trio_wave(ScenarioName::Wave4, enemy_sheet_options_100);
     w.sheets = SheetChoice::fixed;
-    VisitorData leader{"acolyte_leader", "male", 3000, 150, {"Brave"}, {"acolyte/acolyte_leader.png"}, 'c', "fist",
+    VisitorData leader{"acolyte_leader", "male", 3000, 150, {Personality::Brave}, {"acolyte/acolyte_leader.png"}, 'c', "fist",
                        W / 1.9};
     leader.sprite_type = 1;
     leader.magicpointmax = 180;

@@ -27,7 +27,7 @@ std::shared_ptr<Level14Scenario> scenario() {
 bool current(int id) {
     auto sc = scenario();
     return sc && sc->revival_running && sc->revival_id == id && is_alive(1) && gs().enemy[2] &&
-           gs().game_state == "level_running";
+           gs().game_state == Phase::LevelRunning;
 }
 
 void remove_flash() {
@@ -52,13 +52,13 @@ void after_flash(int id) {
             sc->resurrection_latch = true;
             // Whoever has fallen since stays fallen.
             if (is_alive(1)) {
-                show_sequence(s.enemy[1], "standby");
+                show_sequence(s.enemy[1], Seq::Standby);
                 s.enemy[1]->play();
-                s.enemy_status[1] = "Calm";
+                s.enemy_status[1] = Status::Calm;
             }
             if (is_alive(2)) {
                 if (s.enemy[1]) set_facing(2, facing(1));
-                s.enemy_status[2] = "Calm";
+                s.enemy_status[2] = Status::Calm;
             }
             // Kneeling turned them to the body; they set off the way the room goes.
             family::onto_the_way({1, 2}, 1);
@@ -75,7 +75,7 @@ void revive(int id) {
     Ref o = s.enemy[2];
     o->visible = true;
     o->alpha = 1;
-    show_sequence(o, "standby");
+    show_sequence(o, Seq::Standby);
     o->play();
     set_facing(2, facing(1) == 1 ? -1 : 1);
     plat::remove(s.enemy_fatality_body[2]);
@@ -83,7 +83,7 @@ void revive(int id) {
     s.enemy_killed_by[2] = std::nullopt;
     s.enemy_number += 1;
     s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
-    s.enemy_status[2] = "Panic";
+    s.enemy_status[2] = Status::Panic;
     // He stands beside the high priest, in his room (the join cleared the
     // body's), and walks with him from there.
     s.enemy_room_pos[2] = s.enemy_room_pos[1];
@@ -126,7 +126,7 @@ void effect(int id) {
     Ref fx = plat::new_sprite(s.screenGroup, sheet, {plat::Sequence{"enemy_skill_fx", 1, 20, {}, kReviveEffectMs, 1}});
     fx->x = s.enemy[2]->x;
     fx->y = s.enemy[2]->y - 20;
-    fx->set_sequence("enemy_skill_fx");
+    fx->set_sequence(to_string(Seq::EnemySkillFx));
     fx->play();
     sc->revive_effect = fx;
     fx->on_sprite([id](const plat::Event& e) {

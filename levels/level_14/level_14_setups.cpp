@@ -17,7 +17,7 @@ constexpr int kQuitter = Level14Scenario::kQuitter;
 constexpr double kRunSpeed = 0.14;
 constexpr double kRunOffX = -15;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
 
@@ -53,7 +53,7 @@ Step run_off(Words words) {
         set_facing(kQuitter, -1);
         plat::tween(o, {.x = kRunOffX,
                         .time = horizontal_distance(o, kRunOffX) / kRunSpeed,
-                        .on_start = [o] { show_sequence(o, "run"); },
+                        .on_start = [o] { show_sequence(o, Seq::Run); },
                         .on_complete = [next] {
                             remove_quitter();
                             next();
@@ -92,7 +92,7 @@ void remove_quitter() {
 void Level14Scenario::wave_1() {
     namespace l = lines::w1;
     WaveSetupData w;
-    w.scenario = "wave_1";
+    w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
     w.wrath_damage = 0.12;
     w.shock_damage = 0.06;
@@ -134,7 +134,7 @@ void Level14Scenario::wave_1() {
 void Level14Scenario::wave_2() {
     namespace l = lines::w2;
     WaveSetupData w;
-    w.scenario = "wave_2";
+    w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_100;
     w.wrath_damage = 0.1;
     w.shock_damage = 0.04;
@@ -176,13 +176,13 @@ void Level14Scenario::wave_2() {
 void Level14Scenario::wave_3() {
     namespace l = lines::w3;
     WaveSetupData w;
-    w.scenario = "wave_3";
+    w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_100;
     w.wrath_damage = 0.1;
     w.shock_damage = 0.04;
     w.paralyzer_time = 3000;
     w.slash_chance = 6;
-    auto caster = [](const char* name, std::vector<std::string> personalities, double hp, double atk, double x,
+    auto caster = [](const char* name, std::vector<Personality> personalities, double hp, double atk, double x,
                      double mp, int spell, double damage) {
         VisitorData v{name, "male", hp, atk, std::move(personalities), {}, 'c', "fist", x};
         v.magicpointmax = mp;
@@ -191,9 +191,9 @@ void Level14Scenario::wave_3() {
         return v;
     };
     // The priest heals; the hunters cast fire and lightning.
-    w.visitors = {caster("priest", {"Brave"}, 2500, 110, W / 1.9, 100, 4, 0.15),
+    w.visitors = {caster("priest", {Personality::Brave}, 2500, 110, W / 1.9, 100, 4, 0.15),
                   caster("demon_hunter", kAllFive, 2400, 85, W / 2.05, 240, 1, 200),
-                  caster("demon_hunter", {"Coward"}, 2600, 95, W / 2.2, 220, 3, 135)};
+                  caster("demon_hunter", {Personality::Coward}, 2600, 95, W / 2.2, 220, 3, 135)};
     w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
                    {sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {2, 3}}};
     const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};

@@ -17,20 +17,20 @@ constexpr double W = layout::W;
 
 void Level14Scenario::wave_4() {
     WaveSetupData w;
-    w.scenario = "wave_4";
+    w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_100;
     w.wrath_damage = 0.1;
     w.shock_damage = 0.04;
     w.paralyzer_time = 3000;
     w.slash_chance = 6;
-    VisitorData high{"high_priest", "male", 3500, 150, {"Curious", "Brave", "Coward", "Joker", "Paranoid"},
+    VisitorData high{"high_priest", "male", 3500, 150, {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid},
                      {"priest/priest_leader.png"}, 'c', "stick", W / 1.9};
     high.sprite_type = 1;
     high.magicpointmax = 100;
     high.skill_draw = {4};  // healing
     high.skill_damage = 1;
     high.own_spells = VisitorData::Spells{0.05, 0.02, 2000, 10};
-    VisitorData priest{"priest", "male", 2500, 110, {"Coward"}, {}, 'c', "fist", W / 2.05};
+    VisitorData priest{"priest", "male", 2500, 110, {Personality::Coward}, {}, 'c', "fist", W / 2.05};
     priest.magicpointmax = 100;
     priest.skill_draw = {4};
     priest.skill_damage = 0.15;

@@ -15,7 +15,7 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_15_lines;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 // How the player's spells take a wave's visitors.
 struct Resistance {
@@ -25,7 +25,7 @@ constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
 constexpr Resistance kHunters{0.1, 0.04, 3000, 6};
 constexpr Resistance kSix{0.05, 0.01, 2000, 10};
 
-WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const Resistance& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const Resistance& r) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
@@ -37,7 +37,7 @@ WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, 
 }
 
 // A wave of soldiers: one army sheet for all.
-WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     WaveSetupData w = wave_of(scenario, options, kArmy);
     w.sheets = SheetChoice::fixed;
     return w;
@@ -49,7 +49,7 @@ WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options)
 
 void Level15Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = soldiers("wave_1", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave1, enemy_sheet_options_90);
     VisitorData soldier{"army_melee", "male", 2500, 170, kAllFive, {"army/army_type_a.png"}, 'a', "machete", W / 1.9};
     soldier.sprite_type = 1;
     w.visitors = {soldier};
@@ -65,7 +65,7 @@ void Level15Scenario::wave_1() {
 
 void Level15Scenario::wave_2() {
     namespace l = lines::w2;
-    WaveSetupData w = wave_of("wave_2", enemy_sheet_options_100, kHunters);
+    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, kHunters);
     // Each his own spell: lightning, ice, fire, lightning, fire.
     struct Hunter {
         double hp, mp, atk;
@@ -109,7 +109,7 @@ void Level15Scenario::wave_2() {
 
 void Level15Scenario::wave_3() {
     namespace l = lines::w3;
-    WaveSetupData w = soldiers("wave_3", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave3, enemy_sheet_options_90);
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     VisitorData first{"army_melee", "male", 2500, 170, kAllFive, sheet, 'a', "machete", W / 2};
     VisitorData second{"army_melee", "male", 2700, 140, kAllFive, sheet, 'a', "machete", W / 2.2};
@@ -129,7 +129,7 @@ void Level15Scenario::wave_3() {
 
 void Level15Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupData w = wave_of("wave_4", enemy_sheet_options_90, kSix);
+    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, kSix);
     w.sheets = SheetChoice::fixed;
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     const std::array<double, 6> hp = {2500, 2700, 3000, 3200, 3400, 3500};

@@ -15,13 +15,13 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_16_lines;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 // How the player's spells take a visitor.
 constexpr VisitorData::Spells kSoldierSpells{0.05, 0.02, 2000, 10};
 constexpr VisitorData::Spells kHolySpells{0.1, 0.04, 3000, 6};
 
-WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const VisitorData::Spells& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const VisitorData::Spells& r) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
@@ -54,7 +54,7 @@ Steps climbs_of_four() {
 
 void Level16Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = wave_of("wave_1", enemy_sheet_options_90, kSoldierSpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, kSoldierSpells);
     w.sheets = SheetChoice::fixed;
     const std::array<double, 3> hp = {3200, 3000, 2800};
     const std::array<double, 3> atk = {180, 200, 190};
@@ -80,7 +80,7 @@ void Level16Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: the priests and the demon hunters
 
 void Level16Scenario::wave_2() {
-    WaveSetupData w = wave_of("wave_2", enemy_sheet_options_100, kHolySpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, kHolySpells);
     w.sheets = SheetChoice::fixed;
     // Healing for the priests; ice and fire for the hunters.
     w.visitors = {caster("priest", "priest/priest_type_a.png", 1, 2500, 110, W / 1.9, 100, 4, 0.15),
@@ -99,14 +99,14 @@ void Level16Scenario::wave_2() {
 
 void Level16Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupData w = wave_of("wave_4", enemy_sheet_options_90, kSoldierSpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, kSoldierSpells);
     const std::vector<std::string> army = {"army/army_type_a.png"};
     VisitorData leader{"army_melee", "male", 2500, 170, kAllFive, army, 'a', "machete", W / 1.9};
     VisitorData soldier{"army_melee", "male", 2700, 140, kAllFive, army, 'a', "machete", W / 2.05};
     leader.sprite_type = soldier.sprite_type = 1;
     // The priests: cowards both, healers, in two of the three priest sheets.
     auto priest = [this](double hp, double atk, double x, double mp) {
-        VisitorData v{"priest_lv2", "male", hp, atk, {"Coward"}, {}, 'c', "fist", x};
+        VisitorData v{"priest_lv2", "male", hp, atk, {Personality::Coward}, {}, 'c', "fist", x};
         v.sheet_options = enemy_sheet_options_100;
         v.own_spells = kHolySpells;
         v.magicpointmax = mp;

@@ -58,7 +58,7 @@ Chain scripted_quarrel() {
                 auto& s = gs();
                 if (striker == 3)
                     for (int k = 1; k <= 3; ++k) s.amulet_ammo_collision[k] = false;
-                show_sequence(s.enemy[striker], "attack");
+                show_sequence(s.enemy[striker], Seq::Attack);
             });
         });
     };
@@ -76,7 +76,7 @@ Chain scripted_quarrel() {
         return script::act([blood, sound] {
             blood(1);
             sound(3);
-            show_sequence(gs().enemy[3], "standby");
+            show_sequence(gs().enemy[3], Seq::Standby);
         });
     }));
     c.push_back(line(1, said(l::kStruck), 2000, 1));

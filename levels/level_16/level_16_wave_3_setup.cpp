@@ -21,14 +21,14 @@ void Level16Scenario::wave_3() {
     s.enemy_action_parallel[1] = false;
     s.enemy_action_parallel[2] = false;
     WaveSetupData w;
-    w.scenario = "wave_3";
+    w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
     w.wrath_damage = 0.05;
     w.shock_damage = 0.02;
     w.paralyzer_time = 2000;
     w.slash_chance = 10;
-    const std::vector<std::string> all_five = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+    const std::vector<Personality> all_five = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     struct Soldier {
         double hp, atk, x;

@@ -15,14 +15,14 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_17_lines;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 const std::array<double, 4> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
 
 // How the player's spells take a wave's visitors; each wears its own sheet.
 struct Resistance {
     double wrath, shock, paralyzer, slash;
 };
-WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, const Resistance& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const Resistance& r) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
@@ -33,7 +33,7 @@ WaveSetupData wave_of(const std::string& scenario, const SheetOptions& options, 
     w.sheets = SheetChoice::fixed;
     return w;
 }
-WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     return wave_of(scenario, options, {0.05, 0.02, 2000, 10});
 }
 
@@ -60,7 +60,7 @@ Steps climbs_of_four() {
 
 void Level17Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = wave_of("wave_1", enemy_sheet_options_100, {0.1, 0.04, 3000, 6});
+    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_100, {0.1, 0.04, 3000, 6});
     // Three of the second rank, then three; each heals itself with a share
     // of its own health.
     struct Priest {
@@ -98,7 +98,7 @@ void Level17Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: the three soldiers
 
 void Level17Scenario::wave_2() {
-    WaveSetupData w = soldiers("wave_2", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave2, enemy_sheet_options_90);
     w.visitors = {gunner(3200, 180, 0), gunner(3000, 200, 1), gunner(2800, 190, 2)};
     w.final_lines = {line(1, says(lines::w2::kFollowMe), {.slot = 1})};
     run_wave_setup(w);
@@ -107,7 +107,7 @@ void Level17Scenario::wave_2() {
 // ---------------------------------------------------------------- wave 3: the four who split
 
 void Level17Scenario::wave_3() {
-    WaveSetupData w = soldiers("wave_3", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave3, enemy_sheet_options_90);
     const std::array<double, 4> hp = {2500, 2700, 3000, 3200};
     const std::array<double, 4> atk = {170, 140, 160, 150};
     for (size_t k = 0; k < 4; ++k)
@@ -121,7 +121,7 @@ void Level17Scenario::wave_3() {
 // ---------------------------------------------------------------- wave 4: the captain and his three
 
 void Level17Scenario::wave_4() {
-    WaveSetupData w = soldiers("wave_4", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
     w.visitors = {soldier("army_capt_ranged", "army/army_capt_type_b.png", 'b', "pistol", 3800, 200, 0),
                   gunner(3200, 180, 1), gunner(3000, 200, 2), gunner(2800, 190, 3)};
     w.climbs = climbs_of_four();

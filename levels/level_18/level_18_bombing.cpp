@@ -46,7 +46,7 @@ Ref new_explosion(double x, double y) {
                              {plat::Sequence{.name = "explosion", .start = 1, .count = 20, .time = 1000, .loop_count = 1}});
     e->x = x;
     e->y = y;
-    e->set_sequence("explosion");
+    e->set_sequence(to_string(Seq::Explosion));
     e->play();
     return e;
 }
@@ -149,7 +149,7 @@ script::Step helicopter_bombing() {
         heli->y = kHeliY;
         s.heli = heli;
         plat::tween(heli, {.x = tx, .time = horizontal_distance(heli, tx) / kHeliSpeed, .on_start = [heli] {
-                               heli->set_sequence("heli");
+                               heli->set_sequence(to_string(Seq::Heli));
                                heli->play();
                                if (plat::sound_known("sfx64"))
                                    gs().heli_sfx = plat::play_sound_loop("sfx64", kHeliChannel, kHeliFadeInMs);

@@ -16,7 +16,7 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_18_lines;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 struct Soldier {
     double hp, atk;
@@ -24,7 +24,7 @@ struct Soldier {
 
 // A wave of soldiers, each in his own fixed sheet, all taking the
 // player's spells alike.
-WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
@@ -39,7 +39,7 @@ WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options)
 // Four soldiers of one sheet, in at W/1.9, W/2.05, W/2.2 and W/2.2 - 40;
 // they climb one after another, the last stepping up to where the third
 // climbed, and the first speaks once all are up.
-WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& options, const char* kind,
+WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, const char* kind,
                             const char* sheet, char table, const char* weapon, const std::array<Soldier, 4>& stats,
                             const char* last_line) {
     WaveSetupData w = soldiers(scenario, options);
@@ -62,7 +62,7 @@ WaveSetupData four_soldiers(const std::string& scenario, const SheetOptions& opt
 // ---------------------------------------------------------------- wave 1: four riflemen
 
 void Level18Scenario::wave_1() {
-    run_wave_setup(four_soldiers("wave_1", enemy_sheet_options_90, "army_ranged_lv2", "army/army_type_b_lv2.png", 'b',
+    run_wave_setup(four_soldiers(ScenarioName::Wave1, enemy_sheet_options_90, "army_ranged_lv2", "army/army_type_b_lv2.png", 'b',
                                  "pistol", {{{3200, 210}, {3100, 200}, {3500, 220}, {3300, 240}}},
                                  lines::w1::kCoverMe));
 }
@@ -70,7 +70,7 @@ void Level18Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: two pairs of blades
 
 void Level18Scenario::wave_2() {
-    WaveSetupData w = four_soldiers("wave_2", enemy_sheet_options_90, "army_melee_lv2", "army/army_type_a_lv2.png", 'a',
+    WaveSetupData w = four_soldiers(ScenarioName::Wave2, enemy_sheet_options_90, "army_melee_lv2", "army/army_type_a_lv2.png", 'a',
                                     "machete", {{{3200, 200}, {3000, 180}, {3500, 180}, {3100, 220}}},
                                     lines::w2::kSplitUp);
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
@@ -83,7 +83,7 @@ void Level18Scenario::wave_4() {
     namespace l = lines::w4;
     // The bomb has not landed yet this wave: a skip replays its outcome.
     gs().event_triggered = false;
-    WaveSetupData w = soldiers("wave_4", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
     const std::array<Soldier, 5> stats = {{{3500, 230}, {3200, 200}, {3000, 150}, {3500, 130}, {3100, 170}}};
     const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
     for (size_t k = 0; k < 5; ++k) {

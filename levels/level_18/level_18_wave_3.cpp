@@ -44,7 +44,7 @@ Split33Lines words() {
     return t;
 }
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 }  // namespace
 
@@ -55,7 +55,7 @@ const family::SplitWaveData& level_18::wave_3() {
 
 void Level18Scenario::wave_3() {
     WaveSetupData w;
-    w.scenario = "wave_3";
+    w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.wrath_damage = 0.05;
     w.shock_damage = 0.02;

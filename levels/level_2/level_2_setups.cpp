@@ -16,7 +16,7 @@ using namespace script;
 namespace lines = level_2_lines;
 constexpr double W = layout::W;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 
 // What the player's spells do to every visitor of the level: as much as
 // to level 1's hunters, more than to level 10's.
@@ -34,13 +34,13 @@ void level_2_spells(WaveSetupData& w) {
 void Level2Scenario::wave_1() {
     namespace l = lines::w1;
     WaveSetupData w;
-    w.scenario = "wave_1";
+    w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_90;
     level_2_spells(w);
     w.visitors = {
-        {"tourist_male", "male", 1100, 45, {"Curious", "Brave", "Joker"}, {}, 'a', "stick", W / 1.9},
-        {"tourist_male", "male", 1250, 60, {"Brave", "Joker", "Coward"}, {}, 'a', "fist", W / 2.05},
-        {"tourist_female", "female", 950, 40, {"Coward", "Curious", "Paranoid"}, {}, 'a', "fist", W / 2.2},
+        {"tourist_male", "male", 1100, 45, {Personality::Curious, Personality::Brave, Personality::Joker}, {}, 'a', "stick", W / 1.9},
+        {"tourist_male", "male", 1250, 60, {Personality::Brave, Personality::Joker, Personality::Coward}, {}, 'a', "fist", W / 2.05},
+        {"tourist_female", "female", 950, 40, {Personality::Coward, Personality::Curious, Personality::Paranoid}, {}, 'a', "fist", W / 2.2},
     };
     // The two men wear the two men's looks; the actress one of hers.
     w.look_sets = {
@@ -68,7 +68,7 @@ void Level2Scenario::wave_1() {
 void Level2Scenario::wave_3() {
     namespace l = lines::w3;
     WaveSetupData w;
-    w.scenario = "wave_3";
+    w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
     level_2_spells(w);
@@ -82,7 +82,7 @@ void Level2Scenario::wave_3() {
          'b',
          "bow",
          W / 2},
-        {"dog", "male", 1000, 70, {"Brave"}, {"dog/dog.png"}, 'a', "fist", W / 2.2},
+        {"dog", "male", 1000, 70, {Personality::Brave}, {"dog/dog.png"}, 'a', "fist", W / 2.2},
     };
     w.arrive_facing_left = {2};
     w.dialogue = {
@@ -103,13 +103,13 @@ void Level2Scenario::wave_3() {
 void Level2Scenario::wave_4() {
     namespace l = lines::w4;
     WaveSetupData w;
-    w.scenario = "wave_4";
+    w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
     level_2_spells(w);
     // The same nobleman as level 1's, in the same clothes.
     w.visitors = {
-        {"noble_male", "male", 1600, 40, {"Curious"}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 2, 1},
+        {"noble_male", "male", 1600, 40, {Personality::Curious}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 2, 1},
         {"noble_female", "female", 1150, 50, kAllFive, {"noble/noble_female.png"}, 'a', "fist", W / 2.2, 1},
     };
     w.arrive_facing_left = {2};

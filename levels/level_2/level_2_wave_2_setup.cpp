@@ -21,15 +21,15 @@ void Level2Scenario::wave_2() {
     s.enemy_action_parallel[1] = false;
     s.enemy_action_parallel[2] = false;
     WaveSetupData w;
-    w.scenario = "wave_2";
+    w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::by_create_enemy;
     w.wrath_damage = 0.14;
     w.shock_damage = 0.07;
     w.paralyzer_time = 4500;
     w.slash_chance = 4;
-    const std::vector<std::string> parents = {"Curious", "Brave", "Coward", "Joker"};
-    const VisitorData son{"fatboy", "male", 1800, 80, {"Curious", "Joker"}, {"family/fatboy.png"}, 'a', "fist", W / 2.2};
+    const std::vector<Personality> parents = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker};
+    const VisitorData son{"fatboy", "male", 1800, 80, {Personality::Curious, Personality::Joker}, {"family/fatboy.png"}, 'a', "fist", W / 2.2};
     w.visitors = {
         {"father", "male", 1600, 70, parents,
          {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 1.9},

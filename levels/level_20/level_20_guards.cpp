@@ -49,7 +49,7 @@ void bring_into_sight() {
         if (!o) continue;
         o->visible = true;
         s.enemy_group_id[i] = 1;
-        s.enemy_status[i] = "Rlvd";
+        s.enemy_status[i] = Status::Rlvd;
         for (int k = 1; k <= 6; ++k) (*tables[static_cast<size_t>(i - 3)])[k] = k % 2 == 1;
         for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i]})
             if (*bar) plat::tween(*bar, {.alpha = 1.0, .time = kBarFadeMs});
@@ -76,8 +76,8 @@ void run_in(int room, int side, double x) {
         const double to = std::clamp(x + side * 45.0 * static_cast<double>(k + 1), lo, hi);
         plat::tween(o, {.x = to,
                         .time = horizontal_distance(o, to) / kRunSpeed,
-                        .on_start = [o] { show_sequence(o, "run"); },
-                        .on_complete = [o] { show_sequence(o, "standby"); }});
+                        .on_start = [o] { show_sequence(o, Seq::Run); },
+                        .on_complete = [o] { show_sequence(o, Seq::Standby); }});
     }
 }
 
@@ -91,9 +91,9 @@ void walk_on(std::vector<int> who, int leader) {
     const int lead = is_alive(leader) ? leader : living.front();
     for (int i : living) {
         plat::cancel_tweens(s.enemy[i]);
-        show_sequence(s.enemy[i], "standby");
+        show_sequence(s.enemy[i], Seq::Standby);
         set_facing(i, facing(lead));
-        s.enemy_status[i] = "Calm";
+        s.enemy_status[i] = Status::Calm;
     }
     family::onto_the_way(living, 1);
     s.enemy_action_parallel[1] = true;
@@ -105,7 +105,7 @@ bool free_to_meet(int v) {
     const auto& s = gs();
     const int room = s.enemy_room_pos[v].value_or(0);
     const int floor = layout::floor_of(room);
-    return has_status(v, "Calm") && s.enemy[v] && floor != 0 &&
+    return has_status(v, Status::Calm) && s.enemy[v] && floor != 0 &&
            std::abs(s.enemy[v]->y - layout::kFloorWalkY[static_cast<size_t>(floor)]) < 1;
 }
 
@@ -125,8 +125,8 @@ void come_to(int v) {
     s.enemy_alive_in_group[1] = 1 + static_cast<int>(kGuard.size());
     s.enemy_alive_in_group[2] = 0;
     halt_now(v);
-    s.enemy_status[v] = "Rlvd";
-    show_sequence(s.enemy[v], "standby");
+    s.enemy_status[v] = Status::Rlvd;
+    show_sequence(s.enemy[v], Seq::Standby);
     run_in(room, -facing(v), s.enemy[v]->x);
     run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = 240})},
         [v] { walk_on({v, 3, 4}, v); });
@@ -152,7 +152,7 @@ void march_in() {
         [] {
             intro_hand_over({HandOverGroup{.group = 1, .members = {3, 4}, .room = 3, .facing = -1}}, HandOverBy::skip);
             for (int i : kGuard)
-                if (is_alive(i)) gs().enemy_status[i] = "Calm";
+                if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
         });
 }
 

@@ -16,7 +16,7 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_20_lines;
 
-const std::vector<std::string> kAllFive = {"Curious", "Brave", "Coward", "Joker", "Paranoid"};
+const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 constexpr const char* kMeleeSheet = "army/army_type_a_lv2.png";
 constexpr const char* kRangedSheet = "army/army_type_b_lv2.png";
 // The king walks in a nobleman's robes; his kills are the king's own.
@@ -25,7 +25,7 @@ const std::array<double, 6> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40,
 
 // The army's way of taking the player's spells, and each visitor's own
 // sheet as listed.
-WaveSetupData soldiers(const std::string& scenario, const SheetOptions& options) {
+WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
@@ -54,7 +54,7 @@ VisitorData melee(double hp, double atk, size_t place) {
 
 void Level20Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = soldiers("wave_1", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave1, enemy_sheet_options_90);
     const std::array<double, 6> hp = {3600, 3400, 3500, 3800, 3700, 3500};
     const std::array<double, 6> atk = {220, 190, 200, 180, 210, 230};
     for (size_t k = 0; k < 6; ++k) w.visitors.push_back(melee(hp[k], atk[k], k));
@@ -70,7 +70,7 @@ void Level20Scenario::wave_1() {
 
 void Level20Scenario::wave_2() {
     namespace l = lines::w2;
-    WaveSetupData w = soldiers("wave_2", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave2, enemy_sheet_options_90);
     const std::array<double, 4> hp = {3500, 3400, 3600, 3300};
     const std::array<double, 4> atk = {330, 240, 260, 300};
     for (size_t k = 0; k < 4; ++k)
@@ -86,7 +86,7 @@ void Level20Scenario::wave_2() {
 
 void Level20Scenario::wave_3() {
     namespace l = lines::w3;
-    WaveSetupData w = soldiers("wave_3", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave3, enemy_sheet_options_90);
     // Each squad's third is a priest who heals with 0.3 of his maximum
     // health; the priests take the player's spells as priests do.
     auto priest = [this](double hp, double atk, double mp, const char* sheet, int type, size_t place) {
@@ -120,10 +120,10 @@ void Level20Scenario::wave_4() {
     auto& s = gs();
     // Two, or four with the king's guard: the platform's draw.
     s.dynamic_enemy_amount = plat::random_int(2) == 1 ? 2 : 4;
-    WaveSetupData w = soldiers("wave_4", enemy_sheet_options_90);
+    WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
     // The king casts the final slash at the monster (the casters' table,
     // with its "skill").
-    VisitorData king{"king", "male", 4200, 260, {"Brave"}, {kKingSheet}, 'c', "stick", W / 2};
+    VisitorData king{"king", "male", 4200, 260, {Personality::Brave}, {kKingSheet}, 'c', "stick", W / 2};
     king.sprite_type = 1;
     king.magicpointmax = 300;
     king.skill_draw = {6};

@@ -43,7 +43,7 @@ void StandInPlacer::make_rooms(std::function<void(int)> on_room) {
 bool StandInPlacer::room_tapped(int room) {
     auto& s = gs();
     auto& menu = *menu_;
-    const std::string what = placing(s.game_state);
+    const std::string what = placing(to_string(s.game_state));
     for (int k = 1; k <= 3; ++k) {
         if (what != "amulet_" + std::to_string(k)) continue;
         if (s.room_container[room]) return false;
@@ -54,7 +54,7 @@ bool StandInPlacer::room_tapped(int room) {
         (*looks[k - 1])[2]->visible = false;
         (*looks[k - 1])[3]->visible = true;
         s.room_container[room] = kAmuletKinds[k - 1];
-        s.game_state = "amulet_placed";
+        s.game_state = Phase::AmuletPlaced;
         if (menu.amulet[1] && menu.amulet[2] && menu.amulet[3] && amulet_next_calls == 0) {
             ++amulet_next_calls;
             menu.create_amulet_next_button();
@@ -72,7 +72,7 @@ bool StandInPlacer::room_tapped(int room) {
         }
         s.trap_dummy.preview->x = room_x(room);
         s.trap_dummy.preview->y = room_y(room);
-        s.trap_dummy.trap_name = name;
+        s.trap_dummy.trap_name = parse_word<TrapKind>(name);
         s.trap_dummy.room = room;
         if (first) {
             ++trap_next_calls;
@@ -118,7 +118,7 @@ void BuildMenuFixture::SetUp() {
     s.gold = 5000;
     s.magic_blood = 200;
     s.skull = 40;
-    s.game_state = "amulet_placement";
+    s.game_state = Phase::AmuletPlacement;
 
     // Whatever no room takes lands here.
     Ref floor = plat::new_rect({}, 640, 360, 1280, 720);
@@ -157,7 +157,7 @@ void BuildMenuFixture::open_build_phase() {
         tap_room(rooms[k - 1]);
     }
     tap(m().amulet_next_button);
-    ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+    ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     // The level library's part once the amulet phase has ended.
     m().create_build_menu();
     m().create_start_game_button();
@@ -209,7 +209,7 @@ void BuildMenuFixture::give_bar(int slot, double fraction) {
     ASSERT_TRUE(t) << "no trap in slot " << slot;
     int k = 0;
     for (int i = 1; i <= 10; ++i)
-        if (t.trap_name == kTrapNames[i - 1]) k = i;
+        if (spelling(t.trap_name) == kTrapNames[i - 1]) k = i;
     s.trap_healthbar_frame[slot] = plat::new_rect({}, t->x, t->y - 50, 42, 6);
     s.trap_healthbar[slot] = plat::new_rect({}, t->x - 20, t->y - 50, 40 * fraction, 4);
     s.trap_healthbar[slot]->anchor_x = 0;

@@ -34,21 +34,21 @@ protected:
         double next_cast = 0;
         bool fighting = false;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
             fighting = s.monster_battle_parallel[1];
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] != 0 && n > 1) seen.joined = true;
             for (int i = 1; i <= n; ++i) {
                 if (s.enemy_killed_by[i]) seen.killed_by.insert(*s.enemy_killed_by[i]);
-                if (has_status(i, "Crazy")) seen.crazed.insert(std::to_string(i));
+                if (has_status(i, Status::Crazy)) seen.crazed.insert(std::to_string(i));
             }
             if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }
         }
-        seen.won = s.game_state == "wave_result" && s.enemy_number == 0;
+        seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
     // The wave's result window: its Continue opens the build phase.
@@ -56,7 +56,7 @@ protected:
         run_ms(500);
         plat::inject_tap(W / 2, H / 2 + 140);
         plat::step_frames(3);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 
 private:

@@ -95,7 +95,7 @@ protected:
         s.group_joinnable = true;
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated);
-        ASSERT_TRUE(run_until([] { return has_status(1, "Calm") && has_status(2, "Calm"); }, 10000));
+        ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 10000));
         hold({1, 2}, 1);
     }
 };

@@ -62,7 +62,7 @@ protected:
     // Every living visitor of 1..n is "Calm".
     static bool all_calm(int n) {
         for (int i = 1; i <= n; ++i)
-            if (!is_dead(i) && !has_status(i, "Calm")) return false;
+            if (!is_dead(i) && !has_status(i, Status::Calm)) return false;
         return true;
     }
 

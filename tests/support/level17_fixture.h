@@ -36,7 +36,7 @@ protected:
     // Everyone of `who` alive is "Calm" and group g walks again.
     static bool handed_back(const std::vector<int>& who, int g) {
         for (int i : who)
-            if (is_alive(i) && !has_status(i, "Calm")) return false;
+            if (is_alive(i) && !has_status(i, Status::Calm)) return false;
         for (int i : who)
             if (is_alive(i) && walking(i)) return true;
         return gs().enemy_action_parallel[g];

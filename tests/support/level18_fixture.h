@@ -36,7 +36,7 @@ protected:
     // Wave 2 released and group g's pair in room 12 at the end of an
     // episode: `dead` (0: none) fell here or in the next room, the living
     // hold `status`. The survivor (the lead when both live).
-    int pair_after_episode(int g, int dead, bool same_room, const char* status) {
+    int pair_after_episode(int g, int dead, bool same_room, Status status) {
         release_held(2);
         auto& s = gs();
         put_in(12, pair_of(g), g);

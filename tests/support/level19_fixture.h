@@ -26,10 +26,10 @@ protected:
     // Where the group stands, all n of it, for a failure's message.
     static std::string stand(int n) {
         const auto& s = gs();
-        std::string out = s.game_state + ", room " + std::to_string(s.enemy_group_current_room[1]) + ", walks " +
+        std::string out = to_string(s.game_state) + ", room " + std::to_string(s.enemy_group_current_room[1]) + ", walks " +
                           (s.enemy_action_parallel[1] ? "on" : "off");
         for (int i = 1; i <= n; ++i)
-            out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " " +
+            out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " " +
                    (s.enemy[i] ? s.enemy[i]->sequence() + " x " + std::to_string(int(s.enemy[i]->x)) + " facing " +
                                      std::to_string(int(s.enemy[i]->xscale))
                                : std::string("gone")) +

@@ -57,7 +57,7 @@ protected:
     // n visitors of one group in `room`, at the xs given, all facing `f`,
     // calm and walking nowhere.
     void visitors(int n, int room, std::vector<double> xs, int f = -1,
-                  std::vector<std::string> personalities = {"Brave", "Curious", "Coward"}) {
+                  std::vector<Personality> personalities = {Personality::Brave, Personality::Curious, Personality::Coward}) {
         auto& s = gs();
         scenario();
         const auto data = plat::load_module<SequenceData>(SequenceData::kModule);
@@ -75,7 +75,7 @@ protected:
             o->xscale = f;
             show_sequence(o, "standby");
             s.enemy[i] = o;
-            s.enemy_status[i] = "Calm";
+            s.enemy_status[i] = Status::Calm;
             s.enemy_group_id[i] = 1;
             s.enemy_room_pos[i] = room;
             s.enemy_healthpointmax[i] = 800.0;
@@ -94,7 +94,7 @@ protected:
         t.image->y = layout::kFloorWalkY[layout::floor_of(room)] - 20;
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.room_container[room] = name;
     }
     // Visitor i dies now, as the controller's death step has it die.

@@ -45,11 +45,11 @@ protected:
     // Where the visitors stand, for a failure's message.
     static std::string stand(int n) {
         const auto& s = gs();
-        std::string out = s.game_state + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
+        std::string out = to_string(s.game_state) + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
                           std::to_string(s.enemy_group_current_room[1]) + "/" +
                           std::to_string(s.enemy_group_current_room[2]);
         for (int i = 1; i <= n; ++i)
-            out += "; " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " in " +
+            out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
                    std::to_string(s.enemy_room_pos[i].value_or(-1)) + " " +
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone")) + (walking(i) ? " walking" : "");
         return out;

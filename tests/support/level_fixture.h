@@ -64,7 +64,7 @@ protected:
     void enter() {
         enter_level(level_);
         plat::step_frame();
-        gs().game_state = "trap_and_summon_placement";
+        gs().game_state = Phase::TrapAndSummonPlacement;
         plat::step_frame();
     }
     std::shared_ptr<BuildMenuCreator> menu() { return plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule); }
@@ -76,7 +76,7 @@ protected:
         menu()->create_start_game_button();
         plat::inject_tap(W / 1.12, H / 1.13);
         plat::step_frame();
-        ASSERT_EQ(gs().game_state, "level_running");
+        ASSERT_EQ(gs().game_state, Phase::LevelRunning);
     }
     // Starts wave k straight away (the waves before it are not played).
     void start_wave(int k) {
@@ -130,19 +130,19 @@ protected:
     static bool wave_ends_within(double limit_ms, const std::function<void()>& each = {}) {
         const auto& s = gs();
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running") {
+        while (s.game_state == Phase::LevelRunning) {
             if (plat::now_ms() > end) return false;
             plat::step_frame();
             if (each) each();
         }
-        return s.game_state == "wave_result" || s.game_state == "game_over";
+        return s.game_state == Phase::WaveResult || s.game_state == Phase::GameOver;
     }
     // Where a wave that does not end stands, for the failure message.
     static std::string wave_stand() {
         const auto& s = gs();
-        std::string out = s.game_state + ", group in room " + std::to_string(s.enemy_group_current_room[1]);
+        std::string out = to_string(s.game_state) + ", group in room " + std::to_string(s.enemy_group_current_room[1]);
         for (int i = 1; i <= s.enemy_number; ++i)
-            out += ", visitor " + std::to_string(i) + " " + s.enemy_status[i].value_or("-") + " " +
+            out += ", visitor " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " " +
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone"));
         return out;
     }
@@ -159,6 +159,7 @@ protected:
     static void kill(const std::vector<int>& who) {
         for (int i : who) gs().enemy_currentHP[i] = 0.0;
     }
+    // By the kind's word, as the room keeps it.
     static void build_trap(int slot, int room, const std::string& name) {
         auto& s = gs();
         Trap& t = s.trap[slot];
@@ -167,7 +168,7 @@ protected:
         t.image->y = layout::kFloorWalkY[layout::floor_of(room)];
         t.number = slot;
         t.room_number = room;
-        t.trap_name = name;
+        t.trap_name = parse_word<TrapKind>(name);
         s.room_container[room] = name;
     }
     // The calls the handlers make (doors, traps, attacks), with their time.
@@ -311,7 +312,7 @@ protected:
         plat::inject_tap(W / 22, H / 1.1);  // the magic panel
         plat::step_frame();
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             each();
         }
@@ -320,7 +321,7 @@ protected:
     // The start button, as the build phase shows it.
     void start() {
         tap(menu()->start_button);
-        ASSERT_EQ(gs().game_state, "level_running");
+        ASSERT_EQ(gs().game_state, Phase::LevelRunning);
     }
 
 private:

@@ -48,7 +48,7 @@ void LoneTrapChains<Fixture>::check_lone_trap_chain(const LoneTrapCase& c) {
     this->build_trap(8, 8, c.kind);
     auto& s = gs();
     const bool harvest = kind == 10;
-    if (harvest) s.trap[8].trap_name = "blood_harvest_transformed";
+    if (harvest) s.trap[8].trap_name = TrapKind::BloodHarvestTransformed;
     if (c.later) s.trap_triggered[kind] = true;
     this->record_calls();
     std::string line;
@@ -68,7 +68,7 @@ void LoneTrapChains<Fixture>::check_lone_trap_chain(const LoneTrapCase& c) {
     EXPECT_NEAR(from(kRoom), c.room, 40);
     EXPECT_NEAR(from("attack"), c.room, 40);
     EXPECT_EQ(line, c.words ? c.words : "");
-    EXPECT_EQ(s.enemy_status[1], "Attrctd");
+    EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
     EXPECT_TRUE(s.trap_triggered[kind]);
 }

@@ -45,7 +45,7 @@ protected:
     // The start button, as the build phase shows it.
     void start() {
         Base::tap(this->menu()->start_button);
-        ASSERT_EQ(gs().game_state, "level_running");
+        ASSERT_EQ(gs().game_state, Phase::LevelRunning);
     }
 
     // Wrath on the living visitor of 1..n with the least health, cast from
@@ -72,7 +72,7 @@ protected:
     static void next_wave() {
         plat::inject_tap(W / 2, H / 2 + 140);
         plat::step_frames(3);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 
     // The intro is over and the group may walk.

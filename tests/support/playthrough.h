@@ -56,7 +56,7 @@ protected:
         double next_cast = 0, spent = 0;
         bool fighting = false;
         const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == "level_running" && plat::now_ms() < end) {
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             const bool apart = s.enemy_group_separated;
             plat::step_frame();
             if (apart && !s.enemy_group_separated && !seen.met) seen.met = true;
@@ -73,12 +73,12 @@ protected:
                 spent += this->cast_wrath(n);
             }
         }
-        seen.won = s.game_state == "wave_result";
+        seen.won = s.game_state == Phase::WaveResult;
         if (!seen.won) return seen;
         EXPECT_EQ(s.wave_number, wave);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= n; ++i) {
-            EXPECT_EQ(s.enemy_status[i], "Dead") << i;
+            EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
             EXPECT_FALSE(s.enemy[i]) << i;
         }
         EXPECT_DOUBLE_EQ(s.gold, gold + n * 0.1 * s.base_gold);
@@ -92,7 +92,7 @@ protected:
     // reward, the state and the count as they were.
     void nothing_runs_on(double ms = 4000) {
         auto& s = gs();
-        const std::string state = s.game_state;
+        const Phase state = s.game_state;
         const double gold = s.gold, blood = s.magic_blood;
         const int number = s.enemy_number;
         std::array<Ref, 7> last_words{};
@@ -142,11 +142,11 @@ protected:
         this->start();
         this->run_ms(1500);
         this->tap_skip();
-        ASSERT_TRUE(this->run_until([&] { return s.game_state != "level_running"; }, 900000))
+        ASSERT_TRUE(this->run_until([&] { return s.game_state != Phase::LevelRunning; }, 900000))
             << Fixture::wave_stand();
-        EXPECT_EQ(s.game_state, "game_over");
+        EXPECT_EQ(s.game_state, Phase::GameOver);
         EXPECT_EQ(s.enemy_number, n);
-        for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], "Dead") << i;
+        for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
         const auto screen = this->scenario()->game_over_screen;

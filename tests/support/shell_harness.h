@@ -39,7 +39,7 @@ struct FakeScenario {
         const WaveRow& row = find_level_config(level)->waves[k - 1];
         int n = row.n;
         if (n == kDynamicCount) n = s.dynamic_enemy_amount = script->dynamic_amount;
-        s.scenario = "wave_" + std::to_string(k);
+        s.scenario = wave_scenario(k);
         s.enemy_number = n;
         for (int i = std::min(6, std::max(n, row.front_to)); i >= 1; --i) {
             s.enemy[i] = plat::new_image(s.screenGroup, "assets/graphics/gameplay/enemy.png", 56, 56);
@@ -58,15 +58,15 @@ struct FakeController {
         ++script->controller_calls;
         if (script->game_over) {
             script->game_over = false;
-            s.game_state = "game_over";
+            s.game_state = Phase::GameOver;
         } else if (script->end_wave) {
             script->end_wave = false;
             for (int i = 1; i <= 6; ++i) {
-                if (s.enemy[i]) s.enemy_status[i] = "Dead";
+                if (s.enemy[i]) s.enemy_status[i] = Status::Dead;
                 plat::remove(s.enemy[i]);
             }
             s.enemy_number = 0;
-            s.game_state = "wave_result";
+            s.game_state = Phase::WaveResult;
         }
     }
 };
@@ -134,7 +134,7 @@ protected:
     void press_start(int wave) {
         gs().enemy_status.fill({});
         gs().wave_number = wave;
-        gs().game_state = "level_running";
+        gs().game_state = Phase::LevelRunning;
     }
     // A monster standing in room 7.
     void place_monster() {

@@ -165,7 +165,7 @@ protected:
         }
         m->create_amulet_next_button();
         tap(m->amulet_next_button);
-        ASSERT_EQ(gs().game_state, "trap_and_summon_placement");
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 
     // The level entered, the object put in the room by taps (none: 0) and
@@ -199,7 +199,7 @@ protected:
         // with code; the build phase of that wave would.
         if (!menu()->start_button && wave_code_ready(row_.level, row_.wave)) menu()->create_start_game_button();
         tap(menu()->start_button);
-        ASSERT_EQ(s.game_state, "level_running");
+        ASSERT_EQ(s.game_state, Phase::LevelRunning);
     }
 
     // Each room but those left out, the level played afresh in each.
@@ -277,7 +277,7 @@ protected:
             if (struck || !s.amulet_bounds_cleared[amulet] || !s.enemy_group_separated) return;
             for (int g = 1; g <= 2 && !struck; ++g)
                 for (int i = 1; i <= 6 && !struck; ++i)
-                    if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i] == g && has_status(i, "Calm")) {
+                    if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i] == g && has_status(i, Status::Calm)) {
                         struck = true;
                         strike_down(g);
                     }
