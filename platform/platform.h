@@ -18,7 +18,10 @@
 // phase are first looked at in the next frame's phase. Because tweens run
 // before timers, a tween and a timer of the same length started together
 // end in the same frame with the timer seeing the tween arrived.
-#pragma once
+// A guard, not #pragma once: the floors reach this header by different
+// paths, and a translation unit may see it through more than one.
+#ifndef CASTLE_PLATFORM_PLATFORM_H
+#define CASTLE_PLATFORM_PLATFORM_H
 
 #include <cstdint>
 #include <functional>
@@ -548,3 +551,5 @@ EngineCounts engine_counts();
 void reset();
 
 }  // namespace plat
+
+#endif  // CASTLE_PLATFORM_PLATFORM_H
