@@ -22,9 +22,6 @@ const std::vector<plat::Sequence>& table_of(char which) {
 }
 
 std::string at(const std::vector<std::string>& v, size_t i) { return i < v.size() ? v[i] : std::string(); }
-std::optional<Personality> at(const std::vector<Personality>& v, size_t i) {
-    return i < v.size() ? std::optional(v[i]) : std::nullopt;
-}
 
 struct Intro : std::enable_shared_from_this<Intro> {
     int n = 0;
