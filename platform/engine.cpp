@@ -738,18 +738,23 @@ std::string current_scene() { return E().current; }
 // ---------------------------------------------------------------- modules
 
 namespace detail {
-std::shared_ptr<void> module_get(std::string_view name, const std::type_info& t) {
-    Engine& e = E();
+namespace {
+// Modules are asked for by the same few names every frame: the last
+// answer for a name's address is kept, and checked before it is trusted.
+ModuleMap::iterator find_module(Engine& e, std::string_view name) {
     const uint64_t at = reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ULL;
     auto& hit = e.module_hits[at >> 56];
-    ModuleMap::iterator it;
-    if (hit.name == name.data() && hit.size == name.size() && hit.it->first == name) {
-        it = hit.it;
-    } else {
-        it = e.modules.find(name);
-        if (it == e.modules.end()) return nullptr;
-        hit = {name.data(), name.size(), it};
-    }
+    if (hit.name == name.data() && hit.size == name.size() && hit.it->first == name) return hit.it;
+    auto it = e.modules.find(name);
+    if (it != e.modules.end()) hit = {name.data(), name.size(), it};
+    return it;
+}
+}  // namespace
+
+std::shared_ptr<void> module_get(std::string_view name, const std::type_info& t) {
+    Engine& e = E();
+    const auto it = find_module(e, name);
+    if (it == e.modules.end()) return nullptr;
     if (it->second.type != std::type_index(t))
         throw std::logic_error("module \"" + std::string(name) + "\" was loaded with another type");
     return it->second.ptr;
@@ -764,7 +769,10 @@ void discard_module(const std::string& name) {
     e.modules.erase(name);
     e.module_hits = {};
 }
-bool module_loaded(const std::string& name) { return E().modules.count(name) > 0; }
+bool module_loaded(std::string_view name) {
+    Engine& e = E();
+    return detail::find_module(e, name) != e.modules.end();
+}
 
 // ---------------------------------------------------------------- numbers
 

@@ -504,7 +504,7 @@ std::shared_ptr<T> load_module(std::string_view name) {
     return m;
 }
 void discard_module(const std::string& name);
-bool module_loaded(const std::string& name);
+bool module_loaded(std::string_view name);
 
 // ---------------------------------------------------------------- numbers & files
 
