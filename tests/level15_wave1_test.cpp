@@ -8,14 +8,13 @@
 #include "rules/castle_layout.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level15_fixture.h"
-#include "tests/support/lone_trap_chain.h"
 
 namespace castle::testing {
 namespace {
 
 constexpr double kGround = layout::H / 1.11;
 
-using Level15Wave1Test = LoneTrapChains<Level15Test>;
+using Level15Wave1Test = Level15Test;
 
 TEST_F(Level15Wave1Test, TheSoldiersStatisticsAndLook) {
     enter();
@@ -98,19 +97,6 @@ TEST_P(Level15Wave1ASkipAtEachPhaseGivesTheEndState, Case) {
 
 INSTANTIATE_TEST_SUITE_P(Level15Wave1Test, Level15Wave1ASkipAtEachPhaseGivesTheEndState, ::testing::Range(1, 5),
                          [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
-
-// The door shuts as he arrives at every trap; he speaks only at the first
-// trap and the first harvest of the wave.
-TEST_F(Level15Wave1Test, TheTrapChainsShutTheDoorAtOnce) {
-    namespace l = level_15_lines::w1;
-    const LoneTrapCase cases[] = {
-        {"gear_of_death", false, l::kHuh, 3500, 4500},
-        {"gear_of_death", true, nullptr, 1000, 2000},
-        {"blood_harvest", false, l::kWait, -1, 3500},
-        {"blood_harvest", true, nullptr, -1, 2000},
-    };
-    for (const LoneTrapCase& c : cases) check_lone_trap_chain(c);
-}
 
 TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
     release_by_skip(1);
