@@ -495,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each pistol's shot takes its soldier's attack off the heart and off the
 // amulet: with three shooting together every volley takes all three.
-TEST_F(Level16Wave1Test, ThreePistolsWearDownTheHeartAndTheAmulet) {
+TEST_F(Level16Wave1Test, ThreePistolsWearDownTheHeart) {
     auto& s = gs();
     const double volley = 180 + 200 + 190;
     in_room_with(8, {1, 2, 3});
@@ -507,10 +507,11 @@ TEST_F(Level16Wave1Test, ThreePistolsWearDownTheHeartAndTheAmulet) {
     run_ms(100);
     const double taken = hp - s.trap_currentHP[8].value_or(0);
     EXPECT_NEAR(std::fmod(taken, volley), 0, 1e-6) << taken;
+}
 
-    // The amulet: placed before the wave, met in its room.
-    TearDown();
-    SetUp();
+TEST_F(Level16Wave1Test, ThreePistolsWearDownTheAmulet) {
+    // Placed before the wave, met in its room.
+    auto& s = gs();
     enter_and_place_amulets(8, 12, 13);
     s.wave_number = 0;
     start();
