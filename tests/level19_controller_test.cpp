@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Leaving the level during a skip's black screen takes the screen away
 // with the level; leaving during a game over takes its room and picture.
-TEST_F(Level19ControllerTest, LeavingTakesTheSkipsScreenAndTheGameOverAlong) {
+TEST_F(Level19ControllerTest, LeavingTakesTheSkipsScreenAlong) {
     enter();
     start_wave(2);
     run_ms(1400);
@@ -203,8 +203,9 @@ TEST_F(Level19ControllerTest, LeavingTakesTheSkipsScreenAndTheGameOverAlong) {
     ASSERT_TRUE(gs().screen_fader);
     leave_by_back_key();
     EXPECT_FALSE(gs().screen_fader);
-    TearDown();
-    SetUp();
+}
+
+TEST_F(Level19ControllerTest, LeavingTakesTheGameOverAlong) {
     release_by_skip(4);
     hold_group(4);
     handlers(4).game_over();
