@@ -151,22 +151,32 @@ TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
 }
 
 // Alone he keeps to rooms and slots 1 to 15; the latch stays set.
-TEST_F(Level15Wave1Test, TheControllerScansToFifteen) {
-    for (int room : {15, 16}) {
-        SCOPED_TRACE("room " + std::to_string(room));
-        TearDown();
-        SetUp();
-        release_by_skip(1);
-        int traps = 0, amulets = 0;
-        controller()->config(1).handlers.trap_triggered = [&](int, int) { ++traps; };
-        controller()->config(1).handlers.amulet = [&](double, double) { ++amulets; };
-        put_group_in(room, 1);
-        build_trap(room, room, "gear_of_death");
-        gs().room_container[room] = "destruction";
-        plat::step_frame();
-        EXPECT_EQ(traps > 0, room <= 15);
-        EXPECT_EQ(amulets > 0, room <= 15);
-    }
+namespace the_controller_scans_to_fifteen {
+
+class Level15Wave1TheControllerScansToFifteen : public Level15Wave1Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level15Wave1TheControllerScansToFifteen, Case) {
+    const int room = GetParam();
+    release_by_skip(1);
+    int traps = 0, amulets = 0;
+    controller()->config(1).handlers.trap_triggered = [&](int, int) { ++traps; };
+    controller()->config(1).handlers.amulet = [&](double, double) { ++amulets; };
+    put_group_in(room, 1);
+    build_trap(room, room, "gear_of_death");
+    gs().room_container[room] = "destruction";
+    plat::step_frame();
+    EXPECT_EQ(traps > 0, room <= 15);
+    EXPECT_EQ(amulets > 0, room <= 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level15Wave1Test, Level15Wave1TheControllerScansToFifteen, ::testing::Values(15, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return row_name(info, case_name("room", info.param));
+                         });
+
+}  // namespace the_controller_scans_to_fifteen
+
+TEST_F(Level15Wave1Test, TheWaveConfigurationAndTheLevelOpens) {
     const WaveConfig c = Level15Controller::wave_config(1);
     EXPECT_EQ(c.n, 1);
     EXPECT_FALSE(c.latch_clears);
