@@ -5,6 +5,7 @@
 
 #include "levels/level_10/level_10_lines.h"
 #include "tests/support/level10_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -222,36 +223,42 @@ TEST_F(Level10Test, TheHeadWardensHarvestStartsBeforeHisLastWord) {
 }
 
 // A skip at any moment of any intro leaves the same end state.
-TEST_F(Level10Test, ASkipAtAnyMomentGivesTheSkipsEndState) {
-    struct Case {
-        int wave;
-        double after_ms;
-    };
-    int skipped = 0;
-    for (const Case c : {Case{1, 1500}, Case{1, 9000}, Case{2, 16000}, Case{3, 7000}, Case{3, 12500}, Case{4, 9000}}) {
-        SetUp();
-        enter();
-        start_wave(c.wave);
-        run_ms(c.after_ms);
-        if (!gs().skip_button) {
-            TearDown();
-            continue;
-        }
-        tap_skip();
-        ++skipped;
-        auto& s = gs();
-        ASSERT_TRUE(run_until([&] { return !s.screen_fader; })) << c.wave;
-        const WaveConfig spec = Level10Controller::wave_config(c.wave);
-        EXPECT_TRUE(released()) << c.wave << " at " << c.after_ms;
-        for (int i = 1; i <= spec.n; ++i) {
-            EXPECT_EQ(s.enemy_room_pos[i], 3);
-            EXPECT_FALSE(s.enemy_text[i]);
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
-        }
-        TearDown();
+namespace a_skip_at_any_moment_gives_the_skips_end_state {
+
+struct Case {
+    int wave;
+    double after_ms;
+};
+
+class Level10ASkipAtAnyMomentGivesTheSkipsEndState : public Level10Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level10ASkipAtAnyMomentGivesTheSkipsEndState, Case) {
+    const Case c = GetParam();
+    enter();
+    start_wave(c.wave);
+    run_ms(c.after_ms);
+    ASSERT_TRUE(gs().skip_button) << c.wave << " at " << c.after_ms;
+    tap_skip();
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return !s.screen_fader; })) << c.wave;
+    const WaveConfig spec = Level10Controller::wave_config(c.wave);
+    EXPECT_TRUE(released()) << c.wave << " at " << c.after_ms;
+    for (int i = 1; i <= spec.n; ++i) {
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        EXPECT_FALSE(s.enemy_text[i]);
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
     }
-    EXPECT_EQ(skipped, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level10Test, Level10ASkipAtAnyMomentGivesTheSkipsEndState,
+                         ::testing::Values(Case{1, 1500}, Case{1, 9000}, Case{2, 16000}, Case{3, 7000},
+                                           Case{3, 12500}, Case{4, 9000}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return row_name(info, case_name("wave " + std::to_string(info.param.wave) + " at",
+                                                             info.param.after_ms));
+                         });
+
+}  // namespace a_skip_at_any_moment_gives_the_skips_end_state
 
 }  // namespace
 }  // namespace castle::testing

@@ -354,7 +354,7 @@ TEST_F(Level12HuntersTest, TheCrazyBattleCutsThePendingLine) {
 // Flags of a group of one come only while its visitor lives: a trap at 0
 // with its visitor dead in the room, or a fight whose visitor fell,
 // concludes nothing for that group.
-TEST_F(Level12HuntersTest, AGroupsFlagsComeOnlyWhileItsVisitorLives) {
+TEST_F(Level12HuntersTest, AGroupsTrapConclusionComesOnlyWhileItsVisitorLives) {
     apart_in(7);
     put_in(9, {2}, 2);
     build_trap(7, 7, "gear_of_death");
@@ -363,9 +363,9 @@ TEST_F(Level12HuntersTest, AGroupsFlagsComeOnlyWhileItsVisitorLives) {
     gs().trap_currentHP[7] = 0.0;
     plat::step_frame();
     EXPECT_FALSE(gs().trap_conclusion[1]);
+}
 
-    TearDown();
-    SetUp();
+TEST_F(Level12HuntersTest, AGroupsMonsterConclusionComesOnlyWhileItsVisitorLives) {
     enter();
     summon(1, 9);
     start_wave(3);

@@ -33,41 +33,53 @@ TEST_F(Level12LeaderTest, TheLeaderIsSetUpAsAnEarthCasterNamedHeshu) {
 // Each one-group wave's skip: black after 1000 ms, the visitors at their
 // places facing left with their bars up (the casters' magic bars too), a
 // spell effect still showing taken away in wave 2, handed over 1000 ms later.
-TEST_F(Level12LeaderTest, EachWavesSkipEnd) {
-    struct Case {
-        int wave;
-        std::vector<double> x;
-        bool magic;
-    };
-    for (const Case& c : {Case{1, {W / 2, W / 2.2}, false}, Case{2, {W / 2, W / 2.2}, true}, Case{4, {W / 1.9}, true}}) {
-        SCOPED_TRACE(c.wave);
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(c.wave);
-        run_ms(1400);
-        auto& s = gs();
-        if (c.wave == 2) s.enemy_skill_fx[1] = plat::new_rect({}, 10, 10, 5, 5);
-        tap_skip();
-        run_ms(1000);
-        EXPECT_EQ(s.screen_fader->alpha, 1);
-        EXPECT_FALSE(s.enemy_skill_fx[1]);
-        for (size_t k = 0; k < c.x.size(); ++k) {
-            const int i = static_cast<int>(k) + 1;
-            EXPECT_NEAR(s.enemy[i]->x, c.x[k], 1);
-            EXPECT_EQ(facing(i), -1);
-            EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
-            if (c.magic) {
-                EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
-            }
+namespace each_waves_skip_end {
+
+struct Case {
+    int wave;
+    std::vector<double> x;
+    bool magic;
+};
+
+class Level12LeaderEachWavesSkipEnd : public Level12LeaderTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level12LeaderEachWavesSkipEnd, Case) {
+    const Case& c = GetParam();
+    enter();
+    start_wave(c.wave);
+    run_ms(1400);
+    auto& s = gs();
+    if (c.wave == 2) s.enemy_skill_fx[1] = plat::new_rect({}, 10, 10, 5, 5);
+    tap_skip();
+    run_ms(1000);
+    EXPECT_EQ(s.screen_fader->alpha, 1);
+    EXPECT_FALSE(s.enemy_skill_fx[1]);
+    for (size_t k = 0; k < c.x.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        EXPECT_NEAR(s.enemy[i]->x, c.x[k], 1);
+        EXPECT_EQ(facing(i), -1);
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+        if (c.magic) {
+            EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
         }
-        EXPECT_EQ(s.enemy_group_current_room[1], 0);
-        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }, 1100));
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
     }
-    // All four waves play: the selection lets the player in.
-    EXPECT_TRUE(level_playable(12));
+    EXPECT_EQ(s.enemy_group_current_room[1], 0);
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }, 1100));
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level12LeaderTest, Level12LeaderEachWavesSkipEnd,
+                         ::testing::Values(Case{1, {layout::W / 2, layout::W / 2.2}, false},
+                                           Case{2, {layout::W / 2, layout::W / 2.2}, true},
+                                           Case{4, {layout::W / 1.9}, true}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return row_name(info, case_name("wave", info.param.wave));
+                         });
+
+}  // namespace each_waves_skip_end
+
+// All four waves play: the selection lets the player in.
+TEST_F(Level12LeaderTest, TheLevelOpens) { EXPECT_TRUE(level_playable(12)); }
 
 // The scan ends at slot 20 for the pairs and at 15 for the leader: a trap
 // in slot 17 lures the acolytes and leaves him cold.

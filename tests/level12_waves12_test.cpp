@@ -37,42 +37,56 @@ protected:
     }
 };
 
-TEST_F(Level12PairTest, TheSetUpsDealDistinctSheetsAndTheirStatistics) {
-    struct Case {
-        int wave;
-        const char* name;
-        double hp1, hp2, atk1, atk2;
-        int sheets;
-        bool casters;
-    };
-    for (const Case& c : {Case{1, "acolyte", 1500, 1700, 100, 90, 4, false},
-                          Case{2, "priest", 2500, 2300, 110, 130, 3, true}}) {
-        SCOPED_TRACE(c.wave);
-        for (uint64_t seed = 1; seed <= 6; ++seed) {
-            TearDown();
-            SetUp();
-            plat::seed_random(seed);
-            enter();
-            start_wave(c.wave);
-            auto& s = gs();
-            EXPECT_EQ(s.enemy_sprite_name[1], c.name);
-            const int a = s.enemy_sprite_type[1].value_or(0), b = s.enemy_sprite_type[2].value_or(0);
-            EXPECT_NE(a, b);
-            EXPECT_GE(a, 1);
-            EXPECT_LE(a, c.sheets);
-            EXPECT_GE(b, 1);
-            EXPECT_LE(b, c.sheets);
-            EXPECT_EQ(s.enemy_healthpointmax[1], c.hp1);
-            EXPECT_EQ(s.enemy_healthpointmax[2], c.hp2);
-            EXPECT_EQ(s.enemy_ATK[1], c.atk1);
-            EXPECT_EQ(s.enemy_ATK[2], c.atk2);
-            EXPECT_EQ(s.enemy_skill_type_num[1].value_or(0), c.casters ? 4 : 0);
-            if (c.casters) {
-                EXPECT_EQ(s.enemy_skill_type[2], "healing");
-            }
-        }
+namespace the_set_ups_deal_distinct_sheets_and_their_statistics {
+
+struct Case {
+    int wave;
+    const char* name;
+    double hp1, hp2, atk1, atk2;
+    int sheets;
+    bool casters;
+};
+
+const Case kCases[] = {Case{1, "acolyte", 1500, 1700, 100, 90, 4, false},
+                       Case{2, "priest", 2500, 2300, 110, 130, 3, true}};
+
+class Level12PairTheSetUpsDealDistinctSheetsAndTheirStatistics
+    : public Level12PairTest,
+      public ::testing::WithParamInterface<std::tuple<Case, uint64_t>> {};
+
+TEST_P(Level12PairTheSetUpsDealDistinctSheetsAndTheirStatistics, Case) {
+    const Case& c = std::get<0>(GetParam());
+    const uint64_t seed = std::get<1>(GetParam());
+    plat::seed_random(seed);
+    enter();
+    start_wave(c.wave);
+    auto& s = gs();
+    EXPECT_EQ(s.enemy_sprite_name[1], c.name);
+    const int a = s.enemy_sprite_type[1].value_or(0), b = s.enemy_sprite_type[2].value_or(0);
+    EXPECT_NE(a, b);
+    EXPECT_GE(a, 1);
+    EXPECT_LE(a, c.sheets);
+    EXPECT_GE(b, 1);
+    EXPECT_LE(b, c.sheets);
+    EXPECT_EQ(s.enemy_healthpointmax[1], c.hp1);
+    EXPECT_EQ(s.enemy_healthpointmax[2], c.hp2);
+    EXPECT_EQ(s.enemy_ATK[1], c.atk1);
+    EXPECT_EQ(s.enemy_ATK[2], c.atk2);
+    EXPECT_EQ(s.enemy_skill_type_num[1].value_or(0), c.casters ? 4 : 0);
+    if (c.casters) {
+        EXPECT_EQ(s.enemy_skill_type[2], "healing");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level12PairTest, Level12PairTheSetUpsDealDistinctSheetsAndTheirStatistics,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Range<uint64_t>(1, 7)),
+                         [](const ::testing::TestParamInfo<std::tuple<Case, uint64_t>>& info) {
+                             return row_name(info, case_name("wave " + std::to_string(std::get<0>(info.param).wave) +
+                                                                 " seed",
+                                                             std::get<1>(info.param)));
+                         });
+
+}  // namespace the_set_ups_deal_distinct_sheets_and_their_statistics
 
 // The intro hands the pair over only after its last line; the priests'
 // health and magic bars are all in by then.

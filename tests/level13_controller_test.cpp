@@ -1,6 +1,5 @@
-// Level 13's wave controllers: who walks by who lives, how far the waves
-// scan, the magic latch that stays set, the waves' configurations, and the
-// last death's frame.
+// Level 13's wave controllers: how far the waves scan, the magic latch that
+// stays set, the waves' configurations, and the last death's frame.
 #include <algorithm>
 
 #include "shell/level_catalog.h"
@@ -16,44 +15,6 @@ class Level13ControllerTest : public Level13Test {
 protected:
     WaveConfig& config(int wave) { return controller()->config(wave); }
 };
-
-// Every living combination of three: the living walk, the lowest leads
-// (and opens the doors), the dead stand still.
-namespace the_group_walks_by_who_lives {
-
-const Who cases[] = {{}, {3}, {2}, {1}, {2, 3}, {1, 3}, {1, 2}};
-
-class Level13ControllerTheGroupWalksByWhoLives : public Level13ControllerTest, public ::testing::WithParamInterface<Who> {};
-
-TEST_P(Level13ControllerTheGroupWalksByWhoLives, Case) {
-    const Who& dead = GetParam();
-    enter();
-    start_wave(1);
-    run_ms(1400);
-    kill(dead);
-    tap_skip();
-    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-    plat::step_frame();
-    auto& s = gs();
-    for (int i = 1; i <= 3; ++i) {
-        const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
-        EXPECT_EQ(is_dead(i), d) << i;
-        EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << i;
-    }
-    EXPECT_FALSE(s.enemy_action_parallel[1]);
-    int lowest = 1;
-    while (is_dead(lowest)) ++lowest;
-    EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level13ControllerTest, Level13ControllerTheGroupWalksByWhoLives, ::testing::ValuesIn(cases),
-    [](const ::testing::TestParamInfo<Who>& info) {
-        const Who& dead = info.param;
-        return row_name(info, case_name("dead: " + ::testing::PrintToString(dead)));
-    });
-
-}  // namespace the_group_walks_by_who_lives
 
 namespace the_last_death_ends_the_wave_in_its_frame {
 

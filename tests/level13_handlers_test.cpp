@@ -272,57 +272,76 @@ protected:
     }
 };
 
-TEST_F(Level13ConclusionTest, TheTrapConclusionsThirteenRows) {
-    for (const Row& r : rows(false)) {
-        SCOPED_TRACE(r.name);
-        TearDown();
-        SetUp();
-        play_row(1, false, r);
-    }
+// Each row played by the trap conclusion in wave 1 and by the amulet
+// conclusion in wave 2, each on a fresh level.
+struct ConclusionRow {
+    bool amulet;
+    size_t row;
+};
+
+std::vector<ConclusionRow> conclusion_rows() {
+    std::vector<ConclusionRow> out;
+    for (const bool amulet : {false, true})
+        for (size_t i = 0; i < rows(amulet).size(); ++i) out.push_back({amulet, i});
+    return out;
 }
 
-TEST_F(Level13ConclusionTest, TheAmuletConclusionsThirteenRows) {
-    for (const Row& r : rows(true)) {
-        SCOPED_TRACE(r.name);
-        TearDown();
-        SetUp();
-        play_row(2, true, r);
-    }
+class Level13ConclusionRows : public Level13ConclusionTest, public ::testing::WithParamInterface<ConclusionRow> {};
+
+TEST_P(Level13ConclusionRows, Case) {
+    const bool amulet = GetParam().amulet;
+    const Row r = rows(amulet)[GetParam().row];
+    SCOPED_TRACE(r.name);
+    play_row(amulet ? 2 : 1, amulet, r);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level13ConclusionTest, Level13ConclusionRows, ::testing::ValuesIn(conclusion_rows()),
+                         [](const ::testing::TestParamInfo<ConclusionRow>& info) {
+                             const ConclusionRow& c = info.param;
+                             return row_name(info, std::string(c.amulet ? "amulet_" : "trap_") +
+                                                       case_name_of(rows(c.amulet)[c.row].name));
+                         });
 
 // The details the rows leave out: the mourning pair's first line keeps its
 // timer in the second speaker's slot; a later all-alive exchange is one
 // line; the priests call their dead by name, lower index first.
-TEST_F(Level13ConclusionTest, TheMourningsSlotsLaterExchangeAndNames) {
+TEST_F(Level13ConclusionTest, TheMourningsFirstLineKeepsItsTimerInTheSecondSpeakersSlot) {
     hold_in_room_5(1, {3}, Status::Attrctd);
     auto& s = gs();
     scenario()->handlers(1).trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_FALSE(plat::timer_pending(s.enemy_timer[1]));
     EXPECT_TRUE(plat::timer_pending(s.enemy_timer[2]));
+}
 
-    TearDown();
-    SetUp();
+TEST_F(Level13ConclusionTest, ALaterAllAliveExchangeIsOneLine) {
     hold_in_room_5(1, {}, Status::Attrctd);
     gs().trap_destroyed[1] = true;
     scenario()->handlers(1).trap_conclusion();
     EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
-
-    for (const bool amulet : {false, true}) {
-        TearDown();
-        SetUp();
-        hold_in_room_5(2, {1, 3}, Status::Attrctd);
-        auto& st = gs();
-        st.enemy_room_pos[1] = 5;
-        amulet ? scenario()->handlers(2).amulet_conclusion() : scenario()->handlers(2).trap_conclusion();
-        const std::string line = said(2);
-        const size_t first = line.find(st.enemy_name[1].value_or("?"));
-        const size_t second = line.find(st.enemy_name[3].value_or("?"));
-        ASSERT_NE(first, std::string::npos) << line;
-        ASSERT_NE(second, std::string::npos) << line;
-        EXPECT_LT(first, second);
-    }
 }
+
+class Level13ConclusionThePriestsNameTheirDeadLowerIndexFirst : public Level13ConclusionTest,
+                                                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level13ConclusionThePriestsNameTheirDeadLowerIndexFirst, Case) {
+    const bool amulet = GetParam();
+    hold_in_room_5(2, {1, 3}, Status::Attrctd);
+    auto& st = gs();
+    st.enemy_room_pos[1] = 5;
+    amulet ? scenario()->handlers(2).amulet_conclusion() : scenario()->handlers(2).trap_conclusion();
+    const std::string line = said(2);
+    const size_t first = line.find(st.enemy_name[1].value_or("?"));
+    const size_t second = line.find(st.enemy_name[3].value_or("?"));
+    ASSERT_NE(first, std::string::npos) << line;
+    ASSERT_NE(second, std::string::npos) << line;
+    EXPECT_LT(first, second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level13ConclusionTest, Level13ConclusionThePriestsNameTheirDeadLowerIndexFirst,
+                         ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+                             return row_name(info, case_name("amulet", info.param));
+                         });
 
 // Wave 3's amulet mournings are one line each.
 TEST_F(Level13ConclusionTest, TheHuntersMournAnAmuletInOneLine) {

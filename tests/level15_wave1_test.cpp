@@ -8,14 +8,13 @@
 #include "rules/castle_layout.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level15_fixture.h"
-#include "tests/support/lone_trap_chain.h"
 
 namespace castle::testing {
 namespace {
 
 constexpr double kGround = layout::H / 1.11;
 
-using Level15Wave1Test = LoneTrapChains<Level15Test>;
+using Level15Wave1Test = Level15Test;
 
 TEST_F(Level15Wave1Test, TheSoldiersStatisticsAndLook) {
     enter();
@@ -99,19 +98,6 @@ TEST_P(Level15Wave1ASkipAtEachPhaseGivesTheEndState, Case) {
 INSTANTIATE_TEST_SUITE_P(Level15Wave1Test, Level15Wave1ASkipAtEachPhaseGivesTheEndState, ::testing::Range(1, 5),
                          [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
 
-// The door shuts as he arrives at every trap; he speaks only at the first
-// trap and the first harvest of the wave.
-TEST_F(Level15Wave1Test, TheTrapChainsShutTheDoorAtOnce) {
-    namespace l = level_15_lines::w1;
-    const LoneTrapCase cases[] = {
-        {"gear_of_death", false, l::kHuh, 3500, 4500},
-        {"gear_of_death", true, nullptr, 1000, 2000},
-        {"blood_harvest", false, l::kWait, -1, 3500},
-        {"blood_harvest", true, nullptr, -1, 2000},
-    };
-    for (const LoneTrapCase& c : cases) check_lone_trap_chain(c);
-}
-
 TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
     release_by_skip(1);
     plat::step_frame();
@@ -165,22 +151,32 @@ TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
 }
 
 // Alone he keeps to rooms and slots 1 to 15; the latch stays set.
-TEST_F(Level15Wave1Test, TheControllerScansToFifteen) {
-    for (int room : {15, 16}) {
-        SCOPED_TRACE("room " + std::to_string(room));
-        TearDown();
-        SetUp();
-        release_by_skip(1);
-        int traps = 0, amulets = 0;
-        controller()->config(1).handlers.trap_triggered = [&](int, int) { ++traps; };
-        controller()->config(1).handlers.amulet = [&](double, double) { ++amulets; };
-        put_group_in(room, 1);
-        build_trap(room, room, "gear_of_death");
-        gs().room_container[room] = "destruction";
-        plat::step_frame();
-        EXPECT_EQ(traps > 0, room <= 15);
-        EXPECT_EQ(amulets > 0, room <= 15);
-    }
+namespace the_controller_scans_to_fifteen {
+
+class Level15Wave1TheControllerScansToFifteen : public Level15Wave1Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level15Wave1TheControllerScansToFifteen, Case) {
+    const int room = GetParam();
+    release_by_skip(1);
+    int traps = 0, amulets = 0;
+    controller()->config(1).handlers.trap_triggered = [&](int, int) { ++traps; };
+    controller()->config(1).handlers.amulet = [&](double, double) { ++amulets; };
+    put_group_in(room, 1);
+    build_trap(room, room, "gear_of_death");
+    gs().room_container[room] = "destruction";
+    plat::step_frame();
+    EXPECT_EQ(traps > 0, room <= 15);
+    EXPECT_EQ(amulets > 0, room <= 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level15Wave1Test, Level15Wave1TheControllerScansToFifteen, ::testing::Values(15, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return row_name(info, case_name("room", info.param));
+                         });
+
+}  // namespace the_controller_scans_to_fifteen
+
+TEST_F(Level15Wave1Test, TheWaveConfigurationAndTheLevelOpens) {
     const WaveConfig c = Level15Controller::wave_config(1);
     EXPECT_EQ(c.n, 1);
     EXPECT_FALSE(c.latch_clears);

@@ -21,54 +21,64 @@ protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
 };
 
-TEST_F(Level15Wave2Test, FiveSheetsOneEachTheirWeaponsAndSpells) {
-    struct Hunter {
-        double hp, mp, atk;
-        int spell;
-        double damage;
-    };
-    const Hunter hunters[] = {{2400, 240, 85, 3, 200}, {2600, 220, 95, 2, 135}, {2800, 200, 100, 1, 170},
-                              {3000, 180, 120, 3, 180}, {3200, 160, 75, 1, 250}};
-    for (int run = 0; run < 3; ++run) {
-        SCOPED_TRACE("start " + std::to_string(run));
-        if (run) {
-            TearDown();
-            SetUp();
-            plat::seed_random(100 + static_cast<uint64_t>(run));
-        }
-        enter();
-        start_wave(2);
-        auto& s = gs();
-        ASSERT_EQ(s.scenario, ScenarioName::Wave2);
-        EXPECT_EQ(s.enemy_number, 5);
-        EXPECT_EQ(s.enemy_group_door_opener[1], 1);
-        EXPECT_EQ(s.enemy_group_door_opener[2], 4);
-        EXPECT_EQ(s.enemy_alive_in_group[1], 3);
-        EXPECT_EQ(s.enemy_alive_in_group[2], 2);
-        std::set<int> types;
-        for (int i = 1; i <= 5; ++i) {
-            const Hunter& h = hunters[i - 1];
-            EXPECT_EQ(s.enemy_healthpointmax[i], h.hp) << i;
-            EXPECT_EQ(s.enemy_magicpointmax[i], h.mp) << i;
-            EXPECT_EQ(s.enemy_ATK[i], h.atk) << i;
-            EXPECT_EQ(s.enemy_skill_type_num[i], h.spell) << i;
-            EXPECT_EQ(s.enemy_skill_damage[i], h.damage) << i;
-            EXPECT_EQ(s.enemy_group_id[i], i <= 3 ? 1 : 2) << i;
-            EXPECT_EQ(s.enemy_sprite_name[i], "demon_hunter");
-            const int type = s.enemy_sprite_type[i].value_or(0);
-            types.insert(type);
-            ASSERT_TRUE(s.enemy[i]->sheet);
-            EXPECT_NE(s.enemy[i]->sheet->path.find(std::string("demonhunter_type_") + char('a' + type - 1)),
-                      std::string::npos)
-                << i;
-            EXPECT_EQ(s.enemy[i]->sheet->frame_count, 100);
-            // Sheets 4 and 5 carry a stick, the others fight with their fists.
-            EXPECT_EQ(s.enemy_weapon_type[i], "melee");
-            EXPECT_EQ(s.enemy_attack_sfx[i], type >= 4 ? "attack_stick" : "attack_fist") << i;
-        }
-        EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5}));
+namespace five_sheets_one_each_their_weapons_and_spells {
+
+struct Hunter {
+    double hp, mp, atk;
+    int spell;
+    double damage;
+};
+
+const Hunter hunters[] = {{2400, 240, 85, 3, 200}, {2600, 220, 95, 2, 135}, {2800, 200, 100, 1, 170},
+                          {3000, 180, 120, 3, 180}, {3200, 160, 75, 1, 250}};
+
+class Level15Wave2FiveSheetsOneEachTheirWeaponsAndSpells : public Level15Wave2Test,
+                                                           public ::testing::WithParamInterface<int> {};
+
+// Three starts: the level's own seed, then two others.
+TEST_P(Level15Wave2FiveSheetsOneEachTheirWeaponsAndSpells, Case) {
+    const int run = GetParam();
+    if (run) plat::seed_random(100 + static_cast<uint64_t>(run));
+
+    enter();
+    start_wave(2);
+    auto& s = gs();
+    ASSERT_EQ(s.scenario, ScenarioName::Wave2);
+    EXPECT_EQ(s.enemy_number, 5);
+    EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+    EXPECT_EQ(s.enemy_group_door_opener[2], 4);
+    EXPECT_EQ(s.enemy_alive_in_group[1], 3);
+    EXPECT_EQ(s.enemy_alive_in_group[2], 2);
+    std::set<int> types;
+    for (int i = 1; i <= 5; ++i) {
+        const Hunter& h = hunters[i - 1];
+        EXPECT_EQ(s.enemy_healthpointmax[i], h.hp) << i;
+        EXPECT_EQ(s.enemy_magicpointmax[i], h.mp) << i;
+        EXPECT_EQ(s.enemy_ATK[i], h.atk) << i;
+        EXPECT_EQ(s.enemy_skill_type_num[i], h.spell) << i;
+        EXPECT_EQ(s.enemy_skill_damage[i], h.damage) << i;
+        EXPECT_EQ(s.enemy_group_id[i], i <= 3 ? 1 : 2) << i;
+        EXPECT_EQ(s.enemy_sprite_name[i], "demon_hunter");
+        const int type = s.enemy_sprite_type[i].value_or(0);
+        types.insert(type);
+        ASSERT_TRUE(s.enemy[i]->sheet);
+        EXPECT_NE(s.enemy[i]->sheet->path.find(std::string("demonhunter_type_") + char('a' + type - 1)),
+                  std::string::npos)
+            << i;
+        EXPECT_EQ(s.enemy[i]->sheet->frame_count, 100);
+        // Sheets 4 and 5 carry a stick, the others fight with their fists.
+        EXPECT_EQ(s.enemy_weapon_type[i], "melee");
+        EXPECT_EQ(s.enemy_attack_sfx[i], type >= 4 ? "attack_stick" : "attack_fist") << i;
     }
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Level15Wave2Test, Level15Wave2FiveSheetsOneEachTheirWeaponsAndSpells, ::testing::Range(0, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return row_name(info, case_name("start", info.param));
+                         });
+
+}  // namespace five_sheets_one_each_their_weapons_and_spells
 
 class Level15Wave2ASkipAtEachPhaseGivesTheSplitEndState : public Level15Wave2Test, public ::testing::WithParamInterface<int> {};
 

@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The conclusions' rows: who lives, and whether a fallen comrade lies in
 // the survivors' room.
-TEST_F(Level16Wave1Test, TheTrapConclusionsRows) {
+TEST_F(Level16Wave1Test, TheTrapConclusionOfAllThree) {
     auto& s = gs();
     // All three: the first time an exchange of two (visitor 1 wrapped),
     // released after 7000 ms; later one line, 3500 ms.
@@ -353,37 +353,56 @@ TEST_F(Level16Wave1Test, TheTrapConclusionsRows) {
     EXPECT_EQ(said(1), l::kFineWeapon);
     run_ms(3550);
     EXPECT_FALSE(s.enemy_text[1]);
+}
 
-    // Visitors 1 and 2 with 3 fallen in their room: no word, walked on at
-    // once, facing by the room (or 3's), and 3's room cleared.
-    struct Couple {
-        int room, facing;
-    };
-    int two_way = 0;
-    for (int r = 2; r <= 9 && !two_way; ++r)
-        if (EnemyMovement::way_on(r, +1) != EnemyMovement::way_on(r, -1)) two_way = r;
-    ASSERT_NE(two_way, 0);
-    for (const Couple& c : {Couple{10, +1}, Couple{15, -1}, Couple{two_way, 0}}) {
-        SCOPED_TRACE("room " + std::to_string(c.room));
-        TearDown();
-        SetUp();
-        in_room_with(c.room, {1, 2});
-        s.enemy[3]->xscale = c.facing ? -c.facing : +1;
-        const int expected = c.facing ? c.facing : +1;
-        handlers(1).trap_conclusion();
-        EXPECT_FALSE(s.enemy_text[1]);
-        EXPECT_FALSE(s.enemy_text[2]);
-        EXPECT_EQ(s.enemy_status[1], Status::Calm);
-        EXPECT_EQ(s.enemy_status[2], Status::Calm);
-        EXPECT_FALSE(s.enemy_room_pos[3]);
-        EXPECT_EQ(s.enemy[1]->xscale, expected);
-        EXPECT_EQ(s.enemy[2]->xscale, expected);
-        EXPECT_TRUE(s.enemy_action_parallel[1]);
-    }
+// Visitors 1 and 2 with 3 fallen in their room: no word, walked on at once,
+// facing by the room (or 3's), and 3's room cleared.
+namespace a_pair_beside_the_third_walks_on_silent {
 
-    // One left beside the others' bodies: silent, on at once, rooms cleared.
-    TearDown();
-    SetUp();
+struct Couple {
+    int room, facing;  // room 0: a room whose two ways on differ
+};
+
+int two_way_room() {
+    for (int r = 2; r <= 9; ++r)
+        if (EnemyMovement::way_on(r, +1) != EnemyMovement::way_on(r, -1)) return r;
+    return 0;
+}
+
+class Level16Wave1APairBesideTheThirdWalksOnSilent : public Level16Wave1Test,
+                                                     public ::testing::WithParamInterface<Couple> {};
+
+TEST_P(Level16Wave1APairBesideTheThirdWalksOnSilent, Case) {
+    auto& s = gs();
+    const Couple c = GetParam();
+    const int room = c.room ? c.room : two_way_room();
+    ASSERT_NE(room, 0);
+    in_room_with(room, {1, 2});
+    s.enemy[3]->xscale = c.facing ? -c.facing : +1;
+    const int expected = c.facing ? c.facing : +1;
+    handlers(1).trap_conclusion();
+    EXPECT_FALSE(s.enemy_text[1]);
+    EXPECT_FALSE(s.enemy_text[2]);
+    EXPECT_EQ(s.enemy_status[1], Status::Calm);
+    EXPECT_EQ(s.enemy_status[2], Status::Calm);
+    EXPECT_FALSE(s.enemy_room_pos[3]);
+    EXPECT_EQ(s.enemy[1]->xscale, expected);
+    EXPECT_EQ(s.enemy[2]->xscale, expected);
+    EXPECT_TRUE(s.enemy_action_parallel[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level16Wave1Test, Level16Wave1APairBesideTheThirdWalksOnSilent,
+                         ::testing::Values(Couple{10, +1}, Couple{15, -1}, Couple{0, 0}),
+                         [](const ::testing::TestParamInfo<Couple>& info) {
+                             const int room = info.param.room;
+                             return row_name(info, room ? case_name("room", room) : "a_two_way_room");
+                         });
+
+}  // namespace a_pair_beside_the_third_walks_on_silent
+
+// One left beside the others' bodies: silent, on at once, rooms cleared.
+TEST_F(Level16Wave1Test, TheTrapConclusionOfOneLeftBesideTheBodies) {
+    auto& s = gs();
     in_room_with(5, {2});
     handlers(1).trap_conclusion();
     EXPECT_FALSE(s.enemy_text[2]);
@@ -392,7 +411,7 @@ TEST_F(Level16Wave1Test, TheTrapConclusionsRows) {
     EXPECT_FALSE(s.enemy_room_pos[3]);
 }
 
-TEST_F(Level16Wave1Test, TheAmuletAndMonsterConclusionsRows) {
+TEST_F(Level16Wave1Test, TheAmuletConclusionOfAPairBesideTheirDead) {
     auto& s = gs();
     // Visitors 1 and 3 with 2 fallen beside them: 1 laments, its timer in
     // 3's slot; then both "Calm" and 2's room cleared.
@@ -408,11 +427,12 @@ TEST_F(Level16Wave1Test, TheAmuletAndMonsterConclusionsRows) {
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_FALSE(s.enemy_room_pos[2]);
+}
 
+TEST_F(Level16Wave1Test, TheMonsterConclusionOfAllThree) {
+    auto& s = gs();
     // The monster: all three, visitor 1 walks up to 2 and boasts 2000 ms;
     // the lone survivor curses 2000 ms.
-    TearDown();
-    SetUp();
     in_room_with(5, {1, 2, 3});
     monster_beside(1);
     scenario()->monster_battle(1, 0);
@@ -427,9 +447,10 @@ TEST_F(Level16Wave1Test, TheAmuletAndMonsterConclusionsRows) {
     EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     run_ms(100);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
+}
 
-    TearDown();
-    SetUp();
+TEST_F(Level16Wave1Test, TheMonsterConclusionOfTheLoneSurvivor) {
+    auto& s = gs();
     in_room_with(10, {3});
     s.enemy_status[3] = Status::Panic;
     s.enemy[3]->xscale = -1;
@@ -474,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each pistol's shot takes its soldier's attack off the heart and off the
 // amulet: with three shooting together every volley takes all three.
-TEST_F(Level16Wave1Test, ThreePistolsWearDownTheHeartAndTheAmulet) {
+TEST_F(Level16Wave1Test, ThreePistolsWearDownTheHeart) {
     auto& s = gs();
     const double volley = 180 + 200 + 190;
     in_room_with(8, {1, 2, 3});
@@ -486,10 +507,11 @@ TEST_F(Level16Wave1Test, ThreePistolsWearDownTheHeartAndTheAmulet) {
     run_ms(100);
     const double taken = hp - s.trap_currentHP[8].value_or(0);
     EXPECT_NEAR(std::fmod(taken, volley), 0, 1e-6) << taken;
+}
 
-    // The amulet: placed before the wave, met in its room.
-    TearDown();
-    SetUp();
+TEST_F(Level16Wave1Test, ThreePistolsWearDownTheAmulet) {
+    // Placed before the wave, met in its room.
+    auto& s = gs();
     enter_and_place_amulets(8, 12, 13);
     s.wave_number = 0;
     start();

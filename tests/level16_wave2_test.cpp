@@ -390,47 +390,62 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A locked door stops the group's living and its lowest speaks; the crazed
 // visitor's battle sends group 1 at its door opener, visitor 1 dead or not.
-TEST_F(Level16Wave2Test, LockedDoorsAndTheCrazedVisitor) {
-    struct Door {
-        int group;
-        std::vector<int> dead;
-        int speaker;
-        const char* words;
-    };
-    for (const Door& d : {Door{1, {}, 1, kLines.g1_locked}, Door{2, {3}, 4, kLines.g2_locked}}) {
-        SCOPED_TRACE("group " + std::to_string(d.group));
-        TearDown();
-        SetUp();
-        release_wave_2();
-        kill(d.dead);
-        run_ms(200);
-        gs().locked_door_scenario[d.group] = true;
-        plat::step_frame();
-        EXPECT_FALSE(gs().locked_door_scenario[d.group]);
-        EXPECT_EQ(said(d.speaker), d.words);
-    }
-    for (bool first_dead : {false, true}) {
-        SCOPED_TRACE(first_dead ? "visitor 1 dead" : "both alive");
-        TearDown();
-        SetUp();
-        release_wave_2();
-        auto& s = gs();
-        if (first_dead) kill({1});
-        run_ms(200);
-        put_in(9, {1, 2}, 1);
-        put_in(9, {4}, 2);
-        s.enemy_status[4] = Status::Crazy;
-        s.crazy_enemy_group_current_room = 9;
-        plat::step_frame();
-        EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-        const int opener = first_dead ? 2 : 1;
-        EXPECT_EQ(s.enemy_group_door_opener[1], opener);
-        EXPECT_EQ(s.enemy_status[opener], Status::Panic);
-        if (!first_dead) {
-            EXPECT_EQ(said(2), kLines.crazy_cries[1]);
-        }
+namespace locked_doors_and_the_crazed_visitor {
+
+struct Door {
+    int group;
+    std::vector<int> dead;
+    int speaker;
+    const char* words;
+};
+
+class Level16Wave2ALockedDoorIsSpokenOfOnce : public Level16Wave2Test, public ::testing::WithParamInterface<Door> {};
+
+TEST_P(Level16Wave2ALockedDoorIsSpokenOfOnce, Case) {
+    const Door& d = GetParam();
+    release_wave_2();
+    kill(d.dead);
+    run_ms(200);
+    gs().locked_door_scenario[d.group] = true;
+    plat::step_frame();
+    EXPECT_FALSE(gs().locked_door_scenario[d.group]);
+    EXPECT_EQ(said(d.speaker), d.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level16Wave2Test, Level16Wave2ALockedDoorIsSpokenOfOnce,
+                         ::testing::Values(Door{1, {}, 1, kLines.g1_locked}, Door{2, {3}, 4, kLines.g2_locked}),
+                         [](const ::testing::TestParamInfo<Door>& info) {
+                             return row_name(info, case_name("group", info.param.group));
+                         });
+
+class Level16Wave2TheCrazedVisitorMeetsGroupOne : public Level16Wave2Test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level16Wave2TheCrazedVisitorMeetsGroupOne, Case) {
+    const bool first_dead = GetParam();
+    release_wave_2();
+    auto& s = gs();
+    if (first_dead) kill({1});
+    run_ms(200);
+    put_in(9, {1, 2}, 1);
+    put_in(9, {4}, 2);
+    s.enemy_status[4] = Status::Crazy;
+    s.crazy_enemy_group_current_room = 9;
+    plat::step_frame();
+    EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
+    const int opener = first_dead ? 2 : 1;
+    EXPECT_EQ(s.enemy_group_door_opener[1], opener);
+    EXPECT_EQ(s.enemy_status[opener], Status::Panic);
+    if (!first_dead) {
+        EXPECT_EQ(said(2), kLines.crazy_cries[1]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level16Wave2Test, Level16Wave2TheCrazedVisitorMeetsGroupOne, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return row_name(info, info.param ? "visitor_1_dead" : "both_alive");
+                         });
+
+}  // namespace locked_doors_and_the_crazed_visitor
 
 // The joined group's fight ends by the fight's own record: a kill in an
 // earlier fight does not make a clean win fatal, as each fight starts it

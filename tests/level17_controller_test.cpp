@@ -89,22 +89,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A trap in room 16 is left alone (rooms and slots 1 to 15), one in room 15
 // is met.
-TEST_F(Level17ControllerTest, RoomsAndSlotsOneToFifteenAreScanned) {
-    for (int wave : {2, 4}) {
-        for (int slot : {15, 16}) {
-            SCOPED_TRACE("wave " + std::to_string(wave) + " slot " + std::to_string(slot));
-            TearDown();
-            SetUp();
-            release_with_dead(wave, {});
-            const int n = n_of(wave);
-            hold_group(n);
-            build_trap(slot, slot, "death_spike");
-            put_group_in(slot, n);
-            plat::step_frame();
-            EXPECT_EQ(has_status(1, Status::Attrctd), slot == 15);
-        }
-    }
+namespace rooms_and_slots_one_to_fifteen_are_scanned {
+
+class Level17ControllerRoomsAndSlotsOneToFifteenAreScanned : public Level17ControllerTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(Level17ControllerRoomsAndSlotsOneToFifteenAreScanned, Case) {
+    const int wave = std::get<0>(GetParam());
+    const int slot = std::get<1>(GetParam());
+    release_with_dead(wave, {});
+    const int n = n_of(wave);
+    hold_group(n);
+    build_trap(slot, slot, "death_spike");
+    put_group_in(slot, n);
+    plat::step_frame();
+    EXPECT_EQ(has_status(1, Status::Attrctd), slot == 15);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level17ControllerTest, Level17ControllerRoomsAndSlotsOneToFifteenAreScanned,
+                         ::testing::Combine(::testing::Values(2, 4), ::testing::Values(15, 16)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return row_name(info, case_name("wave " + std::to_string(std::get<0>(info.param)) + " slot " + std::to_string(std::get<1>(info.param))));
+                         });
+
+}  // namespace rooms_and_slots_one_to_fifteen_are_scanned
 
 // The split wave's join: group 1's first living member speaks, never a
 // crazed one; the crazed member counts into group 1 at the join.

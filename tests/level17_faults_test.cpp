@@ -118,22 +118,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A soldier falls while his group walks (on the way to a stair, or as the
 // last of a step to arrive): the living go on from where they stand.
-TEST_F(Level17FaultsTest, AFallOnTheWayLeavesTheLivingWalkingOn) {
-    for (const Who& dead : {Who{3}, Who{2, 3}, Who{1}})
-        for (double at_s = 45; at_s <= 52; at_s += 1) {
-            SCOPED_TRACE("dead " + ::testing::PrintToString(dead) + " at " + std::to_string(at_s) + " s");
-            TearDown();
-            SetUp();
-            release_by_skip(2);
-            run_ms(at_s * 1000 - plat::now_ms());
-            auto& s = gs();
-            kill(dead);
-            plat::step_frame();
-            const int room = s.enemy_group_current_room[1];
-            ASSERT_TRUE(run_until([&] { return s.enemy_group_current_room[1] != room; }, 20000))
-                << "stuck in room " << room << ": " << wave_stand();
-        }
+namespace a_fall_on_the_way_leaves_the_living_walking_on {
+
+class Level17FaultsAFallOnTheWayLeavesTheLivingWalkingOn
+    : public Level17FaultsTest,
+      public ::testing::WithParamInterface<std::tuple<Who, int>> {};
+
+TEST_P(Level17FaultsAFallOnTheWayLeavesTheLivingWalkingOn, Case) {
+    const Who& dead = std::get<0>(GetParam());
+    const double at_s = std::get<1>(GetParam());
+    release_by_skip(2);
+    run_ms(at_s * 1000 - plat::now_ms());
+    auto& s = gs();
+    kill(dead);
+    plat::step_frame();
+    const int room = s.enemy_group_current_room[1];
+    ASSERT_TRUE(run_until([&] { return s.enemy_group_current_room[1] != room; }, 20000))
+        << "stuck in room " << room << ": " << wave_stand();
 }
+
+INSTANTIATE_TEST_SUITE_P(Level17FaultsTest, Level17FaultsAFallOnTheWayLeavesTheLivingWalkingOn,
+                         ::testing::Combine(::testing::Values(Who{3}, Who{2, 3}, Who{1}), ::testing::Range(45, 53)),
+                         [](const ::testing::TestParamInfo<std::tuple<Who, int>>& info) {
+                             return row_name(info, case_name("dead " + ::testing::PrintToString(std::get<0>(info.param)) +
+                                                             " at " + std::to_string(std::get<1>(info.param)) + " s"));
+                         });
+
+}  // namespace a_fall_on_the_way_leaves_the_living_walking_on
 
 // Every conclusion of the three soldiers hands the survivors back, whoever
 // lives and whether the dead lie in their room or elsewhere.

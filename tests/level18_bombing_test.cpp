@@ -3,6 +3,7 @@
 // moments; the target's search; the wreck's place; leaving mid-flight.
 #include "levels/level_18/level_18_bombing.h"
 #include "tests/support/level18_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -254,47 +255,51 @@ bool above(const Ref& a, const Ref& b) {
 // The picture lies under the doors (16, or 20 with the fifth floor), the
 // monster with its bars and the visitors; a working harvest goes with its
 // trap.
-TEST_F(Level18BombingTest, TheWreckLiesUnderWhatStaysAboveAndTakesAHarvestWithIt) {
-    for (bool upgraded : {false, true}) {
-        SCOPED_TRACE(upgraded ? "fifth floor" : "four floors");
-        if (upgraded) {
-            TearDown();
-            SetUp();
-        }
-        enter();
-        auto& s = gs();
-        s.castle_size_upgraded = upgraded;
-        for (int d = 1; d <= 20; ++d)
-            if (!s.door[d]) s.door[d] = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 10, 10);
-        build_trap(3, 7, "blood_harvest");
-        start_wave(4);
-        plat::step_frame();
-        ASSERT_TRUE(s.blood_harvest[3]);
-        ASSERT_TRUE(s.blood_harvest_timer[7]);
-        for (Ref* part : {&s.monster.sprite, &s.monster_healthbar.frame, &s.monster_healthbar.fill,
-                          &s.monster_magicbar.frame, &s.monster_magicbar.fill})
-            *part = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 10, 10);
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return released(); }, 5000));
-        const Ref wreck = s.room_destroyed_by_bomb;
-        ASSERT_TRUE(wreck);
-        EXPECT_FALSE(s.trap[3]);
-        EXPECT_FALSE(s.blood_harvest[3]);
-        EXPECT_FALSE(s.blood_harvest_timer[7]);
-        for (int d = 1; d <= 20; ++d) {
-            if (s.door[d]->parent() != wreck->parent()) continue;
-            EXPECT_EQ(above(s.door[d], wreck), d <= 16 || upgraded) << "door " << d;
-        }
-        for (const Ref* part : {&s.monster.sprite, &s.monster_healthbar.frame, &s.monster_healthbar.fill,
-                                &s.monster_magicbar.frame, &s.monster_magicbar.fill})
-            EXPECT_TRUE(above(*part, wreck));
-        for (int i = 1; i <= 5; ++i)
-            if (s.enemy[i]->parent() == wreck->parent()) {
-                EXPECT_TRUE(above(s.enemy[i], wreck)) << i;
-            }
+class Level18BombingTheWreckLiesUnderWhatStaysAboveAndTakesAHarvestWithIt
+    : public Level18BombingTest,
+      public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Level18BombingTheWreckLiesUnderWhatStaysAboveAndTakesAHarvestWithIt, Case) {
+    const bool upgraded = GetParam();
+    enter();
+    auto& s = gs();
+    s.castle_size_upgraded = upgraded;
+    for (int d = 1; d <= 20; ++d)
+        if (!s.door[d]) s.door[d] = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 10, 10);
+    build_trap(3, 7, "blood_harvest");
+    start_wave(4);
+    plat::step_frame();
+    ASSERT_TRUE(s.blood_harvest[3]);
+    ASSERT_TRUE(s.blood_harvest_timer[7]);
+    for (Ref* part : {&s.monster.sprite, &s.monster_healthbar.frame, &s.monster_healthbar.fill,
+                      &s.monster_magicbar.frame, &s.monster_magicbar.fill})
+        *part = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 10, 10);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    const Ref wreck = s.room_destroyed_by_bomb;
+    ASSERT_TRUE(wreck);
+    EXPECT_FALSE(s.trap[3]);
+    EXPECT_FALSE(s.blood_harvest[3]);
+    EXPECT_FALSE(s.blood_harvest_timer[7]);
+    for (int d = 1; d <= 20; ++d) {
+        if (s.door[d]->parent() != wreck->parent()) continue;
+        EXPECT_EQ(above(s.door[d], wreck), d <= 16 || upgraded) << "door " << d;
     }
+    for (const Ref* part : {&s.monster.sprite, &s.monster_healthbar.frame, &s.monster_healthbar.fill,
+                            &s.monster_magicbar.frame, &s.monster_magicbar.fill})
+        EXPECT_TRUE(above(*part, wreck));
+    for (int i = 1; i <= 5; ++i)
+        if (s.enemy[i]->parent() == wreck->parent()) {
+            EXPECT_TRUE(above(s.enemy[i], wreck)) << i;
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level18BombingTest, Level18BombingTheWreckLiesUnderWhatStaysAboveAndTakesAHarvestWithIt,
+                         ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return row_name(info, info.param ? "fifth_floor" : "four_floors");
+                         });
 
 // ---------------------------------------------------------------- the faults
 
@@ -328,23 +333,27 @@ TEST_F(Level18BombingTest, NoTargetNoHelicopterAndTheClimbsStartAtOnce) {
 // Whatever an earlier play left in `event_triggered` (a first visit leaves
 // it unset, a bomb that landed leaves it true), the wave's set-up clears
 // it, so a skip before the landing still bombs the target.
-TEST_F(Level18BombingTest, ASkipBeforeTheLandingBombsWhateverAnEarlierPlayLeft) {
-    for (const std::optional<bool> before : {std::optional<bool>{}, std::optional<bool>{true}}) {
-        SCOPED_TRACE(before ? "after a landing" : "first visit");
-        if (before) {
-            TearDown();
-            SetUp();
-        }
-        enter();
-        three_traps();
-        gs().event_triggered = before;
-        start_wave(4);
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return released(); }, 5000));
-        slot_4_bombed_once();
-    }
+class Level18BombingASkipBeforeTheLandingBombsWhateverAnEarlierPlayLeft
+    : public Level18BombingTest,
+      public ::testing::WithParamInterface<std::optional<bool>> {};
+
+TEST_P(Level18BombingASkipBeforeTheLandingBombsWhateverAnEarlierPlayLeft, Case) {
+    const std::optional<bool> before = GetParam();
+    enter();
+    three_traps();
+    gs().event_triggered = before;
+    start_wave(4);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }, 5000));
+    slot_4_bombed_once();
 }
+
+INSTANTIATE_TEST_SUITE_P(Level18BombingTest, Level18BombingASkipBeforeTheLandingBombsWhateverAnEarlierPlayLeft,
+                         ::testing::Values(std::optional<bool>{}, std::optional<bool>{true}),
+                         [](const ::testing::TestParamInfo<std::optional<bool>>& info) {
+                             return row_name(info, info.param ? "after_a_landing" : "first_visit");
+                         });
 
 // Leaving the level at any moment of the bombing leaves nothing of it on
 // the screen, and its engine stops.

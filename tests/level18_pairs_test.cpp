@@ -349,51 +349,58 @@ INSTANTIATE_TEST_SUITE_P(
 // At an amulet a pair's lead calls out and both strike; a lone survivor
 // strikes without a word. Apart, the group's amulet conclusion waits for
 // its own blow (amulet_group_id) as well as the amulet's fall.
-TEST_F(Level18PairsTest, AtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow) {
-    for (int g : {1, 2}) {
-        for (bool lone : {false, true}) {
-            SCOPED_TRACE("group " + std::to_string(g) + (lone ? " lone" : " pair"));
-            TearDown();
-            SetUp();
-            release_held(2);
-            auto& s = gs();
-            const Who pair = pair_of(g);
-            if (lone) kill({pair[0]});
-            plat::step_frame();
-            hold_group(4);
-            // The lead fell elsewhere: nobody to mourn at the amulet.
-            if (lone) s.enemy_room_pos[pair[0]] = 11;
-            for (int i : pair) {
-                s.enemy[i]->x = 630 + i;
-                set_facing(i, -1);
-            }
-            controller()->split_wave(2).handlers.by_side[static_cast<size_t>(g)].amulet(600, 660);
-            for (int i : pair) {
-                if (!is_dead(i)) {
-                    EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
-                }
-            }
-            const int last = pair[1];
-            ASSERT_TRUE(
-                run_until([&] { return s.enemy[last]->sequence() == "attack" || !said(pair[0]).empty(); }, 8000));
-            if (!lone) {
-                EXPECT_EQ(said(pair[0]), kW2.amulet_pair[static_cast<size_t>(g)]);
-            }
-            ASSERT_TRUE(run_until([&] { return s.enemy[last]->sequence() == "attack"; }, 8000));
-            EXPECT_TRUE(said(last).empty());
+namespace at_an_amulet_the_pair_and_its_conclusion_awaiting_its_own_blow {
 
-            s.amulet_conclusion[g] = true;
-            plat::step_frames(2);
-            EXPECT_TRUE(s.amulet_conclusion[g]) << "not without the group's blow";
-            EXPECT_EQ(s.enemy_status[last], Status::Attrctd);
-            s.amulet_group_id[g] = true;
-            plat::step_frame();
-            EXPECT_FALSE(s.amulet_conclusion[g]);
-            EXPECT_FALSE(s.amulet_group_id[g]);
-            EXPECT_EQ(s.enemy_status[last], Status::Calm);
+class Level18PairsAtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow : public Level18PairsTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(Level18PairsAtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow, Case) {
+    const int g = std::get<0>(GetParam());
+    const bool lone = std::get<1>(GetParam());
+    release_held(2);
+    auto& s = gs();
+    const Who pair = pair_of(g);
+    if (lone) kill({pair[0]});
+    plat::step_frame();
+    hold_group(4);
+    // The lead fell elsewhere: nobody to mourn at the amulet.
+    if (lone) s.enemy_room_pos[pair[0]] = 11;
+    for (int i : pair) {
+        s.enemy[i]->x = 630 + i;
+        set_facing(i, -1);
+    }
+    controller()->split_wave(2).handlers.by_side[static_cast<size_t>(g)].amulet(600, 660);
+    for (int i : pair) {
+        if (!is_dead(i)) {
+            EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
         }
     }
+    const int last = pair[1];
+    ASSERT_TRUE(
+        run_until([&] { return s.enemy[last]->sequence() == "attack" || !said(pair[0]).empty(); }, 8000));
+    if (!lone) {
+        EXPECT_EQ(said(pair[0]), kW2.amulet_pair[static_cast<size_t>(g)]);
+    }
+    ASSERT_TRUE(run_until([&] { return s.enemy[last]->sequence() == "attack"; }, 8000));
+    EXPECT_TRUE(said(last).empty());
+
+    s.amulet_conclusion[g] = true;
+    plat::step_frames(2);
+    EXPECT_TRUE(s.amulet_conclusion[g]) << "not without the group's blow";
+    EXPECT_EQ(s.enemy_status[last], Status::Attrctd);
+    s.amulet_group_id[g] = true;
+    plat::step_frame();
+    EXPECT_FALSE(s.amulet_conclusion[g]);
+    EXPECT_FALSE(s.amulet_group_id[g]);
+    EXPECT_EQ(s.enemy_status[last], Status::Calm);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level18PairsTest, Level18PairsAtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return row_name(info, case_name("group " + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? " lone" : " pair")));
+                         });
+
+}  // namespace at_an_amulet_the_pair_and_its_conclusion_awaiting_its_own_blow
 
 // A locked door stops a group where it walks: its living members stand
 // and its lowest living speaks for 3500 ms.

@@ -87,54 +87,63 @@ INSTANTIATE_TEST_SUITE_P(
 // Skipped while they walk in, while the second climbs or while the first
 // speaks after the climbs: the same places, rooms and flags, the taps open
 // the statistics once, and each group takes its first step.
-TEST_F(Level18SetupTest, ASkipAtEachPhaseGivesTheWavesEndState) {
+namespace a_skip_at_each_phase_gives_the_waves_end_state {
+
+class Level18SetupASkipAtEachPhaseGivesTheWavesEndState : public Level18SetupTest,
+                                                         public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(Level18SetupASkipAtEachPhaseGivesTheWavesEndState, Case) {
+    const int wave = std::get<0>(GetParam());
+    const int phase = std::get<1>(GetParam());
     const auto& s = gs();
-    for (int wave : {1, 2}) {
-        const char* last_line = wave == 1 ? l1::kCoverMe : l2::kSplitUp;
-        const std::function<bool()> phases[] = {
-            [&] { return s.skip_button && s.skip_button->alpha >= 1 && plat::now_ms() < 2000; },
-            [&] { return s.enemy[2] && s.enemy[2]->sequence() == "up"; },
-            [&] { return said(1) == last_line; },
-        };
-        int phase = 0;
-        for (const auto& reached : phases) {
-            SCOPED_TRACE("wave " + std::to_string(wave) + " phase " + std::to_string(++phase));
-            TearDown();
-            SetUp();
-            enter();
-            start_wave(wave);
-            ASSERT_TRUE(run_until(reached, 90000));
-            tap_skip();
-            ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-            EXPECT_EQ(s.enemy_group_separated, wave == 2);
-            EXPECT_EQ(s.enemy_movement_randomizer[1], wave == 1);
-            EXPECT_EQ(s.enemy_group_current_room[1], 3);
-            EXPECT_EQ(s.enemy_group_current_room[2], wave == 2 ? 3 : 0);
-            EXPECT_TRUE(s.blood_harvest_start);
-            const std::array<double, 5> x = {0, layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2};
-            for (int i = 1; i <= 4; ++i) {
-                EXPECT_FALSE(s.enemy_text[i]) << i;
-                EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i;
-                EXPECT_EQ(s.enemy[i]->xscale, i <= 2 ? -1 : +1) << i;
-                EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6) << i;
-                EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
-                EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
-                EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
-            }
-            // A tap on visitor 3 shows its panel.
-            tap(s.enemy[3]);
-            auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-            EXPECT_TRUE(visitors->stat_panel());
-            EXPECT_EQ(visitors->stat_panel_visitor(), 3);
-            // They set off: the riflemen as one, the blades by pairs.
-            plat::step_frame();
-            for (int i = 1; i <= 4; ++i) EXPECT_TRUE(walking(i)) << i;
-            // The intro's own end never comes after the skip.
-            run_ms(5000);
-            EXPECT_TRUE(said(1).empty());
-        }
+    const char* last_line = wave == 1 ? l1::kCoverMe : l2::kSplitUp;
+    const std::function<bool()> phases[] = {
+        [&] { return s.skip_button && s.skip_button->alpha >= 1 && plat::now_ms() < 2000; },
+        [&] { return s.enemy[2] && s.enemy[2]->sequence() == "up"; },
+        [&] { return said(1) == last_line; },
+    };
+    const auto& reached = phases[phase - 1];
+    enter();
+    start_wave(wave);
+    ASSERT_TRUE(run_until(reached, 90000));
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    EXPECT_EQ(s.enemy_group_separated, wave == 2);
+    EXPECT_EQ(s.enemy_movement_randomizer[1], wave == 1);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], wave == 2 ? 3 : 0);
+    EXPECT_TRUE(s.blood_harvest_start);
+    const std::array<double, 5> x = {0, layout::W / 1.9, layout::W / 2.05, layout::W / 2.2, layout::W / 2.2};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(s.enemy_text[i]) << i;
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(s.enemy[i]->xscale, i <= 2 ? -1 : +1) << i;
+        EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6) << i;
+        EXPECT_EQ(s.enemy_room_pos[i], 3) << i;
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
     }
+    // A tap on visitor 3 shows its panel.
+    tap(s.enemy[3]);
+    auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+    EXPECT_TRUE(visitors->stat_panel());
+    EXPECT_EQ(visitors->stat_panel_visitor(), 3);
+    // They set off: the riflemen as one, the blades by pairs.
+    plat::step_frame();
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(walking(i)) << i;
+    // The intro's own end never comes after the skip.
+    run_ms(5000);
+    EXPECT_TRUE(said(1).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Level18SetupTest, Level18SetupASkipAtEachPhaseGivesTheWavesEndState,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::Range(1, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             return row_name(info, case_name("wave " + std::to_string(std::get<0>(info.param)) + " phase",
+                                                             std::get<1>(info.param)));
+                         });
+
+}  // namespace a_skip_at_each_phase_gives_the_waves_end_state
 
 // Played out, the intro ends as a skip does: the four up on the ground
 // floor in room 3, visitors 1 and 2 facing left and 3 and 4 right, the first

@@ -166,7 +166,9 @@ TEST_P(Level18Wave3PlayedOutOrSkippedTheIntroEndsAlike, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level18Wave3Test, Level18Wave3PlayedOutOrSkippedTheIntroEndsAlike, ::testing::Range(1, 5),
-                         [](const ::testing::TestParamInfo<int>& info) { return row_name(info, case_name("phase", info.param)); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return row_name(info, case_name("phase", info.param));
+                         });
 
 // ---------------------------------------------------------------- the priests' spell
 
@@ -275,33 +277,41 @@ TEST_F(Level18Wave3Test, TheFirstHarvestsWordsKeepTheirOwnLines) {
 // different rooms) after a trap, an amulet or the monster: they are not
 // left standing; they walk on "Calm". Group 2 after the monster waits only
 // while group 1 lives, so it is asked with group 1 wiped.
-TEST_F(Level18Wave3Test, SurvivorsWhoseRowsMatchNothingWalkOn) {
-    enum Event { trap, amulet, monster };
-    for (Event e : {trap, amulet, monster}) {
-        for (int g : {1, 2}) {
-            SCOPED_TRACE("event " + std::to_string(e) + ", group " + std::to_string(g));
-            TearDown();
-            SetUp();
-            release_by_skip(3);
-            auto& s = gs();
-            const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
-            kill({group[2]});
-            if (e == monster && g == 2) kill({1, 2, 3});
-            plat::step_frames(2);
-            put_in(9, {group[0]}, g);
-            put_in(10, {group[1]}, g);
-            s.enemy_room_pos[group[2]] = 9;
-            for (int i : {group[0], group[1]}) s.enemy_status[i] = e == monster ? Status::Panic : Status::Attrctd;
-            s.pre_enemy_alive_in_group[g] = 3;
-            const WaveHandlers& h = controller()->split_wave(3).handlers.by_side[static_cast<size_t>(g)];
-            if (e == trap) h.trap_conclusion();
-            if (e == amulet) h.amulet_conclusion();
-            if (e == monster) h.monster_battle_conclusion();
-            ASSERT_TRUE(run_until([&] { return walking(group[0]) || walking(group[1]); }, 6000)) << six();
-            for (int i : {group[0], group[1]}) EXPECT_TRUE(has_status(i, Status::Calm)) << i;
-        }
-    }
+namespace survivors_whose_rows_match_nothing_walk_on {
+
+enum Event { trap, amulet, monster };
+
+class Level18Wave3SurvivorsWhoseRowsMatchNothingWalkOn : public Level18Wave3Test, public ::testing::WithParamInterface<std::tuple<Event, int>> {};
+
+TEST_P(Level18Wave3SurvivorsWhoseRowsMatchNothingWalkOn, Case) {
+    const Event e = std::get<0>(GetParam());
+    const int g = std::get<1>(GetParam());
+    release_by_skip(3);
+    auto& s = gs();
+    const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
+    kill({group[2]});
+    if (e == monster && g == 2) kill({1, 2, 3});
+    plat::step_frames(2);
+    put_in(9, {group[0]}, g);
+    put_in(10, {group[1]}, g);
+    s.enemy_room_pos[group[2]] = 9;
+    for (int i : {group[0], group[1]}) s.enemy_status[i] = e == monster ? Status::Panic : Status::Attrctd;
+    s.pre_enemy_alive_in_group[g] = 3;
+    const WaveHandlers& h = controller()->split_wave(3).handlers.by_side[static_cast<size_t>(g)];
+    if (e == trap) h.trap_conclusion();
+    if (e == amulet) h.amulet_conclusion();
+    if (e == monster) h.monster_battle_conclusion();
+    ASSERT_TRUE(run_until([&] { return walking(group[0]) || walking(group[1]); }, 6000)) << six();
+    for (int i : {group[0], group[1]}) EXPECT_TRUE(has_status(i, Status::Calm)) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(Level18Wave3Test, Level18Wave3SurvivorsWhoseRowsMatchNothingWalkOn,
+                         ::testing::Combine(::testing::Values(trap, amulet, monster), ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<Event, int>>& info) {
+                             return row_name(info, case_name("event " + std::to_string(std::get<0>(info.param)) + ", group " + std::to_string(std::get<1>(info.param))));
+                         });
+
+}  // namespace survivors_whose_rows_match_nothing_walk_on
 
 // A priest pair that lost a man to the monster waits where the fight left
 // it while group 1 lives, and is let go "Calm" (not in the fight's panic,

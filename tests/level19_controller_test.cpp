@@ -1,7 +1,6 @@
-// Level 19's wave controllers as they differ from wave to wave: who walks
-// in the decoy's wave, how far each wave scans, the magic latch across the
-// level, the priests' spells from the first frame, and the skip's places
-// and bars.
+// Level 19's wave controllers as they differ from wave to wave: how far
+// each wave scans, the magic latch across the level, the priests' spells
+// from the first frame, and the skip's places and bars.
 #include <algorithm>
 
 #include "levels/level_19/level_19_lines.h"
@@ -32,52 +31,6 @@ protected:
         return reset;
     }
 };
-
-// The four walk as many as the group counts alive, the lowest living first;
-// with nobody left nothing walks and the wave ends in that frame.
-namespace the_decoy_walks_as_many_as_live_lowest_first {
-
-const Who cases[] = {{}, {1}, {2, 3}, {1, 2, 3}, {1, 2, 3, 4}};
-
-class Level19ControllerTheDecoyWalksAsManyAsLiveLowestFirst : public Level19ControllerTest, public ::testing::WithParamInterface<Who> {};
-
-TEST_P(Level19ControllerTheDecoyWalksAsManyAsLiveLowestFirst, Case) {
-    const Who& dead = GetParam();
-    enter();
-    start_wave(4);
-    run_ms(1400);
-    kill(dead);
-    tap_skip();
-    auto& s = gs();
-    if (dead.size() == 4) {
-        plat::step_frame();
-        EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.enemy_group_current_room[1], 0);
-        EXPECT_EQ(s.game_state, Phase::WaveResult);
-        return;
-    }
-    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-    plat::step_frame();
-    EXPECT_EQ(s.enemy_alive_in_group[1], 4 - static_cast<int>(dead.size()));
-    for (int i = 1; i <= 4; ++i) {
-        const bool d = std::find(dead.begin(), dead.end(), i) != dead.end();
-        EXPECT_EQ(is_dead(i), d) << i;
-        EXPECT_EQ(plat::tween_running(s.enemy_transition[i]), !d) << i;
-    }
-    EXPECT_FALSE(s.enemy_action_parallel[1]);
-    int lowest = 1;
-    while (is_dead(lowest)) ++lowest;
-    EXPECT_EQ(s.enemy_group_door_opener[1], lowest);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level19ControllerTest, Level19ControllerTheDecoyWalksAsManyAsLiveLowestFirst, ::testing::ValuesIn(cases),
-    [](const ::testing::TestParamInfo<Who>& info) {
-        const Who& dead = info.param;
-        return row_name(info, case_name("dead: " + ::testing::PrintToString(dead)));
-    });
-
-}  // namespace the_decoy_walks_as_many_as_live_lowest_first
 
 namespace only_the_pairs_scan_rooms_and_slots_sixteen_to_twenty {
 
@@ -194,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Leaving the level during a skip's black screen takes the screen away
 // with the level; leaving during a game over takes its room and picture.
-TEST_F(Level19ControllerTest, LeavingTakesTheSkipsScreenAndTheGameOverAlong) {
+TEST_F(Level19ControllerTest, LeavingTakesTheSkipsScreenAlong) {
     enter();
     start_wave(2);
     run_ms(1400);
@@ -203,8 +156,9 @@ TEST_F(Level19ControllerTest, LeavingTakesTheSkipsScreenAndTheGameOverAlong) {
     ASSERT_TRUE(gs().screen_fader);
     leave_by_back_key();
     EXPECT_FALSE(gs().screen_fader);
-    TearDown();
-    SetUp();
+}
+
+TEST_F(Level19ControllerTest, LeavingTakesTheGameOverAlong) {
     release_by_skip(4);
     hold_group(4);
     handlers(4).game_over();

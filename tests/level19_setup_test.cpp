@@ -14,77 +14,83 @@ constexpr double kGround = layout::H / 1.11;
 
 using Level19SetupTest = Level19Test;
 
-TEST_F(Level19SetupTest, EveryVisitorsStatisticsAndLook) {
-    struct Row {
-        int wave, who;
-        double hp, atk, mp;
-        const char* skill;  // "" none
-        double wrath, shock, paralyzer, slash;
-        const char* kind;
-        int type;
-        const char* sheet;
-        int frames;
-        char table;
-        const char* weapon;  // as the bar shows it
-    };
-    const Row rows[] = {
-        {1, 1, 3200, 200, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-        {2, 1, 3200, 310, 0, "", 0.05, 0.02, 2000, 10, "army_ranged_lv2", 1, "army/army_type_b_lv2.png", 90, 'b', "ranged"},
-        {2, 2, 3100, 200, 0, "", 0.05, 0.02, 2000, 10, "army_ranged_lv2", 1, "army/army_type_b_lv2.png", 90, 'b', "ranged"},
-        {3, 1, 2500, 110, 180, "healing", 0.1, 0.04, 3000, 6, "priest_lv2", 1, "priest/priest_lv2_type_a.png", 100, 'c', "melee"},
-        {3, 2, 2300, 130, 200, "healing", 0.1, 0.04, 3000, 6, "priest_lv2", 2, "priest/priest_lv2_type_b.png", 100, 'c', "melee"},
-        {4, 1, 3200, 200, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-        {4, 2, 3000, 150, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-        {4, 3, 3500, 130, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-        {4, 4, 3100, 170, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-    };
-    int started = 0;
-    for (const Row& r : rows) {
-        SCOPED_TRACE("wave " + std::to_string(r.wave) + " visitor " + std::to_string(r.who));
-        if (r.wave != started) {
-            TearDown();
-            SetUp();
-            enter();
-            start_wave(r.wave);
-            started = r.wave;
-        }
-        auto& s = gs();
-        EXPECT_EQ(s.scenario, wave_scenario(r.wave));
-        EXPECT_EQ(s.enemy_number, n_of(r.wave));
-        EXPECT_EQ(s.enemy_alive_in_group[1], n_of(r.wave));
-        EXPECT_EQ(s.enemy_group_door_opener[1], 1);
-        const int i = r.who;
-        EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
-        EXPECT_EQ(s.enemy_ATK[i], r.atk);
-        EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0), r.mp);
-        EXPECT_EQ(s.enemy_skill_type[i].value_or(""), r.skill);
-        if (*r.skill) {
-            EXPECT_EQ(s.enemy_skill_type_num[i], 4);
-            EXPECT_DOUBLE_EQ(s.enemy_skill_damage[i].value_or(0), 0.3);
-        }
-        EXPECT_DOUBLE_EQ(s.enemy_gold[i].value_or(0), 300);
-        EXPECT_EQ(s.enemy_blood[i], 30);
-        EXPECT_EQ(s.enemy_status[i], Status::Calm);
-        EXPECT_EQ(s.enemy_stress[i], 0);
-        EXPECT_DOUBLE_EQ(s.enemy_wrath_damage[i].value_or(0), r.wrath);
-        EXPECT_DOUBLE_EQ(s.enemy_shock_damage[i].value_or(0), r.shock);
-        EXPECT_EQ(s.enemy_paralyzer_time[i], r.paralyzer);
-        EXPECT_EQ(s.enemy_slash_chance[i], r.slash);
-        EXPECT_EQ(s.enemy_group_id[i], 1);
-        EXPECT_EQ(s.enemy_sprite_name[i], r.kind);
-        EXPECT_EQ(s.enemy_sprite_type[i], r.type);
-        EXPECT_EQ(s.enemy_weapon_type[i], r.weapon);
-        ASSERT_TRUE(s.enemy[i] && s.enemy[i]->sheet);
-        EXPECT_EQ(s.enemy[i]->sheet->frame_count, r.frames);
-        EXPECT_NE(s.enemy[i]->sheet->path.find(r.sheet), std::string::npos) << s.enemy[i]->sheet->path;
-        auto data = plat::load_module<SequenceData>(SequenceData::kModule);
-        const auto& table = r.table == 'b' ? data->type_b_sequenceData
-                            : r.table == 'c' ? data->type_c_sequenceData
-                                             : data->type_a_sequenceData;
-        ASSERT_EQ(s.enemy[i]->sequences.size(), table.size());
-        for (size_t k = 0; k < table.size(); ++k) EXPECT_EQ(s.enemy[i]->sequences[k].name, table[k].name);
+namespace every_visitors_statistics_and_look {
+
+struct Row {
+    int wave, who;
+    double hp, atk, mp;
+    const char* skill;  // "" none
+    double wrath, shock, paralyzer, slash;
+    const char* kind;
+    int type;
+    const char* sheet;
+    int frames;
+    char table;
+    const char* weapon;  // as the bar shows it
+};
+
+const Row kRows[] = {
+    {1, 1, 3200, 200, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
+    {2, 1, 3200, 310, 0, "", 0.05, 0.02, 2000, 10, "army_ranged_lv2", 1, "army/army_type_b_lv2.png", 90, 'b', "ranged"},
+    {2, 2, 3100, 200, 0, "", 0.05, 0.02, 2000, 10, "army_ranged_lv2", 1, "army/army_type_b_lv2.png", 90, 'b', "ranged"},
+    {3, 1, 2500, 110, 180, "healing", 0.1, 0.04, 3000, 6, "priest_lv2", 1, "priest/priest_lv2_type_a.png", 100, 'c', "melee"},
+    {3, 2, 2300, 130, 200, "healing", 0.1, 0.04, 3000, 6, "priest_lv2", 2, "priest/priest_lv2_type_b.png", 100, 'c', "melee"},
+    {4, 1, 3200, 200, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
+    {4, 2, 3000, 150, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
+    {4, 3, 3500, 130, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
+    {4, 4, 3100, 170, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
+};
+
+class Level19SetupEveryVisitorsStatisticsAndLook : public Level19SetupTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(Level19SetupEveryVisitorsStatisticsAndLook, Case) {
+    const Row& r = GetParam();
+    enter();
+    start_wave(r.wave);
+    auto& s = gs();
+    EXPECT_EQ(s.scenario, wave_scenario(r.wave));
+    EXPECT_EQ(s.enemy_number, n_of(r.wave));
+    EXPECT_EQ(s.enemy_alive_in_group[1], n_of(r.wave));
+    EXPECT_EQ(s.enemy_group_door_opener[1], 1);
+    const int i = r.who;
+    EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
+    EXPECT_EQ(s.enemy_ATK[i], r.atk);
+    EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0), r.mp);
+    EXPECT_EQ(s.enemy_skill_type[i].value_or(""), r.skill);
+    if (*r.skill) {
+        EXPECT_EQ(s.enemy_skill_type_num[i], 4);
+        EXPECT_DOUBLE_EQ(s.enemy_skill_damage[i].value_or(0), 0.3);
     }
+    EXPECT_DOUBLE_EQ(s.enemy_gold[i].value_or(0), 300);
+    EXPECT_EQ(s.enemy_blood[i], 30);
+    EXPECT_EQ(s.enemy_status[i], Status::Calm);
+    EXPECT_EQ(s.enemy_stress[i], 0);
+    EXPECT_DOUBLE_EQ(s.enemy_wrath_damage[i].value_or(0), r.wrath);
+    EXPECT_DOUBLE_EQ(s.enemy_shock_damage[i].value_or(0), r.shock);
+    EXPECT_EQ(s.enemy_paralyzer_time[i], r.paralyzer);
+    EXPECT_EQ(s.enemy_slash_chance[i], r.slash);
+    EXPECT_EQ(s.enemy_group_id[i], 1);
+    EXPECT_EQ(s.enemy_sprite_name[i], r.kind);
+    EXPECT_EQ(s.enemy_sprite_type[i], r.type);
+    EXPECT_EQ(s.enemy_weapon_type[i], r.weapon);
+    ASSERT_TRUE(s.enemy[i] && s.enemy[i]->sheet);
+    EXPECT_EQ(s.enemy[i]->sheet->frame_count, r.frames);
+    EXPECT_NE(s.enemy[i]->sheet->path.find(r.sheet), std::string::npos) << s.enemy[i]->sheet->path;
+    auto data = plat::load_module<SequenceData>(SequenceData::kModule);
+    const auto& table = r.table == 'b' ? data->type_b_sequenceData
+                        : r.table == 'c' ? data->type_c_sequenceData
+                                         : data->type_a_sequenceData;
+    ASSERT_EQ(s.enemy[i]->sequences.size(), table.size());
+    for (size_t k = 0; k < table.size(); ++k) EXPECT_EQ(s.enemy[i]->sequences[k].name, table[k].name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level19SetupTest, Level19SetupEveryVisitorsStatisticsAndLook, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return row_name(info, case_name("wave " + std::to_string(info.param.wave) + " visitor",
+                                                             info.param.who));
+                         });
+
+}  // namespace every_visitors_statistics_and_look
 
 // A skip at any moment of the intro ends, 2000 ms later, where the intro
 // itself ends: each at its place and facing, up and standing, its bars

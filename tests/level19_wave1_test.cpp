@@ -6,7 +6,6 @@
 
 #include "levels/level_19/level_19_lines.h"
 #include "tests/support/level19_fixture.h"
-#include "tests/support/lone_trap_chain.h"
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
@@ -14,21 +13,7 @@ namespace {
 
 namespace lines = level_19_lines;
 
-using Level19Wave1Test = LoneTrapChains<Level19Test>;
-
-// The door shuts as he arrives at every trap; he speaks only at the wave's
-// first trap of kinds 1 to 9 and its first harvest, each before the trap
-// works; a harvest is never shown, only set working.
-TEST_F(Level19Wave1Test, HisFourTrapCasesAndTheirTimes) {
-    namespace l = lines::w1;
-    const LoneTrapCase cases[] = {
-        {"killer_pendulum", false, l::kImDead, 3500, 4500},
-        {"killer_pendulum", true, nullptr, 1000, 2000},
-        {"blood_harvest", false, l::kHarvest, -1, 3500},
-        {"blood_harvest", true, nullptr, -1, 2000},
-    };
-    for (const LoneTrapCase& c : cases) check_lone_trap_chain(c);
-}
+using Level19Wave1Test = Level19Test;
 
 // A harvest's room is only set working (the trap library makes its heart
 // as the doors shut); struck down, the fight ends in his conclusion.

@@ -163,28 +163,38 @@ TEST_F(Level1IntroTest, TapsOnTheVisitorsDoNothingUntilTheLastClimbIsOver) {
     EXPECT_TRUE(panel());
 }
 
-TEST_F(Level1IntroTest, WaveOneLineThreeFollowsTheWifesPersonality) {
-    struct Case {
-        Personality wife;
-        const char* answer;
-    };
-    for (const Case c : {Case{Personality::Curious, level_1_lines::kW1Answer.curious},
-                         Case{Personality::Coward, level_1_lines::kW1Answer.coward},
-                         Case{Personality::Brave, level_1_lines::kW1Answer.brave},
-                         Case{Personality::Joker, level_1_lines::kW1Answer.joker}}) {
-        SCOPED_TRACE(to_string(c.wife));
-        TearDown();
-        SetUp();
-        enter();
-        press_start();
-        auto& s = gs();
-        s.enemy_personality[2] = c.wife;
-        ASSERT_TRUE(run_until([&] { return s.enemy_text[2]; }));
-        EXPECT_EQ(s.enemy_text[2]->text(), level_1_lines::kW1Impression.of(c.wife));
-        ASSERT_TRUE(run_until([&] { return !s.enemy_text[2] && s.enemy_text[1]; }));
-        EXPECT_EQ(s.enemy_text[1]->text(), c.answer);
-    }
+namespace wave_one_line_three_follows_the_wifes_personality {
+
+struct Case {
+    Personality wife;
+    const char* answer;
+};
+
+class Level1IntroWaveOneLineThreeFollowsTheWifesPersonality : public Level1IntroTest,
+                                                              public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level1IntroWaveOneLineThreeFollowsTheWifesPersonality, Case) {
+    const Case c = GetParam();
+    enter();
+    press_start();
+    auto& s = gs();
+    s.enemy_personality[2] = c.wife;
+    ASSERT_TRUE(run_until([&] { return s.enemy_text[2]; }));
+    EXPECT_EQ(s.enemy_text[2]->text(), level_1_lines::kW1Impression.of(c.wife));
+    ASSERT_TRUE(run_until([&] { return !s.enemy_text[2] && s.enemy_text[1]; }));
+    EXPECT_EQ(s.enemy_text[1]->text(), c.answer);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level1IntroTest, Level1IntroWaveOneLineThreeFollowsTheWifesPersonality,
+                         ::testing::Values(Case{Personality::Curious, level_1_lines::kW1Answer.curious},
+                                           Case{Personality::Coward, level_1_lines::kW1Answer.coward},
+                                           Case{Personality::Brave, level_1_lines::kW1Answer.brave},
+                                           Case{Personality::Joker, level_1_lines::kW1Answer.joker}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return row_name(info, case_name_of(to_string(info.param.wife)));
+                         });
+
+}  // namespace wave_one_line_three_follows_the_wifes_personality
 
 namespace the_three_hunters_wear_three_different_sheets {
 

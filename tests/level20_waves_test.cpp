@@ -167,31 +167,38 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace each_wave_brings_its_visitors_in_their_groups
 
 // Each visitor that falls says his own last words, group 2's apart too.
-TEST_F(Level20WavesTest, EveryVisitorFallsWithHisOwnLastWords) {
-    for (int wave : {1, 2, 3}) {
-        const int n = n_of(wave);
-        // All but the last in one run, the last alone in another (the wave
-        // ends with him).
-        for (const Who& dead : {Who{}, Who{n}}) {
-            SCOPED_TRACE("wave " + std::to_string(wave) + (dead.empty() ? ", all but the last" : ", the last"));
-            TearDown();
-            SetUp();
-            release_by_skip(wave);
-            const Who who = dead.empty() ? [n] {
-                Who w;
-                for (int i = 1; i < n; ++i) w.push_back(i);
-                return w;
-            }()
-                                         : dead;
-            kill(who);
-            plat::step_frame();
-            for (int i : who) {
-                EXPECT_EQ(gs().enemy_status[i], Status::Dead) << i;
-                EXPECT_EQ(said(i), last_words(wave)[static_cast<size_t>(i - 1)]) << i;
-            }
-        }
+namespace every_visitor_falls_with_his_own_last_words {
+
+class Level20WavesEveryVisitorFallsWithHisOwnLastWords : public Level20WavesTest, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(Level20WavesEveryVisitorFallsWithHisOwnLastWords, Case) {
+    const int wave = std::get<0>(GetParam());
+    const int n = n_of(wave);
+    // All but the last in one run, the last alone in another (the wave
+    // ends with him).
+    const Who dead = std::get<1>(GetParam()) ? Who{n} : Who{};
+    release_by_skip(wave);
+    const Who who = dead.empty() ? [n] {
+        Who w;
+        for (int i = 1; i < n; ++i) w.push_back(i);
+        return w;
+    }()
+                                 : dead;
+    kill(who);
+    plat::step_frame();
+    for (int i : who) {
+        EXPECT_EQ(gs().enemy_status[i], Status::Dead) << i;
+        EXPECT_EQ(said(i), last_words(wave)[static_cast<size_t>(i - 1)]) << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level20WavesTest, Level20WavesEveryVisitorFallsWithHisOwnLastWords,
+                         ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return row_name(info, case_name("wave " + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) ? ", the last" : ", all but the last")));
+                         });
+
+}  // namespace every_visitor_falls_with_his_own_last_words
 
 // ---------------------------------------------------------------- the hand-over
 
