@@ -440,8 +440,9 @@ void deliver_input() {
 void advance_tweens() {
     Engine& e = E();
     const size_t n = e.tweens.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchAhead < n) prefetch_head(e.tweens[i + kPrefetchAhead].obj.shared().get());
+    // A callback that steps frames prunes the list under this pass.
+    for (size_t i = 0; i < n && i < e.tweens.size(); ++i) {
+        if (i + kPrefetchAhead < e.tweens.size()) prefetch_head(e.tweens[i + kPrefetchAhead].obj.shared().get());
         Tween* t = &e.tweens[i];
         if (t->dead || t->born_frame >= e.frame) continue;
         if (!t->obj) {
