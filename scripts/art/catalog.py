@@ -810,7 +810,7 @@ def kill_sheets(source):
     one per entry and trap token where "gasroom" is in the file name, else
     one sheet whose rows are the five traps."""
     rows = re.findall(r'\{"(\w+)", (\d+), "([^"]+\.png)", (\d+), "(\w+)", "(\w+)"\}', source)
-    tokens = re.findall(r'\{"\w+", "(\w*)", -?\d+, "\w*", (?:true|false)\}', source)
+    tokens = re.findall(r'\{(?:"\w+"|TrapKind::\w+), "(\w*)", -?\d+, "\w*", (?:true|false)\}', source)
     tokens = [t for t in tokens if t]
     out = {}
     for kind, look, path, frames, _table, _seq in rows:
