@@ -1,7 +1,7 @@
 // Level 15 played headless as a player plays it: amulets placed, traps
 // built and a monster summoned, the intro skipped, wrath cast while the
-// visitors attack; each playable wave won to its result, and lost when the
-// visitors are left to reach the lord.
+// visitors attack; each playable wave won to its result. Its waves left alone
+// to reach the lord are rows of left_alone_reach_the_lord_test.
 #include "levels/level_15/level_15_lines.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/playthrough.h"
@@ -33,18 +33,12 @@ TEST_F(Level15PlaythroughTest, TheLoneSoldierKilledOnHisWay) {
     EXPECT_EQ(gs().wave_number, 1);
 }
 
-TEST_F(Level15PlaythroughTest, TheLoneSoldierLeftAloneReachesTheLord) { lost_at_the_lord(1, 1); }
-
-
 TEST_F(Level15PlaythroughTest, TheTwoSoldiersKilledOnTheirWay) {
     armed();
     gs().wave_number = 2;
     ASSERT_TRUE(play_wave(2, true).won) << wave_stand();
     EXPECT_EQ(gs().wave_number, 3);
 }
-
-TEST_F(Level15PlaythroughTest, TheTwoSoldiersLeftAloneReachTheLord) { lost_at_the_lord(3, 2); }
-
 
 TEST_F(Level15PlaythroughTest, TheHuntersKilledOnTheirWays) {
     enter_and_place_amulets(4, 7, 12);
@@ -56,11 +50,6 @@ TEST_F(Level15PlaythroughTest, TheHuntersKilledOnTheirWays) {
     ASSERT_TRUE(play_wave(5, true).won) << wave_stand();
     EXPECT_EQ(gs().wave_number, 2);
 }
-
-TEST_F(Level15PlaythroughTest, TheHuntersLeftAloneReachTheLord) { lost_at_the_lord(2, 5); }
-
-TEST_F(Level15PlaythroughTest, TheSixLeftAloneReachTheLord) { lost_at_the_lord(4, 6); }
-
 
 // The four waves one after another as the player meets them: each won,
 // the result's Continue leading to the next build phase, and the last

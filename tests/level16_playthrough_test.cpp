@@ -1,7 +1,7 @@
 // Level 16 played headless as a player plays it: amulets placed, traps
 // built and a monster summoned, the intro skipped, wrath cast while the
-// visitors attack; each playable wave won to its result, and lost when the
-// visitors are left to reach the lord.
+// visitors attack; each playable wave won to its result. Its waves left alone
+// to reach the lord are rows of left_alone_reach_the_lord_test.
 #include "levels/level_16/level_16_lines.h"
 #include "levels/level_16/level_16_wave_3_lines.h"
 #include "tests/support/level16_fixture.h"
@@ -74,10 +74,6 @@ TEST_F(Level16PlaythroughTest, TheHolySwordKilledOnItsWay) {
     ASSERT_TRUE(play_wave(4).won) << wave_stand();
     EXPECT_EQ(gs().wave_number, 4);
 }
-
-TEST_F(Level16PlaythroughTest, ThePistolSoldiersLeftAloneReachTheLord) { lost_at_the_lord(1, 3); }
-TEST_F(Level16PlaythroughTest, ThePriestsAndHuntersLeftAloneReachTheLord) { lost_at_the_lord(2, 4); }
-TEST_F(Level16PlaythroughTest, TheHolySwordLeftAloneReachesTheLord) { lost_at_the_lord(4, 4); }
 
 // Waves 1 and 2 one after the other as the player meets them; wave 3's
 // build phase then offers its start.

@@ -1,8 +1,8 @@
 // Level 17 played headless as a player plays it: amulets placed, traps
 // built and a monster summoned, the intro skipped, wrath cast while the
 // visitors attack; each wave won to its result (the healers' apart with a
-// group wiped and after the join), the level whole, and each wave lost when
-// the visitors are left to reach the lord. Each checks what the wave leaves:
+// group wiped and after the join), and the level whole (each wave left alone
+// to reach the lord is a row of left_alone_reach_the_lord_test). Each checks what the wave leaves:
 // statuses, the count, gold, blood, the state, and that nothing runs after.
 #include <functional>
 
@@ -317,24 +317,6 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace a_trap_spent_at_the_last_waves_end_is_passed_by
-
-namespace each_wave_left_alone_reaches_the_lord {
-
-class Level17PlaythroughEachWaveLeftAloneReachesTheLord : public Level17PlaythroughTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level17PlaythroughEachWaveLeftAloneReachesTheLord, Case) {
-    int wave = GetParam();
-    lost_at_the_lord(wave, n_of(wave));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level17PlaythroughTest, Level17PlaythroughEachWaveLeftAloneReachesTheLord, ::testing::Values(1, 2, 3, 4),
-    [](const ::testing::TestParamInfo<int>& info) {
-        int wave = info.param;
-        return row_name(info, case_name("wave " + std::to_string(wave)));
-    });
-
-}  // namespace each_wave_left_alone_reaches_the_lord
 
 }  // namespace
 }  // namespace castle::testing

@@ -2,7 +2,7 @@
 // built and a monster summoned, the intro skipped, wrath cast while the
 // visitors attack. Each wave won its own way (a trap's kill, an amulet
 // broken, a fight with the monster), the whole level to its end and the
-// level selection, and the waves lost when the visitors reach the lord.
+// level selection; the waves lost at the lord are rows of another table.
 // Each checks what the player sees of the wave's end, and that nothing
 // runs on after it.
 #include "levels/level_19/level_19_lines.h"
@@ -104,26 +104,6 @@ TEST_F(Level19PlaythroughTest, TheWholeLevelToTheLevelSelection) {
     }
     leave_by_the_last_result();
 }
-
-// Left alone, each wave's visitors reach the lord: the game over, no
-// reward, nobody dead, and the picture leads to the level selection.
-namespace each_wave_left_alone_reaches_the_lord {
-
-class Level19PlaythroughEachWaveLeftAloneReachesTheLord : public Level19PlaythroughTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level19PlaythroughEachWaveLeftAloneReachesTheLord, Case) {
-    const int wave = GetParam();
-    lost_at_the_lord(wave, n_of(wave));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level19PlaythroughTest, Level19PlaythroughEachWaveLeftAloneReachesTheLord, ::testing::Range<int>(1, 5),
-    [](const ::testing::TestParamInfo<int>& info) {
-        const int wave = info.param;
-        return row_name(info, case_name("wave " + std::to_string(wave)));
-    });
-
-}  // namespace each_wave_left_alone_reaches_the_lord
 
 }  // namespace
 }  // namespace castle::testing

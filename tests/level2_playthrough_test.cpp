@@ -180,25 +180,5 @@ TEST_F(Level2WholeLevelTest, EveryWaveWonToTheLevelSelection) {
     leave_by_the_last_result();
 }
 
-// Left alone, each wave's visitors reach the lord: the game over, nobody
-// dead, no reward, and the picture leads to the level selection.
-namespace each_wave_left_alone_reaches_the_lord {
-
-class Level2WholeLevelEachWaveLeftAloneReachesTheLord : public Level2WholeLevelTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level2WholeLevelEachWaveLeftAloneReachesTheLord, Case) {
-    const int wave = GetParam();
-    lost_at_the_lord(wave, n_of(wave));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level2WholeLevelTest, Level2WholeLevelEachWaveLeftAloneReachesTheLord, ::testing::Range<int>(1, 5),
-    [](const ::testing::TestParamInfo<int>& info) {
-        const int wave = info.param;
-        return row_name(info, case_name("wave " + std::to_string(wave)));
-    });
-
-}  // namespace each_wave_left_alone_reaches_the_lord
-
 }  // namespace
 }  // namespace castle::testing
