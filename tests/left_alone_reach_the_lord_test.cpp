@@ -5,9 +5,15 @@
 #include <string>
 
 #include "tests/support/case_name.h"
+#include "tests/support/level10_fixture.h"
+#include "tests/support/level11_fixture.h"
+#include "tests/support/level12_fixture.h"
+#include "tests/support/level13_fixture.h"
+#include "tests/support/level14_fixture.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/level17_fixture.h"
+#include "tests/support/level18_fixture.h"
 #include "tests/support/level19_fixture.h"
 #include "tests/support/level2_fixture.h"
 #include "tests/support/playthrough.h"
@@ -21,22 +27,23 @@ template <class Fixture>
 class LordWalk : public Playthrough<Fixture> {
 public:
     void TestBody() override {}
-    void walk(int wave) {
+    void walk(int wave, bool amulets) {
         this->SetUp();
-        this->lost_at_the_lord(wave, Fixture::n_of(wave));
+        this->lost_at_the_lord(wave, Fixture::n_of(wave), amulets);
         this->TearDown();
     }
 };
 
 template <class Fixture>
-void walk_to_the_lord(int wave) {
-    LordWalk<Fixture>().walk(wave);
+void walk_to_the_lord(int wave, bool amulets) {
+    LordWalk<Fixture>().walk(wave, amulets);
 }
 
 struct Row {
     int level;
     int wave;
-    void (*walk)(int wave);  // on the level's fixture, its count of the wave's visitors
+    void (*walk)(int wave, bool amulets);  // on the level's fixture, its count of the wave's visitors
+    bool amulets = true;                   // placed before the wave; else their phase passed over
 };
 
 const Row kRows[] = {
@@ -44,6 +51,28 @@ const Row kRows[] = {
     {2, 2, &walk_to_the_lord<Level2Test>},
     {2, 3, &walk_to_the_lord<Level2Test>},
     {2, 4, &walk_to_the_lord<Level2Test>},
+    {10, 1, &walk_to_the_lord<Level10Test>},
+    {10, 2, &walk_to_the_lord<Level10Test>},
+    {10, 3, &walk_to_the_lord<Level10Test>},
+    {10, 4, &walk_to_the_lord<Level10Test>},
+    {11, 1, &walk_to_the_lord<Level11Test>},
+    {11, 2, &walk_to_the_lord<Level11Test>},
+    {11, 3, &walk_to_the_lord<Level11Test>},
+    {11, 4, &walk_to_the_lord<Level11Test>},
+    {12, 1, &walk_to_the_lord<Level12Test>},
+    {12, 2, &walk_to_the_lord<Level12Test>},
+    {12, 3, &walk_to_the_lord<Level12Test>},
+    {12, 4, &walk_to_the_lord<Level12Test>},
+    {13, 1, &walk_to_the_lord<Level13Test>},
+    {13, 2, &walk_to_the_lord<Level13Test>},
+    {13, 3, &walk_to_the_lord<Level13Test>},
+    {13, 4, &walk_to_the_lord<Level13Test>},
+    {14, 1, &walk_to_the_lord<Level14Test>},
+    {14, 2, &walk_to_the_lord<Level14Test>},
+    {14, 3, &walk_to_the_lord<Level14Test>},
+    {14, 4, &walk_to_the_lord<Level14Test>},
+    {14, 3, &walk_to_the_lord<Level14Test>, false},
+    {14, 4, &walk_to_the_lord<Level14Test>, false},
     {15, 1, &walk_to_the_lord<Level15Test>},
     {15, 2, &walk_to_the_lord<Level15Test>},
     {15, 3, &walk_to_the_lord<Level15Test>},
@@ -55,26 +84,33 @@ const Row kRows[] = {
     {17, 2, &walk_to_the_lord<Level17Test>},
     {17, 3, &walk_to_the_lord<Level17Test>},
     {17, 4, &walk_to_the_lord<Level17Test>},
+    {18, 1, &walk_to_the_lord<Level18Test>},
+    {18, 2, &walk_to_the_lord<Level18Test>},
+    {18, 3, &walk_to_the_lord<Level18Test>},
+    {18, 4, &walk_to_the_lord<Level18Test>},
+    {18, 1, &walk_to_the_lord<Level18Test>, false},
     {19, 1, &walk_to_the_lord<Level19Test>},
     {19, 2, &walk_to_the_lord<Level19Test>},
     {19, 3, &walk_to_the_lord<Level19Test>},
     {19, 4, &walk_to_the_lord<Level19Test>},
 };
 
-void PrintTo(const Row& r, std::ostream* os) { *os << "level " << r.level << " wave " << r.wave; }
+std::string name_of(const Row& r) {
+    return "level " + std::to_string(r.level) + " wave " + std::to_string(r.wave) + (r.amulets ? "" : " no amulets");
+}
+
+void PrintTo(const Row& r, std::ostream* os) { *os << name_of(r); }
 
 class LeftAloneReachTheLord : public ::testing::TestWithParam<Row> {};
 
 TEST_P(LeftAloneReachTheLord, TheWaveIsLost) {
     const Row& r = GetParam();
-    r.walk(r.wave);
+    r.walk(r.wave, r.amulets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, LeftAloneReachTheLord, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) {
-                             const Row& r = info.param;
-                             return case_name_of("level " + std::to_string(r.level) + " wave " +
-                                                 std::to_string(r.wave));
+                             return case_name_of(name_of(info.param));
                          });
 
 }  // namespace

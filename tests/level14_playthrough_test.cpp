@@ -174,17 +174,6 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
-TEST_F(Level14PlayTest, WaveThreeLeftAloneReachesTheLordAndTheLevelIsLost) {
-    auto& s = gs();
-    enter();
-    s.wave_number = 2;
-    const Seen w = play_wave(false, 15 * 60000);
-    EXPECT_FALSE(w.won);
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    EXPECT_EQ(s.enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
-}
-
 TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
     auto& s = gs();
     release_by_skip(1);

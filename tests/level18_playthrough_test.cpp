@@ -112,20 +112,6 @@ TEST_F(Level18PlaythroughTest, TheWholeLevelWonToTheLevelSelection) {
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
-TEST_F(Level18PlaythroughTest, TheRiflemenLeftAloneReachTheLord) {
-    enter();
-    auto& s = gs();
-    const double gold = s.gold, blood = s.magic_blood;
-    play_wave(false);
-    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
-    EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
-    EXPECT_EQ(s.gold, gold);
-    EXPECT_EQ(s.magic_blood, blood);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    nothing_after_the_result();
-}
-
 TEST_F(Level18PlaythroughTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
     auto& s = gs();
     release_by_skip(2);

@@ -132,11 +132,16 @@ protected:
     }
 
     // Left alone, wave `wave`'s n visitors reach the lord: the game over,
-    // nobody dead, no reward, nothing of the wave going on behind the
-    // picture, whose tap leads to the level selection.
-    void lost_at_the_lord(int wave, int n) {
+    // nobody dead, no reward, the lord's room fallen, nothing of the wave
+    // going on behind the picture, which takes no tap while it fades in and
+    // then leads to the level selection. With `amulets` they lie in rooms 4,
+    // 7 and 12; without, their phase is passed over.
+    void lost_at_the_lord(int wave, int n, bool amulets = true) {
         auto& s = gs();
-        this->enter_and_place_amulets(4, 7, 12);
+        if (amulets)
+            this->enter_and_place_amulets(4, 7, 12);
+        else
+            this->enter();
         const double gold = s.gold, blood = s.magic_blood;
         s.wave_number = wave - 1;
         this->start();
@@ -150,10 +155,17 @@ protected:
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
         const auto screen = this->scenario()->game_over_screen;
+        const Ref room = screen->gameover_room_sprite;
+        ASSERT_TRUE(room);
+        EXPECT_DOUBLE_EQ(room->x, W / 1.17);
+        EXPECT_DOUBLE_EQ(room->y, s.castle_size_upgraded ? H / 5.3 : H / 2.8);
         ASSERT_TRUE(this->run_until([&] { return bool(screen->gameover_image); }, 10000));
         const Ref picture = screen->gameover_image;
+        plat::inject_tap(W / 2, H / 2);
+        plat::step_frame();
+        EXPECT_NE(plat::current_scene(), "level_select") << "a tap while the picture fades in";
         ASSERT_TRUE(this->run_until([&] { return picture->alpha >= 1; }, 4000));
-        nothing_runs_on(3000);
+        nothing_runs_on(10000);
         plat::inject_tap(W / 2, H / 2);
         plat::step_frames(2);
         EXPECT_EQ(plat::current_scene(), "level_select");
