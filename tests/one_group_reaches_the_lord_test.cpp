@@ -1,0 +1,116 @@
+// A split wave whose one group reaches the lord while the other walks on:
+// only that group stops and shouts, the other goes on for the shouts' time,
+// then the level is lost with nobody dead, no reward, and nothing of the wave
+// running on behind the picture. One table over the (level, wave, group)
+// rows; each row is played on its own level's fixture.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "levels/level_11/level_11_lines.h"
+#include "levels/level_14/level_14_lines.h"
+#include "levels/level_18/level_18_lines.h"
+#include "tests/support/case_name.h"
+#include "tests/support/level11_fixture.h"
+#include "tests/support/level14_fixture.h"
+#include "tests/support/level18_fixture.h"
+#include "tests/support/playthrough.h"
+
+namespace castle::testing {
+namespace {
+
+using Shouts = std::array<const char*, 4>;  // the wave's game-over shouts, by visitor
+
+template <class Fixture>
+class GroupWalk : public Playthrough<Fixture> {
+public:
+    void TestBody() override {}
+    void walk(int wave, int group, const std::vector<int>& who, const Shouts& shouts) {
+        this->SetUp();
+        reach(wave, group, who, shouts);
+        this->TearDown();
+    }
+
+private:
+    // Group `group` put at the lord's door, facing him; the other walks its way.
+    void reach(int wave, int group, const std::vector<int>& who, const Shouts& shouts) {
+        auto& s = gs();
+        const int n = Fixture::n_of(wave);
+        this->release_by_skip(wave);
+        const double gold = s.gold, blood = s.magic_blood;
+        plat::step_frame();
+        this->put_in(19, who, group);
+        for (int i : who) set_facing(i, +1);
+        s.enemy_action_parallel[static_cast<size_t>(group)] = true;
+        const int first = who.front();
+        ASSERT_TRUE(this->run_until([&] {
+            return s.enemy_status[first] == Status::Calm && !s.enemy_action_parallel[static_cast<size_t>(group)] &&
+                   !plat::tween_running(s.enemy_transition[first]) &&
+                   this->said(first) == shouts[static_cast<size_t>(first - 1)];
+        }, 120000)) << "group " << group << " stops at the lord";
+        for (int i : who) EXPECT_EQ(this->said(i), shouts[static_cast<size_t>(i - 1)]) << i;
+        EXPECT_TRUE(s.enemy_group_separated);
+        std::vector<int> others;
+        for (int i = 1; i <= n; ++i)
+            if (std::find(who.begin(), who.end(), i) == who.end()) others.push_back(i);
+        for (int i : others) EXPECT_EQ(this->said(i), "") << "the other group shouts, visitor " << i;
+        // For the shouts' time the other group goes on.
+        const double x = s.enemy[others.front()]->x;
+        this->run_ms(1500);
+        EXPECT_EQ(s.game_state, Phase::LevelRunning);
+        EXPECT_NE(s.enemy[others.front()]->x, x) << "the other group walks on";
+        ASSERT_TRUE(this->run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
+        EXPECT_EQ(s.enemy_number, n);
+        for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
+        EXPECT_EQ(s.gold, gold);
+        EXPECT_EQ(s.magic_blood, blood);
+        ASSERT_TRUE(this->run_until([&] { return bool(this->scenario()->game_over_screen->gameover_image); }, 10000));
+        this->nothing_runs_on(10000);
+    }
+};
+
+struct Row {
+    int level;
+    int wave;
+    int group;
+    std::vector<int> who;  // the group's members
+    const Shouts* shouts;
+    void (*walk)(int wave, int group, const std::vector<int>& who, const Shouts& shouts);
+};
+
+template <class Fixture>
+void walk_to_the_lord(int wave, int group, const std::vector<int>& who, const Shouts& shouts) {
+    GroupWalk<Fixture>().walk(wave, group, who, shouts);
+}
+
+const Row kRows[] = {
+    {11, 2, 1, {1, 2}, &level_11_lines::w2::kGameOver, &walk_to_the_lord<Level11Test>},
+    {11, 2, 2, {3, 4}, &level_11_lines::w2::kGameOver, &walk_to_the_lord<Level11Test>},
+    {14, 1, 1, {1, 2}, &level_14_lines::w1::kSplit.game_over, &walk_to_the_lord<Level14Test>},
+    {14, 1, 2, {3, 4}, &level_14_lines::w1::kSplit.game_over, &walk_to_the_lord<Level14Test>},
+    {14, 2, 1, {1, 2}, &level_14_lines::w2::kSplit.game_over, &walk_to_the_lord<Level14Test>},
+    {14, 2, 2, {3, 4}, &level_14_lines::w2::kSplit.game_over, &walk_to_the_lord<Level14Test>},
+    {18, 2, 1, {1, 2}, &level_18_lines::w2::kLines.game_over, &walk_to_the_lord<Level18Test>},
+    {18, 2, 2, {3, 4}, &level_18_lines::w2::kLines.game_over, &walk_to_the_lord<Level18Test>},
+};
+
+std::string name_of(const Row& r) {
+    return "level " + std::to_string(r.level) + " wave " + std::to_string(r.wave) + " group " +
+           std::to_string(r.group);
+}
+
+void PrintTo(const Row& r, std::ostream* os) { *os << name_of(r); }
+
+class OneGroupReachesTheLord : public ::testing::TestWithParam<Row> {};
+
+TEST_P(OneGroupReachesTheLord, TheOtherWalksOnAndTheLevelIsLost) {
+    const Row& r = GetParam();
+    r.walk(r.wave, r.group, r.who, *r.shouts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, OneGroupReachesTheLord, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return case_name_of(name_of(info.param)); });
+
+}  // namespace
+}  // namespace castle::testing
