@@ -1,41 +1,56 @@
 // A split wave whose one group reaches the lord while the other walks on:
-// only that group stops and shouts, the other goes on for the shouts' time,
-// then the level is lost with nobody dead, no reward, and nothing of the wave
-// running on behind the picture. One table over the (level, wave, group)
-// rows; each row is played on its own level's fixture.
+// only that group stops and shouts, the other goes on for the shouts' time
+// (its own finding of the lord meanwhile, where a row asks, starts nothing),
+// then 2000 ms after the shouts the level is lost with nobody dead, no
+// reward, nothing of the wave running on behind the picture, whose tap leads
+// to the level selection. One table over the (level, wave, group) rows; each
+// row is played on its own level's fixture.
 #include <algorithm>
-#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "levels/level_11/level_11_lines.h"
 #include "levels/level_14/level_14_lines.h"
+#include "levels/level_15/level_15_lines.h"
 #include "levels/level_18/level_18_lines.h"
+#include "levels/level_18/level_18_wave_3_lines.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/level14_fixture.h"
+#include "tests/support/level15_fixture.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/playthrough.h"
 
 namespace castle::testing {
 namespace {
 
-using Shouts = std::array<const char*, 4>;  // the wave's game-over shouts, by visitor
+using Shouts = std::span<const char* const>;  // the wave's game-over shouts, by visitor
+
+// A group walking to the lord: its members, and whether the other group
+// finds him too while they shout.
+struct Walk {
+    int group;
+    std::vector<int> who;
+    bool other_finds_him_too = false;
+};
 
 template <class Fixture>
 class GroupWalk : public Playthrough<Fixture> {
 public:
     void TestBody() override {}
-    void walk(int wave, int group, const std::vector<int>& who, const Shouts& shouts) {
+    void walk(int wave, const Walk& w, Shouts shouts) {
         this->SetUp();
-        reach(wave, group, who, shouts);
+        reach(wave, w, shouts);
         this->TearDown();
     }
 
 private:
-    // Group `group` put at the lord's door, facing him; the other walks its way.
-    void reach(int wave, int group, const std::vector<int>& who, const Shouts& shouts) {
+    // The group put at the lord's door, facing him; the other walks its way.
+    void reach(int wave, const Walk& w, Shouts shouts) {
         auto& s = gs();
+        const int group = w.group;
+        const std::vector<int>& who = w.who;
         const int n = Fixture::n_of(wave);
         this->release_by_skip(wave);
         const double gold = s.gold, blood = s.magic_blood;
@@ -49,6 +64,7 @@ private:
                    !plat::tween_running(s.enemy_transition[first]) &&
                    this->said(first) == shouts[static_cast<size_t>(first - 1)];
         }, 120000)) << "group " << group << " stops at the lord";
+        const double shouted = plat::now_ms();
         for (int i : who) EXPECT_EQ(this->said(i), shouts[static_cast<size_t>(i - 1)]) << i;
         EXPECT_TRUE(s.enemy_group_separated);
         std::vector<int> others;
@@ -57,47 +73,57 @@ private:
         for (int i : others) EXPECT_EQ(this->said(i), "") << "the other group shouts, visitor " << i;
         // For the shouts' time the other group goes on.
         const double x = s.enemy[others.front()]->x;
-        this->run_ms(1500);
+        this->run_ms(1000);
         EXPECT_EQ(s.game_state, Phase::LevelRunning);
         EXPECT_NE(s.enemy[others.front()]->x, x) << "the other group walks on";
-        ASSERT_TRUE(this->run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
+        if (w.other_finds_him_too) {
+            s.game_over_parallel[static_cast<size_t>(3 - group)] = true;
+            plat::step_frame();
+            for (int i : others) EXPECT_NE(this->said(i), shouts[static_cast<size_t>(i - 1)]) << i;
+        }
+        ASSERT_TRUE(this->run_until([&] { return s.game_state == Phase::GameOver; }, 1500));
+        EXPECT_NEAR(plat::now_ms() - shouted, 2000, 70);
         EXPECT_EQ(s.enemy_number, n);
         for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
         ASSERT_TRUE(this->run_until([&] { return bool(this->scenario()->game_over_screen->gameover_image); }, 10000));
         this->nothing_runs_on(10000);
+        this->tap_through_game_over();
     }
 };
 
 struct Row {
     int level;
     int wave;
-    int group;
-    std::vector<int> who;  // the group's members
-    const Shouts* shouts;
-    void (*walk)(int wave, int group, const std::vector<int>& who, const Shouts& shouts);
+    Walk walk;
+    Shouts shouts;
+    void (*play)(int wave, const Walk& w, Shouts shouts);  // on the level's fixture
 };
 
 template <class Fixture>
-void walk_to_the_lord(int wave, int group, const std::vector<int>& who, const Shouts& shouts) {
-    GroupWalk<Fixture>().walk(wave, group, who, shouts);
+void walk_to_the_lord(int wave, const Walk& w, Shouts shouts) {
+    GroupWalk<Fixture>().walk(wave, w, shouts);
 }
 
 const Row kRows[] = {
-    {11, 2, 1, {1, 2}, &level_11_lines::w2::kGameOver, &walk_to_the_lord<Level11Test>},
-    {11, 2, 2, {3, 4}, &level_11_lines::w2::kGameOver, &walk_to_the_lord<Level11Test>},
-    {14, 1, 1, {1, 2}, &level_14_lines::w1::kSplit.game_over, &walk_to_the_lord<Level14Test>},
-    {14, 1, 2, {3, 4}, &level_14_lines::w1::kSplit.game_over, &walk_to_the_lord<Level14Test>},
-    {14, 2, 1, {1, 2}, &level_14_lines::w2::kSplit.game_over, &walk_to_the_lord<Level14Test>},
-    {14, 2, 2, {3, 4}, &level_14_lines::w2::kSplit.game_over, &walk_to_the_lord<Level14Test>},
-    {18, 2, 1, {1, 2}, &level_18_lines::w2::kLines.game_over, &walk_to_the_lord<Level18Test>},
-    {18, 2, 2, {3, 4}, &level_18_lines::w2::kLines.game_over, &walk_to_the_lord<Level18Test>},
+    {11, 2, {1, {1, 2}}, level_11_lines::w2::kGameOver, &walk_to_the_lord<Level11Test>},
+    {11, 2, {2, {3, 4}}, level_11_lines::w2::kGameOver, &walk_to_the_lord<Level11Test>},
+    {14, 1, {1, {1, 2}}, level_14_lines::w1::kSplit.game_over, &walk_to_the_lord<Level14Test>},
+    {14, 1, {2, {3, 4}}, level_14_lines::w1::kSplit.game_over, &walk_to_the_lord<Level14Test>},
+    {14, 2, {1, {1, 2}}, level_14_lines::w2::kSplit.game_over, &walk_to_the_lord<Level14Test>},
+    {14, 2, {2, {3, 4}}, level_14_lines::w2::kSplit.game_over, &walk_to_the_lord<Level14Test>},
+    {15, 4, {1, {1, 2, 3}, true}, level_15_lines::w4::kGameOver, &walk_to_the_lord<Level15Test>},
+    {15, 4, {2, {4, 5, 6}, true}, level_15_lines::w4::kGameOver, &walk_to_the_lord<Level15Test>},
+    {18, 2, {1, {1, 2}}, level_18_lines::w2::kLines.game_over, &walk_to_the_lord<Level18Test>},
+    {18, 2, {2, {3, 4}}, level_18_lines::w2::kLines.game_over, &walk_to_the_lord<Level18Test>},
+    {18, 3, {1, {1, 2, 3}, true}, level_18_lines::w3::kGameOver, &walk_to_the_lord<Level18Test>},
+    {18, 3, {2, {4, 5, 6}, true}, level_18_lines::w3::kGameOver, &walk_to_the_lord<Level18Test>},
 };
 
 std::string name_of(const Row& r) {
     return "level " + std::to_string(r.level) + " wave " + std::to_string(r.wave) + " group " +
-           std::to_string(r.group);
+           std::to_string(r.walk.group) + (r.walk.other_finds_him_too ? " the other too" : "");
 }
 
 void PrintTo(const Row& r, std::ostream* os) { *os << name_of(r); }
@@ -106,7 +132,7 @@ class OneGroupReachesTheLord : public ::testing::TestWithParam<Row> {};
 
 TEST_P(OneGroupReachesTheLord, TheOtherWalksOnAndTheLevelIsLost) {
     const Row& r = GetParam();
-    r.walk(r.wave, r.group, r.who, *r.shouts);
+    r.play(r.wave, r.walk, r.shouts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, OneGroupReachesTheLord, ::testing::ValuesIn(kRows),
