@@ -27,23 +27,23 @@ template <class Fixture>
 class LordWalk : public Playthrough<Fixture> {
 public:
     void TestBody() override {}
-    void walk(int wave, bool amulets) {
+    void walk(int wave, LeftAlone how) {
         this->SetUp();
-        this->lost_at_the_lord(wave, Fixture::n_of(wave), amulets);
+        this->lost_at_the_lord(wave, Fixture::n_of(wave), how);
         this->TearDown();
     }
 };
 
 template <class Fixture>
-void walk_to_the_lord(int wave, bool amulets) {
-    LordWalk<Fixture>().walk(wave, amulets);
+void walk_to_the_lord(int wave, LeftAlone how) {
+    LordWalk<Fixture>().walk(wave, how);
 }
 
 struct Row {
     int level;
     int wave;
-    void (*walk)(int wave, bool amulets);  // on the level's fixture, its count of the wave's visitors
-    bool amulets = true;                   // placed before the wave; else their phase passed over
+    void (*walk)(int wave, LeftAlone how);  // on the level's fixture, its count of the wave's visitors
+    LeftAlone how = {};
 };
 
 const Row kRows[] = {
@@ -71,14 +71,16 @@ const Row kRows[] = {
     {14, 2, &walk_to_the_lord<Level14Test>},
     {14, 3, &walk_to_the_lord<Level14Test>},
     {14, 4, &walk_to_the_lord<Level14Test>},
-    {14, 3, &walk_to_the_lord<Level14Test>, false},
-    {14, 4, &walk_to_the_lord<Level14Test>, false},
+    {14, 3, &walk_to_the_lord<Level14Test>, {.amulets = false}},
+    {14, 4, &walk_to_the_lord<Level14Test>, {.amulets = false}},
     {15, 1, &walk_to_the_lord<Level15Test>},
     {15, 2, &walk_to_the_lord<Level15Test>},
     {15, 3, &walk_to_the_lord<Level15Test>},
     {15, 4, &walk_to_the_lord<Level15Test>},
     {16, 1, &walk_to_the_lord<Level16Test>},
     {16, 2, &walk_to_the_lord<Level16Test>},
+    {16, 3, &walk_to_the_lord<Level16Test>},
+    {16, 3, &walk_to_the_lord<Level16Test>, {.amulets = false, .apart = true}},
     {16, 4, &walk_to_the_lord<Level16Test>},
     {17, 1, &walk_to_the_lord<Level17Test>},
     {17, 2, &walk_to_the_lord<Level17Test>},
@@ -88,7 +90,7 @@ const Row kRows[] = {
     {18, 2, &walk_to_the_lord<Level18Test>},
     {18, 3, &walk_to_the_lord<Level18Test>},
     {18, 4, &walk_to_the_lord<Level18Test>},
-    {18, 1, &walk_to_the_lord<Level18Test>, false},
+    {18, 1, &walk_to_the_lord<Level18Test>, {.amulets = false}},
     {19, 1, &walk_to_the_lord<Level19Test>},
     {19, 2, &walk_to_the_lord<Level19Test>},
     {19, 3, &walk_to_the_lord<Level19Test>},
@@ -96,7 +98,8 @@ const Row kRows[] = {
 };
 
 std::string name_of(const Row& r) {
-    return "level " + std::to_string(r.level) + " wave " + std::to_string(r.wave) + (r.amulets ? "" : " no amulets");
+    return "level " + std::to_string(r.level) + " wave " + std::to_string(r.wave) +
+           (r.how.amulets ? "" : " no amulets") + (r.how.apart ? " apart" : "");
 }
 
 void PrintTo(const Row& r, std::ostream* os) { *os << name_of(r); }
@@ -105,7 +108,7 @@ class LeftAloneReachTheLord : public ::testing::TestWithParam<Row> {};
 
 TEST_P(LeftAloneReachTheLord, TheWaveIsLost) {
     const Row& r = GetParam();
-    r.walk(r.wave, r.amulets);
+    r.walk(r.wave, r.how);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, LeftAloneReachTheLord, ::testing::ValuesIn(kRows),

@@ -1,7 +1,7 @@
 // A split wave whose one group reaches the lord while the other walks on:
 // only that group stops and shouts, the other goes on for the shouts' time
 // (its own finding of the lord meanwhile, where a row asks, starts nothing),
-// then 2000 ms after the shouts the level is lost with nobody dead, no
+// then 2000 ms after the shouts the level is lost, once, with nobody dead, no
 // reward, nothing of the wave running on behind the picture, whose tap leads
 // to the level selection. One table over the (level, wave, group) rows; each
 // row is played on its own level's fixture.
@@ -13,12 +13,14 @@
 #include "levels/level_11/level_11_lines.h"
 #include "levels/level_14/level_14_lines.h"
 #include "levels/level_15/level_15_lines.h"
+#include "levels/level_16/level_16_lines.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_wave_3_lines.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/level16_fixture.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/playthrough.h"
 
@@ -27,12 +29,14 @@ namespace {
 
 using Shouts = std::span<const char* const>;  // the wave's game-over shouts, by visitor
 
-// A group walking to the lord: its members, and whether the other group
-// finds him too while they shout.
+// While the group shouts at the lord, the other group walks on, or finds
+// him too: straight away, or a second later.
+enum class Other { walks_on, finds_him_at_once, finds_him_a_second_on };
+
 struct Walk {
     int group;
-    std::vector<int> who;
-    bool other_finds_him_too = false;
+    std::vector<int> who;  // the group's members
+    Other other = Other::walks_on;
 };
 
 template <class Fixture>
@@ -71,24 +75,31 @@ private:
         for (int i = 1; i <= n; ++i)
             if (std::find(who.begin(), who.end(), i) == who.end()) others.push_back(i);
         for (int i : others) EXPECT_EQ(this->said(i), "") << "the other group shouts, visitor " << i;
+        const auto other_finds_him = [&] {
+            s.game_over_parallel[static_cast<size_t>(3 - group)] = true;
+            plat::step_frame();
+            for (int i : others) EXPECT_NE(this->said(i), shouts[static_cast<size_t>(i - 1)]) << i;
+        };
+        if (w.other == Other::finds_him_at_once) other_finds_him();
         // For the shouts' time the other group goes on.
         const double x = s.enemy[others.front()]->x;
         this->run_ms(1000);
         EXPECT_EQ(s.game_state, Phase::LevelRunning);
-        EXPECT_NE(s.enemy[others.front()]->x, x) << "the other group walks on";
-        if (w.other_finds_him_too) {
-            s.game_over_parallel[static_cast<size_t>(3 - group)] = true;
-            plat::step_frame();
-            for (int i : others) EXPECT_NE(this->said(i), shouts[static_cast<size_t>(i - 1)]) << i;
+        if (w.other != Other::finds_him_at_once) {
+            EXPECT_NE(s.enemy[others.front()]->x, x) << "the other group walks on";
         }
+        if (w.other == Other::finds_him_a_second_on) other_finds_him();
         ASSERT_TRUE(this->run_until([&] { return s.game_state == Phase::GameOver; }, 1500));
         EXPECT_NEAR(plat::now_ms() - shouted, 2000, 70);
+        const auto screen = this->scenario()->game_over_screen;
+        const Ref room = screen->gameover_room_sprite;
         EXPECT_EQ(s.enemy_number, n);
         for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
-        ASSERT_TRUE(this->run_until([&] { return bool(this->scenario()->game_over_screen->gameover_image); }, 10000));
+        ASSERT_TRUE(this->run_until([&] { return bool(screen->gameover_image); }, 10000));
         this->nothing_runs_on(10000);
+        EXPECT_EQ(screen->gameover_room_sprite, room) << "a second game over";
         this->tap_through_game_over();
     }
 };
@@ -106,24 +117,38 @@ void walk_to_the_lord(int wave, const Walk& w, Shouts shouts) {
     GroupWalk<Fixture>().walk(wave, w, shouts);
 }
 
+// Each wave's game-over shouts.
+const Shouts k11w2 = level_11_lines::w2::kGameOver;
+const Shouts k14w1 = level_14_lines::w1::kSplit.game_over;
+const Shouts k14w2 = level_14_lines::w2::kSplit.game_over;
+const Shouts k15w4 = level_15_lines::w4::kGameOver;
+const Shouts k16w2 = level_16_lines::w2::kSplit.game_over;
+const Shouts k18w2 = level_18_lines::w2::kLines.game_over;
+const Shouts k18w3 = level_18_lines::w3::kGameOver;
+constexpr Other kLater = Other::finds_him_a_second_on;
+
 const Row kRows[] = {
-    {11, 2, {1, {1, 2}}, level_11_lines::w2::kGameOver, &walk_to_the_lord<Level11Test>},
-    {11, 2, {2, {3, 4}}, level_11_lines::w2::kGameOver, &walk_to_the_lord<Level11Test>},
-    {14, 1, {1, {1, 2}}, level_14_lines::w1::kSplit.game_over, &walk_to_the_lord<Level14Test>},
-    {14, 1, {2, {3, 4}}, level_14_lines::w1::kSplit.game_over, &walk_to_the_lord<Level14Test>},
-    {14, 2, {1, {1, 2}}, level_14_lines::w2::kSplit.game_over, &walk_to_the_lord<Level14Test>},
-    {14, 2, {2, {3, 4}}, level_14_lines::w2::kSplit.game_over, &walk_to_the_lord<Level14Test>},
-    {15, 4, {1, {1, 2, 3}, true}, level_15_lines::w4::kGameOver, &walk_to_the_lord<Level15Test>},
-    {15, 4, {2, {4, 5, 6}, true}, level_15_lines::w4::kGameOver, &walk_to_the_lord<Level15Test>},
-    {18, 2, {1, {1, 2}}, level_18_lines::w2::kLines.game_over, &walk_to_the_lord<Level18Test>},
-    {18, 2, {2, {3, 4}}, level_18_lines::w2::kLines.game_over, &walk_to_the_lord<Level18Test>},
-    {18, 3, {1, {1, 2, 3}, true}, level_18_lines::w3::kGameOver, &walk_to_the_lord<Level18Test>},
-    {18, 3, {2, {4, 5, 6}, true}, level_18_lines::w3::kGameOver, &walk_to_the_lord<Level18Test>},
+    {11, 2, {1, {1, 2}}, k11w2, &walk_to_the_lord<Level11Test>},
+    {11, 2, {2, {3, 4}}, k11w2, &walk_to_the_lord<Level11Test>},
+    {14, 1, {1, {1, 2}}, k14w1, &walk_to_the_lord<Level14Test>},
+    {14, 1, {2, {3, 4}}, k14w1, &walk_to_the_lord<Level14Test>},
+    {14, 2, {1, {1, 2}}, k14w2, &walk_to_the_lord<Level14Test>},
+    {14, 2, {2, {3, 4}}, k14w2, &walk_to_the_lord<Level14Test>},
+    {15, 4, {1, {1, 2, 3}, kLater}, k15w4, &walk_to_the_lord<Level15Test>},
+    {15, 4, {2, {4, 5, 6}, kLater}, k15w4, &walk_to_the_lord<Level15Test>},
+    {16, 2, {1, {1, 2}}, k16w2, &walk_to_the_lord<Level16Test>},
+    {16, 2, {2, {3, 4}}, k16w2, &walk_to_the_lord<Level16Test>},
+    {16, 2, {2, {3, 4}, Other::finds_him_at_once}, k16w2, &walk_to_the_lord<Level16Test>},
+    {18, 2, {1, {1, 2}}, k18w2, &walk_to_the_lord<Level18Test>},
+    {18, 2, {2, {3, 4}}, k18w2, &walk_to_the_lord<Level18Test>},
+    {18, 3, {1, {1, 2, 3}, kLater}, k18w3, &walk_to_the_lord<Level18Test>},
+    {18, 3, {2, {4, 5, 6}, kLater}, k18w3, &walk_to_the_lord<Level18Test>},
 };
 
 std::string name_of(const Row& r) {
+    static const char* const kOther[] = {"", " the other at once", " the other a second on"};
     return "level " + std::to_string(r.level) + " wave " + std::to_string(r.wave) + " group " +
-           std::to_string(r.walk.group) + (r.walk.other_finds_him_too ? " the other too" : "");
+           std::to_string(r.walk.group) + kOther[static_cast<size_t>(r.walk.other)];
 }
 
 void PrintTo(const Row& r, std::ostream* os) { *os << name_of(r); }

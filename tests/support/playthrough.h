@@ -15,6 +15,12 @@
 
 namespace castle::testing {
 
+// How a wave is left alone to reach the lord.
+struct LeftAlone {
+    bool amulets = true;  // placed in rooms 4, 7 and 12; else their phase passed over
+    bool apart = false;   // a split wave whose groups never meet on the way
+};
+
 template <class Fixture>
 class Playthrough : public Fixture {
 protected:
@@ -134,11 +140,10 @@ protected:
     // Left alone, wave `wave`'s n visitors reach the lord: the game over,
     // nobody dead, no reward, the lord's room fallen, nothing of the wave
     // going on behind the picture, which takes no tap while it fades in and
-    // then leads to the level selection. With `amulets` they lie in rooms 4,
-    // 7 and 12; without, their phase is passed over.
-    void lost_at_the_lord(int wave, int n, bool amulets = true) {
+    // then leads to the level selection.
+    void lost_at_the_lord(int wave, int n, LeftAlone how = {}) {
         auto& s = gs();
-        if (amulets)
+        if (how.amulets)
             this->enter_and_place_amulets(4, 7, 12);
         else
             this->enter();
@@ -147,9 +152,17 @@ protected:
         this->start();
         this->run_ms(1500);
         this->tap_skip();
-        ASSERT_TRUE(this->run_until([&] { return s.game_state != Phase::LevelRunning; }, 900000))
-            << Fixture::wave_stand();
+        bool met = false, apart = s.enemy_group_separated;
+        ASSERT_TRUE(this->run_until([&] {
+            met = met || (apart && !s.enemy_group_separated);
+            apart = s.enemy_group_separated;
+            return s.game_state != Phase::LevelRunning;
+        }, 900000)) << Fixture::wave_stand();
         EXPECT_EQ(s.game_state, Phase::GameOver);
+        if (how.apart) {
+            EXPECT_FALSE(met) << "the groups met";
+            EXPECT_TRUE(s.enemy_group_separated);
+        }
         EXPECT_EQ(s.enemy_number, n);
         for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.gold, gold);
@@ -166,10 +179,7 @@ protected:
         EXPECT_NE(plat::current_scene(), "level_select") << "a tap while the picture fades in";
         ASSERT_TRUE(this->run_until([&] { return picture->alpha >= 1; }, 4000));
         nothing_runs_on(10000);
-        plat::inject_tap(W / 2, H / 2);
-        plat::step_frames(2);
-        EXPECT_EQ(plat::current_scene(), "level_select");
-        EXPECT_FALSE(screen->gameover_image);
+        this->tap_through_game_over();
     }
 
     // The last wave's result: its button pays nothing more and leads to the
