@@ -1,7 +1,9 @@
 // Left alone, a wave's visitors walk unhindered to the lord and the wave is
-// lost: the game over, nobody dead, no reward, nothing of the wave running on
-// behind the picture, whose tap leads to the level selection. One table over
-// the (level, wave) rows; each row is played on its own level's fixture.
+// lost: the game over, nobody dead, no reward, the lord's room fallen,
+// nothing of the wave running on behind the picture, which takes no tap while
+// it fades in and then leads to the level selection. One table over the
+// (level, wave) rows, with the amulets placed or passed over; each row is
+// played on its own level's fixture.
 #include <string>
 
 #include "tests/support/case_name.h"

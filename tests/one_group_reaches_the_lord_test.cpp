@@ -6,12 +6,15 @@
 // to the level selection. One table over the (level, wave, group) rows; each
 // row is played on its own level's fixture.
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "levels/level_11/level_11_lines.h"
+#include "levels/level_11/level_11_lines_3_4.h"
 #include "levels/level_14/level_14_lines.h"
+#include "levels/level_14/level_14_wave_4_lines.h"
 #include "levels/level_15/level_15_lines.h"
 #include "levels/level_16/level_16_lines.h"
 #include "levels/level_18/level_18_lines.h"
@@ -82,15 +85,28 @@ private:
         };
         if (w.other == Other::finds_him_at_once) other_finds_him();
         // For the shouts' time the other group goes on.
-        const double x = s.enemy[others.front()]->x;
-        this->run_ms(1000);
+        const int o = others.front();
+        const double x = s.enemy[o]->x;
+        int walking_frames = 0;
+        const auto walks = [&] {
+            walking_frames += plat::tween_running(s.enemy_transition[o]) || s.enemy_transition_started[o];
+        };
+        this->run_until([&] {
+            walks();
+            return plat::now_ms() >= shouted + 1000;
+        });
         EXPECT_EQ(s.game_state, Phase::LevelRunning);
-        if (w.other != Other::finds_him_at_once) {
-            EXPECT_NE(s.enemy[others.front()]->x, x) << "the other group walks on";
-        }
         if (w.other == Other::finds_him_a_second_on) other_finds_him();
-        ASSERT_TRUE(this->run_until([&] { return s.game_state == Phase::GameOver; }, 1500));
+        ASSERT_TRUE(this->run_until([&] {
+            walks();
+            return s.game_state == Phase::GameOver;
+        }, 1500));
         EXPECT_NEAR(plat::now_ms() - shouted, 2000, 70);
+        if (w.other != Other::finds_him_at_once) {
+            EXPECT_NE(s.enemy[o]->x, x) << "the other group walks on";
+            EXPECT_GT(walking_frames, 30) << "frames the other group walked";
+        }
+        EXPECT_FALSE(plat::tween_running(s.enemy_transition[first])) << "the group at the lord stays";
         const auto screen = this->scenario()->game_over_screen;
         const Ref room = screen->gameover_room_sprite;
         EXPECT_EQ(s.enemy_number, n);
@@ -119,8 +135,12 @@ void walk_to_the_lord(int wave, const Walk& w, Shouts shouts) {
 
 // Each wave's game-over shouts.
 const Shouts k11w2 = level_11_lines::w2::kGameOver;
+const Shouts k11w3 = level_11_lines::w3::kGameOver;
 const Shouts k14w1 = level_14_lines::w1::kSplit.game_over;
 const Shouts k14w2 = level_14_lines::w2::kSplit.game_over;
+const std::array<const char*, 2> kHighPriestAndPriest = {level_14_lines::w4::kSatisfied, level_14_lines::w4::kOver};
+const Shouts k14w4 = kHighPriestAndPriest;
+const Shouts k15w2 = level_15_lines::w2::kGameOver;
 const Shouts k15w4 = level_15_lines::w4::kGameOver;
 const Shouts k16w2 = level_16_lines::w2::kSplit.game_over;
 const Shouts k18w2 = level_18_lines::w2::kLines.game_over;
@@ -130,10 +150,14 @@ constexpr Other kLater = Other::finds_him_a_second_on;
 const Row kRows[] = {
     {11, 2, {1, {1, 2}}, k11w2, &walk_to_the_lord<Level11Test>},
     {11, 2, {2, {3, 4}}, k11w2, &walk_to_the_lord<Level11Test>},
+    {11, 3, {2, {4, 5}}, k11w3, &walk_to_the_lord<Level11Test>},
     {14, 1, {1, {1, 2}}, k14w1, &walk_to_the_lord<Level14Test>},
     {14, 1, {2, {3, 4}}, k14w1, &walk_to_the_lord<Level14Test>},
     {14, 2, {1, {1, 2}}, k14w2, &walk_to_the_lord<Level14Test>},
     {14, 2, {2, {3, 4}}, k14w2, &walk_to_the_lord<Level14Test>},
+    {14, 4, {1, {1}}, k14w4, &walk_to_the_lord<Level14Test>},
+    {14, 4, {2, {2}}, k14w4, &walk_to_the_lord<Level14Test>},
+    {15, 2, {2, {4, 5}}, k15w2, &walk_to_the_lord<Level15Test>},
     {15, 4, {1, {1, 2, 3}, kLater}, k15w4, &walk_to_the_lord<Level15Test>},
     {15, 4, {2, {4, 5, 6}, kLater}, k15w4, &walk_to_the_lord<Level15Test>},
     {16, 2, {1, {1, 2}}, k16w2, &walk_to_the_lord<Level16Test>},
