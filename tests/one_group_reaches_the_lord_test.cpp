@@ -19,12 +19,14 @@
 #include "levels/level_16/level_16_lines.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_wave_3_lines.h"
+#include "levels/level_20/level_20_lines.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/level18_fixture.h"
+#include "tests/support/level20_fixture.h"
 #include "tests/support/playthrough.h"
 
 namespace castle::testing {
@@ -145,6 +147,7 @@ const Shouts k15w4 = level_15_lines::w4::kGameOver;
 const Shouts k16w2 = level_16_lines::w2::kSplit.game_over;
 const Shouts k18w2 = level_18_lines::w2::kLines.game_over;
 const Shouts k18w3 = level_18_lines::w3::kGameOver;
+const Shouts k20w3 = level_20_lines::w3::kGameOver;
 constexpr Other kLater = Other::finds_him_a_second_on;
 
 const Row kRows[] = {
@@ -167,6 +170,7 @@ const Row kRows[] = {
     {18, 2, {2, {3, 4}}, k18w2, &walk_to_the_lord<Level18Test>},
     {18, 3, {1, {1, 2, 3}, kLater}, k18w3, &walk_to_the_lord<Level18Test>},
     {18, 3, {2, {4, 5, 6}, kLater}, k18w3, &walk_to_the_lord<Level18Test>},
+    {20, 3, {1, {1, 2, 3}, Other::finds_him_at_once}, k20w3, &walk_to_the_lord<Level20Test>},
 };
 
 std::string name_of(const Row& r) {
