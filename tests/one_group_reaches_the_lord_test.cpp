@@ -13,18 +13,23 @@
 
 #include "levels/level_11/level_11_lines.h"
 #include "levels/level_11/level_11_lines_3_4.h"
+#include "levels/level_12/level_12_lines.h"
 #include "levels/level_14/level_14_lines.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "levels/level_15/level_15_lines.h"
 #include "levels/level_16/level_16_lines.h"
+#include "levels/level_16/level_16_wave_3_lines.h"
+#include "levels/level_17/level_17_lines.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_wave_3_lines.h"
 #include "levels/level_20/level_20_lines.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level11_fixture.h"
+#include "tests/support/level12_fixture.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/level16_fixture.h"
+#include "tests/support/level17_fixture.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/level20_fixture.h"
 #include "tests/support/playthrough.h"
@@ -138,6 +143,8 @@ void walk_to_the_lord(int wave, const Walk& w, Shouts shouts) {
 // Each wave's game-over shouts.
 const Shouts k11w2 = level_11_lines::w2::kGameOver;
 const Shouts k11w3 = level_11_lines::w3::kGameOver;
+const std::array<const char*, 2> kHunters = {level_12_lines::w3::kDidIt, level_12_lines::w3::kBestOfEast};
+const Shouts k12w3 = kHunters;
 const Shouts k14w1 = level_14_lines::w1::kSplit.game_over;
 const Shouts k14w2 = level_14_lines::w2::kSplit.game_over;
 const std::array<const char*, 2> kHighPriestAndPriest = {level_14_lines::w4::kSatisfied, level_14_lines::w4::kOver};
@@ -145,31 +152,56 @@ const Shouts k14w4 = kHighPriestAndPriest;
 const Shouts k15w2 = level_15_lines::w2::kGameOver;
 const Shouts k15w4 = level_15_lines::w4::kGameOver;
 const Shouts k16w2 = level_16_lines::w2::kSplit.game_over;
+const Shouts k16w3 = level_16_lines::w3::kGameOver;
+const Shouts k17w1 = level_17_lines::w1::kGameOver;
+const Shouts k17w3 = level_17_lines::w3::kSplit.game_over;
+// The captain's third shouts his own words when his group finds the lord alone.
+namespace l18w4 = level_18_lines::w4;
+const std::array<const char*, 5> kBombSquad = {l18w4::kGameOver[0], l18w4::kGameOver[1], l18w4::kGroup1GameOver3,
+                                               l18w4::kGameOver[3], l18w4::kGameOver[4]};
 const Shouts k18w2 = level_18_lines::w2::kLines.game_over;
 const Shouts k18w3 = level_18_lines::w3::kGameOver;
+const Shouts k18w4 = kBombSquad;
+const Shouts k20w1 = level_20_lines::w1::kGameOver;
 const Shouts k20w3 = level_20_lines::w3::kGameOver;
 constexpr Other kLater = Other::finds_him_a_second_on;
 
 const Row kRows[] = {
     {11, 2, {1, {1, 2}}, k11w2, &walk_to_the_lord<Level11Test>},
     {11, 2, {2, {3, 4}}, k11w2, &walk_to_the_lord<Level11Test>},
+    {11, 3, {1, {1, 2, 3}}, k11w3, &walk_to_the_lord<Level11Test>},
     {11, 3, {2, {4, 5}}, k11w3, &walk_to_the_lord<Level11Test>},
+    {12, 3, {1, {1}}, k12w3, &walk_to_the_lord<Level12Test>},
+    {12, 3, {2, {2}}, k12w3, &walk_to_the_lord<Level12Test>},
     {14, 1, {1, {1, 2}}, k14w1, &walk_to_the_lord<Level14Test>},
     {14, 1, {2, {3, 4}}, k14w1, &walk_to_the_lord<Level14Test>},
     {14, 2, {1, {1, 2}}, k14w2, &walk_to_the_lord<Level14Test>},
     {14, 2, {2, {3, 4}}, k14w2, &walk_to_the_lord<Level14Test>},
     {14, 4, {1, {1}}, k14w4, &walk_to_the_lord<Level14Test>},
     {14, 4, {2, {2}}, k14w4, &walk_to_the_lord<Level14Test>},
+    {15, 2, {1, {1, 2, 3}}, k15w2, &walk_to_the_lord<Level15Test>},
     {15, 2, {2, {4, 5}}, k15w2, &walk_to_the_lord<Level15Test>},
     {15, 4, {1, {1, 2, 3}, kLater}, k15w4, &walk_to_the_lord<Level15Test>},
     {15, 4, {2, {4, 5, 6}, kLater}, k15w4, &walk_to_the_lord<Level15Test>},
     {16, 2, {1, {1, 2}}, k16w2, &walk_to_the_lord<Level16Test>},
     {16, 2, {2, {3, 4}}, k16w2, &walk_to_the_lord<Level16Test>},
     {16, 2, {2, {3, 4}, Other::finds_him_at_once}, k16w2, &walk_to_the_lord<Level16Test>},
+    {16, 3, {1, {1, 2}}, k16w3, &walk_to_the_lord<Level16Test>},
+    {16, 3, {2, {3}}, k16w3, &walk_to_the_lord<Level16Test>},
+    {17, 1, {1, {1, 2, 3}}, k17w1, &walk_to_the_lord<Level17Test>},
+    {17, 1, {2, {4, 5, 6}}, k17w1, &walk_to_the_lord<Level17Test>},
+    {17, 3, {1, {1, 2}}, k17w3, &walk_to_the_lord<Level17Test>},
+    {17, 3, {2, {3, 4}}, k17w3, &walk_to_the_lord<Level17Test>},
     {18, 2, {1, {1, 2}}, k18w2, &walk_to_the_lord<Level18Test>},
     {18, 2, {2, {3, 4}}, k18w2, &walk_to_the_lord<Level18Test>},
     {18, 3, {1, {1, 2, 3}, kLater}, k18w3, &walk_to_the_lord<Level18Test>},
     {18, 3, {2, {4, 5, 6}, kLater}, k18w3, &walk_to_the_lord<Level18Test>},
+    {18, 4, {1, {1, 2, 3}}, k18w4, &walk_to_the_lord<Level18Test>},
+    {18, 4, {2, {4, 5}}, k18w4, &walk_to_the_lord<Level18Test>},
+    {20, 1, {1, {1, 2, 3}}, k20w1, &walk_to_the_lord<Level20Test>},
+    {20, 1, {2, {4, 5, 6}}, k20w1, &walk_to_the_lord<Level20Test>},
+    {20, 3, {1, {1, 2, 3}}, k20w3, &walk_to_the_lord<Level20Test>},
+    {20, 3, {2, {4, 5, 6}}, k20w3, &walk_to_the_lord<Level20Test>},
     {20, 3, {1, {1, 2, 3}, Other::finds_him_at_once}, k20w3, &walk_to_the_lord<Level20Test>},
 };
 
