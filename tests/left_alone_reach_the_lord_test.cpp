@@ -8,6 +8,7 @@
 
 #include "tests/support/case_name.h"
 #include "tests/support/level10_fixture.h"
+#include "tests/support/level1_fixture.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/level12_fixture.h"
 #include "tests/support/level13_fixture.h"
@@ -17,6 +18,7 @@
 #include "tests/support/level17_fixture.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/level19_fixture.h"
+#include "tests/support/level20_fixture.h"
 #include "tests/support/level2_fixture.h"
 #include "tests/support/playthrough.h"
 
@@ -49,6 +51,10 @@ struct Row {
 };
 
 const Row kRows[] = {
+    {1, 1, &walk_to_the_lord<Level1Test>},
+    {1, 2, &walk_to_the_lord<Level1Test>},
+    {1, 3, &walk_to_the_lord<Level1Test>},
+    {1, 4, &walk_to_the_lord<Level1Test>},
     {2, 1, &walk_to_the_lord<Level2Test>},
     {2, 2, &walk_to_the_lord<Level2Test>},
     {2, 3, &walk_to_the_lord<Level2Test>},
@@ -97,6 +103,9 @@ const Row kRows[] = {
     {19, 2, &walk_to_the_lord<Level19Test>},
     {19, 3, &walk_to_the_lord<Level19Test>},
     {19, 4, &walk_to_the_lord<Level19Test>},
+    {20, 1, &walk_to_the_lord<Level20Test>},
+    {20, 2, &walk_to_the_lord<Level20Test>},
+    {20, 3, &walk_to_the_lord<Level20Test>},
 };
 
 std::string name_of(const Row& r) {

@@ -155,7 +155,7 @@ const Shouts k16w2 = level_16_lines::w2::kSplit.game_over;
 const Shouts k16w3 = level_16_lines::w3::kGameOver;
 const Shouts k17w1 = level_17_lines::w1::kGameOver;
 const Shouts k17w3 = level_17_lines::w3::kSplit.game_over;
-// The captain's third shouts his own words when his group finds the lord alone.
+// Visitor 3 has words of his own when group 1 finds the lord apart.
 namespace l18w4 = level_18_lines::w4;
 const std::array<const char*, 5> kBombSquad = {l18w4::kGameOver[0], l18w4::kGameOver[1], l18w4::kGroup1GameOver3,
                                                l18w4::kGameOver[3], l18w4::kGameOver[4]};
