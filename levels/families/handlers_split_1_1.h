@@ -30,8 +30,8 @@ struct OneOneWaveData {
 
 // One of the two while they search apart: visitor v alone in group v,
 // "Rlved" while a trap's end is spoken and standing at the monster's, its
-// cry 1500 ms long, its game over before the plain background. The wave
-// gives what it says and does.
+// cry 1500 ms long; at its game over the gold background stays behind. The
+// wave gives what it says and does.
 struct ApartWords {
     TrapChains traps;
     AmuletChains amulets;
