@@ -13,7 +13,7 @@ namespace {
 
 namespace l = level_11_lines::w2;
 
-const family::SplitLines kLines{
+constexpr family::SplitLines kLines{
     .last_words = l::kLastWords,
     .lone_harvest = {nullptr, l::kG1HarvestLone, l::kG2HarvestLone},
     .pair_first = {nullptr, l::kG1Happening, l::kG2Curse},
