@@ -76,11 +76,7 @@ void Level11Scenario::wave_2() {
         line(1, says(l::kConfirm), long_line),  line(3, says(l::kElection), long_line),
         line(1, says(l::kGoIn), {.ms = 5500, .slot = 1, .wrap = 240}),
     };
-    // One after another; the last steps up to where the third climbed.
-    w.climbs = {
-        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
-    };
+    w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 260})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
@@ -113,12 +109,7 @@ void Level11Scenario::wave_3() {
         line(1, says(l::kAnotherCulprit), brief),
         line(1, says(l::kOperation), brief),
     };
-    // One after another; the last two step up to where the third climbed.
-    w.climbs = {
-        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
-        walk(5, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(5), fade_in_bars({5}),
-    };
+    w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kFanOut), {.ms = 5500, .slot = 1, .wrap = 240})};
     w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
     run_wave_setup(w);
