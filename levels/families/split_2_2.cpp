@@ -60,7 +60,8 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     t.pair = {f, s};
     t.group = g;
     t.waits_for_group1 = two;
-    t.first_talk = two ? say(1, w.g2_first_talk, 3500, 0, kWrap) : say(2, w.g1_first_talk, 3500, 1, w.g1_first_talk_wrap);
+    t.first_talk = two ? say(1, w.g2_first_talk, 3500, 0, kWrap)
+                       : say(2, w.g1_first_talk, 3500, 1, w.g1_first_talk_wrap);
     t.mourning[static_cast<size_t>(f)] = {.kneel = true,
                                           .stress_increase = true,
                                           .lines = {two ? line(1, said(w.g2_lead_mourns_alone))
