@@ -286,6 +286,7 @@ public:
 
 private:
     friend Ref add_child(const Ref& parent, std::shared_ptr<Obj> o);
+    friend Ref new_button(const Ref& parent, ButtonSpec spec);
     friend struct HitWalk;
     std::string text_;
     std::weak_ptr<Obj> parent_;
@@ -301,6 +302,9 @@ private:
         Listener fn;
     };
     std::vector<L> listeners_;
+    bool pointer_tracked_ = false;  // on the engine's list of what a touch may reach
+    bool hears_pointer_ = false;    // a touch or tap does something here
+    void listeners_changed();
     void relayout_text();
     void drop_subtree();
 };
