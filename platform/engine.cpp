@@ -777,15 +777,30 @@ std::shared_ptr<void> module_get(std::string_view name, const std::type_info& t)
         throw std::logic_error("module \"" + std::string(name) + "\" was loaded with another type");
     return it->second.ptr;
 }
+bool module_lookup(std::string_view name, const std::type_info& t, ModuleMemo& memo) {
+    Engine& e = E();
+    const auto it = find_module(e, name);
+    if (it == e.modules.end()) {
+        memo = {};
+        return false;
+    }
+    if (it->second.type != std::type_index(t))
+        throw std::logic_error("module \"" + std::string(name) + "\" was loaded with another type");
+    memo = {g_module_epoch, &it->first, &it->second.ptr};
+    return true;
+}
 void module_put(std::string_view name, const std::type_info& t, std::shared_ptr<void> m) {
+    ++g_module_epoch;
     E().modules.insert_or_assign(std::string(name), ModuleSlot{std::type_index(t), std::move(m)});
 }
 }  // namespace detail
 
 void discard_module(const std::string& name) {
     Engine& e = E();
+    ++detail::g_module_epoch;
     e.modules.erase(name);
     e.module_hits = {};
+    ++detail::g_module_epoch;  // a lookup made while the module went
 }
 bool module_loaded(std::string_view name) {
     Engine& e = E();
@@ -885,10 +900,12 @@ void reset() {
     auto scenes = std::move(e.scenes);
     e.scenes.clear();
     scenes.clear();
+    ++detail::g_module_epoch;
     e.module_hits = {};
     e.modules.clear();
     e.stage->remove();
     e = Engine{};
+    ++detail::g_module_epoch;
 }
 
 }  // namespace plat
