@@ -718,6 +718,18 @@ TEST_F(Platform, AModuleIsFoundByItsNameNotByWhereTheNameIsKept) {
     EXPECT_EQ(plat::load_module<Counter>(name)->value, 1);
 }
 
+TEST_F(Platform, AModuleIsFreshAfterTheEngineIsReset) {
+    Counter::loads = 0;
+    plat::load_module<Counter>("counter")->value = 3;
+    plat::reset();
+    EXPECT_FALSE(plat::module_loaded("counter"));
+    EXPECT_EQ(plat::load_module<Counter>("counter")->value, 0);
+    EXPECT_EQ(Counter::loads, 2);
+    plat::load_module<Counter>("other")->value = 4;  // the same type under a second name
+    EXPECT_EQ(plat::load_module<Counter>("counter")->value, 0);
+    EXPECT_EQ(plat::load_module<Counter>("other")->value, 4);
+}
+
 struct LoggingScene : plat::Scene {
     explicit LoggingScene(std::vector<std::string>* l) : log(l) {}
     void create() override { log->push_back(name + ":create"); }
