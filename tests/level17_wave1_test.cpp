@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "tests/support/level17_fixture.h"
+#include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
@@ -17,41 +18,17 @@ using Who = std::vector<int>;
 namespace l = level_17_lines::w1;
 constexpr double kGroundY = layout::H / 1.11;
 
-class Level17Wave1Test : public Level17Test {
+class Level17Wave1Test : public SplitWaveTest<Level17Test> {
 protected:
     static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
-    static bool someone_walks(const Who& who) {
-        for (int i : who)
-            if (is_alive(i) && walking(i)) return true;
-        return false;
-    }
     static bool calm(const Who& who) {
         for (int i : who)
             if (is_alive(i) && !has_status(i, Status::Calm)) return false;
         return true;
     }
-    // Wave 1 released by a skip, `dead` killed, group 1 held in room 2 and
-    // group 2 halted in `room` as a reaction leaves it ("Attrctd").
-    void group2_halted_in(int room, const Who& dead) {
-        release_by_skip(1);
-        kill(dead);
-        plat::step_frame();
-        put_in(2, {1, 2, 3}, 1);
-        put_in(room, {4, 5, 6}, 2);
-        for (int i : dead) gs().enemy_room_pos[i] = room;
-        for (int i : {4, 5, 6})
-            if (!is_dead(i)) gs().enemy_status[i] = Status::Attrctd;
-    }
-    // Both groups held in room 9 with `dead` killed: they meet in the next
-    // frame.
-    void groups_meet_in_9(const Who& dead) {
-        release_by_skip(1);
-        kill(dead);
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5, 6}, 2);
-        gs().group_joinnable = true;
-    }
+    // Group 1 held in room 2 meanwhile.
+    void group2_halted_in(int room, const Who& dead) { SplitWaveTest::group2_halted_in(1, room, dead, 2); }
+    void groups_meet_in_9(const Who& dead) { groups_meet_in(1, 9, dead); }
 };
 
 // ---------------------------------------------------------------- set-up and intro
@@ -407,20 +384,7 @@ TEST_P(Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
     auto& s = gs();
     for (int i : {4, 5, 6})
         if (is_alive(i)) s.enemy_status[i] = Status::Panic;
-    s.enemy_monster_conclusion[2] = true;
-    plat::step_frame();
-    if (!dead.empty()) {
-        run_ms(3000);
-        EXPECT_FALSE(someone_walks({4, 5, 6}));
-        for (int i : {4, 5, 6}) {
-            if (is_alive(i)) {
-                EXPECT_TRUE(has_status(i, Status::Panic)) << i;
-            }
-        }
-        kill({1, 2, 3});
-    }
-    ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << wave_stand();
-    EXPECT_TRUE(calm({4, 5, 6}));
+    expect_let_go_after_the_monster(!dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -458,24 +422,8 @@ class Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives : public Level17Wave1Test, pu
 TEST_P(Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives, Case) {
     const Case& c = GetParam();
     groups_meet_in_9(c.dead);
-    auto& s = gs();
-    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
-    plat::step_frame();
-    const double t0 = plat::now_ms();
-    ASSERT_FALSE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-    for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-    EXPECT_EQ(said(c.speaker), c.first);
-    ASSERT_TRUE(run_until([&] { return said(c.second) == c.reply; }, 5000));
-    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000)) << wave_stand();
-    EXPECT_NEAR(plat::now_ms() - t0, c.ms, 100);
-    for (int i = 1; i <= 6; ++i) {
-        if (is_dead(i)) {
-            EXPECT_FALSE(s.enemy_room_pos[i]) << i;
-        } else {
-            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
-        }
-    }
+    for (int i : c.crazed) gs().enemy_status[i] = Status::Crazy;
+    expect_the_joins_talk(c.counted, {{c.speaker, c.first}, {c.second, c.reply}}, c.ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(
