@@ -25,17 +25,9 @@ protected:
     Seen play_wave(int n, bool with_magic, double limit_ms = 600000) {
         Seen seen;
         auto& s = gs();
-        start();
-        run_ms(1500);
-        tap_skip();
-        run_until([] { return !gs().screen_fader; });
-        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-        plat::step_frame();
         double next_cast = 0;
         bool fighting = false;
-        const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-            plat::step_frame();
+        this->play_skipped(limit_ms, [&] {
             if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
             fighting = s.monster_battle_parallel[1];
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] != 0 && n > 1) seen.joined = true;
@@ -47,7 +39,7 @@ protected:
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }
-        }
+        });
         seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
