@@ -157,59 +157,77 @@ TEST_F(Level17Wave1Test, TheIntroPlayed) {
 // A skip walking in, in the talk, in group 2's step up and in the last
 // line (the taps already on): the played end state at the skip's places,
 // both bars shown, one panel per tap, both groups off in the next frame.
-TEST_F(Level17Wave1Test, ASkipAtAnyMomentGivesThePlayedEndState) {
+namespace a_skip_at_any_moment_gives_the_played_end_state {
+
+struct Moment {
+    const char* phase;
+    bool (*reached)();
+};
+
+class Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState : public Level17Wave1Test,
+                                                            public ::testing::WithParamInterface<Moment> {
+public:
+    using Level17Wave1Test::said;
+};
+using Skip = Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState;
+
+const Moment kMoments[] = {
+    {"walking in", [] { return gs().skip_button && gs().skip_button->alpha >= 1; }},
+    {"the talk", [] { return Skip::said(1) == l::kBlessing; }},
+    {"group 2's step up",
+     [] { return gs().enemy[5] && gs().enemy[5]->sequence() == "walk" && gs().enemy[4]->y < 700; }},
+    {"the last line", [] { return Skip::said(1) == l::kSplitUp; }},
+};
+
+TEST_P(Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState, Case) {
     const auto& s = gs();
-    const std::pair<const char*, std::function<bool()>> cases[] = {
-        {"walking in", [&] { return s.skip_button && s.skip_button->alpha >= 1; }},
-        {"the talk", [&] { return said(1) == l::kBlessing; }},
-        {"group 2's step up", [&] { return s.enemy[5] && s.enemy[5]->sequence() == "walk" && s.enemy[4]->y < 700; }},
-        {"the last line", [&] { return said(1) == l::kSplitUp; }},
-    };
-    for (const auto& [phase, reached] : cases) {
-        SCOPED_TRACE(phase);
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(1);
-        ASSERT_TRUE(run_until(reached, 60000));
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-        EXPECT_TRUE(released());
-        const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
-        for (int i = 1; i <= 6; ++i) {
-            SCOPED_TRACE("priest " + std::to_string(i));
-            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i - 1)]);
-            EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : 1);
-            EXPECT_NEAR(s.enemy[i]->y, kGroundY, 1e-6);
-            EXPECT_EQ(s.enemy[i]->sequence(), "standby");
-            EXPECT_FALSE(s.enemy_text[i]);
-            EXPECT_EQ(s.enemy_room_pos[i], 3);
-            for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
-                                   &s.enemy_magicbar[i]})
-                EXPECT_EQ((*bar)->alpha, 1);
-        }
-        EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_FALSE(s.enemy_movement_randomizer[1]);
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    enter();
+    start_wave(1);
+    ASSERT_TRUE(run_until(GetParam().reached, 60000));
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    EXPECT_TRUE(released());
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE("priest " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i - 1)]);
+        EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : 1);
+        EXPECT_NEAR(s.enemy[i]->y, kGroundY, 1e-6);
+        EXPECT_EQ(s.enemy[i]->sequence(), "standby");
+        EXPECT_FALSE(s.enemy_text[i]);
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
+                               &s.enemy_magicbar[i]})
+            EXPECT_EQ((*bar)->alpha, 1);
+    }
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    plat::step_frame();
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(walking(i)) << i;
+    // A tap on a priest, or on his bar at the top, opens his statistics.
+    auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+    plat::inject_tap(s.enemy[1]->x + 10, s.enemy[1]->y - 20);
+    plat::step_frame();
+    EXPECT_EQ(visitors->stat_panel_visitor(), 1);
+    tap(s.enemy_uibar[5]);
+    EXPECT_EQ(visitors->stat_panel_visitor(), 5);
+    // Nothing of the intro comes after the skip.
+    hold_both(6);
+    for (int f = 0; f < 30 * 8; ++f) {
         plat::step_frame();
-        for (int i = 1; i <= 6; ++i) EXPECT_TRUE(walking(i)) << i;
-        // A tap on a priest, or on his bar at the top, opens his statistics.
-        auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-        plat::inject_tap(s.enemy[1]->x + 10, s.enemy[1]->y - 20);
-        plat::step_frame();
-        EXPECT_EQ(visitors->stat_panel_visitor(), 1);
-        tap(s.enemy_uibar[5]);
-        EXPECT_EQ(visitors->stat_panel_visitor(), 5);
-        // Nothing of the intro comes after the skip.
-        hold_both(6);
-        for (int f = 0; f < 30 * 8; ++f) {
-            plat::step_frame();
-            ASSERT_FALSE(s.enemy_text[1]) << "a line after the skip";
-            ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
-        }
+        ASSERT_FALSE(s.enemy_text[1]) << "a line after the skip";
+        ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level17Wave1Test, Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState,
+                         ::testing::ValuesIn(kMoments), [](const ::testing::TestParamInfo<Moment>& info) {
+                             return row_name(info, case_name(info.param.phase));
+                         });
+
+}  // namespace a_skip_at_any_moment_gives_the_played_end_state
 
 // ---------------------------------------------------------------- the controller
 
