@@ -132,11 +132,7 @@ TEST_F(Level11Wave4Play, WonWithTrapsAndAnImp) {
     const double gold = s.gold;
     const double blood = s.magic_blood;
     ASSERT_TRUE(play(true)) << wave_stand();
-    EXPECT_EQ(s.enemy_status[1], Status::Dead);
-    EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_GT(s.gold, gold);
-    EXPECT_NE(s.magic_blood, blood);
-    EXPECT_FALSE(s.enemy[1]);
+    expect_won(1, gold, blood);
 }
 
 TEST_F(Level11Wave4Play, LeftAloneTheDetectiveFindsTheLord) {
