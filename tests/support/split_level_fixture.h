@@ -2,6 +2,8 @@
 // and the test of the intro's end.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "levels/common/script.h"
@@ -25,6 +27,35 @@ protected:
     static bool released() {
         const auto& s = gs();
         return s.enemy_group_current_room[1] != 0 && s.blood_harvest_start && !s.skip_button && !s.screen_fader;
+    }
+
+    // Visitor 4, crazed, comes upon group 1's pair in room 8 while its
+    // partner is away in room 9: group 1 meets it once, panicked, `crier`
+    // crying `cry`, fights back, and walks on "Calm" once it falls.
+    // `crazy_battle` is the wave's handler, counted here.
+    void expect_pair_meets_the_crazed_once(std::function<void()>& crazy_battle, int crier, const std::string& cry) {
+        auto& s = gs();
+        this->put_in(8, {1, 2}, 1);
+        this->put_in(9, {3, 4}, 2);
+        s.enemy[4]->x = s.enemy[1]->x + 30;
+        s.enemy_room_pos[4] = 8;
+        s.enemy_status[4] = Status::Crazy;
+        int battles = 0;
+        auto inner = crazy_battle;
+        crazy_battle = [&battles, inner] {
+            ++battles;
+            inner();
+        };
+        ASSERT_TRUE(this->run_until([&] { return battles > 0; }, 500));
+        EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
+        EXPECT_EQ(s.enemy_status[1], Status::Panic);
+        EXPECT_EQ(s.enemy_status[2], Status::Panic);
+        EXPECT_EQ(this->said(crier), cry);
+        ASSERT_TRUE(this->run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
+        ASSERT_TRUE(this->run_until([&] { return has_status(1, Status::Calm); }, 1000));
+        EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[1]));
+        EXPECT_EQ(battles, 1);
+        crazy_battle = inner;
     }
 
     // The castle as a player arms it for both groups' ways: amulets placed,
