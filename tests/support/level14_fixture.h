@@ -57,13 +57,6 @@ protected:
         showing = {};
     }
 
-    // The wave released by a skip, its n visitors held where the hand-over
-    // left them.
-    void release_held(int wave, int n) {
-        release_by_skip(wave);
-        plat::step_frame();
-        hold_group(n);
-    }
     // A caster as the wave's set-up makes it, visitor by visitor.
     struct Caster {
         const char* name;

@@ -26,13 +26,6 @@ protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     // Wave 2's pairs: group 1 is visitors 1 and 2, group 2 visitors 3 and 4.
     static std::vector<int> pair_of(int g) { return g == 1 ? std::vector<int>{1, 2} : std::vector<int>{3, 4}; }
-    // The wave released by a skip, its groups held where the hand-over
-    // left them.
-    void release_held(int wave) {
-        release_by_skip(wave);
-        plat::step_frame();
-        hold_group(4);
-    }
     // Wave 2 released and group g's pair in room 12 at the end of an
     // episode: `dead` (0: none) fell here or in the next room, the living
     // hold `status`. The survivor (the lead when both live).

@@ -23,6 +23,13 @@ protected:
         gs().enemy_action_parallel[2] = false;
         for (int i = 1; i <= n; ++i) script::halt_now(i);
     }
+    // The wave released by a skip, its n visitors held where the hand-over
+    // left them.
+    void release_held(int wave, int n = 4) {
+        this->release_by_skip(wave);
+        plat::step_frame();
+        hold_group(n);
+    }
     // The intro is over and the group may walk.
     static bool released() {
         const auto& s = gs();
