@@ -21,11 +21,7 @@ protected:
     static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
     // Wave 2 released by a skip, both groups held where the hand-over left
     // them.
-    void release_wave_2() {
-        release_by_skip(2);
-        plat::step_frame();
-        hold_group(4);
-    }
+    void release_wave_2() { release_held(2, 4); }
     // Both groups brought to one room away from the start: they join in
     // the next frame.
     void meet_in(int room) {
