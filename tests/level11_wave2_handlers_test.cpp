@@ -17,11 +17,7 @@ using Who = std::vector<int>;
 class Level11Wave2Test : public Level11Test {
 protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    void release_wave_2() {
-        release_by_skip(2);
-        plat::step_frame();
-        hold_group(4);
-    }
+    void release_wave_2() { release_held(2, 4); }
     std::shared_ptr<TrapCreationAndCollision> traps() {
         return plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     }
