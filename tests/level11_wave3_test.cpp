@@ -32,11 +32,7 @@ protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     // Wave 3 released by a skip, both groups held where the hand-over left
     // them.
-    void release_wave_3() {
-        release_by_skip(3);
-        plat::step_frame();
-        hold_group(5);
-    }
+    void release_wave_3() { release_held(3, 5); }
     // The five as one group, standing in `room`, as a join leaves them.
     void joined_in(int room) {
         auto& s = gs();
