@@ -30,6 +30,19 @@ protected:
         plat::step_frame();
         hold_group(n);
     }
+    // The pairs, visitors 1 and 2 and visitors 3 and 4, brought to one room:
+    // they meet in the next frame.
+    static void pairs_meet_in(int room) {
+        LevelTest<Scenario, Controller>::put_in(room, {1, 2}, 1);
+        LevelTest<Scenario, Controller>::put_in(room, {3, 4}, 2);
+    }
+    // The pairs met in `room` and handed back "Calm" as one group, held.
+    void pairs_joined_in(int room, double limit_ms = 20000) {
+        pairs_meet_in(room);
+        ASSERT_TRUE(
+            this->run_until([] { return has_status(1, Status::Calm) && !gs().enemy_group_separated; }, limit_ms));
+        hold_group(4);
+    }
     // The intro is over and the group may walk.
     static bool released() {
         const auto& s = gs();
