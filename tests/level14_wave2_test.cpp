@@ -133,8 +133,7 @@ TEST_P(Level14Wave2TheJoinTalksInFourLinesWhileAPriestLives, Case) {
     const Case& c = GetParam();
     release_wave_2();
     auto& s = gs();
-    put_in(7, {1, 2}, 1);
-    put_in(7, {3, 4}, 2);
+    pairs_meet_in(7);
     kill(c.dead);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
