@@ -22,12 +22,7 @@ protected:
     // Wave 2 released by a skip, both groups held where the hand-over left
     // them.
     void release_wave_2() { release_held(2, 4); }
-    // Both groups brought to one room away from the start: they join in
-    // the next frame.
-    void meet_in(int room) {
-        put_in(room, {1, 2}, 1);
-        put_in(room, {3, 4}, 2);
-    }
+    void meet_in(int room) { pairs_meet_in(room); }
 };
 
 namespace apart_each_group_walks_as_its_living_members {
