@@ -41,23 +41,15 @@ protected:
         const double gold = s.gold, blood = s.magic_blood;
         double spent = 0;
         Seen seen;
-        start();
-        run_ms(1500);
-        tap_skip();
-        run_until([] { return !gs().screen_fader; });
-        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-        plat::step_frame();
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0;
-        const double end = plat::now_ms() + 900000;
-        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-            plat::step_frame();
+        play_skipped(900000, [&] {
             if (s.blood_harvest_start && !s.enemy_group_separated && s.enemy_number > 0) seen.joined = true;
             if (seen.joined && lib->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 spent += cast_wrath(6);
             }
-        }
+        });
         seen.won = s.game_state == Phase::WaveResult;
         if (!seen.won) return seen;
         EXPECT_EQ(s.enemy_number, 0);
