@@ -223,6 +223,30 @@ protected:
         for (int i = 1; i <= n; ++i) who.push_back(i);
         put_in(room, who, 1);
     }
+    // The group of n put in `room` with a trap of `kind` in the room's own
+    // slot and an amulet beside it: whether, in the next frame, the wave's
+    // `handlers` heard of the amulet and of the trap (by that slot and room).
+    struct Scan {
+        bool amulet = false, trap = false;
+    };
+    template <class Handlers>
+    static Scan scan_room(Handlers& handlers, int room, int n, const std::string& kind) {
+        Scan seen;
+        const Handlers before = handlers;
+        handlers.trap_triggered = [&seen, room](int slot, int at) {
+            EXPECT_EQ(slot, room);
+            EXPECT_EQ(at, room);
+            seen.trap = true;
+        };
+        handlers.amulet = [&seen](double, double) { seen.amulet = true; };
+        put_group_in(room, n);
+        build_trap(room, room, kind);
+        gs().room_container[room] = "destruction";
+        plat::step_frame();
+        handlers.trap_triggered = before.trap_triggered;
+        handlers.amulet = before.amulet;
+        return seen;
+    }
     static std::vector<int> living_of(int n) {
         std::vector<int> v;
         for (int i = 1; i <= n; ++i)
