@@ -9,9 +9,6 @@
 namespace castle::testing {
 namespace {
 
-constexpr int kDeathSpike = 6;
-constexpr int kImp = 1;
-
 TEST_F(Level11Test, TheCastersSpellAndLookAreDrawnEachTime) {
     std::set<std::string> spells, looks;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -97,10 +94,7 @@ protected:
 
 TEST_F(Level11Wave1Play, WonWithASpikeAndAnImp) {
     auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    build(kDeathSpike, 2);
-    build(kDeathSpike, 8);
-    summon(kImp, 6);
+    armed_against_one();
     const double gold = s.gold;
     const double blood = s.magic_blood;
     ASSERT_TRUE(play(true));

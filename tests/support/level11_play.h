@@ -43,6 +43,15 @@ protected:
         seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
+    // The castle armed against a lone visitor: the amulets placed, death
+    // spikes on his way and an imp at its post.
+    void armed_against_one() {
+        constexpr int kDeathSpike = 6, kImp = 1;
+        enter_and_place_amulets(4, 7, 12);
+        build(kDeathSpike, 2);
+        build(kDeathSpike, 8);
+        summon(kImp, 6);
+    }
     // The wave's result window: its Continue opens the build phase.
     void next_wave() {
         run_ms(500);
