@@ -8,8 +8,6 @@ namespace castle::testing {
 namespace {
 
 namespace l = level_11_lines::w4;
-constexpr int kDeathSpike = 6;
-constexpr int kImp = 1;
 
 TEST_F(Level11Test, TheDetectiveIsNamedAfterHisCreationAndHasNoMagic) {
     enter();
@@ -125,10 +123,7 @@ protected:
 
 TEST_F(Level11Wave4Play, WonWithTrapsAndAnImp) {
     auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    build(kDeathSpike, 2);
-    build(kDeathSpike, 8);
-    summon(kImp, 6);
+    armed_against_one();
     const double gold = s.gold;
     const double blood = s.magic_blood;
     ASSERT_TRUE(play(true)) << wave_stand();
