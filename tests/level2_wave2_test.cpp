@@ -15,8 +15,6 @@ using Who = std::vector<int>;
 namespace lines = level_2_lines::w2;
 constexpr int kDeathSpike = 6;
 constexpr int kHeadless = 6;
-// A trap that holds a visitor a while and leaves it standing.
-constexpr int kHolding = 2;
 
 bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
 
@@ -248,12 +246,7 @@ class Level2Wave2WonAfterTheReunionTheSonAliveOrDead : public Level2Wave2Test, p
 TEST_P(Level2Wave2WonAfterTheReunionTheSonAliveOrDead, Case) {
     bool son_dead = GetParam();
     auto& s = gs();
-    enter();
-    s.gold = 5000;
-    s.skull = 999;
-    build(kHolding, 4);
-    for (int room : {8, 11}) build(kDeathSpike, room);
-    summon(kHeadless, 6);
+    armed_for_the_reunion();
     const double gold = s.gold, blood = s.magic_blood;
     skip_in();
     if (son_dead) {

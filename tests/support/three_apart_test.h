@@ -36,6 +36,20 @@ protected:
         this->tap_skip();
         ASSERT_TRUE(this->run_until([] { return LevelFixture::released(); }, 5000));
     }
+    // The castle armed for the meeting and after: a trap in room 4 that
+    // holds the one ahead a while and leaves him standing until the others
+    // reach him, then death spikes in rooms 8 and 11 and the horseman in 6
+    // on their way on as one.
+    void armed_for_the_reunion() {
+        constexpr int kHolding = 2, kDeathSpike = 6, kHeadless = 6;
+        auto& s = gs();
+        this->enter();
+        s.gold = 5000;
+        s.skull = 999;
+        this->build(kHolding, 4);
+        for (int room : {8, 11}) this->build(kDeathSpike, room);
+        this->summon(kHeadless, 6);
+    }
     static bool calm(const Who& who) {
         for (int i : who)
             if (!has_status(i, Status::Calm)) return false;
