@@ -233,12 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 // left, their gold the castle's, and nothing of it going on after.
 TEST_F(Level16Wave3PlayTest, WonAfterTheReunionByTheCastlesTrapsAndMonster) {
     auto& s = gs();
-    enter();
-    s.gold = 5000;
-    s.skull = 999;
-    build(kHolding, 4);
-    for (int room : {8, 11}) build(kDeathSpike, room);
-    summon(kHeadless, 6);
+    armed_for_the_reunion();
     const double gold = s.gold, blood = s.magic_blood;
     skip_in();
     const Seen seen = play();
