@@ -66,6 +66,21 @@ protected:
         s.gold = 1000;
         s.magic_blood = 999;
     }
+    // A wave's result stands: nothing moves, speaks or is paid after it.
+    void nothing_after_the_result() {
+        auto& s = gs();
+        const Phase state = s.game_state;
+        const double gold = s.gold, blood = s.magic_blood;
+        const int number = s.enemy_number;
+        record_calls();
+        run_ms(10000);
+        EXPECT_EQ(s.game_state, state);
+        EXPECT_EQ(s.gold, gold);
+        EXPECT_EQ(s.magic_blood, blood);
+        EXPECT_EQ(s.enemy_number, number);
+        EXPECT_EQ(call_count("create_trap"), 0);
+        EXPECT_EQ(call_count("close_door"), 0);
+    }
     // The wave's handlers as its controller calls them.
     WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
     SplitWaveHandlers split_handlers(int wave) { return scenario()->split_handlers(wave); }
