@@ -146,6 +146,16 @@ protected:
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone"));
         return out;
     }
+    // Nothing of an intro comes after its hand-over, the groups held: for
+    // `seconds`, no line over visitors 1 to n and no group handed over again.
+    static void expect_no_intro_after(int seconds, int n) {
+        const auto& s = gs();
+        for (int f = 0; f < 30 * seconds; ++f) {
+            plat::step_frame();
+            for (int i = 1; i <= n; ++i) ASSERT_FALSE(s.enemy_text[i]) << "a line after the hand-over, visitor " << i;
+            ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
+        }
+    }
     // Wave k started and its intro skipped: the group stands in room 3 and
     // takes its first step in the next frame.
     void release_by_skip(int wave) {
