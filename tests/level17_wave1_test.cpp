@@ -215,11 +215,7 @@ TEST_P(Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState, Case) {
     EXPECT_EQ(visitors->stat_panel_visitor(), 5);
     // Nothing of the intro comes after the skip.
     hold_both(6);
-    for (int f = 0; f < 30 * 8; ++f) {
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_text[1]) << "a line after the skip";
-        ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
-    }
+    expect_no_intro_after(8, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level17Wave1Test, Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState,
