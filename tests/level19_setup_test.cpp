@@ -156,11 +156,7 @@ TEST_P(Level19SetupASkipAtAnyMomentGivesTheIntrosEndState, Case) {
     }
     // Nothing of the intro afterwards: no line, no second hand-over.
     hold_group(n);
-    for (int f = 0; f < 30 * 12; ++f) {
-        plat::step_frame();
-        for (int i = 1; i <= n; ++i) ASSERT_FALSE(s.enemy_text[i]) << "a line after the hand-over";
-        ASSERT_FALSE(s.enemy_action_parallel[1]) << "handed over twice";
-    }
+    expect_no_intro_after(12, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(
