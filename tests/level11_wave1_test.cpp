@@ -93,12 +93,7 @@ protected:
 };
 
 TEST_F(Level11Wave1Play, WonWithASpikeAndAnImp) {
-    auto& s = gs();
-    armed_against_one();
-    const double gold = s.gold;
-    const double blood = s.magic_blood;
-    ASSERT_TRUE(play(true));
-    expect_won(1, gold, blood);
+    expect_won_alone(1);
 }
 
 TEST_F(Level11Wave1Play, LeftAloneTheCasterFindsTheLord) {

@@ -52,6 +52,15 @@ protected:
         build(kDeathSpike, 8);
         summon(kImp, 6);
     }
+    // The lone visitor of `wave` against the castle armed against one, the
+    // player's wrath on him: the wave won.
+    void expect_won_alone(int wave) {
+        armed_against_one();
+        const double gold = gs().gold, blood = gs().magic_blood;
+        gs().wave_number = wave - 1;
+        ASSERT_TRUE(play_wave(1, true).won) << wave_stand();
+        expect_won(1, gold, blood);
+    }
     // The wave's result window: its Continue opens the build phase.
     void next_wave() {
         run_ms(500);
