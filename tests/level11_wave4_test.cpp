@@ -122,12 +122,7 @@ protected:
 };
 
 TEST_F(Level11Wave4Play, WonWithTrapsAndAnImp) {
-    auto& s = gs();
-    armed_against_one();
-    const double gold = s.gold;
-    const double blood = s.magic_blood;
-    ASSERT_TRUE(play(true)) << wave_stand();
-    expect_won(1, gold, blood);
+    expect_won_alone(4);
 }
 
 TEST_F(Level11Wave4Play, LeftAloneTheDetectiveFindsTheLord) {
