@@ -200,7 +200,7 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     const SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
     intro_skip_step({.n = config.n,
                      .places = config.skip,
-                     .removes_skill_fx = config.skip_fx == SkipFx::removed,
+                     .skill_fx = config.skip_fx,
                      .at_black = config.skip_at_black,
                      .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
 }
@@ -350,7 +350,7 @@ void TwoGroupController::trap_conclusions(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- magic window
 
 void TwoGroupController::magic_window(const SplitWaveConfig& config, bool& latch) {
-    magic_window_step(n_, config.magic_latch == MagicLatch::clears_with_window, latch);
+    magic_window_step(n_, config.magic_latch, latch);
 }
 
 // ---------------------------------------------------------------- game over, wipes and the wave's end

@@ -52,8 +52,6 @@ enum class JoinGate {
 };
 // Who may speak the join: any living member of group 1, or one not "Crazy".
 enum class JoinSpeaker { anyone, not_crazy };
-// The magic latch: kept for the level, or cleared when the window closes.
-enum class MagicLatch { kept, clears_with_window };
 // The group-wipe latch: each group wiped once in the level, or once a wave.
 enum class WipeLatch { kept_for_level, resets_each_wave };
 // Last words as written, or naming other visitors ("{k}"), put together
@@ -68,8 +66,6 @@ enum class Group2Walks { while_apart, in_either_mode };
 // Whose handler a game over calls: the side's that raised it, or, apart or
 // joined, the plain handler's, either group's flag raising it.
 enum class GameOverBy { side, plain };
-// A skip leaves the visitors' skill effects, or removes them.
-enum class SkipFx { kept, removed };
 
 struct SplitWaveConfig {
     int wave = 2;

@@ -25,7 +25,7 @@ WaveConfig Level10Controller::wave_config(int wave) {
             controller_single_2(wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords), module);
         if (wave == 1) {
             s.casters = {1, 2};
-            s.skip_removes_skill_fx = true;
+            s.skip_fx = SkipFx::removed;
         }
         return s;
     }

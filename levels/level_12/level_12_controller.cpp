@@ -17,7 +17,7 @@ WaveConfig Level12Controller::wave_config(int wave) {
                                            Level12Scenario::kModule);
         if (wave == 2) {
             s.casters = {1, 2};
-            s.skip_removes_skill_fx = true;
+            s.skip_fx = SkipFx::removed;
         }
         return s;
     }
