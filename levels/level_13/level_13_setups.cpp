@@ -13,8 +13,6 @@ namespace {
 using namespace script;
 constexpr double W = layout::W;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 // A caster's spell, fixed by its slot.
 struct Spell {
     double magic = 0;

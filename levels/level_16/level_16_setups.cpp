@@ -15,8 +15,6 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_16_lines;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 // How the player's spells take a visitor.
 constexpr VisitorData::Spells kSoldierSpells{0.05, 0.02, 2000, 10};
 constexpr VisitorData::Spells kHolySpells{0.1, 0.04, 3000, 6};

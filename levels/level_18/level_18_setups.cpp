@@ -16,8 +16,6 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_18_lines;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 struct Soldier {
     double hp, atk;
 };

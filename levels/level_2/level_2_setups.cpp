@@ -16,8 +16,6 @@ using namespace script;
 namespace lines = level_2_lines;
 constexpr double W = layout::W;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 // What the player's spells do to every visitor of the level: as much as
 // to level 1's hunters, more than to level 10's.
 void level_2_spells(WaveSetupData& w) {
