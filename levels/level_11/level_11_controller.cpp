@@ -13,7 +13,8 @@ namespace lines = level_11_lines;
 
 }  // namespace
 
-WaveConfig Level11Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<11>::wave_config(int wave) {
     WaveConfig s;
     s.wave = wave;
     s.scenario_module = Level11Scenario::kModule;
@@ -27,8 +28,9 @@ WaveConfig Level11Controller::wave_config(int wave) {
     return s;
 }
 
-std::optional<SplitWaveConfig> Level11Controller::split_config(int wave) {
-    if (wave == 3) return wave_3_config();
+template <>
+std::optional<SplitWaveConfig> LevelWaves<11>::split_config(int wave) {
+    if (wave == 3) return level_11::wave_3_config();
     if (wave != 2) return std::nullopt;
     SplitWaveConfig s;
     s.wave = 2;

@@ -5,7 +5,7 @@
 
 namespace castle {
 
-SplitWaveConfig Level11Controller::wave_3_config() {
+SplitWaveConfig level_11::wave_3_config() {
     constexpr double W = layout::W;
     SplitWaveConfig s;
     s.wave = 3;

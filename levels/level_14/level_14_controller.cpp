@@ -24,14 +24,16 @@ SplitWaveConfig wave_4_config() {
 
 }  // namespace
 
-WaveConfig Level14Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<14>::wave_config(int wave) {
     // The deserter and his hunters, all three casting.
     WaveConfig s = controller_single_3(wave, last_words_of(lines::w3::kLastWords), Level14Scenario::kModule);
     s.casters = {1, 2, 3};
     return s;
 }
 
-std::optional<SplitWaveConfig> Level14Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<14>::split_config(int wave) {
     if (wave == 4) return wave_4_config();
     if (wave != 1 && wave != 2) return std::nullopt;
     SplitWaveConfig s;

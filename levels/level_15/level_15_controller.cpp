@@ -12,14 +12,16 @@ namespace lines = level_15_lines;
 
 }  // namespace
 
-WaveConfig Level15Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<15>::wave_config(int wave) {
     // The two soldiers, and the lone soldier.
     if (wave == 3)
         return controller_single_2(wave, {lines::w3::kLastWords[0], lines::w3::kLastWords[1]}, Level15Scenario::kModule);
     return controller_single_1(wave, lines::w1::kLastWords, Level15Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<15>::split_config(int wave) {
     // The six soldiers' three and three: no casters, and the wipe latch
     // left as the hunters' wave ended it.
     if (wave == 4)

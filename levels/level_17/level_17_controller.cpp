@@ -12,13 +12,15 @@ namespace lines = level_17_lines;
 
 }  // namespace
 
-WaveConfig Level17Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<17>::wave_config(int wave) {
     // The captain's four, and the three soldiers.
     if (wave == 4) return controller_single_4(wave, last_words_of(lines::w4::kLastWords), Level17Scenario::kModule);
     return controller_single_3(wave, last_words_of(lines::w2::kLastWords), Level17Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level17Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<17>::split_config(int wave) {
     // The six priests' three and three, every one a healer; the wave's end
     // lets each group be wiped again in wave 3.
     if (wave == 1)

@@ -35,12 +35,14 @@ SplitWaveConfig bomb_squad_config() {
 
 }  // namespace
 
-WaveConfig Level18Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<18>::wave_config(int wave) {
     // The four riflemen.
     return controller_single_4(wave, last_words_of(lines::w1::kLines.last_words), Level18Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level18Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<18>::split_config(int wave) {
     // The soldiers and the healing priests: the priests cast every frame,
     // and the wave's end lets each group be wiped again.
     if (wave == 3)

@@ -12,7 +12,8 @@ namespace lines = level_2_lines;
 
 }  // namespace
 
-WaveConfig Level2Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<2>::wave_config(int wave) {
     // Three walking as one, as level 1's trios; then pairs, as level 1's
     // honeymooners.
     if (wave == 1) return controller_single_3(wave, last_words_of(lines::w1::kLastWords), Level2Scenario::kModule);
@@ -20,7 +21,8 @@ WaveConfig Level2Controller::wave_config(int wave) {
                                Level2Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level2Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<2>::split_config(int wave) {
     if (wave == 2) return level_2::wave_2_config();
     return std::nullopt;
 }

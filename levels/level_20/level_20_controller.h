@@ -9,14 +9,10 @@
 
 namespace castle {
 
-class Level20Controller : public SplitLevelController<Level20Scenario> {
-public:
-    static constexpr const char* kModule = "level_20_controller";
-    Level20Controller() : SplitLevelController(&Level20Controller::wave_config, &Level20Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level20Controller = SplitLevelController<20, Level20Scenario>;
+template <>
+WaveConfig LevelWaves<20>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<20>::split_config(int wave);
 
 }  // namespace castle
