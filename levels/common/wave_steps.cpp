@@ -59,7 +59,9 @@ void intro_skip_step(const IntroSkip& skip) {
                             // A cast cut short never reaches its end.
                             if (skip.skill_fx == SkipFx::removed) plat::remove(st.enemy_skill_fx[1]);
                             if (skip.at_black) skip.at_black();
-                            plat::tween(fader, {.alpha = 0.0, .time = IntroSkip::kFadeMs, .on_complete = [fader, skip]() mutable {
+                            plat::tween(fader, {.alpha = 0.0,
+                                                .time = IntroSkip::kFadeMs,
+                                                .on_complete = [fader, skip]() mutable {
                                                     skip.hand_over();
                                                     plat::remove(fader);
                                                     plat::remove(gs().screen_fader);

@@ -14,8 +14,8 @@ namespace lines = level_12_lines;
 template <>
 WaveConfig LevelWaves<12>::wave_config(int wave) {
     if (wave == 1 || wave == 2) {
-        WaveConfig s = controller_single_2(wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords),
-                                           Level12Scenario::kModule);
+        WaveConfig s = controller_single_2(
+            wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords), Level12Scenario::kModule);
         if (wave == 2) {
             s.casters = {1, 2};
             s.skip_fx = SkipFx::removed;

@@ -16,7 +16,8 @@ template <>
 WaveConfig LevelWaves<15>::wave_config(int wave) {
     // The two soldiers, and the lone soldier.
     if (wave == 3)
-        return controller_single_2(wave, {lines::w3::kLastWords[0], lines::w3::kLastWords[1]}, Level15Scenario::kModule);
+        return controller_single_2(wave, {lines::w3::kLastWords[0], lines::w3::kLastWords[1]},
+                                   Level15Scenario::kModule);
     return controller_single_1(wave, lines::w1::kLastWords, Level15Scenario::kModule);
 }
 

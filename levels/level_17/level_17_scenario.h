@@ -1,7 +1,7 @@
 // Level 17's scenario module: the set-up and intro of each wave (the six
 // healing priests who split three and three, the three soldiers with
-// pistols, the four who split two and two, the captain and his three) and the answers to each wave's events. Loaded as module
-// "level_17_scenario".
+// pistols, the four who split two and two, the captain and his three) and
+// the answers to each wave's events. Loaded as module "level_17_scenario".
 #pragma once
 
 #include <memory>

@@ -17,8 +17,8 @@ WaveConfig LevelWaves<2>::wave_config(int wave) {
     // Three walking as one, as level 1's trios; then pairs, as level 1's
     // honeymooners.
     if (wave == 1) return controller_single_3(wave, last_words_of(lines::w1::kLastWords), Level2Scenario::kModule);
-    return controller_single_2(wave, wave == 3 ? last_words_of(lines::w3::kLastWords) : last_words_of(lines::w4::kLastWords),
-                               Level2Scenario::kModule);
+    return controller_single_2(
+        wave, last_words_of(wave == 3 ? lines::w3::kLastWords : lines::w4::kLastWords), Level2Scenario::kModule);
 }
 
 template <>

@@ -28,7 +28,8 @@ void Level2Scenario::wave_2() {
     w.shock_damage = 0.07;
     w.paralyzer_time = 4500;
     w.slash_chance = 4;
-    const VisitorData son{"fatboy", "male", 1800, 80, {Personality::Curious, Personality::Joker}, {"family/fatboy.png"}, 'a', "fist", W / 2.2};
+    const VisitorData son{"fatboy", "male", 1800, 80, {Personality::Curious, Personality::Joker},
+                          {"family/fatboy.png"}, 'a', "fist", W / 2.2};
     w.visitors = {
         {"father", "male", 1600, 70, kAllButParanoid,
          {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 1.9},

@@ -1,7 +1,8 @@
 // Level 20's wave controllers, one frame per call: the split engine for the
 // three and three of waves 1 and 3 and the king's one and one of wave 4,
 // and the four walking by how many live for wave 2. One magic latch for the
-// level and one wipe latch per group, both fresh at each entry. Loaded as module "level_20_controller".
+// level and one wipe latch per group, both fresh at each entry. Loaded as
+// module "level_20_controller".
 #pragma once
 
 #include "levels/common/split_level_controller.h"
