@@ -2,10 +2,9 @@
 """Turns each level's controller class into the shared controller template
 named by its number; the level's own wave functions become LevelWaves<N>'s.
 Safe to run again: a level already in the new shape is left alone."""
-import pathlib
 import re
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from rewrite import ROOT, rewrite
 
 CLASS = re.compile(
     r"class (Level(\d+)Controller) : public (OneGroupLevelController|SplitLevelController)<(Level\d+Scenario)> \{\n"
@@ -36,13 +35,9 @@ def source(text: str) -> str:
 
 
 def main() -> None:
-    for h in sorted(ROOT.glob("levels/level_*/level_*_controller.h")):
-        for path, fix in ((h, header), (h.with_suffix(".cpp"), source)):
-            old = path.read_text()
-            new = fix(old)
-            if new != old:
-                path.write_text(new)
-                print("changed", path.relative_to(ROOT))
+    headers = sorted(ROOT.glob("levels/level_*/level_*_controller.h"))
+    rewrite(headers, header)
+    rewrite([h.with_suffix(".cpp") for h in headers], source)
 
 
 if __name__ == "__main__":

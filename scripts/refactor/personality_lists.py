@@ -2,11 +2,10 @@
 """Replaces the levels' own copies of the shared personality lists with the
 ones in levels/common/wave_setup.h. Safe to run again after a merge: it only
 touches lines that still spell a list out."""
-import pathlib
 import re
 import subprocess
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from rewrite import ROOT, rewrite
 P = "Personality::"
 ALL_FIVE = ", ".join(P + n for n in ["Curious", "Brave", "Coward", "Joker", "Paranoid"])
 BUT_PARANOID = ", ".join(P + n for n in ["Curious", "Brave", "Coward", "Joker"])
@@ -37,13 +36,7 @@ def fix(text: str) -> str:
 def main() -> None:
     files = subprocess.run(["git", "grep", "-l", "Personality::", "--", "levels/level_*"], cwd=ROOT,
                            capture_output=True, text=True, check=False).stdout.split()
-    for f in files:
-        p = ROOT / f
-        old = p.read_text()
-        new = fix(old)
-        if new != old:
-            p.write_text(new)
-            print("changed", f)
+    rewrite([ROOT / f for f in files], fix)
 
 
 if __name__ == "__main__":

@@ -2,10 +2,9 @@
 """Drops each level scenario's own copies of the two visitor sheet layouts,
 which family::LevelScenario now holds, with the comment that only spoke of
 them. Safe to run again."""
-import pathlib
 import re
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from rewrite import ROOT, rewrite
 LAYOUT = re.compile(r"^    const SheetOptions enemy_sheet_options_(90|100)\{[^}]*\};\n", re.M)
 # A comment block right before the layouts, and a blank line before it.
 COMMENTED = re.compile(r"(\n)((?:    //[^\n]*\n)+)((?:    const SheetOptions enemy_sheet_options_(?:90|100)\{[^}]*\};\n)+)")
@@ -22,12 +21,7 @@ def fix(text: str) -> str:
 
 
 def main() -> None:
-    for path in sorted(ROOT.glob("levels/level_*/level_*_scenario.h")):
-        old = path.read_text()
-        new = fix(old)
-        if new != old:
-            path.write_text(new)
-            print("changed", path.relative_to(ROOT))
+    rewrite(sorted(ROOT.glob("levels/level_*/level_*_scenario.h")), fix)
 
 
 if __name__ == "__main__":
