@@ -32,14 +32,9 @@ template <>
 std::optional<SplitWaveConfig> LevelWaves<11>::split_config(int wave) {
     if (wave == 3) return level_11::wave_3_config();
     if (wave != 2) return std::nullopt;
-    SplitWaveConfig s;
-    s.wave = 2;
-    s.n = 4;
-    s.members = {{{}, {1, 2}, {3, 4}}};
-    s.last_words = last_words_of(lines::w2::kLastWords);
-    s.crazy_polled = {3, 4};
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-    s.scenario_module = Level11Scenario::kModule;
+    SplitWaveConfig s = controller_split_2_2(2, last_words_of(lines::w2::kLastWords), Level11Scenario::kModule);
+    // A crazed member still speaks for its group at the join.
+    s.join_speaker = JoinSpeaker::anyone;
     return s;
 }
 
