@@ -480,6 +480,16 @@ SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>&
     return s;
 }
 
+SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
+                                     std::vector<int> casters, WipeLatch wipe_latch) {
+    SplitWaveConfig s = controller_split_3_3(wave, last_words, std::move(module), std::move(casters), wipe_latch);
+    s.n = 5;
+    s.members[2] = {4, 5};
+    s.crazy_polled = {4, 5};
+    s.skip[5] = SkipPlace{};
+    return s;
+}
+
 void TwoGroupController::memory_cleanup() { plat::remove(gs().screen_fader); }
 
 }  // namespace castle

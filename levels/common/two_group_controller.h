@@ -133,6 +133,12 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
 SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
                                      std::vector<int> casters, WipeLatch wipe_latch);
 
+// A split wave of three and two (controller_split_3_2): the three and
+// three with group 2 visitors 4 and 5; at the skip the third stands
+// beside group 2 but faces left with its own.
+SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
+                                     std::vector<int> casters, WipeLatch wipe_latch);
+
 // A split wave of two and one (controller_split_2_1): group 1 visitors 1
 // and 2, group 2 visitor 3 alone; no casters, visitor 3 the only one that
 // turns crazy, the joined three walking by their statuses, the step order

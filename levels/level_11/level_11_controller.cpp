@@ -30,7 +30,10 @@ WaveConfig LevelWaves<11>::wave_config(int wave) {
 
 template <>
 std::optional<SplitWaveConfig> LevelWaves<11>::split_config(int wave) {
-    if (wave == 3) return level_11::wave_3_config();
+    // The wardens' three and two.
+    if (wave == 3)
+        return controller_split_3_2(3, last_words_of(lines::w3::kLastWords), Level11Scenario::kModule, {},
+                                    WipeLatch::resets_each_wave);
     if (wave != 2) return std::nullopt;
     SplitWaveConfig s = controller_split_2_2(2, last_words_of(lines::w2::kLastWords), Level11Scenario::kModule);
     // A crazed member still speaks for its group at the join.

@@ -14,9 +14,4 @@ WaveConfig LevelWaves<11>::wave_config(int wave);
 template <>
 std::optional<SplitWaveConfig> LevelWaves<11>::split_config(int wave);
 
-namespace level_11 {
-// The wardens' three and two.
-SplitWaveConfig wave_3_config();
-}  // namespace level_11
-
 }  // namespace castle
