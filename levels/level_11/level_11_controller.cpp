@@ -8,23 +8,16 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_11_lines;
 
 }  // namespace
 
 template <>
 WaveConfig LevelWaves<11>::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level11Scenario::kModule;
-    s.n = 1;
-    s.skip = {SkipPlace{W / 1.9, -1}};
-    if (wave == 1) {
-        s.last_words = last_words_of(lines::w1::kLastWords);
-        s.casters = {1};
-    }
-    if (wave == 4) s.last_words = last_words_of(lines::w4::kLastWords);
+    // The lone caster, and the lone detective (waves 2 and 3 are split).
+    const char* last_words = wave == 1 ? lines::w1::kLastWords[0] : wave == 4 ? lines::w4::kLastWords[0] : "";
+    WaveConfig s = controller_single_1(wave, last_words, Level11Scenario::kModule);
+    if (wave == 1) s.casters = {1};
     return s;
 }
 
