@@ -2,11 +2,14 @@
 // the other areas' modules, and leaving drops them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/boot.h"
 #include "state/game_state.h"
 #include "platform/platform.h"
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"
+#include "levels/registry/level_table.h"
 
 namespace {
 
@@ -22,5 +25,25 @@ TEST(GameWiring, ALevelLoadsTheCombatModulesAndUnloadsThemWhenLeft) {
         EXPECT_FALSE(plat::module_loaded(m)) << m;
     plat::reset();
 }
+
+// Each level's wave modules go by its number, as the shell and the runner
+// look them up.
+class GameWiringLevelModules : public ::testing::TestWithParam<int> {};
+
+TEST_P(GameWiringLevelModules, AreNamedByTheLevelsNumber) {
+    const std::string n = std::to_string(GetParam());
+    castle::boot({});
+    castle::enter_level(GetParam());
+    plat::step_frames(2);
+    for (const std::string& m : {"level_" + n + "_scenario", "level_" + n + "_controller"})
+        EXPECT_TRUE(plat::module_loaded(m.c_str())) << m;
+    plat::goto_scene("level_select");
+    for (const std::string& m : {"level_" + n + "_scenario", "level_" + n + "_controller"})
+        EXPECT_FALSE(plat::module_loaded(m.c_str())) << m;
+    plat::reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(GameWiring, GameWiringLevelModules, ::testing::Values(1, 2, 10, 11, 12, 13, 14, 15, 16, 17,
+                                                                                18, 19, 20));
 
 }  // namespace

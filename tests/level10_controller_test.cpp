@@ -160,7 +160,7 @@ TEST_F(Level10ControllerTest, EachWavesConfiguration) {
         const Row& r = rows[static_cast<size_t>(wave - 1)];
         EXPECT_EQ(c.n, r.n);
         EXPECT_EQ(c.casters, r.casters);
-        EXPECT_EQ(c.skip_removes_skill_fx, wave == 1);
+        EXPECT_EQ(c.skip_fx, wave == 1 ? SkipFx::removed : SkipFx::kept);
         EXPECT_EQ(c.scan_limit, wave <= 2 ? 20 : 15);
         EXPECT_EQ(c.movement, wave == 3 ? MovementRule::by_alive_count : MovementRule::by_status);
         EXPECT_EQ(c.last_words[0], r.last_word_1);

@@ -75,6 +75,46 @@ TEST_F(Level11SplitTest, JoinedTheGroupWalksAsManyAsItCountsOverTheLivingSlots) 
     EXPECT_FALSE(s.enemy_action_parallel[2]);
 }
 
+// Unlike the later two-and-two waves, group 1's first living member speaks
+// the join even when crazed.
+namespace a_crazed_member_still_speaks_the_join {
+
+struct Case {
+    Who dead, crazed;
+    int speaker;
+};
+const Case cases[] = {{{}, {}, 1}, {{}, {1}, 1}, {{1}, {2}, 2}};
+
+class Level11SplitACrazedMemberStillSpeaksTheJoin : public Level11SplitTest,
+                                                    public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level11SplitACrazedMemberStillSpeaksTheJoin, Case) {
+    const Case& c = GetParam();
+    release_wave_2();
+    kill(c.dead);
+    int speaker = 0;
+    config().handlers.join = [&speaker](int who) {
+        speaker = who;
+        gs().enemy_group_separated = false;
+    };
+    auto& s = gs();
+    meet_in(7);
+    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
+    s.group_joinnable = true;
+    plat::step_frame();
+    EXPECT_EQ(speaker, c.speaker);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11SplitTest, Level11SplitACrazedMemberStillSpeaksTheJoin, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("dead: " + ::testing::PrintToString(c.dead) +
+                                        " crazed: " + ::testing::PrintToString(c.crazed)));
+    });
+
+}  // namespace a_crazed_member_still_speaks_the_join
+
 TEST_F(Level11SplitTest, AGroupsAmuletConclusionWaitsForItsOwnBlow) {
     release_wave_2();
     auto& s = gs();

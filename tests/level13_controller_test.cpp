@@ -112,7 +112,7 @@ TEST_F(Level13ControllerTest, EachWavesConfigurationAndTheLevelPlayable) {
         const WaveConfig c = Level13Controller::wave_config(wave);
         EXPECT_EQ(c.n, n_of(wave));
         EXPECT_EQ(c.scan_limit, 15);
-        EXPECT_FALSE(c.latch_clears);
+        EXPECT_EQ(c.magic_latch, MagicLatch::kept);
         EXPECT_EQ(c.scenario_module, "level_13_scenario");
         const Who casters = wave == 1 ? Who{} : wave == 4 ? Who{1} : Who{1, 2, 3};
         EXPECT_EQ(c.casters, casters);

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Level15Wave1Test, Level15Wave1TheControllerScansToFifte
 TEST_F(Level15Wave1Test, TheWaveConfigurationAndTheLevelOpens) {
     const WaveConfig c = Level15Controller::wave_config(1);
     EXPECT_EQ(c.n, 1);
-    EXPECT_FALSE(c.latch_clears);
+    EXPECT_EQ(c.magic_latch, MagicLatch::kept);
     EXPECT_TRUE(c.casters.empty());
     EXPECT_EQ(c.scenario_module, "level_15_scenario");
     // All four waves play, so the level opens.

@@ -1,11 +1,14 @@
 // What every level's controller module is: one controller engine, the
 // shared modules it holds while the level runs, a configuration per wave
-// with the scenario's handlers, and the one clean-up order.
+// with the scenario's handlers, and the one clean-up order. Level N's is
+// `OneGroupLevelController<N, LevelNScenario>`, module "level_N_controller",
+// its waves configured by LevelWaves<N>.
 #pragma once
 
 #include <array>
 #include <memory>
 
+#include "levels/common/level_waves.h"
 #include "levels/common/single_group_controller.h"
 #include "movement/enemy_movement.h"
 #include "platform/platform.h"
@@ -17,9 +20,32 @@
 
 namespace castle {
 
-template <class Scenario>
+template <int Level, class ScenarioModule>
 class OneGroupLevelController {
 public:
+    using Scenario = ScenarioModule;
+    static constexpr int kLevel = Level;
+    static constexpr const char* kModule = LevelControllerModule<Level>::name.data();
+
+    OneGroupLevelController()
+        : enemy_movement_(plat::load_module<EnemyMovement>("enemy_movement")),
+          monster_enemy_action_collision_(
+              plat::load_module<MonsterEnemyActionCollision>(MonsterEnemyActionCollision::kModule)),
+          scenario_(plat::load_module<Scenario>(Scenario::kModule)),
+          textbox_creator_(plat::load_module<TextboxCreator>(TextboxCreator::kModule)),
+          trap_creation_and_collision_(
+              plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)),
+          level_controller_shared_library_(
+              plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)),
+          scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {
+        for (int k = 1; k <= 4; ++k) {
+            configs_[static_cast<size_t>(k)] = wave_config(k);
+            configs_[static_cast<size_t>(k)].handlers = scenario_->handlers(k);
+        }
+    }
+
+    static WaveConfig wave_config(int wave) { return LevelWaves<Level>::wave_config(wave); }
+
     void wave_1() { engine_.frame(configs_[1]); }
     void wave_2() { engine_.frame(configs_[2]); }
     void wave_3() { engine_.frame(configs_[3]); }
@@ -54,24 +80,6 @@ public:
     WaveConfig& config(int wave) { return configs_[static_cast<size_t>(wave)]; }
     const SingleGroupController& engine() const { return engine_; }
     SingleGroupController& engine() { return engine_; }
-
-protected:
-    explicit OneGroupLevelController(WaveConfig (*wave_config)(int))
-        : enemy_movement_(plat::load_module<EnemyMovement>("enemy_movement")),
-          monster_enemy_action_collision_(
-              plat::load_module<MonsterEnemyActionCollision>(MonsterEnemyActionCollision::kModule)),
-          scenario_(plat::load_module<Scenario>(Scenario::kModule)),
-          textbox_creator_(plat::load_module<TextboxCreator>(TextboxCreator::kModule)),
-          trap_creation_and_collision_(
-              plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)),
-          level_controller_shared_library_(
-              plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)),
-          scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {
-        for (int k = 1; k <= 4; ++k) {
-            configs_[static_cast<size_t>(k)] = wave_config(k);
-            configs_[static_cast<size_t>(k)].handlers = scenario_->handlers(k);
-        }
-    }
 
 private:
     SingleGroupController engine_;

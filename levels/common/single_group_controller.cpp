@@ -100,7 +100,7 @@ void SingleGroupController::intro_skip(const WaveConfig& config) {
     const int n = config.n;
     intro_skip_step({.n = n,
                      .places = config.skip,
-                     .removes_skill_fx = config.skip_removes_skill_fx,
+                     .skill_fx = config.skip_fx,
                      .hand_over = [n] {
                          intro_end_stage_1(n);
                          intro_end_stage_2(n, HandOverBy::skip);
@@ -126,7 +126,7 @@ WaveConfig controller_single_1(int wave, const std::string& last_words, std::str
     WaveConfig s = single_form(wave, 1, {last_words}, std::move(module));
     s.skip = {SkipPlace{layout::W / 1.9, -1}};
     s.scan_limit = 15;
-    s.latch_clears = false;
+    s.magic_latch = MagicLatch::kept;
     return s;
 }
 
@@ -134,7 +134,7 @@ WaveConfig controller_single_2(int wave, const std::array<std::string, 6>& last_
     WaveConfig s = single_form(wave, 2, last_words, std::move(module));
     s.skip = {SkipPlace{layout::W / 2, -1}, SkipPlace{layout::W / 2.2, -1}};
     s.scan_limit = 20;
-    s.latch_clears = true;
+    s.magic_latch = MagicLatch::clears_with_window;
     return s;
 }
 
@@ -143,7 +143,7 @@ WaveConfig controller_single_3(int wave, const std::array<std::string, 6>& last_
     constexpr double W = layout::W;
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
     s.scan_limit = 15;
-    s.latch_clears = false;
+    s.magic_latch = MagicLatch::kept;
     return s;
 }
 
@@ -236,7 +236,7 @@ void SingleGroupController::scan(const WaveConfig& config) {
 // ---------------------------------------------------------------- magic window
 
 void SingleGroupController::magic_window(const WaveConfig& config) {
-    magic_window_step(config.n, config.latch_clears, magic_attack_latch);
+    magic_window_step(config.n, config.magic_latch, magic_attack_latch);
 }
 
 // ---------------------------------------------------------------- game over and wave end

@@ -52,10 +52,9 @@ struct WaveConfig {
     std::vector<int> casters;
     std::array<SkipPlace, 6> skip{};
     MovementRule movement = MovementRule::by_status;
-    // The skip takes away a spell effect still showing in enemy_skill_fx[1].
-    bool skip_removes_skill_fx = false;
+    SkipFx skip_fx = SkipFx::kept;
     int scan_limit = 15;         // rooms and trap slots scanned: 20 for two-visitor waves
-    bool latch_clears = false;   // the two-visitor form clears the magic latch when the window closes
+    MagicLatch magic_latch = MagicLatch::kept;  // the two-visitor form clears it when the window closes
     std::string scenario_module;
     WaveHandlers handlers;
 };

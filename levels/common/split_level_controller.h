@@ -1,6 +1,7 @@
 // A level controller whose waves are one group or two: the one-group engine
 // for the one, the two-group engine for the split waves, one magic latch for
 // the whole level, and the one clean-up order of every level controller.
+// Level N's is `SplitLevelController<N, LevelNScenario>`.
 #pragma once
 
 #include <array>
@@ -11,11 +12,22 @@
 
 namespace castle {
 
-template <class Scenario>
-class SplitLevelController : public OneGroupLevelController<Scenario> {
-    using Base = OneGroupLevelController<Scenario>;
+template <int Level, class Scenario>
+class SplitLevelController : public OneGroupLevelController<Level, Scenario> {
+    using Base = OneGroupLevelController<Level, Scenario>;
 
 public:
+    SplitLevelController() {
+        auto scenario = plat::load_module<Scenario>(Scenario::kModule);
+        for (int k = 1; k <= 4; ++k) {
+            auto& c = split_configs_[static_cast<size_t>(k)];
+            c = split_config(k);
+            if (c) c->handlers = scenario->split_handlers(k);
+        }
+    }
+
+    static std::optional<SplitWaveConfig> split_config(int wave) { return LevelWaves<Level>::split_config(wave); }
+
     void wave_1() { frame(1); }
     void wave_2() { frame(2); }
     void wave_3() { frame(3); }
@@ -31,17 +43,6 @@ public:
     SplitWaveConfig& split_wave(int wave) { return *split_configs_[static_cast<size_t>(wave)]; }
     const TwoGroupController& split_engine() const { return split_; }
     bool magic_attack_latch() const { return Base::engine().magic_attack_latch; }
-
-protected:
-    SplitLevelController(WaveConfig (*wave_config)(int), std::optional<SplitWaveConfig> (*split_config)(int))
-        : Base(wave_config) {
-        auto scenario = plat::load_module<Scenario>(Scenario::kModule);
-        for (int k = 1; k <= 4; ++k) {
-            auto& c = split_configs_[static_cast<size_t>(k)];
-            c = split_config(k);
-            if (c) c->handlers = scenario->split_handlers(k);
-        }
-    }
 
 private:
     void frame(int wave) {

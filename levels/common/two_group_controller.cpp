@@ -200,7 +200,7 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     const SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
     intro_skip_step({.n = config.n,
                      .places = config.skip,
-                     .removes_skill_fx = config.skip_fx == SkipFx::removed,
+                     .skill_fx = config.skip_fx,
                      .at_black = config.skip_at_black,
                      .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
 }
@@ -350,7 +350,7 @@ void TwoGroupController::trap_conclusions(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- magic window
 
 void TwoGroupController::magic_window(const SplitWaveConfig& config, bool& latch) {
-    magic_window_step(n_, config.magic_latch == MagicLatch::clears_with_window, latch);
+    magic_window_step(n_, config.magic_latch, latch);
 }
 
 // ---------------------------------------------------------------- game over, wipes and the wave's end
@@ -477,6 +477,16 @@ SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>&
     s.wipe_latch = wipe_latch;
     s.join_speaker = JoinSpeaker::anyone;
     s.scenario_module = std::move(module);
+    return s;
+}
+
+SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
+                                     std::vector<int> casters, WipeLatch wipe_latch) {
+    SplitWaveConfig s = controller_split_3_3(wave, last_words, std::move(module), std::move(casters), wipe_latch);
+    s.n = 5;
+    s.members[2] = {4, 5};
+    s.crazy_polled = {4, 5};
+    s.skip[5] = SkipPlace{};
     return s;
 }
 

@@ -52,8 +52,6 @@ enum class JoinGate {
 };
 // Who may speak the join: any living member of group 1, or one not "Crazy".
 enum class JoinSpeaker { anyone, not_crazy };
-// The magic latch: kept for the level, or cleared when the window closes.
-enum class MagicLatch { kept, clears_with_window };
 // The group-wipe latch: each group wiped once in the level, or once a wave.
 enum class WipeLatch { kept_for_level, resets_each_wave };
 // Last words as written, or naming other visitors ("{k}"), put together
@@ -68,8 +66,6 @@ enum class Group2Walks { while_apart, in_either_mode };
 // Whose handler a game over calls: the side's that raised it, or, apart or
 // joined, the plain handler's, either group's flag raising it.
 enum class GameOverBy { side, plain };
-// A skip leaves the visitors' skill effects, or removes them.
-enum class SkipFx { kept, removed };
 
 struct SplitWaveConfig {
     int wave = 2;
@@ -135,6 +131,12 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
 // W/2.2 for group 2 (right). Each wave gives its casters and whether its
 // end lets each group be wiped again.
 SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
+                                     std::vector<int> casters, WipeLatch wipe_latch);
+
+// A split wave of three and two (controller_split_3_2): the three and
+// three with group 2 visitors 4 and 5; at the skip the third stands
+// beside group 2 but faces left with its own.
+SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
                                      std::vector<int> casters, WipeLatch wipe_latch);
 
 // A split wave of two and one (controller_split_2_1): group 1 visitors 1

@@ -165,7 +165,8 @@ void run_wave_setup(const WaveSetupData& config) {
             s.enemy_skill_damage[i] = v.skill_damage;
         }
         if (!v.skill_draw.empty()) {
-            const int spell = v.skill_draw[static_cast<size_t>(plat::random_int(static_cast<int>(v.skill_draw.size())) - 1)];
+            const int draw = plat::random_int(static_cast<int>(v.skill_draw.size()));
+            const int spell = v.skill_draw[static_cast<size_t>(draw - 1)];
             s.enemy_skill_type_num[i] = spell;
             s.enemy_skill_type[i] = EnemySkillController::spells()[static_cast<size_t>(spell - 1)].word;
         }
@@ -247,7 +248,8 @@ void run_wave_setup(const WaveSetupData& config) {
             // A walker is no visitor: no kind of sheet.
             if (i <= counted) s.enemy_sprite_type[i] = look->sprite_type;
         } else if (!config.looks.empty()) {
-            const Look& look = config.looks[static_cast<size_t>(letters[static_cast<size_t>(i - 1) % letters.size()] - 1)];
+            const int letter = letters[static_cast<size_t>(i - 1) % letters.size()];
+            const Look& look = config.looks[static_cast<size_t>(letter - 1)];
             visitors->create_enemy({.index = i,
                                     .gender = look.gender,
                                     .sheet_options = options,
@@ -269,7 +271,8 @@ void run_wave_setup(const WaveSetupData& config) {
             if (v.sheets.size() == 1) s.enemy_sprite_type[i] = 1;
         } else {
             const bool shuffled = config.sheets == SheetChoice::shuffled;
-            const int letter = shuffled && v.sheets.size() > 1 ? letters[static_cast<size_t>(i - 1) % letters.size()] : 1;
+            const int letter =
+                shuffled && v.sheets.size() > 1 ? letters[static_cast<size_t>(i - 1) % letters.size()] : 1;
             visitors->create_enemy({.index = i,
                                     .gender = v.gender,
                                     .sheet_options = options,

@@ -15,6 +15,13 @@
 
 namespace castle {
 
+// The lists the levels draw a visitor's personality from, in the order the
+// draw reads them.
+inline const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward,
+                                                  Personality::Joker, Personality::Paranoid};
+inline const std::vector<Personality> kAllButParanoid = {Personality::Curious, Personality::Brave,
+                                                         Personality::Coward, Personality::Joker};
+
 struct VisitorData {
     std::string sprite_name;
     std::string gender;

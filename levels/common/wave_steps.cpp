@@ -57,9 +57,11 @@ void intro_skip_step(const IntroSkip& skip) {
                                 set_facing(i, skip.places[static_cast<size_t>(i - 1)].facing);
                             }
                             // A cast cut short never reaches its end.
-                            if (skip.removes_skill_fx) plat::remove(st.enemy_skill_fx[1]);
+                            if (skip.skill_fx == SkipFx::removed) plat::remove(st.enemy_skill_fx[1]);
                             if (skip.at_black) skip.at_black();
-                            plat::tween(fader, {.alpha = 0.0, .time = IntroSkip::kFadeMs, .on_complete = [fader, skip]() mutable {
+                            plat::tween(fader, {.alpha = 0.0,
+                                                .time = IntroSkip::kFadeMs,
+                                                .on_complete = [fader, skip]() mutable {
                                                     skip.hand_over();
                                                     plat::remove(fader);
                                                     plat::remove(gs().screen_fader);
@@ -67,7 +69,7 @@ void intro_skip_step(const IntroSkip& skip) {
                         }});
 }
 
-void magic_window_step(int n, bool latch_clears, bool& latch) {
+void magic_window_step(int n, MagicLatch rule, bool& latch) {
     auto& s = gs();
     bool attacking = false;
     for (int i = 1; i <= n; ++i)
@@ -80,7 +82,7 @@ void magic_window_step(int n, bool latch_clears, bool& latch) {
         lib()->magic_controller_enabler();
     } else if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
         lib()->magic_controller_disabler();
-        if (latch_clears) latch = false;
+        if (rule == MagicLatch::clears_with_window) latch = false;
         s.magic_enabler.fill(false);
     }
 }

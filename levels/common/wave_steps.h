@@ -15,12 +15,18 @@ struct SkipPlace {
     int facing = -1;
 };
 
+// A skip leaves the visitors' skill effects, or removes them.
+enum class SkipFx { kept, removed };
+// The magic latch: kept for the level, or cleared when the window closes.
+enum class MagicLatch { kept, clears_with_window };
+
 struct IntroSkip {
     static constexpr double kFadeMs = 1000;
     int n = 0;
     std::array<SkipPlace, 6> places{};
-    // The skip takes away a spell effect still showing in enemy_skill_fx[1].
-    bool removes_skill_fx = false;
+    // Removed: the skip takes away a spell effect still showing in
+    // enemy_skill_fx[1].
+    SkipFx skill_fx = SkipFx::kept;
     // The level's own clean-up once the screen is black (a visitor that only
     // the intro has).
     std::function<void()> at_black;
@@ -36,9 +42,9 @@ void intro_skip_step(const IntroSkip& skip);
 
 // The magic window: open while any of visitors 1..n attacks (the first
 // attack of the level clears the tap blockers and sets the latch), closed
-// once none does and the magic bar is hidden; `latch_clears` lets the latch
-// go with it.
-void magic_window_step(int n, bool latch_clears, bool& latch);
+// once none does and the magic bar is hidden; `MagicLatch::clears_with_window`
+// lets the latch go with it.
+void magic_window_step(int n, MagicLatch rule, bool& latch);
 
 // The wave's end once no visitor is left: the monster back to its post, the
 // bars, doors and traps back to idle, "wave_result", visitors 1..n and their

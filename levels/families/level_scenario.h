@@ -1,13 +1,14 @@
 // What every level's scenario holds: the shared modules it loads with it
 // and lets go when the level is left, and its game-over screen (the
 // destroyed room and picture), shared by every wave as the level is lost
-// once.
+// once, and the two layouts the visitors' sheets come in.
 #pragma once
 
 #include <memory>
 
 #include "levels/common/scenario_modules.h"
 #include "levels/families/game_over.h"
+#include "support/scenario_shared_library.h"
 
 namespace castle::family {
 
@@ -20,6 +21,11 @@ public:
     void memory_cleanup() { modules_.release(); }
 
     std::shared_ptr<GameOverScreen> game_over_screen = std::make_shared<GameOverScreen>();
+
+    // 90 frames (most visitors), or 100 (priests, demon hunters and the
+    // like).
+    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
+    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
 
 protected:
     ScenarioModules modules_;

@@ -257,7 +257,8 @@ PairWaveData group2_wave(const Split32Lines& words) {
 }  // namespace
 
 void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const MeetingWords& words) {
-    w.locked_door[1] = {.members = {1, 2, 3}, .line = said(words.group1_locked.words), .wrap = words.group1_locked.wrap};
+    w.locked_door[1] = {
+        .members = {1, 2, 3}, .line = said(words.group1_locked.words), .wrap = words.group1_locked.wrap};
     w.locked_door[2] = {.members = group2, .line = said(words.group2_locked.words), .wrap = words.group2_locked.wrap};
     JoinSpec& j = w.join;
     j.group1 = {1, 2, 3};

@@ -8,13 +8,8 @@
 
 namespace castle {
 
-class Level1Controller : public OneGroupLevelController<Level1Scenario> {
-public:
-    static constexpr const char* kModule = "level_1_controller";
-    Level1Controller() : OneGroupLevelController(&Level1Controller::wave_config) {}
-
-    // Each wave's configuration of the controller.
-    static WaveConfig wave_config(int wave);
-};
+using Level1Controller = OneGroupLevelController<1, Level1Scenario>;
+template <>
+WaveConfig LevelWaves<1>::wave_config(int wave);
 
 }  // namespace castle

@@ -16,8 +16,6 @@ using namespace script;
 namespace lines = level_1_lines;
 constexpr double W = layout::W;
 
-const std::vector<Personality> kEveryoneButParanoid = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker};
-
 }  // namespace
 
 Level1Scenario::Level1Scenario() = default;
@@ -34,9 +32,9 @@ void Level1Scenario::wave_1() {
     w.paralyzer_time = 5000;
     w.slash_chance = 3;
     w.visitors = {
-        {"father", "male", 825, 55, kEveryoneButParanoid,
+        {"father", "male", 825, 55, kAllButParanoid,
          {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 2},
-        {"mother", "female", 625, 45, kEveryoneButParanoid,
+        {"mother", "female", 625, 45, kAllButParanoid,
          {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"}, 'a', "fist", W / 2.2},
     };
     w.dialogue = {

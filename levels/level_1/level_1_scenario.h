@@ -25,9 +25,6 @@ public:
     // (group 0: the one group).
     WaveHandlers handlers(int wave);
     void monster_battle(int wave, int group);
-
-    // The layout of every level-1 visitor's sheet.
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
 };
 
 }  // namespace castle

@@ -1,14 +1,6 @@
 #include "levels/level_10/level_10_controller.h"
 
 #include "levels/level_10/level_10_lines.h"
-#include "levels/level_10/level_10_scenario.h"
-#include "movement/enemy_movement.h"
-#include "support/level_controller_shared_library.h"
-#include "combat/monster_enemy_action_collision.h"
-#include "support/scenario_shared_library.h"
-#include "widgets/textbox_creator.h"
-#include "support/trap_creation_and_collision.h"
-#include "rules/visitor_rules.h"
 
 namespace castle {
 
@@ -18,14 +10,15 @@ namespace lines = level_10_lines;
 
 }  // namespace
 
-WaveConfig Level10Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<10>::wave_config(int wave) {
     const std::string module = Level10Scenario::kModule;
     if (wave == 1 || wave == 2) {
         WaveConfig s =
             controller_single_2(wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords), module);
         if (wave == 1) {
             s.casters = {1, 2};
-            s.skip_removes_skill_fx = true;
+            s.skip_fx = SkipFx::removed;
         }
         return s;
     }

@@ -8,13 +8,8 @@
 
 namespace castle {
 
-class Level10Controller : public OneGroupLevelController<Level10Scenario> {
-public:
-    static constexpr const char* kModule = "level_10_controller";
-    Level10Controller() : OneGroupLevelController(&Level10Controller::wave_config) {}
-
-    // Each wave's configuration of the controller.
-    static WaveConfig wave_config(int wave);
-};
+using Level10Controller = OneGroupLevelController<10, Level10Scenario>;
+template <>
+WaveConfig LevelWaves<10>::wave_config(int wave);
 
 }  // namespace castle

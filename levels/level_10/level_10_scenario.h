@@ -29,8 +29,6 @@ public:
     WaveHandlers handlers(int wave);
     void monster_battle(int wave, int group);
 
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
     // The magic lesson's effects: fire, ice, lightning, one sequence.
     std::array<plat::SheetRef, 3> lesson_sheets;
     std::vector<plat::Sequence> skill_effect_sequence;

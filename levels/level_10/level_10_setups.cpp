@@ -18,7 +18,6 @@ using namespace script;
 namespace lines = level_10_lines;
 constexpr double W = layout::W;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 constexpr plat::Color kRed{1, 0, 0};
 constexpr plat::Color kBlue{0, 0, 1};
 

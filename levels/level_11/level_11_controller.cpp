@@ -8,36 +8,29 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_11_lines;
 
 }  // namespace
 
-WaveConfig Level11Controller::wave_config(int wave) {
-    WaveConfig s;
-    s.wave = wave;
-    s.scenario_module = Level11Scenario::kModule;
-    s.n = 1;
-    s.skip = {SkipPlace{W / 1.9, -1}};
-    if (wave == 1) {
-        s.last_words = last_words_of(lines::w1::kLastWords);
-        s.casters = {1};
-    }
-    if (wave == 4) s.last_words = last_words_of(lines::w4::kLastWords);
+template <>
+WaveConfig LevelWaves<11>::wave_config(int wave) {
+    // The lone caster, and the lone detective (waves 2 and 3 are split).
+    const char* last_words = wave == 1 ? lines::w1::kLastWords[0] : wave == 4 ? lines::w4::kLastWords[0] : "";
+    WaveConfig s = controller_single_1(wave, last_words, Level11Scenario::kModule);
+    if (wave == 1) s.casters = {1};
     return s;
 }
 
-std::optional<SplitWaveConfig> Level11Controller::split_config(int wave) {
-    if (wave == 3) return wave_3_config();
+template <>
+std::optional<SplitWaveConfig> LevelWaves<11>::split_config(int wave) {
+    // The wardens' three and two.
+    if (wave == 3)
+        return controller_split_3_2(3, last_words_of(lines::w3::kLastWords), Level11Scenario::kModule, {},
+                                    WipeLatch::resets_each_wave);
     if (wave != 2) return std::nullopt;
-    SplitWaveConfig s;
-    s.wave = 2;
-    s.n = 4;
-    s.members = {{{}, {1, 2}, {3, 4}}};
-    s.last_words = last_words_of(lines::w2::kLastWords);
-    s.crazy_polled = {3, 4};
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-    s.scenario_module = Level11Scenario::kModule;
+    SplitWaveConfig s = controller_split_2_2(2, last_words_of(lines::w2::kLastWords), Level11Scenario::kModule);
+    // A crazed member still speaks for its group at the join.
+    s.join_speaker = JoinSpeaker::anyone;
     return s;
 }
 

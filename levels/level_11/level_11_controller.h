@@ -8,16 +8,10 @@
 
 namespace castle {
 
-class Level11Controller : public SplitLevelController<Level11Scenario> {
-public:
-    static constexpr const char* kModule = "level_11_controller";
-    Level11Controller() : SplitLevelController(&Level11Controller::wave_config, &Level11Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-    // The wardens' three and two.
-    static SplitWaveConfig wave_3_config();
-};
+using Level11Controller = SplitLevelController<11, Level11Scenario>;
+template <>
+WaveConfig LevelWaves<11>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<11>::split_config(int wave);
 
 }  // namespace castle

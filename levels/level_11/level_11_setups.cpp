@@ -14,8 +14,6 @@ using namespace script;
 namespace lines = level_11_lines;
 constexpr double W = layout::W;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 }  // namespace
 
 // ---------------------------------------------------------------- wave 1: the lone caster

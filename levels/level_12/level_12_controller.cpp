@@ -11,13 +11,14 @@ namespace lines = level_12_lines;
 
 }  // namespace
 
-WaveConfig Level12Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<12>::wave_config(int wave) {
     if (wave == 1 || wave == 2) {
-        WaveConfig s = controller_single_2(wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords),
-                                           Level12Scenario::kModule);
+        WaveConfig s = controller_single_2(
+            wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords), Level12Scenario::kModule);
         if (wave == 2) {
             s.casters = {1, 2};
-            s.skip_removes_skill_fx = true;
+            s.skip_fx = SkipFx::removed;
         }
         return s;
     }
@@ -27,7 +28,8 @@ WaveConfig Level12Controller::wave_config(int wave) {
     return s;
 }
 
-std::optional<SplitWaveConfig> Level12Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<12>::split_config(int wave) {
     if (wave != 3) return std::nullopt;
     // One and one: only the eastern hunter turns crazy; no join while the
     // western hunter fights (his fight's end is dropped at the join).

@@ -8,14 +8,10 @@
 
 namespace castle {
 
-class Level12Controller : public SplitLevelController<Level12Scenario> {
-public:
-    static constexpr const char* kModule = "level_12_controller";
-    Level12Controller() : SplitLevelController(&Level12Controller::wave_config, &Level12Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level12Controller = SplitLevelController<12, Level12Scenario>;
+template <>
+WaveConfig LevelWaves<12>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<12>::split_config(int wave);
 
 }  // namespace castle

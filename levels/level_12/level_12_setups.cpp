@@ -13,8 +13,6 @@ using namespace script;
 namespace lines = level_12_lines;
 constexpr double W = layout::W;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 }  // namespace
 
 // ---------------------------------------------------------------- wave 1: the acolyte brothers

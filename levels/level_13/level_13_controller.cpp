@@ -19,7 +19,8 @@ constexpr std::array<std::array<const char*, 3>, 4> kLastWords = {{
 
 }  // namespace
 
-WaveConfig Level13Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<13>::wave_config(int wave) {
     const auto& cries = kLastWords[static_cast<size_t>(std::clamp(wave, 1, 4) - 1)];
     if (wave == 4) {
         WaveConfig s = controller_single_1(wave, cries[0], Level13Scenario::kModule);

@@ -9,13 +9,8 @@
 
 namespace castle {
 
-class Level13Controller : public OneGroupLevelController<Level13Scenario> {
-public:
-    static constexpr const char* kModule = "level_13_controller";
-    Level13Controller() : OneGroupLevelController(&Level13Controller::wave_config) {}
-
-    // Each wave's configuration of the controller.
-    static WaveConfig wave_config(int wave);
-};
+using Level13Controller = OneGroupLevelController<13, Level13Scenario>;
+template <>
+WaveConfig LevelWaves<13>::wave_config(int wave);
 
 }  // namespace castle

@@ -26,9 +26,6 @@ public:
     // (group 0: the one group).
     WaveHandlers handlers(int wave);
     void monster_battle(int wave, int group);
-
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
 };
 
 }  // namespace castle

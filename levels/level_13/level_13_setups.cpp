@@ -13,8 +13,6 @@ namespace {
 using namespace script;
 constexpr double W = layout::W;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 // A caster's spell, fixed by its slot.
 struct Spell {
     double magic = 0;
@@ -27,7 +25,8 @@ struct Spell {
 std::vector<VisitorData> trio(const std::string& kind, const std::vector<std::string>& sheets, char table,
                               const std::array<double, 3>& hp, const std::array<double, 3>& atk,
                               const std::array<Spell, 3>& spells = {}) {
-    const std::array<std::vector<Personality>, 3> personalities = {{{Personality::Brave}, kAllFive, {Personality::Coward}}};
+    const std::array<std::vector<Personality>, 3> personalities = {
+        {{Personality::Brave}, kAllFive, {Personality::Coward}}};
     const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
     std::vector<VisitorData> out;
     for (size_t k = 0; k < 3; ++k) {
@@ -125,8 +124,8 @@ void Level13Scenario::wave_3() {
 void Level13Scenario::wave_4() {
     WaveSetupData w = trio_wave(ScenarioName::Wave4, enemy_sheet_options_100);
     w.sheets = SheetChoice::fixed;
-    VisitorData leader{"acolyte_leader", "male", 3000, 150, {Personality::Brave}, {"acolyte/acolyte_leader.png"}, 'c', "fist",
-                       W / 1.9};
+    VisitorData leader{"acolyte_leader", "male", 3000, 150, {Personality::Brave}, {"acolyte/acolyte_leader.png"},
+                       'c', "fist", W / 1.9};
     leader.sprite_type = 1;
     leader.magicpointmax = 180;
     leader.skill_draw = {4};

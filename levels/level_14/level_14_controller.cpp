@@ -9,7 +9,6 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_14_lines;
 
 // The high priest and his priest, one and one; while apart each loses the
@@ -24,28 +23,22 @@ SplitWaveConfig wave_4_config() {
 
 }  // namespace
 
-WaveConfig Level14Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<14>::wave_config(int wave) {
     // The deserter and his hunters, all three casting.
     WaveConfig s = controller_single_3(wave, last_words_of(lines::w3::kLastWords), Level14Scenario::kModule);
     s.casters = {1, 2, 3};
     return s;
 }
 
-std::optional<SplitWaveConfig> Level14Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<14>::split_config(int wave) {
     if (wave == 4) return wave_4_config();
     if (wave != 1 && wave != 2) return std::nullopt;
-    SplitWaveConfig s;
-    s.wave = wave;
-    s.n = 4;
-    s.members = {{{}, {1, 2}, {3, 4}}};
-    s.last_words = last_words_of(wave == 1 ? lines::w1::kSplit.last_words : lines::w2::kSplit.last_words);
     // Wave 1's priest casts; in wave 2 all four do.
-    s.casters = wave == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4};
-    s.crazy_polled = {3, 4};
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}, SkipPlace{W / 2.2, +1}};
-    // A crazed visitor does not speak for its group at the join.
-    s.join_speaker = JoinSpeaker::not_crazy;
-    s.scenario_module = Level14Scenario::kModule;
+    const auto& last_words = wave == 1 ? lines::w1::kSplit.last_words : lines::w2::kSplit.last_words;
+    SplitWaveConfig s = controller_split_2_2(wave, last_words_of(last_words), Level14Scenario::kModule,
+                                             wave == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4});
     if (wave == 1) {
         s.own_step = keep_quitter_bubble;
         s.skip_at_black = remove_quitter;

@@ -8,13 +8,10 @@
 
 namespace castle {
 
-class Level14Controller : public SplitLevelController<Level14Scenario> {
-public:
-    static constexpr const char* kModule = "level_14_controller";
-    Level14Controller() : SplitLevelController(&Level14Controller::wave_config, &Level14Controller::split_config) {}
-
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level14Controller = SplitLevelController<14, Level14Scenario>;
+template <>
+WaveConfig LevelWaves<14>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<14>::split_config(int wave);
 
 }  // namespace castle

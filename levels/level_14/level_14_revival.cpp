@@ -70,7 +70,8 @@ void after_flash(int id) {
 void revive(int id) {
     auto& s = gs();
     plat::load_module<CreateHealthBar>(CreateHealthBar::kModule)->create_enemy2_health_bar();
-    for (Ref* bar : {&s.enemy_healthbar_frame[2], &s.enemy_healthbar[2], &s.enemy_magicbar_frame[2], &s.enemy_magicbar[2]})
+    for (Ref* bar :
+         {&s.enemy_healthbar_frame[2], &s.enemy_healthbar[2], &s.enemy_magicbar_frame[2], &s.enemy_magicbar[2]})
         if (*bar) (*bar)->alpha = 1;
     Ref o = s.enemy[2];
     o->visible = true;
@@ -110,7 +111,9 @@ void flash(int id) {
                                 return;
                             }
                             revive(id);
-                            plat::tween(fader, {.alpha = 0.0, .time = kFlashMs, .on_complete = [id] {
+                            plat::tween(fader, {.alpha = 0.0,
+                                                .time = kFlashMs,
+                                                .on_complete = [id] {
                                                     remove_flash();
                                                     if (auto s2 = scenario(); s2 && s2->revival_id == id) after_flash(id);
                                                 }});

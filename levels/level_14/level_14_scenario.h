@@ -33,7 +33,6 @@ public:
 
     void memory_cleanup();
 
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
     // Set by wave 4's revival; the level revives at most once a visit.
     bool resurrection_latch = false;
     // The revival under way (from its first line to its last), its number

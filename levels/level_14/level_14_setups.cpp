@@ -17,8 +17,6 @@ constexpr int kQuitter = Level14Scenario::kQuitter;
 constexpr double kRunSpeed = 0.14;
 constexpr double kRunOffX = -15;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
 
 // A kind's sheets, a = 1 on: "dir/file_type_a.png" and on.

@@ -23,7 +23,7 @@ void Level14Scenario::wave_4() {
     w.shock_damage = 0.04;
     w.paralyzer_time = 3000;
     w.slash_chance = 6;
-    VisitorData high{"high_priest", "male", 3500, 150, {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid},
+    VisitorData high{"high_priest", "male", 3500, 150, kAllFive,
                      {"priest/priest_leader.png"}, 'c', "stick", W / 1.9};
     high.sprite_type = 1;
     high.magicpointmax = 100;

@@ -7,19 +7,21 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_15_lines;
 
 }  // namespace
 
-WaveConfig Level15Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<15>::wave_config(int wave) {
     // The two soldiers, and the lone soldier.
     if (wave == 3)
-        return controller_single_2(wave, {lines::w3::kLastWords[0], lines::w3::kLastWords[1]}, Level15Scenario::kModule);
+        return controller_single_2(wave, {lines::w3::kLastWords[0], lines::w3::kLastWords[1]},
+                                   Level15Scenario::kModule);
     return controller_single_1(wave, lines::w1::kLastWords, Level15Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<15>::split_config(int wave) {
     // The six soldiers' three and three: no casters, and the wipe latch
     // left as the hunters' wave ended it.
     if (wave == 4)
@@ -28,20 +30,8 @@ std::optional<SplitWaveConfig> Level15Controller::split_config(int wave) {
     if (wave != 2) return std::nullopt;
     // The hunters' three and two, every one a caster; the wave's end lets
     // each group be wiped again in the next split wave.
-    SplitWaveConfig s;
-    s.wave = 2;
-    s.n = 5;
-    s.members = {{{}, {1, 2, 3}, {4, 5}}};
-    s.last_words = last_words_of(lines::w2::kLastWords);
-    s.casters = {1, 2, 3, 4, 5};
-    s.crazy_polled = {4, 5};
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1}, SkipPlace{W / 2.2, +1},
-              SkipPlace{W / 2.2, +1}};
-    s.scan_limit = 15;
-    s.magic_latch = MagicLatch::kept;
-    s.wipe_latch = WipeLatch::resets_each_wave;
-    s.scenario_module = Level15Scenario::kModule;
-    return s;
+    return controller_split_3_2(2, last_words_of(lines::w2::kLastWords), Level15Scenario::kModule, {1, 2, 3, 4, 5},
+                                WipeLatch::resets_each_wave);
 }
 
 }  // namespace castle

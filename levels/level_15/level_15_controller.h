@@ -9,14 +9,10 @@
 
 namespace castle {
 
-class Level15Controller : public SplitLevelController<Level15Scenario> {
-public:
-    static constexpr const char* kModule = "level_15_controller";
-    Level15Controller() : SplitLevelController(&Level15Controller::wave_config, &Level15Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level15Controller = SplitLevelController<15, Level15Scenario>;
+template <>
+WaveConfig LevelWaves<15>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<15>::split_config(int wave);
 
 }  // namespace castle

@@ -15,8 +15,6 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_15_lines;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 // How the player's spells take a wave's visitors.
 struct Resistance {
     double wrath, shock, paralyzer, slash;

@@ -12,7 +12,8 @@ namespace lines = level_16_lines;
 
 }  // namespace
 
-WaveConfig Level16Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<16>::wave_config(int wave) {
     if (wave == 4) {
         // Two soldiers and two healing priests.
         WaveConfig s = controller_single_4(wave, last_words_of(lines::w4::kLastWords), Level16Scenario::kModule);
@@ -23,7 +24,8 @@ WaveConfig Level16Controller::wave_config(int wave) {
     return controller_single_3(wave, last_words_of(lines::w1::kLastWords), Level16Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level16Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<16>::split_config(int wave) {
     if (wave == 3) return level_16::wave_3_config();
     if (wave != 2) return std::nullopt;
     // The priests and demon hunters, two and two, all four casting; the

@@ -10,14 +10,10 @@
 
 namespace castle {
 
-class Level16Controller : public SplitLevelController<Level16Scenario> {
-public:
-    static constexpr const char* kModule = "level_16_controller";
-    Level16Controller() : SplitLevelController(&Level16Controller::wave_config, &Level16Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level16Controller = SplitLevelController<16, Level16Scenario>;
+template <>
+WaveConfig LevelWaves<16>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<16>::split_config(int wave);
 
 }  // namespace castle

@@ -33,11 +33,6 @@ public:
     // The monster-battle handler of a wave: group 0 the plain (or joined)
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
-
-    // The soldiers' sheets; the priests and demon hunters wear the
-    // 100-frame ones.
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
 };
 
 }  // namespace castle

@@ -15,8 +15,6 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_16_lines;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 // How the player's spells take a visitor.
 constexpr VisitorData::Spells kSoldierSpells{0.05, 0.02, 2000, 10};
 constexpr VisitorData::Spells kHolySpells{0.1, 0.04, 3000, 6};
@@ -111,7 +109,8 @@ void Level16Scenario::wave_4() {
     w.visitors = {leader, soldier, priest(2500, 110, W / 2.2, 180), priest(2300, 130, W / 2.2 - 40, 200)};
     std::vector<Look> sheets;
     for (int k = 1; k <= 3; ++k)
-        sheets.push_back({std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", "male", "priest_lv2", k});
+        sheets.push_back(
+            {std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", "male", "priest_lv2", k});
     w.look_sets = {{sheets, {3, 4}}};
     w.dialogue = {line(1, says(l::kWelcome), {.slot = 1, .wrap = 240})};
     w.climbs = climbs_of(4);

@@ -28,13 +28,12 @@ void Level16Scenario::wave_3() {
     w.shock_damage = 0.02;
     w.paralyzer_time = 2000;
     w.slash_chance = 10;
-    const std::vector<Personality> all_five = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     struct Soldier {
         double hp, atk, x;
     };
     for (const Soldier& k : {Soldier{2500, 170, W / 1.9}, Soldier{2700, 140, W / 2.05}, Soldier{3000, 160, W / 2.2}}) {
-        VisitorData v{"army_melee", "male", k.hp, k.atk, all_five, sheet, 'a', "machete", k.x};
+        VisitorData v{"army_melee", "male", k.hp, k.atk, kAllFive, sheet, 'a', "machete", k.x};
         v.sprite_type = 1;
         w.visitors.push_back(v);
     }

@@ -10,14 +10,10 @@
 
 namespace castle {
 
-class Level17Controller : public SplitLevelController<Level17Scenario> {
-public:
-    static constexpr const char* kModule = "level_17_controller";
-    Level17Controller() : SplitLevelController(&Level17Controller::wave_config, &Level17Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level17Controller = SplitLevelController<17, Level17Scenario>;
+template <>
+WaveConfig LevelWaves<17>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<17>::split_config(int wave);
 
 }  // namespace castle

@@ -39,7 +39,8 @@ SplitWaveData make_wave_1() {
     SplitWaveData w = split_3_3_wave(priests());
     TrioWaveData& g2 = *w.trio_group2;
     // Group 2's cries apart are its own.
-    for (int i = 4; i <= 6; ++i) g2.monster_alarm.cry[static_cast<size_t>(i)] = said(l::kGroup2MonsterCries[static_cast<size_t>(i - 4)]);
+    for (int i = 4; i <= 6; ++i)
+        g2.monster_alarm.cry[static_cast<size_t>(i)] = said(l::kGroup2MonsterCries[static_cast<size_t>(i - 4)]);
     // After an amulet, visitors 4 and 5 by visitor 6's body stay for group 1.
     g2.amulet_conclusion.first_two_wait_for_group1 = true;
     return w;

@@ -1,7 +1,7 @@
 // Level 17's scenario module: the set-up and intro of each wave (the six
 // healing priests who split three and three, the three soldiers with
-// pistols, the four who split two and two, the captain and his three) and the answers to each wave's events. Loaded as module
-// "level_17_scenario".
+// pistols, the four who split two and two, the captain and his three) and
+// the answers to each wave's events. Loaded as module "level_17_scenario".
 #pragma once
 
 #include <memory>
@@ -31,10 +31,6 @@ public:
     // The monster-battle handler of a wave: group 0 the plain (or joined)
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
-
-    // The soldiers' sheets, and the priests'.
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
 };
 
 }  // namespace castle

@@ -15,7 +15,6 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_17_lines;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 const std::array<double, 4> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
 
 // How the player's spells take a wave's visitors; each wears its own sheet.

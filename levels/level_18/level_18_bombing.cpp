@@ -16,6 +16,8 @@ constexpr double W = layout::W;
 constexpr double H = layout::H;
 constexpr const char* kWreck = "assets/graphics/gameplay/enemy_spritesheets/heli/room_Destroyed.jpg";
 constexpr const char* kExplosionSheet = "assets/graphics/gameplay/enemy_spritesheets/heli/explosion.png";
+constexpr const char* kHeliSheet = "assets/graphics/gameplay/enemy_spritesheets/heli/heli.png";
+constexpr const char* kBombImage = "assets/graphics/gameplay/enemy_spritesheets/heli/bomb.png";
 
 struct WreckRow {
     int room;
@@ -42,8 +44,9 @@ constexpr std::array<double, 5> kFloorY = {H / 1.15, H / 1.43, H / 1.9, H / 2.8,
 plat::SheetRef explosion_sheet() { return plat::make_sheet(kExplosionSheet, 260, 152, 20, 1300, 608); }
 
 Ref new_explosion(double x, double y) {
-    Ref e = plat::new_sprite(gs().screenGroup, explosion_sheet(),
-                             {plat::Sequence{.name = "explosion", .start = 1, .count = 20, .time = 1000, .loop_count = 1}});
+    Ref e = plat::new_sprite(
+        gs().screenGroup, explosion_sheet(),
+        {plat::Sequence{.name = "explosion", .start = 1, .count = 20, .time = 1000, .loop_count = 1}});
     e->x = x;
     e->y = y;
     e->set_sequence(to_string(Seq::Explosion));
@@ -130,6 +133,21 @@ void bombing_replay() {
     if (trap_to_destroy) bombing_outcome(*trap_to_destroy, false);
 }
 
+namespace {
+
+// Once its bomb has gone off, the helicopter flies off east and its sound
+// fades.
+void fly_off(Ref heli, script::Next next) {
+    const double out = W + 200;
+    plat::tween(heli, {.x = out, .time = horizontal_distance(heli, out) / kHeliSpeed, .on_complete = [next] {
+                           plat::remove(gs().heli);
+                           plat::fade_out_channel(kHeliChannel, kHeliFadeOutMs);
+                           next();
+                       }});
+}
+
+}  // namespace
+
 script::Step helicopter_bombing() {
     return [](const script::Next& next) {
         auto& s = gs();
@@ -143,7 +161,7 @@ script::Step helicopter_bombing() {
         const Ref& trap = s.trap[slot].image;
         const double tx = trap->x;
         Ref heli = plat::new_sprite(
-            s.screenGroup, plat::make_sheet("assets/graphics/gameplay/enemy_spritesheets/heli/heli.png", 290, 91, 23, 1450, 455),
+            s.screenGroup, plat::make_sheet(kHeliSheet, 290, 91, 23, 1450, 455),
             {plat::Sequence{.name = "heli", .start = 1, .count = 23, .time = 1000, .loop_count = 0}});
         heli->x = -150;
         heli->y = kHeliY;
@@ -158,13 +176,14 @@ script::Step helicopter_bombing() {
                                auto& st = gs();
                                const Trap& t = st.trap[slot];
                                if (!t) return;
-                               Ref bomb = plat::new_image(st.screenGroup,
-                                                          "assets/graphics/gameplay/enemy_spritesheets/heli/bomb.png", 25, 47);
+                               Ref bomb = plat::new_image(st.screenGroup, kBombImage, 25, 47);
                                bomb->x = heli->x;
                                bomb->y = kHeliY;
                                st.bomb = bomb;
                                const double ty = t->y;
-                               plat::tween(bomb, {.y = ty, .time = std::abs(ty - bomb->y) / kBombSpeed, .on_complete = [heli, slot, next] {
+                               plat::tween(bomb, {.y = ty,
+                                                  .time = std::abs(ty - bomb->y) / kBombSpeed,
+                                                  .on_complete = [heli, slot, next] {
                                                       auto& g = gs();
                                                       if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
                                                       plat::remove(g.bomb);
@@ -175,14 +194,7 @@ script::Step helicopter_bombing() {
                                                           if (e.phase != "ended") return false;
                                                           plat::remove(gs().explosion);
                                                           if (!heli) return false;
-                                                          const double out = W + 200;
-                                                          plat::tween(heli, {.x = out,
-                                                                             .time = horizontal_distance(heli, out) / kHeliSpeed,
-                                                                             .on_complete = [next] {
-                                                                                 plat::remove(gs().heli);
-                                                                                 plat::fade_out_channel(kHeliChannel, kHeliFadeOutMs);
-                                                                                 next();
-                                                                             }});
+                                                          fly_off(heli, next);
                                                           return false;
                                                       });
                                                       bombing_outcome(slot, true);

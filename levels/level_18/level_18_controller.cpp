@@ -9,7 +9,6 @@ namespace castle {
 
 namespace {
 
-constexpr double W = layout::W;
 namespace lines = level_18_lines;
 
 // The captain's three and the bomb squad's two: no casters, the squad's
@@ -17,30 +16,22 @@ namespace lines = level_18_lines;
 // wave ended it. The skip also ends the helicopter's bombing, replaying its
 // outcome if the bomb has not landed.
 SplitWaveConfig bomb_squad_config() {
-    SplitWaveConfig s;
-    s.wave = 4;
-    s.n = 5;
-    s.members = {{{}, {1, 2, 3}, {4, 5}}};
-    s.last_words = last_words_of(lines::w4::kLastWords);
-    s.crazy_polled = {4, 5};
-    s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, -1}, SkipPlace{W / 2.2, +1},
-              SkipPlace{W / 2.2, +1}};
+    SplitWaveConfig s = controller_split_3_2(4, last_words_of(lines::w4::kLastWords), Level18Scenario::kModule, {},
+                                             WipeLatch::kept_for_level);
     s.skip_at_black = level_18::stop_bombing_at_skip;
-    s.scan_limit = 15;
-    s.magic_latch = MagicLatch::kept;
-    s.wipe_latch = WipeLatch::kept_for_level;
-    s.scenario_module = Level18Scenario::kModule;
     return s;
 }
 
 }  // namespace
 
-WaveConfig Level18Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<18>::wave_config(int wave) {
     // The four riflemen.
     return controller_single_4(wave, last_words_of(lines::w1::kLines.last_words), Level18Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level18Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<18>::split_config(int wave) {
     // The soldiers and the healing priests: the priests cast every frame,
     // and the wave's end lets each group be wiped again.
     if (wave == 3)

@@ -8,14 +8,10 @@
 
 namespace castle {
 
-class Level18Controller : public SplitLevelController<Level18Scenario> {
-public:
-    static constexpr const char* kModule = "level_18_controller";
-    Level18Controller() : SplitLevelController(&Level18Controller::wave_config, &Level18Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level18Controller = SplitLevelController<18, Level18Scenario>;
+template <>
+WaveConfig LevelWaves<18>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<18>::split_config(int wave);
 
 }  // namespace castle

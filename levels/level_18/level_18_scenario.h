@@ -33,10 +33,6 @@ public:
     void monster_battle(int wave, int group);
 
     void memory_cleanup();
-
-    // Every soldier wears the 90-frame sheets; the priests the 100-frame ones.
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
 };
 
 }  // namespace castle

@@ -16,8 +16,6 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_18_lines;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 struct Soldier {
     double hp, atk;
 };
@@ -61,17 +59,17 @@ WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, 
 // ---------------------------------------------------------------- wave 1: four riflemen
 
 void Level18Scenario::wave_1() {
-    run_wave_setup(four_soldiers(ScenarioName::Wave1, enemy_sheet_options_90, "army_ranged_lv2", "army/army_type_b_lv2.png", 'b',
-                                 "pistol", {{{3200, 210}, {3100, 200}, {3500, 220}, {3300, 240}}},
-                                 lines::w1::kCoverMe));
+    run_wave_setup(four_soldiers(ScenarioName::Wave1, enemy_sheet_options_90, "army_ranged_lv2",
+                                 "army/army_type_b_lv2.png", 'b', "pistol",
+                                 {{{3200, 210}, {3100, 200}, {3500, 220}, {3300, 240}}}, lines::w1::kCoverMe));
 }
 
 // ---------------------------------------------------------------- wave 2: two pairs of blades
 
 void Level18Scenario::wave_2() {
-    WaveSetupData w = four_soldiers(ScenarioName::Wave2, enemy_sheet_options_90, "army_melee_lv2", "army/army_type_a_lv2.png", 'a',
-                                    "machete", {{{3200, 200}, {3000, 180}, {3500, 180}, {3100, 220}}},
-                                    lines::w2::kSplitUp);
+    WaveSetupData w = four_soldiers(ScenarioName::Wave2, enemy_sheet_options_90, "army_melee_lv2",
+                                    "army/army_type_a_lv2.png", 'a', "machete",
+                                    {{{3200, 200}, {3000, 180}, {3500, 180}, {3100, 220}}}, lines::w2::kSplitUp);
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
 }

@@ -44,8 +44,6 @@ Split33Lines words() {
     return t;
 }
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 }  // namespace
 
 const family::SplitWaveData& level_18::wave_3() {

@@ -11,7 +11,8 @@ namespace lines = level_19_lines;
 
 }  // namespace
 
-WaveConfig Level19Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<19>::wave_config(int wave) {
     const std::string module = Level19Scenario::kModule;
     if (wave == 2 || wave == 3) {
         // The pairs; the priests cast from the first frame.

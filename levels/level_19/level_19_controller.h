@@ -9,13 +9,8 @@
 
 namespace castle {
 
-class Level19Controller : public OneGroupLevelController<Level19Scenario> {
-public:
-    static constexpr const char* kModule = "level_19_controller";
-    Level19Controller() : OneGroupLevelController(&Level19Controller::wave_config) {}
-
-    // Each wave's configuration of the engine.
-    static WaveConfig wave_config(int wave);
-};
+using Level19Controller = OneGroupLevelController<19, Level19Scenario>;
+template <>
+WaveConfig LevelWaves<19>::wave_config(int wave);
 
 }  // namespace castle

@@ -30,10 +30,6 @@ public:
 
     // Every scripted walk's time is this distance over its speed.
     static double horizontal_distance(const Ref& object, double x) { return castle::horizontal_distance(object, x); }
-
-    // The soldiers' sheets; the priests wear the 100-frame ones.
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
 };
 
 }  // namespace castle

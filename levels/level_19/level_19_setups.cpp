@@ -14,7 +14,6 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_19_lines;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 constexpr const char* kMeleeSheet = "army/army_type_a_lv2.png";
 
 // How the player's spells take a wave's visitors.

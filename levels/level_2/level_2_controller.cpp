@@ -12,15 +12,17 @@ namespace lines = level_2_lines;
 
 }  // namespace
 
-WaveConfig Level2Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<2>::wave_config(int wave) {
     // Three walking as one, as level 1's trios; then pairs, as level 1's
     // honeymooners.
     if (wave == 1) return controller_single_3(wave, last_words_of(lines::w1::kLastWords), Level2Scenario::kModule);
-    return controller_single_2(wave, wave == 3 ? last_words_of(lines::w3::kLastWords) : last_words_of(lines::w4::kLastWords),
-                               Level2Scenario::kModule);
+    return controller_single_2(
+        wave, last_words_of(wave == 3 ? lines::w3::kLastWords : lines::w4::kLastWords), Level2Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level2Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<2>::split_config(int wave) {
     if (wave == 2) return level_2::wave_2_config();
     return std::nullopt;
 }

@@ -9,14 +9,10 @@
 
 namespace castle {
 
-class Level2Controller : public SplitLevelController<Level2Scenario> {
-public:
-    static constexpr const char* kModule = "level_2_controller";
-    Level2Controller() : SplitLevelController(&Level2Controller::wave_config, &Level2Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level2Controller = SplitLevelController<2, Level2Scenario>;
+template <>
+WaveConfig LevelWaves<2>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<2>::split_config(int wave);
 
 }  // namespace castle

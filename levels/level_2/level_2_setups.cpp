@@ -16,8 +16,6 @@ using namespace script;
 namespace lines = level_2_lines;
 constexpr double W = layout::W;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
-
 // What the player's spells do to every visitor of the level: as much as
 // to level 1's hunters, more than to level 10's.
 void level_2_spells(WaveSetupData& w) {
@@ -38,9 +36,12 @@ void Level2Scenario::wave_1() {
     w.sheet_options = enemy_sheet_options_90;
     level_2_spells(w);
     w.visitors = {
-        {"tourist_male", "male", 1100, 45, {Personality::Curious, Personality::Brave, Personality::Joker}, {}, 'a', "stick", W / 1.9},
-        {"tourist_male", "male", 1250, 60, {Personality::Brave, Personality::Joker, Personality::Coward}, {}, 'a', "fist", W / 2.05},
-        {"tourist_female", "female", 950, 40, {Personality::Coward, Personality::Curious, Personality::Paranoid}, {}, 'a', "fist", W / 2.2},
+        {"tourist_male", "male", 1100, 45, {Personality::Curious, Personality::Brave, Personality::Joker}, {}, 'a',
+         "stick", W / 1.9},
+        {"tourist_male", "male", 1250, 60, {Personality::Brave, Personality::Joker, Personality::Coward}, {}, 'a',
+         "fist", W / 2.05},
+        {"tourist_female", "female", 950, 40, {Personality::Coward, Personality::Curious, Personality::Paranoid}, {},
+         'a', "fist", W / 2.2},
     };
     // The two men wear the two men's looks; the actress one of hers.
     w.look_sets = {
@@ -109,7 +110,8 @@ void Level2Scenario::wave_4() {
     level_2_spells(w);
     // The same nobleman as level 1's, in the same clothes.
     w.visitors = {
-        {"noble_male", "male", 1600, 40, {Personality::Curious}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 2, 1},
+        {"noble_male", "male", 1600, 40, {Personality::Curious}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 2,
+         1},
         {"noble_female", "female", 1150, 50, kAllFive, {"noble/noble_female.png"}, 'a', "fist", W / 2.2, 1},
     };
     w.arrive_facing_left = {2};

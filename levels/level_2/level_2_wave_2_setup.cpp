@@ -28,12 +28,12 @@ void Level2Scenario::wave_2() {
     w.shock_damage = 0.07;
     w.paralyzer_time = 4500;
     w.slash_chance = 4;
-    const std::vector<Personality> parents = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker};
-    const VisitorData son{"fatboy", "male", 1800, 80, {Personality::Curious, Personality::Joker}, {"family/fatboy.png"}, 'a', "fist", W / 2.2};
+    const VisitorData son{"fatboy", "male", 1800, 80, {Personality::Curious, Personality::Joker},
+                          {"family/fatboy.png"}, 'a', "fist", W / 2.2};
     w.visitors = {
-        {"father", "male", 1600, 70, parents,
+        {"father", "male", 1600, 70, kAllButParanoid,
          {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 1.9},
-        {"mother", "female", 1350, 55, parents,
+        {"mother", "female", 1350, 55, kAllButParanoid,
          {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"}, 'a', "fist", W / 2.05},
         son,
     };

@@ -34,13 +34,15 @@ SplitWaveConfig king_wave() {
 
 }  // namespace
 
-WaveConfig Level20Controller::wave_config(int wave) {
+template <>
+WaveConfig LevelWaves<20>::wave_config(int wave) {
     // The big wave: four walking as many as they count alive. (The other
     // waves are split.)
     return controller_single_4(wave, last_words_of(lines::w2::kLastWords), Level20Scenario::kModule);
 }
 
-std::optional<SplitWaveConfig> Level20Controller::split_config(int wave) {
+template <>
+std::optional<SplitWaveConfig> LevelWaves<20>::split_config(int wave) {
     // Three and three; in wave 3 the two priests cast. Each wave's end lets
     // each group be wiped again.
     if (wave == 1)

@@ -1,7 +1,8 @@
 // Level 20's wave controllers, one frame per call: the split engine for the
 // three and three of waves 1 and 3 and the king's one and one of wave 4,
 // and the four walking by how many live for wave 2. One magic latch for the
-// level and one wipe latch per group, both fresh at each entry. Loaded as module "level_20_controller".
+// level and one wipe latch per group, both fresh at each entry. Loaded as
+// module "level_20_controller".
 #pragma once
 
 #include "levels/common/split_level_controller.h"
@@ -9,14 +10,10 @@
 
 namespace castle {
 
-class Level20Controller : public SplitLevelController<Level20Scenario> {
-public:
-    static constexpr const char* kModule = "level_20_controller";
-    Level20Controller() : SplitLevelController(&Level20Controller::wave_config, &Level20Controller::split_config) {}
-
-    // Each wave's configuration of its engine.
-    static WaveConfig wave_config(int wave);
-    static std::optional<SplitWaveConfig> split_config(int wave);
-};
+using Level20Controller = SplitLevelController<20, Level20Scenario>;
+template <>
+WaveConfig LevelWaves<20>::wave_config(int wave);
+template <>
+std::optional<SplitWaveConfig> LevelWaves<20>::split_config(int wave);
 
 }  // namespace castle

@@ -145,8 +145,10 @@ void march_in() {
     s.enemy_alive_in_group[1] = static_cast<int>(kGuard.size());
     s.enemy_alive_in_group[2] = 0;
     bring_into_sight();
-    run({walk(3, at(layout::W / 2), {.speed = kIntroSpeed, .anim = Anim::walk, .arrive = Arrive::standby, .wait = false}),
-         walk(4, at(layout::W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk, .arrive = Arrive::standby, .delay = 1000}),
+    run({walk(3, at(layout::W / 2),
+              {.speed = kIntroSpeed, .anim = Anim::walk, .arrive = Arrive::standby, .wait = false}),
+         walk(4, at(layout::W / 2.2),
+              {.speed = kIntroSpeed, .anim = Anim::walk, .arrive = Arrive::standby, .delay = 1000}),
          climb(3), fade_in_bars({3}), climb(4), fade_in_bars({4}),
          line(3, says(l::kGuardsAlone), {.ms = 3500, .slot = 3, .wrap = 240})},
         [] {

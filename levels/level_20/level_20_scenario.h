@@ -33,9 +33,6 @@ public:
     // one, 1 and 2 the groups' while apart.
     void monster_battle(int wave, int group);
 
-    // The soldiers' sheets; the priests wear the 100-frame ones.
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
     // The king's guard is still to come (the king's wave of four).
     bool guard_waiting = false;
 };

@@ -16,7 +16,6 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_20_lines;
 
-const std::vector<Personality> kAllFive = {Personality::Curious, Personality::Brave, Personality::Coward, Personality::Joker, Personality::Paranoid};
 constexpr const char* kMeleeSheet = "army/army_type_a_lv2.png";
 constexpr const char* kRangedSheet = "army/army_type_b_lv2.png";
 // The king walks in a nobleman's robes; his kills are the king's own.

@@ -32,9 +32,10 @@ void register_monster_battles() {
     });
 }
 
-template <class Scenario, class Controller>
-LevelEntry level(int number) {
-    return {.number = number,
+template <class Controller>
+LevelEntry level() {
+    using Scenario = typename Controller::Scenario;
+    return {.number = Controller::kLevel,
             .load = level_modules_loader<Scenario, Controller>(),
             .register_scenario = &register_monster_battles<Scenario>};
 }
@@ -43,13 +44,10 @@ LevelEntry level(int number) {
 
 std::span<const LevelEntry> level_table() {
     static const std::array<LevelEntry, 13> kLevels = {
-        level<Level1Scenario, Level1Controller>(1),    level<Level2Scenario, Level2Controller>(2),
-        level<Level10Scenario, Level10Controller>(10), level<Level11Scenario, Level11Controller>(11),
-        level<Level12Scenario, Level12Controller>(12), level<Level13Scenario, Level13Controller>(13),
-        level<Level14Scenario, Level14Controller>(14), level<Level15Scenario, Level15Controller>(15),
-        level<Level16Scenario, Level16Controller>(16), level<Level17Scenario, Level17Controller>(17),
-        level<Level18Scenario, Level18Controller>(18), level<Level19Scenario, Level19Controller>(19),
-        level<Level20Scenario, Level20Controller>(20),
+        level<Level1Controller>(),  level<Level2Controller>(),  level<Level10Controller>(), level<Level11Controller>(),
+        level<Level12Controller>(), level<Level13Controller>(), level<Level14Controller>(), level<Level15Controller>(),
+        level<Level16Controller>(), level<Level17Controller>(), level<Level18Controller>(), level<Level19Controller>(),
+        level<Level20Controller>(),
     };
     return kLevels;
 }
