@@ -229,9 +229,9 @@ std::string num(double v) { return plat::format_number(v); }
 // A room's entry that a preview may have written, with no built trap
 // standing there, is a phantom: only a confirm writes room_container.
 void clear_phantom_room_entry(Opt<int> room, const Opt<TrapKind>& name) {
-    if (!room || !name || *room < 1 || *room > static_cast<int>(RoomStrings::size())) return;
+    if (!room || !name || *room < 1 || *room > static_cast<int>(RoomContents::size())) return;
     auto& entry = gs().room_container[*room];
-    if (entry != to_string(*name)) return;
+    if (entry != *name) return;
     for (const auto& t : gs().trap)
         if (t && t.room_number == *room && t.trap_name == *name) return;
     entry.reset();
@@ -889,7 +889,7 @@ void BuildMenuCreator::build_pending_trap() {
     build_menu_counters().redraw_gold();
     build_menu_counters().reduce_gold_fx(trap_price[k]);
     if (s.trap_dummy.room && *s.trap_dummy.room >= 1 && *s.trap_dummy.room <= 25)
-        s.room_container[*s.trap_dummy.room] = to_string(t.trap_name);
+        s.room_container[*s.trap_dummy.room] = t.trap_name;
     plat::remove(s.trap_dummy.preview);
     s.trap_dummy = {};
     if (s.trap_placement_fx) s.trap_placement_fx->to_front();

@@ -21,7 +21,6 @@ namespace castle {
 
 namespace {
 
-constexpr const char* kAmuletWords[] = {"", "destruction", "prosperity", "madness"};
 constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
 constexpr double kShotAboveFloor = 18;
 constexpr double kBarWidth = 40;
@@ -521,7 +520,7 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     plat::remove(bar.fill);
     int room = 0;
     for (int r = 1; r <= 25; ++r)
-        if (s.room_container[r] == std::string(kAmuletWords[k])) {
+        if (s.room_container[r] == amulet_of_number(k)) {
             s.room_container[r].reset();
             room = r;
         }

@@ -180,13 +180,13 @@ std::vector<int> TrapCreationAndCollision::visitors_in(int room) const {
     return out;
 }
 
-void TrapCreationAndCollision::kill(int i, const std::string& by) {
+void TrapCreationAndCollision::kill(int i, TrapKind by) {
     auto& s = gs();
     s.enemy_currentHP[i] = 0.0;
     s.enemy_killed_by[i] = by;
 }
 
-void TrapCreationAndCollision::hurt(int i, double damage, const std::string& by) {
+void TrapCreationAndCollision::hurt(int i, double damage, TrapKind by) {
     auto& s = gs();
     const double hp = s.enemy_currentHP[i].value_or(0) - damage;
     if (hp <= 0) kill(i, by);
@@ -199,7 +199,7 @@ void TrapCreationAndCollision::room_tick(int room) {
     auto& s = gs();
     const Trap* t = trap_in(w.slot);
     if (!t) return;
-    const std::string by = to_string(t->trap_name);
+    const TrapKind by = t->trap_name;
     const std::vector<int> inside = visitors_in(room);
     if (w.kind == kSpike) {
         // One visitor impaled at a time.

@@ -92,7 +92,7 @@ TEST_P(Level10ControllerTheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFi
     config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
     put_group_in(c.room, n);
     build_trap(c.room, c.room, "gear_of_death");
-    gs().room_container[c.room] = "destruction";
+    gs().room_container[c.room] = Amulet::Destruction;
     plat::step_frame();
     EXPECT_EQ(amulets > 0, c.reached);
     EXPECT_EQ(traps > 0, c.reached);

@@ -53,7 +53,7 @@ TEST_P(Level19ControllerOnlyThePairsScanRoomsAndSlotsSixteenToTwenty, Case) {
     config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
     put_group_in(c.room, n_of(c.wave));
     build_trap(c.room, c.room, "blood_harvest");
-    gs().room_container[c.room] = "destruction";
+    gs().room_container[c.room] = Amulet::Destruction;
     plat::step_frame();
     EXPECT_EQ(amulets > 0, c.reached);
     EXPECT_EQ(traps > 0, c.reached);

@@ -51,7 +51,7 @@ protected:
         t.number = slot;
         t.room_number = room;
         t.trap_name = parse_word<TrapKind>(name);
-        s.room_container[room] = name;
+        s.room_container[room] = t.trap_name;
     }
     WaveConfig& config(int wave) { return controller()->config(wave); }
 };
@@ -123,7 +123,7 @@ TEST_P(Level1ControllerOnlyTheTwoVisitorFormScansRoomsAndSlotsSixteenToTwenty, C
     put_group_in(c.room, n);
     build_trap(c.room, c.room, "gear_of_death");
     // An amulet in the same room is tested before the slot's trap.
-    gs().room_container[c.room] = "destruction";
+    gs().room_container[c.room] = Amulet::Destruction;
     plat::step_frame();
     EXPECT_EQ(amulets > 0, c.reached);
     EXPECT_EQ(traps > 0, c.reached);
@@ -224,7 +224,7 @@ TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
     amulet->x = 800;
     amulet->y = kGroundY;
     rooms->amulet[1] = amulet;
-    s.room_container[4] = "destruction";
+    s.room_container[4] = Amulet::Destruction;
     s.amulet_destruction_healthbar.health = 500.0;
     plat::step_frame();
     EXPECT_EQ(s.amulet_destruction_contentbounds[1], amulet->bounds().xMin);

@@ -117,8 +117,9 @@ TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
                 const int look = s.enemy_sprite_type[i].value_or(0);
                 ASSERT_TRUE(v.sheets.count(look)) << look;
                 EXPECT_EQ(s.enemy[i]->image, kSheets + v.sheets.at(look));
-                for (const char* trap : {"gas_room", "killer_pendulum", "death_by_water", "needles_rain", "heat_of_demon"})
-                    EXPECT_TRUE(kill_animation(std::string(trap), s.enemy_sprite_name[i], look)) << trap;
+                for (const TrapKind trap : {TrapKind::GasRoom, TrapKind::KillerPendulum, TrapKind::DeathByWater,
+                                             TrapKind::NeedlesRain, TrapKind::HeatOfDemon})
+                    EXPECT_TRUE(kill_animation(trap, s.enemy_sprite_name[i], look)) << trap;
                 looks[static_cast<size_t>(i - 1)].insert(look);
                 characters[static_cast<size_t>(i - 1)].insert(to_string(s.enemy_personality[i], ""));
             }

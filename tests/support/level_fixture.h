@@ -169,7 +169,7 @@ protected:
         t.number = slot;
         t.room_number = room;
         t.trap_name = parse_word<TrapKind>(name);
-        s.room_container[room] = name;
+        s.room_container[room] = t.trap_name;
     }
     // The calls the handlers make (doors, traps, attacks), with their time.
     struct Call {
