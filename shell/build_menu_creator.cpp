@@ -253,8 +253,9 @@ BuildMenuCreator::BuildMenuCreator() {
         plat::make_sheet("assets/graphics/gameplay/trap_spritesheets/trap_removal_fx.png", 100, 100, 20, 2000, 100);
     skip_button_sheet = plat::make_sheet("assets/graphics/gameplay/skip_button.jpg", 232, 59, 2, 464, 59);
 
-    unbreak_sequence = {.name = "unbreak", .start = 1, .count = 40, .time = 1500, .loop_count = 1};
-    trap_remove_fx_sequence = {.name = "trap_remove_fx", .start = 1, .count = 20, .time = 700, .loop_count = 1};
+    unbreak_sequence = {.name = to_string(Seq::Unbreak), .start = 1, .count = 40, .time = 1500, .loop_count = 1};
+    trap_remove_fx_sequence = {
+        .name = to_string(Seq::TrapRemoveFx), .start = 1, .count = 20, .time = 700, .loop_count = 1};
 }
 
 plat::Listener BuildMenuCreator::guarded(std::function<bool(BuildMenuCreator&, const plat::Event&)> fn) {

@@ -244,7 +244,7 @@ constexpr ScenarioName wave_scenario(int k) { return static_cast<ScenarioName>(k
 // ---------------------------------------------------------------- sequences
 
 // The sequences the game asks of its sprites by name: the visitors' and the
-// monster's poses, and the one-off effects. The platform keeps sequences by
+// monster's poses, the doors', and the one-off effects. The platform keeps sequences by
 // their names; the game converts at the call.
 enum class Seq {
     Standby,
@@ -262,13 +262,17 @@ enum class Seq {
     EnemySkillFx,
     Heli,
     Explosion,
+    Opening,
+    Closing,
+    Closed,
 };
 template <>
 struct Spellings<Seq> {
     static constexpr const char* what = "sequence";
-    static constexpr std::array<std::string_view, 15> names = {
+    static constexpr std::array<std::string_view, 18> names = {
         "standby",  "walk",   "run",     "attack",         "skill",          "dead", "up",        "down",
-        "summoned", "opened", "unbreak", "trap_remove_fx", "enemy_skill_fx", "heli", "explosion"};
+        "summoned", "opened", "unbreak", "trap_remove_fx", "enemy_skill_fx", "heli", "explosion", "opening",
+        "closing",  "closed"};
 };
 
 }  // namespace castle

@@ -219,9 +219,9 @@ MonsterAlarmSpec make_alarm() {
     a.cry[1] = keyed_by(kAlarmLeader, 1);
     a.cry[2] = keyed_by(kAlarmSecond, 1);
     a.cry[3] = keyed_by(kAlarmThird, 1);
-    a.pose[1] = "attack";
-    a.pose[2] = "standby";
-    a.pose[3] = "standby";
+    a.pose[1] = Seq::Attack;
+    a.pose[2] = Seq::Standby;
+    a.pose[3] = Seq::Standby;
     return a;
 }
 

@@ -198,8 +198,8 @@ MonsterAlarmSpec make_alarm() {
     a.members = {1, 2, 3};
     for (int i = 1; i <= 3; ++i) a.cry[static_cast<size_t>(i)] = keyed_by(kAlarm[static_cast<size_t>(i - 1)], 1);
     // The leader keeps what it was doing; the others stand.
-    a.pose[2] = "standby";
-    a.pose[3] = "standby";
+    a.pose[2] = Seq::Standby;
+    a.pose[3] = Seq::Standby;
     return a;
 }
 

@@ -188,8 +188,8 @@ MonsterAlarmSpec make_alarm() {
     a.cry[2] = said("Monster!");
     a.cry[3] = said("Oh man..!");
     // The nobleman keeps what he was doing; the servants stand.
-    a.pose[2] = "standby";
-    a.pose[3] = "standby";
+    a.pose[2] = Seq::Standby;
+    a.pose[3] = Seq::Standby;
     return a;
 }
 

@@ -146,8 +146,8 @@ PairWave make_wave_1() {
     m.members = {1, 2};
     m.cry[1] = said(l::kShoutV1);
     m.cry[2] = said(l::kShoutV2);
-    m.pose[1] = "standby";
-    m.pose[2] = "standby";
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Standby;
     m.guard_group = 2;
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
@@ -233,8 +233,8 @@ PairWave make_wave_2() {
     m.members = {1, 2};
     m.cry[1] = said(l::kShoutV1);
     m.cry[2] = said(l::kShoutV2);
-    m.pose[1] = "standby";
-    m.pose[2] = "standby";
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Standby;
     m.guard_group = 2;
 
     MonsterConclusionSpec& mc = w.monster_conclusion;

@@ -36,7 +36,7 @@ void Level11Scenario::wave_1() {
     // A man or a woman; both looks are the sheets' "b" and type 1.
     w.looks = {{"blackmagic/blackmagic_male_type_b.png", "male", "blackmagic3_male", 1},
                {"blackmagic/blackmagic_female_type_b.png", "female", "blackmagic3_female", 1}};
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kGreeting), {.ms = 4500, .slot = 1, .wrap = 240}),

@@ -68,7 +68,7 @@ void Level11Scenario::wave_4() {
     w.paralyzer_time = 3000;
     w.slash_chance = 6;
     w.visitors = {{"detective", "male", 2500, 90, {Personality::Brave}, {"detective/detective.png"}, 'a', "stick", W / 1.9}};
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kGhostStories), {.ms = 4500, .slot = 1, .wrap = 240}),

@@ -42,7 +42,7 @@ SingleHandlersSpec make_wave_1() {
     w.alarm.cry[1] = said(l::kMonster);
     w.alarm.wrap = kWrap;
     // The caster keeps whatever it was doing.
-    w.alarm.pose[1] = nullptr;
+    w.alarm.pose[1] = std::nullopt;
 
     w.trap_first_end = {line(1, said(l::kSpareMe), 3500, 0, kWrap)};
     w.trap_later_end = {line(1, said(l::kRefused), 3500, 0, kWrap)};

@@ -118,7 +118,7 @@ PairWaveData group_wave(int g) {
     m.guard_group = 3 - g;
     for (int i : {f, s}) {
         m.cry[static_cast<size_t>(i)] = said(l::kMonsterCries[static_cast<size_t>(i - 1)]);
-        m.pose[static_cast<size_t>(i)] = "standby";
+        m.pose[static_cast<size_t>(i)] = Seq::Standby;
     }
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
@@ -202,7 +202,7 @@ CountingWaveData joined_wave() {
     for (int i = 1; i <= 4; ++i) {
         m.cry[static_cast<size_t>(i)] = said(l::kMonsterCries[static_cast<size_t>(i - 1)]);
         // Visitor 1 keeps whatever it was doing; the others stand.
-        m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
+        m.pose[static_cast<size_t>(i)] = i == 1 ? Opt<Seq>() : Seq::Standby;
     }
 
     CountingMonsterSpec& mc = w.monster_conclusion;

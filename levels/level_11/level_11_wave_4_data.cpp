@@ -42,7 +42,7 @@ SingleHandlersSpec make_wave_4() {
     w.alarm.members = {1};
     w.alarm.cry[1] = said(l::kNoWay);
     // He keeps whatever he was doing.
-    w.alarm.pose[1] = nullptr;
+    w.alarm.pose[1] = std::nullopt;
 
     w.trap_first_end = {line(1, said(l::kForgotDrugs)), line(1, said(l::kControlRoom)),
                         line(1, said(l::kMaxim), 4500, 0, kWrap)};

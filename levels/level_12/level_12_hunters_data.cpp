@@ -49,7 +49,7 @@ SingleHandlersSpec hunter(int v) {
     w.alarm.members = {v};
     w.alarm.group = v;
     w.alarm.cry[static_cast<size_t>(v)] = said(west ? l::kPet : l::kAMonster);
-    w.alarm.pose[static_cast<size_t>(v)] = west ? "standby" : "attack";
+    w.alarm.pose[static_cast<size_t>(v)] = west ? Seq::Standby : Seq::Attack;
     w.alarm.cry_ms = 1500;
 
     w.trap_first_end = {west ? line(1, said(l::kQuiteSomething)) : line(1, said(l::kTough), 5500)};
@@ -121,8 +121,8 @@ PairWaveData joined() {
     m.members = {1, 2};
     m.cry[1] = said(l::kPet);
     m.cry[2] = said(l::kAMonster);
-    m.pose[1] = "standby";
-    m.pose[2] = "attack";
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Attack;
     m.guard_group = 2;
 
     auto& mc = w.monster_conclusion;

@@ -37,7 +37,7 @@ SingleHandlersSpec make_wave_4() {
     w.alarm.members = {1};
     w.alarm.cry[1] = said(l::kMonster);
     // He keeps whatever he was doing.
-    w.alarm.pose[1] = nullptr;
+    w.alarm.pose[1] = std::nullopt;
 
     w.trap_first_end = {line(1, said(l::kTrapNothing)), line(1, said(l::kTrapName))};
     w.trap_later_end = {line(1, said(l::kTrapCannotHurt))};

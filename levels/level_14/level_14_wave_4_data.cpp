@@ -66,7 +66,7 @@ SingleHandlersSpec alone(int v) {
     w.alarm.members = {v};
     w.alarm.group = v;
     w.alarm.cry[static_cast<size_t>(v)] = said(high ? l::kHellBeast : l::kDeadMan);
-    w.alarm.pose[static_cast<size_t>(v)] = high ? "standby" : "attack";
+    w.alarm.pose[static_cast<size_t>(v)] = high ? Seq::Standby : Seq::Attack;
     w.alarm.cry_ms = 1500;
 
     w.trap_first_end = {high ? line(1, said(l::kGroupSigh)) : line(1, said(l::kFearForLife), 5500, 0, kWrap)};
@@ -130,8 +130,8 @@ PairWaveData joined() {
     m.members = {1, 2};
     m.cry[1] = said(l::kHellBeast);
     m.cry[2] = said(l::kDeadMan);
-    m.pose[1] = "standby";
-    m.pose[2] = "attack";
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Attack;
     m.guard_group = 2;
 
     auto& mc = w.monster_conclusion;
