@@ -64,11 +64,6 @@ const TrapCard kTrapKinds[10] = {
 
 const TrapCard& trap_kind(int k) { return kTrapKinds[k - 1]; }
 
-std::optional<int> trap_kind_of(const std::string& name) {
-    for (int k = 1; k <= 10; ++k)
-        if (name == spelling(trap_kind(k).trap_name)) return k;
-    return std::nullopt;
-}
 // A card's kind; none for a harvest that has paid out, which has no card.
 std::optional<int> trap_kind_of(TrapKind t) {
     if (t == TrapKind::BloodHarvestTransformed) return std::nullopt;
@@ -567,8 +562,9 @@ bool BuildMenuCreator::kind_available(List l, int k) const {
 
 int BuildMenuCreator::selected_index(List l) const {
     if (!selected_kind) return 0;
-    const auto k = l == List::trap ? trap_kind_of(*selected_kind) : monster_kind_of(*selected_kind);
-    return k.value_or(0);
+    if (l == List::summon) return std::holds_alternative<int>(*selected_kind) ? std::get<int>(*selected_kind) : 0;
+    const auto* trap = std::get_if<TrapKind>(&*selected_kind);
+    return trap ? trap_kind_of(*trap).value_or(0) : 0;
 }
 
 void BuildMenuCreator::select_card(List l, int k) {
@@ -587,7 +583,7 @@ void BuildMenuCreator::select_card(List l, int k) {
         }
         hide(normal);
         show(selected);
-        selected_kind = l == List::trap ? to_string(trap_kind(k).trap_name) : std::string(monster_kind(k).kind);
+        selected_kind = l == List::trap ? Selection(trap_kind(k).trap_name) : Selection(k);
         create_action_buttons(l);
     } else if (shown(selected)) {
         hide(selected);
@@ -646,8 +642,7 @@ void BuildMenuCreator::start_placement(List l) {
     action_buttons[4]->on_touch(swallow);
     action_buttons[4]->name = "cancel_button";
     pending_ = l == List::trap ? Pending::trap : Pending::summon;
-    gs().game_state = l == List::trap ? placing(trap_of_number(*trap_kind_of(*selected_kind)))
-                                     : placing_monster(*monster_kind_of(*selected_kind));
+    gs().game_state = l == List::trap ? placing(trap_of_number(k)) : placing_monster(k);
 }
 
 void BuildMenuCreator::create_trap_next_button() { create_next_button(List::trap); }

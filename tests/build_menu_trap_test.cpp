@@ -118,7 +118,7 @@ TEST_F(TrapMenu, SelectionMovesAndKeepsTheButtons) {
     tap(m().trap_card(2, 1));
     EXPECT_EQ(card_look(1), 1);
     EXPECT_EQ(card_look(2), 2);
-    EXPECT_EQ(m().selected(), "killer_pendulum");
+    EXPECT_EQ(m().selected(), BuildMenuCreator::Selection(TrapKind::KillerPendulum));
     EXPECT_EQ(m().action_button(1), place);
     tap(m().trap_card(2, 2));
     EXPECT_EQ(card_look(2), 1);
