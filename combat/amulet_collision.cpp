@@ -59,10 +59,14 @@ void AmuletCollision::burst(const Ref& amulet) {
 }
 
 void AmuletCollision::collide(int k, int i, const plat::Bounds& box) {
+    const Ref& amulet = rooms_->amulet[static_cast<size_t>(k)];
+    if (amulet) collide_at(k, i, box, amulet->bounds());
+}
+
+void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const plat::Bounds& a) {
     GameState& s = gs();
     const Ref& amulet = rooms_->amulet[static_cast<size_t>(k)];
     if (!amulet) return;
-    const plat::Bounds a = amulet->bounds();
     const double h = a.yMax - amulet->height() / 2;
     bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
     const Ref& visitor = s.enemy[i];

@@ -24,6 +24,10 @@ public:
     void amulet_of_destruction_collision(int i, const plat::Bounds& box);
     void amulet_of_prosperity_collision(int i, const plat::Bounds& box);
     void amulet_of_madness_collision(int i, const plat::Bounds& box);
+    // Amulet k (1 destruction, 2 prosperity, 3 madness) against visitor i,
+    // with the amulet's bounds already taken: the per-frame pass takes them
+    // once for all the visitors.
+    void collide_at(int k, int i, const plat::Bounds& box, const plat::Bounds& amulet_box);
 
     // Why the hit burst could not be read, or empty. Without it hits still
     // count; they only show no burst.

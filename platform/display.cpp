@@ -304,6 +304,51 @@ struct HitWalk {
         return b;
     }
 
+    // Where the walk from the stage would put o among its hits: the index of
+    // each of its forebears among their siblings, from the stage down; none
+    // when o is hidden, gone, off the stage, the stage itself or an emitter.
+    static bool hit_path(const Obj& root, const Obj& o, std::vector<size_t>& path) {
+        path.clear();
+        if (o.removed_ || !o.visible || o.kind == Kind::Emitter) return false;
+        const Obj* c = &o;
+        for (const Obj* p = o.live_parent(); p; c = p, p = p->live_parent()) {
+            if (p->removed_ || !p->visible) return false;
+            const auto& kids = p->children_;
+            const auto it = std::find_if(kids.begin(), kids.end(), [c](const auto& k) { return k.get() == c; });
+            if (it == kids.end()) return false;
+            path.push_back(static_cast<size_t>(it - kids.begin()));
+            if (p == &root) {
+                std::reverse(path.begin(), path.end());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static void pointer_hits_at(const Obj& root, const std::vector<Obj*>& candidates, double x, double y,
+                                std::vector<std::shared_ptr<Obj>>& out) {
+        struct Hit {
+            Obj* o;
+            std::vector<size_t> path;
+        };
+        thread_local std::vector<Hit> hits;
+        thread_local std::vector<size_t> path;
+        hits.clear();
+        for (Obj* o : candidates) {
+            if (!o->hears_pointer_ || !o->contains(x, y) || !hit_path(root, *o, path)) continue;
+            hits.push_back({o, path});
+        }
+        // The walk's order: the top-most sibling first, a group after all
+        // that lies in it.
+        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            const size_t n = std::min(a.path.size(), b.path.size());
+            for (size_t i = 0; i < n; ++i)
+                if (a.path[i] != b.path[i]) return a.path[i] > b.path[i];
+            return a.path.size() > b.path.size();
+        });
+        for (const Hit& h : hits) out.push_back(h.o->shared_from_this());
+    }
+
     static bool visible_chain(const Obj& o) {
         for (const Obj* p = o.live_parent(); p && !p->removed_; p = p->live_parent())
             if (!p->visible) return false;
@@ -345,6 +390,10 @@ void hits_at(const std::shared_ptr<Obj>& root, double x, double y, std::vector<s
     walk.out = &out;
     walk.start(&root, *root, !root->removed(), false);
     walk.out = nullptr;
+}
+void pointer_hits_at(const Obj& root, const std::vector<Obj*>& candidates, double x, double y,
+                     std::vector<std::shared_ptr<Obj>>& out) {
+    HitWalk::pointer_hits_at(root, candidates, x, y, out);
 }
 bool visible_chain(const Obj& o) { return HitWalk::visible_chain(o); }
 }  // namespace detail
@@ -484,6 +533,7 @@ void Obj::drop_subtree() {
         if (!c->removed_) c->drop_subtree();
     children_.clear();
     listeners_.clear();
+    listeners_changed();
 }
 
 // ---------------------------------------------------------------- listeners
@@ -492,18 +542,31 @@ ListenerId Obj::add_listener(const std::string& name, Listener fn) {
     if (removed_) return 0;
     const ListenerId id = detail::next_id();
     listeners_.push_back({id, name, std::move(fn)});
+    listeners_changed();
+    if (!pointer_tracked_) {
+        pointer_tracked_ = true;
+        detail::track_pointer_target(shared_from_this());
+    }
     return id;
+}
+
+void Obj::listeners_changed() {
+    hears_pointer_ = kind == Kind::Button || std::any_of(listeners_.begin(), listeners_.end(), [](const L& l) {
+                         return l.name == "tap" || l.name == "touch";
+                     });
 }
 
 void Obj::remove_listener(ListenerId id) {
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [&](const L& l) { return l.id == id; }),
                      listeners_.end());
+    listeners_changed();
 }
 
 void Obj::remove_listeners(const std::string& name) {
     listeners_.erase(
         std::remove_if(listeners_.begin(), listeners_.end(), [&](const L& l) { return l.name == name; }),
         listeners_.end());
+    listeners_changed();
 }
 
 bool Obj::has_listener(const std::string& name) const {
@@ -609,6 +672,9 @@ Ref new_button(const Ref& parent, ButtonSpec spec) {
     o->font_size = spec.font_size;
     o->set_text(spec.label);
     o->button = std::move(spec);
+    o->pointer_tracked_ = true;
+    o->hears_pointer_ = true;
+    detail::track_pointer_target(o);
     return add_child(parent, o);
 }
 

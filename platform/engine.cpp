@@ -144,6 +144,9 @@ struct Engine {
     List<Tracked> sprites;
     List<Tracked> emitters;
     uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
+    // What a touch may reach, looked over only after removals.
+    List<Tracked> pointer_targets;
+    uint64_t pointer_targets_pruned_at = ~0ULL;
     // Reused from frame to frame.
     std::vector<std::pair<double, uint64_t>> due_scratch;
     std::vector<FrameL> listener_scratch;
@@ -217,6 +220,7 @@ namespace detail {
 uint64_t next_id() { return ++E().ids; }
 void track_sprite(const std::shared_ptr<Obj>& o) { E().sprites.push_back({o, o.get()}); }
 void track_emitter(const std::shared_ptr<Obj>& o) { E().emitters.push_back({o, o.get()}); }
+void track_pointer_target(const std::shared_ptr<Obj>& o) { E().pointer_targets.push_back({o, o.get()}); }
 }  // namespace detail
 
 Ref stage() { return Ref(E().stage); }
@@ -397,6 +401,27 @@ bool deliver_pointer(const std::string& name, const std::string& phase, double x
     return ran;
 }
 
+// Looked over only when objects have been removed since the last time: an
+// object leaves the tree, and so the engine's lists, only by its removal.
+void prune_removed(List<Tracked>& v, uint64_t& seen) {
+    if (seen == detail::removals()) return;
+    seen = detail::removals();
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
+}
+
+// The objects under the point that a touch or tap does something to, top-most
+// first: only those that were ever given a listener, and buttons, are looked
+// at, as a walk of the whole tree for every touch costs more than the rest of
+// the frame.
+void pointer_hits(Engine& e, double x, double y, std::vector<std::shared_ptr<Obj>>& out) {
+    prune_removed(e.pointer_targets, e.pointer_targets_pruned_at);
+    thread_local std::vector<Obj*> candidates;
+    candidates.clear();
+    for (const Tracked& t : e.pointer_targets)
+        if (!t.gone()) candidates.push_back(t.obj);
+    detail::pointer_hits_at(*e.stage, candidates, x, y, out);
+}
+
 void deliver_input() {
     Engine& e = E();
     auto queued = std::move(e.input);
@@ -409,7 +434,7 @@ void deliver_input() {
     auto pointer = [&](const std::string& name, const std::string& phase, double x, double y) {
         if (!hits_fresh || x != hx || y != hy) {
             hits.clear();
-            detail::hits_at(e.stage, x, y, hits);
+            pointer_hits(e, x, y, hits);
             hx = x;
             hy = y;
         }
@@ -521,14 +546,6 @@ void fire_timers() {
         q = {};
         for (const auto& t : e.timers) q.push({t.due, t.id});
     }
-}
-
-// Looked over only when objects have been removed since the last time: an
-// object leaves the tree, and so the engine's lists, only by its removal.
-void prune_removed(List<Tracked>& v, uint64_t& seen) {
-    if (seen == detail::removals()) return;
-    seen = detail::removals();
-    v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
 }
 
 // Those made during the pass wait for the next frame. With the gone ones
@@ -760,15 +777,30 @@ std::shared_ptr<void> module_get(std::string_view name, const std::type_info& t)
         throw std::logic_error("module \"" + std::string(name) + "\" was loaded with another type");
     return it->second.ptr;
 }
+bool module_lookup(std::string_view name, const std::type_info& t, ModuleMemo& memo) {
+    Engine& e = E();
+    const auto it = find_module(e, name);
+    if (it == e.modules.end()) {
+        memo = {};
+        return false;
+    }
+    if (it->second.type != std::type_index(t))
+        throw std::logic_error("module \"" + std::string(name) + "\" was loaded with another type");
+    memo = {g_module_epoch, &it->first, &it->second.ptr};
+    return true;
+}
 void module_put(std::string_view name, const std::type_info& t, std::shared_ptr<void> m) {
+    ++g_module_epoch;
     E().modules.insert_or_assign(std::string(name), ModuleSlot{std::type_index(t), std::move(m)});
 }
 }  // namespace detail
 
 void discard_module(const std::string& name) {
     Engine& e = E();
+    ++detail::g_module_epoch;
     e.modules.erase(name);
     e.module_hits = {};
+    ++detail::g_module_epoch;  // a lookup made while the module went
 }
 bool module_loaded(std::string_view name) {
     Engine& e = E();
@@ -868,10 +900,12 @@ void reset() {
     auto scenes = std::move(e.scenes);
     e.scenes.clear();
     scenes.clear();
+    ++detail::g_module_epoch;
     e.module_hits = {};
     e.modules.clear();
     e.stage->remove();
     e = Engine{};
+    ++detail::g_module_epoch;
 }
 
 }  // namespace plat

@@ -33,9 +33,16 @@ uint64_t next_id();
 std::shared_ptr<Obj> make_obj(Kind k);
 void track_sprite(const std::shared_ptr<Obj>& o);
 void track_emitter(const std::shared_ptr<Obj>& o);
+// Buttons and objects that were given a listener: the only ones a touch or a
+// tap can reach.
+void track_pointer_target(const std::shared_ptr<Obj>& o);
 // The visible objects under the point in root's tree, top-most first; hidden
 // groups hide their children, transparent objects count, emitters do not.
 void hits_at(const std::shared_ptr<Obj>& root, double x, double y, std::vector<std::shared_ptr<Obj>>& out);
+// Those of hits_at that a touch or tap does something to, in the same order,
+// found among the given candidates rather than by a walk of the whole tree.
+void pointer_hits_at(const Obj& root, const std::vector<Obj*>& candidates, double x, double y,
+                     std::vector<std::shared_ptr<Obj>>& out);
 // The object and all its parents are visible.
 bool visible_chain(const Obj& o);
 // Counts the objects removed so far: while it stays, every object that was

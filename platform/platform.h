@@ -286,6 +286,7 @@ public:
 
 private:
     friend Ref add_child(const Ref& parent, std::shared_ptr<Obj> o);
+    friend Ref new_button(const Ref& parent, ButtonSpec spec);
     friend struct HitWalk;
     std::string text_;
     std::weak_ptr<Obj> parent_;
@@ -301,6 +302,9 @@ private:
         Listener fn;
     };
     std::vector<L> listeners_;
+    bool pointer_tracked_ = false;  // on the engine's list of what a touch may reach
+    bool hears_pointer_ = false;    // a touch or tap does something here
+    void listeners_changed();
     void relayout_text();
     void drop_subtree();
 };
@@ -495,10 +499,25 @@ Scene* find_scene(const std::string& name);
 namespace detail {
 std::shared_ptr<void> module_get(std::string_view name, const std::type_info& t);
 void module_put(std::string_view name, const std::type_info& t, std::shared_ptr<void> m);
+// Changes whenever a module is put or dropped: until it does, a lookup's
+// name and slot stay where they are.
+inline uint64_t g_module_epoch = 1;
+struct ModuleMemo {
+    uint64_t epoch = 0;
+    const std::string* name = nullptr;
+    const std::shared_ptr<void>* slot = nullptr;
+};
+// Fills the memo with the module's name and slot; false when none is loaded.
+bool module_lookup(std::string_view name, const std::type_info& t, ModuleMemo& memo);
 }  // namespace detail
 template <class T>
 std::shared_ptr<T> load_module(std::string_view name) {
-    if (auto p = detail::module_get(name, typeid(T))) return std::static_pointer_cast<T>(std::move(p));
+    // The game asks for its modules many times a frame, most often for the
+    // one it asked for last.
+    static detail::ModuleMemo memo;
+    if (memo.epoch == detail::g_module_epoch && *memo.name == name)
+        return std::static_pointer_cast<T>(*memo.slot);
+    if (detail::module_lookup(name, typeid(T), memo)) return std::static_pointer_cast<T>(*memo.slot);
     auto m = std::make_shared<T>();
     detail::module_put(name, typeid(T), m);
     return m;

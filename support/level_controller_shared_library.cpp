@@ -1,7 +1,9 @@
 #include "support/level_controller_shared_library.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "combat/amulet_collision.h"
 #include "combat/amulet_records.h"
@@ -466,8 +468,10 @@ void LevelControllerSharedLibrary::fire_shots(int n) {
     auto& s = gs();
     for (int i = 1; i <= std::min(n, 6); ++i) {
         const Ref& o = s.enemy[i];
-        if (!o || is_dead(i) || s.enemy_weapon_type[i].value_or("melee") == "melee") continue;
-        if (o->sequence() != spelling(Seq::Attack) || o->frame() != kShotFrame || s.enemy_ammo[i]) continue;
+        // The cheap tests first: nearly every frame, no one is at the shot.
+        if (!o || s.enemy_ammo[i] || o->frame() != kShotFrame || is_dead(i)) continue;
+        if (s.enemy_weapon_type[i].value_or("melee") == "melee") continue;
+        if (o->sequence() != spelling(Seq::Attack)) continue;
         // At the height the placed amulets stand on the floor (18 above the
         // walk line), where the amulet hit check looks for missiles.
         Ref shot = plat::new_rect(o->parent(), o->x + 14 * o->xscale, o->y - kShotAboveFloor, 18, 3);
@@ -487,6 +491,9 @@ void LevelControllerSharedLibrary::amulet_controller(int e1, int e2, int e3, int
     auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     auto hits = plat::load_module<AmuletCollision>(AmuletCollision::kModule);
     const int listed[] = {e1, e2, e3, e4, e5, e6};
+    // A visitor's bounds are taken once for the three amulets: a hit moves
+    // no one.
+    std::array<std::optional<plat::Bounds>, 7> seen;
     for (int k = 1; k <= 3; ++k) {
         const Ref amulet = rooms->amulet[static_cast<size_t>(k)];
         if (!amulet) continue;
@@ -497,10 +504,9 @@ void LevelControllerSharedLibrary::amulet_controller(int e1, int e2, int e3, int
         for (int idx = 0; idx < std::min(n, 6); ++idx) {
             const int i = listed[idx];
             if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i)) continue;
-            const plat::Bounds b = s.enemy[i]->bounds();
-            if (k == 1) hits->amulet_of_destruction_collision(i, b);
-            else if (k == 2) hits->amulet_of_prosperity_collision(i, b);
-            else hits->amulet_of_madness_collision(i, b);
+            auto& b = seen[static_cast<size_t>(i)];
+            if (!b) b = s.enemy[i]->bounds();
+            hits->collide_at(k, i, *b, ab);
         }
         if (bar.fill && *bar.health > 0) bar.fill->set_width(kBarWidth * *bar.health / (s.amulet_level[k] * 500));
         if (*bar.health <= 0) destroy_amulet(k, amulet);

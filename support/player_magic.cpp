@@ -2,6 +2,7 @@
 // attacks; a spell is chosen with a tap on its button and cast with a tap on
 // a visitor. Part of module "level_controller_shared_library".
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "rules/display_specs.h"
@@ -88,11 +89,20 @@ void LevelControllerSharedLibrary::refresh_magic_panel() {
         b.face->fill = !can ? kDearFace : chosen == k ? kChosenFace : kFace;
         b.label->fill = can ? kWords : kDearWords;
     }
-    std::string line;
-    if (!magic_open_) line = "No visitor to target until one attacks.";
-    else if (chosen) line = std::string("Tap a visitor to cast ") + kSpellNames[chosen] + ".";
-    else if (any_payable) line = "Choose a spell, then tap a visitor.";
-    else line = "Not enough magic blood for a spell.";
+    // Asked every frame: the lines are made once.
+    static const std::string kIdle = "No visitor to target until one attacks.";
+    static const std::array<std::string, 4> kAim = [] {
+        std::array<std::string, 4> lines;
+        for (int k = 1; k <= 3; ++k)
+            lines[static_cast<size_t>(k)].append("Tap a visitor to cast ").append(kSpellNames[k]).append(".");
+        return lines;
+    }();
+    static const std::string kChoose = "Choose a spell, then tap a visitor.";
+    static const std::string kShort = "Not enough magic blood for a spell.";
+    const std::string& line = !magic_open_ ? kIdle
+                              : chosen     ? kAim[static_cast<size_t>(chosen)]
+                              : any_payable ? kChoose
+                                            : kShort;
     if (magic_status_->text() != line) magic_status_->set_text(line);
 }
 

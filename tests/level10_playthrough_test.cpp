@@ -1,7 +1,8 @@
 // Level 10 played through as a player plays it: amulets placed, traps
 // built and a monster summoned between the waves, the player's wrath cast
 // on visitors while they attack, the intros skipped; every wave won and the
-// level completed. And a level lost: a wave left alone reaches the lord.
+// level completed. Its waves left alone to reach the lord are rows of
+// left_alone_reach_the_lord_test.
 #include <set>
 
 #include "levels/level_10/level_10_lines.h"
@@ -115,32 +116,6 @@ TEST_F(Level10PlaythroughTest, AllFourWavesWon) {
     // The level's end: its result leads back to the level selection.
     plat::inject_tap(W / 2, H / 2 + 140);
     plat::step_frames(3);
-    EXPECT_EQ(plat::current_scene(), "level_select");
-}
-
-TEST_F(Level10PlaythroughTest, AWaveLeftAloneReachesTheLordAndTheLevelIsLost) {
-    auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    gs().wave_number = 3;
-    start();
-    run_ms(1500);
-    tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 600000));
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
-    ASSERT_TRUE(room);
-    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-    EXPECT_DOUBLE_EQ(room->y, H / 2.8);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    const Ref picture = scenario()->game_over_screen->gameover_image;
-    // Taps while it fades in do nothing.
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frame();
-    EXPECT_NE(plat::current_scene(), "level_select");
-    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-    plat::step_frame();
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frames(2);
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 

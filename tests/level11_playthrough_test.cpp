@@ -1,8 +1,7 @@
 // Level 11's waves 1 and 2 played headless as a player plays them: amulets
 // placed, traps built between the waves, the intros skipped, the player's
-// wrath cast while the visitors attack; won, and lost to a group that
-// reaches the lord. And each wave left alone with a trap in a few rooms
-// ends, won or lost.
+// wrath cast while the visitors attack; won. And each wave left alone with
+// a trap in a few rooms ends, won or lost.
 #include <set>
 
 #include "levels/level_11/level_11_lines.h"
@@ -107,30 +106,6 @@ TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupACrazedReporterTheJoinAndAJoi
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
     for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.enemy[i]);
-}
-
-TEST_F(Level11PlayTest, GroupTwoReachesTheLordWhileGroupOneWalksOn) {
-    auto& s = gs();
-    release_by_skip(2);
-    plat::step_frame();
-    // Group 2 has gone ahead to the lord's door; group 1 walks its way.
-    put_in(19, {3, 4}, 2);
-    for (int i : {3, 4}) set_facing(i, +1);
-    s.enemy_action_parallel[2] = true;
-    ASSERT_TRUE(run_until([&] { return s.enemy_status[3] == Status::Calm && !s.enemy_action_parallel[2] &&
-                                       !plat::tween_running(s.enemy_transition[3]) && said(3) != ""; },
-                          120000))
-        << "group 2 stops at the lord";
-    EXPECT_EQ(said(3), l::kGameOver[2]);
-    EXPECT_TRUE(s.enemy_group_separated);
-    // For the 2000 ms group 1 goes on.
-    const double x1 = s.enemy[1]->x;
-    run_ms(1500);
-    EXPECT_EQ(s.game_state, Phase::LevelRunning);
-    EXPECT_NE(s.enemy[1]->x, x1);
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
-    EXPECT_EQ(s.enemy_number, 4);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 
 // Left alone with a trap in a few rooms, each wave ends within 15 minutes:

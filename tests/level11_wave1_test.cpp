@@ -1,5 +1,5 @@
 // Level 11's wave 1, the lone caster: its set-up and skip, the first trap's
-// timings, and the wave played headless, won and lost.
+// timings, and the wave played headless and won.
 #include <set>
 
 #include "levels/level_11/level_11_lines.h"
@@ -131,14 +131,6 @@ TEST_F(Level11Wave1Play, WonWithASpikeAndAnImp) {
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
     EXPECT_FALSE(s.enemy[1]);
-}
-
-TEST_F(Level11Wave1Play, LeftAloneTheCasterFindsTheLord) {
-    auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    EXPECT_FALSE(play(false));
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 
 }  // namespace

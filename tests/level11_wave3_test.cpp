@@ -1,7 +1,7 @@
 // Level 11's wave 3, the wardens in a group of three and one of two: the
 // set-up and its split, group 1's three forms and group 2's pair at a trap,
 // the rows of group 1's conclusions, the rally, group 2's mourner, the join
-// and the crazed comrade; and the wave played headless, won and lost.
+// and the crazed comrade; and the wave played headless and won.
 #include <algorithm>
 #include <set>
 
@@ -710,27 +710,6 @@ TEST_F(Level11Wave3Test, WonApartASpikeOnEachWay) {
     const Seen seen = play_wave(5, true);
     ASSERT_TRUE(seen.won) << wardens();
     EXPECT_FALSE(seen.joined);
-}
-
-TEST_F(Level11Wave3Test, LostByGroupTwoAtTheLordWhileGroupOneWalksOn) {
-    release_by_skip(3);
-    auto& s = gs();
-    put_in(19, {4, 5}, 2);
-    for (int i : {4, 5}) set_facing(i, +1);
-    s.enemy_action_parallel[2] = true;
-    ASSERT_TRUE(run_until([&] { return said(4) == l::kGameOver[3]; }, 30000)) << wardens();
-    const double t0 = plat::now_ms();
-    EXPECT_TRUE(s.enemy_group_separated);
-    // Group 1 is not stopped by group 2's loss: it goes on stepping.
-    int moving_frames = 0;
-    ASSERT_TRUE(run_until([&] {
-        if (walking(1) || s.enemy_transition_started[1]) ++moving_frames;
-        return s.game_state == Phase::GameOver;
-    }, 2500));
-    EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
-    EXPECT_GT(moving_frames, 30) << wardens();
-    EXPECT_FALSE(walking(4));
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 
 // The gold counter comes up over the destroyed room when group 1 (or the

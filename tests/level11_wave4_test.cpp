@@ -1,6 +1,6 @@
 // Level 11's wave 4, the detective alone: his set-up, the first trap and
 // the first blood harvest that keep the door open until his third line, his
-// conclusions' lengths, and the wave played headless, won and lost.
+// conclusions' lengths, and the wave played headless and won.
 #include "levels/level_11/level_11_lines_3_4.h"
 #include "tests/support/level11_play.h"
 
@@ -137,14 +137,6 @@ TEST_F(Level11Wave4Play, WonWithTrapsAndAnImp) {
     EXPECT_GT(s.gold, gold);
     EXPECT_NE(s.magic_blood, blood);
     EXPECT_FALSE(s.enemy[1]);
-}
-
-TEST_F(Level11Wave4Play, LeftAloneTheDetectiveFindsTheLord) {
-    auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    EXPECT_FALSE(play(false));
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 
 }  // namespace

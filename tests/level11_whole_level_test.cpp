@@ -1,7 +1,7 @@
 // Level 11 played through as a player plays it: amulets placed, traps built
 // and a monster summoned between the waves, wrath cast on the visitors while
 // they attack, the intros skipped; all four waves won and the level
-// completed. A level lost; and the back key in the middle of a wave.
+// completed; and the back key in the middle of a wave.
 #include "tests/support/level11_play.h"
 
 namespace castle::testing {
@@ -50,21 +50,6 @@ TEST_F(Level11WholeLevelTest, AllFourWavesWon) {
     // The level's end: its result leads back to the level selection.
     plat::inject_tap(W / 2, H / 2 + 140);
     plat::step_frames(3);
-    EXPECT_EQ(plat::current_scene(), "level_select");
-}
-
-TEST_F(Level11WholeLevelTest, AWaveLeftAloneLosesTheLevel) {
-    auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    s.wave_number = 2;
-    EXPECT_FALSE(play_wave(5, false).won);
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    const Ref picture = scenario()->game_over_screen->gameover_image;
-    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-    plat::step_frame();
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frames(2);
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 

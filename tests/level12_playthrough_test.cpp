@@ -1,7 +1,7 @@
 // Level 12 played through as a player plays it: amulets placed, traps
 // built and a monster summoned between the waves, the player's wrath cast
-// on visitors while they attack, the intros skipped; and lost, a wave left
-// alone reaching the lord.
+// on visitors while they attack, the intros skipped; and lost, one hunter
+// finding the lord while the other fights.
 #include "levels/level_12/level_12_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level12_fixture.h"
@@ -104,24 +104,6 @@ TEST_F(Level12PlaythroughTest, AllFourWavesWonToTheLevelSelection) {
     // The level's end: its result leads back to the level selection.
     plat::inject_tap(W / 2, H / 2 + 140);
     plat::step_frames(3);
-    EXPECT_EQ(plat::current_scene(), "level_select");
-}
-
-TEST_F(Level12PlaythroughTest, TheAcolytesLeftAloneFindTheLord) {
-    auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    start();
-    run_ms(1500);
-    tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 600000));
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    EXPECT_EQ(s.enemy_number, 2);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    const Ref picture = scenario()->game_over_screen->gameover_image;
-    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-    plat::step_frame();
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frames(2);
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 

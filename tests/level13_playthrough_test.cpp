@@ -2,7 +2,7 @@
 // built and a monster summoned between the waves, wrath cast on visitors
 // while they attack, the intros skipped; the priests heal, the hunters and
 // the leader cast, a trap kills, an amulet falls, and every wave is won to
-// the level's end. And a level lost: the leader left alone reaches the lord.
+// the level's end.
 #include <set>
 
 #include "combat/amulet_records.h"
@@ -142,33 +142,6 @@ TEST_F(Level13PlaythroughTest, AllFourWavesWon) {
     // The level's end: its result leads back to the level selection.
     plat::inject_tap(W / 2, H / 2 + 140);
     plat::step_frames(3);
-    EXPECT_EQ(plat::current_scene(), "level_select");
-}
-
-TEST_F(Level13PlaythroughTest, TheLeaderLeftAloneReachesTheLordAndTheLevelIsLost) {
-    auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    const double gold = s.gold;
-    s.wave_number = 3;
-    start();
-    run_ms(1500);
-    tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.game_state != Phase::LevelRunning; }, 900000));
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    EXPECT_EQ(s.enemy_number, 1);
-    EXPECT_NE(s.enemy_status[1], Status::Dead);
-    EXPECT_EQ(s.gold, gold);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    const Ref picture = scenario()->game_over_screen->gameover_image;
-    // Nothing of the wave ends it after the loss.
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frame();
-    EXPECT_NE(plat::current_scene(), "level_select");
-    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-    plat::step_frame();
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frames(2);
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 

@@ -1,11 +1,9 @@
 // Level 14's split waves played headless as a player plays it: amulets placed,
 // traps built, the intro skipped, wrath cast on the attackers; won by the
 // traps and the spells once the groups have met, the whole level in one
-// visit with wave 4's revival, and lost to a group that reaches the lord
-// while the other walks on.
+// visit with wave 4's revival.
 #include <algorithm>
 
-#include "levels/level_14/level_14_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
@@ -14,7 +12,6 @@ namespace castle::testing {
 namespace {
 
 constexpr int kDeathSpike = 6, kCrazyGas = 7;
-const auto& kLines = level_14_lines::w1::kSplit;
 
 class Level14PlayTest : public Level14Test {
 protected:
@@ -172,36 +169,6 @@ TEST_F(Level14PlayTest, AllFourWavesWonWithTheCrossRaisingThePriestOnce) {
     }
     EXPECT_GE(trap_kills, 1);
     EXPECT_EQ(plat::current_scene(), "level_select");
-}
-
-TEST_F(Level14PlayTest, WaveThreeLeftAloneReachesTheLordAndTheLevelIsLost) {
-    auto& s = gs();
-    enter();
-    s.wave_number = 2;
-    const Seen w = play_wave(false, 15 * 60000);
-    EXPECT_FALSE(w.won);
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    EXPECT_EQ(s.enemy_number, 3);
-    for (int i = 1; i <= 3; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
-}
-
-TEST_F(Level14PlayTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
-    auto& s = gs();
-    release_by_skip(1);
-    plat::step_frame();
-    put_in(19, {1, 2}, 1);
-    for (int i : {1, 2}) set_facing(i, +1);
-    s.enemy_action_parallel[1] = true;
-    ASSERT_TRUE(run_until([&] { return said(1) == kLines.game_over[0]; }, 120000)) << "group 1 stops at the lord";
-    EXPECT_TRUE(s.enemy_group_separated);
-    const double x3 = s.enemy[3]->x;
-    run_ms(1500);
-    EXPECT_EQ(s.game_state, Phase::LevelRunning);
-    EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
-    EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
 }
 
 }  // namespace

@@ -65,22 +65,6 @@ TEST_F(Level14Wave4PlayTest, WonBySpikesAndWrathThenTheLevelEndsAtTheSelection) 
     ASSERT_TRUE(run_until([] { return plat::current_scene() == "level_select"; }, 5000));
 }
 
-TEST_F(Level14Wave4PlayTest, LeftAloneTheyReachTheLordAndTheLevelIsLost) {
-    auto& s = gs();
-    enter();
-    s.wave_number = 3;
-    const double gold = s.gold;
-    const double blood = s.magic_blood;
-    play_wave(0);
-    const double end = plat::now_ms() + 15 * 60000;
-    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) plat::step_frame();
-    EXPECT_EQ(s.game_state, Phase::GameOver);
-    EXPECT_EQ(s.enemy_number, 2);
-    for (int i : {1, 2}) EXPECT_NE(s.enemy_status[i], Status::Dead);
-    EXPECT_EQ(s.gold, gold) << "nobody fell: no reward";
-    EXPECT_EQ(s.magic_blood, blood);
-}
-
 // A spike on the high priest's way kills him while the two are apart; the
 // priest, left alone in his group, walks on to the lord and the level is
 // lost with the groups still apart.

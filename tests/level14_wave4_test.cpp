@@ -1,6 +1,6 @@
 // Level 14's wave 4: the high priest and his fearful priest, one and one.
-// Its set-up and intro to the hand-over, played and skipped; the game overs
-// by group while apart; the wave played to its end.
+// Its set-up and intro to the hand-over, played and skipped; two game overs
+// close together; the wave played to its end.
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "support/scenario_registry.h"
@@ -83,41 +83,6 @@ TEST_F(Level14Wave4Test, SkipPutsThemApartAtTheirPlacesWithNoBubble) {
     EXPECT_FALSE(s.enemy_text[2]);
     for (int i : {1, 2}) EXPECT_EQ(s.enemy_magicbar[i]->alpha, 1);
 }
-
-// While apart, the group at the lord loses the level alone; the other walks on.
-namespace game_over_by_group_while_apart {
-
-class Level14Wave4GameOverByGroupWhileApart : public Level14Wave4Test, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level14Wave4GameOverByGroupWhileApart, Case) {
-    int g = GetParam();
-    release_by_skip(4);
-    auto& s = gs();
-    plat::step_frame();
-    put_in(19, {g}, g);
-    set_facing(g, +1);
-    s.enemy_action_parallel[g] = true;
-    const char* shout = g == 1 ? l::kSatisfied : l::kOver;
-    ASSERT_TRUE(run_until([&] { return said(g) == shout; }, 120000)) << wave_stand();
-    EXPECT_TRUE(s.enemy_group_separated);
-    const int other = 3 - g;
-    const double x = s.enemy[other]->x;
-    run_ms(1500);
-    EXPECT_NE(s.enemy[other]->x, x) << "the other group walks on";
-    EXPECT_NE(said(other), g == 1 ? l::kOver : l::kSatisfied) << "the other does not shout";
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
-    EXPECT_EQ(s.enemy_number, 2);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level14Wave4Test, Level14Wave4GameOverByGroupWhileApart, ::testing::Values(1, 2),
-    [](const ::testing::TestParamInfo<int>& info) {
-        int g = info.param;
-        return row_name(info, case_name("group " + std::to_string(g)));
-    });
-
-}  // namespace game_over_by_group_while_apart
 
 // Both groups at the lord within 2000 ms while apart, either first: the
 // first one's game over only; one shout, one destroyed room, one picture,

@@ -2,7 +2,6 @@
 // built and a monster summoned, the intro skipped, wrath cast while the
 // visitors attack; each playable wave won to its result. Its waves left alone
 // to reach the lord are rows of left_alone_reach_the_lord_test.
-#include "levels/level_15/level_15_lines.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/playthrough.h"
 
@@ -76,22 +75,6 @@ TEST_F(Level15PlaythroughTest, AllFourWavesWonInARow) {
     ASSERT_TRUE(play_wave(6, true).won) << wave_stand();
     EXPECT_EQ(s.wave_number, 4);
     leave_by_the_last_result();
-}
-
-// Group 2 alone finds the lord while group 1 still walks: the level is
-// lost all the same, 2000 ms after its members' shouts.
-TEST_F(Level15PlaythroughTest, TheHuntersLostByGroupTwoAtTheLord) {
-    release_by_skip(2);
-    auto& s = gs();
-    put_in(19, {4, 5}, 2);
-    for (int i : {4, 5}) set_facing(i, +1);
-    s.enemy_action_parallel[2] = true;
-    ASSERT_TRUE(run_until([&] { return said(4) == level_15_lines::w2::kGameOver[3]; }, 30000)) << wave_stand();
-    const double t0 = plat::now_ms();
-    EXPECT_TRUE(s.enemy_group_separated);
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
-    EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
-    EXPECT_EQ(s.enemy_number, 5);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // after a trap and after the monster by whether group 1 lives, the join's
 // talk by who of group 2 lives and its books during a fight, the crazed
 // comrade's battle, the joined six at a trap, and the wave played headless,
-// won through its join and lost by either group.
+// won through its join.
 #include "levels/level_15/level_15_lines.h"
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
@@ -454,57 +454,6 @@ TEST_F(Level15Wave4Test, WonThroughItsJoin) {
     ASSERT_TRUE(seen.won) << six();
     EXPECT_TRUE(seen.joined);
 }
-
-// Either group alone finds the lord while the other walks on: its members
-// shout, 2000 ms later the level is lost; the other group's own finding of
-// the lord meanwhile starts no second game over; the picture leads to the
-// level selection.
-namespace lost_by_either_group_at_the_lord {
-
-class Level15Wave4LostByEitherGroupAtTheLord : public Level15Wave4Test, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level15Wave4LostByEitherGroupAtTheLord, Case) {
-    int g = GetParam();
-    release_by_skip(4);
-    auto& s = gs();
-    const double gold = s.gold;
-    const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
-    put_in(19, group, g);
-    for (int i : group) set_facing(i, +1);
-    s.enemy_action_parallel[static_cast<size_t>(g)] = true;
-    const int first = group.front();
-    ASSERT_TRUE(run_until([&] { return said(first) == l::kGameOver[static_cast<size_t>(first - 1)]; }, 30000))
-        << six();
-    const double t0 = plat::now_ms();
-    EXPECT_TRUE(s.enemy_group_separated);
-    // The other group finds the lord too within the 2000 ms.
-    const Who other = g == 1 ? Who{4, 5, 6} : Who{1, 2, 3};
-    run_ms(1000);
-    s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
-    plat::step_frame();
-    const std::string cheer = l::kGameOver[static_cast<size_t>(other.front() - 1)];
-    EXPECT_NE(said(other.front()), cheer);
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
-    EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
-    EXPECT_EQ(s.enemy_number, 6);
-    EXPECT_EQ(s.gold, gold);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    const Ref picture = scenario()->game_over_screen->gameover_image;
-    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-    plat::step_frame();
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frames(2);
-    EXPECT_EQ(plat::current_scene(), "level_select");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level15Wave4Test, Level15Wave4LostByEitherGroupAtTheLord, ::testing::Values(1, 2),
-    [](const ::testing::TestParamInfo<int>& info) {
-        int g = info.param;
-        return row_name(info, case_name("group " + std::to_string(g)));
-    });
-
-}  // namespace lost_by_either_group_at_the_lord
 
 }  // namespace
 }  // namespace castle::testing

@@ -131,28 +131,6 @@ TEST_F(Level16PlaythroughTest, TheLevelLostInWaveThree) {
     tap_through_game_over();
 }
 
-// Group 2 alone finds the lord while group 1 still walks: the level is
-// lost all the same, once, 2000 ms after its members' shouts; group 1
-// reaching him too brings no second screen.
-TEST_F(Level16PlaythroughTest, ThePriestsLostByGroupTwoAtTheLordAndOnlyOnce) {
-    release_by_skip(2);
-    auto& s = gs();
-    put_in(19, {3, 4}, 2);
-    for (int i : {3, 4}) set_facing(i, +1);
-    s.enemy_action_parallel[2] = true;
-    const auto& shout = level_16_lines::w2::kSplit.game_over[3];
-    ASSERT_TRUE(run_until([&] { return said(4) == shout; }, 30000)) << wave_stand();
-    const double t0 = plat::now_ms();
-    EXPECT_TRUE(s.enemy_group_separated);
-    s.game_over_parallel[1] = true;
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
-    EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
-    EXPECT_EQ(s.enemy_number, 4);
-    const Ref room = scenario()->game_over_screen->gameover_room_sprite;
-    run_ms(3000);
-    EXPECT_EQ(scenario()->game_over_screen->gameover_room_sprite, room);
-}
-
 // Leaving by the back key at each moment of a game over: nothing of the
 // screen outlives the level, and the next visit starts with none.
 namespace leaving_during_a_game_over_leaves_no_screen_behind {

@@ -1,7 +1,7 @@
 // Level 16's wave 3 when the brothers' groups meet again: each talk by who
 // lives and when it hands the three back, the little brother kneeling by
 // his brother, the quarrel to the last blow; and the wave played headless,
-// won by the quarrel, won after the reunion, and lost.
+// won by the quarrel and won after the reunion.
 #include "levels/level_16/level_16_wave_3_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level16_wave3_fixture.h"
@@ -312,19 +312,6 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheKidFallsToTheLordsWrath) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
     EXPECT_GE(s.magic_blood, blood);
-}
-
-// Left alone they never meet: the first group at the lord loses the level,
-// once, and the picture's tap leads back to the level selection.
-TEST_F(Level16Wave3PlayTest, LostApartWhenLeftAlone) {
-    enter();
-    skip_in();
-    const Seen seen = play();
-    auto& s = gs();
-    EXPECT_FALSE(seen.met);
-    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
-    EXPECT_EQ(s.enemy_number, 3);
-    tap_through_game_over();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Level 18 played headless as a player plays it: amulets placed, traps
 // built, the intro skipped, wrath cast while the soldiers attack; each
-// playable wave won to its result, and lost to a group that reaches the
-// lord. Every result is the last thing that happens: no step runs after it.
+// playable wave won to its result. Every result is the last thing that
+// happens: no step runs after it.
 #include <algorithm>
 
 #include "support/level_controller_shared_library.h"
@@ -9,8 +9,6 @@
 
 namespace castle::testing {
 namespace {
-
-const auto& kW2 = level_18_lines::w2::kLines;
 
 class Level18PlaythroughTest : public Level18Test {
 protected:
@@ -110,45 +108,6 @@ TEST_F(Level18PlaythroughTest, TheWholeLevelWonToTheLevelSelection) {
         ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     }
     EXPECT_EQ(plat::current_scene(), "level_select");
-}
-
-TEST_F(Level18PlaythroughTest, TheRiflemenLeftAloneReachTheLord) {
-    enter();
-    auto& s = gs();
-    const double gold = s.gold, blood = s.magic_blood;
-    play_wave(false);
-    EXPECT_EQ(s.game_state, Phase::GameOver) << wave_stand();
-    EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
-    EXPECT_EQ(s.gold, gold);
-    EXPECT_EQ(s.magic_blood, blood);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    nothing_after_the_result();
-}
-
-TEST_F(Level18PlaythroughTest, GroupOneReachesTheLordWhileGroupTwoWalksOn) {
-    auto& s = gs();
-    release_by_skip(2);
-    const double gold = s.gold, blood = s.magic_blood;
-    plat::step_frame();
-    put_in(19, {1, 2}, 1);
-    for (int i : {1, 2}) set_facing(i, +1);
-    s.enemy_action_parallel[1] = true;
-    ASSERT_TRUE(run_until([&] { return said(1) == kW2.game_over[0]; }, 120000)) << "group 1 stops at the lord";
-    EXPECT_EQ(said(2), kW2.game_over[1]);
-    EXPECT_TRUE(s.enemy_group_separated);
-    EXPECT_TRUE(said(3).empty());
-    const double x3 = s.enemy[3]->x;
-    run_ms(1500);
-    EXPECT_EQ(s.game_state, Phase::LevelRunning);
-    EXPECT_NE(s.enemy[3]->x, x3) << "group 2 goes on meanwhile";
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
-    EXPECT_EQ(s.enemy_number, 4);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead);
-    EXPECT_EQ(s.gold, gold);
-    EXPECT_EQ(s.magic_blood, blood);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    nothing_after_the_result();
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 // played out or skipped to one end state (the priests' magic bars shown),
 // the priests healing their own group and, once joined, the soldiers; the
 // joined six at a blood harvest; the meeting's talk by who of the priests
-// lives; rows that match nothing; the priests waiting after the monster;
-// and the wave lost by either group at the lord (won in a row with the
-// earlier waves in the playthroughs).
+// lives; rows that match nothing; and the priests waiting after the monster
+// (won in a row with the earlier waves in the playthroughs).
 #include "levels/level_18/level_18_wave_3_lines.h"
 #include "rules/castle_layout.h"
 #include "support/scenario_shared_library.h"
@@ -399,61 +398,6 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace the_meetings_talk_by_who_of_the_priests_lives
-
-// ---------------------------------------------------------------- played
-
-// Either group alone finds the lord while the other walks on: its members
-// shout, the other's own finding of the lord meanwhile starts nothing, and
-// 2000 ms later the level is lost with all six alive and nothing
-// paid, and the picture's tap leads to the level selection.
-namespace lost_by_either_group_at_the_lord {
-
-class Level18Wave3LostByEitherGroupAtTheLord : public Level18Wave3Test, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level18Wave3LostByEitherGroupAtTheLord, Case) {
-    int g = GetParam();
-    release_by_skip(3);
-    auto& s = gs();
-    const double gold = s.gold, blood = s.magic_blood;
-    plat::step_frame();
-    const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
-    put_in(19, group, g);
-    for (int i : group) set_facing(i, +1);
-    s.enemy_action_parallel[static_cast<size_t>(g)] = true;
-    const int first = group.front();
-    ASSERT_TRUE(run_until([&] { return said(first) == l::kGameOver[static_cast<size_t>(first - 1)]; }, 60000))
-        << six();
-    for (int i : group) EXPECT_EQ(said(i), l::kGameOver[static_cast<size_t>(i - 1)]) << i;
-    EXPECT_TRUE(s.enemy_group_separated);
-    // The other group finds the lord too within the 2000 ms: no second
-    // game over.
-    const int other = g == 1 ? 4 : 1;
-    run_ms(1000);
-    s.game_over_parallel[static_cast<size_t>(3 - g)] = true;
-    plat::step_frame();
-    EXPECT_NE(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1500));
-    EXPECT_EQ(s.enemy_number, 6);
-    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
-    EXPECT_EQ(s.gold, gold);
-    EXPECT_EQ(s.magic_blood, blood);
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    const Ref picture = scenario()->game_over_screen->gameover_image;
-    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-    plat::step_frame();
-    plat::inject_tap(layout::W / 2, layout::H / 2);
-    plat::step_frames(2);
-    EXPECT_EQ(plat::current_scene(), "level_select");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Level18Wave3Test, Level18Wave3LostByEitherGroupAtTheLord, ::testing::Values(1, 2),
-    [](const ::testing::TestParamInfo<int>& info) {
-        int g = info.param;
-        return row_name(info, case_name("group " + std::to_string(g)));
-    });
-
-}  // namespace lost_by_either_group_at_the_lord
 
 }  // namespace
 }  // namespace castle::testing

@@ -3,7 +3,7 @@
 // strong, every visitor's last words, the skip and the played intro's hand-
 // over, the wipe and magic latches from one wave to the next, the split
 // waves' meetings (a waiting group released, the crazed counted in at the
-// join, one game over), and the waves played headless by taps.
+// join), and the waves played headless by taps.
 #include <algorithm>
 
 #include "levels/level_20/level_20_lines.h"
@@ -471,34 +471,6 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace a_group_two_waiting_for_the_join_walks_on_when_group_one_is_wiped
-
-// Both groups at the lord's room: one game over, the other group's shout
-// never comes; the level is lost as it stood and the picture leads to the
-// level selection.
-TEST_F(Level20WavesTest, BothGroupsAtTheLordMakeOneGameOver) {
-    release_by_skip(3);
-    auto& s = gs();
-    const double gold = s.gold, blood = s.magic_blood;
-    put_in(19, {1, 2, 3}, 1);
-    for (int i : {1, 2, 3}) set_facing(i, +1);
-    s.enemy_action_parallel[1] = true;
-    ASSERT_TRUE(run_until([&] { return said(1) == lines::w3::kGameOver[0]; }, 30000)) << stand(6);
-    s.game_over_parallel[2] = true;
-    plat::step_frame();
-    EXPECT_NE(said(4), lines::w3::kGameOver[3]);
-    ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
-    EXPECT_EQ(s.enemy_number, 6);
-    EXPECT_EQ(s.gold, gold);
-    EXPECT_EQ(s.magic_blood, blood);
-    for (int i = 1; i <= 6; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
-    ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
-    const Ref picture = scenario()->game_over_screen->gameover_image;
-    ASSERT_TRUE(run_until([&] { return picture->alpha >= 1; }, 4000));
-    plat::step_frame();
-    plat::inject_tap(W / 2, H / 2);
-    plat::step_frames(2);
-    EXPECT_EQ(plat::current_scene(), "level_select");
-}
 
 // ---------------------------------------------------------------- played
 

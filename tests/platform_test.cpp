@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace {
@@ -345,6 +346,59 @@ TEST_F(Platform, TapsGoTopMostFirstAndStopWhenConsumed) {
     }
 }
 
+// A tap reaches only objects that listen, so it looks among them rather than
+// walking the whole tree; over random trees (nested and hidden groups,
+// mirrored and anchored leaves, objects raised, removed and listening again)
+// it must ask them in the order the walk finds them under the point.
+TEST_F(Platform, TapsAskListenersInTheOrderOfTheWalk) {
+    uint64_t seed = 7;
+    auto next = [&](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seed >> 33) % static_cast<uint64_t>(n));
+    };
+    for (int round = 0; round < 40; ++round) {
+        plat::reset();
+        std::vector<plat::Ref> groups{plat::stage()}, all;
+        std::vector<int> asked;
+        for (int i = 0; i < 60; ++i) {
+            const plat::Ref& parent = groups[static_cast<size_t>(next(static_cast<int>(groups.size())))];
+            plat::Ref o = next(4) == 0 ? plat::new_group(parent)
+                                       : plat::new_rect(parent, next(200), next(200), 10 + next(80), 10 + next(80));
+            if (o->kind == plat::Kind::Group) {
+                o->x = next(60);
+                o->y = next(60);
+                groups.push_back(o);
+            } else {
+                o->xscale = next(3) == 0 ? -1.5 : 1;
+                o->anchor_x = next(2) ? 0 : 0.5;
+            }
+            o->visible = next(8) != 0;
+            o->num = i;
+            if (next(2)) o->on_tap([&asked, i](const plat::Event&) {
+                asked.push_back(i);
+                return false;
+            });
+            all.push_back(o);
+        }
+        for (int k = 0; k < 6; ++k) all[static_cast<size_t>(next(60))]->to_front();
+        for (int k = 0; k < 3; ++k) plat::remove(all[static_cast<size_t>(next(60))]);
+        for (int k = 0; k < 3; ++k)
+            if (const plat::Ref& o = all[static_cast<size_t>(next(60))]) o->remove_listeners("tap");
+        for (int p = 0; p < 10; ++p) {
+            const double x = next(260), y = next(260);
+            std::vector<std::shared_ptr<plat::Obj>> walked;
+            plat::detail::hits_at(plat::stage().shared(), x, y, walked);
+            std::vector<int> expect;
+            for (const auto& o : walked)
+                if (o->has_listener("tap")) expect.push_back(o->num);
+            asked.clear();
+            plat::inject_tap(x, y);
+            plat::step_frame();
+            ASSERT_EQ(asked, expect) << "round " << round << " at " << x << ", " << y;
+        }
+    }
+}
+
 // A tap's touches and the tap find the objects under the finger as the
 // listeners before them have left them.
 TEST_F(Platform, TheTapFindsWhatTheTouchLeftUnderTheFinger) {
@@ -662,6 +716,18 @@ TEST_F(Platform, AModuleIsFoundByItsNameNotByWhereTheNameIsKept) {
     EXPECT_EQ(plat::load_module<Counter>(name)->value, 0);
     name.back() = 'a';
     EXPECT_EQ(plat::load_module<Counter>(name)->value, 1);
+}
+
+TEST_F(Platform, AModuleIsFreshAfterTheEngineIsReset) {
+    Counter::loads = 0;
+    plat::load_module<Counter>("counter")->value = 3;
+    plat::reset();
+    EXPECT_FALSE(plat::module_loaded("counter"));
+    EXPECT_EQ(plat::load_module<Counter>("counter")->value, 0);
+    EXPECT_EQ(Counter::loads, 2);
+    plat::load_module<Counter>("other")->value = 4;  // the same type under a second name
+    EXPECT_EQ(plat::load_module<Counter>("counter")->value, 0);
+    EXPECT_EQ(plat::load_module<Counter>("other")->value, 4);
 }
 
 struct LoggingScene : plat::Scene {

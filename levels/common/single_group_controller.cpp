@@ -200,7 +200,7 @@ void SingleGroupController::scan(const WaveConfig& config) {
     const int n = config.n;
     auto l = lib();
     for (int i = 1; i <= config.scan_limit; ++i) {
-        for (int k = 1; k <= 3; ++k) {
+        for (int k = 1; k <= 3 && s.enemy_group_current_room[1] == i; ++k) {
             if (s.enemy_group_current_room[1] != i || s.room_container[i] != amulet_of_number(k) ||
                 !calm_member(n))
                 continue;

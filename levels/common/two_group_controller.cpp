@@ -277,7 +277,7 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
         for (int g = 1; g <= (apart ? 2 : 1); ++g) {
             const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : amulet_testers;
             const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
-            for (int k = 1; k <= 3; ++k) {
+            for (int k = 1; k <= 3 && s.enemy_group_current_room[g] == i; ++k) {
                 if (s.enemy_group_current_room[g] != i || s.room_container[i] != amulet_of_number(k) ||
                     !calm_among(who))
                     continue;

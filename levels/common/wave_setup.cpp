@@ -1,5 +1,6 @@
 #include "levels/common/wave_setup.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -113,10 +114,14 @@ script::Step fade_in_bars(script::Who who) { return fade_in(std::move(who), true
 
 script::Step fade_in_health_bars(script::Who who) { return fade_in(std::move(who), false); }
 
-script::Steps climbs_of_six() {
+script::Steps climbs_of(int n) {
     using namespace script;
-    Steps s = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
-    for (int i = 4; i <= 6; ++i) {
+    Steps s;
+    for (int i = 1; i <= std::min(n, 3); ++i) {
+        s.push_back(climb(i));
+        s.push_back(fade_in_bars({i}));
+    }
+    for (int i = 4; i <= n; ++i) {
         s.push_back(walk(i, at(layout::W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
         s.push_back(climb(i));
         s.push_back(fade_in_bars({i}));

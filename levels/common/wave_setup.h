@@ -122,10 +122,10 @@ script::Step fade_in_bars(script::Who who);
 // Their health bars alone: a caster's magic bars stay as they were made.
 script::Step fade_in_health_bars(script::Who who);
 
-// Six split three and three: one after another, each fading its bars in
-// once up, group 2 stepping up to where the third climbed first; and the
-// groups they are handed over as.
-script::Steps climbs_of_six();
+// The n visitors climb one after another, each fading its bars in once up;
+// those after the third first step up to where the third climbed.
+script::Steps climbs_of(int n);
+// Six split three and three: the groups they are handed over as.
 SplitIntroEnd three_and_three();
 
 // For i from the end down to 1, swap element i with one drawn from 1..i.

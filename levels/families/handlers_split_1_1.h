@@ -28,6 +28,34 @@ struct OneOneWaveData {
     CrazyBattleSpec crazy_battle;
 };
 
+// One of the two while they search apart: visitor v alone in group v,
+// "Rlved" while a trap's end is spoken and standing at the monster's, its
+// cry 1500 ms long; at its game over the gold background stays behind. The
+// wave gives what it says and does.
+struct ApartWords {
+    TrapChains traps;
+    AmuletChains amulets;
+    Say cry;
+    Opt<Seq> pose;
+    Chain trap_first_end, trap_later_end, monster_end;
+    Say shout;
+    double shout_wrap = 0;
+};
+SingleHandlersSpec one_apart(int v, const ApartWords& words);
+
+// The pair once joined, as the two-visitor family: visitor 1 left alone
+// sets off after 500 ms; after an amulet each kneels by its service, the
+// eased walking on; the monster comes while group 2's fight is not on, its
+// cries by visitor, visitor 1 standing and visitor 2 attacking; after it a
+// lone survivor stands; at the game over both, the dead too, shout by
+// visitor. The wave adds its chains and lines.
+PairWaveData joined_pair(const std::array<Say, 3>& cries, const std::array<Say, 3>& shouts);
+
+// The split's own parts for groups of one: each locked door its one
+// member's, the join of visitor 1 to visitor 2 turning to the meeting
+// first, group 1 of visitor 1 at a crazed one. The wave adds the lines.
+void groups_of_one(OneOneWaveData& w);
+
 SplitWaveHandlers split_1_1_handlers(const OneOneWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
 // The monster-battle handler: group 0 the joined pair's, 1 and 2 a group's
 // while apart.

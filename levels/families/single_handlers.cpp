@@ -17,27 +17,21 @@ void walk_on(int who, int group) {
 
 }  // namespace
 
-SingleHandlersSpec lone_soldier(const LoneSoldierWords& words) {
+SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
     SingleHandlersSpec w;
     w.who = 1;
 
-    TrapReactionSpec& r = w.trap;
-    r.approach.members = {1};
-    r.approach.lone_anim = script::Anim::walk;
-    auto& him = r.lone[1];
-    him[kFirstOrdinary] = {door(), line(1, words.first_trap), reveal(), pause(), trap_room(), strike()};
-    him[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
-    him[kFirstHarvest] = {door(), line(1, words.first_harvest), trap_room(), strike(), harvest_seen()};
-    him[kLaterHarvest] = {door(), pause(), pause(), trap_room(), strike()};
+    w.trap.approach.members = {1};
+    w.trap.approach.lone_anim = script::Anim::walk;
+    w.trap.lone[1] = words.traps;
 
-    AmuletReactionSpec& a = w.amulet;
-    a.approach.members = {1};
-    a.approach.lone_anim = script::Anim::walk;
-    a.lone[1][kFirstAmulet] = {line(1, words.first_amulet), attack()};
-    a.lone[1][kLaterAmulet] = {attack()};
+    w.amulet.approach = w.trap.approach;
+    w.amulet.lone[1][kFirstAmulet] = words.first_amulet;
+    w.amulet.lone[1][kLaterAmulet] = {attack()};
 
     w.alarm.members = {1};
     w.alarm.cry[1] = words.alarm;
+    w.alarm.wrap = words.alarm_wrap;
     w.alarm.pose[1] = std::nullopt;
 
     w.trap_first_end = words.trap_first_end;
@@ -47,8 +41,22 @@ SingleHandlersSpec lone_soldier(const LoneSoldierWords& words) {
     w.game_over.members = {1};
     w.game_over.shout[1] = words.game_over;
     w.game_over.shout_ms = 2000;
+    w.game_over.shout_wrap = words.game_over_wrap;
     w.game_over.dead_to_front = true;
     return w;
+}
+
+SingleHandlersSpec lone_soldier(const LoneSoldierWords& words) {
+    return lone_visitor({.traps = {Chain{door(), line(1, words.first_trap), reveal(), pause(), trap_room(), strike()},
+                                   Chain{door(), pause(), reveal(), pause(), trap_room(), strike()},
+                                   Chain{door(), line(1, words.first_harvest), trap_room(), strike(), harvest_seen()},
+                                   Chain{door(), pause(), pause(), trap_room(), strike()}},
+                         .first_amulet = {line(1, words.first_amulet), attack()},
+                         .alarm = words.alarm,
+                         .trap_first_end = words.trap_first_end,
+                         .trap_later_end = words.trap_later_end,
+                         .monster_end = words.monster_end,
+                         .game_over = words.game_over});
 }
 
 void single_trap_reaction(const SingleHandlersSpec& spec, int slot, int room) { trap_reaction(spec.trap, slot, room); }

@@ -32,6 +32,21 @@ struct SingleHandlersSpec {
     Chain monster_end;
 };
 
+// A visitor alone: he sets off afresh at every lure, keeps whatever he was
+// doing when the monster comes, only attacks a later amulet, and at the
+// game over shouts for 2 s, brought to the front. What he says and does
+// (cast: him).
+struct LoneVisitorWords {
+    TrapChains traps;
+    Chain first_amulet;  // the attack included
+    Say alarm;
+    double alarm_wrap = 0;
+    Chain trap_first_end, trap_later_end, monster_end;
+    Say game_over;
+    double game_over_wrap = 0;
+};
+SingleHandlersSpec lone_visitor(const LoneVisitorWords& words);
+
 // A soldier alone: the door shuts behind him as he arrives at every trap,
 // and he speaks only at the wave's first trap of kinds 1 to 9, its first
 // harvest and its first amulet; he keeps whatever he was doing when the

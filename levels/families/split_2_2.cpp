@@ -15,8 +15,8 @@ Chain say(int who, const char* text, double ms = 3500, int slot = 0, double wrap
 }
 Chain wait(double ms) { return ms > 0 ? Chain{pause(ms)} : Chain{}; }
 
-// A lone member says nothing at an ordinary trap and goes by the later
-// trap's beats; at a first harvest only the follower speaks.
+// A lone member says only the words the wave gives it: by default none at
+// an ordinary trap, and only the follower's at a first harvest.
 TrapReactionSpec group_trap_reaction(int f, int s, int g, const SplitLines& w) {
     TrapReactionSpec r;
     r.approach = pair_approach(f, s, g);
@@ -24,10 +24,15 @@ TrapReactionSpec group_trap_reaction(int f, int s, int g, const SplitLines& w) {
     for (int i : {f, s}) {
         auto& lone = r.lone[static_cast<size_t>(i)];
         const Chain blow = wait(w.lone_harvest_wait[static_cast<size_t>(i)]);
-        lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
-        lone[kLaterOrdinary] = lone[kFirstOrdinary];
-        const Chain first_sight = i == s ? say(1, w.lone_harvest[gi]) : Chain{};
-        lone[kFirstHarvest] = concat({first_sight, {door()}, blow, {strike(), harvest_seen()}});
+        const char* first_word = w.lone_first_trap[static_cast<size_t>(i)];
+        lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kFirstOrdinary] = first_word
+                                   ? concat({{door()}, say(1, first_word), {reveal(), pause(), trap_room(), strike()}})
+                                   : lone[kLaterOrdinary];
+        const Chain first_sight = say(1, i == s ? w.lone_harvest[gi] : w.lone_lead_harvest[gi]);
+        lone[kFirstHarvest] = i == f && g == 2 && w.g2_lone_lead_harvest_inside
+                                  ? concat({{door()}, first_sight, blow, {strike(), harvest_seen()}})
+                                  : concat({first_sight, {door()}, blow, {strike(), harvest_seen()}});
         lone[kLaterHarvest] = concat({{door()}, blow, {strike()}});
     }
     auto& pair = r.by_count[2];
@@ -55,7 +60,8 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     t.pair = {f, s};
     t.group = g;
     t.waits_for_group1 = two;
-    t.first_talk = two ? say(1, w.g2_first_talk, 3500, 0, kWrap) : say(2, w.g1_first_talk, 3500, 1);
+    t.first_talk = two ? say(1, w.g2_first_talk, 3500, 0, kWrap)
+                       : say(2, w.g1_first_talk, 3500, 1, w.g1_first_talk_wrap);
     t.mourning[static_cast<size_t>(f)] = {.kneel = true,
                                           .stress_increase = true,
                                           .lines = {two ? line(1, said(w.g2_lead_mourns_alone))
@@ -69,7 +75,7 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
                                           .facing = Resume::room};
     // Group 2's mourners speak as if group 1 were there to find, or not.
     if (two) {
-        t.mourning[3].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting), 3500, 0, w.g2_lead_mourns_waiting_wrap)};
+        t.mourning[3].lines_waiting = say(1, w.g2_lead_mourns_waiting, 3500, 0, w.g2_lead_mourns_waiting_wrap);
         t.mourning[4].lines_waiting = {
             line(1, said(w.g2_follower_mourns_waiting), w.follower_mourns_ms, 0, w.trap_mourning_wrap)};
     }
@@ -153,20 +159,24 @@ CountingWaveData four_as_one_wave(const SplitLines& w) {
     }
     for (int i = 1; i <= 4; ++i) {
         auto& lone = r.lone[static_cast<size_t>(i)];
-        lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
-        lone[kLaterOrdinary] = lone[kFirstOrdinary];
+        lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kFirstOrdinary] = w.joined_lone_trap_speaks
+                                   ? Chain{door(), line(1, said(w.joined_trap)), reveal(), pause(), trap_room(),
+                                           strike()}
+                                   : lone[kLaterOrdinary];
         lone[kFirstHarvest] = {line(1, said(w.joined_harvest_lone)), door(), strike(), harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
 
     CountingTrapSpec& t = d.trap_conclusion;
-    t.pair_first = concat({say(2, w.joined_pair_first_2, 3500, 2), say(1, w.joined_pair_first_1, 3500, 1, kWrap)});
+    t.pair_first = concat(
+        {say(2, w.joined_pair_first_2, 3500, 2), say(1, w.joined_pair_first_1, 3500, 1, w.joined_answer_wrap)});
     t.pair_later = w.joined_pair_later_2
                        ? Chain{line(1, said(w.joined_pair_later_1), 3500, 1), line(2, said(w.joined_pair_later_2), 3500, 2)}
                        : Chain{line(1, said(w.joined_pair_later_1), 3500, 1, kWrap)};
     t.lone_first = {line(1, said(w.joined_lone_first), 3500, 1)};
     t.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, kWrap)};
-    if (w.joined_none_pair) t.none_pair_first = {line(1, said(w.joined_none_pair), 3500, 1, kWrap)};
+    if (w.joined_none_pair) t.none_pair_first = {line(1, said(w.joined_none_pair), 3500, 1, w.joined_none_pair_wrap)};
     if (w.joined_none_lone) t.none_lone_first = {line(1, said(w.joined_none_lone), 3500, 1)};
 
     AmuletReactionSpec& a = d.amulet;
@@ -198,7 +208,8 @@ CountingWaveData four_as_one_wave(const SplitLines& w) {
     // Told by whether the monster killed.
     CountingMonsterSpec& mc = d.monster_conclusion;
     mc.by_monster_kill = true;
-    mc.died_pair = concat({say(2, w.joined_monster_fallen_2, 3500, 2), say(1, w.joined_monster_fallen_1, 3500, 1, kWrap)});
+    mc.died_pair = concat(
+        {say(2, w.joined_monster_fallen_2, 3500, 2), say(1, w.joined_monster_fallen_1, 3500, 1, w.joined_answer_wrap)});
     mc.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, kWrap)};
     mc.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, kWrap)};
     const char* relief_lone = w.joined_monster_relief_lone ? w.joined_monster_relief_lone : w.joined_monster_relief;
@@ -218,21 +229,20 @@ SplitWaveData split_2_2_wave(const SplitLines& w, bool calm_mourner) {
     d.groups[1] = group_wave(1, w, calm_mourner);
     d.groups[2] = group_wave(2, w, calm_mourner);
     d.locked_door[1] = {.members = {1, 2}, .line = said(w.g1_locked), .wrap = kWrap};
-    d.locked_door[2] = {.members = {3, 4}, .line = said(w.g2_locked), .wrap = kWrap};
+    d.locked_door[2] = {.members = {3, 4}, .line = said(w.g2_locked), .wrap = w.g2_locked_wrap};
     JoinSpec& j = d.join;
     j.group1 = {1, 2};
     j.group2 = {3, 4};
-    // Once the first runner takes visitor 4's point, the second takes it too.
-    j.target_carries = true;
+    j.target_carries = w.join_target_carries;
     // The speaker and group 2's first living by turns.
-    auto talk = [](const std::array<const char*, 4>& words) {
-        Chain c = {line(1, said(words[0]), 3500, 1), line(2, said(words[1]), 3500, 2, kWrap)};
+    auto talk = [](const std::array<const char*, 4>& words, const std::array<double, 2>& wraps) {
+        Chain c = {line(1, said(words[0]), 3500, 1, wraps[0]), line(2, said(words[1]), 3500, 2, wraps[1])};
         if (!words[2]) return c;
         if (!words[3]) return concat({c, {line(1, said(words[2]), 4500, 1, kWrap)}});
         return concat({c, {line(1, said(words[2]), 3500, 1), line(2, said(words[3]), 3500, 2, kWrap)}});
     };
-    j.all_alive = talk(w.join_all);
-    j.some_alive = talk(w.join_some);
+    j.all_alive = talk(w.join_all, w.join_all_wraps);
+    j.some_alive = talk(w.join_some, w.join_some_wraps);
     j.none_alive = {line(1, said(w.join_none), 3500, 1, kWrap)};
     CrazyBattleSpec& c = d.crazy_battle;
     c.group1 = {1, 2};

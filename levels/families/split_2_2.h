@@ -1,13 +1,13 @@
 // The split wave of two groups of two as a family: visitors 1 and 2 (group
 // 1) and 3 and 4 (group 2) apart until they meet, then one group; every
-// scene made from a table of the wave's lines. A lone member says nothing
-// at an ordinary trap; at a first harvest only the follower speaks. Group
-// 2's mourners speak as group 1 lives or not, and wait for the join while
-// it does. In the chains role 1 is the lead (the lone survivor, the
-// group's first living member, the joined group's first living visitor);
-// "{r}" is role r's name (a mourner's {2}: the one it mourns). A line left
-// null is not said: the scene goes on without it (a first trap's line by a
-// second of waiting).
+// scene made from a table of the wave's lines. Unless the table says more,
+// a lone member says nothing at an ordinary trap and at a first harvest
+// only the follower speaks. Group 2's mourners speak as group 1 lives or
+// not, and wait for the join while it does. In the chains role 1 is the
+// lead (the lone survivor, the group's first living member, the joined
+// group's first living visitor); "{r}" is role r's name (a mourner's {2}:
+// the one it mourns). A line left null is not said: the scene goes on
+// without it (a first trap's line by a second of waiting).
 #pragma once
 
 #include <array>
@@ -92,6 +92,28 @@ struct SplitLines {
     const char* joined_monster_relief_lone = nullptr;
     // A lone survivor of the joined group attacks an amulet without a word.
     bool joined_lone_amulet_silent = false;
+    // A lone member's word at a first ordinary trap, by visitor (null: a
+    // second's wait); a later trap finds it silent.
+    std::array<const char*, 5> lone_first_trap{};
+    // A lone lead's word at a first harvest, by group (null: none); group
+    // 2's lead says it once the door has shut.
+    std::array<const char*, 3> lone_lead_harvest{};
+    bool g2_lone_lead_harvest_inside = false;
+    // The joined group's lone member says joined_trap at a first ordinary
+    // trap too.
+    bool joined_lone_trap_speaks = false;
+    // Wraps: group 1's first talk after a trap; group 2's word at its locked
+    // door; the joined pair's answer after a first trap and after the
+    // monster's kill; the joined pair's word when a trap killed nobody; the
+    // join's first two lines, all alive and some.
+    double g1_first_talk_wrap = 0;
+    double g2_locked_wrap = 240;
+    double joined_answer_wrap = 240;
+    double joined_none_pair_wrap = 240;
+    std::array<double, 2> join_all_wraps = {0, 240}, join_some_wraps = {0, 240};
+    // Once the first runner takes visitor 4's point, the second takes it
+    // too.
+    bool join_target_carries = true;
 };
 
 // The wave's data; with `calm_mourner` group 2's mourner of the monster

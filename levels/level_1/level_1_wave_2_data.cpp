@@ -4,6 +4,7 @@
 // r's name. A line's slot is the role whose timer keeps it (0: role 1's).
 #include "levels/families/trio_wave.h"
 #include "levels/level_1/level_1_handler_data.h"
+#include "levels/level_1/level_1_trio_parts.h"
 
 namespace castle::level_1 {
 
@@ -14,21 +15,11 @@ using script::Keyed;
 
 constexpr double kWrap = 260;
 
-ApproachSpec hunters_approach() {
-    ApproachSpec a;
-    a.members = {1, 2, 3};
-    a.copy_opener_facing = true;
-    a.lone_anim = script::Anim::walk_if_not;
-    a.group_anim = script::Anim::walk;
-    a.second_far_out = true;
-    return a;
-}
-
 // ---------------------------------------------------------------- traps
 
 TrapReactionSpec make_trap_reaction() {
     TrapReactionSpec r;
-    r.approach = hunters_approach();
+    r.approach = trio_approach();
 
     // One hunter left: visitor 2 is the base form; visitor 3 has no second
     // line at a first harvest; visitor 1 waits after the door when the trap
@@ -124,12 +115,10 @@ const Keyed kExclamation{
 
 TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
-    for (int s = 1; s <= 3; ++s) {
-        c.exclamation[static_cast<size_t>(s)] = {line(1, keyed_by(kExclamation, 1), 2000)};
-        c.lone_mourning[static_cast<size_t>(s)] = {
-            line(1, said("Everyone's dead. I'm alone, and lost in this cursed place."), 3500, 0, kWrap),
-            line(1, said("I can't stop here. I have to keep moving and find help."), 3500, 0, kWrap)};
-    }
+    for_every_survivor(c.exclamation, {line(1, keyed_by(kExclamation, 1), 2000)});
+    for_every_survivor(c.lone_mourning,
+                       {line(1, said("Everyone's dead. I'm alone, and lost in this cursed place."), 3500, 0, kWrap),
+                        line(1, said("I can't stop here. I have to keep moving and find help."), 3500, 0, kWrap)});
     c.pair_mourning = {line(1, said("Good God..."), 3500, 2),
                        line(2, said("{3}... the trap\ngot {3}."), 3500, 2),
                        line(1, said("Someone is going to pay for this. Come on, we keep looking."), 3500, 1, kWrap)};
@@ -147,10 +136,7 @@ TrioConclusionSpec make_trap_conclusion() {
 
 AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
-    r.approach = hunters_approach();
-    // The trio stands when the lure ends; visitor 3 sets off 1000 ms later.
-    r.approach.standby_at_lure[3] = true;
-    r.approach.trigger_delay[3] = 1000;
+    r.approach = trio_amulet_approach();
 
     r.lone[1][kFirstAmulet] = {line(1, said("Beautiful... and\nit's all mine.")), attack()};
     r.lone[1][kLaterAmulet] = {line(1, said("No need to share this one with {2} and {3}. All mine."), 3500, 0, 360),
@@ -180,10 +166,9 @@ AmuletReactionSpec make_amulet() {
 TrioConclusionSpec make_amulet_conclusion() {
     TrioConclusionSpec c;
     c.ease = true;
-    for (int s = 1; s <= 3; ++s)
-        c.lone_mourning[static_cast<size_t>(s)] = {
-            line(1, said("No... not you too. You were all I had left out here."), 3500, 0, kWrap),
-            line(1, said("Get up. Get up and get out of here."), 3500, 0, kWrap)};
+    for_every_survivor(c.lone_mourning,
+                       {line(1, said("No... not you too. You were all I had left out here."), 3500, 0, kWrap),
+                        line(1, said("Get up. Get up and get out of here."), 3500, 0, kWrap)});
     c.pair_mourning = {line(1, said("What happened to {3}? He was right here!"), 3500, 2, kWrap),
                        line(2, said("He just dropped. We need to get help, now!"), 3500, 2, kWrap)};
     return c;
@@ -214,14 +199,9 @@ const Keyed kAlarmThird{
 };
 
 MonsterAlarmSpec make_alarm() {
-    MonsterAlarmSpec a;
-    a.members = {1, 2, 3};
-    a.cry[1] = keyed_by(kAlarmLeader, 1);
-    a.cry[2] = keyed_by(kAlarmSecond, 1);
-    a.cry[3] = keyed_by(kAlarmThird, 1);
+    MonsterAlarmSpec a = trio_alarm({keyed_by(kAlarmLeader, 1), keyed_by(kAlarmSecond, 1), keyed_by(kAlarmThird, 1)});
+    // The leader takes aim.
     a.pose[1] = Seq::Attack;
-    a.pose[2] = Seq::Standby;
-    a.pose[3] = Seq::Standby;
     return a;
 }
 
@@ -234,14 +214,12 @@ const Keyed kAloneAfterFight{
 };
 
 MonsterConclusionSpec make_monster_conclusion() {
-    MonsterConclusionSpec c;
-    c.n = 3;
-    c.trio_talk = {line(1, said("What the hell\nwas that?!"), 2000, 1), line(2, said("It's gone...\nthank God."), 2000, 1),
-                   line(1, said("A trick, I bet. Someone's\nplaying games. Let's find them."), 4000, 1)};
-    c.pair_talk = {line(1, said("Damn that\nabomination!"), 3500, 1), line(2, said("Is it... over?"), 3500, 2),
-                   line(1, said("I'll avenge you, {3}. I swear it."), 3500, 1, kWrap)};
-    for (int s = 1; s <= 3; ++s) c.lone_talk[static_cast<size_t>(s)] = {line(1, keyed_by(kAloneAfterFight, 1), 2000)};
-    return c;
+    return trio_monster_conclusion(
+        {line(1, said("What the hell\nwas that?!"), 2000, 1), line(2, said("It's gone...\nthank God."), 2000, 1),
+         line(1, said("A trick, I bet. Someone's\nplaying games. Let's find them."), 4000, 1)},
+        {line(1, said("Damn that\nabomination!"), 3500, 1), line(2, said("Is it... over?"), 3500, 2),
+         line(1, said("I'll avenge you, {3}. I swear it."), 3500, 1, kWrap)},
+        kAloneAfterFight);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // (0: role 1's).
 #include "levels/families/trio_wave.h"
 #include "levels/level_1/level_1_handler_data_3_4.h"
+#include "levels/level_1/level_1_trio_parts.h"
 
 namespace castle::level_1 {
 
@@ -16,21 +17,11 @@ using script::Keyed;
 
 constexpr double kWrap = 260;
 
-ApproachSpec travellers_approach() {
-    ApproachSpec a;
-    a.members = {1, 2, 3};
-    a.copy_opener_facing = true;
-    a.lone_anim = Anim::walk_if_not;
-    a.group_anim = Anim::walk;
-    a.second_far_out = true;
-    return a;
-}
-
 // ---------------------------------------------------------------- traps
 
 TrapReactionSpec make_trap_reaction() {
     TrapReactionSpec r;
-    r.approach = travellers_approach();
+    r.approach = trio_approach();
 
     // One traveller left. Visitor 1 waits after the door when the trap is
     // nothing new; visitor 3 has no second word at a first harvest.
@@ -122,12 +113,10 @@ const Keyed kTrapExclamation{
 
 TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
-    for (int s = 1; s <= 3; ++s) {
-        c.exclamation[static_cast<size_t>(s)] = {line(1, keyed_by(kTrapExclamation, 1), 2000)};
-        c.lone_mourning[static_cast<size_t>(s)] = {
-            line(1, said("I'm...\nall alone now...")),
-            line(1, said("No. I came all this way. I'm seeing the rest of it."), 3500, 0, kWrap)};
-    }
+    for_every_survivor(c.exclamation, {line(1, keyed_by(kTrapExclamation, 1), 2000)});
+    for_every_survivor(c.lone_mourning,
+                       {line(1, said("I'm...\nall alone now...")),
+                        line(1, said("No. I came all this way. I'm seeing the rest of it."), 3500, 0, kWrap)});
     c.pair_mourning = {line(1, said("Argh...!"), 3500, 2), line(2, said("{3}!\nOh no, {3}!"), 3500, 2),
                        line(1, said("He's gone... keep moving, or we're next."), 3500, 1, kWrap)};
     c.trio_first = {line(1, said("All right...\nthat was my fault."), 3500, 1),
@@ -147,10 +136,7 @@ TrioConclusionSpec make_trap_conclusion() {
 
 AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
-    r.approach = travellers_approach();
-    // The trio stands when the lure ends; visitor 3 sets off 1000 ms later.
-    r.approach.standby_at_lure[3] = true;
-    r.approach.trigger_delay[3] = 1000;
+    r.approach = trio_amulet_approach();
 
     r.lone[1][kFirstAmulet] = {line(1, said("An amulet of Orvane!\nI'll break it.")), attack()};
     r.lone[2][kFirstAmulet] = {line(1, said("Aaah! A cursed thing!\nIt must be destroyed!")), attack()};
@@ -175,10 +161,9 @@ AmuletReactionSpec make_amulet() {
 TrioConclusionSpec make_amulet_conclusion() {
     TrioConclusionSpec c;
     c.ease = true;
-    for (int s = 1; s <= 3; ++s)
-        c.lone_mourning[static_cast<size_t>(s)] = {
-            line(1, said("No... not you too! Not like this!"), 3500, 0, kWrap),
-            line(1, said("I'll finish the tour for you both. I have to see the rest."), 3500, 0, kWrap)};
+    for_every_survivor(c.lone_mourning,
+                       {line(1, said("No... not you too! Not like this!"), 3500, 0, kWrap),
+                        line(1, said("I'll finish the tour for you both. I have to see the rest."), 3500, 0, kWrap)});
     c.pair_mourning = {line(1, said("No! He's down!"), 3500, 2, kWrap),
                        line(2, said("He's gone. That thing took him."), 3500, 2, kWrap),
                        line(1, said("Then we go on. We explore for him."), 3500, 2, kWrap)};
@@ -194,13 +179,7 @@ const std::array<Keyed, 3> kAlarm = {{
 }};
 
 MonsterAlarmSpec make_alarm() {
-    MonsterAlarmSpec a;
-    a.members = {1, 2, 3};
-    for (int i = 1; i <= 3; ++i) a.cry[static_cast<size_t>(i)] = keyed_by(kAlarm[static_cast<size_t>(i - 1)], 1);
-    // The leader keeps what it was doing; the others stand.
-    a.pose[2] = Seq::Standby;
-    a.pose[3] = Seq::Standby;
-    return a;
+    return trio_alarm({keyed_by(kAlarm[0], 1), keyed_by(kAlarm[1], 1), keyed_by(kAlarm[2], 1)});
 }
 
 const Keyed kAloneAfterFight{
@@ -212,14 +191,12 @@ const Keyed kAloneAfterFight{
 };
 
 MonsterConclusionSpec make_monster_conclusion() {
-    MonsterConclusionSpec c;
-    c.n = 3;
-    c.trio_talk = {line(1, said("Ha! Did you\nsee that?!"), 2000, 1), line(2, said("We nearly died!"), 2000, 1),
-                   line(1, said("But we didn't! Best tour ever. Onward, lads!"), 4000, 1, kWrap)};
-    c.pair_talk = {line(1, said("That was a\nreal monster!"), 3500, 1), line(2, said("Y-yeah...\nreal."), 3500, 2),
-                   line(1, said("Poor soul. We'll see it through for him. Come on."), 3500, 1, kWrap)};
-    for (int s = 1; s <= 3; ++s) c.lone_talk[static_cast<size_t>(s)] = {line(1, keyed_by(kAloneAfterFight, 1), 2000)};
-    return c;
+    return trio_monster_conclusion(
+        {line(1, said("Ha! Did you\nsee that?!"), 2000, 1), line(2, said("We nearly died!"), 2000, 1),
+         line(1, said("But we didn't! Best tour ever. Onward, lads!"), 4000, 1, kWrap)},
+        {line(1, said("That was a\nreal monster!"), 3500, 1), line(2, said("Y-yeah...\nreal."), 3500, 2),
+         line(1, said("Poor soul. We'll see it through for him. Come on."), 3500, 1, kWrap)},
+        kAloneAfterFight);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // whose timer keeps it (0: role 1's).
 #include "levels/families/trio_wave.h"
 #include "levels/level_1/level_1_handler_data_3_4.h"
+#include "levels/level_1/level_1_trio_parts.h"
 
 #include "rules/visitor_rules.h"
 
@@ -27,21 +28,11 @@ Beat either(std::function<bool(const Episode&)> first, Beat yes, Beat no) {
 
 bool boss_dead(const Episode&) { return is_dead(1); }
 
-ApproachSpec household_approach() {
-    ApproachSpec a;
-    a.members = {1, 2, 3};
-    a.copy_opener_facing = true;
-    a.lone_anim = Anim::walk_if_not;
-    a.group_anim = Anim::walk;
-    a.second_far_out = true;
-    return a;
-}
-
 // ---------------------------------------------------------------- traps
 
 TrapReactionSpec make_trap_reaction() {
     TrapReactionSpec r;
-    r.approach = household_approach();
+    r.approach = trio_approach();
 
     // The nobleman alone: he pauses after the door when the trap is nothing new.
     auto& noble = r.lone[1];
@@ -118,13 +109,10 @@ TrapReactionSpec make_trap_reaction() {
 
 TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
-    for (int s = 1; s <= 3; ++s) {
-        // Everyone's the same word, whoever is left.
-        c.exclamation[static_cast<size_t>(s)] = {line(1, said("F-f-focus...\nI must keep focus..."), 2000)};
-        c.lone_mourning[static_cast<size_t>(s)] = {
-            line(1, said("They're both\ndead...")),
-            line(1, said("No. I won't run away. Not now, not ever."), 3500, 0, kWrap)};
-    }
+    // Everyone's the same word, whoever is left.
+    for_every_survivor(c.exclamation, {line(1, said("F-f-focus...\nI must keep focus..."), 2000)});
+    for_every_survivor(c.lone_mourning, {line(1, said("They're both\ndead...")),
+                                         line(1, said("No. I won't run away. Not now, not ever."), 3500, 0, kWrap)});
     c.pair_mourning = {line(1, said("Is he...\ngone?"), 3500, 2), line(2, said("Looks like it."), 3500, 2),
                        line(1, said("We must find who is to blame.\nCome, stay close."), 3500, 1, kWrap)};
     c.trio_first = {line(1, said("So the missing people ended here... in these machines."), 3500, 1, kWrap),
@@ -139,10 +127,7 @@ TrioConclusionSpec make_trap_conclusion() {
 
 AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
-    r.approach = household_approach();
-    // The trio stands when the lure ends; visitor 3 sets off 1000 ms later.
-    r.approach.standby_at_lure[3] = true;
-    r.approach.trigger_delay[3] = 1000;
+    r.approach = trio_amulet_approach();
 
     r.lone[1][kFirstAmulet] = {line(1, said("Good heavens! I must take\nthis home and study it.")), attack()};
     for (int k : {2, 3})
@@ -170,10 +155,9 @@ AmuletReactionSpec make_amulet() {
 TrioConclusionSpec make_amulet_conclusion() {
     TrioConclusionSpec c;
     c.ease = true;
-    for (int s = 1; s <= 3; ++s)
-        c.lone_mourning[static_cast<size_t>(s)] = {
-            line(1, said("Hey!! What's going on?!")),
-            line(1, said("Damn it, he's gone! I must find out who did this."), 3500, 0, kWrap)};
+    for_every_survivor(c.lone_mourning,
+                       {line(1, said("Hey!! What's going on?!")),
+                        line(1, said("Damn it, he's gone! I must find out who did this."), 3500, 0, kWrap)});
     c.pair_mourning = {line(1, said("What was that?!"), 3500, 2), line(2, said("He-he's a goner!"), 3500, 2),
                        line(1, said("Damn it! We must find who is responsible."), 3500, 2, kWrap)};
     return c;
@@ -182,15 +166,7 @@ TrioConclusionSpec make_amulet_conclusion() {
 // ---------------------------------------------------------------- the monster
 
 MonsterAlarmSpec make_alarm() {
-    MonsterAlarmSpec a;
-    a.members = {1, 2, 3};
-    a.cry[1] = said("Holy shit!");
-    a.cry[2] = said("Monster!");
-    a.cry[3] = said("Oh man..!");
-    // The nobleman keeps what he was doing; the servants stand.
-    a.pose[2] = Seq::Standby;
-    a.pose[3] = Seq::Standby;
-    return a;
+    return trio_alarm({said("Holy shit!"), said("Monster!"), said("Oh man..!")});
 }
 
 // Only "Curious" (the nobleman) and "Brave" (the servants) come in this
@@ -204,10 +180,6 @@ const Keyed kAloneAfterFight{
 };
 
 MonsterConclusionSpec make_monster_conclusion() {
-    MonsterConclusionSpec c;
-    c.n = 3;
-    c.trio_talk = {line(1, said("That was\na monster!"), 2000, 1), line(2, said("Y-yes,Boss!"), 2000, 1),
-                   line(1, said("That creature must have killed many.\nCome, we go on."), 4000, 1, kWrap)};
     // The last word by who fell: the boss, a servant, or someone mourned
     // already.
     auto recorded = [](const Episode& e) { return bool(gs().enemy_room_pos[static_cast<size_t>(e.visitor(3))]); };
@@ -215,14 +187,15 @@ MonsterConclusionSpec make_monster_conclusion() {
         return e.visitor(3) == 1 && gs().enemy_room_pos[1].has_value();
     };
     const Beat keep_going = line(1, said("Let's keep going.\nKeep your focus."), 3500, 1, kWrap);
-    c.pair_talk = {line(1, said("C-c-can a monster\neven be real?"), 3500, 1),
-                   line(2, said("I-it's dead now!"), 3500, 2),
-                   either(boss_recorded,
-                          line(1, said("Damn it, we lost the boss! Come, we have a promise to keep."), 3500, 1, kWrap),
-                          either(recorded, line(1, said("Damn it, he's dead. You served well, {3}."), 3500, 1, kWrap),
-                                 keep_going))};
-    for (int s = 1; s <= 3; ++s) c.lone_talk[static_cast<size_t>(s)] = {line(1, keyed_by(kAloneAfterFight, 1), 2000)};
-    return c;
+    return trio_monster_conclusion(
+        {line(1, said("That was\na monster!"), 2000, 1), line(2, said("Y-yes,Boss!"), 2000, 1),
+         line(1, said("That creature must have killed many.\nCome, we go on."), 4000, 1, kWrap)},
+        {line(1, said("C-c-can a monster\neven be real?"), 3500, 1), line(2, said("I-it's dead now!"), 3500, 2),
+         either(boss_recorded,
+                line(1, said("Damn it, we lost the boss! Come, we have a promise to keep."), 3500, 1, kWrap),
+                either(recorded, line(1, said("Damn it, he's dead. You served well, {3}."), 3500, 1, kWrap),
+                       keep_going))},
+        kAloneAfterFight);
 }
 
 }  // namespace

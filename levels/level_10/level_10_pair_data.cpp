@@ -31,6 +31,81 @@ ApproachSpec pair_approach() {
     return a;
 }
 
+// The scenes both waves' pairs play in the same shape, with each wave's
+// words: the later trap word and the trap mourning, a lone member at an
+// amulet and the amulet mourning, the alarm, the monster mourning and the
+// game over.
+struct PairWords {
+    const char* trap_later;
+    const char* trap_v1_mourns;
+    const char* trap_v2_mourns;
+    const char* amulet_v1_first;
+    const char* amulet_v1_later;
+    const char* amulet_v2_first;
+    const char* amulet_v2_later;
+    const char* amulet_v1_mourns;
+    const char* amulet_v2_mourns;
+    double amulet_mourning_ms;
+    const char* shout_v1;
+    const char* shout_v2;
+    const char* monster_v1_mourns;
+    const char* monster_v2_mourns;
+    std::array<const char*, 2> game_over;
+};
+
+void shared_scenes(PairWave& w, const PairWords& p) {
+    w.trap_reaction.approach = pair_approach();
+
+    PairConclusionSpec& t = w.trap_conclusion;
+    t.later_talk = {line(1, said(p.trap_later), 2000, 2)};
+    t.mourning[1] = {.kneel = false,
+                     .stress_increase = true,
+                     .lines = {line(1, said(p.trap_v1_mourns), 3500, 0, kWrap)},
+                     .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = true,
+                     .stress_increase = true,
+                     .lines = {line(1, said(p.trap_v2_mourns), 2000, 0, kWrap)},
+                     .facing = Resume::room};
+
+    AmuletReactionSpec& a = w.amulet;
+    a.approach = pair_approach();
+    a.lone[2][kFirstAmulet] = {line(1, said(p.amulet_v2_first), 3500, 0, kWrap), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(p.amulet_v2_later)), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(p.amulet_v1_first), 3500, 0, kWrap), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(p.amulet_v1_later)), attack()};
+
+    PairConclusionSpec& ac = w.amulet_conclusion;
+    ac.both_talk = false;
+    ac.lone_by_service = true;
+    ac.ease = true;
+    ac.mourning[1] = {.kneel = true,
+                      .lines = {line(1, said(p.amulet_v1_mourns), p.amulet_mourning_ms, 0, kWrap)},
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true,
+                      .lines = {line(1, said(p.amulet_v2_mourns), p.amulet_mourning_ms, 0, kWrap)},
+                      .facing = Resume::keep};
+
+    MonsterAlarmSpec& m = w.monster_alarm;
+    m.members = {1, 2};
+    m.cry[1] = said(p.shout_v1);
+    m.cry[2] = said(p.shout_v2);
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Standby;
+    m.guard_group = 2;
+
+    MonsterConclusionSpec& mc = w.monster_conclusion;
+    mc.n = 2;
+    mc.mourning[1] = {line(1, said(p.monster_v1_mourns), 3500, 0, kWrap)};
+    mc.mourning[2] = {line(1, said(p.monster_v2_mourns), 4000, 0, kWrap)};
+    mc.lone_stands = true;
+
+    GameOverSpec& g = w.game_over;
+    g.members = {1, 2};
+    g.shout[1] = said(p.game_over[0]);
+    g.shout[2] = said(p.game_over[1]);
+    g.dead_to_front = true;
+}
+
 // ---------------------------------------------------------------- the photo shoot
 
 // The artist strikes pose k: frame k of her "skill", held.
@@ -88,9 +163,11 @@ Chain photo_shoot() {
 PairWave make_wave_1() {
     namespace l = lines::w1;
     PairWave w;
+    shared_scenes(w, {l::kTrapLater, l::kTrapV1Mourns, l::kTrapV2Mourns, l::kAmuletV1First, l::kAmuletV1Later,
+                      l::kAmuletV2First, l::kAmuletV2Later, l::kAmuletV1Mourns, l::kAmuletV2Mourns, 3500, l::kShoutV1,
+                      l::kShoutV2, l::kMonsterV1Mourns, l::kMonsterV2Mourns, l::kGameOver});
 
     TrapReactionSpec& r = w.trap_reaction;
-    r.approach = pair_approach();
     auto& pupil = r.lone[2];
     pupil[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
     pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
@@ -113,57 +190,16 @@ PairWave make_wave_1() {
     const auto& x = l::kTrapExchange;
     t.first_talk = {line(2, said(x[0])),         line(1, said(x[1]), 3500, 0, kWrap), line(2, said(x[2]), 3500, 0, kWrap),
                     line(1, said(x[3]), 3500, 0, kWrap), line(2, said(x[4])),         line(1, said(x[5]), 3500, 0, kWrap)};
-    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2)};
-    t.mourning[1] = {.kneel = false,
-                     .stress_increase = true,
-                     .lines = {line(1, said(l::kTrapV1Mourns), 3500, 0, kWrap)},
-                     .facing = Resume::partner_unless_turn_room};
-    t.mourning[2] = {.kneel = true,
-                     .stress_increase = true,
-                     .lines = {line(1, said(l::kTrapV2Mourns), 2000, 0, kWrap)},
-                     .facing = Resume::room};
 
     AmuletReactionSpec& a = w.amulet;
-    a.approach = pair_approach();
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, 0, kWrap), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later)), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, 0, kWrap), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later)), attack()};
     a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1)), line(2, said(l::kAmuletPair2), 3500, 2, kWrap),
                                    line(1, said(l::kAmuletPair3), 3500, 0, kWrap), attack()};
     a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater)), attack()};
 
-    PairConclusionSpec& ac = w.amulet_conclusion;
-    ac.both_talk = false;
-    ac.lone_by_service = true;
-    ac.ease = true;
-    ac.mourning[1] = {.kneel = true,
-                      .lines = {line(1, said(l::kAmuletV1Mourns), 3500, 0, kWrap)},
-                      .facing = Resume::partner_unless_turn_room};
-    ac.mourning[2] = {.kneel = true, .lines = {line(1, said(l::kAmuletV2Mourns), 3500, 0, kWrap)}, .facing = Resume::keep};
-
-    MonsterAlarmSpec& m = w.monster_alarm;
-    m.members = {1, 2};
-    m.cry[1] = said(l::kShoutV1);
-    m.cry[2] = said(l::kShoutV2);
-    m.pose[1] = Seq::Standby;
-    m.pose[2] = Seq::Standby;
-    m.guard_group = 2;
-
     MonsterConclusionSpec& mc = w.monster_conclusion;
-    mc.n = 2;
     const auto& rl = l::kRelief;
     mc.pair_talk = {line(2, said(rl[0]), 3500, 0, kWrap), line(1, said(rl[1]), 3500, 0, kWrap),
                     line(2, said(rl[2]), 3500, 0, kWrap), line(1, said(rl[3]))};
-    mc.mourning[1] = {line(1, said(l::kMonsterV1Mourns), 3500, 0, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kMonsterV2Mourns), 4000, 0, kWrap)};
-    mc.lone_stands = true;
-
-    GameOverSpec& g = w.game_over;
-    g.members = {1, 2};
-    g.shout[1] = said(l::kGameOver[0]);
-    g.shout[2] = said(l::kGameOver[1]);
-    g.dead_to_front = true;
     return w;
 }
 
@@ -172,9 +208,11 @@ PairWave make_wave_1() {
 PairWave make_wave_2() {
     namespace l = lines::w2;
     PairWave w;
+    shared_scenes(w, {l::kTrapLater, l::kTrapV1Mourns, l::kTrapV2Mourns, l::kAmuletV1First, l::kAmuletV1Later,
+                      l::kAmuletV2First, l::kAmuletV2Later, l::kAmuletV1Mourns, l::kAmuletV2Mourns, 2000, l::kShoutV1,
+                      l::kShoutV2, l::kMonsterV1Mourns, l::kMonsterV2Mourns, l::kGameOver});
 
     TrapReactionSpec& r = w.trap_reaction;
-    r.approach = pair_approach();
     auto& artist = r.lone[2];
     artist[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First1)), line(1, said(l::kTrapV2First2))}, spring()});
     artist[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
@@ -199,59 +237,18 @@ PairWave make_wave_2() {
         const auto& x = l::kTrapExchange[k];
         t.first_talk.push_back(line(k % 2 == 0 ? 2 : 1, said(x.text), x.ms, 0, x.wrap));
     }
-    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2)};
-    t.mourning[1] = {.kneel = false,
-                     .stress_increase = true,
-                     .lines = {line(1, said(l::kTrapV1Mourns), 3500, 0, kWrap)},
-                     .facing = Resume::partner_unless_turn_room};
-    t.mourning[2] = {.kneel = true,
-                     .stress_increase = true,
-                     .lines = {line(1, said(l::kTrapV2Mourns), 2000, 0, kWrap)},
-                     .facing = Resume::room};
 
     AmuletReactionSpec& a = w.amulet;
-    a.approach = pair_approach();
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, 0, kWrap), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later)), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, 0, kWrap), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later)), attack()};
     a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPair1), 3500, 0, kWrap),
                                    line(1, said(l::kAmuletPair2), 3500, 0, kWrap),
                                    line(2, said(l::kAmuletPair3), 3500, 0, kWrap), attack()};
     a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater)), attack()};
 
-    PairConclusionSpec& ac = w.amulet_conclusion;
-    ac.both_talk = false;
-    ac.lone_by_service = true;
-    ac.ease = true;
-    ac.mourning[1] = {.kneel = true,
-                      .lines = {line(1, said(l::kAmuletV1Mourns), 2000, 0, kWrap)},
-                      .facing = Resume::partner_unless_turn_room};
-    ac.mourning[2] = {.kneel = true, .lines = {line(1, said(l::kAmuletV2Mourns), 2000, 0, kWrap)}, .facing = Resume::keep};
-
-    MonsterAlarmSpec& m = w.monster_alarm;
-    m.members = {1, 2};
-    m.cry[1] = said(l::kShoutV1);
-    m.cry[2] = said(l::kShoutV2);
-    m.pose[1] = Seq::Standby;
-    m.pose[2] = Seq::Standby;
-    m.guard_group = 2;
-
     MonsterConclusionSpec& mc = w.monster_conclusion;
-    mc.n = 2;
     for (size_t k = 0; k < l::kRelief.size(); ++k) {
         const auto& x = l::kRelief[k];
         mc.pair_talk.push_back(line(k % 2 == 0 ? 2 : 1, said(x.text), x.ms, 0, x.wrap));
     }
-    mc.mourning[1] = {line(1, said(l::kMonsterV1Mourns), 3500, 0, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kMonsterV2Mourns), 4000, 0, kWrap)};
-    mc.lone_stands = true;
-
-    GameOverSpec& g = w.game_over;
-    g.members = {1, 2};
-    g.shout[1] = said(l::kGameOver[0]);
-    g.shout[2] = said(l::kGameOver[1]);
-    g.dead_to_front = true;
     return w;
 }
 

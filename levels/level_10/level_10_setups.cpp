@@ -197,11 +197,7 @@ void Level10Scenario::wave_3() {
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k) w.visitors.push_back({"warden", "male", hp[k], atk[k], kAllFive, sheets, 'a', "stick", x[k]});
     w.dialogue = {line(1, says(l::kDangerous), {.slot = 1, .wrap = 240})};
-    // One after another; the last steps up to where the third climbed.
-    w.climbs = {
-        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
-    };
+    w.climbs = climbs_of(4);
     w.final_lines = {
         line(1, says(l::kTogether), {.slot = 1, .wrap = 260}),
         face({1, 2}, -1),

@@ -84,14 +84,7 @@ GroupWave make_wave_3() {
 
 SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
-    SingleHandlersSpec w;
-    w.who = 1;
-
-    TrapReactionSpec& r = w.trap;
-    r.approach.members = {1};
-    // He sets off afresh whatever he was doing.
-    r.approach.lone_anim = script::Anim::walk;
-    auto& head = r.lone[1];
+    TrapChains head{};
     head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst)), reveal(), pause(), line(1, said(l::kTrapBoast)),
                             trap_room(), strike()};
     head[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapLater)), reveal(), pause(), trap_room(), strike()};
@@ -104,27 +97,14 @@ SingleHandlersSpec make_wave_4() {
                            harvest_seen()};
     head[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestLater)), pause(), trap_room(), strike()};
 
-    AmuletReactionSpec& a = w.amulet;
-    a.approach.members = {1};
-    a.approach.lone_anim = script::Anim::walk;
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletTrick)), line(1, said(l::kNotStupid)), attack()};
-    a.lone[1][kLaterAmulet] = {attack()};
-
-    w.alarm.members = {1};
-    w.alarm.cry[1] = said(l::kShout);
-    // He keeps whatever he was doing.
-    w.alarm.pose[1] = std::nullopt;
-
-    w.trap_first_end = {line(1, said(l::kTrapNothing))};
-    w.trap_later_end = {line(1, said(l::kStupidFools))};
-    w.monster_end = {line(1, said(l::kWonder), 2000, 0, 240)};
-
-    w.game_over.members = {1};
-    w.game_over.shout[1] = said(l::kGameOver);
-    w.game_over.shout_ms = 2000;
-    w.game_over.shout_wrap = 240;
-    w.game_over.dead_to_front = true;
-    return w;
+    return lone_visitor({.traps = head,
+                         .first_amulet = {line(1, said(l::kAmuletTrick)), line(1, said(l::kNotStupid)), attack()},
+                         .alarm = said(l::kShout),
+                         .trap_first_end = {line(1, said(l::kTrapNothing))},
+                         .trap_later_end = {line(1, said(l::kStupidFools))},
+                         .monster_end = {line(1, said(l::kWonder), 2000, 0, 240)},
+                         .game_over = said(l::kGameOver),
+                         .game_over_wrap = 240});
 }
 
 }  // namespace

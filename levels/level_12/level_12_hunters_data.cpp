@@ -18,16 +18,7 @@ constexpr double kWrap = 240;
 // the monster and his shrug after it.
 SingleHandlersSpec hunter(int v) {
     const bool west = v == 1;
-    SingleHandlersSpec w;
-    w.who = v;
-    w.group = v;
-    w.trap_end_relieved = true;
-    w.monster_end_stands = true;
-    TrapReactionSpec& r = w.trap;
-    r.approach.members = {v};
-    r.approach.group = v;
-    r.approach.lone_lure_in_own_slot = true;
-    auto& c = r.lone[static_cast<size_t>(v)];
+    TrapChains c{};
     if (west) {
         c[kFirstOrdinary] = concat({{door(), line(1, said(l::kBegun))}, spring()});
         c[kLaterOrdinary] = concat({{door(), line(1, said(l::kShowYourself))}, spring()});
@@ -38,37 +29,20 @@ SingleHandlersSpec hunter(int v) {
         c[kFirstHarvest] = {door(), line(1, said(l::kInsane)), strike(), harvest_seen()};
     }
     c[kLaterHarvest] = {door(), strike()};
-
-    AmuletReactionSpec& a = w.amulet;
-    a.approach.members = {v};
-    a.approach.group = v;
-    a.lone[static_cast<size_t>(v)][kFirstAmulet] = {
-        west ? line(1, said(l::kAmuletV1)) : line(1, said(l::kAmuletV2), 3500, 0, kWrap), attack()};
-    a.lone[static_cast<size_t>(v)][kLaterAmulet] = {attack()};
-
-    w.alarm.members = {v};
-    w.alarm.group = v;
-    w.alarm.cry[static_cast<size_t>(v)] = said(west ? l::kPet : l::kAMonster);
-    w.alarm.pose[static_cast<size_t>(v)] = west ? Seq::Standby : Seq::Attack;
-    w.alarm.cry_ms = 1500;
-
-    w.trap_first_end = {west ? line(1, said(l::kQuiteSomething)) : line(1, said(l::kTough), 5500)};
-    w.monster_end = {line(1, said(west ? l::kScratches : l::kWhatAMonster))};
-
-    w.game_over.members = {v};
-    w.game_over.group = v;
-    w.game_over.shout[static_cast<size_t>(v)] = west ? said(l::kDidIt) : said(l::kBestOfEast);
-    w.game_over.shout_wrap = west ? 0 : kWrap;
-    w.game_over.gold_background = false;
-    return w;
+    const Beat amulet = west ? line(1, said(l::kAmuletV1)) : line(1, said(l::kAmuletV2), 3500, 0, kWrap);
+    return one_apart(v, {.traps = c,
+                         .amulets = {Chain{amulet, attack()}, Chain{attack()}},
+                         .cry = said(west ? l::kPet : l::kAMonster),
+                         .pose = west ? Seq::Standby : Seq::Attack,
+                         .trap_first_end = {west ? line(1, said(l::kQuiteSomething)) : line(1, said(l::kTough), 5500)},
+                         .monster_end = {line(1, said(west ? l::kScratches : l::kWhatAMonster))},
+                         .shout = said(west ? l::kDidIt : l::kBestOfEast),
+                         .shout_wrap = west ? 0 : kWrap});
 }
 
 PairWaveData joined() {
-    PairWaveData w;
-    w.trap_reaction.approach = pair_approach();
-    // Alone after the join, the western hunter sets off sooner.
-    w.trap_reaction.approach.lone_lure_ms[1] = 500;
-    w.amulet.approach = w.trap_reaction.approach;
+    PairWaveData w =
+        joined_pair({Say{}, said(l::kPet), said(l::kAMonster)}, {Say{}, said(l::kDidIt), said(l::kBestOfEast)});
 
     auto& r = w.trap_reaction;
     auto& east = r.lone[2];
@@ -109,35 +83,14 @@ PairWaveData joined() {
                                    line(2, said(l::kLackPower), 3500, 1, kWrap), attack()};
     a.by_count[2][kLaterAmulet] = {attack()};
 
-    auto& ac = w.amulet_conclusion;
-    ac.both_talk = false;
-    ac.lone_by_service = true;
-    ac.ease = true;
-    ac.mourning[1] = {.kneel = true, .lines = {line(1, said(l::kLaughOverBody), 4500, 0, kWrap)},
-                      .facing = Resume::partner_unless_turn_room};
-    ac.mourning[2] = {.kneel = true, .lines = {line(1, said(l::kFoolNextLife), 4500, 0, kWrap)}, .facing = Resume::keep};
-
-    auto& m = w.monster_alarm;
-    m.members = {1, 2};
-    m.cry[1] = said(l::kPet);
-    m.cry[2] = said(l::kAMonster);
-    m.pose[1] = Seq::Standby;
-    m.pose[2] = Seq::Attack;
-    m.guard_group = 2;
+    w.amulet_conclusion.mourning[1].lines = {line(1, said(l::kLaughOverBody), 4500, 0, kWrap)};
+    w.amulet_conclusion.mourning[2].lines = {line(1, said(l::kFoolNextLife), 4500, 0, kWrap)};
 
     auto& mc = w.monster_conclusion;
-    mc.n = 2;
-    mc.lone_stands = true;
     mc.pair_talk = {line(2, said(l::kGotIt), 3500, 1), line(1, said(l::kFinalBlow), 3500, 1, kWrap),
                     line(2, said(l::kBigMouth), 3500, 1)};
     mc.mourning[1] = {line(1, said(l::kLaughOverBody), 3500, 0, kWrap)};
     mc.mourning[2] = {line(1, said(l::kFoolNextLife), 4000, 0, kWrap)};
-
-    w.game_over.members = {1, 2};
-    w.game_over.shout[1] = said(l::kDidIt);
-    w.game_over.shout[2] = said(l::kBestOfEast);
-    w.game_over.shout_wrap = 0;
-    w.game_over.dead_to_front = true;
     return w;
 }
 
@@ -146,18 +99,15 @@ OneOneWaveData make_wave_3() {
     w.joined = joined();
     w.groups[1] = hunter(1);
     w.groups[2] = hunter(2);
-    w.locked_door[1] = {.members = {1}, .line = said(l::kOpenUp), .wrap = kWrap};
-    w.locked_door[2] = {.members = {2}, .line = said(l::kSomethingInside)};
+    groups_of_one(w);
+    w.locked_door[1].line = said(l::kOpenUp);
+    w.locked_door[1].wrap = kWrap;
+    w.locked_door[2].line = said(l::kSomethingInside);
     JoinSpec& j = w.join;
-    j.group1 = {1};
-    j.group2 = {2};
-    j.runner_faces_meeting = true;
     for (size_t k = 0; k < l::kReunion.size(); ++k)
         j.all_alive.push_back(line(k % 2 == 0 ? 2 : 1, said(l::kReunion[k]), 3500, 2, k == 1 ? 0 : kWrap));
     j.none_alive = {line(1, said(l::kLaughOverBody), 3500, 0, kWrap)};
-    CrazyBattleSpec& c = w.crazy_battle;
-    c.group1 = {1};
-    c.cry[1] = said(l::kWhatAreYouDoing);
+    w.crazy_battle.cry[1] = said(l::kWhatAreYouDoing);
     return w;
 }
 

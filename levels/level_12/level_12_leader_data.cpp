@@ -13,13 +13,7 @@ constexpr double kWrap = 240;
 
 SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
-    SingleHandlersSpec w;
-    w.who = 1;
-
-    TrapReactionSpec& r = w.trap;
-    r.approach.members = {1};
-    r.approach.lone_anim = script::Anim::walk;
-    auto& leader = r.lone[1];
+    TrapChains leader{};
     leader[kFirstOrdinary] = {door(), line(1, said(l::kTrapGhost), 3500, 0, kWrap), reveal(), pause(), trap_room(),
                               strike()};
     leader[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapCalm)), reveal(), pause(), trap_room(), strike()};
@@ -28,27 +22,15 @@ SingleHandlersSpec make_wave_4() {
                              trap_room(), strike(), harvest_seen()};
     leader[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestCheer)), pause(), trap_room(), strike()};
 
-    AmuletReactionSpec& a = w.amulet;
-    a.approach.members = {1};
-    a.approach.lone_anim = script::Anim::walk;
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletWhat)), line(1, said(l::kAmuletDestroy)), attack()};
-    a.lone[1][kLaterAmulet] = {attack()};
-
-    w.alarm.members = {1};
-    w.alarm.cry[1] = said(l::kMonster);
-    // He keeps whatever he was doing.
-    w.alarm.pose[1] = std::nullopt;
-
-    w.trap_first_end = {line(1, said(l::kTrapNothing)), line(1, said(l::kTrapName))};
-    w.trap_later_end = {line(1, said(l::kTrapCannotHurt))};
-    w.monster_end = {line(1, said(l::kMonsterWhat), 3000), line(1, said(l::kMonsterWest), 3000, 0, kWrap)};
-
-    w.game_over.members = {1};
-    w.game_over.shout[1] = said(l::kGameOver);
-    w.game_over.shout_ms = 2000;
-    w.game_over.shout_wrap = kWrap;
-    w.game_over.dead_to_front = true;
-    return w;
+    return lone_visitor({.traps = leader,
+                         .first_amulet = {line(1, said(l::kAmuletWhat)), line(1, said(l::kAmuletDestroy)), attack()},
+                         .alarm = said(l::kMonster),
+                         .trap_first_end = {line(1, said(l::kTrapNothing)), line(1, said(l::kTrapName))},
+                         .trap_later_end = {line(1, said(l::kTrapCannotHurt))},
+                         .monster_end = {line(1, said(l::kMonsterWhat), 3000),
+                                         line(1, said(l::kMonsterWest), 3000, 0, kWrap)},
+                         .game_over = said(l::kGameOver),
+                         .game_over_wrap = kWrap});
 }
 
 }  // namespace

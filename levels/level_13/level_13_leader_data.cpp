@@ -7,18 +7,9 @@ namespace castle::level_13 {
 namespace {
 
 using namespace family;
-using script::Anim;
 
 SingleHandlersSpec make_leader() {
-    SingleHandlersSpec h;
-    h.who = 1;
-
-    ApproachSpec a;
-    a.members = {1};
-    a.lone_anim = Anim::walk;
-
-    h.trap.approach = a;
-    auto& t = h.trap.lone[1];
+    TrapChains t{};
     t[kFirstOrdinary] = {door(), line(1, said("What?!\nA trap?")), reveal(), pause(), trap_room(), strike()};
     t[kLaterOrdinary] = {door(),  pause(), line(1, said("Your tricks won't\nstop me, evil one!")),
                          reveal(), pause(), trap_room(), strike()};
@@ -27,22 +18,15 @@ SingleHandlersSpec make_leader() {
                         harvest_seen()};
     t[kLaterHarvest] = {door(), pause(), line(1, said("Lord, help me!")), pause(), trap_room(), strike()};
 
-    h.amulet.approach = a;
-    h.amulet.lone[1] = {Chain{attack()}, Chain{attack()}};
-
-    h.alarm.members = {1};
-    h.alarm.cry[1] = said("Lord, save me!");
-
-    h.game_over.members = {1};
-    h.game_over.shout[1] = said("Victory! The demon's reign is over!");
-    h.game_over.shout_ms = 2000;
-    h.game_over.shout_wrap = 240;
-    h.game_over.dead_to_front = true;
-
-    h.trap_first_end = {line(1, said("I can do this."))};
-    h.trap_later_end = {line(1, said("Nothing will keep me from finishing my task."), 3500, 0, 240)};
-    h.monster_end = {line(1, said("My God stands by me. No beast can stop me now."), 3000, 0, 240)};
-    return h;
+    return lone_visitor(
+        {.traps = t,
+         .first_amulet = {attack()},
+         .alarm = said("Lord, save me!"),
+         .trap_first_end = {line(1, said("I can do this."))},
+         .trap_later_end = {line(1, said("Nothing will keep me from finishing my task."), 3500, 0, 240)},
+         .monster_end = {line(1, said("My God stands by me. No beast can stop me now."), 3000, 0, 240)},
+         .game_over = said("Victory! The demon's reign is over!"),
+         .game_over_wrap = 240});
 }
 
 }  // namespace

@@ -30,12 +30,6 @@ std::vector<Look> sheets_of(const std::string& dir, const std::string& file, con
     return v;
 }
 
-// The last of four steps up to where the third climbed, then climbs.
-Steps climbs_of_four() {
-    return {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-            walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
-}
-
 // The quitter's last word: it turns and runs off the left edge, the line
 // up until the run ends; then it is gone, bubble and all.
 Step run_off(Words words) {
@@ -123,7 +117,7 @@ void Level14Scenario::wave_1() {
         run_off(says(l::kQuitterLeaves)),
         line(1, says(l::kPriestAfter), {.ms = 3500, .slot = 1, .wrap = 240}),
     };
-    w.climbs = climbs_of_four();
+    w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
@@ -164,7 +158,7 @@ void Level14Scenario::wave_2() {
         line(1, says(l::kHuntersSplit), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(3, says(l::kPriestsAgree), slot_1),
     };
-    w.climbs = climbs_of_four();
+    w.climbs = climbs_of(4);
     // The hunter turns to his partner for the last word.
     w.final_lines = {face({2}, +1), line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 260})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};

@@ -45,47 +45,23 @@ AmuletChains lone_amulets(int v) {
 // One of them alone in his group while they search apart.
 SingleHandlersSpec alone(int v) {
     const bool high = v == 1;
-    SingleHandlersSpec w;
-    w.who = v;
-    w.group = v;
-    w.trap_end_relieved = true;
-    w.monster_end_stands = true;
-    TrapReactionSpec& r = w.trap;
-    r.approach.members = {v};
-    r.approach.group = v;
-    r.approach.lone_lure_in_own_slot = true;
+    SingleHandlersSpec w = one_apart(
+        v, {.traps = lone_traps(v, true),
+            .amulets = lone_amulets(v),
+            .cry = said(high ? l::kHellBeast : l::kDeadMan),
+            .pose = high ? Seq::Standby : Seq::Attack,
+            .trap_first_end = {high ? line(1, said(l::kGroupSigh)) : line(1, said(l::kFearForLife), 5500, 0, kWrap)},
+            .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan))},
+            .monster_end = {high ? line(1, said(l::kBless)) : line(1, said(l::kNearlyDead), 3500, 0, kWrap)},
+            .shout = said(high ? l::kSatisfied : l::kOver)});
     // The priest alone calls the high priest by his name.
-    if (!high) r.approach.named_after = {1};
-    r.lone[static_cast<size_t>(v)] = lone_traps(v, true);
-
-    AmuletReactionSpec& a = w.amulet;
-    a.approach.members = {v};
-    a.approach.group = v;
-    a.lone[static_cast<size_t>(v)] = lone_amulets(v);
-
-    w.alarm.members = {v};
-    w.alarm.group = v;
-    w.alarm.cry[static_cast<size_t>(v)] = said(high ? l::kHellBeast : l::kDeadMan);
-    w.alarm.pose[static_cast<size_t>(v)] = high ? Seq::Standby : Seq::Attack;
-    w.alarm.cry_ms = 1500;
-
-    w.trap_first_end = {high ? line(1, said(l::kGroupSigh)) : line(1, said(l::kFearForLife), 5500, 0, kWrap)};
-    w.trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan))};
-    w.monster_end = {high ? line(1, said(l::kBless)) : line(1, said(l::kNearlyDead), 3500, 0, kWrap)};
-
-    w.game_over.members = {v};
-    w.game_over.group = v;
-    w.game_over.shout[static_cast<size_t>(v)] = said(high ? l::kSatisfied : l::kOver);
-    w.game_over.gold_background = false;
+    if (!high) w.trap.approach.named_after = {1};
     return w;
 }
 
 PairWaveData joined() {
-    PairWaveData w;
-    w.trap_reaction.approach = pair_approach();
-    // Alone after the join, the high priest sets off sooner.
-    w.trap_reaction.approach.lone_lure_ms[1] = 500;
-    w.amulet.approach = w.trap_reaction.approach;
+    PairWaveData w =
+        joined_pair({Say{}, said(l::kHellBeast), said(l::kDeadMan)}, {Say{}, said(l::kSatisfied), said(l::kOver)});
 
     auto& r = w.trap_reaction;
     r.lone[1] = lone_traps(1, false);
@@ -117,35 +93,13 @@ PairWaveData joined() {
     a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), 3500, 0, kWrap), line(2, said(l::kIWill)), attack()};
     a.by_count[2][kLaterAmulet] = {line(2, said(l::kWeaken), 3500, 0, kWrap), attack()};
 
-    auto& ac = w.amulet_conclusion;
-    ac.both_talk = false;
-    ac.lone_by_service = true;
-    ac.ease = true;
-    ac.mourning[1] = {.kneel = true,
-                      .lines = {resurrection_hook(), line(1, said(l::kApologyBury), 4500, 0, kWrap)},
-                      .facing = Resume::partner_unless_turn_room};
-    ac.mourning[2] = {.kneel = true, .lines = {line(1, said(l::kCallGrace), 4500, 0, kWrap)}, .facing = Resume::keep};
-
-    auto& m = w.monster_alarm;
-    m.members = {1, 2};
-    m.cry[1] = said(l::kHellBeast);
-    m.cry[2] = said(l::kDeadMan);
-    m.pose[1] = Seq::Standby;
-    m.pose[2] = Seq::Attack;
-    m.guard_group = 2;
+    w.amulet_conclusion.mourning[1].lines = {resurrection_hook(), line(1, said(l::kApologyBury), 4500, 0, kWrap)};
+    w.amulet_conclusion.mourning[2].lines = {line(1, said(l::kCallGrace), 4500, 0, kWrap)};
 
     auto& mc = w.monster_conclusion;
-    mc.n = 2;
-    mc.lone_stands = true;
     mc.pair_talk = {line(2, said(l::kNearlyKilled), 3500, 1, kWrap), line(1, said(l::kNonsense), 3500, 1, kWrap)};
     mc.mourning[1] = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
     mc.mourning[2] = {line(1, said(l::kCallGrace), 4000, 0, kWrap)};
-
-    w.game_over.members = {1, 2};
-    w.game_over.shout[1] = said(l::kSatisfied);
-    w.game_over.shout[2] = said(l::kOver);
-    w.game_over.shout_wrap = 0;
-    w.game_over.dead_to_front = true;
     return w;
 }
 
@@ -154,18 +108,14 @@ OneOneWaveData make_wave_4() {
     w.joined = joined();
     w.groups[1] = alone(1);
     w.groups[2] = alone(2);
-    w.locked_door[1] = {.members = {1}, .line = said(l::kLockedHigh)};
-    w.locked_door[2] = {.members = {2}, .line = said(l::kLockedPriest)};
+    groups_of_one(w);
+    w.locked_door[1].line = said(l::kLockedHigh);
+    w.locked_door[2].line = said(l::kLockedPriest);
     JoinSpec& j = w.join;
-    j.group1 = {1};
-    j.group2 = {2};
-    j.runner_faces_meeting = true;
     j.runner_kneels_at_body = true;
     j.all_alive = {line(2, said(l::kFoundYou), 3500, 2, kWrap), line(1, said(l::kStayTogether), 3500, 2, kWrap)};
     j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
-    CrazyBattleSpec& c = w.crazy_battle;
-    c.group1 = {1};
-    c.cry[1] = said(l::kWhatEvil);
+    w.crazy_battle.cry[1] = said(l::kWhatEvil);
     return w;
 }
 

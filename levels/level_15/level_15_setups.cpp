@@ -94,12 +94,7 @@ void Level15Scenario::wave_2() {
         line(1, says(l::kAnyone), {.slot = 3}),
         line(1, says(l::kFollowMe), {.slot = 1, .wrap = 240}),
     };
-    // One after another; the last two step up to where the third climbed.
-    w.climbs = {
-        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
-        walk(5, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(5), fade_in_bars({5}),
-    };
+    w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = 240})};
     w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
     run_wave_setup(w);
@@ -142,7 +137,7 @@ void Level15Scenario::wave_4() {
     }
     w.dialogue = {line(1, says(l::kCountingOnYou), {.ms = 4500, .slot = 1, .wrap = 240}),
                   line(1, says(l::kMoveOut), {.ms = 3500, .slot = 3})};
-    w.climbs = climbs_of_six();
+    w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kWreckItAll), {.ms = 5500, .slot = 1, .wrap = 240})};
     w.split = three_and_three();
     run_wave_setup(w);

@@ -42,12 +42,6 @@ VisitorData caster(const char* name, const std::string& sheet, int type, double 
     return v;
 }
 
-// The last of four steps up to where the third climbed, then climbs.
-Steps climbs_of_four() {
-    return {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-            walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- wave 1: the new pistols
@@ -88,7 +82,7 @@ void Level16Scenario::wave_2() {
                   caster("priest", "priest/priest_type_b.png", 2, 2600, 95, W / 2.2, 220, 4, 0.15),
                   caster("demon_hunter", "demon_hunter/demonhunter_type_b.png", 2, 2300, 130, W / 2.2 - 40, 120, 1,
                          135)};
-    w.climbs = climbs_of_four();
+    w.climbs = climbs_of(4);
     // The hunter turns to the others for the priest's one word.
     w.final_lines = {face({2}, +1), line(1, says(lines::w2::kSplitUp), {.slot = 1})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
@@ -120,7 +114,7 @@ void Level16Scenario::wave_4() {
         sheets.push_back({std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", "male", "priest_lv2", k});
     w.look_sets = {{sheets, {3, 4}}};
     w.dialogue = {line(1, says(l::kWelcome), {.slot = 1, .wrap = 240})};
-    w.climbs = climbs_of_four();
+    w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kWeProtect), {.slot = 1, .wrap = 260}), face({1, 2}, -1), face({3, 4}, +1)};
     run_wave_setup(w);
 }

@@ -47,13 +47,6 @@ VisitorData gunner(double hp, double atk, size_t place) {
     return soldier("army_ranged", "army/army_type_b.png", 'b', "pistol", hp, atk, place);
 }
 
-// Three climb one after another; the fourth first steps up to where the
-// third climbed.
-Steps climbs_of_four() {
-    return {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-            walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- wave 1: the six priests
@@ -89,7 +82,7 @@ void Level17Scenario::wave_1() {
     }
     w.dialogue = {line(1, says(l::kEndTheEvil), {.ms = 4500, .slot = 1, .wrap = 240}),
                   line(1, says(l::kBlessing), {.ms = 3500, .slot = 3, .wrap = 240})};
-    w.climbs = climbs_of_six();
+    w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
     w.split = three_and_three();
     run_wave_setup(w);
@@ -112,7 +105,7 @@ void Level17Scenario::wave_3() {
     const std::array<double, 4> atk = {170, 140, 160, 150};
     for (size_t k = 0; k < 4; ++k)
         w.visitors.push_back(soldier("army_melee", "army/army_type_a.png", 'a', "machete", hp[k], atk[k], k));
-    w.climbs = climbs_of_four();
+    w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(lines::w3::kSplitUp), {.slot = 1})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
@@ -124,7 +117,7 @@ void Level17Scenario::wave_4() {
     WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
     w.visitors = {soldier("army_capt_ranged", "army/army_capt_type_b.png", 'b', "pistol", 3800, 200, 0),
                   gunner(3200, 180, 1), gunner(3000, 200, 2), gunner(2800, 190, 3)};
-    w.climbs = climbs_of_four();
+    w.climbs = climbs_of(4);
     // He sends two one way and two the other as his line ends.
     w.final_lines = {line(1, says(lines::w4::kStayBehindMe), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
     run_wave_setup(w);

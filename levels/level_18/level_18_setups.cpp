@@ -49,8 +49,7 @@ WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, 
         v.sprite_type = 1;
         w.visitors.push_back(v);
     }
-    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-                walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
+    w.climbs = climbs_of(4);
     // Once the line is over the first two face left, the others right: the
     // way each pair leaves room 3 when they go apart.
     w.final_lines = {line(1, says(last_line), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
@@ -105,12 +104,7 @@ void Level18Scenario::wave_4() {
     w.first_arrival_plays = false;
     w.all_arrive_like_first = true;
     w.dialogue = {level_18::helicopter_bombing()};
-    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3})};
-    for (int i = 4; i <= 5; ++i) {
-        w.climbs.push_back(walk(i, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}));
-        w.climbs.push_back(climb(i));
-        w.climbs.push_back(fade_in_bars({i}));
-    }
+    w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kAfterBombing), {.slot = 1}), line(1, says(l::kSplitUp), {.slot = 1})};
     w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
     run_wave_setup(w);

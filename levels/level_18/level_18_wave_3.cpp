@@ -90,7 +90,7 @@ void Level18Scenario::wave_3() {
         }
         w.visitors.push_back(v);
     }
-    w.climbs = climbs_of_six();
+    w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kWrap})};
     w.split = three_and_three();
     run_wave_setup(w);

@@ -118,11 +118,7 @@ void Level19Scenario::wave_4() {
     for (size_t k = 0; k < 4; ++k)
         w.visitors.push_back(soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", hp[k], atk[k], x[k]));
     w.dialogue = {line(1, says(l::kForTheKing), {.slot = 1})};
-    // One after another; the last steps up to where the third climbed.
-    w.climbs = {
-        climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-        walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4}),
-    };
+    w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kFollowMyStep), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
     run_wave_setup(w);
 }

@@ -60,7 +60,7 @@ void Level20Scenario::wave_1() {
     for (size_t k = 0; k < 6; ++k) w.visitors.push_back(melee(hp[k], atk[k], k));
     w.dialogue = {line(1, says(l::kHoldNothingBack), {.ms = 4000, .slot = 1, .wrap = 240}),
                   line(1, says(l::kSplitUp), {.ms = 4000, .slot = 1, .wrap = 240})};
-    w.climbs = climbs_of_six();
+    w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kMove), {.ms = 2000, .slot = 1})};
     w.split = three_and_three();
     run_wave_setup(w);
@@ -76,8 +76,7 @@ void Level20Scenario::wave_2() {
     for (size_t k = 0; k < 4; ++k)
         w.visitors.push_back(soldier("army_ranged_lv2", kRangedSheet, 'b', "pistol", hp[k], atk[k], k));
     w.dialogue = {line(1, says(l::kNoRetreat), {.slot = 1, .wrap = 240})};
-    w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2}), climb(3), fade_in_bars({3}),
-                walk(4, at(W / 2.2), {.speed = kIntroSpeed, .anim = Anim::walk}), climb(4), fade_in_bars({4})};
+    w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kStayTogether), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
     run_wave_setup(w);
 }
@@ -107,7 +106,7 @@ void Level20Scenario::wave_3() {
                   priest(2700, 150, 240, "priest/priest_lv2_type_b.png", 2, 5)};
     w.dialogue = {line(1, says(l::kBlessed), {.ms = 4500, .slot = 1, .wrap = 240}),
                   line(1, says(l::kSplitUp), {.ms = 3000, .slot = 1, .wrap = 240})};
-    w.climbs = climbs_of_six();
+    w.climbs = climbs_of(6);
     w.final_lines = {line(3, says(l::kGodGuide), {.ms = 2500, .slot = 3})};
     w.split = three_and_three();
     run_wave_setup(w);

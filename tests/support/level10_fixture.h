@@ -30,6 +30,8 @@ namespace castle::testing {
 class Level10Test : public OneGroupLevelTest<Level10Scenario, Level10Controller> {
 protected:
     Level10Test() : OneGroupLevelTest(10, 10, &register_level<10>, 90000) {}
+
+    static int n_of(int wave) { return wave == 3 ? 4 : wave == 4 ? 1 : 2; }
 };
 
 }  // namespace castle::testing

@@ -30,6 +30,8 @@ namespace castle::testing {
 class Level11Test : public SplitLevelTest<Level11Scenario, Level11Controller> {
 protected:
     Level11Test() : SplitLevelTest(11, 11, &register_level<11>, 90000) {}
+
+    static int n_of(int wave) { return wave == 2 ? 4 : wave == 3 ? 5 : 1; }
 };
 
 }  // namespace castle::testing

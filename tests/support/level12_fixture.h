@@ -12,6 +12,8 @@ namespace castle::testing {
 class Level12Test : public LevelTest<Level12Scenario, Level12Controller> {
 protected:
     Level12Test() : LevelTest(12, 12, &register_level<12>, 120000) {}
+
+    static int n_of(int wave) { return wave == 4 ? 1 : 2; }
 };
 
 }  // namespace castle::testing

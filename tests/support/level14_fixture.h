@@ -33,6 +33,8 @@ class Level14Test : public SplitLevelTest<Level14Scenario, Level14Controller> {
 protected:
     Level14Test() : SplitLevelTest(14, 14, &register_level<14>, 90000) {}
 
+    static int n_of(int wave) { return wave == 3 ? 3 : wave == 4 ? 2 : 4; }
+
     // The living visitors' lines as they come and go, heard once a frame:
     // who, what, from and to (-1 while it shows).
     struct Line {

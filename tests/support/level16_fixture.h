@@ -20,7 +20,7 @@ class Level16Test : public OneGroupLevelTest<Level16Scenario, Level16Controller>
 protected:
     Level16Test() : OneGroupLevelTest(16, 16, &register_level<16>, 120000) {}
 
-    static int n_of(int wave) { return wave == 1 ? 3 : 4; }
+    static int n_of(int wave) { return wave == 1 || wave == 3 ? 3 : 4; }
     // The monster stands beside the visitor, as the dispatch finds it.
     static void monster_beside(int i, double dx = 200) {
         auto& s = gs();

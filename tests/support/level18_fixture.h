@@ -16,6 +16,8 @@ class Level18Test : public SplitLevelTest<Level18Scenario, Level18Controller> {
 protected:
     Level18Test() : SplitLevelTest(18, 18, &register_level<18>, 120000) {}
 
+    static int n_of(int wave) { return wave == 3 ? 6 : wave == 4 ? 5 : 4; }
+
     // The monster stands beside visitor i, as the dispatch finds it.
     static void monster_beside(int i, double dx = 200) {
         auto& s = gs();

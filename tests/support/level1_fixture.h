@@ -26,6 +26,8 @@ class Level1Test : public LevelTest<Level1Scenario, Level1Controller> {
 protected:
     Level1Test() : LevelTest(1, 7, &register_level<1>, 60000) {}
 
+    static int n_of(int wave) { return wave == 1 ? 2 : 3; }
+
     bool released() const { return gs().enemy_group_current_room[1] == 3 && gs().blood_harvest_start && !gs().skip_button; }
 };
 

@@ -15,6 +15,12 @@
 
 namespace castle::testing {
 
+// How a wave is left alone to reach the lord.
+struct LeftAlone {
+    bool amulets = true;  // placed in rooms 4, 7 and 12; else their phase passed over
+    bool apart = false;   // a split wave whose groups never meet on the way
+};
+
 template <class Fixture>
 class Playthrough : public Fixture {
 protected:
@@ -132,32 +138,48 @@ protected:
     }
 
     // Left alone, wave `wave`'s n visitors reach the lord: the game over,
-    // nobody dead, no reward, nothing of the wave going on behind the
-    // picture, whose tap leads to the level selection.
-    void lost_at_the_lord(int wave, int n) {
+    // nobody dead, no reward, the lord's room fallen, nothing of the wave
+    // going on behind the picture, which takes no tap while it fades in and
+    // then leads to the level selection.
+    void lost_at_the_lord(int wave, int n, LeftAlone how = {}) {
         auto& s = gs();
-        this->enter_and_place_amulets(4, 7, 12);
+        if (how.amulets)
+            this->enter_and_place_amulets(4, 7, 12);
+        else
+            this->enter();
         const double gold = s.gold, blood = s.magic_blood;
         s.wave_number = wave - 1;
         this->start();
         this->run_ms(1500);
         this->tap_skip();
-        ASSERT_TRUE(this->run_until([&] { return s.game_state != Phase::LevelRunning; }, 900000))
-            << Fixture::wave_stand();
+        bool met = false, apart = s.enemy_group_separated;
+        ASSERT_TRUE(this->run_until([&] {
+            met = met || (apart && !s.enemy_group_separated);
+            apart = s.enemy_group_separated;
+            return s.game_state != Phase::LevelRunning;
+        }, 900000)) << Fixture::wave_stand();
         EXPECT_EQ(s.game_state, Phase::GameOver);
+        if (how.apart) {
+            EXPECT_FALSE(met) << "the groups met";
+            EXPECT_TRUE(s.enemy_group_separated);
+        }
         EXPECT_EQ(s.enemy_number, n);
         for (int i = 1; i <= n; ++i) EXPECT_NE(s.enemy_status[i], Status::Dead) << i;
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
         const auto screen = this->scenario()->game_over_screen;
+        const Ref room = screen->gameover_room_sprite;
+        ASSERT_TRUE(room);
+        EXPECT_DOUBLE_EQ(room->x, W / 1.17);
+        EXPECT_DOUBLE_EQ(room->y, s.castle_size_upgraded ? H / 5.3 : H / 2.8);
         ASSERT_TRUE(this->run_until([&] { return bool(screen->gameover_image); }, 10000));
         const Ref picture = screen->gameover_image;
-        ASSERT_TRUE(this->run_until([&] { return picture->alpha >= 1; }, 4000));
-        nothing_runs_on(3000);
         plat::inject_tap(W / 2, H / 2);
-        plat::step_frames(2);
-        EXPECT_EQ(plat::current_scene(), "level_select");
-        EXPECT_FALSE(screen->gameover_image);
+        plat::step_frame();
+        EXPECT_NE(plat::current_scene(), "level_select") << "a tap while the picture fades in";
+        ASSERT_TRUE(this->run_until([&] { return picture->alpha >= 1; }, 4000));
+        nothing_runs_on(10000);
+        this->tap_through_game_over();
     }
 
     // The last wave's result: its button pays nothing more and leads to the

@@ -1,0 +1,44 @@
+#include "levels/level_1/level_1_trio_parts.h"
+
+#include <utility>
+
+namespace castle::level_1 {
+
+using namespace family;
+
+ApproachSpec trio_approach() {
+    ApproachSpec a;
+    a.members = {1, 2, 3};
+    a.copy_opener_facing = true;
+    a.lone_anim = script::Anim::walk_if_not;
+    a.group_anim = script::Anim::walk;
+    a.second_far_out = true;
+    return a;
+}
+
+ApproachSpec trio_amulet_approach() {
+    ApproachSpec a = trio_approach();
+    a.standby_at_lure[3] = true;
+    a.trigger_delay[3] = 1000;
+    return a;
+}
+
+MonsterAlarmSpec trio_alarm(const std::array<Say, 3>& cries) {
+    MonsterAlarmSpec a;
+    a.members = {1, 2, 3};
+    for (size_t i = 1; i <= 3; ++i) a.cry[i] = cries[i - 1];
+    a.pose[2] = Seq::Standby;
+    a.pose[3] = Seq::Standby;
+    return a;
+}
+
+MonsterConclusionSpec trio_monster_conclusion(Chain trio_talk, Chain pair_talk, const script::Keyed& alone) {
+    MonsterConclusionSpec c;
+    c.n = 3;
+    c.trio_talk = std::move(trio_talk);
+    c.pair_talk = std::move(pair_talk);
+    for_every_survivor(c.lone_talk, Chain{line(1, keyed_by(alone, 1), 2000)});
+    return c;
+}
+
+}  // namespace castle::level_1
