@@ -2,6 +2,9 @@
 // timers and playing sprites, at 1x, 10x and 100x the base load.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <vector>
+
 #include "platform/platform.h"
 
 namespace {
@@ -33,5 +36,28 @@ void BM_Frame(benchmark::State& state) {
     plat::reset();
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(10)->Arg(100)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// The machine's own floor for BM_Frame's growth: a bare loop that moves as
+// many values as the load has tweens, each a cache line of its own beside
+// its record, with no engine around it. Where its 100x is more than ten
+// times its 10x, the caches, not the frame, bend the line.
+void BM_BareLoop(benchmark::State& state) {
+    struct Moving {
+        double* at;
+        double from, to, elapsed, time;
+    };
+    const size_t n = 200 * static_cast<size_t>(state.range(0));
+    std::vector<std::array<double, 8>> targets(n);  // 64 bytes apart, like objects' heads
+    std::vector<Moving> moving(n);
+    for (size_t i = 0; i < n; ++i) moving[i] = {&targets[i][0], 0, 1000, 0, 1e9};
+    for (auto _ : state) {
+        for (auto& m : moving) {
+            m.elapsed += 1000.0 / 30;
+            *m.at = m.from + (m.to - m.from) * (m.elapsed / m.time);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BareLoop)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/level13_fixture.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace castle::testing {
 namespace {
@@ -147,31 +148,46 @@ struct Level15Cases : Level15Test {
     }
 };
 
-template <class T>
-using SoftLockTest = SoftLock<T>;
-using Levels = ::testing::Types<Level1Cases, Level10Cases, Level13Cases, Level15Cases>;
-TYPED_TEST_SUITE(SoftLockTest, Levels);
-
-TYPED_TEST(SoftLockTest, AnObjectInTheEntryRoomEndsTheWave) {
-    for (bool skip : {false, true})
-        for (const Case& c : TypeParam::cases()) {
-            SCOPED_TRACE(::testing::Message() << c.name << (skip ? ", intro skipped" : ", intro played out"));
-            this->TearDown();
-            this->SetUp();
-            this->play(c, skip);
-        }
-}
-
-TYPED_TEST(SoftLockTest, ASkipAsTheLastLineEndsHandsOverOnce) {
-    for (int wave = 1; wave <= 4; ++wave) {
-        SCOPED_TRACE(::testing::Message() << "wave " << wave);
-        // A level being built has some waves only.
-        if (!wave_code_ready(TypeParam::kLevel, wave)) continue;
-        this->TearDown();
-        this->SetUp();
-        this->skip_just_before_the_hand_over(wave);
+// A level's rows: each of its cases with the intro played out and skipped,
+// and each wave its code has skipped just before the hand-over.
+template <class Cases>
+class SoftLockCases : public SoftLock<Cases>, public ::testing::WithParamInterface<std::tuple<int, bool>> {
+public:
+    static std::string name(const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+        const Case c = Cases::cases()[static_cast<size_t>(std::get<0>(info.param))];
+        return row_name(info, case_name(std::string(c.name) +
+                                        (std::get<1>(info.param) ? ", intro skipped" : ", intro played out")));
     }
-}
+};
+template <class Cases>
+class SoftLockWaves : public SoftLock<Cases>, public ::testing::WithParamInterface<int> {};
+
+#define SOFT_LOCK_ROWS(Cases)                                                                              \
+    using Cases##Rows = SoftLockCases<Cases>;                                                              \
+    TEST_P(Cases##Rows, AnObjectInTheEntryRoomEndsTheWave) {                                               \
+        this->play(Cases::cases()[static_cast<size_t>(std::get<0>(GetParam()))], std::get<1>(GetParam())); \
+    }                                                                                                      \
+    INSTANTIATE_TEST_SUITE_P(                                                                              \
+        SoftLock, Cases##Rows,                                                                             \
+        ::testing::Combine(::testing::Range(0, static_cast<int>(Cases::cases().size())), ::testing::Bool()), \
+        Cases##Rows::name);                                                                                \
+    using Cases##Waves = SoftLockWaves<Cases>;                                                             \
+    TEST_P(Cases##Waves, ASkipAsTheLastLineEndsHandsOverOnce) {                                            \
+        /* A level being built has some waves only. */                                                     \
+        if (!wave_code_ready(Cases::kLevel, GetParam())) GTEST_SKIP() << "no code for the wave yet";       \
+        this->skip_just_before_the_hand_over(GetParam());                                                  \
+    }                                                                                                      \
+    INSTANTIATE_TEST_SUITE_P(SoftLock, Cases##Waves, ::testing::Range(1, 5),                               \
+                             [](const ::testing::TestParamInfo<int>& info) {                               \
+                                 return row_name(info, case_name("wave", info.param));                     \
+                             })
+
+SOFT_LOCK_ROWS(Level1Cases);
+SOFT_LOCK_ROWS(Level10Cases);
+SOFT_LOCK_ROWS(Level13Cases);
+SOFT_LOCK_ROWS(Level15Cases);
+
+#undef SOFT_LOCK_ROWS
 
 }  // namespace
 }  // namespace castle::testing

@@ -16,6 +16,7 @@
 #include "tests/support/level10_fixture.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/case_name.h"
 #include "tests/support/level12_fixture.h"
 #include "tests/support/level20_fixture.h"
 
@@ -124,35 +125,32 @@ protected:
         EXPECT_EQ(stage_now().tree, before);
     }
 
-    void expect_left_as_entered(int level, const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            this->TearDown();
-            this->SetUp();
-            open_selection();
-            const Stage before = stage_now();
-            const auto objects = census();
-            play_to(level, c);
-            if (::testing::Test::HasFatalFailure()) return;
-            Ref opened = c.opened ? c.opened() : Ref();
-            if (c.opened) {
-                ASSERT_TRUE(opened) << "nothing open";
-            }
-            const plat::Bounds spot = opened ? opened->bounds() : plat::Bounds{};
-            opened.reset();
-            leave_by_back_key();
-            run_ms(1000);  // the selection's fade-in
-            const Stage after = stage_now();
-            EXPECT_EQ(after.tree, before.tree) << "left on the stage:" << difference(objects, census());
-            EXPECT_EQ(after.timers, 0u);
-            EXPECT_EQ(after.tweens, 0u);
-            for (int i = 1; i <= 6; ++i) EXPECT_FALSE(gs().enemy[i] || gs().enemy_text[i]) << "visitor " << i;
-            // Time goes by and nothing of the level wakes up.
-            run_ms(30000);
-            EXPECT_EQ(stage_now().tree, after.tree);
-            if (c.opened)
-                expect_tap_where_it_stood_does_nothing(level, (spot.xMin + spot.xMax) / 2, (spot.yMin + spot.yMax) / 2);
+    // The case played to its moment from the level selection, then the
+    // level left by the back key.
+    void expect_left_as_entered(int level, const Case& c) {
+        open_selection();
+        const Stage before = stage_now();
+        const auto objects = census();
+        play_to(level, c);
+        if (::testing::Test::HasFatalFailure()) return;
+        Ref opened = c.opened ? c.opened() : Ref();
+        if (c.opened) {
+            ASSERT_TRUE(opened) << "nothing open";
         }
+        const plat::Bounds spot = opened ? opened->bounds() : plat::Bounds{};
+        opened.reset();
+        leave_by_back_key();
+        run_ms(1000);  // the selection's fade-in
+        const Stage after = stage_now();
+        EXPECT_EQ(after.tree, before.tree) << "left on the stage:" << difference(objects, census());
+        EXPECT_EQ(after.timers, 0u);
+        EXPECT_EQ(after.tweens, 0u);
+        for (int i = 1; i <= 6; ++i) EXPECT_FALSE(gs().enemy[i] || gs().enemy_text[i]) << "visitor " << i;
+        // Time goes by and nothing of the level wakes up.
+        run_ms(30000);
+        EXPECT_EQ(stage_now().tree, after.tree);
+        if (c.opened)
+            expect_tap_where_it_stood_does_nothing(level, (spot.xMin + spot.xMax) / 2, (spot.yMin + spot.yMax) / 2);
     }
 
     // ---------------------------------------------------------------- the moments
@@ -269,65 +267,101 @@ protected:
     }
 };
 
-using LeaveLevel1 = LeaveLevel<Level1Test>;
-using LeaveLevel10 = LeaveLevel<Level10Test>;
-using LeaveLevel11 = LeaveLevel<Level11Test>;
-using LeaveLevel12 = LeaveLevel<Level12Test>;
-using LeaveLevel20 = LeaveLevel<Level20Test>;
+// A level's cases as rows: each played from a fresh start and left.
+template <class Self, class Fixture>
+class LeaveLevelRows : public LeaveLevel<Fixture>, public ::testing::WithParamInterface<int> {
+public:
+    static auto rows() { return ::testing::Range(0, static_cast<int>(Self::cases().size())); }
+    static std::string name(const ::testing::TestParamInfo<int>& info) {
+        return row_name(info, case_name(Self::cases()[static_cast<size_t>(info.param)].name));
+    }
 
-TEST_F(LeaveLevel1, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
-    auto cases = common_cases();
-    cases.push_back({"the skip's fade", 1, {}, [](LeaveLevel&) {
-                         auto& s = gs();
-                         if (s.skip_button && s.skip_button->alpha >= 1 && !s.screen_fader) tap(s.skip_button);
-                         return s.screen_fader && s.screen_fader->alpha > 0.3;
-                     }});
-    expect_left_as_entered(1, cases);
-}
+protected:
+    void expect_case_left_as_entered(int level) {
+        this->expect_left_as_entered(level, Self::cases()[static_cast<size_t>(this->GetParam())]);
+    }
+};
 
-TEST_F(LeaveLevel10, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
-    auto cases = common_cases();
-    cases.push_back({"a caster's spell effect", 1, {}, [](LeaveLevel&) { return bool(gs().enemy_skill_fx[1]); }});
-    expect_left_as_entered(10, cases);
-}
+class LeaveLevel1Cases : public LeaveLevelRows<LeaveLevel1Cases, Level1Test> {
+public:
+    static std::vector<Case> cases() {
+        auto cases = common_cases();
+        cases.push_back({"the skip's fade", 1, {}, [](LeaveLevel&) {
+                             auto& s = gs();
+                             if (s.skip_button && s.skip_button->alpha >= 1 && !s.screen_fader) tap(s.skip_button);
+                             return s.screen_fader && s.screen_fader->alpha > 0.3;
+                         }});
+        return cases;
+    }
+};
+TEST_P(LeaveLevel1Cases, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) { expect_case_left_as_entered(1); }
+INSTANTIATE_TEST_SUITE_P(Cases, LeaveLevel1Cases, LeaveLevel1Cases::rows(), LeaveLevel1Cases::name);
+
+class LeaveLevel10Cases : public LeaveLevelRows<LeaveLevel10Cases, Level10Test> {
+public:
+    static std::vector<Case> cases() {
+        auto cases = common_cases();
+        cases.push_back({"a caster's spell effect", 1, {}, [](LeaveLevel&) { return bool(gs().enemy_skill_fx[1]); }});
+        return cases;
+    }
+};
+TEST_P(LeaveLevel10Cases, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) { expect_case_left_as_entered(10); }
+INSTANTIATE_TEST_SUITE_P(Cases, LeaveLevel10Cases, LeaveLevel10Cases::rows(), LeaveLevel10Cases::name);
 
 // The split wave of three and two, and the detective alone.
-TEST_F(LeaveLevel11, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
-    std::vector<Case> cases;
-    for (int wave : {3, 4}) {
-        const std::string w = "wave " + std::to_string(wave) + ": ";
-        cases.push_back({w + "a death spike at work", wave, [](LeaveLevel& t) { t.build_trap(6, kTrapRoom); },
-                         trap_working});
-        cases.push_back({w + "the imp fighting", wave, [](LeaveLevel& t) { t.summon_monster(1, kTrapRoom); },
-                         monster_fighting});
-        cases.push_back({w + "a speech box open", wave, {}, speech_box_open});
-        cases.push_back({w + "the game-over picture fading in", wave, {}, game_over_fading});
+class LeaveLevel11Cases : public LeaveLevelRows<LeaveLevel11Cases, Level11Test> {
+public:
+    static std::vector<Case> cases() {
+        std::vector<Case> cases;
+        for (int wave : {3, 4}) {
+            const std::string w = "wave " + std::to_string(wave) + ": ";
+            cases.push_back({w + "a death spike at work", wave, [](LeaveLevel& t) { t.build_trap(6, kTrapRoom); },
+                             trap_working});
+            cases.push_back({w + "the imp fighting", wave, [](LeaveLevel& t) { t.summon_monster(1, kTrapRoom); },
+                             monster_fighting});
+            cases.push_back({w + "a speech box open", wave, {}, speech_box_open});
+            cases.push_back({w + "the game-over picture fading in", wave, {}, game_over_fading});
+        }
+        cases.push_back({"the wardens apart", 3, {}, [](LeaveLevel&) {
+                             return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
+                         }});
+        return cases;
     }
-    cases.push_back({"the wardens apart", 3, {}, [](LeaveLevel&) {
-                         return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
-                     }});
-    expect_left_as_entered(11, cases);
-}
+};
+TEST_P(LeaveLevel11Cases, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) { expect_case_left_as_entered(11); }
+INSTANTIATE_TEST_SUITE_P(Cases, LeaveLevel11Cases, LeaveLevel11Cases::rows(), LeaveLevel11Cases::name);
 
-TEST_F(LeaveLevel12, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) {
-    auto cases = common_cases();
-    cases.push_back({"the hunters apart", 3, {}, [](LeaveLevel&) {
-                         return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
-                     }});
-    cases.push_back({"the hunters' reunion", 3, {}, [](LeaveLevel&) {
-                         return !gs().enemy_group_separated && has_status(1, Status::Rlvd);
-                     }});
-    expect_left_as_entered(12, cases);
-}
+class LeaveLevel12Cases : public LeaveLevelRows<LeaveLevel12Cases, Level12Test> {
+public:
+    static std::vector<Case> cases() {
+        auto cases = common_cases();
+        cases.push_back({"the hunters apart", 3, {}, [](LeaveLevel&) {
+                             return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
+                         }});
+        cases.push_back({"the hunters' reunion", 3, {}, [](LeaveLevel&) {
+                             return !gs().enemy_group_separated && has_status(1, Status::Rlvd);
+                         }});
+        return cases;
+    }
+};
+TEST_P(LeaveLevel12Cases, TheBackKeyLeavesNothingOfTheLevelWhateverItShows) { expect_case_left_as_entered(12); }
+INSTANTIATE_TEST_SUITE_P(Cases, LeaveLevel12Cases, LeaveLevel12Cases::rows(), LeaveLevel12Cases::name);
 
 // The king's first escort, as the player finds it in its second wave.
-TEST_F(LeaveLevel20, WhatThePlayerOpensTakesNoTapOnceTheLevelIsLeft) { expect_left_as_entered(20, opened_cases(2)); }
+class LeaveLevel20Cases : public LeaveLevelRows<LeaveLevel20Cases, Level20Test> {
+public:
+    static std::vector<Case> cases() { return opened_cases(2); }
+};
+TEST_P(LeaveLevel20Cases, WhatThePlayerOpensTakesNoTapOnceTheLevelIsLeft) { expect_case_left_as_entered(20); }
+INSTANTIATE_TEST_SUITE_P(Cases, LeaveLevel20Cases, LeaveLevel20Cases::rows(), LeaveLevel20Cases::name);
 
 // ---------------------------------------------------------------- again and again
 
 // A level entered from the level selection, a death spike built, the wave
 // started and played until the spike works, then left by the back key: two
 // hundred times. The second time on, everything is as after the first.
+using LeaveLevel1 = LeaveLevel<Level1Test>;
+
 TEST_F(LeaveLevel1, TwoHundredVisitsHoldNoMoreThanOne) {
     struct Held {
         size_t tree, live, timers, tweens, sounds;

@@ -83,19 +83,9 @@ TEST_P(Level10ControllerTheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFi
     const Case c = GetParam();
     release_by_skip(c.wave);
     const int n = Level10Controller::wave_config(c.wave).n;
-    int traps = 0, amulets = 0;
-    config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
-        EXPECT_EQ(slot, c.room);
-        EXPECT_EQ(room, c.room);
-        ++traps;
-    };
-    config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-    put_group_in(c.room, n);
-    build_trap(c.room, c.room, "gear_of_death");
-    gs().room_container[c.room] = Amulet::Destruction;
-    plat::step_frame();
-    EXPECT_EQ(amulets > 0, c.reached);
-    EXPECT_EQ(traps > 0, c.reached);
+    const Scan seen = scan_room(config(c.wave).handlers, c.room, n, "gear_of_death");
+    EXPECT_EQ(seen.amulet, c.reached);
+    EXPECT_EQ(seen.trap, c.reached);
 }
 
 INSTANTIATE_TEST_SUITE_P(

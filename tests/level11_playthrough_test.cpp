@@ -22,7 +22,6 @@ protected:
         bool joined = false;
         bool locked_door = false;
         bool crazy_battle = false;
-        double ms = 0;
     };
     std::shared_ptr<LevelControllerSharedLibrary> lib() {
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
@@ -31,17 +30,8 @@ protected:
     Seen play(int n, Magic magic, double limit_ms = 600000) {
         Seen seen;
         auto& s = gs();
-        start();
-        run_ms(1500);
-        tap_skip();
-        run_until([] { return !gs().screen_fader; });
-        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-        plat::step_frame();
         double next_cast = 0;
-        const double t0 = plat::now_ms();
-        const double end = t0 + limit_ms;
-        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-            plat::step_frame();
+        play_skipped(limit_ms, [&] {
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
             if (s.crazy_enemy_group_current_room == 99) seen.crazy_battle = true;
             for (int i = 1; i <= n; ++i) {
@@ -53,8 +43,7 @@ protected:
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }
-        }
-        seen.ms = plat::now_ms() - t0;
+        });
         seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }
@@ -81,15 +70,7 @@ protected:
 
 TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupACrazedReporterTheJoinAndAJoinedTrap) {
     auto& s = gs();
-    enter_and_place_amulets(6, 8, 14);
-    s.gold = 20000;
-    // Crazy gas for each group on its first way, spikes where they walk as one.
-    build(kCrazyGas, 2);
-    build(kCrazyGas, 4);
-    build(kDeathSpike, 12);
-    build(kDeathSpike, 16);
-    build(kDeathSpike, 17);
-    s.gold = 1000;
+    armed_for_both_ways();
     const double gold = s.gold;
     const double blood = s.magic_blood;
     s.wave_number = 1;
@@ -100,12 +81,7 @@ TEST_F(Level11PlayTest, WaveTwoWonATrapForEachGroupACrazedReporterTheJoinAndAJoi
     EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
     EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
     EXPECT_TRUE(s.trap_triggered[6]) << "the joined group's spike";
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
-    EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, Phase::WaveResult);
-    EXPECT_GT(s.gold, gold);
-    EXPECT_NE(s.magic_blood, blood);
-    for (int i = 1; i <= 4; ++i) EXPECT_FALSE(s.enemy[i]);
+    expect_won(4, gold, blood);
 }
 
 // Left alone with a trap in a few rooms, each wave ends within 15 minutes:

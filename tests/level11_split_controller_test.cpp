@@ -21,17 +21,8 @@ protected:
     static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
     // Wave 2 released by a skip, both groups held where the hand-over left
     // them.
-    void release_wave_2() {
-        release_by_skip(2);
-        plat::step_frame();
-        hold_group(4);
-    }
-    // Both groups brought to one room away from the start: they join in
-    // the next frame.
-    void meet_in(int room) {
-        put_in(room, {1, 2}, 1);
-        put_in(room, {3, 4}, 2);
-    }
+    void release_wave_2() { release_held(2, 4); }
+    void meet_in(int room) { pairs_meet_in(room); }
 };
 
 namespace apart_each_group_walks_as_its_living_members {
@@ -126,28 +117,8 @@ TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisit
 
 TEST_F(Level11SplitTest, GroupOneMeetsTheCrazedOnceAndWalksOnWhenItFalls) {
     release_wave_2();
-    auto& s = gs();
     // Visitor 4, crazed, comes upon group 1 in room 8; its partner is away.
-    put_in(8, {1, 2}, 1);
-    put_in(9, {3, 4}, 2);
-    s.enemy[4]->x = s.enemy[1]->x + 30;
-    s.enemy_room_pos[4] = 8;
-    s.enemy_status[4] = Status::Crazy;
-    int battles = 0;
-    auto inner = config().handlers.crazy_battle;
-    config().handlers.crazy_battle = [&battles, inner] {
-        ++battles;
-        inner();
-    };
-    ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
-    EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-    EXPECT_EQ(s.enemy_status[1], Status::Panic);
-    EXPECT_EQ(s.enemy_status[2], Status::Panic);
-    EXPECT_EQ(said(1), level_11_lines::w2::kCrazyV1);
-    ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
-    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 1000));
-    EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
-    EXPECT_EQ(battles, 1);
+    expect_pair_meets_the_crazed_once(config().handlers.crazy_battle, 1, level_11_lines::w2::kCrazyV1);
 }
 
 TEST_F(Level11SplitTest, TheSkipIsBlackAtASecondAndHandsBothGroupsOverAtTwo) {

@@ -4,13 +4,10 @@
 
 #include "levels/level_11/level_11_lines.h"
 #include "support/level_controller_shared_library.h"
-#include "tests/support/level11_fixture.h"
+#include "tests/support/level11_play.h"
 
 namespace castle::testing {
 namespace {
-
-constexpr int kDeathSpike = 6;
-constexpr int kImp = 1;
 
 TEST_F(Level11Test, TheCastersSpellAndLookAreDrawnEachTime) {
     std::set<std::string> spells, looks;
@@ -88,49 +85,15 @@ TEST_F(Level11Test, TheFirstTrapBeggingThenTheFight) {
     EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - door, 3500 + 1000 + 3500, 100);
 }
 
-class Level11Wave1Play : public Level11Test {
+// Wave 1 started, its intro skipped; frames until it ends, the player's
+// wrath on the caster while the magic window is open.
+class Level11Wave1Play : public Level11Play {
 protected:
-    // Wave 1 started, its intro skipped; frames until it ends. While the
-    // caster attacks the player casts wrath on it twice a second.
-    bool play(bool with_magic, double limit_ms = 600000) {
-        auto& s = gs();
-        start();
-        run_ms(1500);
-        tap_skip();
-        run_until([] { return !gs().screen_fader; });
-        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-        plat::step_frame();
-        auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
-        double next_cast = 0;
-        const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-            plat::step_frame();
-            if (with_magic && lib->magic_window_open() && plat::now_ms() >= next_cast && s.enemy[1] &&
-                !is_dead(1) && s.magic_blood >= s.magic_blood_cost[1]) {
-                next_cast = plat::now_ms() + 500;
-                tap(lib->spell_button(1));
-                plat::inject_tap(s.enemy[1]->x, s.enemy[1]->y - 24);
-                plat::step_frame();
-            }
-        }
-        return s.game_state == Phase::WaveResult && s.enemy_number == 0;
-    }
+    bool play(bool with_magic) { return play_wave(1, with_magic).won; }
 };
 
 TEST_F(Level11Wave1Play, WonWithASpikeAndAnImp) {
-    auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    build(kDeathSpike, 2);
-    build(kDeathSpike, 8);
-    summon(kImp, 6);
-    const double gold = s.gold;
-    const double blood = s.magic_blood;
-    ASSERT_TRUE(play(true));
-    EXPECT_EQ(s.enemy_status[1], Status::Dead);
-    EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_GT(s.gold, gold);
-    EXPECT_NE(s.magic_blood, blood);
-    EXPECT_FALSE(s.enemy[1]);
+    expect_won_alone(1);
 }
 
 }  // namespace

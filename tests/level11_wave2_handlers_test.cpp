@@ -17,11 +17,7 @@ using Who = std::vector<int>;
 class Level11Wave2Test : public Level11Test {
 protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    void release_wave_2() {
-        release_by_skip(2);
-        plat::step_frame();
-        hold_group(4);
-    }
+    void release_wave_2() { release_held(2, 4); }
     std::shared_ptr<TrapCreationAndCollision> traps() {
         return plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     }
@@ -174,8 +170,7 @@ TEST_P(Level11Wave2TheJoinsTalkByGroupTwosSurvivors, Case) {
     const Case& c = GetParam();
     release_wave_2();
     auto& s = gs();
-    put_in(7, {1, 2}, 1);
-    put_in(7, {3, 4}, 2);
+    pairs_meet_in(7);
     kill(c.dead);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
@@ -276,10 +271,7 @@ TEST_F(Level11Wave2Test, ALockedDoorWithNobodyLivingDoesNothing) {
 TEST_F(Level11Wave2Test, AJoinedGroupLeftWithOneAtTheSpringStillAttacks) {
     release_wave_2();
     auto& s = gs();
-    put_in(7, {1, 2}, 1);
-    put_in(7, {3, 4}, 2);
-    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm) && !s.enemy_group_separated; }, 15000));
-    hold_group(4);
+    pairs_joined_in(7, 15000);
     put_group_in(12, 4);
     record_calls();
     build_trap(1, 12, "death_spike");
@@ -313,10 +305,7 @@ TEST_F(Level11Wave2Test, AFightsStartHoldsTheGroupCutsItsPendingStepAndCountsKil
 TEST_F(Level11Wave2Test, TheJoinedGroupsFirstTrapEndsWithALineEvenWithoutLosses) {
     release_wave_2();
     auto& s = gs();
-    put_in(7, {1, 2}, 1);
-    put_in(7, {3, 4}, 2);
-    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm) && !s.enemy_group_separated; }, 15000));
-    hold_group(4);
+    pairs_joined_in(7, 15000);
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
     s.trap_conclusion[1] = true;
     plat::step_frame();

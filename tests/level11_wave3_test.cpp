@@ -32,11 +32,7 @@ protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     // Wave 3 released by a skip, both groups held where the hand-over left
     // them.
-    void release_wave_3() {
-        release_by_skip(3);
-        plat::step_frame();
-        hold_group(5);
-    }
+    void release_wave_3() { release_held(3, 5); }
     // The five as one group, standing in `room`, as a join leaves them.
     void joined_in(int room) {
         auto& s = gs();
@@ -210,60 +206,62 @@ struct Row {
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+const char* name_of(Kind kind) { return kind == Kind::trap ? "trap" : kind == Kind::amulet ? "amulet" : "monster"; }
 
-class Level11Wave3Rows : public Level11Wave3Test, public ::testing::WithParamInterface<Row> {};
+const Row kRows[] = {Row{"all_three", {}, {7, 7, 7}, {}},
+                     Row{"comrade_fell_here", {3}, {7, 7, 7}, {3}},
+                     Row{"comrade_mourned_before", {3}, {7, 7, 0}, {}},
+                     Row{"comrade_fell_elsewhere", {3}, {7, 7, 5}, {}},
+                     Row{"survivors_apart", {3}, {7, 8, 0}, {}},
+                     Row{"lone_beside_a_comrade", {1, 3}, {7, 7, 5}, {1, 3}, false},
+                     Row{"lone_with_nobody_here", {1, 3}, {5, 7, 6}, {}}};
+
+class Level11Wave3Rows : public Level11Wave3Test, public ::testing::WithParamInterface<std::tuple<Row, Kind>> {};
 
 TEST_P(Level11Wave3Rows, EveryRowHandsGroupOneBack) {
-    const Row c = GetParam();
-    for (Kind kind : {Kind::trap, Kind::amulet, Kind::monster}) {
-        SCOPED_TRACE(kind == Kind::trap ? "trap" : kind == Kind::amulet ? "amulet" : "monster");
-        TearDown();
-        SetUp();
-        release_wave_3();
-        auto& s = gs();
-        put_in(12, {4, 5}, 2);
-        kill(c.dead);
-        plat::step_frame();
-        // The living stand in their rooms (the rooms follow where they are).
-        for (int i = 1; i <= 3; ++i)
-            if (!std::count(c.dead.begin(), c.dead.end(), i) && c.rooms[static_cast<size_t>(i - 1)])
-                put_in(c.rooms[static_cast<size_t>(i - 1)], {i}, 1);
-        s.enemy_group_current_room[1] = 7;
-        for (int i : c.dead) {
-            const int r = c.rooms[static_cast<size_t>(i - 1)];
-            if (r) s.enemy_room_pos[i] = r;
-            else s.enemy_room_pos[i].reset();
+    const Row c = std::get<0>(GetParam());
+    const Kind kind = std::get<1>(GetParam());
+    release_wave_3();
+    auto& s = gs();
+    put_in(12, {4, 5}, 2);
+    kill(c.dead);
+    plat::step_frame();
+    // The living stand in their rooms (the rooms follow where they are).
+    for (int i = 1; i <= 3; ++i)
+        if (!std::count(c.dead.begin(), c.dead.end(), i) && c.rooms[static_cast<size_t>(i - 1)])
+            put_in(c.rooms[static_cast<size_t>(i - 1)], {i}, 1);
+    s.enemy_group_current_room[1] = 7;
+    for (int i : c.dead) {
+        const int r = c.rooms[static_cast<size_t>(i - 1)];
+        if (r) s.enemy_room_pos[i] = r;
+        else s.enemy_room_pos[i].reset();
+    }
+    Who living;
+    for (int i = 1; i <= 3; ++i)
+        if (!is_dead(i)) {
+            living.push_back(i);
+            s.enemy_status[i] = kind == Kind::monster ? Status::Panic : Status::Attrctd;
         }
-        Who living;
-        for (int i = 1; i <= 3; ++i)
-            if (!is_dead(i)) {
-                living.push_back(i);
-                s.enemy_status[i] = kind == Kind::monster ? Status::Panic : Status::Attrctd;
-            }
-        if (kind == Kind::trap) s.trap_conclusion[1] = true;
-        if (kind == Kind::amulet) s.amulet_conclusion[1] = s.amulet_group_id[1] = true;
-        if (kind == Kind::monster) s.enemy_monster_conclusion[1] = true;
-        plat::step_frame();
-        ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(living.front()); }, 1000))
-            << wardens();
-        for (int i : living) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
-        for (int i : c.dead) {
-            const bool cleared = std::count(c.cleared.begin(), c.cleared.end(), i) > 0 &&
-                                 (kind != Kind::monster || c.monster_clears);
-            EXPECT_EQ(!s.enemy_room_pos[i], cleared || !c.rooms[static_cast<size_t>(i - 1)]) << "warden " << i;
-        }
+    if (kind == Kind::trap) s.trap_conclusion[1] = true;
+    if (kind == Kind::amulet) s.amulet_conclusion[1] = s.amulet_group_id[1] = true;
+    if (kind == Kind::monster) s.enemy_monster_conclusion[1] = true;
+    plat::step_frame();
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(living.front()); }, 1000))
+        << wardens();
+    for (int i : living) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
+    for (int i : c.dead) {
+        const bool cleared = std::count(c.cleared.begin(), c.cleared.end(), i) > 0 &&
+                             (kind != Kind::monster || c.monster_clears);
+        EXPECT_EQ(!s.enemy_room_pos[i], cleared || !c.rooms[static_cast<size_t>(i - 1)]) << "warden " << i;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conclusions, Level11Wave3Rows,
-                         ::testing::Values(Row{"all_three", {}, {7, 7, 7}, {}},
-                                           Row{"comrade_fell_here", {3}, {7, 7, 7}, {3}},
-                                           Row{"comrade_mourned_before", {3}, {7, 7, 0}, {}},
-                                           Row{"comrade_fell_elsewhere", {3}, {7, 7, 5}, {}},
-                                           Row{"survivors_apart", {3}, {7, 8, 0}, {}},
-                                           Row{"lone_beside_a_comrade", {1, 3}, {7, 7, 5}, {1, 3}, false},
-                                           Row{"lone_with_nobody_here", {1, 3}, {5, 7, 6}, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::ValuesIn(kRows),
+                                            ::testing::Values(Kind::trap, Kind::amulet, Kind::monster)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + name_of(std::get<1>(info.param));
+                         });
 
 // ---------------------------------------------------------------- the joined rally
 

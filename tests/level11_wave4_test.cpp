@@ -8,8 +8,6 @@ namespace castle::testing {
 namespace {
 
 namespace l = level_11_lines::w4;
-constexpr int kDeathSpike = 6;
-constexpr int kImp = 1;
 
 TEST_F(Level11Test, TheDetectiveIsNamedAfterHisCreationAndHasNoMagic) {
     enter();
@@ -124,19 +122,7 @@ protected:
 };
 
 TEST_F(Level11Wave4Play, WonWithTrapsAndAnImp) {
-    auto& s = gs();
-    enter_and_place_amulets(4, 7, 12);
-    build(kDeathSpike, 2);
-    build(kDeathSpike, 8);
-    summon(kImp, 6);
-    const double gold = s.gold;
-    const double blood = s.magic_blood;
-    ASSERT_TRUE(play(true)) << wave_stand();
-    EXPECT_EQ(s.enemy_status[1], Status::Dead);
-    EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_GT(s.gold, gold);
-    EXPECT_NE(s.magic_blood, blood);
-    EXPECT_FALSE(s.enemy[1]);
+    expect_won_alone(4);
 }
 
 }  // namespace

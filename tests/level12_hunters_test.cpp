@@ -23,31 +23,40 @@ protected:
     std::shared_ptr<Level12Controller> ctl() { return controller(); }
 };
 
-TEST_F(Level12HuntersTest, TheSetUpDrawsTheirLooksAndStaysOneUntilTheClosingLine) {
-    for (uint64_t seed = 1; seed <= 8; ++seed) {
-        TearDown();
-        SetUp();
-        plat::seed_random(seed);
-        enter();
-        start_wave(3);
-        auto& s = gs();
-        const int a = s.enemy_sprite_type[1].value_or(0), b = s.enemy_sprite_type[2].value_or(0);
-        EXPECT_TRUE(a == 1 || a == 4 || a == 5) << a;
-        EXPECT_TRUE(b == 2 || b == 3) << b;
-        EXPECT_EQ(s.enemy_group_id[2], 2);
-        EXPECT_GE(s.enemy_skill_type_num[1].value_or(0), 1);
-        EXPECT_LE(s.enemy_skill_type_num[2].value_or(0), 3);
-    }
-    // The climbs done, they are still one group with no room until the
-    // closing line is over; then apart, facing their own ways.
-    ASSERT_TRUE(run_until([] { return gs().enemy_text[1] && gs().enemy_text[1]->text() == lines::w3::kRace; }, 60000));
+// Each seed's draw of their looks and spells; then, the climbs done, they
+// are still one group with no room until the closing line is over; then
+// apart, facing their own ways.
+namespace the_set_up_draws_their_looks_and_stays_one_until_the_closing_line {
+
+class Level12HuntersTheSetUpDrawsTheirLooksAndStaysOneUntilTheClosingLine
+    : public Level12HuntersTest, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(Level12HuntersTheSetUpDrawsTheirLooksAndStaysOneUntilTheClosingLine, Case) {
+    plat::seed_random(GetParam());
+    enter();
+    start_wave(3);
     auto& s = gs();
+    const int a = s.enemy_sprite_type[1].value_or(0), b = s.enemy_sprite_type[2].value_or(0);
+    EXPECT_TRUE(a == 1 || a == 4 || a == 5) << a;
+    EXPECT_TRUE(b == 2 || b == 3) << b;
+    EXPECT_EQ(s.enemy_group_id[2], 2);
+    EXPECT_GE(s.enemy_skill_type_num[1].value_or(0), 1);
+    EXPECT_LE(s.enemy_skill_type_num[2].value_or(0), 3);
+    ASSERT_TRUE(run_until([] { return gs().enemy_text[1] && gs().enemy_text[1]->text() == lines::w3::kRace; }, 60000));
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_group_current_room[1], 0);
     ASSERT_TRUE(run_until([] { return gs().enemy_group_current_room[1] == 3; }, 5000));
     EXPECT_TRUE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_group_current_room[2], 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level12HuntersTest, Level12HuntersTheSetUpDrawsTheirLooksAndStaysOneUntilTheClosingLine,
+                         ::testing::Range<uint64_t>(1, 9),
+                         [](const ::testing::TestParamInfo<uint64_t>& info) {
+                             return row_name(info, case_name("seed", info.param));
+                         });
+
+}  // namespace the_set_up_draws_their_looks_and_stays_one_until_the_closing_line
 
 TEST_F(Level12HuntersTest, TheSkipPlacesThemFacingApartWithAllFourBars) {
     enter();

@@ -55,15 +55,9 @@ class Level13ControllerEveryWaveScansRoomsAndSlotsToFifteen : public Level13Cont
 TEST_P(Level13ControllerEveryWaveScansRoomsAndSlotsToFifteen, Case) {
     const Case& c = GetParam();
     release_by_skip(c.wave);
-    int traps = 0, amulets = 0;
-    config(c.wave).handlers.trap_triggered = [&](int, int) { ++traps; };
-    config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-    put_group_in(c.room, n_of(c.wave));
-    build_trap(c.room, c.room, "gear_of_death");
-    gs().room_container[c.room] = Amulet::Destruction;
-    plat::step_frame();
-    EXPECT_EQ(amulets > 0, c.reached);
-    EXPECT_EQ(traps > 0, c.reached);
+    const Scan seen = scan_room(config(c.wave).handlers, c.room, n_of(c.wave), "gear_of_death");
+    EXPECT_EQ(seen.amulet, c.reached);
+    EXPECT_EQ(seen.trap, c.reached);
 }
 
 INSTANTIATE_TEST_SUITE_P(

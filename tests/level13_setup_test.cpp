@@ -301,11 +301,7 @@ TEST_P(Level13ASkipAtEachPhaseGivesOneEndStateAndNoBubble, Case) {
     }
     // Nothing of the intro comes after: no line, no second hand-over.
     gs().enemy_action_parallel[1] = false;
-    for (int f = 0; f < 30 * 20; ++f) {
-        plat::step_frame();
-        for (int i = 1; i <= w.n; ++i) ASSERT_FALSE(gs().enemy_text[i]) << "a line after the skip, " << i;
-        ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
-    }
+    expect_no_intro_after(20, w.n);
 }
 
 INSTANTIATE_TEST_SUITE_P(

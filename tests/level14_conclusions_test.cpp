@@ -82,10 +82,7 @@ TEST_P(Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGrou
     const int g = c.side == joined ? 1 : c.side;
     Who who = c.side == g1 ? Who{1, 2} : c.side == g2 ? Who{3, 4} : Who{1, 2, 3, 4};
     if (c.side == joined) {
-        put_in(7, {1, 2}, 1);
-        put_in(7, {3, 4}, 2);
-        ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm) && !s.enemy_group_separated; }, 20000));
-        hold_group(4);
+        pairs_joined_in(7);
     }
     put_in(12, who, c.side == joined ? 1 : g);
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];

@@ -33,18 +33,12 @@ protected:
     Seen play_wave(bool cast, double limit_ms, bool cast_from_start = false) {
         Seen seen;
         auto& s = gs();
-        start();
-        run_ms(1500);
-        tap_skip();
-        run_until([] { return !gs().screen_fader; });
-        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-        plat::step_frame();
         double next_cast = 0;
-        const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-            const bool apart = s.enemy_group_separated;
-            plat::step_frame();
+        // Apart in the frame before; the wave starts with its groups apart.
+        bool apart = true;
+        play_skipped(limit_ms, [&] {
             if (apart && !s.enemy_group_separated && is_dead(2) && !is_dead(1)) seen.joined_at_body = true;
+            apart = s.enemy_group_separated;
             seen.revived = seen.revived || scenario()->resurrection_latch;
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
             if (s.crazy_enemy_group_current_room == 99) seen.crazy_battle = true;
@@ -57,7 +51,7 @@ protected:
                 cast_wrath(4);
                 seen.spent += std::max(0.0, blood - s.magic_blood);
             }
-        }
+        });
         for (int i = 1; i <= 4; ++i) seen.trap_kills += s.enemy_killed_by[i].has_value();
         seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
@@ -71,14 +65,7 @@ class Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath : public Leve
 TEST_P(Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath, Case) {
     int wave = GetParam();
     auto& s = gs();
-    enter_and_place_amulets(6, 8, 14);
-    s.gold = 20000;
-    build(kCrazyGas, 2);
-    build(kCrazyGas, 4);
-    build(kDeathSpike, 12);
-    build(kDeathSpike, 16);
-    build(kDeathSpike, 17);
-    s.gold = 1000;
+    armed_for_both_ways();
     s.wave_number = wave - 1;
     const double gold = s.gold;
     const double blood = s.magic_blood;
@@ -89,12 +76,8 @@ TEST_P(Level14PlaySplitWavesWonGasForEachGroupTheJoinSpikesAndWrath, Case) {
     EXPECT_TRUE(w.healed) << "the priests heal in the fights";
     EXPECT_TRUE(s.trap_triggered[7]) << "group 1's gas";
     EXPECT_TRUE(s.trap_triggered_group2[7]) << "group 2's gas";
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
-    EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.game_state, Phase::WaveResult);
-    EXPECT_GT(s.gold, gold);
-    EXPECT_NE(s.magic_blood, blood);
-    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(s.enemy[i]);
+    expect_won(4, gold, blood);
+    EXPECT_FALSE(s.enemy[5]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,10 +105,7 @@ TEST_F(Level14PlayTest, WaveThreeWonByACrazyGasRoomSpikesAndWrath) {
     ASSERT_TRUE(w.won) << s.game_state;
     EXPECT_TRUE(s.trap_triggered[7]) << "the gas room";
     EXPECT_GE(w.trap_kills, 1);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead);
-    EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_GT(s.gold, gold);
-    EXPECT_NE(s.magic_blood, blood);
+    expect_won(3, gold, blood);
 }
 
 // The whole level in one visit: spikes on the ways, wrath once the groups

@@ -21,12 +21,7 @@ protected:
         plat::step_frame();
         hold_group(4);
     }
-    void join_all_four() {
-        put_in(7, {1, 2}, 1);
-        put_in(7, {3, 4}, 2);
-        ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm) && !gs().enemy_group_separated; }, 20000));
-        hold_group(4);
-    }
+    void join_all_four() { pairs_joined_in(7); }
 };
 
 namespace trap_beats_apart_the_lone_say_nothing_and_take_the_later_beats {

@@ -16,11 +16,7 @@ const auto& kLines = l::kSplit;
 class Level14Wave2Test : public Level14Test {
 protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    void release_wave_2() {
-        release_by_skip(2);
-        plat::step_frame();
-        hold_group(4);
-    }
+    void release_wave_2() { release_held(2, 4); }
 };
 
 namespace four_casters_two_sheets_of_each_kind_and_their_bars_after_the_played_intro {
@@ -33,26 +29,13 @@ TEST_P(Level14Wave2FourCastersTwoSheetsOfEachKindAndTheirBarsAfterThePlayedIntro
     enter();
     start_wave(2);
     auto& s = gs();
-    struct Row {
-        const char* name;
-        double hp, atk, mp;
-        const char* spell;
-        double damage;
-    };
-    const Row rows[] = {{"demon_hunter", 2400, 85, 240, "lightning", 200},
-                        {"demon_hunter", 2600, 95, 220, "ice", 135},
-                        {"priest", 2500, 110, 100, "healing", 0.15},
-                        {"priest", 2300, 130, 120, "healing", 0.15}};
+    expect_casters({{"demon_hunter", 2400, 85, 240, "lightning", 200},
+                    {"demon_hunter", 2600, 95, 220, "ice", 135},
+                    {"priest", 2500, 110, 100, "healing", 0.15},
+                    {"priest", 2300, 130, 120, "healing", 0.15}});
     for (int i = 1; i <= 4; ++i) {
-        const Row& r = rows[i - 1];
-        EXPECT_EQ(s.enemy_sprite_name[i], r.name);
-        EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
-        EXPECT_EQ(s.enemy_ATK[i], r.atk);
-        EXPECT_EQ(s.enemy_magicpointmax[i], r.mp);
-        EXPECT_EQ(s.enemy_skill_type[i], r.spell);
-        EXPECT_EQ(s.enemy_skill_damage[i], r.damage);
-        EXPECT_EQ(s.enemy_wrath_damage[i], 0.1);
-        EXPECT_EQ(s.enemy_slash_chance[i], 6);
+        EXPECT_EQ(s.enemy_wrath_damage[i], 0.1) << i;
+        EXPECT_EQ(s.enemy_slash_chance[i], 6) << i;
     }
     EXPECT_NE(s.enemy_sprite_type[1], s.enemy_sprite_type[2]);
     EXPECT_NE(s.enemy_sprite_type[3], s.enemy_sprite_type[4]);
@@ -150,8 +133,7 @@ TEST_P(Level14Wave2TheJoinTalksInFourLinesWhileAPriestLives, Case) {
     const Case& c = GetParam();
     release_wave_2();
     auto& s = gs();
-    put_in(7, {1, 2}, 1);
-    put_in(7, {3, 4}, 2);
+    pairs_meet_in(7);
     kill(c.dead);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);

@@ -11,11 +11,7 @@ namespace {
 class Level14Wave3DeathsTest : public Level14Test {
 protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    void release_wave_3() {
-        release_by_skip(3);
-        plat::step_frame();
-        hold_group(3);
-    }
+    void release_wave_3() { release_held(3, 3); }
 };
 
 // The trio meets a trap; one of the three dies on the way in: its sprite

@@ -15,11 +15,7 @@ namespace l = level_14_lines::w3;
 class Level14Wave3Test : public Level14Test {
 protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    void release_wave_3() {
-        release_by_skip(3);
-        plat::step_frame();
-        hold_group(3);
-    }
+    void release_wave_3() { release_held(3, 3); }
 };
 
 namespace three_casters_their_sheets_and_the_intro_to_the_hand_over {
@@ -34,25 +30,12 @@ TEST_P(Level14Wave3ThreeCastersTheirSheetsAndTheIntroToTheHandOver, Case) {
     auto& s = gs();
     EXPECT_EQ(s.scenario, ScenarioName::Wave3);
     EXPECT_EQ(s.enemy_number, 3);
-    struct Row {
-        const char* name;
-        double hp, atk, mp;
-        const char* spell;
-        double damage;
-    };
-    const Row rows[] = {{"priest", 2500, 110, 100, "healing", 0.15},
-                        {"demon_hunter", 2400, 85, 240, "fire", 200},
-                        {"demon_hunter", 2600, 95, 220, "lightning", 135}};
+    expect_casters({{"priest", 2500, 110, 100, "healing", 0.15},
+                    {"demon_hunter", 2400, 85, 240, "fire", 200},
+                    {"demon_hunter", 2600, 95, 220, "lightning", 135}});
     for (int i = 1; i <= 3; ++i) {
-        const Row& r = rows[i - 1];
-        EXPECT_EQ(s.enemy_sprite_name[i], r.name);
-        EXPECT_EQ(s.enemy_healthpointmax[i], r.hp);
-        EXPECT_EQ(s.enemy_ATK[i], r.atk);
-        EXPECT_EQ(s.enemy_magicpointmax[i], r.mp);
-        EXPECT_EQ(s.enemy_skill_type[i], r.spell);
-        EXPECT_EQ(s.enemy_skill_damage[i], r.damage);
-        EXPECT_EQ(s.enemy_group_id[i], 1);
-        EXPECT_EQ(s.enemy_paralyzer_time[i], 3000);
+        EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+        EXPECT_EQ(s.enemy_paralyzer_time[i], 3000) << i;
     }
     EXPECT_EQ(s.enemy_personality[1], Personality::Brave);
     EXPECT_EQ(s.enemy_personality[3], Personality::Coward);

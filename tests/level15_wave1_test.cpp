@@ -88,11 +88,7 @@ TEST_P(Level15Wave1ASkipAtEachPhaseGivesTheEndState, Case) {
     EXPECT_EQ(gs().enemy_room_pos[1], 3);
     EXPECT_EQ(gs().enemy_healthbar[1]->alpha, 1);
     gs().enemy_action_parallel[1] = false;
-    for (int f = 0; f < 30 * 10; ++f) {
-        plat::step_frame();
-        ASSERT_FALSE(gs().enemy_text[1]) << "a line after the skip";
-        ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
-    }
+    expect_no_intro_after(10, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level15Wave1Test, Level15Wave1ASkipAtEachPhaseGivesTheEndState, ::testing::Range(1, 5),

@@ -7,6 +7,7 @@
 #include "movement/enemy_movement.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
@@ -17,39 +18,9 @@ namespace l = level_15_lines::w4;
 constexpr int kDeathSpike = 6;
 constexpr int kHeadless = 6;
 
-class Level15Wave4Test : public Level15Test {
+class Level15Wave4Test : public SplitWaveTest<Level15Test> {
 protected:
-    static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
-    static bool group_walks(int g) {
-        auto& s = gs();
-        if (s.enemy_action_parallel[static_cast<size_t>(g)]) return true;
-        for (int i = g == 1 ? 1 : 4; i <= (g == 1 ? 3 : 6); ++i)
-            if (walking(i)) return true;
-        return false;
-    }
-    // Wave 4 released, `dead` killed, group 2 halted in `room` as a
-    // reaction leaves it ("Attrctd", no step under way).
-    void group2_halted_in(int room, const Who& dead) {
-        release_by_skip(4);
-        kill(dead);
-        plat::step_frame();
-        put_in(room, {4, 5, 6}, 2);
-        for (int i : dead) gs().enemy_room_pos[i] = room;
-        for (int i : {4, 5, 6})
-            if (!is_dead(i)) gs().enemy_status[i] = Status::Attrctd;
-    }
-    // Where the six stand, for a failure's message.
-    static std::string six() {
-        auto& s = gs();
-        std::string out = to_string(s.game_state) + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
-                          std::to_string(s.enemy_group_current_room[1]) + "/" +
-                          std::to_string(s.enemy_group_current_room[2]);
-        for (int i = 1; i <= 6; ++i)
-            out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
-                   std::to_string(s.enemy_room_pos[i].value_or(-1)) + " " +
-                   (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone")) + (walking(i) ? " walking" : "");
-        return out;
-    }
+    void group2_halted_in(int room, const Who& dead) { SplitWaveTest::group2_halted_in(4, room, dead); }
     // A room whose way on leaves in one direction only, and that direction.
     static std::pair<int, int> one_way_room() {
         for (int r = 4; r <= 14; ++r) {
@@ -58,11 +29,6 @@ protected:
             if (right != 0 && right == EnemyMovement::way_on(r, -1)) return {r, right};
         }
         return {0, 0};
-    }
-    static bool someone_walks(const Who& who) {
-        for (int i : who)
-            if (!is_dead(i) && walking(i)) return true;
-        return false;
     }
     // The wave played from its start to its end: won, and whether the
     // groups met on the way.
@@ -75,23 +41,15 @@ protected:
         const double gold = s.gold, blood = s.magic_blood;
         double spent = 0;
         Seen seen;
-        start();
-        run_ms(1500);
-        tap_skip();
-        run_until([] { return !gs().screen_fader; });
-        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-        plat::step_frame();
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0;
-        const double end = plat::now_ms() + 900000;
-        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-            plat::step_frame();
+        play_skipped(900000, [&] {
             if (s.blood_harvest_start && !s.enemy_group_separated && s.enemy_number > 0) seen.joined = true;
             if (seen.joined && lib->magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 spent += cast_wrath(6);
             }
-        }
+        });
         seen.won = s.game_state == Phase::WaveResult;
         if (!seen.won) return seen;
         EXPECT_EQ(s.enemy_number, 0);
@@ -274,24 +232,7 @@ TEST_P(Level15Wave4GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
         kill({1, 2, 3});
         plat::step_frames(2);
     }
-    s.enemy_monster_conclusion[2] = true;
-    plat::step_frame();
-    if (c.waits) {
-        run_ms(3000);
-        EXPECT_FALSE(group_walks(2));
-        for (int i : {4, 5, 6}) {
-            if (!is_dead(i)) {
-                EXPECT_TRUE(has_status(i, Status::Panic)) << i;
-            }
-        }
-        kill({1, 2, 3});
-    }
-    ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << six();
-    for (int i : {4, 5, 6}) {
-        if (!is_dead(i)) {
-            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
-        }
-    }
+    expect_let_go_after_the_monster(c.waits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -328,31 +269,10 @@ class Level15Wave4TheJoinsTalkByWhoOfGroupTwoLives : public Level15Wave4Test, pu
 
 TEST_P(Level15Wave4TheJoinsTalkByWhoOfGroupTwoLives, Case) {
     const Case& c = GetParam();
-    release_by_skip(4);
-    auto& s = gs();
-    kill(c.dead);
-    plat::step_frame();
-    put_in(9, {1, 2, 3}, 1);
-    put_in(9, {4, 5, 6}, 2);
-    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
-    s.group_joinnable = true;
-    plat::step_frame();
-    const double t0 = plat::now_ms();
-    ASSERT_FALSE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-    for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-    EXPECT_EQ(said(1), c.first);
+    groups_meet_in(4, 9, c.dead);
+    for (int i : c.crazed) gs().enemy_status[i] = Status::Crazy;
     const int second = c.dead.size() == 3 ? 1 : 4;
-    ASSERT_TRUE(run_until([&] { return said(second) == c.second; }, 5000));
-    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
-    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
-    for (int i = 1; i <= 6; ++i) {
-        if (is_dead(i)) {
-            EXPECT_FALSE(s.enemy_room_pos[i]) << i;
-        } else {
-            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
-        }
-    }
+    expect_the_joins_talk(c.counted, {{1, c.first}, {second, c.second}}, c.talk_ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -151,11 +151,7 @@ TEST_P(Level16Wave1ASkipAtEachPhaseGivesTheEndState, Case) {
         EXPECT_EQ(gs().enemy_room_pos[i], 3) << i;
     }
     hold_group(3);
-    for (int f = 0; f < 30 * 12; ++f) {
-        plat::step_frame();
-        for (int i = 1; i <= 3; ++i) ASSERT_FALSE(gs().enemy_text[i]) << "a line after the skip";
-        ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
-    }
+    expect_no_intro_after(12, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level16Wave1Test, Level16Wave1ASkipAtEachPhaseGivesTheEndState, ::testing::Range(1, 5),

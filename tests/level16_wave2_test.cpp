@@ -115,11 +115,7 @@ TEST_P(Level16Wave2ASkipAtEachPhaseGivesTheSameTwoGroups, Case) {
         EXPECT_FALSE(s.enemy_text[i]) << i;
     }
     hold_group(4);
-    for (int f = 0; f < 30 * 8; ++f) {
-        plat::step_frame();
-        ASSERT_FALSE(s.enemy_text[1]) << "a line after the skip";
-        ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
-    }
+    expect_no_intro_after(8, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Level16Wave2Test, Level16Wave2ASkipAtEachPhaseGivesTheSameTwoGroups, ::testing::Range(1, 5),

@@ -25,11 +25,6 @@ protected:
         apart_in(7);
         kill(dead);
     }
-    static bool calm(const Who& who) {
-        for (int i : who)
-            if (!has_status(i, Status::Calm)) return false;
-        return true;
-    }
 };
 
 namespace each_talk_by_who_lives_hands_the_living_back_in_its_time {
@@ -167,13 +162,6 @@ protected:
         }
         return seen;
     }
-    // Wave 3 started from the build phase, its intro skipped.
-    void skip_in() {
-        start_wave(3);
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return released(); }, 5000));
-    }
 };
 
 // A trap holds the elder brother in room 4 while the leader comes on
@@ -245,32 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
 // left, their gold the castle's, and nothing of it going on after.
 TEST_F(Level16Wave3PlayTest, WonAfterTheReunionByTheCastlesTrapsAndMonster) {
     auto& s = gs();
-    enter();
-    s.gold = 5000;
-    s.skull = 999;
-    build(kHolding, 4);
-    for (int room : {8, 11}) build(kDeathSpike, room);
-    summon(kHeadless, 6);
+    armed_for_the_reunion();
     const double gold = s.gold, blood = s.magic_blood;
     skip_in();
     const Seen seen = play();
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.talk, lines::kReunion[0]);
-    ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
-    EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
-        EXPECT_FALSE(s.enemy[i]) << "visitor " << i;
-    }
-    EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
-    EXPECT_GE(s.magic_blood, blood);
-    const double won_gold = s.gold, won_blood = s.magic_blood;
-    run_ms(4000);
-    EXPECT_EQ(s.game_state, Phase::WaveResult);
-    EXPECT_EQ(s.enemy_number, 0);
-    EXPECT_EQ(s.gold, won_gold);
-    EXPECT_EQ(s.magic_blood, won_blood);
-    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i;
+    won(gold, 0.1 * s.base_gold, blood);
 }
 
 // The trap in room 4 holds the elder brother; on the way the player's
@@ -307,11 +276,7 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheKidFallsToTheLordsWrath) {
     const Seen seen = play();
     EXPECT_TRUE(seen.met);
     EXPECT_EQ(seen.talk, lines::kQuarrel[0]);
-    ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
-    EXPECT_EQ(s.enemy_number, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
-    EXPECT_DOUBLE_EQ(s.gold, gold + 3 * 0.1 * s.base_gold);
-    EXPECT_GE(s.magic_blood, blood);
+    won(gold, 0.1 * s.base_gold, blood);
 }
 
 }  // namespace

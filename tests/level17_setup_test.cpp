@@ -202,11 +202,7 @@ TEST_P(Level17ASkipAtEachPhaseGivesOneEndState, Case) {
     EXPECT_EQ(visitors->stat_panel_visitor(), 2);
     // Nothing of the intro comes after: no line, no second hand-over.
     hold_both(n);
-    for (int f = 0; f < 30 * 10; ++f) {
-        plat::step_frame();
-        for (int i = 1; i <= n; ++i) ASSERT_FALSE(gs().enemy_text[i]) << "a line after the skip, " << i;
-        ASSERT_FALSE(gs().enemy_action_parallel[1]) << "handed over twice";
-    }
+    expect_no_intro_after(10, n);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "tests/support/level17_fixture.h"
+#include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
@@ -17,41 +18,17 @@ using Who = std::vector<int>;
 namespace l = level_17_lines::w1;
 constexpr double kGroundY = layout::H / 1.11;
 
-class Level17Wave1Test : public Level17Test {
+class Level17Wave1Test : public SplitWaveTest<Level17Test> {
 protected:
     static bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
-    static bool someone_walks(const Who& who) {
-        for (int i : who)
-            if (is_alive(i) && walking(i)) return true;
-        return false;
-    }
     static bool calm(const Who& who) {
         for (int i : who)
             if (is_alive(i) && !has_status(i, Status::Calm)) return false;
         return true;
     }
-    // Wave 1 released by a skip, `dead` killed, group 1 held in room 2 and
-    // group 2 halted in `room` as a reaction leaves it ("Attrctd").
-    void group2_halted_in(int room, const Who& dead) {
-        release_by_skip(1);
-        kill(dead);
-        plat::step_frame();
-        put_in(2, {1, 2, 3}, 1);
-        put_in(room, {4, 5, 6}, 2);
-        for (int i : dead) gs().enemy_room_pos[i] = room;
-        for (int i : {4, 5, 6})
-            if (!is_dead(i)) gs().enemy_status[i] = Status::Attrctd;
-    }
-    // Both groups held in room 9 with `dead` killed: they meet in the next
-    // frame.
-    void groups_meet_in_9(const Who& dead) {
-        release_by_skip(1);
-        kill(dead);
-        plat::step_frame();
-        put_in(9, {1, 2, 3}, 1);
-        put_in(9, {4, 5, 6}, 2);
-        gs().group_joinnable = true;
-    }
+    // Group 1 held in room 2 meanwhile.
+    void group2_halted_in(int room, const Who& dead) { SplitWaveTest::group2_halted_in(1, room, dead, 2); }
+    void groups_meet_in_9(const Who& dead) { groups_meet_in(1, 9, dead); }
 };
 
 // ---------------------------------------------------------------- set-up and intro
@@ -180,59 +157,73 @@ TEST_F(Level17Wave1Test, TheIntroPlayed) {
 // A skip walking in, in the talk, in group 2's step up and in the last
 // line (the taps already on): the played end state at the skip's places,
 // both bars shown, one panel per tap, both groups off in the next frame.
-TEST_F(Level17Wave1Test, ASkipAtAnyMomentGivesThePlayedEndState) {
+namespace a_skip_at_any_moment_gives_the_played_end_state {
+
+struct Moment {
+    const char* phase;
+    bool (*reached)();
+};
+
+class Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState : public Level17Wave1Test,
+                                                            public ::testing::WithParamInterface<Moment> {
+public:
+    using Level17Wave1Test::said;
+};
+using Skip = Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState;
+
+const Moment kMoments[] = {
+    {"walking in", [] { return gs().skip_button && gs().skip_button->alpha >= 1; }},
+    {"the talk", [] { return Skip::said(1) == l::kBlessing; }},
+    {"group 2's step up",
+     [] { return gs().enemy[5] && gs().enemy[5]->sequence() == "walk" && gs().enemy[4]->y < 700; }},
+    {"the last line", [] { return Skip::said(1) == l::kSplitUp; }},
+};
+
+TEST_P(Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState, Case) {
     const auto& s = gs();
-    const std::pair<const char*, std::function<bool()>> cases[] = {
-        {"walking in", [&] { return s.skip_button && s.skip_button->alpha >= 1; }},
-        {"the talk", [&] { return said(1) == l::kBlessing; }},
-        {"group 2's step up", [&] { return s.enemy[5] && s.enemy[5]->sequence() == "walk" && s.enemy[4]->y < 700; }},
-        {"the last line", [&] { return said(1) == l::kSplitUp; }},
-    };
-    for (const auto& [phase, reached] : cases) {
-        SCOPED_TRACE(phase);
-        TearDown();
-        SetUp();
-        enter();
-        start_wave(1);
-        ASSERT_TRUE(run_until(reached, 60000));
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
-        EXPECT_TRUE(released());
-        const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
-        for (int i = 1; i <= 6; ++i) {
-            SCOPED_TRACE("priest " + std::to_string(i));
-            EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i - 1)]);
-            EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : 1);
-            EXPECT_NEAR(s.enemy[i]->y, kGroundY, 1e-6);
-            EXPECT_EQ(s.enemy[i]->sequence(), "standby");
-            EXPECT_FALSE(s.enemy_text[i]);
-            EXPECT_EQ(s.enemy_room_pos[i], 3);
-            for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
-                                   &s.enemy_magicbar[i]})
-                EXPECT_EQ((*bar)->alpha, 1);
-        }
-        EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_FALSE(s.enemy_movement_randomizer[1]);
-        EXPECT_EQ(s.enemy_group_current_room[1], 3);
-        EXPECT_EQ(s.enemy_group_current_room[2], 3);
-        plat::step_frame();
-        for (int i = 1; i <= 6; ++i) EXPECT_TRUE(walking(i)) << i;
-        // A tap on a priest, or on his bar at the top, opens his statistics.
-        auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-        plat::inject_tap(s.enemy[1]->x + 10, s.enemy[1]->y - 20);
-        plat::step_frame();
-        EXPECT_EQ(visitors->stat_panel_visitor(), 1);
-        tap(s.enemy_uibar[5]);
-        EXPECT_EQ(visitors->stat_panel_visitor(), 5);
-        // Nothing of the intro comes after the skip.
-        hold_both(6);
-        for (int f = 0; f < 30 * 8; ++f) {
-            plat::step_frame();
-            ASSERT_FALSE(s.enemy_text[1]) << "a line after the skip";
-            ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
-        }
+    enter();
+    start_wave(1);
+    ASSERT_TRUE(run_until(GetParam().reached, 60000));
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
+    EXPECT_TRUE(released());
+    const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2, W / 2.2, W / 2.2};
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE("priest " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i - 1)]);
+        EXPECT_EQ(s.enemy[i]->xscale, i <= 3 ? -1 : 1);
+        EXPECT_NEAR(s.enemy[i]->y, kGroundY, 1e-6);
+        EXPECT_EQ(s.enemy[i]->sequence(), "standby");
+        EXPECT_FALSE(s.enemy_text[i]);
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
+                               &s.enemy_magicbar[i]})
+            EXPECT_EQ((*bar)->alpha, 1);
     }
+    EXPECT_TRUE(s.enemy_group_separated);
+    EXPECT_FALSE(s.enemy_movement_randomizer[1]);
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    EXPECT_EQ(s.enemy_group_current_room[2], 3);
+    plat::step_frame();
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(walking(i)) << i;
+    // A tap on a priest, or on his bar at the top, opens his statistics.
+    auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
+    plat::inject_tap(s.enemy[1]->x + 10, s.enemy[1]->y - 20);
+    plat::step_frame();
+    EXPECT_EQ(visitors->stat_panel_visitor(), 1);
+    tap(s.enemy_uibar[5]);
+    EXPECT_EQ(visitors->stat_panel_visitor(), 5);
+    // Nothing of the intro comes after the skip.
+    hold_both(6);
+    expect_no_intro_after(8, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Level17Wave1Test, Level17Wave1ASkipAtAnyMomentGivesThePlayedEndState,
+                         ::testing::ValuesIn(kMoments), [](const ::testing::TestParamInfo<Moment>& info) {
+                             return row_name(info, case_name(info.param.phase));
+                         });
+
+}  // namespace a_skip_at_any_moment_gives_the_played_end_state
 
 // ---------------------------------------------------------------- the controller
 
@@ -407,20 +398,7 @@ TEST_P(Level17Wave1GroupTwoAfterTheMonsterWaitsOnlyForALivingGroupOne, Case) {
     auto& s = gs();
     for (int i : {4, 5, 6})
         if (is_alive(i)) s.enemy_status[i] = Status::Panic;
-    s.enemy_monster_conclusion[2] = true;
-    plat::step_frame();
-    if (!dead.empty()) {
-        run_ms(3000);
-        EXPECT_FALSE(someone_walks({4, 5, 6}));
-        for (int i : {4, 5, 6}) {
-            if (is_alive(i)) {
-                EXPECT_TRUE(has_status(i, Status::Panic)) << i;
-            }
-        }
-        kill({1, 2, 3});
-    }
-    ASSERT_TRUE(run_until([] { return someone_walks({4, 5, 6}); }, 3000)) << wave_stand();
-    EXPECT_TRUE(calm({4, 5, 6}));
+    expect_let_go_after_the_monster(!dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -458,24 +436,8 @@ class Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives : public Level17Wave1Test, pu
 TEST_P(Level17Wave1TheJoinsTalkByWhoOfGroupTwoLives, Case) {
     const Case& c = GetParam();
     groups_meet_in_9(c.dead);
-    auto& s = gs();
-    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
-    plat::step_frame();
-    const double t0 = plat::now_ms();
-    ASSERT_FALSE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-    for (int i : {4, 5, 6}) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
-    EXPECT_EQ(said(c.speaker), c.first);
-    ASSERT_TRUE(run_until([&] { return said(c.second) == c.reply; }, 5000));
-    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000)) << wave_stand();
-    EXPECT_NEAR(plat::now_ms() - t0, c.ms, 100);
-    for (int i = 1; i <= 6; ++i) {
-        if (is_dead(i)) {
-            EXPECT_FALSE(s.enemy_room_pos[i]) << i;
-        } else {
-            EXPECT_TRUE(has_status(i, Status::Calm)) << i;
-        }
-    }
+    for (int i : c.crazed) gs().enemy_status[i] = Status::Crazy;
+    expect_the_joins_talk(c.counted, {{c.speaker, c.first}, {c.second, c.reply}}, c.ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,26 +13,16 @@ namespace castle::testing {
 namespace {
 
 namespace l = level_18_lines::w4;
-constexpr int kDeathSpike = 6, kCrazyGas = 7;
 
 class Level18BombSquadTest : public Level18Test {
 protected:
     std::shared_ptr<LevelControllerSharedLibrary> lib() {
         return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     }
+    // The castle armed as for the playthroughs, the last wave next.
     void armed() {
-        enter_and_place_amulets(6, 9, 14);
-        auto& s = gs();
-        s.gold = 20000;
-        build(kCrazyGas, 2);
-        build(kCrazyGas, 4);
-        build(kDeathSpike, 8);
-        build(kDeathSpike, 12);
-        build(kDeathSpike, 16);
-        build(kDeathSpike, 17);
-        s.gold = 1000;
-        s.magic_blood = 999;
-        s.wave_number = 3;
+        Level18Test::armed();
+        gs().wave_number = 3;
     }
     // Wrath twice a second while the magic window is open, until the wave
     // ends.
@@ -49,20 +39,6 @@ protected:
                 cast_wrath(5);
             }
         }
-    }
-    void nothing_after_the_result() {
-        auto& s = gs();
-        const Phase state = s.game_state;
-        const double gold = s.gold, blood = s.magic_blood;
-        const int number = s.enemy_number;
-        record_calls();
-        run_ms(10000);
-        EXPECT_EQ(s.game_state, state);
-        EXPECT_EQ(s.gold, gold);
-        EXPECT_EQ(s.magic_blood, blood);
-        EXPECT_EQ(s.enemy_number, number);
-        EXPECT_EQ(call_count("create_trap"), 0);
-        EXPECT_EQ(call_count("close_door"), 0);
     }
     void won(double gold, double blood) {
         auto& s = gs();

@@ -144,27 +144,7 @@ TEST_F(Level18FlowTest, GroupOneMeetsACrazedBladeOnceAndWalksOnWhenItFalls) {
     release_by_skip(2);
     plat::step_frame();
     hold_group(4);
-    auto& s = gs();
-    put_in(8, {1, 2}, 1);
-    put_in(9, {3, 4}, 2);
-    s.enemy[4]->x = s.enemy[1]->x + 30;
-    s.enemy_room_pos[4] = 8;
-    s.enemy_status[4] = Status::Crazy;
-    int battles = 0;
-    auto inner = config().handlers.crazy_battle;
-    config().handlers.crazy_battle = [&battles, inner] {
-        ++battles;
-        inner();
-    };
-    ASSERT_TRUE(run_until([&] { return battles > 0; }, 500));
-    EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
-    EXPECT_EQ(s.enemy_status[1], Status::Panic);
-    EXPECT_EQ(s.enemy_status[2], Status::Panic);
-    EXPECT_EQ(said(2), kW2.crazy_cries[1]);
-    ASSERT_TRUE(run_until([&] { return is_dead(4); }, 60000)) << "group 1 fights back";
-    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 1000));
-    EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));
-    EXPECT_EQ(battles, 1);
+    expect_pair_meets_the_crazed_once(config().handlers.crazy_battle, 2, kW2.crazy_cries[1]);
 }
 
 // Group 1 at the lord while group 2 reaches him too within the two

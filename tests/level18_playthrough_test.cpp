@@ -37,21 +37,6 @@ protected:
         });
         return seen;
     }
-    // The wave's result stands: nothing moves, speaks or is paid after it.
-    void nothing_after_the_result() {
-        auto& s = gs();
-        const Phase state = s.game_state;
-        const double gold = s.gold, blood = s.magic_blood;
-        const int number = s.enemy_number;
-        record_calls();
-        run_ms(10000);
-        EXPECT_EQ(s.game_state, state);
-        EXPECT_EQ(s.gold, gold);
-        EXPECT_EQ(s.magic_blood, blood);
-        EXPECT_EQ(s.enemy_number, number);
-        EXPECT_EQ(call_count("create_trap"), 0);
-        EXPECT_EQ(call_count("close_door"), 0);
-    }
     void won(int wave, double gold, const Seen& seen, int n = 4) {
         auto& s = gs();
         ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();

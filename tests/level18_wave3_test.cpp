@@ -8,6 +8,7 @@
 #include "rules/castle_layout.h"
 #include "support/scenario_shared_library.h"
 #include "tests/support/level18_fixture.h"
+#include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
@@ -17,7 +18,7 @@ using Who = std::vector<int>;
 namespace l = level_18_lines::w3;
 constexpr double kGround = layout::H / 1.11;
 
-class Level18Wave3Test : public Level18Test {
+class Level18Wave3Test : public SplitWaveTest<Level18Test> {
 protected:
     // Wave 3 released by a skip, `dead` killed, both groups in `room` and
     // free to meet; returns once the meeting has handed them back.
@@ -33,16 +34,6 @@ protected:
         ASSERT_FALSE(s.enemy_group_separated);
         ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1) || walking(4); }, 15000));
         hold_group(6);
-    }
-    static std::string six() {
-        auto& s = gs();
-        std::string out = to_string(s.game_state) + ", apart " + std::to_string(s.enemy_group_separated) + ", rooms " +
-                          std::to_string(s.enemy_group_current_room[1]) + "/" +
-                          std::to_string(s.enemy_group_current_room[2]);
-        for (int i = 1; i <= 6; ++i)
-            out += "; " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " in " +
-                   std::to_string(s.enemy_room_pos[i].value_or(-1));
-        return out;
     }
 };
 
@@ -324,13 +315,7 @@ TEST_F(Level18Wave3Test, PriestsWaitingAfterTheMonsterAreLetGoCalmByGroupOnesWip
     s.enemy_room_pos[6] = 9;
     for (int i : {4, 5}) s.enemy_status[i] = Status::Panic;
     hold_group(6);
-    s.enemy_monster_conclusion[2] = true;
-    plat::step_frame();
-    run_ms(3000);
-    EXPECT_FALSE(walking(4) || walking(5) || s.enemy_action_parallel[2]) << six();
-    kill({1, 2, 3});
-    ASSERT_TRUE(run_until([&] { return walking(4) || walking(5); }, 3000)) << six();
-    for (int i : {4, 5}) EXPECT_TRUE(has_status(i, Status::Calm)) << i;
+    expect_let_go_after_the_monster(true);
 }
 
 // ---------------------------------------------------------------- the meeting
@@ -359,35 +344,11 @@ class Level18Wave3TheMeetingsTalkByWhoOfThePriestsLives : public Level18Wave3Tes
 
 TEST_P(Level18Wave3TheMeetingsTalkByWhoOfThePriestsLives, Case) {
     const Case& c = GetParam();
-    release_by_skip(3);
-    auto& s = gs();
-    kill(c.dead);
-    plat::step_frame();
-    put_in(9, {1, 2, 3}, 1);
-    put_in(9, {4, 5, 6}, 2);
-    for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
-    s.group_joinnable = true;
-    plat::step_frame();
-    const double t0 = plat::now_ms();
-    ASSERT_FALSE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_alive_in_group[1], c.counted);
-    EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-    EXPECT_EQ(said(1), c.talk[0]);
-    ASSERT_TRUE(run_until([&] { return said(c.answers) == c.talk[1]; }, 5000));
-    if (c.talk[2]) {
-        ASSERT_TRUE(run_until([&] { return said(1) == c.talk[2]; }, 6000));
-    }
-    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000));
-    EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
-    for (int i = 1; i <= 6; ++i) {
-        SCOPED_TRACE("visitor " + std::to_string(i));
-        EXPECT_EQ(s.enemy_group_id[i], 1);
-        if (is_dead(i)) {
-            EXPECT_FALSE(s.enemy_room_pos[i]);
-        } else {
-            EXPECT_TRUE(has_status(i, Status::Calm));
-        }
-    }
+    groups_meet_in(3, 9, c.dead);
+    for (int i : c.crazed) gs().enemy_status[i] = Status::Crazy;
+    std::vector<Line> talk = {{1, c.talk[0]}, {c.answers, c.talk[1]}};
+    if (c.talk[2]) talk.push_back({1, c.talk[2]});
+    expect_the_joins_talk(c.counted, talk, c.talk_ms);
 }
 
 INSTANTIATE_TEST_SUITE_P(

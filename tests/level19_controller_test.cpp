@@ -44,19 +44,9 @@ class Level19ControllerOnlyThePairsScanRoomsAndSlotsSixteenToTwenty : public Lev
 TEST_P(Level19ControllerOnlyThePairsScanRoomsAndSlotsSixteenToTwenty, Case) {
     const Case c = GetParam();
     release_by_skip(c.wave);
-    int traps = 0, amulets = 0;
-    config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
-        EXPECT_EQ(slot, c.room);
-        EXPECT_EQ(room, c.room);
-        ++traps;
-    };
-    config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-    put_group_in(c.room, n_of(c.wave));
-    build_trap(c.room, c.room, "blood_harvest");
-    gs().room_container[c.room] = Amulet::Destruction;
-    plat::step_frame();
-    EXPECT_EQ(amulets > 0, c.reached);
-    EXPECT_EQ(traps > 0, c.reached);
+    const Scan seen = scan_room(config(c.wave).handlers, c.room, n_of(c.wave), "blood_harvest");
+    EXPECT_EQ(seen.amulet, c.reached);
+    EXPECT_EQ(seen.trap, c.reached);
     // A harvest out of reach is never set working.
     EXPECT_EQ(gs().trap[c.room].trap_name, c.reached ? TrapKind::BloodHarvestTransformed : TrapKind::BloodHarvest);
 }

@@ -96,71 +96,78 @@ INSTANTIATE_TEST_SUITE_P(Level19SetupTest, Level19SetupEveryVisitorsStatisticsAn
 // itself ends: each at its place and facing, up and standing, its bars
 // shown, statuses as the set-up left them, the group in room 3 and free to
 // walk; nothing of the intro runs on. Only the priests' magic bars differ.
-TEST_F(Level19SetupTest, ASkipAtAnyMomentGivesTheIntrosEndState) {
-    struct Place {
-        double x;
-        int facing;
-    };
-    const std::array<std::vector<Place>, 5> places = {{
-        {},
-        {{W / 1.9, -1}},
-        {{W / 2, -1}, {W / 2.2, -1}},
-        {{W / 2, -1}, {W / 2.2, -1}},
-        {{W / 1.9, -1}, {W / 2.05, -1}, {W / 2.2, +1}, {W / 2.2, +1}},
-    }};
-    for (int wave = 1; wave <= 4; ++wave) {
-        // 0: the intro played out.
-        for (double at : {0.0, 1400.0, 4500.0, 8000.0}) {
-            SCOPED_TRACE("wave " + std::to_string(wave) + " skipped at " + std::to_string(at));
-            TearDown();
-            SetUp();
-            enter();
-            start_wave(wave);
-            auto& s = gs();
-            const int n = n_of(wave);
-            if (at > 0) {
-                run_ms(at);
-                ASSERT_TRUE(s.skip_button) << "the intro was over";
-                tap_skip();
-                const double t0 = plat::now_ms();
-                ASSERT_TRUE(run_until([] { return !gs().screen_fader; }, 3000));
-                EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
-            } else {
-                ASSERT_TRUE(run_until([] { return released(); }, 30000));
-            }
-            EXPECT_TRUE(released());
-            EXPECT_EQ(s.enemy_group_current_room[1], 3);
-            for (int i = 1; i <= n; ++i) {
-                SCOPED_TRACE("visitor " + std::to_string(i));
-                const Place& p = places[static_cast<size_t>(wave)][static_cast<size_t>(i - 1)];
-                EXPECT_NEAR(s.enemy[i]->x, p.x, 1e-6);
-                // The pairs' second keeps the way it walked in when the intro
-                // plays out; the skip turns it with the first.
-                EXPECT_EQ(s.enemy[i]->xscale, at == 0 && i == 2 && n == 2 ? +1 : p.facing);
-                EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6);
-                EXPECT_EQ(s.enemy[i]->sequence(), "standby");
-                EXPECT_EQ(s.enemy_status[i], Status::Calm);
-                EXPECT_EQ(s.enemy_room_pos[i], 3);
-                EXPECT_FALSE(s.enemy_text[i]);
-                run_until([&] { return s.enemy_healthbar[i]->alpha >= 1; }, 2100);
-                EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
-                EXPECT_EQ(s.enemy_healthbar_frame[i]->alpha, 1);
-                if (wave == 3) {
-                    // Shown by the skip; a played-out intro leaves them hidden.
-                    EXPECT_EQ(s.enemy_magicbar[i]->alpha, at > 0 ? 1 : 0);
-                    EXPECT_EQ(s.enemy_magicbar_frame[i]->alpha, at > 0 ? 1 : 0);
-                }
-            }
-            // Nothing of the intro afterwards: no line, no second hand-over.
-            hold_group(n);
-            for (int f = 0; f < 30 * 12; ++f) {
-                plat::step_frame();
-                for (int i = 1; i <= n; ++i) ASSERT_FALSE(s.enemy_text[i]) << "a line after the hand-over";
-                ASSERT_FALSE(s.enemy_action_parallel[1]) << "handed over twice";
-            }
+namespace a_skip_at_any_moment_gives_the_intros_end_state {
+
+struct Place {
+    double x;
+    int facing;
+};
+const std::array<std::vector<Place>, 5> kPlaces = {{
+    {},
+    {{layout::W / 1.9, -1}},
+    {{layout::W / 2, -1}, {layout::W / 2.2, -1}},
+    {{layout::W / 2, -1}, {layout::W / 2.2, -1}},
+    {{layout::W / 1.9, -1}, {layout::W / 2.05, -1}, {layout::W / 2.2, +1}, {layout::W / 2.2, +1}},
+}};
+
+class Level19SetupASkipAtAnyMomentGivesTheIntrosEndState
+    : public Level19SetupTest, public ::testing::WithParamInterface<std::tuple<int, double>> {};
+
+// A skip `at` ms into the intro; 0: the intro played out.
+TEST_P(Level19SetupASkipAtAnyMomentGivesTheIntrosEndState, Case) {
+    const int wave = std::get<0>(GetParam());
+    const double at = std::get<1>(GetParam());
+    enter();
+    start_wave(wave);
+    auto& s = gs();
+    const int n = n_of(wave);
+    if (at > 0) {
+        run_ms(at);
+        ASSERT_TRUE(s.skip_button) << "the intro was over";
+        tap_skip();
+        const double t0 = plat::now_ms();
+        ASSERT_TRUE(run_until([] { return !gs().screen_fader; }, 3000));
+        EXPECT_NEAR(plat::now_ms() - t0, 2000, 70);
+    } else {
+        ASSERT_TRUE(run_until([] { return released(); }, 30000));
+    }
+    EXPECT_TRUE(released());
+    EXPECT_EQ(s.enemy_group_current_room[1], 3);
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE("visitor " + std::to_string(i));
+        const Place& p = kPlaces[static_cast<size_t>(wave)][static_cast<size_t>(i - 1)];
+        EXPECT_NEAR(s.enemy[i]->x, p.x, 1e-6);
+        // The pairs' second keeps the way it walked in when the intro
+        // plays out; the skip turns it with the first.
+        EXPECT_EQ(s.enemy[i]->xscale, at == 0 && i == 2 && n == 2 ? +1 : p.facing);
+        EXPECT_NEAR(s.enemy[i]->y, kGround, 1e-6);
+        EXPECT_EQ(s.enemy[i]->sequence(), "standby");
+        EXPECT_EQ(s.enemy_status[i], Status::Calm);
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
+        EXPECT_FALSE(s.enemy_text[i]);
+        run_until([&] { return s.enemy_healthbar[i]->alpha >= 1; }, 2100);
+        EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1);
+        EXPECT_EQ(s.enemy_healthbar_frame[i]->alpha, 1);
+        if (wave == 3) {
+            // Shown by the skip; a played-out intro leaves them hidden.
+            EXPECT_EQ(s.enemy_magicbar[i]->alpha, at > 0 ? 1 : 0);
+            EXPECT_EQ(s.enemy_magicbar_frame[i]->alpha, at > 0 ? 1 : 0);
         }
     }
+    // Nothing of the intro afterwards: no line, no second hand-over.
+    hold_group(n);
+    expect_no_intro_after(12, n);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level19SetupTest, Level19SetupASkipAtAnyMomentGivesTheIntrosEndState,
+    ::testing::Combine(::testing::Range(1, 5), ::testing::Values(0.0, 1400.0, 4500.0, 8000.0)),
+    [](const ::testing::TestParamInfo<std::tuple<int, double>>& info) {
+        return row_name(info, case_name("wave " + std::to_string(std::get<0>(info.param)) + " skipped at " +
+                                        std::to_string(static_cast<int>(std::get<1>(info.param)))));
+    });
+
+}  // namespace a_skip_at_any_moment_gives_the_intros_end_state
 
 // The intros' own shape: the lone soldier holds his climb's first frame
 // while he grumbles, the harvest starts as he is up; the pistols run in at

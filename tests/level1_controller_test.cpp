@@ -113,20 +113,10 @@ TEST_P(Level1ControllerOnlyTheTwoVisitorFormScansRoomsAndSlotsSixteenToTwenty, C
     const Case c = GetParam();
     release_by_skip(c.wave);
     const int n = c.wave == 1 ? 2 : 3;
-    int traps = 0, amulets = 0;
-    config(c.wave).handlers.trap_triggered = [&](int slot, int room) {
-        EXPECT_EQ(slot, c.room);
-        EXPECT_EQ(room, c.room);
-        ++traps;
-    };
-    config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
-    put_group_in(c.room, n);
-    build_trap(c.room, c.room, "gear_of_death");
     // An amulet in the same room is tested before the slot's trap.
-    gs().room_container[c.room] = Amulet::Destruction;
-    plat::step_frame();
-    EXPECT_EQ(amulets > 0, c.reached);
-    EXPECT_EQ(traps > 0, c.reached);
+    const Scan seen = scan_room(config(c.wave).handlers, c.room, n, "gear_of_death");
+    EXPECT_EQ(seen.amulet, c.reached);
+    EXPECT_EQ(seen.trap, c.reached);
     EXPECT_EQ(gs().amulet_ammo_collision[1], c.reached);
 }
 

@@ -226,38 +226,51 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace the_three_hunters_wear_three_different_sheets
 
-// The skip, at any moment of the intro, ends where the intro ends.
-TEST_F(Level1IntroTest, ASkipAtAnyMomentLeavesTheIntrosEndState) {
-    // Skips from 1400 ms after the start (the button takes taps from 1300 ms).
-    for (int wave : {1, 2}) {
-        TearDown();
-        SetUp();
-        EndState ran = play_intro(wave, std::nullopt);
-        EXPECT_FALSE(ran.skip_button);
-        EXPECT_EQ(ran.group_room, 3);
-        for (double at : {1400.0, 2500.0, 6000.0, 9000.0, 14000.0, 19000.0, 23000.0}) {
-            SCOPED_TRACE("wave " + std::to_string(wave) + " skipped at " + std::to_string(at));
-            TearDown();
-            SetUp();
-            EndState skipped = play_intro(wave, at);
-            if (plat::now_ms() < at) continue;  // the intro was over before
-            EXPECT_EQ(skipped.x, ran.x);
-            EXPECT_EQ(skipped.y, ran.y);
-            EXPECT_EQ(skipped.rooms, ran.rooms);
-            EXPECT_EQ(skipped.group_room, ran.group_room);
-            EXPECT_EQ(skipped.bar_alpha.size(), ran.bar_alpha.size());
-            for (double a : skipped.bar_alpha) EXPECT_DOUBLE_EQ(a, 1);
-            EXPECT_EQ(skipped.bodies, ran.bodies);
-            EXPECT_TRUE(skipped.moving_flag && skipped.harvest_start && skipped.randomizer);
-            EXPECT_FALSE(skipped.separated || skipped.skip_button || skipped.talking || skipped.timers);
-            for (const auto& seq : skipped.sequence) EXPECT_EQ(seq, "standby");
-            EXPECT_FALSE(gs().screen_fader);
-            // The skip's facings.
-            const std::vector<int> facings = wave == 1 ? std::vector<int>{-1, -1} : std::vector<int>{-1, -1, +1};
-            EXPECT_EQ(skipped.facings, facings);
-        }
-    }
+// The skip, at any moment of the intro, ends where the intro ends: the
+// intro played out first, then again skipped `at` ms after the start (the
+// button takes taps from 1300 ms).
+namespace a_skip_at_any_moment_leaves_the_intros_end_state {
+
+class Level1IntroASkipAtAnyMomentLeavesTheIntrosEndState
+    : public Level1IntroTest, public ::testing::WithParamInterface<std::tuple<int, double>> {};
+
+TEST_P(Level1IntroASkipAtAnyMomentLeavesTheIntrosEndState, Case) {
+    const int wave = std::get<0>(GetParam());
+    const double at = std::get<1>(GetParam());
+    const EndState ran = play_intro(wave, std::nullopt);
+    EXPECT_FALSE(ran.skip_button);
+    EXPECT_EQ(ran.group_room, 3);
+    // The same intro again from a fresh level, skipped this time.
+    TearDown();
+    SetUp();
+    EndState skipped = play_intro(wave, at);
+    if (plat::now_ms() < at) return;  // the intro was over before
+    EXPECT_EQ(skipped.x, ran.x);
+    EXPECT_EQ(skipped.y, ran.y);
+    EXPECT_EQ(skipped.rooms, ran.rooms);
+    EXPECT_EQ(skipped.group_room, ran.group_room);
+    EXPECT_EQ(skipped.bar_alpha.size(), ran.bar_alpha.size());
+    for (double a : skipped.bar_alpha) EXPECT_DOUBLE_EQ(a, 1);
+    EXPECT_EQ(skipped.bodies, ran.bodies);
+    EXPECT_TRUE(skipped.moving_flag && skipped.harvest_start && skipped.randomizer);
+    EXPECT_FALSE(skipped.separated || skipped.skip_button || skipped.talking || skipped.timers);
+    for (const auto& seq : skipped.sequence) EXPECT_EQ(seq, "standby");
+    EXPECT_FALSE(gs().screen_fader);
+    // The skip's facings.
+    const std::vector<int> facings = wave == 1 ? std::vector<int>{-1, -1} : std::vector<int>{-1, -1, +1};
+    EXPECT_EQ(skipped.facings, facings);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1IntroTest, Level1IntroASkipAtAnyMomentLeavesTheIntrosEndState,
+    ::testing::Combine(::testing::Values(1, 2),
+                       ::testing::Values(1400.0, 2500.0, 6000.0, 9000.0, 14000.0, 19000.0, 23000.0)),
+    [](const ::testing::TestParamInfo<std::tuple<int, double>>& info) {
+        return row_name(info, case_name("wave " + std::to_string(std::get<0>(info.param)) + " skipped at " +
+                                        std::to_string(static_cast<int>(std::get<1>(info.param)))));
+    });
+
+}  // namespace a_skip_at_any_moment_leaves_the_intros_end_state
 
 }  // namespace
 }  // namespace castle::testing

@@ -4,7 +4,6 @@
 // lost level. Nothing of a wave's handlers may act once its result is in.
 #include "rules/call_probe.h"
 #include "shell/roomselector_check.h"
-#include "rules/castle_screen.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
@@ -30,48 +29,13 @@ protected:
         return false;
     }
 
-    void tap(const Ref& o) {
-        ASSERT_TRUE(o) << "nothing to tap";
-        const plat::Bounds b = o->bounds();
-        plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
-        plat::step_frames(2);
-    }
-    void tap_room(int room) {
-        plat::inject_tap(screen::room_centre_x(room), (screen::room_top(room) + screen::room_bottom(room)) / 2);
-        plat::step_frames(2);
-    }
     // The level entered and its amulets placed through the amulet menu.
     void enter_with_amulets(const std::array<int, 3>& rooms) {
-        enter_level(1);
-        plat::step_frames(2);
-        auto m = menu();
-        const std::array<Arr<Ref, 3>*, 3> looks = {&m->amulet_destruction, &m->amulet_prosperity, &m->amulet_madness};
-        for (int k = 0; k < 3; ++k) {
-            tap((*looks[static_cast<size_t>(k)])[2]);
-            tap_room(rooms[static_cast<size_t>(k)]);
-        }
-        tap(m->amulet_next_button);
+        enter_and_place_amulets(rooms[0], rooms[1], rooms[2]);
         ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
-    void build_trap(int k, int room) {
-        auto m = menu();
-        tap(m->build_button_closed_look());
-        tap(m->trap_card(k, 1));
-        tap(m->action_button(1));
-        tap_room(room);
-        tap(m->trap_next_button);
-    }
-    void summon(int k, int room) {
-        auto m = menu();
-        tap(m->summon_button_closed_look());
-        tap(m->monster_card(k, 1));
-        tap(m->action_button(1));
-        tap_room(room);
-        tap(m->summon_next_button);
-    }
     void start_and_skip() {
-        tap(menu()->start_button);
-        ASSERT_EQ(gs().game_state, Phase::LevelRunning);
+        start();
         run_ms(1400);
         tap_skip();
     }
@@ -110,7 +74,7 @@ protected:
 TEST_F(Level1WavePlay, WaveOneMeetsAGasRoomAndTheMonsterUntilItsResult) {
     gs().trap_damage[1] = 30;  // a gas they outlast, to meet the monster after
     enter_with_amulets({1, 2, 10});
-    build_trap(1, 4);
+    build(1, 4);
     summon(1, 8);
     ASSERT_TRUE(gs().trap[1]);
     ASSERT_TRUE(gs().monster.sprite);
@@ -137,8 +101,8 @@ TEST_F(Level1WavePlay, WaveOneMeetsAGasRoomAndTheMonsterUntilItsResult) {
 TEST_F(Level1WavePlay, WaveTwoLosesAHunterToTrapsBreaksAnAmuletAndFallsToTheMonster) {
     gs().trap_damage[5] = 80;  // needles that can kill the weakest hunter
     enter_with_amulets({4, 2, 10});
-    build_trap(5, 7);
-    build_trap(1, 12);
+    build(5, 7);
+    build(1, 12);
     summon(1, 16);
     const double gold = gs().gold, blood = gs().magic_blood;
     gs().wave_number = 1;  // wave 1 played before

@@ -161,44 +161,56 @@ TEST_F(Level1LastWavesSetupTest, TheNoblemansGroupSetsOffOnlyAfterTheServantsPro
 }
 
 // A skip, even during the nobleman's order or the servant's promise, leaves
-// the group where the intro would have, facing the skip's way.
-TEST_F(Level1LastWavesSetupTest, ASkipAtAnyMomentLeavesTheGroupWhereTheIntroWould) {
+// the group where the intro would have, facing the skip's way: the intro
+// played out first, then again with a skip early (moment 0), in the talk
+// (1), after the climbs (2) or in the last line (3).
+namespace a_skip_at_any_moment_leaves_the_group_where_the_intro_would {
+
+class Level1LastWavesASkipAtAnyMomentLeavesTheGroupWhereTheIntroWould
+    : public Level1LastWavesSetupTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(Level1LastWavesASkipAtAnyMomentLeavesTheGroupWhereTheIntroWould, Case) {
+    const int wave = std::get<0>(GetParam());
+    const int moment = std::get<1>(GetParam());
     auto places = [] {
         std::vector<double> x;
         for (int i = 1; i <= 3; ++i) x.push_back(gs().enemy[i]->x);
         return x;
     };
-    for (int wave : {3, 4}) {
-        start_wave(wave);
-        ASSERT_TRUE(run_until([&] { return released(); }));
-        const std::vector<double> ran = places();
-        // A skip early, in the talk, after the climbs, and in the last line.
-        for (int moment = 0; moment < 4; ++moment) {
-            SCOPED_TRACE(::testing::Message() << "wave " << wave << " moment " << moment);
-            TearDown();
-            SetUp();
-            start_wave(wave);
-            auto& s = gs();
-            bool reached = true;
-            if (moment == 0) run_ms(1400);
-            if (moment == 1) reached = run_until([&] { return bool(s.enemy_text[1]); });
-            if (moment >= 2) reached = run_until(final_line);
-            if (moment == 3) reached = run_until([&] { return bool(s.enemy_text[wave == 4 ? 2 : 1]); });
-            ASSERT_TRUE(reached);
-            tap_skip();
-            ASSERT_TRUE(run_until([&] { return released(); }));
-            EXPECT_EQ(places(), ran);
-            for (int i = 1; i <= 3; ++i) {
-                EXPECT_EQ(facing(i), i == 3 ? +1 : -1);
-                EXPECT_FALSE(s.enemy_text[i]);
-                EXPECT_FALSE(plat::timer_pending(s.enemy_timer[i]));
-                EXPECT_EQ(s.enemy_room_pos[i], 3);
-            }
-            EXPECT_FALSE(s.screen_fader);
-        }
-        TearDown();
-        SetUp();
+    start_wave(wave);
+    ASSERT_TRUE(run_until([&] { return released(); }));
+    const std::vector<double> ran = places();
+    // The same intro again from a fresh level, skipped this time.
+    TearDown();
+    SetUp();
+    start_wave(wave);
+    auto& s = gs();
+    bool reached = true;
+    if (moment == 0) run_ms(1400);
+    if (moment == 1) reached = run_until([&] { return bool(s.enemy_text[1]); });
+    if (moment >= 2) reached = run_until(final_line);
+    if (moment == 3) reached = run_until([&] { return bool(s.enemy_text[wave == 4 ? 2 : 1]); });
+    ASSERT_TRUE(reached);
+    tap_skip();
+    ASSERT_TRUE(run_until([&] { return released(); }));
+    EXPECT_EQ(places(), ran);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(facing(i), i == 3 ? +1 : -1);
+        EXPECT_FALSE(s.enemy_text[i]);
+        EXPECT_FALSE(plat::timer_pending(s.enemy_timer[i]));
+        EXPECT_EQ(s.enemy_room_pos[i], 3);
     }
+    EXPECT_FALSE(s.screen_fader);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Level1LastWavesSetupTest, Level1LastWavesASkipAtAnyMomentLeavesTheGroupWhereTheIntroWould,
+    ::testing::Combine(::testing::Values(3, 4), ::testing::Range(0, 4)),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+        return row_name(info, case_name("wave " + std::to_string(std::get<0>(info.param)) + " moment " +
+                                        std::to_string(std::get<1>(info.param))));
+    });
+
+}  // namespace a_skip_at_any_moment_leaves_the_group_where_the_intro_would
 }  // namespace
 }  // namespace castle::testing

@@ -72,69 +72,81 @@ const WaveRow kSetups[] = {
 // seeds: its statistics, rewards and spells taken, no magic of its own, a
 // kind and look that every trap kill knows (so a body is left), and its
 // sheet the look's. The two men of the film wear different looks.
-TEST_F(Level2Test, EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow) {
-    for (const WaveRow& row : kSetups) {
-        std::vector<std::set<int>> looks(row.visitors.size());
-        std::vector<std::set<std::string>> characters(row.visitors.size());
-        for (uint64_t seed = 1; seed <= 12; ++seed) {
-            SCOPED_TRACE("wave " + std::to_string(row.wave) + " seed " + std::to_string(seed));
-            TearDown();
-            SetUp();
-            plat::seed_random(seed);
-            enter();
-            const double magic = gs().magic_blood;
-            start_wave(row.wave);
-            auto& s = gs();
-            const int n = static_cast<int>(row.visitors.size());
-            ASSERT_EQ(s.scenario, wave_scenario(row.wave));
-            EXPECT_EQ(s.enemy_number, n);
-            for (int g = 1; g <= 2; ++g) {
-                const auto in_g = std::count_if(row.visitors.begin(), row.visitors.end(),
-                                                [g](const VisitorRow& v) { return v.group == g; });
-                if (in_g) {
-                    EXPECT_EQ(s.enemy_alive_in_group[g], in_g) << "group " << g;
-                }
-            }
-            EXPECT_EQ(s.magic_blood, magic);
-            for (int i = 1; i <= n; ++i) {
-                const VisitorRow& v = row.visitors[static_cast<size_t>(i - 1)];
-                SCOPED_TRACE("visitor " + std::to_string(i));
-                ASSERT_TRUE(s.enemy[i]);
-                EXPECT_EQ(s.enemy_healthpointmax[i], v.hp);
-                EXPECT_EQ(s.enemy_ATK[i], v.atk);
-                EXPECT_EQ(s.enemy_gold[i], 110.0);
-                EXPECT_EQ(s.enemy_blood[i], 30.0);
-                EXPECT_FALSE(s.enemy_magicpointmax[i]);
-                EXPECT_FALSE(s.enemy_magicbar[i]);
-                EXPECT_FALSE(s.enemy_skill_type[i]);
-                EXPECT_EQ(s.enemy_wrath_damage[i], row.wrath);
-                EXPECT_EQ(s.enemy_shock_damage[i], row.shock);
-                EXPECT_EQ(s.enemy_paralyzer_time[i], row.paralyzer);
-                EXPECT_EQ(s.enemy_slash_chance[i], 4.0);
-                EXPECT_EQ(s.enemy_group_id[i], v.group);
-                EXPECT_EQ(s.enemy_status[i], Status::Calm);
-                EXPECT_EQ(s.enemy_sprite_name[i], v.kind);
-                const int look = s.enemy_sprite_type[i].value_or(0);
-                ASSERT_TRUE(v.sheets.count(look)) << look;
-                EXPECT_EQ(s.enemy[i]->image, kSheets + v.sheets.at(look));
-                for (const TrapKind trap : {TrapKind::GasRoom, TrapKind::KillerPendulum, TrapKind::DeathByWater,
-                                             TrapKind::NeedlesRain, TrapKind::HeatOfDemon})
-                    EXPECT_TRUE(kill_animation(trap, s.enemy_sprite_name[i], look)) << trap;
-                looks[static_cast<size_t>(i - 1)].insert(look);
-                characters[static_cast<size_t>(i - 1)].insert(to_string(s.enemy_personality[i], ""));
-            }
-            if (row.wave == 1) {
-                EXPECT_NE(s.enemy_sprite_type[1], s.enemy_sprite_type[2]);
+namespace each_set_up_makes_its_visitors_with_kinds_and_looks_the_kills_know {
+
+class Level2EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow
+    : public Level2Test, public ::testing::WithParamInterface<WaveRow> {};
+
+// A wave's dozen seeds, each from a fresh level: the looks and characters
+// seen over them all are checked at the end.
+TEST_P(Level2EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow, Case) {
+    const WaveRow& row = GetParam();
+    std::vector<std::set<int>> looks(row.visitors.size());
+    std::vector<std::set<std::string>> characters(row.visitors.size());
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("wave " + std::to_string(row.wave) + " seed " + std::to_string(seed));
+        TearDown();
+        SetUp();
+        plat::seed_random(seed);
+        enter();
+        const double magic = gs().magic_blood;
+        start_wave(row.wave);
+        auto& s = gs();
+        const int n = static_cast<int>(row.visitors.size());
+        ASSERT_EQ(s.scenario, wave_scenario(row.wave));
+        EXPECT_EQ(s.enemy_number, n);
+        for (int g = 1; g <= 2; ++g) {
+            const auto in_g = std::count_if(row.visitors.begin(), row.visitors.end(),
+                                            [g](const VisitorRow& v) { return v.group == g; });
+            if (in_g) {
+                EXPECT_EQ(s.enemy_alive_in_group[g], in_g) << "group " << g;
             }
         }
-        for (size_t k = 0; k < row.visitors.size(); ++k) {
-            SCOPED_TRACE("wave " + std::to_string(row.wave) + " visitor " + std::to_string(k + 1));
-            EXPECT_EQ(looks[k].size(), row.visitors[k].sheets.size());
-            const auto& p = row.visitors[k].personalities;
-            for (const std::string& c : characters[k]) EXPECT_NE(std::find(p.begin(), p.end(), parse_word<Personality>(c)), p.end()) << c;
+        EXPECT_EQ(s.magic_blood, magic);
+        for (int i = 1; i <= n; ++i) {
+            const VisitorRow& v = row.visitors[static_cast<size_t>(i - 1)];
+            SCOPED_TRACE("visitor " + std::to_string(i));
+            ASSERT_TRUE(s.enemy[i]);
+            EXPECT_EQ(s.enemy_healthpointmax[i], v.hp);
+            EXPECT_EQ(s.enemy_ATK[i], v.atk);
+            EXPECT_EQ(s.enemy_gold[i], 110.0);
+            EXPECT_EQ(s.enemy_blood[i], 30.0);
+            EXPECT_FALSE(s.enemy_magicpointmax[i]);
+            EXPECT_FALSE(s.enemy_magicbar[i]);
+            EXPECT_FALSE(s.enemy_skill_type[i]);
+            EXPECT_EQ(s.enemy_wrath_damage[i], row.wrath);
+            EXPECT_EQ(s.enemy_shock_damage[i], row.shock);
+            EXPECT_EQ(s.enemy_paralyzer_time[i], row.paralyzer);
+            EXPECT_EQ(s.enemy_slash_chance[i], 4.0);
+            EXPECT_EQ(s.enemy_group_id[i], v.group);
+            EXPECT_EQ(s.enemy_status[i], Status::Calm);
+            EXPECT_EQ(s.enemy_sprite_name[i], v.kind);
+            const int look = s.enemy_sprite_type[i].value_or(0);
+            ASSERT_TRUE(v.sheets.count(look)) << look;
+            EXPECT_EQ(s.enemy[i]->image, kSheets + v.sheets.at(look));
+            for (const char* trap : {"gas_room", "killer_pendulum", "death_by_water", "needles_rain", "heat_of_demon"})
+                EXPECT_TRUE(kill_animation(parse_word<TrapKind>(trap), s.enemy_sprite_name[i], look)) << trap;
+            looks[static_cast<size_t>(i - 1)].insert(look);
+            characters[static_cast<size_t>(i - 1)].insert(to_string(s.enemy_personality[i], ""));
+        }
+        if (row.wave == 1) {
+            EXPECT_NE(s.enemy_sprite_type[1], s.enemy_sprite_type[2]);
         }
     }
+    for (size_t k = 0; k < row.visitors.size(); ++k) {
+        SCOPED_TRACE("wave " + std::to_string(row.wave) + " visitor " + std::to_string(k + 1));
+        EXPECT_EQ(looks[k].size(), row.visitors[k].sheets.size());
+        const auto& p = row.visitors[k].personalities;
+        for (const std::string& c : characters[k]) EXPECT_NE(std::find(p.begin(), p.end(), parse_word<Personality>(c)), p.end()) << c;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Level2Test, Level2EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow,
+                         ::testing::ValuesIn(kSetups), [](const ::testing::TestParamInfo<WaveRow>& info) {
+                             return row_name(info, case_name("wave", info.param.wave));
+                         });
+
+}  // namespace each_set_up_makes_its_visitors_with_kinds_and_looks_the_kills_know
 
 // What the hand-over leaves, whichever way the intro ended.
 struct EndState {
@@ -213,56 +225,72 @@ bool everyone_up(int n) {
 // facings, all standing in room 3, bars shown, taps open, nothing said and
 // no timer pending. A skip on the walk-in, at the first line, at a climb
 // and at the last line leaves exactly that.
-TEST_F(Level2IntroTest, ASkipAtAnyMomentLeavesTheIntrosOwnEndState) {
-    struct Place {
-        double x;
-        int facing;
-    };
-    const std::map<int, std::vector<Place>> places = {
-        {1, {{W / 1.9, -1}, {W / 2.05, -1}, {W / 2.2, +1}}},
-        {3, {{W / 2, -1}, {W / 2.2, -1}}},
-        {4, {{W / 2, -1}, {W / 2.2, -1}}},
-    };
-    for (const auto& [wave, at] : places) {
-        const int n = n_of(wave);
-        TearDown();
-        SetUp();
-        EndState ran;
-        play_intro(wave, {}, ran);
-        for (int i = 1; i <= n; ++i) {
-            SCOPED_TRACE("wave " + std::to_string(wave) + " visitor " + std::to_string(i));
-            EXPECT_DOUBLE_EQ(ran.x[static_cast<size_t>(i - 1)], at[static_cast<size_t>(i - 1)].x);
-            EXPECT_DOUBLE_EQ(ran.y[static_cast<size_t>(i - 1)], kGroundY);
-            EXPECT_EQ(ran.facings[static_cast<size_t>(i - 1)], at[static_cast<size_t>(i - 1)].facing);
-            EXPECT_EQ(ran.rooms[static_cast<size_t>(i - 1)], 3);
-            EXPECT_EQ(ran.bar_alpha[static_cast<size_t>(i - 1)], 1);
-            EXPECT_EQ(ran.sequence[static_cast<size_t>(i - 1)], "standby");
-        }
-        EXPECT_EQ(ran.group_room, 3);
-        EXPECT_EQ(ran.door_opener, 1);
-        EXPECT_TRUE(ran.harvest_start && ran.taps);
-        EXPECT_FALSE(ran.skip_button || ran.talking || ran.timers);
+namespace a_skip_at_any_moment_leaves_the_intros_own_end_state {
 
-        const std::vector<std::pair<const char*, std::function<bool()>>> moments = {
-            {"walk-in", [] { return true; }},
-            {"first line", some_line_said},
-            {"a climb", someone_climbing},
-            {"last line", [n] { return everyone_up(n) && some_line_said(); }},
-        };
-        for (const auto& [name, when] : moments) {
-            SCOPED_TRACE("wave " + std::to_string(wave) + " skipped at " + name);
-            TearDown();
-            SetUp();
-            EndState skipped;
-            ASSERT_TRUE(play_intro(wave, when, skipped));
-            EXPECT_EQ(skipped, ran);
-            // Nothing of the intro plays on after the hand-over.
-            hold_group(n);
-            run_ms(8000);
-            for (int i = 1; i <= n; ++i) EXPECT_TRUE(said(i).empty()) << i;
-        }
+struct Place {
+    double x;
+    int facing;
+};
+const std::map<int, std::vector<Place>> kPlaces = {
+    {1, {{layout::W / 1.9, -1}, {layout::W / 2.05, -1}, {layout::W / 2.2, +1}}},
+    {3, {{layout::W / 2, -1}, {layout::W / 2.2, -1}}},
+    {4, {{layout::W / 2, -1}, {layout::W / 2.2, -1}}},
+};
+const char* const kMoments[] = {"walk-in", "first line", "a climb", "last line"};
+std::function<bool()> moment_reached(int moment, int n) {
+    switch (moment) {
+        case 0: return [] { return true; };
+        case 1: return some_line_said;
+        case 2: return someone_climbing;
+        default: return [n] { return everyone_up(n) && some_line_said(); };
     }
 }
+
+class Level2IntroASkipAtAnyMomentLeavesTheIntrosOwnEndState
+    : public Level2IntroTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// The intro played out first, then again from a fresh level with the skip.
+TEST_P(Level2IntroASkipAtAnyMomentLeavesTheIntrosOwnEndState, Case) {
+    const int wave = std::get<0>(GetParam());
+    const int moment = std::get<1>(GetParam());
+    const std::vector<Place>& at = kPlaces.at(wave);
+    const int n = n_of(wave);
+    EndState ran;
+    play_intro(wave, {}, ran);
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE("visitor " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(ran.x[static_cast<size_t>(i - 1)], at[static_cast<size_t>(i - 1)].x);
+        EXPECT_DOUBLE_EQ(ran.y[static_cast<size_t>(i - 1)], kGroundY);
+        EXPECT_EQ(ran.facings[static_cast<size_t>(i - 1)], at[static_cast<size_t>(i - 1)].facing);
+        EXPECT_EQ(ran.rooms[static_cast<size_t>(i - 1)], 3);
+        EXPECT_EQ(ran.bar_alpha[static_cast<size_t>(i - 1)], 1);
+        EXPECT_EQ(ran.sequence[static_cast<size_t>(i - 1)], "standby");
+    }
+    EXPECT_EQ(ran.group_room, 3);
+    EXPECT_EQ(ran.door_opener, 1);
+    EXPECT_TRUE(ran.harvest_start && ran.taps);
+    EXPECT_FALSE(ran.skip_button || ran.talking || ran.timers);
+
+    TearDown();
+    SetUp();
+    EndState skipped;
+    ASSERT_TRUE(play_intro(wave, moment_reached(moment, n), skipped));
+    EXPECT_EQ(skipped, ran);
+    // Nothing of the intro plays on after the hand-over.
+    hold_group(n);
+    run_ms(8000);
+    for (int i = 1; i <= n; ++i) EXPECT_TRUE(said(i).empty()) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level2IntroTest, Level2IntroASkipAtAnyMomentLeavesTheIntrosOwnEndState,
+    ::testing::Combine(::testing::Values(1, 3, 4), ::testing::Range(0, 4)),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+        return row_name(info, case_name("wave " + std::to_string(std::get<0>(info.param)) + " skipped at " +
+                                        kMoments[std::get<1>(info.param)]));
+    });
+
+}  // namespace a_skip_at_any_moment_leaves_the_intros_own_end_state
 
 // The intro's words: each speaks its own, the keyed line by its speaker's
 // personality, and the dog only barks and growls.

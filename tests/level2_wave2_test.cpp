@@ -5,6 +5,7 @@
 #include "levels/level_2/level_2_wave_2_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level2_fixture.h"
+#include "tests/support/three_apart_test.h"
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
@@ -14,28 +15,13 @@ using Who = std::vector<int>;
 namespace lines = level_2_lines::w2;
 constexpr int kDeathSpike = 6;
 constexpr int kHeadless = 6;
-// A trap that holds a visitor a while and leaves it standing.
-constexpr int kHolding = 2;
 
 bool contains(const Who& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); }
 
-class Level2Wave2Test : public Level2Test {
+class Level2Wave2Test : public ThreeApartTest<Level2Test> {
 protected:
-    // The intro skipped, both groups held apart in one room: they meet in
-    // the next frame, the son 60 units to his father's right.
-    void apart_in(int room) {
-        release_by_skip(2);
-        put_in(room, {1, 2}, 1);
-        put_in(room, {3}, 2);
-        gs().enemy[3]->x = gs().enemy[1]->x + 60;
-    }
-    // Wave 2 started from the build phase, its intro skipped.
-    void skip_in() {
-        start_wave(2);
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return released(); }, 5000));
-    }
+    Level2Wave2Test() : ThreeApartTest(2) {}
+
     // Watches the wave until it ends: whether the groups met, and the first
     // line of their meeting; whether a trap left a body, an amulet was
     // broken, the monster fought; the lord's wrath cast up to `casts` times,
@@ -71,31 +57,8 @@ protected:
         }
         return seen;
     }
-    // The wave won: nobody left, every visitor dead and gone, each one's
-    // gold paid once, and nothing of the wave going on after it.
-    void won(double gold_before, double blood_at_least) {
-        auto& s = gs();
-        ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
-        EXPECT_EQ(s.enemy_number, 0);
-        for (int i = 1; i <= 3; ++i) {
-            EXPECT_EQ(s.enemy_status[i], Status::Dead) << "visitor " << i;
-            EXPECT_FALSE(s.enemy[i]) << "visitor " << i;
-        }
-        EXPECT_DOUBLE_EQ(s.gold, gold_before + 3 * 110);
-        EXPECT_GE(s.magic_blood, blood_at_least);
-        const double gold = s.gold, blood = s.magic_blood;
-        run_ms(4000);
-        EXPECT_EQ(s.game_state, Phase::WaveResult);
-        EXPECT_EQ(s.enemy_number, 0);
-        EXPECT_EQ(s.gold, gold);
-        EXPECT_EQ(s.magic_blood, blood);
-        for (int i = 1; i <= 3; ++i) EXPECT_TRUE(said(i).empty()) << "visitor " << i;
-    }
-    static bool calm(const Who& who) {
-        for (int i : who)
-            if (!has_status(i, Status::Calm)) return false;
-        return true;
-    }
+    // Each of the family pays 110 gold.
+    void won(double gold_before, double blood_at_least) { ThreeApartTest::won(gold_before, 110, blood_at_least); }
 };
 
 // ---------------------------------------------------------------- the intro
@@ -283,12 +246,7 @@ class Level2Wave2WonAfterTheReunionTheSonAliveOrDead : public Level2Wave2Test, p
 TEST_P(Level2Wave2WonAfterTheReunionTheSonAliveOrDead, Case) {
     bool son_dead = GetParam();
     auto& s = gs();
-    enter();
-    s.gold = 5000;
-    s.skull = 999;
-    build(kHolding, 4);
-    for (int room : {8, 11}) build(kDeathSpike, room);
-    summon(kHeadless, 6);
+    armed_for_the_reunion();
     const double gold = s.gold, blood = s.magic_blood;
     skip_in();
     if (son_dead) {

@@ -25,17 +25,9 @@ protected:
     Seen play_wave(int n, bool with_magic, double limit_ms = 600000) {
         Seen seen;
         auto& s = gs();
-        start();
-        run_ms(1500);
-        tap_skip();
-        run_until([] { return !gs().screen_fader; });
-        plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-        plat::step_frame();
         double next_cast = 0;
         bool fighting = false;
-        const double end = plat::now_ms() + limit_ms;
-        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-            plat::step_frame();
+        this->play_skipped(limit_ms, [&] {
             if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
             fighting = s.monster_battle_parallel[1];
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] != 0 && n > 1) seen.joined = true;
@@ -47,9 +39,27 @@ protected:
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }
-        }
+        });
         seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
+    }
+    // The castle armed against a lone visitor: the amulets placed, death
+    // spikes on his way and an imp at its post.
+    void armed_against_one() {
+        constexpr int kDeathSpike = 6, kImp = 1;
+        enter_and_place_amulets(4, 7, 12);
+        build(kDeathSpike, 2);
+        build(kDeathSpike, 8);
+        summon(kImp, 6);
+    }
+    // The lone visitor of `wave` against the castle armed against one, the
+    // player's wrath on him: the wave won.
+    void expect_won_alone(int wave) {
+        armed_against_one();
+        const double gold = gs().gold, blood = gs().magic_blood;
+        gs().wave_number = wave - 1;
+        ASSERT_TRUE(play_wave(1, true).won) << wave_stand();
+        expect_won(1, gold, blood);
     }
     // The wave's result window: its Continue opens the build phase.
     void next_wave() {

@@ -59,6 +59,28 @@ protected:
         showing = {};
     }
 
+    // A caster as the wave's set-up makes it, visitor by visitor.
+    struct Caster {
+        const char* name;
+        double hp, atk, mp;
+        const char* spell;
+        double damage;
+    };
+    static void expect_casters(const std::vector<Caster>& casters) {
+        const auto& s = gs();
+        for (size_t k = 0; k < casters.size(); ++k) {
+            const int i = static_cast<int>(k) + 1;
+            const Caster& c = casters[k];
+            SCOPED_TRACE("visitor " + std::to_string(i));
+            EXPECT_EQ(s.enemy_sprite_name[i], c.name);
+            EXPECT_EQ(s.enemy_healthpointmax[i], c.hp);
+            EXPECT_EQ(s.enemy_ATK[i], c.atk);
+            EXPECT_EQ(s.enemy_magicpointmax[i], c.mp);
+            EXPECT_EQ(s.enemy_skill_type[i], c.spell);
+            EXPECT_EQ(s.enemy_skill_damage[i], c.damage);
+        }
+    }
+
     // Wave `wave` started with an imp summoned, its intro skipped.
     void released_with_monster(int wave) {
         auto& s = gs();

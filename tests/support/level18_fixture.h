@@ -28,13 +28,6 @@ protected:
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     // Wave 2's pairs: group 1 is visitors 1 and 2, group 2 visitors 3 and 4.
     static std::vector<int> pair_of(int g) { return g == 1 ? std::vector<int>{1, 2} : std::vector<int>{3, 4}; }
-    // The wave released by a skip, its groups held where the hand-over
-    // left them.
-    void release_held(int wave) {
-        release_by_skip(wave);
-        plat::step_frame();
-        hold_group(4);
-    }
     // Wave 2 released and group g's pair in room 12 at the end of an
     // episode: `dead` (0: none) fell here or in the next room, the living
     // hold `status`. The survivor (the lead when both live).
@@ -74,6 +67,21 @@ protected:
         if (own) return;
         s.gold = 1000;
         s.magic_blood = 999;
+    }
+    // A wave's result stands: nothing moves, speaks or is paid after it.
+    void nothing_after_the_result() {
+        auto& s = gs();
+        const Phase state = s.game_state;
+        const double gold = s.gold, blood = s.magic_blood;
+        const int number = s.enemy_number;
+        record_calls();
+        run_ms(10000);
+        EXPECT_EQ(s.game_state, state);
+        EXPECT_EQ(s.gold, gold);
+        EXPECT_EQ(s.magic_blood, blood);
+        EXPECT_EQ(s.enemy_number, number);
+        EXPECT_EQ(call_count("create_trap"), 0);
+        EXPECT_EQ(call_count("close_door"), 0);
     }
     // The wave's handlers as its controller calls them.
     WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }

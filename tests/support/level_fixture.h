@@ -146,6 +146,16 @@ protected:
                    (s.enemy[i] ? s.enemy[i]->sequence() : std::string("gone"));
         return out;
     }
+    // Nothing of an intro comes after its hand-over, the groups held: for
+    // `seconds`, no line over visitors 1 to n and no group handed over again.
+    static void expect_no_intro_after(int seconds, int n) {
+        const auto& s = gs();
+        for (int f = 0; f < 30 * seconds; ++f) {
+            plat::step_frame();
+            for (int i = 1; i <= n; ++i) ASSERT_FALSE(s.enemy_text[i]) << "a line after the hand-over, visitor " << i;
+            ASSERT_FALSE(s.enemy_action_parallel[1] || s.enemy_action_parallel[2]) << "handed over twice";
+        }
+    }
     // Wave k started and its intro skipped: the group stands in room 3 and
     // takes its first step in the next frame.
     void release_by_skip(int wave) {
@@ -222,6 +232,30 @@ protected:
         std::vector<int> who;
         for (int i = 1; i <= n; ++i) who.push_back(i);
         put_in(room, who, 1);
+    }
+    // The group of n put in `room` with a trap of `kind` in the room's own
+    // slot and an amulet beside it: whether, in the next frame, the wave's
+    // `handlers` heard of the amulet and of the trap (by that slot and room).
+    struct Scan {
+        bool amulet = false, trap = false;
+    };
+    template <class Handlers>
+    static Scan scan_room(Handlers& handlers, int room, int n, const std::string& kind) {
+        Scan seen;
+        const Handlers before = handlers;
+        handlers.trap_triggered = [&seen, room](int slot, int at) {
+            EXPECT_EQ(slot, room);
+            EXPECT_EQ(at, room);
+            seen.trap = true;
+        };
+        handlers.amulet = [&seen](double, double) { seen.amulet = true; };
+        put_group_in(room, n);
+        build_trap(room, room, kind);
+        gs().room_container[room] = Amulet::Destruction;
+        plat::step_frame();
+        handlers.trap_triggered = before.trap_triggered;
+        handlers.amulet = before.amulet;
+        return seen;
     }
     static std::vector<int> living_of(int n) {
         std::vector<int> v;

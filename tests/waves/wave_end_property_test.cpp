@@ -260,9 +260,10 @@ std::vector<WaveRow> split_rows() {
     return out;
 }
 
-class EntryRoomAmulet : public LeftAlone, public ::testing::WithParamInterface<WaveRow> {
+// A split wave's row and the amulet (1 to 3) laid in the entry room.
+class EntryRoomAmulet : public LeftAlone, public ::testing::WithParamInterface<std::tuple<WaveRow, int>> {
 protected:
-    EntryRoomAmulet() : LeftAlone(GetParam()) {}
+    EntryRoomAmulet() : LeftAlone(std::get<0>(GetParam())) {}
 
     // Once the amulet is down, the first group handed back ("Calm" again)
     // falls as to a trap on its way while the groups are still apart: only
@@ -286,17 +287,14 @@ protected:
     }
 };
 
-TEST_P(EntryRoomAmulet, BothGroupsLetGo) {
-    for (int amulet = 1; amulet <= 3; ++amulet) {
-        SCOPED_TRACE(kObjectNames[10 + amulet]);
-        TearDown();
-        SetUp();
-        play(amulet);
-    }
-}
+TEST_P(EntryRoomAmulet, BothGroupsLetGo) { play(std::get<1>(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(SplitWaves, EntryRoomAmulet, ::testing::ValuesIn(split_rows()),
-                         [](const ::testing::TestParamInfo<WaveRow>& info) { return row_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(SplitWaves, EntryRoomAmulet,
+                         ::testing::Combine(::testing::ValuesIn(split_rows()), ::testing::Range(1, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<WaveRow, int>>& info) {
+                             return row_name(std::get<0>(info.param)) + "_" +
+                                    kObjectNames[10 + std::get<1>(info.param)];
+                         });
 
 // Group 2 alone with each trap kind in each room: group 1 falls once it has
 // left the entry room, so group 1's walk to the lord cannot end the wave in
