@@ -74,8 +74,8 @@ bool RoomselectorCheck::room_tapped(int room) {
 bool RoomselectorCheck::place_amulet(int kind, int room) {
     if (!room_takes_amulet(room) || amulet[kind]) return false;
     auto& s = gs();
-    Ref a = plat::new_image(s.screenGroup, "assets/graphics/gameplay/amulet_" + to_string(amulet_of_number(kind)) + ".png",
-                            45, 60);
+    const std::string image = "assets/graphics/gameplay/amulet_" + to_string(amulet_of_number(kind)) + ".png";
+    Ref a = plat::new_image(s.screenGroup, image, 45, 60);
     a->x = screen::stand_x(room);
     a->y = screen::floor_y(room) - 18;
     a->num = room;
