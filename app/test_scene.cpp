@@ -16,7 +16,8 @@ public:
         auto title = plat::new_text(view, "Castle test scene", plat::kContentWidth / 2.0, 60, "Calisto MT", 30);
         (void)title;
         auto sheet = plat::make_sheet("assets/graphics/gameplay/test_walker.png", 56, 56, 10, 560, 56);
-        walker_ = plat::new_sprite(view, sheet, {{.name = "walk", .start = 1, .count = 10, .time = 1000}});
+        walker_ = plat::new_sprite(view, sheet,
+                                   {{.name = to_string(Seq::Walk), .start = 1, .count = 10, .time = 1000}});
         walker_->x = 100;
         walker_->y = 400;
         walker_->set_sequence(to_string(Seq::Walk));

@@ -43,7 +43,7 @@ int traps_built() {
     int n = 0;
     for (int room = 1; room <= 25; ++room) {
         const auto& c = gs().room_container[room];
-        n += c && *c != "destruction" && *c != "prosperity" && *c != "madness";
+        n += c && c->trap();
     }
     return n;
 }

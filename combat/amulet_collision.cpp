@@ -77,7 +77,7 @@ void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pl
         if (!contact) return;
         const std::string& seq = visitor->sequence();
         const int frame = visitor->frame();
-        if (seq == "skill" && frame == kCastFrame && !s.enemy_skill_fx[i]) {
+        if (seq == spelling(Seq::Skill) && frame == kCastFrame && !s.enemy_skill_fx[i]) {
             const double damage = s.enemy_skill_damage[i].value_or(0);
             if (s.enemy_skill_type_num[i] != kHealingSpell) {
                 skills_->enemy_skill_function(i, amulet->x, amulet->y - kSpellAbove);
@@ -89,8 +89,8 @@ void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pl
                 s.enemy_currentHP[i] = healed < max ? healed : max;
             }
         }
-        if (seq == "attack" && frame == kMeleeBlowStart && spent) spent = false;
-        if (seq == "attack" && frame == kMeleeBlowLands && !spent) {
+        if (seq == spelling(Seq::Attack) && frame == kMeleeBlowStart && spent) spent = false;
+        if (seq == spelling(Seq::Attack) && frame == kMeleeBlowLands && !spent) {
             wear_down(k, i, s.enemy_ATK[i].value_or(0));
             burst(amulet);
             if (s.enemy_attack_sfx[i]) plat::play_sound(*s.enemy_attack_sfx[i]);

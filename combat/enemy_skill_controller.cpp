@@ -21,7 +21,8 @@ const std::array<EnemySkillController::Spell, 6>& EnemySkillController::spells()
 }
 
 EnemySkillController::EnemySkillController()
-    : effect_{{.name = kEffectSequence, .start = 1, .count = kEffectFrames, .time = kEffectMs, .loop_count = 1}} {
+    : effect_{{.name = to_string(Seq::EnemySkillFx), .start = 1, .count = kEffectFrames, .time = kEffectMs,
+               .loop_count = 1}} {
     for (size_t k = 0; k < sheets_.size(); ++k) {
         const Spell& sp = spells()[k];
         sheets_[k] = plat::make_sheet(std::string(kDir) + sp.sheet, sp.frame_width, sp.frame_height, kEffectFrames,

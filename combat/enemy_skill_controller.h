@@ -12,7 +12,6 @@ namespace castle {
 class EnemySkillController {
 public:
     static constexpr const char* kModule = "enemy_skill_controller";
-    static constexpr const char* kEffectSequence = "enemy_skill_fx";
 
     struct Spell {
         const char* word;    // enemy_skill_type

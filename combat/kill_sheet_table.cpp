@@ -162,11 +162,11 @@ std::map<KillKey, KillAnimation> build_dispatch() {
     std::map<KillKey, KillAnimation> table;
     for (const TrapKill& t : kTrapKills) {
         if (*t.token == '\0') {
-            table.emplace(KillKey{to_string(t.trap_name), "*", 0}, explosion(t));
+            table.emplace(KillKey{t.trap_name, "*", 0}, explosion(t));
             continue;
         }
         for (const KillSheetEntry& e : kKillSheets) {
-            if (!table.emplace(KillKey{to_string(t.trap_name), e.kind, e.look}, from_entry(e, t)).second)
+            if (!table.emplace(KillKey{t.trap_name, e.kind, e.look}, from_entry(e, t)).second)
                 throw std::logic_error(std::string("two kill sheets for ") + e.kind);
         }
     }
@@ -184,7 +184,7 @@ const std::map<KillKey, KillAnimation>& kill_dispatch_table() {
     return table;
 }
 
-Opt<KillAnimation> kill_animation(const Opt<std::string>& trap_name, const Opt<std::string>& kind,
+Opt<KillAnimation> kill_animation(const Opt<TrapKind>& trap_name, const Opt<std::string>& kind,
                                   const Opt<int>& look) {
     if (!trap_name) return std::nullopt;
     const auto& table = kill_dispatch_table();

@@ -55,12 +55,12 @@ struct KillAnimation {
 
 // (trap_name, kind, look) -> animation, for every trap with a kill. The
 // explosion traps have one entry each, under kind "*" and look 0.
-using KillKey = std::tuple<std::string, std::string, int>;
+using KillKey = std::tuple<TrapKind, std::string, int>;
 const std::map<KillKey, KillAnimation>& kill_dispatch_table();
 
 // The animation of one kill, or nothing for a trap without a kill or a
 // visitor whose kind and look have no entry.
-Opt<KillAnimation> kill_animation(const Opt<std::string>& trap_name, const Opt<std::string>& kind,
+Opt<KillAnimation> kill_animation(const Opt<TrapKind>& trap_name, const Opt<std::string>& kind,
                                   const Opt<int>& look);
 
 }  // namespace castle

@@ -33,7 +33,7 @@ void MonsterEnemyActionCollision::return_monster_to_original_pos() {
     m->y = post_y_;
     m->xscale = post_xscale_;
     for (const auto& q : m->sequences)
-        if (q.name == "standby") {
+        if (q.name == spelling(Seq::Standby)) {
             m->set_sequence(to_string(Seq::Standby));
             m->play();
             break;

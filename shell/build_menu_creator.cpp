@@ -64,11 +64,6 @@ const TrapCard kTrapKinds[10] = {
 
 const TrapCard& trap_kind(int k) { return kTrapKinds[k - 1]; }
 
-std::optional<int> trap_kind_of(const std::string& name) {
-    for (int k = 1; k <= 10; ++k)
-        if (name == spelling(trap_kind(k).trap_name)) return k;
-    return std::nullopt;
-}
 // A card's kind; none for a harvest that has paid out, which has no card.
 std::optional<int> trap_kind_of(TrapKind t) {
     if (t == TrapKind::BloodHarvestTransformed) return std::nullopt;
@@ -229,9 +224,9 @@ std::string num(double v) { return plat::format_number(v); }
 // A room's entry that a preview may have written, with no built trap
 // standing there, is a phantom: only a confirm writes room_container.
 void clear_phantom_room_entry(Opt<int> room, const Opt<TrapKind>& name) {
-    if (!room || !name || *room < 1 || *room > static_cast<int>(RoomStrings::size())) return;
+    if (!room || !name || *room < 1 || *room > static_cast<int>(RoomContents::size())) return;
     auto& entry = gs().room_container[*room];
-    if (entry != to_string(*name)) return;
+    if (entry != *name) return;
     for (const auto& t : gs().trap)
         if (t && t.room_number == *room && t.trap_name == *name) return;
     entry.reset();
@@ -253,8 +248,9 @@ BuildMenuCreator::BuildMenuCreator() {
         plat::make_sheet("assets/graphics/gameplay/trap_spritesheets/trap_removal_fx.png", 100, 100, 20, 2000, 100);
     skip_button_sheet = plat::make_sheet("assets/graphics/gameplay/skip_button.jpg", 232, 59, 2, 464, 59);
 
-    unbreak_sequence = {.name = "unbreak", .start = 1, .count = 40, .time = 1500, .loop_count = 1};
-    trap_remove_fx_sequence = {.name = "trap_remove_fx", .start = 1, .count = 20, .time = 700, .loop_count = 1};
+    unbreak_sequence = {.name = to_string(Seq::Unbreak), .start = 1, .count = 40, .time = 1500, .loop_count = 1};
+    trap_remove_fx_sequence = {
+        .name = to_string(Seq::TrapRemoveFx), .start = 1, .count = 20, .time = 700, .loop_count = 1};
 }
 
 plat::Listener BuildMenuCreator::guarded(std::function<bool(BuildMenuCreator&, const plat::Event&)> fn) {
@@ -566,8 +562,9 @@ bool BuildMenuCreator::kind_available(List l, int k) const {
 
 int BuildMenuCreator::selected_index(List l) const {
     if (!selected_kind) return 0;
-    const auto k = l == List::trap ? trap_kind_of(*selected_kind) : monster_kind_of(*selected_kind);
-    return k.value_or(0);
+    if (l == List::summon) return std::holds_alternative<int>(*selected_kind) ? std::get<int>(*selected_kind) : 0;
+    const auto* trap = std::get_if<TrapKind>(&*selected_kind);
+    return trap ? trap_kind_of(*trap).value_or(0) : 0;
 }
 
 void BuildMenuCreator::select_card(List l, int k) {
@@ -586,7 +583,7 @@ void BuildMenuCreator::select_card(List l, int k) {
         }
         hide(normal);
         show(selected);
-        selected_kind = l == List::trap ? to_string(trap_kind(k).trap_name) : std::string(monster_kind(k).kind);
+        selected_kind = l == List::trap ? Selection(trap_kind(k).trap_name) : Selection(k);
         create_action_buttons(l);
     } else if (shown(selected)) {
         hide(selected);
@@ -645,8 +642,7 @@ void BuildMenuCreator::start_placement(List l) {
     action_buttons[4]->on_touch(swallow);
     action_buttons[4]->name = "cancel_button";
     pending_ = l == List::trap ? Pending::trap : Pending::summon;
-    gs().game_state = l == List::trap ? placing(trap_of_number(*trap_kind_of(*selected_kind)))
-                                     : placing_monster(*monster_kind_of(*selected_kind));
+    gs().game_state = l == List::trap ? placing(trap_of_number(k)) : placing_monster(k);
 }
 
 void BuildMenuCreator::create_trap_next_button() { create_next_button(List::trap); }
@@ -889,7 +885,7 @@ void BuildMenuCreator::build_pending_trap() {
     build_menu_counters().redraw_gold();
     build_menu_counters().reduce_gold_fx(trap_price[k]);
     if (s.trap_dummy.room && *s.trap_dummy.room >= 1 && *s.trap_dummy.room <= 25)
-        s.room_container[*s.trap_dummy.room] = to_string(t.trap_name);
+        s.room_container[*s.trap_dummy.room] = t.trap_name;
     plat::remove(s.trap_dummy.preview);
     s.trap_dummy = {};
     if (s.trap_placement_fx) s.trap_placement_fx->to_front();

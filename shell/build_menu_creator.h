@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "state/game_state.h"
 
@@ -45,6 +46,8 @@ public:
 
     // The two lists that share the list window.
     enum class List { trap, summon };
+    // The selected card: a trap kind's, or monster card k's (1 imp .. 6 headless).
+    using Selection = std::variant<TrapKind, int>;
     // What waits for its confirm (or for a room): nothing, a trap or a monster.
     enum class Pending { none, trap, summon };
 
@@ -66,7 +69,7 @@ public:
     const Ref& info_text(int i) const { return info_texts[i]; }
     const Ref& trap_portrait_image() const { return trap_portrait; }
     const Ref& monster_portrait_image() const { return monster_portrait; }
-    const Opt<std::string>& selected() const { return selected_kind; }
+    const Opt<Selection>& selected() const { return selected_kind; }
     double captured_trap_price(int k) const { return trap_price[k]; }
     double captured_skull_price(int k) const { return summon_skull_price[k]; }
     Pending pending() const { return pending_; }
@@ -170,7 +173,7 @@ private:
     Arr<Ref, 18> summon_level_texts;
     Ref trap_summon_frame;
     Arr<Ref, 4> action_buttons;  // [1] place, [2] info, [3] back, [4] cancel
-    Opt<std::string> selected_kind;
+    Opt<Selection> selected_kind;
     Arr<double, 10> trap_price{};
     Arr<double, 6> summon_skull_price{};
     Arr<Ref, 20> trap_removal_sprites;

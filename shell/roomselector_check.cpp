@@ -12,8 +12,6 @@ namespace castle {
 
 namespace {
 
-constexpr std::array<const char*, 4> kAmuletKinds = {"", "destruction", "prosperity", "madness"};
-
 struct TrapRoom {
     TrapKind name;
     int frame;  // of the trap object sheet
@@ -76,8 +74,8 @@ bool RoomselectorCheck::room_tapped(int room) {
 bool RoomselectorCheck::place_amulet(int kind, int room) {
     if (!room_takes_amulet(room) || amulet[kind]) return false;
     auto& s = gs();
-    Ref a = plat::new_image(s.screenGroup, std::string("assets/graphics/gameplay/amulet_") + kAmuletKinds[kind] + ".png",
-                            45, 60);
+    const std::string image = "assets/graphics/gameplay/amulet_" + to_string(amulet_of_number(kind)) + ".png";
+    Ref a = plat::new_image(s.screenGroup, image, 45, 60);
     a->x = screen::stand_x(room);
     a->y = screen::floor_y(room) - 18;
     a->num = room;
@@ -90,7 +88,7 @@ bool RoomselectorCheck::place_amulet(int kind, int room) {
     if (looks[2]) looks[2]->visible = false;
     if (looks[3]) looks[3]->visible = true;
 
-    s.room_container[room] = kAmuletKinds[kind];
+    s.room_container[room] = amulet_of_number(kind);
     s.game_state = Phase::AmuletPlaced;
     // The next button comes once, when the third amulet stands.
     if (!amulet_next_button_made_ && amulet[1] && amulet[2] && amulet[3]) {

@@ -12,6 +12,8 @@ namespace castle {
 
 using VisitorStatuses = Arr<Opt<Status>, 6>;
 using VisitorPersonalities = Arr<Opt<Personality>, 6>;
+using VisitorKills = Arr<Opt<TrapKind>, 6>;  // the trap that killed each
+using RoomContents = Arr<Opt<RoomContent>, 25>;
 
 using WaveTexts = Arr<std::string, 4>;  // per wave
 using UiBars = Arr<Ref, 2>;

@@ -56,7 +56,6 @@ using VisitorStrings = Arr<Opt<std::string>, 6>;
 using GroupInts = Arr<int, 2>;
 using GroupBools = Arr<bool, 2>;
 using GroupNums = Arr<Opt<double>, 2>;
-using RoomStrings = Arr<Opt<std::string>, 25>;
 using SlotRefs = Arr<Ref, 20>;
 using SlotNums = Arr<Opt<double>, 20>;
 using KindNums = Arr<double, 10>;

@@ -127,6 +127,35 @@ constexpr int kind_number(TrapKind k) {
 }
 constexpr TrapKind trap_of_number(int number) { return static_cast<TrapKind>(number - 1); }
 
+// ---------------------------------------------------------------- amulets
+
+// The three amulets, 1..3 in the amulet menu's order.
+enum class Amulet { Destruction, Prosperity, Madness };
+template <>
+struct Spellings<Amulet> {
+    static constexpr const char* what = "amulet";
+    static constexpr std::array<std::string_view, 3> names = {"destruction", "prosperity", "madness"};
+};
+constexpr Amulet amulet_of_number(int k) { return static_cast<Amulet>(k - 1); }
+constexpr int amulet_number(Amulet a) { return static_cast<int>(a) + 1; }
+
+// What a room holds: an amulet or a built trap.
+class RoomContent {
+public:
+    constexpr RoomContent(Amulet a) : amulet_(a) {}
+    constexpr RoomContent(TrapKind k) : trap_(k) {}
+    constexpr std::optional<Amulet> amulet() const { return amulet_; }
+    constexpr std::optional<TrapKind> trap() const { return trap_; }
+    constexpr std::string_view word() const { return amulet_ ? spelling(*amulet_) : spelling(*trap_); }
+    constexpr bool operator==(const RoomContent&) const = default;
+    friend plat::json to_value(const RoomContent& c) { return plat::json(c.word()); }
+    friend std::ostream& operator<<(std::ostream& out, const RoomContent& c) { return out << c.word(); }
+
+private:
+    std::optional<Amulet> amulet_;
+    std::optional<TrapKind> trap_;
+};
+
 // ---------------------------------------------------------------- game_state
 
 // Where the level is. The placements follow the build menu's cards: the
@@ -215,7 +244,7 @@ constexpr ScenarioName wave_scenario(int k) { return static_cast<ScenarioName>(k
 // ---------------------------------------------------------------- sequences
 
 // The sequences the game asks of its sprites by name: the visitors' and the
-// monster's poses, and the one-off effects. The platform keeps sequences by
+// monster's poses, the doors', and the one-off effects. The platform keeps sequences by
 // their names; the game converts at the call.
 enum class Seq {
     Standby,
@@ -233,13 +262,17 @@ enum class Seq {
     EnemySkillFx,
     Heli,
     Explosion,
+    Opening,
+    Closing,
+    Closed,
 };
 template <>
 struct Spellings<Seq> {
     static constexpr const char* what = "sequence";
-    static constexpr std::array<std::string_view, 15> names = {
+    static constexpr std::array<std::string_view, 18> names = {
         "standby",  "walk",   "run",     "attack",         "skill",          "dead", "up",        "down",
-        "summoned", "opened", "unbreak", "trap_remove_fx", "enemy_skill_fx", "heli", "explosion"};
+        "summoned", "opened", "unbreak", "trap_remove_fx", "enemy_skill_fx", "heli", "explosion", "opening",
+        "closing",  "closed"};
 };
 
 }  // namespace castle

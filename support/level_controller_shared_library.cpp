@@ -23,7 +23,6 @@ namespace castle {
 
 namespace {
 
-constexpr const char* kAmuletWords[] = {"", "destruction", "prosperity", "madness"};
 constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
 constexpr double kShotAboveFloor = 18;
 constexpr double kBarWidth = 40;
@@ -42,8 +41,8 @@ bool monster_here() { return bool(gs().monster.sprite) && monster_health() > 0; 
 
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
 
-void play_if_has(const Ref& o, const char* seq) {
-    if (o && has_sequence(o, seq) && o->sequence() != seq) show_sequence(o, seq);
+void play_if_has(const Ref& o, Seq seq) {
+    if (o && has_sequence(o, seq) && o->sequence() != spelling(seq)) show_sequence(o, seq);
 }
 
 // The level library's state check keeps the magic panel with the blood
@@ -176,7 +175,8 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
     show_sequence(o, Seq::Skill);
     Ref sprite = o;
     plat::timer(kSpellShowMs, [i, sprite, before] {
-        if (!is_dead(i) && sprite->sequence() == spelling(Seq::Skill)) show_sequence(sprite, before == "skill" ? "standby" : before);
+        if (is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
+        show_sequence(sprite, before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before);
     });
 }
 
@@ -197,7 +197,7 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const st
         if (std::abs(s.enemy[j]->x - o->x) > kMeleeReach || s.enemy_room_pos[j] != room) continue;
         plat::cancel(crazy_walk_[i]);
         o->xscale = s.enemy[j]->x < o->x ? -1 : 1;
-        play_if_has(o, "attack");
+        play_if_has(o, Seq::Attack);
         if (o->frame() == kMeleeBlowLands && !monster_blow_spent_[i]) {
             monster_blow_spent_[i] = true;
             s.enemy_currentHP[j] = s.enemy_currentHP[j].value_or(0) - s.enemy_ATK[i].value_or(0);
@@ -356,10 +356,10 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
         const double step = std::min(kMonsterSpeed * plat::kFrameMs, beyond);
         m->x += gap > 0 ? step : -step;
         m->xscale = gap < 0 ? -1 : 1;
-        play_if_has(m, "walk");
+        play_if_has(m, Seq::Walk);
     } else {
         m->xscale = gap < 0 ? -1 : 1;
-        play_if_has(m, "attack");
+        play_if_has(m, Seq::Attack);
         if (plat::now_ms() >= b.next_blow_ms) {
             b.next_blow_ms = plat::now_ms() + kMonsterBlowMs;
             const int k = monster_kind_index(s.monster.kind.value_or(""));
@@ -413,7 +413,7 @@ void LevelControllerSharedLibrary::monster_falls() {
     monster_falling_ = true;
     Ref m = s.monster.sprite;
     plat::cancel_tweens(m);
-    play_if_has(m, "dead");
+    play_if_has(m, Seq::Dead);
     // It fades away for good, whatever becomes of the wave, and the next
     // build phase may summon another.
     plat::ScopeGuard outside(plat::kRootScope);
@@ -438,10 +438,10 @@ void LevelControllerSharedLibrary::walk_monster_home() {
     if (!m || !post_known_) return;
     plat::cancel_tweens(m);
     m->xscale = post_x_ < m->x ? -1 : 1;
-    play_if_has(m, "walk");
+    play_if_has(m, Seq::Walk);
     Ref monster = m;
     plat::tween(m, {.x = post_x_, .y = post_y_, .time = std::abs(m->x - post_x_) / kMonsterSpeed, .on_complete = [monster] {
-                        play_if_has(monster, "standby");
+                        play_if_has(monster, Seq::Standby);
                     }});
 }
 
@@ -527,7 +527,7 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     plat::remove(bar.fill);
     int room = 0;
     for (int r = 1; r <= 25; ++r)
-        if (s.room_container[r] == std::string(kAmuletWords[k])) {
+        if (s.room_container[r] == amulet_of_number(k)) {
             s.room_container[r].reset();
             room = r;
         }

@@ -43,7 +43,7 @@ void make_heart(int room, const Trap& t) {
     s.trap_heart[room] = heart;
 }
 
-void door_sequence(int d, const char* name) {
+void door_sequence(int d, Seq name) {
     auto& s = gs();
     if (d < 1 || d > 20) return;
     if (Ref& anim = s.door_anim[d]; anim && has_sequence(anim, name)) show_sequence(anim, name);
@@ -80,7 +80,7 @@ void TrapCreationAndCollision::shut(int room) {
     for (int d : doors_of(room, gs().castle_size_upgraded)) {
         if (door_shut_by_[d]) continue;
         door_shut_by_[d] = room;
-        door_sequence(d, "closing");
+        door_sequence(d, Seq::Closing);
     }
 }
 
@@ -88,7 +88,7 @@ void TrapCreationAndCollision::open(int room) {
     for (int d = 1; d <= 20; ++d) {
         if (door_shut_by_[d] != room) continue;
         door_shut_by_[d] = 0;
-        door_sequence(d, "opening");
+        door_sequence(d, Seq::Opening);
     }
 }
 
@@ -105,7 +105,7 @@ void TrapCreationAndCollision::close_door_end_wave() {
     for (int d = 1; d <= 20; ++d) {
         if (!door_shut_by_[d]) continue;
         door_shut_by_[d] = 0;
-        door_sequence(d, "opened");
+        door_sequence(d, Seq::Opened);
     }
 }
 
@@ -180,13 +180,13 @@ std::vector<int> TrapCreationAndCollision::visitors_in(int room) const {
     return out;
 }
 
-void TrapCreationAndCollision::kill(int i, const std::string& by) {
+void TrapCreationAndCollision::kill(int i, TrapKind by) {
     auto& s = gs();
     s.enemy_currentHP[i] = 0.0;
     s.enemy_killed_by[i] = by;
 }
 
-void TrapCreationAndCollision::hurt(int i, double damage, const std::string& by) {
+void TrapCreationAndCollision::hurt(int i, double damage, TrapKind by) {
     auto& s = gs();
     const double hp = s.enemy_currentHP[i].value_or(0) - damage;
     if (hp <= 0) kill(i, by);
@@ -199,7 +199,7 @@ void TrapCreationAndCollision::room_tick(int room) {
     auto& s = gs();
     const Trap* t = trap_in(w.slot);
     if (!t) return;
-    const std::string by = to_string(t->trap_name);
+    const TrapKind by = t->trap_name;
     const std::vector<int> inside = visitors_in(room);
     if (w.kind == kSpike) {
         // One visitor impaled at a time.

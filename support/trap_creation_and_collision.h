@@ -78,8 +78,8 @@ private:
     void open(int room);
     void pay_blood_harvest(int room);
     std::vector<int> visitors_in(int room) const;
-    void kill(int i, const std::string& by);
-    void hurt(int i, double damage, const std::string& by);
+    void kill(int i, TrapKind by);
+    void hurt(int i, double damage, TrapKind by);
 
     std::array<RoomWork, 26> rooms_{};
     std::array<int, 21> door_shut_by_{};  // room that shut door d; 0 open

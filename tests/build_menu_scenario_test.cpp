@@ -21,14 +21,13 @@ TEST_F(BuildPhase, PlayedByTaps) {
 
     // Amulets: destruction in room 2, prosperity in 7, madness in 12.
     const int amulet_rooms[3] = {2, 7, 12};
-    const char* kinds[3] = {"destruction", "prosperity", "madness"};
     Arr<Ref, 3>* looks[3] = {&m().amulet_destruction, &m().amulet_prosperity, &m().amulet_madness};
     for (int k = 1; k <= 3; ++k) {
         tap((*looks[k - 1])[2]);
         EXPECT_EQ(s.game_state, placing_amulet(k));
         tap_room(amulet_rooms[k - 1]);
         EXPECT_EQ(s.game_state, Phase::AmuletPlaced);
-        EXPECT_EQ(s.room_container[amulet_rooms[k - 1]], kinds[k - 1]);
+        EXPECT_EQ(s.room_container[amulet_rooms[k - 1]], amulet_of_number(k));
     }
     tap(m().amulet_next_button);
     EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
@@ -46,7 +45,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
     EXPECT_DOUBLE_EQ(s.gold, 800);
     EXPECT_EQ(s.trap[1].trap_name, TrapKind::GasRoom);
     EXPECT_EQ(s.trap[1].room_number, 3);
-    EXPECT_EQ(s.room_container[3], "gas_room");
+    EXPECT_EQ(s.room_container[3], TrapKind::GasRoom);
 
     tap(m().build_button_closed_look());
     tap(m().trap_card(2, 1));
@@ -56,7 +55,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
     tap(m().trap_next_button);
     EXPECT_DOUBLE_EQ(s.gold, 550);
     EXPECT_EQ(s.trap[2].trap_name, TrapKind::KillerPendulum);
-    EXPECT_EQ(s.room_container[8], "killer_pendulum");
+    EXPECT_EQ(s.room_container[8], TrapKind::KillerPendulum);
 
     // Second thoughts: the pendulum goes back for its full price.
     tap(s.trap[2].image);
@@ -121,10 +120,10 @@ TEST_F(BuildPhase, PlayedByTaps) {
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_EQ(s.wave_number, 2);
     EXPECT_TRUE(s.monster.sprite);
-    EXPECT_EQ(s.room_container[3], "gas_room");
-    EXPECT_EQ(s.room_container[2], "destruction");
-    EXPECT_EQ(s.room_container[7], "prosperity");
-    EXPECT_EQ(s.room_container[12], "madness");
+    EXPECT_EQ(s.room_container[3], TrapKind::GasRoom);
+    EXPECT_EQ(s.room_container[2], Amulet::Destruction);
+    EXPECT_EQ(s.room_container[7], Amulet::Prosperity);
+    EXPECT_EQ(s.room_container[12], Amulet::Madness);
     // Menu taps never reach a room; a trap's tap that opens its dialog is not
     // the trap's to keep.
     EXPECT_EQ(room_taps, (std::vector<std::string>{"room 2", "room 7", "room 12", "room 3", "room 8", "room 4",

@@ -200,7 +200,7 @@ TEST_F(SummonMenu, LevelChangesMoveAvailability) {
     tap(m().level_changer_arrow(3, 1));  // down to 2: affordable now
     EXPECT_EQ(card_look(3), 1);
     tap(m().monster_card(3, 1));
-    EXPECT_EQ(m().selected(), "rangda");
+    EXPECT_EQ(m().selected(), BuildMenuCreator::Selection(3));  // rangda
     tap(m().level_changer_arrow(3, 2));  // up to 3: the selection goes
     EXPECT_EQ(card_look(3), 3);
     EXPECT_FALSE(m().selected());
@@ -217,7 +217,7 @@ TEST_F(SummonMenu, SelectionMovesAndKeepsTheButtons) {
     tap(m().monster_card(4, 1));
     EXPECT_EQ(card_look(1), 1);
     EXPECT_EQ(card_look(4), 2);
-    EXPECT_EQ(m().selected(), "medusa");
+    EXPECT_EQ(m().selected(), BuildMenuCreator::Selection(4));  // medusa
     EXPECT_EQ(m().action_button(1), place);
     tap(m().monster_card(4, 2));
     EXPECT_EQ(card_look(4), 1);

@@ -124,7 +124,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     s.amulet_destruction_contentbounds = {{{10.0, 20.0}}};
     s.amulet_prosperity_contentbounds = {{{30.0, 40.0}}};
     s.amulet_madness_contentbounds = {{{50.0, 60.0}}};
-    s.enemy_killed_by[2] = "gas_room";
+    s.enemy_killed_by[2] = TrapKind::GasRoom;
     s.crazy_enemy_group_current_room = 7;
     s.enemy_room_pos[1] = 4;
     s.enemy_group_current_room = {{{5, 9}}};
@@ -163,7 +163,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_EQ(s.amulet_destruction_contentbounds, EdgePair{});
     EXPECT_EQ(s.amulet_prosperity_contentbounds, EdgePair{});
     EXPECT_EQ(s.amulet_madness_contentbounds, EdgePair{});
-    EXPECT_EQ(s.enemy_killed_by, VisitorStrings{});
+    EXPECT_EQ(s.enemy_killed_by, VisitorKills{});
     EXPECT_EQ(s.crazy_enemy_group_current_room, -10);
     EXPECT_EQ(s.enemy_room_pos, VisitorInts{});
     EXPECT_EQ(s.enemy_group_current_room, (GroupInts{{{0, 0}}}));

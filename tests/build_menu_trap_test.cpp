@@ -118,7 +118,7 @@ TEST_F(TrapMenu, SelectionMovesAndKeepsTheButtons) {
     tap(m().trap_card(2, 1));
     EXPECT_EQ(card_look(1), 1);
     EXPECT_EQ(card_look(2), 2);
-    EXPECT_EQ(m().selected(), "killer_pendulum");
+    EXPECT_EQ(m().selected(), BuildMenuCreator::Selection(TrapKind::KillerPendulum));
     EXPECT_EQ(m().action_button(1), place);
     tap(m().trap_card(2, 2));
     EXPECT_EQ(card_look(2), 1);
@@ -253,7 +253,7 @@ TEST_P(TrapBuilt, StandsWhereThePreviewStood) {
     EXPECT_EQ(t.number, 1);
     EXPECT_EQ(t.room_number, 14);
     EXPECT_EQ(to_string(t.trap_name), kTrapNames[k]);
-    EXPECT_EQ(gs().room_container[14], kTrapNames[k]);
+    EXPECT_EQ(gs().room_container[14], trap_of_number(k));
     EXPECT_DOUBLE_EQ(gs().gold, gold - m().captured_trap_price(k));
     EXPECT_EQ(counters->calls,
               (std::vector<std::string>{"redraw_gold", "reduce_gold_fx " + plat::format_number(m().captured_trap_price(k))}));

@@ -210,19 +210,19 @@ TEST(KillSheetTable, NinetyFiveEntriesOfFortyEightKinds) {
 }
 
 TEST(KillSheetTable, DispatchCoversEveryTrapWithAKill) {
-    std::map<std::string, int> per_trap;
+    std::map<TrapKind, int> per_trap;
     std::set<std::string> water_sheets;
     for (const auto& [key, anim] : kill_dispatch_table()) {
         ++per_trap[std::get<0>(key)];
-        if (std::get<0>(key) == "death_by_water") water_sheets.insert(anim.sheet);
+        if (std::get<0>(key) == TrapKind::DeathByWater) water_sheets.insert(anim.sheet);
     }
-    EXPECT_EQ(per_trap, (std::map<std::string, int>{{"gas_room", 95},
-                                                    {"killer_pendulum", 95},
-                                                    {"gear_of_death", 1},
-                                                    {"death_spike", 1},
-                                                    {"death_by_water", 95},
-                                                    {"needles_rain", 95},
-                                                    {"heat_of_demon", 95}}));
+    EXPECT_EQ(per_trap, (std::map<TrapKind, int>{{TrapKind::GasRoom, 95},
+                                                 {TrapKind::KillerPendulum, 95},
+                                                 {TrapKind::GearOfDeath, 1},
+                                                 {TrapKind::DeathSpike, 1},
+                                                 {TrapKind::DeathByWater, 95},
+                                                 {TrapKind::NeedlesRain, 95},
+                                                 {TrapKind::HeatOfDemon, 95}}));
     EXPECT_EQ(water_sheets.size(), 45u);
 }
 
@@ -233,7 +233,7 @@ TEST_F(SequenceTables, EveryAnimationOfTheDispatchExistsOnItsSheet) {
     std::map<std::string, std::set<std::string>> played;  // sheet -> sequence names
     std::map<std::string, int> frames;
     for (const auto& [key, a] : kill_dispatch_table()) {
-        SCOPED_TRACE(std::get<0>(key) + " " + std::get<1>(key) + " " + std::to_string(std::get<2>(key)));
+        SCOPED_TRACE(to_string(std::get<0>(key)) + " " + std::get<1>(key) + " " + std::to_string(std::get<2>(key)));
         const SequenceTable* t = fatality->table(a.table);
         ASSERT_TRUE(t) << a.table;
         const plat::Sequence* s = a.sequence.empty() ? &t->front() : find_sequence(*t, a.sequence);
@@ -260,7 +260,7 @@ TEST_F(SequenceTables, EveryAnimationOfTheDispatchExistsOnItsSheet) {
 
 TEST(KillSheetTable, KillsByTrapKindAndLook) {
     struct Case {
-        const char* trap;
+        TrapKind trap;
         const char* kind;
         int look;
         const char* sheet;  // below enemy_spritesheets/
@@ -269,45 +269,45 @@ TEST(KillSheetTable, KillsByTrapKindAndLook) {
         const char* sequence;
     };
     const Case cases[] = {
-        {"gas_room", "father", 2, "family/fatality/gasroom/father.png", 30, "family_father_mother_fatality_sequenceData", "type_b"},
-        {"killer_pendulum", "father", 2, "family/fatality/pendulum/father.png", 30, "family_father_mother_fatality_sequenceData", "type_b"},
-        {"needles_rain", "demon_hunter", 4, "demon_hunter/fatality/type_d.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_needles"},
-        {"killer_pendulum", "priest_lv2", 1, "priest/fatality/pendulum_lv2.png", 30, "family_father_mother_fatality_sequenceData", "type_a"},
-        {"killer_pendulum", "priest", 3, "priest/fatality/pendulum.png", 30, "family_father_mother_fatality_sequenceData", "type_c"},
-        {"killer_pendulum", "fatboy", 1, "family/fatality/fatboy.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_pendulum"},
-        {"killer_pendulum", "dog", 1, "dog/fatality/pendulum.png", 10, "dog_sequenceData", "type_a"},
-        {"killer_pendulum", "army_capt_ranged", 1, "army/fatality/pendulum_army_capt.png", 20, "tourist_fatality_sequenceData", "type_b"},
-        {"killer_pendulum", "blackmagic_newbie_leader", 1, "blackmagic_newbie/fatality/leader.png", 50, "blackmagic_newbie_leader_fatality_sequenceData", "pendulum"},
-        {"death_by_water", "father", 1, "family/fatality/water/father.png", 30, "family_father_mother_fatality_sequenceData", "type_a"},
-        {"death_by_water", "traveller_male", 3, "traveller/fatality/water_male.png", 40, "traveller_fatality_sequenceData", "type_c"},
-        {"death_by_water", "blackmagic_leader", 1, "blackmagic/fatality/leader.png", 50, "treasure_hunter_leader_fatality_sequenceData", "treasure_hunter_leader_water"},
-        {"death_by_water", "blackmagic3_female", 1, "blackmagic/fatality/water.png", 40, "traveller_fatality_sequenceData", "type_d"},
-        {"death_by_water", "noble_female", 1, "noble/fatality/water.png", 30, "noble_fatality_sequenceData", "noble_female"},
-        {"death_by_water", "noble_male", 2, "noble/fatality/water.png", 30, "noble_fatality_sequenceData", "noble_male_type_b"},
-        {"death_by_water", "priest_lv2", 2, "priest/fatality/water_lv2.png", 30, "family_father_mother_fatality_sequenceData", "type_b"},
-        {"death_by_water", "demon_hunter", 3, "demon_hunter/fatality/type_c.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_water"},
-        {"death_by_water", "treasure_hunter_female", 4, "treasure_hunter/fatality/water_female.png", 40, "treasure_hunter_female_fatality_sequenceData", "type_d"},
-        {"death_by_water", "warden", 5, "warden/fatality/water.png", 50, "warden_fatality_sequenceData", "type_e"},
-        {"death_by_water", "blackmagic_newbie_leader", 1, "blackmagic_newbie/fatality/leader.png", 50, "blackmagic_newbie_leader_fatality_sequenceData", "water"},
-        {"needles_rain", "father", 3, "family/fatality/needles/father.png", 30, "family_father_mother_fatality_sequenceData", "type_c"},
-        {"needles_rain", "army_ranged", 1, "army/fatality/needles_armylv1.png", 20, "tourist_fatality_sequenceData", "type_b"},
-        {"needles_rain", "reporter_female", 2, "reporter/fatality/needles_female.png", 20, "relic_thief_fatality_sequenceData", "type_b"},
-        {"heat_of_demon", "demon_hunter", 2, "demon_hunter/fatality/type_b.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_heat"},
-        {"heat_of_demon", "high_priest", 1, "priest/fatality/high_priest.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_heat"},
-        {"heat_of_demon", "cannibal", 1, "cannibal/fatality_cannibal.png", 50, "cannibal_fatality_sequenceData", "cannibal_heat"},
-        {"heat_of_demon", "king", 1, "king/fatality_king.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_heat"},
-        {"heat_of_demon", "army_melee_lv2", 1, "army/fatality/heat_armylv2.png", 20, "tourist_fatality_sequenceData", "type_a"},
-        {"gas_room", "blackmagic2_male", 1, "blackmagic/fatality/gasroom.png", 40, "traveller_fatality_sequenceData", "type_a"},
-        {"gas_room", "blackmagic3_male", 1, "blackmagic/fatality/gasroom.png", 40, "traveller_fatality_sequenceData", "type_b"},
-        {"gas_room", "blackmagic2_female", 1, "blackmagic/fatality/gasroom.png", 40, "traveller_fatality_sequenceData", "type_c"},
-        {"gas_room", "traveller_female", 2, "traveller/fatality/gasroom_female.png", 20, "traveller_fatality_sequenceData", "type_b"},
-        {"gas_room", "detective", 1, "detective/fatality_detective.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_gasroom"},
-        {"gas_room", "treasure_hunter_leader", 1, "treasure_hunter_leader/fatality_treasure_hunter_leader.png", 50, "treasure_hunter_leader_fatality_sequenceData", "treasure_hunter_leader_gasroom"},
-        {"gas_room", "servant", 2, "servant/fatality/gasroom.png", 20, "servant_fatality_sequenceData", "type_b"},
+        {TrapKind::GasRoom, "father", 2, "family/fatality/gasroom/father.png", 30, "family_father_mother_fatality_sequenceData", "type_b"},
+        {TrapKind::KillerPendulum, "father", 2, "family/fatality/pendulum/father.png", 30, "family_father_mother_fatality_sequenceData", "type_b"},
+        {TrapKind::NeedlesRain, "demon_hunter", 4, "demon_hunter/fatality/type_d.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_needles"},
+        {TrapKind::KillerPendulum, "priest_lv2", 1, "priest/fatality/pendulum_lv2.png", 30, "family_father_mother_fatality_sequenceData", "type_a"},
+        {TrapKind::KillerPendulum, "priest", 3, "priest/fatality/pendulum.png", 30, "family_father_mother_fatality_sequenceData", "type_c"},
+        {TrapKind::KillerPendulum, "fatboy", 1, "family/fatality/fatboy.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_pendulum"},
+        {TrapKind::KillerPendulum, "dog", 1, "dog/fatality/pendulum.png", 10, "dog_sequenceData", "type_a"},
+        {TrapKind::KillerPendulum, "army_capt_ranged", 1, "army/fatality/pendulum_army_capt.png", 20, "tourist_fatality_sequenceData", "type_b"},
+        {TrapKind::KillerPendulum, "blackmagic_newbie_leader", 1, "blackmagic_newbie/fatality/leader.png", 50, "blackmagic_newbie_leader_fatality_sequenceData", "pendulum"},
+        {TrapKind::DeathByWater, "father", 1, "family/fatality/water/father.png", 30, "family_father_mother_fatality_sequenceData", "type_a"},
+        {TrapKind::DeathByWater, "traveller_male", 3, "traveller/fatality/water_male.png", 40, "traveller_fatality_sequenceData", "type_c"},
+        {TrapKind::DeathByWater, "blackmagic_leader", 1, "blackmagic/fatality/leader.png", 50, "treasure_hunter_leader_fatality_sequenceData", "treasure_hunter_leader_water"},
+        {TrapKind::DeathByWater, "blackmagic3_female", 1, "blackmagic/fatality/water.png", 40, "traveller_fatality_sequenceData", "type_d"},
+        {TrapKind::DeathByWater, "noble_female", 1, "noble/fatality/water.png", 30, "noble_fatality_sequenceData", "noble_female"},
+        {TrapKind::DeathByWater, "noble_male", 2, "noble/fatality/water.png", 30, "noble_fatality_sequenceData", "noble_male_type_b"},
+        {TrapKind::DeathByWater, "priest_lv2", 2, "priest/fatality/water_lv2.png", 30, "family_father_mother_fatality_sequenceData", "type_b"},
+        {TrapKind::DeathByWater, "demon_hunter", 3, "demon_hunter/fatality/type_c.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_water"},
+        {TrapKind::DeathByWater, "treasure_hunter_female", 4, "treasure_hunter/fatality/water_female.png", 40, "treasure_hunter_female_fatality_sequenceData", "type_d"},
+        {TrapKind::DeathByWater, "warden", 5, "warden/fatality/water.png", 50, "warden_fatality_sequenceData", "type_e"},
+        {TrapKind::DeathByWater, "blackmagic_newbie_leader", 1, "blackmagic_newbie/fatality/leader.png", 50, "blackmagic_newbie_leader_fatality_sequenceData", "water"},
+        {TrapKind::NeedlesRain, "father", 3, "family/fatality/needles/father.png", 30, "family_father_mother_fatality_sequenceData", "type_c"},
+        {TrapKind::NeedlesRain, "army_ranged", 1, "army/fatality/needles_armylv1.png", 20, "tourist_fatality_sequenceData", "type_b"},
+        {TrapKind::NeedlesRain, "reporter_female", 2, "reporter/fatality/needles_female.png", 20, "relic_thief_fatality_sequenceData", "type_b"},
+        {TrapKind::HeatOfDemon, "demon_hunter", 2, "demon_hunter/fatality/type_b.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_heat"},
+        {TrapKind::HeatOfDemon, "high_priest", 1, "priest/fatality/high_priest.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_heat"},
+        {TrapKind::HeatOfDemon, "cannibal", 1, "cannibal/fatality_cannibal.png", 50, "cannibal_fatality_sequenceData", "cannibal_heat"},
+        {TrapKind::HeatOfDemon, "king", 1, "king/fatality_king.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_heat"},
+        {TrapKind::HeatOfDemon, "army_melee_lv2", 1, "army/fatality/heat_armylv2.png", 20, "tourist_fatality_sequenceData", "type_a"},
+        {TrapKind::GasRoom, "blackmagic2_male", 1, "blackmagic/fatality/gasroom.png", 40, "traveller_fatality_sequenceData", "type_a"},
+        {TrapKind::GasRoom, "blackmagic3_male", 1, "blackmagic/fatality/gasroom.png", 40, "traveller_fatality_sequenceData", "type_b"},
+        {TrapKind::GasRoom, "blackmagic2_female", 1, "blackmagic/fatality/gasroom.png", 40, "traveller_fatality_sequenceData", "type_c"},
+        {TrapKind::GasRoom, "traveller_female", 2, "traveller/fatality/gasroom_female.png", 20, "traveller_fatality_sequenceData", "type_b"},
+        {TrapKind::GasRoom, "detective", 1, "detective/fatality_detective.png", 50, "family_fatboy_fatality_sequenceData", "family_fatboy_gasroom"},
+        {TrapKind::GasRoom, "treasure_hunter_leader", 1, "treasure_hunter_leader/fatality_treasure_hunter_leader.png", 50, "treasure_hunter_leader_fatality_sequenceData", "treasure_hunter_leader_gasroom"},
+        {TrapKind::GasRoom, "servant", 2, "servant/fatality/gasroom.png", 20, "servant_fatality_sequenceData", "type_b"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.trap) + " " + c.kind + " " + std::to_string(c.look));
-        const auto a = kill_animation(std::string(c.trap), std::string(c.kind), c.look);
+        SCOPED_TRACE(to_string(c.trap) + " " + c.kind + " " + std::to_string(c.look));
+        const auto a = kill_animation(c.trap, std::string(c.kind), c.look);
         ASSERT_TRUE(a);
         EXPECT_EQ(a->sheet, std::string(kKillSheetDir) + c.sheet);
         EXPECT_EQ(a->frame_count, c.frames);
@@ -319,21 +319,22 @@ TEST(KillSheetTable, KillsByTrapKindAndLook) {
 TEST(KillSheetTable, NoAnimationWithoutATrapKillOrAnEntry) {
     using O = Opt<std::string>;
     struct Case {
-        O trap, kind;
+        Opt<TrapKind> trap;
+        O kind;
         Opt<int> look;
     };
     const Case cases[] = {
-        {"gas_room", "fatboy", 2},   {"needles_rain", "dog", 3},  {"heat_of_demon", "servant", 3},
-        {"gas_room", "father", {}},  {"death_by_water", {}, 1},   {"gas_room", "ghost", 1},
-        {"crazy_gas_room", "father", 1}, {"demonic_hair", "father", 1}, {"blood_harvest", "father", 1},
-        {"blood_harvest_transformed", "father", 1}, {{}, "father", 1},
+        {TrapKind::GasRoom, "fatboy", 2},   {TrapKind::NeedlesRain, "dog", 3},  {TrapKind::HeatOfDemon, "servant", 3},
+        {TrapKind::GasRoom, "father", {}},  {TrapKind::DeathByWater, {}, 1},   {TrapKind::GasRoom, "ghost", 1},
+        {TrapKind::CrazyGasRoom, "father", 1}, {TrapKind::DemonicHair, "father", 1}, {TrapKind::BloodHarvest, "father", 1},
+        {TrapKind::BloodHarvestTransformed, "father", 1}, {{}, "father", 1},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(kill_animation(c.trap, c.kind, c.look))
-            << c.trap.value_or("-") << " " << c.kind.value_or("-") << " " << c.look.value_or(0);
-    for (const char* trap : {"gear_of_death", "death_spike"}) {
-        EXPECT_TRUE(kill_animation(O{trap}, O{}, {})) << "every visitor explodes";
-        EXPECT_TRUE(kill_animation(O{trap}, O{"fatboy"}, 2));
+            << to_string(c.trap, "-") << " " << c.kind.value_or("-") << " " << c.look.value_or(0);
+    for (const TrapKind trap : {TrapKind::GearOfDeath, TrapKind::DeathSpike}) {
+        EXPECT_TRUE(kill_animation(trap, O{}, {})) << "every visitor explodes";
+        EXPECT_TRUE(kill_animation(trap, O{"fatboy"}, 2));
     }
 }
 
@@ -346,7 +347,7 @@ protected:
         fatality = plat::load_module<FatalityFunctions>(FatalityFunctions::kModule);
     }
 
-    Ref victim(int i, const Opt<std::string>& trap, const Opt<std::string>& kind, Opt<int> look, double x = 400,
+    Ref victim(int i, const Opt<TrapKind>& trap, const Opt<std::string>& kind, Opt<int> look, double x = 400,
                double y = 500, double xscale = 1) {
         const auto s = static_cast<size_t>(i);
         Ref v = make_visitor(i, sequences->type_a_sequenceData, x, y);
@@ -376,7 +377,7 @@ TEST_F(Fatality, EveryKillLeavesItsBodyWhereTheVisitorDied) {
     int n = 0;
     for (const auto& [key, a] : kill_dispatch_table()) {
         const auto& [trap, kind, look] = key;
-        SCOPED_TRACE(trap + " " + kind + " " + std::to_string(look));
+        SCOPED_TRACE(to_string(trap) + " " + kind + " " + std::to_string(look));
         const double facing = n++ % 2 ? -1 : 1;
         victim(1, trap, kind == "*" ? "father" : kind, look == 0 ? 1 : look, 400, 500, facing);
         fatality->enemy_fatality(1);
@@ -402,13 +403,13 @@ TEST_F(Fatality, EveryKillLeavesItsBodyWhereTheVisitorDied) {
 
 TEST_F(Fatality, SoundsByTrap) {
     struct Case {
-        const char* trap;
+        TrapKind trap;
         std::vector<std::string> sounds;
     };
     const Case cases[] = {
-        {"gas_room", {}},       {"killer_pendulum", {}}, {"gear_of_death", {"trap_sfx6"}},
-        {"death_spike", {"trap_sfx6"}}, {"death_by_water", {}}, {"needles_rain", {}},
-        {"heat_of_demon", {"trap_sfx9"}},
+        {TrapKind::GasRoom, {}},       {TrapKind::KillerPendulum, {}}, {TrapKind::GearOfDeath, {"trap_sfx6"}},
+        {TrapKind::DeathSpike, {"trap_sfx6"}}, {TrapKind::DeathByWater, {}}, {TrapKind::NeedlesRain, {}},
+        {TrapKind::HeatOfDemon, {"trap_sfx9"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trap);
@@ -420,8 +421,8 @@ TEST_F(Fatality, SoundsByTrap) {
 }
 
 TEST_F(Fatality, ExplosionIsTheSameForEveryVisitor) {
-    victim(1, "gear_of_death", "fatboy", 2, 300, 600, -1);  // a pair with no entry
-    victim(2, "death_spike", {}, {}, 300, 600, 1);          // no kind, no look
+    victim(1, TrapKind::GearOfDeath, "fatboy", 2, 300, 600, -1);  // a pair with no entry
+    victim(2, TrapKind::DeathSpike, {}, {}, 300, 600, 1);          // no kind, no look
     fatality->enemy_fatality(1);
     fatality->enemy_fatality(2);
     for (size_t i : {1u, 2u}) {
@@ -437,8 +438,8 @@ TEST_F(Fatality, ExplosionIsTheSameForEveryVisitor) {
 }
 
 TEST_F(Fatality, PendulumSplattersBloodThatRemovesItself) {
-    victim(1, "killer_pendulum", "priest", 1, 300, 500, -1);
-    victim(2, "killer_pendulum", "dog", 1, 700, 520, 1);
+    victim(1, TrapKind::KillerPendulum, "priest", 1, 300, 500, -1);
+    victim(2, TrapKind::KillerPendulum, "dog", 1, 700, 520, 1);
     fatality->enemy_fatality(1);
     fatality->enemy_fatality(2);
     std::vector<Ref> splats;
@@ -469,27 +470,28 @@ TEST_F(Fatality, PendulumSplattersBloodThatRemovesItself) {
 TEST_F(Fatality, NoBodyWithoutAKill) {
     using O = Opt<std::string>;
     struct Case {
-        O trap, kind;
+        Opt<TrapKind> trap;
+        O kind;
         Opt<int> look;
     };
-    const Case cases[] = {{"gas_room", "fatboy", 2},       {"heat_of_demon", "servant", 3},
-                          {"death_by_water", "father", {}}, {"crazy_gas_room", "father", 1},
-                          {"demonic_hair", "father", 1},    {"blood_harvest", "father", 1},
+    const Case cases[] = {{TrapKind::GasRoom, "fatboy", 2},       {TrapKind::HeatOfDemon, "servant", 3},
+                          {TrapKind::DeathByWater, "father", {}}, {TrapKind::CrazyGasRoom, "father", 1},
+                          {TrapKind::DemonicHair, "father", 1},    {TrapKind::BloodHarvest, "father", 1},
                           {{}, "father", 1}};
     for (const Case& c : cases) {
         SetUp();
         victim(3, c.trap, c.kind, c.look);
         const int sprites = count_of(plat::Kind::Sprite);
         fatality->enemy_fatality(3);
-        EXPECT_FALSE(gs().enemy_fatality_body[3]) << c.trap.value_or("-");
+        EXPECT_FALSE(gs().enemy_fatality_body[3]) << to_string(c.trap, "-");
         EXPECT_EQ(count_of(plat::Kind::Sprite), sprites);
         EXPECT_TRUE(sounds_played().empty());
     }
 }
 
 TEST_F(Fatality, EachKillHasASheetOfItsOwn) {
-    victim(1, "heat_of_demon", "warden", 2);
-    victim(2, "heat_of_demon", "warden", 2, 600);
+    victim(1, TrapKind::HeatOfDemon, "warden", 2);
+    victim(2, TrapKind::HeatOfDemon, "warden", 2, 600);
     fatality->enemy_fatality(1);
     fatality->enemy_fatality(2);
     ASSERT_TRUE(gs().enemy_fatality_body[1] && gs().enemy_fatality_body[2]);
@@ -500,8 +502,8 @@ TEST_F(Fatality, EachKillHasASheetOfItsOwn) {
 // Leaving a level mid-wave: bodies and splatters outside the scene's view
 // go with it.
 TEST_F(Fatality, CleanUpRemovesBodiesAndRunningSplatters) {
-    victim(1, "killer_pendulum", "hunter", 1);
-    victim(2, "gas_room", "mother", 3);
+    victim(1, TrapKind::KillerPendulum, "hunter", 1);
+    victim(2, TrapKind::GasRoom, "mother", 3);
     fatality->enemy_fatality(1);
     fatality->enemy_fatality(2);
     plat::step_frames(3);

@@ -136,7 +136,7 @@ JoinInAWorkingTrapRoom::Released JoinInAWorkingTrapRoom::build_and_release() {
     s.magic_blood = 999;
     if (GetParam().wave.wrecks_a_trap) build(GetParam().kind.k, kWreckedRoom);
     build(GetParam().kind.k, kRoom);
-    EXPECT_EQ(s.room_container[kRoom], GetParam().kind.name) << "trap not built";
+    EXPECT_EQ(s.room_container[kRoom], parse_word<TrapKind>(GetParam().kind.name)) << "trap not built";
     int slot = 0;
     for (int k = 1; k <= 20 && !slot; ++k)
         if (s.trap[k].image && s.trap[k].room_number == kRoom) slot = k;

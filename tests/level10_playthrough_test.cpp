@@ -53,7 +53,7 @@ protected:
             fighting = s.monster_battle_parallel[1];
             for (int i = 1; i <= n; ++i) {
                 if (fighting && s.enemy_skill_fx[i]) seen.spell_at_monster = true;
-                if (s.enemy_killed_by[i]) seen.killed_by.insert(*s.enemy_killed_by[i]);
+                if (s.enemy_killed_by[i]) seen.killed_by.insert(to_string(*s.enemy_killed_by[i]));
             }
             if (s.scenario == ScenarioName::Wave2 && s.enemy[2] && s.enemy[2]->sequence() == "skill")
                 seen.artist_poses.insert(s.enemy[2]->frame());
@@ -78,9 +78,9 @@ TEST_F(Level10PlaythroughTest, AllFourWavesWon) {
     auto& s = gs();
     own_progress();
     enter_and_place_amulets(4, 7, 12);
-    EXPECT_EQ(s.room_container[4], "destruction");
-    EXPECT_EQ(s.room_container[7], "prosperity");
-    EXPECT_EQ(s.room_container[12], "madness");
+    EXPECT_EQ(s.room_container[4], Amulet::Destruction);
+    EXPECT_EQ(s.room_container[7], Amulet::Prosperity);
+    EXPECT_EQ(s.room_container[12], Amulet::Madness);
 
     // The casters: an amulet on their way, the imp, a death spike.
     build(kDeathSpike, 8);

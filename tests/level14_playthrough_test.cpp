@@ -52,7 +52,7 @@ protected:
                 seen.spent += std::max(0.0, blood - s.magic_blood);
             }
         });
-        for (int i = 1; i <= 4; ++i) seen.trap_kills += s.enemy_killed_by[i].value_or("") != "";
+        for (int i = 1; i <= 4; ++i) seen.trap_kills += s.enemy_killed_by[i].has_value();
         seen.won = s.game_state == Phase::WaveResult && s.enemy_number == 0;
         return seen;
     }

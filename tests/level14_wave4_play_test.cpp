@@ -93,7 +93,7 @@ TEST_F(Level14Wave4PlayTest, LostWhileApartTheHighPriestFallenThePriestReachesTh
     EXPECT_EQ(s.enemy_status[1], Status::Dead);
     EXPECT_NE(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
-    EXPECT_EQ(s.enemy_killed_by[1], "death_spike");
+    EXPECT_EQ(s.enemy_killed_by[1], TrapKind::DeathSpike);
     EXPECT_GT(s.gold, gold) << "the high priest's reward";
     EXPECT_GT(s.magic_blood, blood);
     EXPECT_FALSE(scenario()->resurrection_latch);

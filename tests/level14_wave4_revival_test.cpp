@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Level14RevivalTest, JoinAtTheBodyRevivesThePriestOnce) {
     // A trap's kill.
-    gs().enemy_killed_by[2] = "gas_room";
+    gs().enemy_killed_by[2] = TrapKind::GasRoom;
     priest_falls_apart();
     auto& s = gs();
     meet();

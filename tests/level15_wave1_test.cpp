@@ -159,7 +159,7 @@ TEST_P(Level15Wave1TheControllerScansToFifteen, Case) {
     controller()->config(1).handlers.amulet = [&](double, double) { ++amulets; };
     put_group_in(room, 1);
     build_trap(room, room, "gear_of_death");
-    gs().room_container[room] = "destruction";
+    gs().room_container[room] = Amulet::Destruction;
     plat::step_frame();
     EXPECT_EQ(traps > 0, room <= 15);
     EXPECT_EQ(amulets > 0, room <= 15);

@@ -237,7 +237,7 @@ TEST_F(Level15Wave3Test, TheControllerScansToTwentyAndClearsTheLatch) {
     controller()->config(3).handlers.amulet = [&](double, double) { ++amulets; };
     put_group_in(18, 2);
     build_trap(18, 18, "gear_of_death");
-    gs().room_container[18] = "destruction";
+    gs().room_container[18] = Amulet::Destruction;
     plat::step_frame();
     EXPECT_GT(traps, 0);
     EXPECT_GT(amulets, 0);

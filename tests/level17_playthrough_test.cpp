@@ -110,7 +110,7 @@ protected:
     }
     static int trap_kills(int n) {
         int k = 0;
-        for (int i = 1; i <= n; ++i) k += gs().enemy_killed_by[i].value_or("") != "";
+        for (int i = 1; i <= n; ++i) k += gs().enemy_killed_by[i].has_value();
         return k;
     }
     static double weakest_hp(int n) {

@@ -53,7 +53,7 @@ protected:
         EXPECT_EQ(s.wave_number, 4);
         // The first trap built (room 2's) was bombed; the wreck stays.
         EXPECT_FALSE(s.trap[1]);
-        EXPECT_EQ(s.room_container[2].value_or(""), "");
+        EXPECT_FALSE(s.room_container[2]);
         EXPECT_TRUE(s.room_destroyed_by_bomb);
         nothing_after_the_result();
     }
@@ -347,7 +347,7 @@ TEST_P(Level18BombSquadTheJoinedFiveAtATrapAndAnAmulet, Case) {
     hold_group(5);
     put_in(12, {1, 2, 3, 4, 5}, 1);
     if (amulet) {
-        s.room_container[12] = "destruction";
+        s.room_container[12] = Amulet::Destruction;
         s.amulet_destruction_contentbounds[1] = s.enemy[1]->x - 150;
         s.amulet_destruction_contentbounds[2] = s.enemy[1]->x - 90;
     } else {

@@ -48,10 +48,10 @@ protected:
         EXPECT_FALSE(s.trap[4]);
         EXPECT_FALSE(s.trap_healthbar[4]);
         EXPECT_FALSE(s.trap_healthbar_frame[4]);
-        EXPECT_EQ(s.room_container[8].value_or(""), "");
+        EXPECT_FALSE(s.room_container[8]);
         EXPECT_TRUE(s.trap[2]);
         EXPECT_TRUE(s.trap[5]) << "a second bombing took the next trap";
-        EXPECT_EQ(s.room_container[1].value_or(""), "gas_room");
+        EXPECT_EQ(s.room_container[1], TrapKind::GasRoom);
         ASSERT_TRUE(s.room_destroyed_by_bomb);
         EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->x, W / 1.997);
         EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->y, H / 1.43);

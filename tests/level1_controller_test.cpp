@@ -51,7 +51,7 @@ protected:
         t.number = slot;
         t.room_number = room;
         t.trap_name = parse_word<TrapKind>(name);
-        s.room_container[room] = name;
+        s.room_container[room] = t.trap_name;
     }
     WaveConfig& config(int wave) { return controller()->config(wave); }
 };
@@ -214,7 +214,7 @@ TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
     amulet->x = 800;
     amulet->y = kGroundY;
     rooms->amulet[1] = amulet;
-    s.room_container[4] = "destruction";
+    s.room_container[4] = Amulet::Destruction;
     s.amulet_destruction_healthbar.health = 500.0;
     plat::step_frame();
     EXPECT_EQ(s.amulet_destruction_contentbounds[1], amulet->bounds().xMin);

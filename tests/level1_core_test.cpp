@@ -80,7 +80,7 @@ protected:
         t.room_number = room;
         t.trap_name = parse_word<TrapKind>(name);
         s.trap_currentHP[slot] = hp;
-        s.room_container[room] = name;
+        s.room_container[room] = t.trap_name;
     }
     void die_step(int n) {
         for (int i = 1; i <= n; ++i) lib()->enemy_dead_parallel_function(i, 1, "last words " + std::to_string(i));
@@ -137,7 +137,7 @@ TEST_F(SharedLibraryTest, AVisitorATrapKilledLeavesItsKillBodyInPlaceOfItsSprite
     auto& s = gs();
     s.enemy_sprite_name[1] = "father";
     s.enemy_sprite_type[1] = 1;
-    s.enemy_killed_by[1] = "gas_room";
+    s.enemy_killed_by[1] = TrapKind::GasRoom;
     s.enemy_currentHP[1] = 0.0;
     die_step(2);
     ASSERT_TRUE(s.enemy_fatality_body[1]);
@@ -239,7 +239,7 @@ TEST_F(SharedLibraryTest, EachWorkingRoomHurtsTheVisitorsInsideItAsTheBuildMenuS
         s.enemy_currentHP[1] = 1.0;
         plat::run_for_ms(TrapCreationAndCollision::kRoomTickMs);
         EXPECT_EQ(s.enemy_currentHP[1], 0.0);
-        EXPECT_EQ(s.enemy_killed_by[1], c.name);
+        EXPECT_EQ(s.enemy_killed_by[1], parse_word<TrapKind>(c.name));
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(SharedLibraryTest, TheDeathSpikeKillsOneVisitorAtATime) {
     for (int i = 1; i <= 3; ++i)
         if (s.enemy_currentHP[i] == 0.0) {
             ++killed;
-            EXPECT_EQ(s.enemy_killed_by[i], "death_spike");
+            EXPECT_EQ(s.enemy_killed_by[i], TrapKind::DeathSpike);
         }
     EXPECT_EQ(killed, 1);
 }

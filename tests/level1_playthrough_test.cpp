@@ -15,10 +15,6 @@
 namespace castle::testing {
 namespace {
 
-const char* const kTrapKinds[] = {"gas_room",     "killer_pendulum", "gear_of_death", "death_by_water",
-                                  "needles_rain", "death_spike",     "crazy_gas_room", "heat_of_demon",
-                                  "demonic_hair", "blood_harvest"};
-
 class Level1Playthrough : public Level1Test {
 protected:
     std::shared_ptr<LevelSharedLibrary> library() {
@@ -32,7 +28,7 @@ protected:
     void build_trap(int kind, int room) {
         SCOPED_TRACE(::testing::Message() << "trap " << kind << " in room " << room);
         build(kind, room);
-        ASSERT_EQ(gs().room_container[room], kTrapKinds[kind - 1]);
+        ASSERT_EQ(gs().room_container[room], trap_of_number(kind));
     }
     void summon(int kind, int room) {
         Level1Test::summon(kind, room);

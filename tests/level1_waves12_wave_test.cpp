@@ -113,7 +113,7 @@ TEST_F(Level1WavePlay, WaveTwoLosesAHunterToTrapsBreaksAnAmuletAndFallsToTheMons
                   mourned = mourned || (is_dead(3) && gs().enemy_text[2] && !is_dead(2) && !is_dead(1));
               }),
               to_string(Phase::WaveResult));
-    EXPECT_EQ(gs().enemy_killed_by[3], "needles_rain");
+    EXPECT_EQ(gs().enemy_killed_by[3], TrapKind::NeedlesRain);
     EXPECT_TRUE(mourned);
     EXPECT_TRUE(gs().amulet_bounds_cleared[1]) << "the destruction amulet fell";
     EXPECT_FALSE(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)->amulet[1]);

@@ -78,7 +78,7 @@ protected:
         t.number = slot;
         t.room_number = room;
         t.trap_name = parse_word<TrapKind>(name);
-        s.room_container[room] = name;
+        s.room_container[room] = t.trap_name;
     }
     void place_amulet(int room) {
         auto& s = gs();
@@ -87,7 +87,7 @@ protected:
         amulet->x = (layout::room_left(room) + layout::room_right(room)) / 2 + 40;
         amulet->y = layout::kFloorWalkY[layout::floor_of(room)];
         rooms->amulet[1] = amulet;
-        s.room_container[room] = "destruction";
+        s.room_container[room] = Amulet::Destruction;
         s.amulet_destruction_healthbar.health = 5000.0;
     }
     // The visitors die where they stand (the death step runs in the next frame).

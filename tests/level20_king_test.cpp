@@ -364,7 +364,7 @@ TEST_F(Level20KingTest, JoinedTheGuardAloneMeetsTrapsButNoAmulet) {
         joined.amulet = [&](double, double) { ++amulets; };
         put_in(8, {1, 2, 3, 4}, 1);
         build_trap(8, 8, "gear_of_death");
-        s.room_container[8] = "destruction";
+        s.room_container[8] = Amulet::Destruction;
         plat::step_frame();
         EXPECT_GT(traps, 0);
         EXPECT_EQ(amulets > 0, c.amulet);

@@ -69,7 +69,7 @@ TEST_P(Level2EachFormScansItsRoomsAndKeepsOrClearsTheLatch, Case) {
     controller()->config(c.wave).handlers.amulet = [&](double, double) { ++amulets; };
     put_group_in(c.room, n);
     build_trap(c.room, c.room, "gear_of_death");
-    s.room_container[c.room] = "destruction";
+    s.room_container[c.room] = Amulet::Destruction;
     plat::step_frame();
     EXPECT_EQ(traps > 0, c.met);
     EXPECT_EQ(amulets > 0, c.met);

@@ -64,7 +64,7 @@ protected:
             if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
             fighting = s.monster_battle_parallel[1];
             for (int i = 1; i <= n; ++i) {
-                if (s.enemy_killed_by[i]) seen.killed_by[i] = *s.enemy_killed_by[i];
+                if (s.enemy_killed_by[i]) seen.killed_by[i] = to_string(*s.enemy_killed_by[i]);
                 if (s.enemy_fatality_body[i]) seen.bodies.insert(i);
                 if (s.game_state == Phase::LevelRunning && is_dead(i)) seen.died_before_end.insert(i);
             }

@@ -125,7 +125,7 @@ TEST_P(Level2EachSetUpMakesItsVisitorsWithKindsAndLooksTheKillsKnow, Case) {
             ASSERT_TRUE(v.sheets.count(look)) << look;
             EXPECT_EQ(s.enemy[i]->image, kSheets + v.sheets.at(look));
             for (const char* trap : {"gas_room", "killer_pendulum", "death_by_water", "needles_rain", "heat_of_demon"})
-                EXPECT_TRUE(kill_animation(std::string(trap), s.enemy_sprite_name[i], look)) << trap;
+                EXPECT_TRUE(kill_animation(parse_word<TrapKind>(trap), s.enemy_sprite_name[i], look)) << trap;
             looks[static_cast<size_t>(i - 1)].insert(look);
             characters[static_cast<size_t>(i - 1)].insert(to_string(s.enemy_personality[i], ""));
         }

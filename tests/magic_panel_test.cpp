@@ -46,7 +46,7 @@ TEST_F(MagicPanel, LeftOpenAtTheWavesEndItTakesItsSpellsAndItsTapsWithIt) {
     plat::step_frame();
     place_amulets(17, 18, 19);
     build(2, 4);  // a killer pendulum in room 4, under the panel's place
-    ASSERT_EQ(s.room_container[4], "killer_pendulum");
+    ASSERT_EQ(s.room_container[4], TrapKind::KillerPendulum);
     tap(menu()->start_button);
     ASSERT_TRUE(run_until([] { return gs().skip_button && gs().skip_button->alpha >= 1; }, 3000));
     plat::step_frame();

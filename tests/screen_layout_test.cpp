@@ -477,8 +477,8 @@ const std::vector<ScreenCase> kScreens = {
          Screens::tap(t.menu()->monster_card(1, 1));
          Screens::tap(t.menu()->action_button(1));
          Screens::tap_room_free(11);
-         ASSERT_EQ(gs().room_container[11], "destruction");
-         ASSERT_EQ(gs().room_container[16], "gas_room");
+         ASSERT_EQ(gs().room_container[11], Amulet::Destruction);
+         ASSERT_EQ(gs().room_container[16], TrapKind::GasRoom);
          ASSERT_EQ(gs().room_container_monster, 11);
      },
      "",
@@ -569,7 +569,7 @@ TEST_F(RoomsBesideTheButtons, TakeTheirPlacementsThroughTheirFreeParts) {
     const double strip_x = (m->amulet_madness[2]->bounds().xMax + layout::room_right(16)) / 2;
     plat::inject_tap(strip_x, screen::floor_y(16) - 40);
     plat::step_frame();
-    EXPECT_EQ(gs().room_container[16], "destruction");
+    EXPECT_EQ(gs().room_container[16], Amulet::Destruction);
 
     tap(m->amulet_prosperity[2]);
     tap_room(18);
@@ -585,7 +585,7 @@ TEST_F(RoomsBesideTheButtons, TakeTheirPlacementsThroughTheirFreeParts) {
     plat::step_frame();
     ASSERT_EQ(gs().trap_dummy.room, 5);
     tap(m->trap_next_button);
-    EXPECT_EQ(gs().room_container[5], "gas_room");
+    EXPECT_EQ(gs().room_container[5], TrapKind::GasRoom);
     // The trap stands beside the start button, not under it.
     const Ref& trap = gs().trap[1].image;
     ASSERT_TRUE(trap);
@@ -780,7 +780,7 @@ TEST_P(CoveredRooms, KeepAFreePartThatTheRunnerTaps) {
     run("tap room[" + std::to_string(c.room) + "]\nframes 1\n");
     const std::string placed = c.placed;
     if (placed == "amulet") {
-        EXPECT_EQ(gs().room_container[c.room], "destruction");
+        EXPECT_EQ(gs().room_container[c.room], Amulet::Destruction);
     } else if (placed == "trap") {
         EXPECT_EQ(gs().trap_dummy.room, c.room);
     } else {

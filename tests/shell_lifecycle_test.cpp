@@ -86,7 +86,7 @@ TEST_F(Lifecycle, EnteredAgainItStartsFreshFromTheAmuletPhase) {
     enter(1);
     std::weak_ptr<LevelSharedLibrary> old_library = plat::load_module<LevelSharedLibrary>("level_shared_library");
     gs().monster.sprite = plat::new_image(gs().screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
-    gs().room_container[4] = "gas_room";
+    gs().room_container[4] = TrapKind::GasRoom;
     press_start(2);
     plat::step_frame();
     gs().gold = 3;

@@ -29,14 +29,13 @@ protected:
 };
 
 TEST_F(Rooms, AmuletsArePlacedAtOnceAndTheNextButtonComesWithTheThird) {
-    const char* kinds[] = {"", "destruction", "prosperity", "madness"};
     const int rooms[] = {0, 7, 12, 2};
     for (int k = 1; k <= 3; ++k) {
         gs().game_state = placing_amulet(k);
         tap_room(rooms[k]);
         ASSERT_TRUE(placer->amulet[k]) << k;
         EXPECT_EQ(menu->amulet[k], placer->amulet[k]);
-        EXPECT_EQ(gs().room_container[rooms[k]], kinds[k]);
+        EXPECT_EQ(gs().room_container[rooms[k]], amulet_of_number(k));
         EXPECT_EQ(gs().game_state, Phase::AmuletPlaced);
         // It stands in its room, on the room's floor.
         EXPECT_EQ(screen::room_at_point(placer->amulet[k]->x, placer->amulet[k]->y, false), rooms[k]);
@@ -45,13 +44,13 @@ TEST_F(Rooms, AmuletsArePlacedAtOnceAndTheNextButtonComesWithTheThird) {
 }
 
 TEST_F(Rooms, ARoomHoldingSomethingOrTheLordsRoomTakesNoAmulet) {
-    gs().room_container[7] = "gas_room";
+    gs().room_container[7] = TrapKind::GasRoom;
     gs().game_state = Phase::Amulet2Placement;
     tap_room(7);
     tap_room(20);
     EXPECT_FALSE(placer->amulet[2]);
     EXPECT_EQ(gs().game_state, Phase::Amulet2Placement);
-    EXPECT_EQ(gs().room_container[7], "gas_room");
+    EXPECT_EQ(gs().room_container[7], TrapKind::GasRoom);
 }
 
 TEST_F(Rooms, OutsideAPlacementATapOnARoomDoesNothing) {
@@ -88,7 +87,7 @@ TEST_F(Rooms, ATrapPreviewWaitsForTheConfirmAndMovesWithFurtherTaps) {
 }
 
 TEST_F(Rooms, ATrapNeedsAnEmptyRoom) {
-    gs().room_container[5] = "prosperity";
+    gs().room_container[5] = Amulet::Prosperity;
     gs().game_state = Phase::NeedlesRainPlacement;
     tap_room(5);
     EXPECT_FALSE(gs().trap_dummy.preview);

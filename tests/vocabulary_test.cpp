@@ -20,6 +20,7 @@ TEST(Vocabulary, EveryWordReadsBackAsItsEnum) {
     every_word_reads_back<Status>();
     every_word_reads_back<Personality>();
     every_word_reads_back<TrapKind>();
+    every_word_reads_back<Amulet>();
     every_word_reads_back<Phase>();
     every_word_reads_back<ScenarioName>();
     every_word_reads_back<Seq>();
@@ -53,6 +54,8 @@ TEST(Vocabulary, APlacementNamesItsCard) {
     EXPECT_TRUE(amulet_phase(Phase::AmuletPlaced));
     EXPECT_FALSE(amulet_phase(Phase::TrapAndSummonPlacement));
     EXPECT_EQ(spelling(wave_scenario(3)), "wave_3");
+    EXPECT_EQ(spelling(amulet_of_number(3)), "madness");
+    EXPECT_EQ(amulet_number(amulet_of_number(2)), 2);
 }
 
 TEST(Vocabulary, TheDumpShowsTheWords) {
@@ -63,11 +66,19 @@ TEST(Vocabulary, TheDumpShowsTheWords) {
     s.game_state = Phase::DeathSpikePlacement;
     s.scenario = ScenarioName::Wave4;
     s.trap_dummy.trap_name = TrapKind::BloodHarvestTransformed;
+    s.room_container[2] = Amulet::Prosperity;
+    s.room_container[3] = TrapKind::HeatOfDemon;
+    s.enemy_killed_by[4] = TrapKind::DeathSpike;
     EXPECT_EQ(dump_field(s, "enemy_status"), plat::json::parse(R"([null,"Attrctd",null,null,null,null])"));
     EXPECT_EQ(dump_field(s, "enemy_personality")[0], "Paranoid");
     EXPECT_EQ(dump_field(s, "game_state"), "death_spike_placement");
     EXPECT_EQ(dump_field(s, "scenario"), "wave_4");
     EXPECT_EQ(dump_field(s, "trap_dummy")[1], "blood_harvest_transformed");
+    EXPECT_EQ(dump_field(s, "room_container")[1], "prosperity");
+    EXPECT_EQ(dump_field(s, "room_container")[2], "heat_of_demon");
+    EXPECT_EQ(dump_field(s, "enemy_killed_by")[3], "death_spike");
+    // A room's amulet and its trap are different contents.
+    EXPECT_NE(s.room_container[2], s.room_container[3]);
     reset_game_state();
     EXPECT_EQ(dump_field(gs(), "scenario"), "");
     EXPECT_EQ(dump_field(gs(), "game_state"), "amulet_placement");

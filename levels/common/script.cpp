@@ -264,7 +264,7 @@ Step standby(Who who) {
     return each(std::move(who), [](int i) { show_sequence(gs().enemy[i], Seq::Standby); });
 }
 
-Step sequence(Who who, std::string name, bool play) {
+Step sequence(Who who, Seq name, bool play) {
     return each(std::move(who), [name, play](int i) { show_sequence(gs().enemy[i], name, play); });
 }
 

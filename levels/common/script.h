@@ -111,7 +111,7 @@ double walk_time(int who, double x, double speed);
 // ---------------------------------------------------------------- poses and statuses
 
 Step standby(Who who);
-Step sequence(Who who, std::string name, bool play = true);
+Step sequence(Who who, Seq name, bool play = true);
 Step kneel(Who who);  // "dead" frame 7, held
 Step turn_about(Who who);
 Step face(Who who, int facing);

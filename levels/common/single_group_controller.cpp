@@ -23,8 +23,6 @@ std::shared_ptr<TrapCreationAndCollision> traps() {
 }
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
 
-constexpr const char* kAmuletKinds[] = {"", "destruction", "prosperity", "madness"};
-
 const EdgePair& amulet_bounds(int k) {
     const auto& s = gs();
     return k == 1 ? s.amulet_destruction_contentbounds
@@ -203,7 +201,7 @@ void SingleGroupController::scan(const WaveConfig& config) {
     auto l = lib();
     for (int i = 1; i <= config.scan_limit; ++i) {
         for (int k = 1; k <= 3 && s.enemy_group_current_room[1] == i; ++k) {
-            if (s.enemy_group_current_room[1] != i || s.room_container[i] != std::string_view(kAmuletKinds[k]) ||
+            if (s.enemy_group_current_room[1] != i || s.room_container[i] != amulet_of_number(k) ||
                 !calm_member(n))
                 continue;
             const auto& b = amulet_bounds(k);

@@ -30,8 +30,6 @@ std::shared_ptr<TrapCreationAndCollision> traps() {
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
 std::shared_ptr<EnemyMovement> movement_steps() { return plat::load_module<EnemyMovement>("enemy_movement"); }
 
-constexpr const char* kAmuletKinds[] = {"", "destruction", "prosperity", "madness"};
-
 const EdgePair& amulet_bounds(int k) {
     const auto& s = gs();
     return k == 1 ? s.amulet_destruction_contentbounds
@@ -280,7 +278,7 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
             const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : amulet_testers;
             const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
             for (int k = 1; k <= 3 && s.enemy_group_current_room[g] == i; ++k) {
-                if (s.enemy_group_current_room[g] != i || s.room_container[i] != std::string_view(kAmuletKinds[k]) ||
+                if (s.enemy_group_current_room[g] != i || s.room_container[i] != amulet_of_number(k) ||
                     !calm_among(who))
                     continue;
                 const auto& b = amulet_bounds(k);

@@ -28,7 +28,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
     int n = 0;
     int last = 0;  // the last to walk in: visitor n, or the last walker
     script::Steps dialogue, climbs, final_lines;
-    std::string first_sequence;
+    Seq first_sequence = Seq::Standby;
     bool first_plays = true;
     bool all_like_first = false;
     std::vector<int> facing_left;

@@ -101,12 +101,12 @@ struct WaveSetupData {
     std::vector<VisitorData> reserves;
     // The walk-in's pace and look (soldiers run in).
     double walk_in_speed = kIntroSpeed;
-    std::string walk_in_sequence = "walk";
+    Seq walk_in_sequence = Seq::Walk;
     // Said once the last visitor has walked in; the climbs follow.
     script::Steps dialogue;
     // Visitor 1's look when it has walked in: "standby" played, or the first
     // frame of another sequence.
-    std::string first_arrival_sequence = "standby";
+    Seq first_arrival_sequence = Seq::Standby;
     bool first_arrival_plays = true;
     // Every visitor takes that look on arriving, not visitor 1 alone.
     bool all_arrive_like_first = false;

@@ -146,7 +146,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
             return [e](const Next& next) {
                 e->attacking = true;
                 probe_call("attack");
-                run({sequence(e->standing_members(), "attack")}, next);
+                run({sequence(e->standing_members(), Seq::Attack)}, next);
             };
         case Op::harvest_seen:
             return act([e] {

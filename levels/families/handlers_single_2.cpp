@@ -47,8 +47,8 @@ PairWaveData silent_pair(const SilentPairWords& words) {
 
     auto& m = w.monster_alarm;
     m.members = {1, 2};
-    m.pose[1] = "standby";
-    m.pose[2] = "standby";
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Standby;
     m.guard_group = 2;
     m.cry[1] = words.cries[1];
     m.cry[2] = words.cries[2];

@@ -84,7 +84,7 @@ CountingWaveData counting_four_wave(const CountingFourWords& l) {
     m.members = {1, 2, 3, 4};
     for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = said(l.monster_cries[static_cast<size_t>(i - 1)]);
     // The first keeps whatever he was doing; the others stand.
-    m.pose = {nullptr, nullptr, "standby", "standby", "standby"};
+    m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
 
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.died_pair = {line(2, said(l.monster_died_pair), 3500, 2, kWrap)};

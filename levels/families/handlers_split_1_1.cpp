@@ -49,8 +49,8 @@ PairWaveData joined_pair(const std::array<Say, 3>& cries, const std::array<Say, 
     m.members = {1, 2};
     m.cry[1] = cries[1];
     m.cry[2] = cries[2];
-    m.pose[1] = "standby";
-    m.pose[2] = "attack";
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Attack;
     m.guard_group = 2;
 
     w.monster_conclusion.n = 2;

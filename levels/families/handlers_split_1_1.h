@@ -36,7 +36,7 @@ struct ApartWords {
     TrapChains traps;
     AmuletChains amulets;
     Say cry;
-    const char* pose = nullptr;
+    Opt<Seq> pose;
     Chain trap_first_end, trap_later_end, monster_end;
     Say shout;
     double shout_wrap = 0;

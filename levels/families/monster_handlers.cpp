@@ -61,7 +61,7 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         lib->increase_stress_meter(i);
         s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
-        if (const char* pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], pose);
+        if (const auto pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], *pose);
         // A cry keyed by personality is the crier's own.
         Say cry = spec.cry[static_cast<size_t>(i)];
         const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i]) : cry.text;

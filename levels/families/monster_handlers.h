@@ -14,7 +14,7 @@ struct MonsterAlarmSpec {
     std::vector<int> members;
     int group = 1;
     std::array<Say, 7> cry{};              // by visitor; its own personality for keyed cries
-    std::array<const char*, 7> pose{};     // by visitor: "standby", "attack", or none (kept)
+    std::array<Opt<Seq>, 7> pose{};        // by visitor: "standby", "attack", or none (kept)
     double cry_ms = 1400;
     double wrap = 0;
     // The monster is sent only while that group's fight is not on (0: always).

@@ -32,7 +32,7 @@ SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
     w.alarm.members = {1};
     w.alarm.cry[1] = words.alarm;
     w.alarm.wrap = words.alarm_wrap;
-    w.alarm.pose[1] = nullptr;
+    w.alarm.pose[1] = std::nullopt;
 
     w.trap_first_end = words.trap_first_end;
     w.trap_later_end = words.trap_later_end;

@@ -108,8 +108,8 @@ PairWaveData group1(const Split21Lines& words) {
     m.members = {1, 2};
     m.cry[1] = said(words.monster_cries[1]);
     m.cry[2] = said(words.monster_cries[2]);
-    m.pose[1] = "standby";
-    m.pose[2] = "standby";
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Standby;
     // The monster busy with group 2 is not sent at them.
     m.guard_group = 2;
 
@@ -145,7 +145,7 @@ SingleHandlersSpec group2(const Split21Lines& words) {
     w.alarm.members = {3};
     w.alarm.group = 2;
     w.alarm.cry[3] = said(words.monster_cries[3]);
-    w.alarm.pose[3] = "standby";
+    w.alarm.pose[3] = Seq::Standby;
     w.alarm.cry_ms = 1500;
 
     w.monster_end = {line(1, said(words.lone_monster_end))};
@@ -211,8 +211,8 @@ TrioWaveData joined(const Split21Lines& words) {
     auto& m = w.monster_alarm;
     m.members = {1, 2, 3};
     for (size_t i = 1; i <= 3; ++i) m.cry[i] = said(words.monster_cries[i]);
-    m.pose[2] = "standby";
-    m.pose[3] = "standby";
+    m.pose[2] = Seq::Standby;
+    m.pose[3] = Seq::Standby;
 
     auto& mc = w.monster_conclusion;
     mc.n = 3;

@@ -111,7 +111,7 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     for (int i : {f, s}) {
         const char* own = w.group_monster_cries[static_cast<size_t>(i - 1)];
         m.cry[static_cast<size_t>(i)] = said(own ? own : w.monster_cries[static_cast<size_t>(i - 1)]);
-        m.pose[static_cast<size_t>(i)] = "standby";
+        m.pose[static_cast<size_t>(i)] = Seq::Standby;
     }
 
     MonsterConclusionSpec& mc = d.monster_conclusion;
@@ -202,7 +202,7 @@ CountingWaveData four_as_one_wave(const SplitLines& w) {
     m.store_count = true;
     for (int i = 1; i <= 4; ++i) {
         m.cry[static_cast<size_t>(i)] = said(w.monster_cries[static_cast<size_t>(i - 1)]);
-        m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
+        m.pose[static_cast<size_t>(i)] = i == 1 ? Opt<Seq>() : Seq::Standby;
     }
 
     // Told by whether the monster killed.

@@ -65,7 +65,7 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
     for (int i = 1; i <= n; ++i) {
         m.cry[static_cast<size_t>(i)] = said(words.monster_cries[static_cast<size_t>(i - 1)]);
         // Visitor 1 keeps whatever it was doing; the others stand.
-        m.pose[static_cast<size_t>(i)] = i == 1 ? nullptr : "standby";
+        m.pose[static_cast<size_t>(i)] = i == 1 ? Opt<Seq>() : Seq::Standby;
     }
     w.monster_conclusion.n = n;
 
@@ -139,7 +139,7 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
     for (size_t k = 0; k < 3; ++k) {
         const size_t i = static_cast<size_t>(members[k]);
         m.cry[i] = said(cries[k]);
-        m.pose[i] = k == 0 ? nullptr : "standby";
+        m.pose[i] = k == 0 ? Opt<Seq>() : Seq::Standby;
     }
     MonsterConclusionSpec& mc = w.monster_conclusion;
     mc.members = trio;
@@ -230,7 +230,7 @@ PairWaveData group2_wave(const Split32Lines& words) {
     m.guard_group = 1;
     for (int i : {4, 5}) {
         m.cry[static_cast<size_t>(i)] = said(words.monster_cries[static_cast<size_t>(i - 1)]);
-        m.pose[static_cast<size_t>(i)] = "standby";
+        m.pose[static_cast<size_t>(i)] = Seq::Standby;
     }
     MonsterConclusionSpec& mc = w.monster_conclusion;
     mc.members = {4, 5};

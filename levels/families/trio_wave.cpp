@@ -107,8 +107,8 @@ MonsterAlarmSpec monster_alarm(const TrioLines& l) {
     a.members = {1, 2, 3};
     for (size_t i = 1; i <= 3; ++i) a.cry[i] = said(l.cries[i - 1]);
     // The leader keeps what it was doing; the others stand.
-    a.pose[2] = "standby";
-    a.pose[3] = "standby";
+    a.pose[2] = Seq::Standby;
+    a.pose[3] = Seq::Standby;
     return a;
 }
 

@@ -27,8 +27,8 @@ MonsterAlarmSpec trio_alarm(const std::array<Say, 3>& cries) {
     MonsterAlarmSpec a;
     a.members = {1, 2, 3};
     for (size_t i = 1; i <= 3; ++i) a.cry[i] = cries[i - 1];
-    a.pose[2] = "standby";
-    a.pose[3] = "standby";
+    a.pose[2] = Seq::Standby;
+    a.pose[3] = Seq::Standby;
     return a;
 }
 

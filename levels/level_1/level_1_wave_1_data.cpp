@@ -212,8 +212,8 @@ MonsterAlarmSpec make_alarm() {
     a.members = {1, 2};
     a.cry[1] = keyed_by(kAlarmHusband, 1);
     a.cry[2] = keyed_by(kAlarmWife, 1);
-    a.pose[1] = "standby";
-    a.pose[2] = "standby";
+    a.pose[1] = Seq::Standby;
+    a.pose[2] = Seq::Standby;
     return a;
 }
 

@@ -201,7 +201,7 @@ const Keyed kAlarmThird{
 MonsterAlarmSpec make_alarm() {
     MonsterAlarmSpec a = trio_alarm({keyed_by(kAlarmLeader, 1), keyed_by(kAlarmSecond, 1), keyed_by(kAlarmThird, 1)});
     // The leader takes aim.
-    a.pose[1] = "attack";
+    a.pose[1] = Seq::Attack;
     return a;
 }
 

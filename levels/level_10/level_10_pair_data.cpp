@@ -89,8 +89,8 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     m.members = {1, 2};
     m.cry[1] = said(p.shout_v1);
     m.cry[2] = said(p.shout_v2);
-    m.pose[1] = "standby";
-    m.pose[2] = "standby";
+    m.pose[1] = Seq::Standby;
+    m.pose[2] = Seq::Standby;
     m.guard_group = 2;
 
     MonsterConclusionSpec& mc = w.monster_conclusion;

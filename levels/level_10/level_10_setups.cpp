@@ -76,8 +76,8 @@ Step demonstration(const Level10Scenario& scenario, int k) {
 }  // namespace
 
 Level10Scenario::Level10Scenario()
-    : skill_effect_sequence{{.name = "enemy_skill_fx", .start = 1, .count = kEffectFrames, .time = kEffectMs,
-                             .loop_count = 1}} {
+    : skill_effect_sequence{{.name = to_string(Seq::EnemySkillFx), .start = 1, .count = kEffectFrames,
+                             .time = kEffectMs, .loop_count = 1}} {
     for (size_t k = 0; k < kDemos.size(); ++k)
         lesson_sheets[k] = plat::make_sheet(std::string(kEffectDir) + kDemos[k].sheet, 56, 102, kEffectFrames,
                                             56 * kEffectFrames, 102);
@@ -167,7 +167,7 @@ void Level10Scenario::wave_2() {
     // Ladies first; the reporter enjoys the view from below.
     w.climbs = {
         climb(2),
-        sequence({1}, "down", false),
+        sequence({1}, Seq::Down, false),
         line(1, says(l::kBehind), {.slot = 1}),
         fade_in_bars({1, 2}),
         climb(1),
@@ -218,7 +218,7 @@ void Level10Scenario::wave_4() {
     w.paralyzer_time = 3000;
     w.slash_chance = 6;
     w.visitors = {{"head_warden", "male", 2800, 150, {Personality::Brave}, {"warden/head_warden.png"}, 'a', "machete", W / 1.9}};
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kComeOut), {.ms = 4500, .slot = 1}),

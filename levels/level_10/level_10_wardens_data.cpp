@@ -65,7 +65,7 @@ GroupWave make_wave_3() {
     m.members = {1, 2, 3, 4};
     for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = said(l::kShouts[static_cast<size_t>(i - 1)]);
     // The first warden keeps whatever he was doing; the others stand.
-    m.pose = {nullptr, nullptr, "standby", "standby", "standby"};
+    m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
 
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.died_pair = {line(2, said(l::kMenDown), 3500, 2), line(1, said(l::kBastard), 3500, 1, 260)};

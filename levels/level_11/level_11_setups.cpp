@@ -35,7 +35,7 @@ void Level11Scenario::wave_1() {
     // A man or a woman; both looks are the sheets' "b" and type 1.
     w.looks = {{"blackmagic/blackmagic_male_type_b.png", "male", "blackmagic3_male", 1},
                {"blackmagic/blackmagic_female_type_b.png", "female", "blackmagic3_female", 1}};
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kGreeting), {.ms = 4500, .slot = 1, .wrap = 240}),
@@ -126,7 +126,7 @@ void Level11Scenario::wave_4() {
     w.paralyzer_time = 3000;
     w.slash_chance = 6;
     w.visitors = {{"detective", "male", 2500, 90, {Personality::Brave}, {"detective/detective.png"}, 'a', "stick", W / 1.9}};
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kGhostStories), {.ms = 4500, .slot = 1, .wrap = 240}),

@@ -33,7 +33,7 @@ SingleHandlersSpec hunter(int v) {
     return one_apart(v, {.traps = c,
                          .amulets = {Chain{amulet, attack()}, Chain{attack()}},
                          .cry = said(west ? l::kPet : l::kAMonster),
-                         .pose = west ? "standby" : "attack",
+                         .pose = west ? Seq::Standby : Seq::Attack,
                          .trap_first_end = {west ? line(1, said(l::kQuiteSomething)) : line(1, said(l::kTough), 5500)},
                          .monster_end = {line(1, said(west ? l::kScratches : l::kWhatAMonster))},
                          .shout = said(west ? l::kDidIt : l::kBestOfEast),

@@ -31,8 +31,8 @@ PairWaveData pair_wave() {
     w.amulet_conclusion.lone_by_service = true;
     w.amulet_conclusion.ease = true;
     w.monster_alarm.members = {1, 2};
-    w.monster_alarm.pose[1] = "standby";
-    w.monster_alarm.pose[2] = "standby";
+    w.monster_alarm.pose[1] = Seq::Standby;
+    w.monster_alarm.pose[2] = Seq::Standby;
     w.monster_alarm.guard_group = 2;
     w.monster_conclusion.n = 2;
     w.monster_conclusion.lone_stands = true;

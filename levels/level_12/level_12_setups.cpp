@@ -156,7 +156,7 @@ void Level12Scenario::wave_4() {
     leader.skill_damage = 250;
     w.visitors = {leader};
     // He looks up the stairs from the door before he climbs.
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kFitting), {.ms = 4500, .slot = 1, .wrap = 240}),

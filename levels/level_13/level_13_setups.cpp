@@ -132,7 +132,7 @@ void Level13Scenario::wave_4() {
     leader.skill_damage = 0.5;
     w.visitors = {leader};
     // He holds the first frame of his climb while he prays.
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {line(1, says("Lord, guide my steps\nin this cursed place."), {.ms = 4500, .slot = 1})};
     w.final_lines = {line(1, says("My faith\nis my shield."), {.slot = 1})};

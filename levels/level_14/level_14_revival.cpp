@@ -126,7 +126,8 @@ void effect(int id) {
     if (plat::sound_known("sfx62")) plat::play_sound("sfx62");
     const plat::SheetRef sheet = plat::make_sheet("assets/graphics/gameplay/magic_spritesheets/revive.png", 56, 102,
                                                   20, 1120, 102);
-    Ref fx = plat::new_sprite(s.screenGroup, sheet, {plat::Sequence{"enemy_skill_fx", 1, 20, {}, kReviveEffectMs, 1}});
+    Ref fx = plat::new_sprite(s.screenGroup, sheet,
+                              {plat::Sequence{to_string(Seq::EnemySkillFx), 1, 20, {}, kReviveEffectMs, 1}});
     fx->x = s.enemy[2]->x;
     fx->y = s.enemy[2]->y - 20;
     fx->set_sequence(to_string(Seq::EnemySkillFx));

@@ -49,7 +49,7 @@ SingleHandlersSpec alone(int v) {
         v, {.traps = lone_traps(v, true),
             .amulets = lone_amulets(v),
             .cry = said(high ? l::kHellBeast : l::kDeadMan),
-            .pose = high ? "standby" : "attack",
+            .pose = high ? Seq::Standby : Seq::Attack,
             .trap_first_end = {high ? line(1, said(l::kGroupSigh)) : line(1, said(l::kFearForLife), 5500, 0, kWrap)},
             .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan))},
             .monster_end = {high ? line(1, said(l::kBless)) : line(1, said(l::kNearlyDead), 3500, 0, kWrap)},

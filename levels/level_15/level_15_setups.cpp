@@ -52,7 +52,7 @@ void Level15Scenario::wave_1() {
     soldier.sprite_type = 1;
     w.visitors = {soldier};
     // He holds the first frame of his climb while he looks about.
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {line(1, says(l::kLookAround), {.slot = 1})};
     w.final_lines = {line(1, says(l::kWhichWay), {.slot = 1})};
@@ -110,7 +110,7 @@ void Level15Scenario::wave_3() {
     w.visitors = {first, second};
     // They run in; both bars fade in as the second starts his climb.
     w.walk_in_speed = 0.14;
-    w.walk_in_sequence = "run";
+    w.walk_in_sequence = Seq::Run;
     w.dialogue = {line(1, says(l::kReady), {.ms = 2500, .slot = 1}), line(2, says(l::kReadySir), {.ms = 2500, .slot = 1}),
                   line(1, says(l::kMoveOut), {.ms = 2500, .slot = 1})};
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};

@@ -67,7 +67,7 @@ CountingWaveData make_wave_4() {
     for (size_t i = 1; i <= 4; ++i) {
         m.cry[i] = said(l::kCries[i - 1]);
         // The leader keeps whatever he was doing; the others stand.
-        m.pose[i] = i == 1 ? nullptr : "standby";
+        m.pose[i] = i == 1 ? Opt<Seq>() : Seq::Standby;
     }
 
     // Told by the counts kept at the fight's start.

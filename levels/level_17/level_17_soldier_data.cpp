@@ -169,7 +169,7 @@ CountingWaveData make_wave_4() {
     m.store_count = true;
     for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = said(l::kShouts[static_cast<size_t>(i - 1)]);
     // The captain keeps whatever he was doing; his men stand.
-    m.pose = {nullptr, nullptr, "standby", "standby", "standby"};
+    m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
 
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.n = 4;

@@ -46,7 +46,7 @@ plat::SheetRef explosion_sheet() { return plat::make_sheet(kExplosionSheet, 260,
 Ref new_explosion(double x, double y) {
     Ref e = plat::new_sprite(
         gs().screenGroup, explosion_sheet(),
-        {plat::Sequence{.name = "explosion", .start = 1, .count = 20, .time = 1000, .loop_count = 1}});
+        {plat::Sequence{.name = to_string(Seq::Explosion), .start = 1, .count = 20, .time = 1000, .loop_count = 1}});
     e->x = x;
     e->y = y;
     e->set_sequence(to_string(Seq::Explosion));
@@ -162,7 +162,7 @@ script::Step helicopter_bombing() {
         const double tx = trap->x;
         Ref heli = plat::new_sprite(
             s.screenGroup, plat::make_sheet(kHeliSheet, 290, 91, 23, 1450, 455),
-            {plat::Sequence{.name = "heli", .start = 1, .count = 23, .time = 1000, .loop_count = 0}});
+            {plat::Sequence{.name = to_string(Seq::Heli), .start = 1, .count = 23, .time = 1000, .loop_count = 0}});
         heli->x = -150;
         heli->y = kHeliY;
         s.heli = heli;

@@ -98,7 +98,7 @@ void Level18Scenario::wave_4() {
         w.visitors.push_back(v);
     }
     // They wait at the foot of the climb while the helicopter does its work.
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.all_arrive_like_first = true;
     w.dialogue = {level_18::helicopter_bombing()};

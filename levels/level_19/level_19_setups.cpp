@@ -56,7 +56,7 @@ void Level19Scenario::wave_1() {
     WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, kArmy);
     w.visitors = {soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", 3200, 200, W / 1.9)};
     // He holds the first frame of his climb while he grumbles.
-    w.first_arrival_sequence = "up";
+    w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {line(1, says(l::kOnMyOwn), {.slot = 1})};
     // The harvest starts as soon as he is up, before his last word.
@@ -73,7 +73,7 @@ void Level19Scenario::wave_2() {
     w.visitors = {soldier("army_ranged_lv2", sheet, 'b', "pistol", 3200, 310, W / 2),
                   soldier("army_ranged_lv2", sheet, 'b', "pistol", 3100, 200, W / 2.2)};
     w.walk_in_speed = 0.14;
-    w.walk_in_sequence = "run";
+    w.walk_in_sequence = Seq::Run;
     w.climbs = pair_climbs(&fade_in_bars);
     w.final_lines = {line(1, says(lines::w2::kHereWeGo), {.slot = 1})};
     run_wave_setup(w);

@@ -25,8 +25,8 @@ PairWaveData pair_wave() {
     w.amulet_conclusion.lone_by_service = true;
     w.amulet_conclusion.ease = true;
     w.monster_alarm.members = {1, 2};
-    w.monster_alarm.pose[1] = "standby";
-    w.monster_alarm.pose[2] = "standby";
+    w.monster_alarm.pose[1] = Seq::Standby;
+    w.monster_alarm.pose[2] = Seq::Standby;
     w.monster_conclusion.n = 2;
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;

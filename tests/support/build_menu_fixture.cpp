@@ -6,7 +6,6 @@ namespace castle::testing {
 
 namespace {
 
-const char* const kAmuletKinds[3] = {"destruction", "prosperity", "madness"};
 const char* const kTrapNames[10] = {"gas_room",      "killer_pendulum", "gear_of_death", "death_by_water",
                                     "needles_rain",  "death_spike",     "crazy_gas_room", "heat_of_demon",
                                     "demonic_hair",  "blood_harvest"};
@@ -53,7 +52,7 @@ bool StandInPlacer::room_tapped(int room) {
         (*looks[k - 1])[1]->visible = false;
         (*looks[k - 1])[2]->visible = false;
         (*looks[k - 1])[3]->visible = true;
-        s.room_container[room] = kAmuletKinds[k - 1];
+        s.room_container[room] = amulet_of_number(k);
         s.game_state = Phase::AmuletPlaced;
         if (menu.amulet[1] && menu.amulet[2] && menu.amulet[3] && amulet_next_calls == 0) {
             ++amulet_next_calls;
@@ -68,7 +67,7 @@ bool StandInPlacer::room_tapped(int room) {
         if (first) s.trap_dummy.preview = plat::new_rect({}, 0, 0, 69, 84);
         if (write_room_at_preview) {
             if (s.trap_dummy.room) s.room_container[*s.trap_dummy.room].reset();
-            s.room_container[room] = name;
+            s.room_container[room] = parse_word<TrapKind>(name);
         }
         s.trap_dummy.preview->x = room_x(room);
         s.trap_dummy.preview->y = room_y(room);

@@ -32,7 +32,7 @@ protected:
             fighting = s.monster_battle_parallel[1];
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] != 0 && n > 1) seen.joined = true;
             for (int i = 1; i <= n; ++i) {
-                if (s.enemy_killed_by[i]) seen.killed_by.insert(*s.enemy_killed_by[i]);
+                if (s.enemy_killed_by[i]) seen.killed_by.insert(to_string(*s.enemy_killed_by[i]));
                 if (has_status(i, Status::Crazy)) seen.crazed.insert(std::to_string(i));
             }
             if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {

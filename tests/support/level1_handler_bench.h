@@ -95,7 +95,7 @@ protected:
         t.number = slot;
         t.room_number = room;
         t.trap_name = parse_word<TrapKind>(name);
-        s.room_container[room] = name;
+        s.room_container[room] = t.trap_name;
     }
     // Visitor i dies now, as the controller's death step has it die.
     void kill(int i) {

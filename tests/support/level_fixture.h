@@ -179,7 +179,7 @@ protected:
         t.number = slot;
         t.room_number = room;
         t.trap_name = parse_word<TrapKind>(name);
-        s.room_container[room] = name;
+        s.room_container[room] = t.trap_name;
     }
     // The calls the handlers make (doors, traps, attacks), with their time.
     struct Call {
@@ -251,7 +251,7 @@ protected:
         handlers.amulet = [&seen](double, double) { seen.amulet = true; };
         put_group_in(room, n);
         build_trap(room, room, kind);
-        gs().room_container[room] = "destruction";
+        gs().room_container[room] = Amulet::Destruction;
         plat::step_frame();
         handlers.trap_triggered = before.trap_triggered;
         handlers.amulet = before.amulet;

@@ -71,7 +71,7 @@ protected:
             if (s.monster_battle_parallel[1] && !fighting) ++seen.monster_battles;
             fighting = s.monster_battle_parallel[1];
             for (int i = 1; i <= n; ++i)
-                if (s.enemy_killed_by[i]) seen.killed_by.insert(*s.enemy_killed_by[i]);
+                if (s.enemy_killed_by[i]) seen.killed_by.insert(to_string(*s.enemy_killed_by[i]));
             for (int k = 1; k <= 3; ++k) seen.amulet_fell = seen.amulet_fell || s.amulet_bounds_cleared[k];
             if (with_magic && s.magic_blood >= s.magic_blood_cost[1] + blood_kept && lib()->magic_window_open() &&
                 plat::now_ms() >= next_cast) {

@@ -161,7 +161,7 @@ protected:
                                                        &m->amulet_madness};
             tap((*looks[static_cast<size_t>(amulet - 1)])[2]);
             tap_room_free(room, [room] { return bool(gs().room_container[room]); });
-            ASSERT_EQ(gs().room_container[room], kObjectNames[10 + amulet]) << "amulet not placed";
+            ASSERT_EQ(gs().room_container[room], amulet_of_number(amulet)) << "amulet not placed";
         }
         m->create_amulet_next_button();
         tap(m->amulet_next_button);
@@ -183,7 +183,7 @@ protected:
             tap(m->action_button(1));
             tap_room_free(room, [room] { return gs().trap_dummy.room == room; });
             tap(m->trap_next_button);
-            ASSERT_EQ(s.room_container[room], kObjectNames[object]) << "trap not built";
+            ASSERT_EQ(s.room_container[room], trap_of_number(object)) << "trap not built";
         }
         if (object >= kFirstMonster) {
             auto m = menu();
