@@ -136,13 +136,20 @@ void show_visitor_bars(int i, bool top_shown) {
     };
     const double health = CreateHealthBar::kBarWidth * share(s.enemy_currentHP[i], s.enemy_healthpointmax[i]);
     const double magic = CreateHealthBar::kBarWidth * share(s.enemy_currentMP[i], s.enemy_magicpointmax[i]);
-    for (const Ref* fill : {&s.enemy_healthbar[i], &s.enemy_healthbar_UI[i]})
-        if (*fill && (*fill)->width() != health) (*fill)->set_width(health);
-    for (const Ref* fill : {&s.enemy_magicbar[i], &s.enemy_magicbar_UI[i]})
-        if (*fill && (*fill)->width() != magic) (*fill)->set_width(magic);
-    for (const Ref* bar : {&s.enemy_healthbar_frame_UI[i], &s.enemy_healthbar_UI[i], &s.enemy_magicbar_frame_UI[i],
-                           &s.enemy_magicbar_UI[i]})
-        if (*bar) (*bar)->alpha = top_shown ? 1 : 0;
+    const double alpha = top_shown ? 1 : 0;
+    // Every visitor, every frame: each bar looked up once.
+    if (plat::Obj* fill = s.enemy_healthbar[i].get()) fill->set_width(health);
+    if (plat::Obj* fill = s.enemy_magicbar[i].get()) fill->set_width(magic);
+    if (plat::Obj* fill = s.enemy_healthbar_UI[i].get()) {
+        fill->set_width(health);
+        fill->alpha = alpha;
+    }
+    if (plat::Obj* fill = s.enemy_magicbar_UI[i].get()) {
+        fill->set_width(magic);
+        fill->alpha = alpha;
+    }
+    if (plat::Obj* frame = s.enemy_healthbar_frame_UI[i].get()) frame->alpha = alpha;
+    if (plat::Obj* frame = s.enemy_magicbar_frame_UI[i].get()) frame->alpha = alpha;
 }
 
 CreateHealthBar::CreateHealthBar()

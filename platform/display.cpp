@@ -209,8 +209,6 @@ std::vector<std::string> Obj::lines() const { return layout_text(text_, font_siz
 
 // ---------------------------------------------------------------- geometry
 
-void Obj::set_width(double w) { width_ = w; }
-void Obj::set_height(double h) { height_ = h; }
 
 inline Bounds Obj::leaf_bounds(double ox, double oy) const {
     const double w = width_ * std::abs(xscale);

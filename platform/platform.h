@@ -24,6 +24,7 @@
 #define CASTLE_PLATFORM_PLATFORM_H
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -205,8 +206,9 @@ public:
 
     double width() const { return width_; }
     double height() const { return height_; }
-    void set_width(double w);  // keeps the anchor point, so anchor_x 0 keeps the left edge
-    void set_height(double h);
+    // Keep the anchor point, so anchor_x 0 keeps the left edge.
+    void set_width(double w) { width_ = w; }
+    void set_height(double h) { height_ = h; }
 
     // Content bounds in content coordinates; they follow position, anchor,
     // scale (mirroring) and the parents' positions.
@@ -507,6 +509,20 @@ struct ModuleMemo {
     const std::string* name = nullptr;
     const std::shared_ptr<void>* slot = nullptr;
 };
+// Names are short: compared a word at a time in place, without a call.
+inline bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 // Fills the memo with the module's name and slot; false when none is loaded.
 bool module_lookup(std::string_view name, const std::type_info& t, ModuleMemo& memo);
 }  // namespace detail
@@ -515,7 +531,7 @@ std::shared_ptr<T> load_module(std::string_view name) {
     // The game asks for its modules many times a frame, most often for the
     // one it asked for last.
     static detail::ModuleMemo memo;
-    if (memo.epoch == detail::g_module_epoch && *memo.name == name)
+    if (memo.epoch == detail::g_module_epoch && detail::same_name(*memo.name, name))
         return std::static_pointer_cast<T>(*memo.slot);
     if (detail::module_lookup(name, typeid(T), memo)) return std::static_pointer_cast<T>(*memo.slot);
     auto m = std::make_shared<T>();
