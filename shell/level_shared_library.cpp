@@ -111,6 +111,24 @@ std::function<void()>& magic_panel_refresh() {
     return refresh;
 }
 
+// A square button on the stage from a sheet of two frames, up and pressed.
+Ref square_button(const char* sheet, double size, const char* name, double x, double y,
+                  std::function<void()> on_release) {
+    plat::ButtonSpec spec;
+    const int side = static_cast<int>(size);
+    spec.sheet = plat::make_sheet(sheet, side, side, 2, 2 * side, side);
+    spec.default_frame = 1;
+    spec.over_frame = 2;
+    spec.width = size;
+    spec.height = size;
+    spec.on_release = std::move(on_release);
+    Ref b = plat::new_button({}, spec);
+    b->name = name;
+    b->x = x;
+    b->y = y;
+    return b;
+}
+
 }  // namespace
 
 void set_magic_panel_refresh(std::function<void()> refresh) { magic_panel_refresh() = std::move(refresh); }
@@ -276,19 +294,10 @@ void LevelSharedLibrary::create_masks() {
 void LevelSharedLibrary::create_magic_button() {
     probe_call("level_shared_library.create_magic_button");
     plat::remove(magic_button_);
-    plat::ButtonSpec spec;
-    spec.sheet = plat::make_sheet("assets/graphics/GUI/magic_button.png", 80, 80, 2, 160, 80);
-    spec.default_frame = 1;
-    spec.over_frame = 2;
-    spec.width = 80;
-    spec.height = 80;
-    spec.on_release = [self = weak_from_this()] {
-        if (const auto lib = self.lock()) lib->toggle_magic_panel();
-    };
-    magic_button_ = plat::new_button({}, spec);
-    magic_button_->name = "magic_button";
-    magic_button_->x = W / 22;
-    magic_button_->y = H / 1.1;
+    magic_button_ = square_button("assets/graphics/GUI/magic_button.png", 80, "magic_button", W / 22, H / 1.1,
+                                  [self = weak_from_this()] {
+                                      if (const auto lib = self.lock()) lib->toggle_magic_panel();
+                                  });
     // Shown only while it works: outside a wave the build menu's buttons
     // and the trap dialog use its corner.
     magic_button_->set_enabled(false);
@@ -366,19 +375,10 @@ void LevelSharedLibrary::misc_functions(int n) {
 void LevelSharedLibrary::create_ui_switch_button(int n) {
     probe_call("level_shared_library.create_ui_switch_button", {static_cast<double>(n)});
     plat::remove(ui_switch_button_);
-    plat::ButtonSpec spec;
-    spec.sheet = plat::make_sheet("assets/graphics/GUI/ui_switch_button.png", 40, 40, 2, 80, 40);
-    spec.default_frame = 1;
-    spec.over_frame = 2;
-    spec.width = 40;
-    spec.height = 40;
-    spec.on_release = [self = weak_from_this()] {
-        if (const auto lib = self.lock()) lib->toggle_visitor_bar();
-    };
-    ui_switch_button_ = plat::new_button({}, spec);
-    ui_switch_button_->name = "ui_switch_button";
-    ui_switch_button_->x = W / 1.86;
-    ui_switch_button_->y = H / 30;
+    ui_switch_button_ = square_button("assets/graphics/GUI/ui_switch_button.png", 40, "ui_switch_button", W / 1.86,
+                                      H / 30, [self = weak_from_this()] {
+                                          if (const auto lib = self.lock()) lib->toggle_visitor_bar();
+                                      });
 }
 
 void LevelSharedLibrary::wave_result(int n) {
