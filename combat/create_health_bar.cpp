@@ -58,10 +58,17 @@ constexpr std::array<double, 6> kTopDivisor = {11, 6.1, 4.2, 3.2, 2.59, 2.17};
 constexpr double kTopY = H / 35;
 constexpr double kCasterTopHealthRaise = 10;
 
+// Listed in the kinds' order: asked for every trap, every frame.
+constexpr bool in_kind_order() {
+    for (size_t k = 0; k < std::size(kTraps); ++k)
+        if (static_cast<size_t>(kTraps[k].trap_name) != k) return false;
+    return true;
+}
+static_assert(in_kind_order());
+
 const TrapBar* find_trap(TrapKind name) {
-    for (const auto& t : kTraps)
-        if (t.trap_name == name) return &t;
-    return nullptr;
+    const auto k = static_cast<size_t>(name);
+    return k < std::size(kTraps) ? &kTraps[k] : nullptr;
 }
 
 // A bar's images go where their owner stands.

@@ -3,6 +3,7 @@
 // numbers and files.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -833,9 +834,11 @@ double round_half_up(double v) { return std::floor(v + 0.5); }
 
 std::string format_number(double v) {
     if (v == 0) return "0";
+    // As printf's "%.14g" writes it, without the locale and format parsing:
+    // damage and prices are shown many times a second.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14g", v);
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14);
+    return std::string(buf, r.ptr);
 }
 
 // ---------------------------------------------------------------- files

@@ -511,32 +511,41 @@ struct ModuleMemo {
 };
 // Names are short: compared a word at a time in place, without a call.
 inline bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
-        uint64_t x, y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) return false;
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    auto word = [](std::string_view s, size_t at) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + at, 8);
+        return w;
+    };
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
-    for (; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    // Whole words, the last one overlapping the one before it.
+    for (size_t i = 0; i + 8 < n; i += 8)
+        if (word(a, i) != word(b, i)) return false;
+    return word(a, n - 8) == word(b, n - 8);
 }
 // Fills the memo with the module's name and slot; false when none is loaded.
 bool module_lookup(std::string_view name, const std::type_info& t, ModuleMemo& memo);
+template <class T>
+[[gnu::noinline]] std::shared_ptr<T> load_module_afresh(std::string_view name, ModuleMemo& memo) {
+    if (module_lookup(name, typeid(T), memo)) return std::static_pointer_cast<T>(*memo.slot);
+    auto m = std::make_shared<T>();
+    module_put(name, typeid(T), m);
+    return m;
+}
 }  // namespace detail
 template <class T>
 std::shared_ptr<T> load_module(std::string_view name) {
     // The game asks for its modules many times a frame, most often for the
-    // one it asked for last.
+    // one it asked for last: that answer is kept small enough to inline.
     static detail::ModuleMemo memo;
-    if (memo.epoch == detail::g_module_epoch && detail::same_name(*memo.name, name))
+    if (memo.epoch == detail::g_module_epoch && detail::same_name(*memo.name, name)) [[likely]]
         return std::static_pointer_cast<T>(*memo.slot);
-    if (detail::module_lookup(name, typeid(T), memo)) return std::static_pointer_cast<T>(*memo.slot);
-    auto m = std::make_shared<T>();
-    detail::module_put(name, typeid(T), m);
-    return m;
+    return detail::load_module_afresh<T>(name, memo);
 }
 void discard_module(const std::string& name);
 bool module_loaded(std::string_view name);

@@ -1,7 +1,10 @@
 // The platform layer's contract as the game relies on it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -730,6 +733,28 @@ TEST_F(Platform, AModuleIsFreshAfterTheEngineIsReset) {
     EXPECT_EQ(plat::load_module<Counter>("other")->value, 4);
 }
 
+// Two names of one type, alike but for one byte anywhere or for their
+// length, are two modules: the memo's compare reads whole words.
+TEST_F(Platform, ModuleNamesDifferingInAnyByteAreTwoModules) {
+    for (size_t n = 1; n <= 40; ++n) {
+        const std::string base(n, 'm');
+        for (size_t at = 0; at < n; ++at) {
+            plat::reset();
+            std::string other = base;
+            other[at] = 'x';
+            plat::load_module<Counter>(base)->value = 1;
+            plat::load_module<Counter>(other)->value = 2;
+            ASSERT_EQ(plat::load_module<Counter>(base)->value, 1) << n << " " << at;
+            ASSERT_EQ(plat::load_module<Counter>(other)->value, 2) << n << " " << at;
+        }
+        plat::reset();
+        plat::load_module<Counter>(base)->value = 1;
+        plat::load_module<Counter>(base + "m")->value = 2;
+        ASSERT_EQ(plat::load_module<Counter>(base)->value, 1) << n;
+        ASSERT_EQ(plat::load_module<Counter>(base.substr(0, n - 1) + "mm")->value, 2) << n;
+    }
+}
+
 struct LoggingScene : plat::Scene {
     explicit LoggingScene(std::vector<std::string>* l) : log(l) {}
     void create() override { log->push_back(name + ":create"); }
@@ -761,6 +786,15 @@ TEST_F(Platform, NumbersShowAsTheGameShowsThem) {
         const char* text;
     } cases[] = {{187.5, "187.5"}, {12, "12"}, {0, "0"}, {-3, "-3"}, {0.1 + 0.2, "0.3"}, {9999, "9999"}};
     for (auto c : cases) EXPECT_EQ(plat::format_number(c.v), c.text);
+    // Every magnitude the game can show, and beyond, as printf's "%.14g".
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(rng), i % 140 - 70);
+        const double shown = i % 3 == 0 ? std::round(v) : i % 3 == 1 ? std::round(v * 2) / 2 : v;
+        char want[64];
+        std::snprintf(want, sizeof want, "%.14g", shown);
+        ASSERT_EQ(plat::format_number(shown), shown == 0 ? "0" : want) << shown;
+    }
     EXPECT_EQ(plat::round_half_up(2.5), 3);
     EXPECT_EQ(plat::round_half_up(-0.5), 0);
     EXPECT_EQ(plat::round_half_up(0.7 * 150), 105);

@@ -272,9 +272,11 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
     const std::vector<int>& amulet_testers =
         config.joined_amulet_testers > 0 ? everyone(std::min(n_, config.joined_amulet_testers)) : all;
     for (int i = 1; i <= config.scan_limit; ++i) {
-        // The sides that look at room i, with their members.
+        // The sides that look at room i, with their members; most rooms hold
+        // neither group.
         const bool apart = separated();
-        for (int g = 1; g <= (apart ? 2 : 1); ++g) {
+        const bool held = s.enemy_group_current_room[1] == i || (apart && s.enemy_group_current_room[2] == i);
+        for (int g = 1; held && g <= (apart ? 2 : 1); ++g) {
             const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : amulet_testers;
             const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
             for (int k = 1; k <= 3 && s.enemy_group_current_room[g] == i; ++k) {
