@@ -1,5 +1,7 @@
 #include "shell/level_scene.h"
 
+#include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "combat/fatality_functions.h"
@@ -36,6 +38,25 @@ void fade_out_title(Ref obj, Ref GameState::*global) {
 }
 
 std::string module_name(int level, const char* what) { return "level_" + std::to_string(level) + "_" + what; }
+
+// Raises each object over its siblings, in this order. Asked every frame of
+// a wave for objects that are nearly always on top already: then nothing
+// is moved.
+void raise_in_order(std::initializer_list<const Ref*> refs) {
+    std::array<plat::Obj*, 3> objs{};
+    size_t n = 0;
+    for (const Ref* r : refs)
+        if (*r && n < objs.size()) objs[n++] = r->get();
+    if (n == 0) return;
+    bool on_top = false;
+    if (const Ref parent = objs[0]->parent(); parent && n == refs.size()) {
+        const auto& kids = parent->children();
+        on_top = kids.size() >= n;
+        for (size_t k = 0; on_top && k < n; ++k) on_top = kids[kids.size() - n + k].get() == objs[k];
+    }
+    if (on_top) return;
+    for (size_t k = 0; k < n; ++k) objs[k]->to_front();
+}
 
 }  // namespace
 
@@ -235,9 +256,7 @@ void LevelScene::level_frame_listener() {
         s.eyes_of_evil_window->y = H / 2.45;
         if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->y = H / 2.55;
         if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->y = H / 2.11;
-        s.eyes_of_evil_window->to_front();
-        if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->to_front();
-        if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->to_front();
+        raise_in_order({&s.eyes_of_evil_window, &s.eyes_of_evil_text1, &s.eyes_of_evil_text2});
     }
 }
 
