@@ -116,6 +116,9 @@ enum class Kind { Group, Image, Rect, Text, Sprite, Button, Emitter };
 const char* kind_name(Kind k);
 
 class Obj;
+namespace detail {
+struct SpriteClock;
+}
 
 // A reference to a display object. Once the object is removed the reference
 // reads as empty, so a field holding it is cleared by the removal, and a
@@ -170,27 +173,21 @@ public:
     const Kind kind;
 
 private:
-    // What a frame reads and writes, at the head of the object: the flags
-    // and what tweens move, then the sprite's clock and the timing of its
-    // sequence, taken when it starts to play.
+    // What a frame reads and writes lives in the platform's packed tables:
+    // the placement in place_'s row, a sprite's clock in clock_ (none
+    // until the object first needs one).
+    const uint32_t place_;
     bool removed_ = false;
-    bool playing_ = false;
-    bool ended_sent_ = false;
+    detail::SpriteClock* clock_ = nullptr;
+    uint32_t clock_slot_ = 0;
 
 public:
     // Placement. x, y are the anchor point in the parent's coordinates;
     // anchor 0.5 is the centre, anchor_x 0 puts x at the left edge.
-    double x = 0, y = 0;
-    double alpha = 1;
+    double& x;
+    double& y;
+    double& alpha;
 
-private:
-    int seq_index_ = 1;
-    int seq_length_ = 1;
-    int seq_loops_ = 0;
-    double seq_elapsed_ = 0;
-    double seq_per_ = 0;
-
-public:
     double xscale = 1, yscale = 1;
     bool visible = true;
     double anchor_x = 0.5, anchor_y = 0.5;
@@ -235,8 +232,8 @@ public:
     void pause();
     void set_frame(int index);  // index within the sequence; holds it
     const std::string& sequence() const { return seq_name_; }
-    int frame() const { return seq_index_; }  // 1-based within the sequence
-    bool playing() const { return playing_; }
+    int frame() const;  // 1-based within the sequence
+    bool playing() const;
     const Sequence* current_sequence() const;
     int shown_frame() const;  // sheet frame now on screen
     std::vector<Sequence> sequences;
@@ -283,8 +280,11 @@ public:
     // Calls the listeners of `name` until one returns true.
     bool dispatch(const Event& e);
 
-    // Engine-internal sprite clock.
-    void advance_sprite(double dt);
+    // Engine-internal: the row of the placement tables, and the sprite's
+    // clock, made on first use; the "ended" a clock that ran out sends.
+    uint32_t place_row() const { return place_; }
+    detail::SpriteClock& clock();
+    void send_sprite_ended();
 
 private:
     friend Ref add_child(const Ref& parent, std::shared_ptr<Obj> o);
@@ -307,6 +307,7 @@ private:
     bool pointer_tracked_ = false;  // on the engine's list of what a touch may reach
     bool hears_pointer_ = false;    // a touch or tap does something here
     void listeners_changed();
+    const detail::SpriteClock& read_clock() const;
     void relayout_text();
     void drop_subtree();
 };
