@@ -31,7 +31,6 @@ constexpr double kEps = 1e-6;
 // reads (Tween), where each property goes (Ends), and the rest, which
 // most frames do not need (TweenRest).
 struct Tween {
-    uint64_t id;
     double elapsed = 0;
     double time = 0;
     uint32_t place;  // the object's row of the placement tables
@@ -49,6 +48,7 @@ struct TweenRest {
     struct Calls {
         std::function<void()> on_start, on_complete;
     };
+    uint64_t id;
     Ref obj;  // keeps the object, and so its row, while the tween lasts
     ScopeId scope;
     double delay_left;
@@ -83,6 +83,11 @@ struct Tweens {
     List<TweenRest> rest;
 
     size_t size() const { return hot.size(); }
+    // The first of those with an id above `id`.
+    size_t after(uint64_t id) const {
+        auto it = std::upper_bound(rest.begin(), rest.end(), id, [](uint64_t i, const TweenRest& r) { return i < r.id; });
+        return static_cast<size_t>(it - rest.begin());
+    }
     void push(Tween t, Ends ex, Ends ey, Ends ea, TweenRest r) {
         hot.push_back(t);
         x.push_back(ex);
@@ -156,8 +161,11 @@ struct Tracked {
     Obj* obj;
     bool gone() const { return w.expired() || obj->removed(); }
 };
-struct TrackedSprite : Tracked {
-    detail::SpriteClock* clock;  // the object's own, for as long as it lives
+// The sprites' clocks, all a frame reads of them, apart from the sprites
+// themselves, needed only after removals and to send "ended".
+struct Sprites {
+    List<detail::SpriteClock*> clocks;  // each the object's own, for as long as it lives
+    List<Tracked> who;
 };
 
 struct Engine {
@@ -181,7 +189,7 @@ struct Engine {
     std::vector<FrameL> frame_listeners;
     std::vector<KeyL> key_listeners;
     std::vector<Input> input;
-    List<TrackedSprite> sprites;
+    Sprites sprites;
     List<Tracked> emitters;
     uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
     // What a touch may reach, looked over only after removals.
@@ -258,7 +266,10 @@ V* find_by_id(List<V>& v, uint64_t id) {
 
 namespace detail {
 uint64_t next_id() { return ++E().ids; }
-void track_sprite(const std::shared_ptr<Obj>& o, SpriteClock* clock) { E().sprites.push_back({{o, o.get()}, clock}); }
+void track_sprite(const std::shared_ptr<Obj>& o, SpriteClock* clock) {
+    E().sprites.clocks.push_back(clock);
+    E().sprites.who.push_back({o, o.get()});
+}
 void track_emitter(const std::shared_ptr<Obj>& o) { E().emitters.push_back({o, o.get()}); }
 void track_pointer_target(const std::shared_ptr<Obj>& o) { E().pointer_targets.push_back({o, o.get()}); }
 }  // namespace detail
@@ -270,23 +281,26 @@ Ref stage() { return Ref(E().stage); }
 TweenId tween(const Ref& obj, TweenSpec spec) {
     if (!obj) return {};
     Engine& e = E();
-    Tween t{.id = detail::next_id(), .time = spec.time, .place = obj->place_row()};
+    Tween t{.time = spec.time, .place = obj->place_row()};
     t.has_x = spec.x.has_value();
     t.has_y = spec.y.has_value();
     t.has_alpha = spec.alpha.has_value();
-    TweenRest r{.obj = obj, .scope = e.scope, .delay_left = std::max(0.0, spec.delay)};
+    TweenRest r{.id = detail::next_id(), .obj = obj, .scope = e.scope, .delay_left = std::max(0.0, spec.delay)};
     if (spec.on_start || spec.on_complete)
         r.calls = std::make_unique<TweenRest::Calls>(
             TweenRest::Calls{std::move(spec.on_start), std::move(spec.on_complete)});
+    const TweenId id{r.id};
     e.tweens.push(t, {.to = spec.x.value_or(0)}, {.to = spec.y.value_or(0)}, {.to = spec.alpha.value_or(0)},
                   std::move(r));
-    return {t.id};
+    return id;
 }
 
 namespace {
 // The row of a tween neither finished nor cancelled.
 Tween* find_tween(uint64_t id) {
-    Tween* t = find_by_id(E().tweens.hot, id);
+    Tweens& ts = E().tweens;
+    const TweenRest* r = find_by_id(ts.rest, id);
+    Tween* t = r ? &ts.hot[static_cast<size_t>(r - ts.rest.data())] : nullptr;
     return t && !t->dead ? t : nullptr;
 }
 TweenRest& rest_of(const Tween& t) { return E().tweens.rest[static_cast<size_t>(&t - E().tweens.hot.data())]; }
@@ -446,11 +460,25 @@ bool deliver_pointer(const std::string& name, const std::string& phase, double x
 
 // Looked over only when objects have been removed since the last time: an
 // object leaves the tree, and so the engine's lists, only by its removal.
-template <class T>
-void prune_removed(List<T>& v, uint64_t& seen) {
+void prune_removed(List<Tracked>& v, uint64_t& seen) {
     if (seen == detail::removals()) return;
     seen = detail::removals();
-    v.erase(std::remove_if(v.begin(), v.end(), [](const T& t) { return t.gone(); }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
+}
+void prune_removed(Sprites& v, uint64_t& seen) {
+    if (seen == detail::removals()) return;
+    seen = detail::removals();
+    size_t k = 0;
+    for (size_t i = 0; i < v.who.size(); ++i) {
+        if (v.who[i].gone()) continue;
+        if (k != i) {
+            v.clocks[k] = v.clocks[i];
+            v.who[k] = std::move(v.who[i]);
+        }
+        ++k;
+    }
+    v.clocks.resize(k);
+    v.who.erase(v.who.begin() + static_cast<std::ptrdiff_t>(k), v.who.end());
 }
 
 // The objects under the point that a touch or tap does something to, top-most
@@ -511,10 +539,14 @@ void advance_tweens() {
     Tweens& ts = e.tweens;
     auto& places = detail::places();
     const size_t n = ts.size();
-    // A callback that steps frames prunes the list under this pass.
-    for (size_t i = 0; i < n && i < ts.size(); ++i) {
+    // Those made in this frame, at the end of the list, wait for the next.
+    // A callback that steps frames prunes the list under this pass, and
+    // starts a frame of its own: looked for again after every callback.
+    size_t end = std::min(n, ts.after(e.ids_before_frame));
+    auto called = [&] { end = std::min(n, ts.after(e.ids_before_frame)); };
+    for (size_t i = 0; i < end; ++i) {
         Tween* t = &ts.hot[i];
-        if (t->dead || t->id > e.ids_before_frame) continue;
+        if (t->dead) continue;
         detail::PlaceChunk& at = places.at(t->place);
         const uint32_t row = t->place % detail::PlaceChunk::kRows;
         if (at.gone[row]) {
@@ -534,13 +566,14 @@ void advance_tweens() {
             ts.y[i].from = at.y[row];
             ts.alpha[i].from = at.alpha[row];
             if (r.calls && r.calls->on_start) {
-                const uint64_t id = t->id;
+                const uint64_t id = r.id;
                 auto fn = std::move(r.calls->on_start);  // it runs once
                 ScopeGuard g(r.scope);
                 fn();
-                if (i >= ts.size()) break;  // the callback stepped frames
-                t = &ts.hot[i];             // and may have added tweens
-                if (t->id != id || t->dead || at.gone[row]) continue;
+                called();
+                if (i >= end) break;
+                t = &ts.hot[i];  // the callback may have added tweens
+                if (ts.rest[i].id != id || t->dead || at.gone[row]) continue;
                 if (t->paused) continue;
             }
         }
@@ -558,6 +591,7 @@ void advance_tweens() {
                 auto fn = std::move(r.calls->on_complete);
                 ScopeGuard g(r.scope);
                 fn();
+                called();
             }
         }
     }
@@ -609,11 +643,12 @@ void advance_sprites() {
     Engine& e = E();
     prune_removed(e.sprites, e.sprites_pruned_at);
     const uint64_t removals = detail::removals();
-    const size_t n = e.sprites.size();
-    for (size_t i = 0; i < n && i < e.sprites.size(); ++i) {
-        const TrackedSprite& t = e.sprites[i];
-        if (removals != detail::removals() && t.gone()) continue;
-        if (t.clock->playing && detail::advance_clock(*t.clock, kFrameMs)) t.obj->send_sprite_ended();
+    Sprites& s = e.sprites;
+    const size_t n = s.clocks.size();
+    for (size_t i = 0; i < n && i < s.clocks.size(); ++i) {
+        if (removals != detail::removals() && s.who[i].gone()) continue;
+        detail::SpriteClock& c = *s.clocks[i];
+        if (c.playing && detail::advance_clock(c, kFrameMs)) s.who[i].obj->send_sprite_ended();
     }
     prune_removed(e.sprites, e.sprites_pruned_at);
 }
@@ -941,7 +976,7 @@ void take_screenshot(const std::string& png_path) {
 EngineCounts engine_counts() {
     const Engine& e = E();
     return {e.tweens.size(),  e.timers.size(), e.frame_listeners.size(), e.key_listeners.size(),
-            e.sprites.size(), e.emitters.size(), e.alerts.size(),        e.scenes.size(),
+            e.sprites.who.size(), e.emitters.size(), e.alerts.size(),        e.scenes.size(),
             e.modules.size(), e.log.size()};
 }
 

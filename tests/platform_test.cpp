@@ -588,6 +588,17 @@ TEST_F(Platform, SpriteSequences) {
     EXPECT_EQ(sheet->frame_y(12), 56);
 }
 
+TEST_F(Platform, ASpritePlaysOnWhileOtherObjectsAreRemoved) {
+    auto s = plat::new_sprite({}, plat::make_sheet("s.png", 10, 10, 8, 80, 10),
+                              {{.name = "walk", .start = 1, .count = 8, .time = 800}});
+    s->play();
+    for (int i = 0; i < 3; ++i) {
+        plat::new_rect({}, 0, 0, 1, 1)->remove();
+        plat::step_frames(2);
+    }
+    EXPECT_EQ(s->frame(), 3) << "200 ms at 100 ms a frame";
+}
+
 TEST_F(Platform, SpriteMayRemoveItselfWhenItEnds) {
     auto s = plat::new_sprite({}, plat::make_sheet("x.png", 10, 10, 3, 30, 10),
                               {{.name = "boom", .start = 1, .count = 3, .time = 100, .loop_count = 1}});
