@@ -130,18 +130,6 @@ std::shared_ptr<Obj> detail::make_obj(Kind k) {
 #endif
 }
 
-// Never destroyed, like the pool: objects are dropped after main returns.
-namespace detail {
-Chunks<PlaceChunk>& places() {
-    static auto* t = new Chunks<PlaceChunk>;
-    return *t;
-}
-Chunks<ClockChunk>& clocks() {
-    static auto* t = new Chunks<ClockChunk>;
-    return *t;
-}
-}  // namespace detail
-
 namespace {
 // A fresh row of the placement tables.
 uint32_t take_place() {
@@ -467,14 +455,6 @@ detail::SpriteClock& Obj::clock() {
     }
     return *clock_;
 }
-
-const detail::SpriteClock& Obj::read_clock() const {
-    static const detail::SpriteClock still;
-    return clock_ ? *clock_ : still;
-}
-
-int Obj::frame() const { return read_clock().index; }
-bool Obj::playing() const { return read_clock().playing; }
 
 void Obj::set_sequence(const std::string& name) {
     seq_name_ = name;

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <queue>
 #include <vector>
 
 #include "platform/platform.h"
@@ -31,20 +29,20 @@ struct StoreAllocator {
     }
 };
 
-// Numbers for slots in tables that never move, the lowest free one first,
-// so that live slots stay packed at the front.
+// Numbers for slots in tables that never move, the last one given back
+// first.
 class SlotNumbers {
 public:
     uint32_t take() {
         if (free_.empty()) return next_++;
-        const uint32_t s = free_.top();
-        free_.pop();
+        const uint32_t s = free_.back();
+        free_.pop_back();
         return s;
     }
-    void give(uint32_t s) { free_.push(s); }
+    void give(uint32_t s) { free_.push_back(s); }
 
 private:
-    std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> free_;
+    std::vector<uint32_t> free_;
     uint32_t next_ = 0;
 };
 
@@ -77,24 +75,21 @@ struct PlaceChunk {
     double x[kRows], y[kRows], alpha[kRows];
     bool gone[kRows];
 };
-Chunks<PlaceChunk>& places();
+// Never destroyed, like the objects' pool: objects are dropped after main
+// returns.
+inline Chunks<PlaceChunk>& places() {
+    static auto* t = new Chunks<PlaceChunk>;
+    return *t;
+}
 
-// A sprite's clock, all that a frame reads of a playing sprite, packed with
-// the other sprites' clocks.
-struct SpriteClock {
-    double elapsed = 0;
-    double per = 0;
-    int index = 1;
-    int length = 1;
-    int loops = 0;
-    bool playing = false;
-    bool ended_sent = false;
-};
 struct ClockChunk {
     static constexpr uint32_t kRows = 512;
     SpriteClock rows[kRows];
 };
-Chunks<ClockChunk>& clocks();
+inline Chunks<ClockChunk>& clocks() {
+    static auto* t = new Chunks<ClockChunk>;
+    return *t;
+}
 // Moves a playing clock on by dt; true when it has just played its last
 // pass, for the sprite to send "ended".
 bool advance_clock(SpriteClock& c, double dt);

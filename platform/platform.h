@@ -117,8 +117,18 @@ const char* kind_name(Kind k);
 
 class Obj;
 namespace detail {
-struct SpriteClock;
-}
+// A sprite's clock: all that a frame reads of a playing sprite, kept with
+// the other sprites' clocks rather than in the object.
+struct SpriteClock {
+    double elapsed = 0;
+    double per = 0;
+    int index = 1;
+    int length = 1;
+    int loops = 0;
+    bool playing = false;
+    bool ended_sent = false;
+};
+}  // namespace detail
 
 // A reference to a display object. Once the object is removed the reference
 // reads as empty, so a field holding it is cleared by the removal, and a
@@ -174,14 +184,13 @@ public:
 
 private:
     // What a frame reads and writes lives in the platform's packed tables:
-    // the placement in place_'s row, a sprite's clock in clock_ (none
-    // until the object first needs one).
+    // the placement in place_'s row, a sprite's clock in clock_. What
+    // bounds read comes first, within the object's first two cache lines.
     const uint32_t place_;
     bool removed_ = false;
-    detail::SpriteClock* clock_ = nullptr;
-    uint32_t clock_slot_ = 0;
 
 public:
+    bool visible = true;
     // Placement. x, y are the anchor point in the parent's coordinates;
     // anchor 0.5 is the centre, anchor_x 0 puts x at the left edge.
     double& x;
@@ -189,14 +198,18 @@ public:
     double& alpha;
 
     double xscale = 1, yscale = 1;
-    bool visible = true;
     double anchor_x = 0.5, anchor_y = 0.5;
-    int num = 0;  // free tag for game code
 
 private:
     double width_ = 0, height_ = 0;  // beside the placement: bounds read them together
+    std::weak_ptr<Obj> parent_;
+    // parent_'s object, for the walks up the tree that bounds make; read
+    // only while parent_ has not expired.
+    Obj* parent_ptr_ = nullptr;
 
 public:
+    int num = 0;  // free tag for game code
+
     // What scripts and tools call the object ("start_button", "room[3]");
     // set where the object is made. Empty: nameless.
     std::string name;
@@ -232,13 +245,15 @@ public:
     void pause();
     void set_frame(int index);  // index within the sequence; holds it
     const std::string& sequence() const { return seq_name_; }
-    int frame() const;  // 1-based within the sequence
-    bool playing() const;
+    int frame() const { return clock_ ? clock_->index : 1; }  // 1-based within the sequence
+    bool playing() const { return clock_ && clock_->playing; }
     const Sequence* current_sequence() const;
     int shown_frame() const;  // sheet frame now on screen
     std::vector<Sequence> sequences;
 
 private:
+    detail::SpriteClock* clock_ = nullptr;  // none until the object first needs one
+    uint32_t clock_slot_ = 0;
     mutable size_t seq_slot_ = 0;  // where seq_name_ was last found in sequences
     std::string seq_name_;
 
@@ -291,10 +306,6 @@ private:
     friend Ref new_button(const Ref& parent, ButtonSpec spec);
     friend struct HitWalk;
     std::string text_;
-    std::weak_ptr<Obj> parent_;
-    // parent_'s object, for the walks up the tree that bounds make; read
-    // only while parent_ has not expired.
-    Obj* parent_ptr_ = nullptr;
     const Obj* live_parent() const { return parent_.expired() ? nullptr : parent_ptr_; }
     Bounds leaf_bounds(double ox, double oy) const;
     std::vector<std::shared_ptr<Obj>> children_;
@@ -307,7 +318,6 @@ private:
     bool pointer_tracked_ = false;  // on the engine's list of what a touch may reach
     bool hears_pointer_ = false;    // a touch or tap does something here
     void listeners_changed();
-    const detail::SpriteClock& read_clock() const;
     void relayout_text();
     void drop_subtree();
 };
