@@ -131,19 +131,18 @@ std::shared_ptr<Obj> detail::make_obj(Kind k) {
 }
 
 namespace {
+constexpr uint32_t row(uint32_t s) { return s % detail::PlaceChunk::kRows; }
 // A fresh row of the placement tables.
 uint32_t take_place() {
     auto& t = detail::places();
     const uint32_t s = t.take();
     auto& c = t.at(s);
-    const uint32_t r = s % detail::PlaceChunk::kRows;
-    c.x[r] = 0;
-    c.y[r] = 0;
-    c.alpha[r] = 1;
-    c.gone[r] = false;
+    c.x[row(s)] = 0;
+    c.y[row(s)] = 0;
+    c.alpha[row(s)] = 1;
+    c.gone[row(s)] = false;
     return s;
 }
-constexpr uint32_t row(uint32_t s) { return s % detail::PlaceChunk::kRows; }
 }  // namespace
 
 Obj::Obj(Kind k)
