@@ -130,8 +130,34 @@ std::shared_ptr<Obj> detail::make_obj(Kind k) {
 #endif
 }
 
-Obj::Obj(Kind k) : kind(k) { ++g_live_objects; }
-Obj::~Obj() { --g_live_objects; }
+namespace {
+constexpr uint32_t row(uint32_t s) { return s % detail::PlaceChunk::kRows; }
+// A fresh row of the placement tables.
+uint32_t take_place() {
+    auto& t = detail::places();
+    const uint32_t s = t.take();
+    auto& c = t.at(s);
+    c.x[row(s)] = 0;
+    c.y[row(s)] = 0;
+    c.alpha[row(s)] = 1;
+    c.gone[row(s)] = false;
+    return s;
+}
+}  // namespace
+
+Obj::Obj(Kind k)
+    : kind(k),
+      place_(take_place()),
+      x(detail::places().at(place_).x[row(place_)]),
+      y(detail::places().at(place_).y[row(place_)]),
+      alpha(detail::places().at(place_).alpha[row(place_)]) {
+    ++g_live_objects;
+}
+Obj::~Obj() {
+    --g_live_objects;
+    if (clock_) detail::clocks().give(clock_slot_);
+    detail::places().give(place_);
+}
 size_t live_objects() { return g_live_objects; }
 
 size_t tree_size(const Ref& root) {
@@ -232,10 +258,13 @@ struct HitWalk {
 
     // The positions of the chain from its end up, as Obj::bounds adds them;
     // the top-most, the stage, counts for nothing.
-    double offset(double Obj::*axis) const {
-        double v = 0;
-        for (size_t i = chain.size(); i-- > 1;) v += chain[i]->*axis;
-        return v;
+    std::pair<double, double> offset() const {
+        double ox = 0, oy = 0;
+        for (size_t i = chain.size(); i-- > 1;) {
+            ox += chain[i]->x;
+            oy += chain[i]->y;
+        }
+        return {ox, oy};
     }
     bool under_point(const Bounds& b) const { return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax; }
 
@@ -263,7 +292,7 @@ struct HitWalk {
         const size_t base = kids.size();
         if (!o.children_.empty()) {
             chain.push_back(&o);
-            const double cx = offset(&Obj::x), cy = offset(&Obj::y);
+            const auto [cx, cy] = offset();
             for (auto it = o.children_.rbegin(); it != o.children_.rend(); ++it) {
                 const Obj& c = **it;
                 if (c.removed_) continue;
@@ -359,7 +388,8 @@ struct HitWalk {
         kids.clear();
         for (const Obj* p = o.live_parent(); p; p = p->live_parent()) chain.push_back(p);
         std::reverse(chain.begin(), chain.end());
-        return visit(self, o, offset(&Obj::x), offset(&Obj::y), may_hit, need);
+        const auto [ox, oy] = offset();
+        return visit(self, o, ox, oy, may_hit, need);
     }
 };
 
@@ -415,67 +445,84 @@ const Sequence* Obj::current_sequence() const {
     return nullptr;
 }
 
+detail::SpriteClock& Obj::clock() {
+    if (!clock_) {
+        auto& t = detail::clocks();
+        clock_slot_ = t.take();
+        clock_ = &t.at(clock_slot_).rows[clock_slot_ % detail::ClockChunk::kRows];
+        *clock_ = {};
+    }
+    return *clock_;
+}
+
 void Obj::set_sequence(const std::string& name) {
     seq_name_ = name;
-    seq_index_ = 1;
-    seq_elapsed_ = 0;
-    playing_ = false;
-    ended_sent_ = false;
+    auto& c = clock();
+    c.index = 1;
+    c.elapsed = 0;
+    c.playing = false;
+    c.ended_sent = false;
 }
 
 void Obj::play() {
     const Sequence* s = current_sequence();
     if (!s) return;
-    if (ended_sent_) {
-        seq_index_ = 1;
-        seq_elapsed_ = 0;
-        ended_sent_ = false;
+    auto& c = clock();
+    if (c.ended_sent) {
+        c.index = 1;
+        c.elapsed = 0;
+        c.ended_sent = false;
     }
-    seq_length_ = s->length();
-    seq_per_ = s->time > 0 ? s->time / seq_length_ : kFrameMs;
-    seq_loops_ = s->loop_count;
-    playing_ = true;
+    c.length = s->length();
+    c.per = s->time > 0 ? s->time / c.length : kFrameMs;
+    c.loops = s->loop_count;
+    c.playing = true;
 }
 
-void Obj::pause() { playing_ = false; }
+void Obj::pause() {
+    if (clock_) clock_->playing = false;
+}
 
 void Obj::set_frame(int index) {
     const Sequence* s = current_sequence();
     if (!s) return;
-    seq_index_ = std::clamp(index, 1, s->length());
+    auto& c = clock();
+    c.index = std::clamp(index, 1, s->length());
     const double per = s->time > 0 ? s->time / s->length() : kFrameMs;
-    seq_elapsed_ = (seq_index_ - 1) * per;
-    playing_ = false;
-    ended_sent_ = false;
+    c.elapsed = (c.index - 1) * per;
+    c.playing = false;
+    c.ended_sent = false;
 }
 
 int Obj::shown_frame() const {
     if (kind == Kind::Sprite) {
         const Sequence* s = current_sequence();
-        return s ? s->sheet_frame(seq_index_) : (sequences.empty() ? 1 : sequences.front().sheet_frame(1));
+        return s ? s->sheet_frame(frame()) : (sequences.empty() ? 1 : sequences.front().sheet_frame(1));
     }
     return sheet_frame;
 }
 
-// Only a playing sprite gets here, and play() found its sequence; a
+// Only a playing clock gets here, and play() found its sequence; a
 // sequence set since then has stopped it.
-void Obj::advance_sprite(double dt) {
-    if (!playing_ || removed_) return;
-    const int n = seq_length_;
-    seq_elapsed_ += dt;
+bool detail::advance_clock(SpriteClock& c, double dt) {
+    const int n = c.length;
+    c.elapsed += dt;
     // Never negative, so the cast floors.
-    const long step = static_cast<long>(seq_elapsed_ / seq_per_ + 1e-9);
-    if (seq_loops_ > 0 && step >= static_cast<long>(n) * seq_loops_) {
-        seq_index_ = n;
-        playing_ = false;
-        if (!ended_sent_) {
-            ended_sent_ = true;
-            Event e{"sprite", "ended", ref(), x, y};
-            dispatch(e);
-        }
-        return;
+    const long step = static_cast<long>(c.elapsed / c.per + 1e-9);
+    if (c.loops > 0 && step >= static_cast<long>(n) * c.loops) {
+        c.index = n;
+        c.playing = false;
+        if (c.ended_sent) return false;
+        c.ended_sent = true;
+        return true;
     }
-    seq_index_ = static_cast<int>(step % n) + 1;
+    c.index = static_cast<int>(step % n) + 1;
+    return false;
+}
+
+void Obj::send_sprite_ended() {
+    Event e{"sprite", "ended", ref(), x, y};
+    dispatch(e);
 }
 
 // ---------------------------------------------------------------- tree
@@ -526,6 +573,7 @@ void Obj::remove() {
 // dropped without callbacks.
 void Obj::drop_subtree() {
     removed_ = true;
+    detail::places().at(place_).gone[row(place_)] = true;
     ++detail::g_removals;
     for (auto& c : children_)
         if (!c->removed_) c->drop_subtree();
@@ -655,7 +703,7 @@ Ref new_sprite(const Ref& parent, const SheetRef& sheet, std::vector<Sequence> s
     }
     if (!o->sequences.empty()) o->set_sequence(o->sequences.front().name);
     Ref r = add_child(parent, o);
-    detail::track_sprite(o);
+    detail::track_sprite(o, &o->clock());
     return r;
 }
 

@@ -28,35 +28,33 @@ namespace {
 
 constexpr double kEps = 1e-6;
 
-// What every frame reads, close together; the callbacks, which most frames
-// do not need, apart.
+// A tween is kept in rows of four lists of one index: what every frame
+// reads (Tween), where each property goes (Ends), and the rest, which
+// most frames do not need (TweenRest).
 struct Tween {
+    double elapsed = 0;
+    double time = 0;
+    uint32_t place;  // the object's row of the placement tables
+    bool started : 1 = false;
+    bool paused : 1 = false;
+    bool dead : 1 = false;
+    bool has_x : 1 = false;
+    bool has_y : 1 = false;
+    bool has_alpha : 1 = false;
+};
+struct Ends {
+    double from = 0, to = 0;
+};
+struct TweenRest {
     struct Calls {
         std::function<void()> on_start, on_complete;
     };
     uint64_t id;
-    int64_t born_frame;
-    Ref obj;
-    bool started = false;
-    bool paused = false;
-    bool dead = false;
-    bool has_x = false, has_y = false, has_alpha = false;
+    Ref obj;  // keeps the object, and so its row, while the tween lasts
     ScopeId scope;
     double delay_left;
-    double elapsed = 0;
-    double time = 0;
-    double x = 0, y = 0, alpha = 0;  // where it goes
-    double x0 = 0, y0 = 0, a0 = 0;   // where it started
-    std::unique_ptr<Calls> calls;    // none when it has no callback
+    std::unique_ptr<Calls> calls;  // none when it has no callback
 };
-
-// Looked at this many entries ahead, so that the objects of long lists
-// come from memory side by side rather than one after another.
-constexpr size_t kPrefetchAhead = 8;
-// An object's head: its flags, placement and sprite clock.
-inline void prefetch_head(const Obj* o) {
-    if (o) __builtin_prefetch(&o->x, 1);
-}
 
 // For the engine's long lists: one past a large page's size is given whole
 // large pages, where the system has them, so that a frame's pass over tens
@@ -78,6 +76,47 @@ void give_list(void* p, size_t bytes) {
 }
 template <class T>
 using List = std::vector<T, detail::StoreAllocator<T, take_list, give_list>>;
+
+// Tweens in creation order, so by id.
+struct Tweens {
+    List<Tween> hot;
+    List<Ends> x, y, alpha;
+    List<TweenRest> rest;
+
+    size_t size() const { return hot.size(); }
+    // The first of those with an id above `id`.
+    size_t after(uint64_t id) const {
+        auto it = std::upper_bound(rest.begin(), rest.end(), id, [](uint64_t i, const TweenRest& r) { return i < r.id; });
+        return static_cast<size_t>(it - rest.begin());
+    }
+    void push(Tween t, Ends ex, Ends ey, Ends ea, TweenRest r) {
+        hot.push_back(t);
+        x.push_back(ex);
+        y.push_back(ey);
+        alpha.push_back(ea);
+        rest.push_back(std::move(r));
+    }
+    // Drops the dead, keeping the order.
+    void prune() {
+        size_t k = 0;
+        for (size_t i = 0; i < hot.size(); ++i) {
+            if (hot[i].dead) continue;
+            if (k != i) {
+                hot[k] = hot[i];
+                x[k] = x[i];
+                y[k] = y[i];
+                alpha[k] = alpha[i];
+                rest[k] = std::move(rest[i]);
+            }
+            ++k;
+        }
+        hot.resize(k);
+        x.resize(k);
+        y.resize(k);
+        alpha.resize(k);
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(k), rest.end());
+    }
+};
 
 struct Timer {
     uint64_t id;
@@ -123,6 +162,12 @@ struct Tracked {
     Obj* obj;
     bool gone() const { return w.expired() || obj->removed(); }
 };
+// The sprites' clocks, all a frame reads of them, apart from the sprites
+// themselves, needed only after removals and to send "ended".
+struct Sprites {
+    List<detail::SpriteClock*> clocks;  // each the object's own, for as long as it lives
+    List<Tracked> who;
+};
 
 struct Engine {
     uint64_t ids = 0;
@@ -130,7 +175,10 @@ struct Engine {
     double now = 0;
     std::shared_ptr<Obj> stage = detail::make_obj(Kind::Group);
 
-    List<Tween> tweens;
+    Tweens tweens;
+    // The last id handed out before this frame began: those above it were
+    // made in this frame.
+    uint64_t ids_before_frame = 0;
     // Tweens and timers in creation order, so by id; dropped once dead, at
     // the end of their phase of the frame.
     List<Timer> timers;
@@ -142,7 +190,7 @@ struct Engine {
     std::vector<FrameL> frame_listeners;
     std::vector<KeyL> key_listeners;
     std::vector<Input> input;
-    List<Tracked> sprites;
+    Sprites sprites;
     List<Tracked> emitters;
     uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
     // What a touch may reach, looked over only after removals.
@@ -219,7 +267,10 @@ V* find_by_id(List<V>& v, uint64_t id) {
 
 namespace detail {
 uint64_t next_id() { return ++E().ids; }
-void track_sprite(const std::shared_ptr<Obj>& o) { E().sprites.push_back({o, o.get()}); }
+void track_sprite(const std::shared_ptr<Obj>& o, SpriteClock* clock) {
+    E().sprites.clocks.push_back(clock);
+    E().sprites.who.push_back({o, o.get()});
+}
 void track_emitter(const std::shared_ptr<Obj>& o) { E().emitters.push_back({o, o.get()}); }
 void track_pointer_target(const std::shared_ptr<Obj>& o) { E().pointer_targets.push_back({o, o.get()}); }
 }  // namespace detail
@@ -231,26 +282,29 @@ Ref stage() { return Ref(E().stage); }
 TweenId tween(const Ref& obj, TweenSpec spec) {
     if (!obj) return {};
     Engine& e = E();
-    Tween t{.id = detail::next_id(), .born_frame = e.frame, .obj = obj, .scope = e.scope};
-    t.delay_left = std::max(0.0, spec.delay);
-    t.time = spec.time;
+    Tween t{.time = spec.time, .place = obj->place_row()};
     t.has_x = spec.x.has_value();
     t.has_y = spec.y.has_value();
     t.has_alpha = spec.alpha.has_value();
-    t.x = spec.x.value_or(0);
-    t.y = spec.y.value_or(0);
-    t.alpha = spec.alpha.value_or(0);
+    TweenRest r{.id = detail::next_id(), .obj = obj, .scope = e.scope, .delay_left = std::max(0.0, spec.delay)};
     if (spec.on_start || spec.on_complete)
-        t.calls = std::make_unique<Tween::Calls>(Tween::Calls{std::move(spec.on_start), std::move(spec.on_complete)});
-    e.tweens.push_back(std::move(t));
-    return {e.tweens.back().id};
+        r.calls = std::make_unique<TweenRest::Calls>(
+            TweenRest::Calls{std::move(spec.on_start), std::move(spec.on_complete)});
+    const TweenId id{r.id};
+    e.tweens.push(t, {.to = spec.x.value_or(0)}, {.to = spec.y.value_or(0)}, {.to = spec.alpha.value_or(0)},
+                  std::move(r));
+    return id;
 }
 
 namespace {
+// The row of a tween neither finished nor cancelled.
 Tween* find_tween(uint64_t id) {
-    Tween* t = find_by_id(E().tweens, id);
+    Tweens& ts = E().tweens;
+    const TweenRest* r = find_by_id(ts.rest, id);
+    Tween* t = r ? &ts.hot[static_cast<size_t>(r - ts.rest.data())] : nullptr;
     return t && !t->dead ? t : nullptr;
 }
+TweenRest& rest_of(const Tween& t) { return E().tweens.rest[static_cast<size_t>(&t - E().tweens.hot.data())]; }
 void kill(Tween& t) {
     t.dead = true;
     E().tweens_died = true;
@@ -265,11 +319,12 @@ void cancel(TweenId id) {
     if (Tween* t = find_tween(id.v)) kill(*t);
 }
 void cancel_tweens(const Ref& obj) {
-    for (auto& t : E().tweens)
-        if (t.obj.shared() == obj.shared()) kill(t);
+    auto& ts = E().tweens;
+    for (size_t i = 0; i < ts.size(); ++i)
+        if (ts.rest[i].obj.shared() == obj.shared()) kill(ts.hot[i]);
 }
 void cancel_all_tweens() {
-    for (auto& t : E().tweens) kill(t);
+    for (auto& t : E().tweens.hot) kill(t);
 }
 void pause(TweenId id) {
     if (Tween* t = find_tween(id.v)) t->paused = true;
@@ -279,16 +334,17 @@ void resume(TweenId id) {
 }
 bool tween_paused(TweenId id) {
     Tween* t = find_tween(id.v);
-    return t && t->obj && t->paused;
+    return t && rest_of(*t).obj && t->paused;
 }
 bool tween_running(TweenId id) {
     Tween* t = find_tween(id.v);
-    return t && t->obj;
+    return t && rest_of(*t).obj;
 }
 size_t tween_count() {
+    const auto& ts = E().tweens;
     size_t n = 0;
-    for (auto& t : E().tweens)
-        if (!t.dead && t.obj) ++n;
+    for (size_t i = 0; i < ts.size(); ++i)
+        if (!ts.hot[i].dead && ts.rest[i].obj) ++n;
     return n;
 }
 
@@ -323,8 +379,9 @@ size_t timer_count() {
 ScopeId new_scope() { return ++E().scopes; }
 ScopeId current_scope() { return E().scope; }
 void cancel_scope(ScopeId s) {
-    for (auto& t : E().tweens)
-        if (t.scope == s) kill(t);
+    auto& ts = E().tweens;
+    for (size_t i = 0; i < ts.size(); ++i)
+        if (ts.rest[i].scope == s) kill(ts.hot[i]);
     for (auto& t : E().timers)
         if (t.scope == s) kill(t);
 }
@@ -409,6 +466,21 @@ void prune_removed(List<Tracked>& v, uint64_t& seen) {
     seen = detail::removals();
     v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
 }
+void prune_removed(Sprites& v, uint64_t& seen) {
+    if (seen == detail::removals()) return;
+    seen = detail::removals();
+    size_t k = 0;
+    for (size_t i = 0; i < v.who.size(); ++i) {
+        if (v.who[i].gone()) continue;
+        if (k != i) {
+            v.clocks[k] = v.clocks[i];
+            v.who[k] = std::move(v.who[i]);
+        }
+        ++k;
+    }
+    v.clocks.resize(k);
+    v.who.erase(v.who.begin() + static_cast<std::ptrdiff_t>(k), v.who.end());
+}
 
 // The objects under the point that a touch or tap does something to, top-most
 // first: only those that were ever given a listener, and buttons, are looked
@@ -465,54 +537,69 @@ void deliver_input() {
 
 void advance_tweens() {
     Engine& e = E();
-    const size_t n = e.tweens.size();
-    // A callback that steps frames prunes the list under this pass.
-    for (size_t i = 0; i < n && i < e.tweens.size(); ++i) {
-        if (i + kPrefetchAhead < e.tweens.size()) prefetch_head(e.tweens[i + kPrefetchAhead].obj.shared().get());
-        Tween* t = &e.tweens[i];
-        if (t->dead || t->born_frame >= e.frame) continue;
-        if (!t->obj) {
+    Tweens& ts = e.tweens;
+    auto& places = detail::places();
+    const size_t n = ts.size();
+    // Those made in this frame, at the end of the list, wait for the next.
+    // A callback that steps frames prunes the list under this pass, and
+    // starts a frame of its own: looked for again after every callback.
+    size_t end = std::min(n, ts.after(e.ids_before_frame));
+    auto called = [&] { end = std::min(n, ts.after(e.ids_before_frame)); };
+    for (size_t i = 0; i < end; ++i) {
+        Tween* t = &ts.hot[i];
+        if (t->dead) continue;
+        detail::PlaceChunk& at = places.at(t->place);
+        const uint32_t row = t->place % detail::PlaceChunk::kRows;
+        if (at.gone[row]) {
             kill(*t);
             continue;
         }
         if (t->paused) continue;
         double dt = kFrameMs;
-        const uint64_t id = t->id;
         if (!t->started) {
-            t->delay_left -= dt;
-            if (t->delay_left > kEps) continue;
-            dt = -t->delay_left;
+            TweenRest& r = ts.rest[i];
+            r.delay_left -= dt;
+            if (r.delay_left > kEps) continue;
+            dt = -r.delay_left;
             if (dt < 0) dt = 0;
             t->started = true;
-            t->x0 = t->obj->x;
-            t->y0 = t->obj->y;
-            t->a0 = t->obj->alpha;
-            if (t->calls && t->calls->on_start) {
-                auto fn = std::move(t->calls->on_start);  // it runs once
-                ScopeGuard g(t->scope);
+            ts.x[i].from = at.x[row];
+            ts.y[i].from = at.y[row];
+            ts.alpha[i].from = at.alpha[row];
+            if (r.calls && r.calls->on_start) {
+                const uint64_t id = r.id;
+                auto fn = std::move(r.calls->on_start);  // it runs once
+                ScopeGuard g(r.scope);
                 fn();
-                t = &e.tweens[i];  // the callback may have added tweens
-                if (t->id != id || t->dead || !t->obj) continue;
+                called();
+                if (i >= end) break;
+                t = &ts.hot[i];  // the callback may have added tweens
+                if (ts.rest[i].id != id || t->dead || at.gone[row]) continue;
                 if (t->paused) continue;
             }
         }
         t->elapsed += dt;
         const bool done = t->time <= kEps || t->elapsed >= t->time - kEps;
         const double f = done ? 1.0 : t->elapsed / t->time;
-        Obj& o = *t->obj;
-        if (t->has_x) o.x = t->x0 + (t->x - t->x0) * f;
-        if (t->has_y) o.y = t->y0 + (t->y - t->y0) * f;
-        if (t->has_alpha) o.alpha = t->a0 + (t->alpha - t->a0) * f;
+        auto move = [f](const Ends& v) { return v.from + (v.to - v.from) * f; };
+        if (t->has_x) at.x[row] = move(ts.x[i]);
+        if (t->has_y) at.y[row] = move(ts.y[i]);
+        if (t->has_alpha) at.alpha[row] = move(ts.alpha[i]);
         if (done) {
             kill(*t);
-            if (t->calls && t->calls->on_complete) {
-                auto fn = std::move(t->calls->on_complete);
-                ScopeGuard g(t->scope);
+            TweenRest& r = ts.rest[i];
+            if (r.calls && r.calls->on_complete) {
+                auto fn = std::move(r.calls->on_complete);
+                ScopeGuard g(r.scope);
                 fn();
+                called();
             }
         }
     }
-    prune(e.tweens, e.tweens_died);
+    if (e.tweens_died) {
+        e.tweens_died = false;
+        ts.prune();
+    }
 }
 
 void fire_timers() {
@@ -552,17 +639,17 @@ void fire_timers() {
 // Those made during the pass wait for the next frame. With the gone ones
 // dropped first, every object on the list lives until something is removed,
 // which only an "ended" listener can do in the pass; until then a sprite's
-// own head is all the pass reads of it.
+// clock is all the pass reads of it.
 void advance_sprites() {
     Engine& e = E();
     prune_removed(e.sprites, e.sprites_pruned_at);
     const uint64_t removals = detail::removals();
-    const size_t n = e.sprites.size();
-    for (size_t i = 0; i < n && i < e.sprites.size(); ++i) {
-        if (i + kPrefetchAhead < n) prefetch_head(e.sprites[i + kPrefetchAhead].obj);
-        const Tracked& t = e.sprites[i];
-        if (removals != detail::removals() && t.w.expired()) continue;
-        if (t.obj->playing()) t.obj->advance_sprite(kFrameMs);
+    Sprites& s = e.sprites;
+    const size_t n = s.clocks.size();
+    for (size_t i = 0; i < n && i < s.clocks.size(); ++i) {
+        if (removals != detail::removals() && s.who[i].gone()) continue;
+        detail::SpriteClock& c = *s.clocks[i];
+        if (c.playing && detail::advance_clock(c, kFrameMs)) s.who[i].obj->send_sprite_ended();
     }
     prune_removed(e.sprites, e.sprites_pruned_at);
 }
@@ -608,6 +695,7 @@ Ref hit_test(double x, double y) {
 void step_frame() {
     Engine& e = E();
     ++e.frame;
+    e.ids_before_frame = e.ids;
     e.now = static_cast<double>(e.frame) * kFrameMs;
     deliver_input();
     advance_tweens();
@@ -891,7 +979,7 @@ void take_screenshot(const std::string& png_path) {
 EngineCounts engine_counts() {
     const Engine& e = E();
     return {e.tweens.size(),  e.timers.size(), e.frame_listeners.size(), e.key_listeners.size(),
-            e.sprites.size(), e.emitters.size(), e.alerts.size(),        e.scenes.size(),
+            e.sprites.who.size(), e.emitters.size(), e.alerts.size(),        e.scenes.size(),
             e.modules.size(), e.log.size()};
 }
 

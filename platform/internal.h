@@ -1,6 +1,7 @@
 // Between the display tree and the engine; not for game code.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,10 +29,75 @@ struct StoreAllocator {
     }
 };
 
+// Numbers for slots in tables that never move, the last one given back
+// first.
+class SlotNumbers {
+public:
+    uint32_t take() {
+        if (free_.empty()) return next_++;
+        const uint32_t s = free_.back();
+        free_.pop_back();
+        return s;
+    }
+    void give(uint32_t s) { free_.push_back(s); }
+
+private:
+    std::vector<uint32_t> free_;
+    uint32_t next_ = 0;
+};
+
+// Slots for Chunk's rows, in chunks that never move, as objects keep
+// references into them.
+template <class Chunk>
+class Chunks {
+public:
+    static constexpr uint32_t kRows = Chunk::kRows;
+    // A slot, its chunk there to hold it.
+    uint32_t take() {
+        const uint32_t s = numbers_.take();
+        while (s / kRows >= chunks_.size()) chunks_.push_back(std::make_unique<Chunk>());
+        return s;
+    }
+    void give(uint32_t s) { numbers_.give(s); }
+    Chunk& at(uint32_t s) { return *chunks_[s / kRows]; }
+
+private:
+    SlotNumbers numbers_;
+    std::vector<std::unique_ptr<Chunk>> chunks_;
+};
+
+// Objects' placement: x, y and alpha each in a column of its own, so that a
+// frame's tweens move values side by side rather than one to an object's
+// cache line; `gone` tells them the object was removed without their
+// reading it.
+struct PlaceChunk {
+    static constexpr uint32_t kRows = 1024;
+    double x[kRows], y[kRows], alpha[kRows];
+    bool gone[kRows];
+};
+// Never destroyed, like the objects' pool: objects are dropped after main
+// returns.
+inline Chunks<PlaceChunk>& places() {
+    static auto* t = new Chunks<PlaceChunk>;
+    return *t;
+}
+
+struct ClockChunk {
+    static constexpr uint32_t kRows = 512;
+    SpriteClock rows[kRows];
+};
+inline Chunks<ClockChunk>& clocks() {
+    static auto* t = new Chunks<ClockChunk>;
+    return *t;
+}
+// Moves a playing clock on by dt; true when it has just played its last
+// pass, for the sprite to send "ended".
+bool advance_clock(SpriteClock& c, double dt);
+
 uint64_t next_id();
 // A display object, from the pool that keeps them side by side.
 std::shared_ptr<Obj> make_obj(Kind k);
-void track_sprite(const std::shared_ptr<Obj>& o);
+void track_sprite(const std::shared_ptr<Obj>& o, SpriteClock* clock);
 void track_emitter(const std::shared_ptr<Obj>& o);
 // Buttons and objects that were given a listener: the only ones a touch or a
 // tap can reach.

@@ -116,6 +116,19 @@ enum class Kind { Group, Image, Rect, Text, Sprite, Button, Emitter };
 const char* kind_name(Kind k);
 
 class Obj;
+namespace detail {
+// A sprite's clock: all that a frame reads of a playing sprite, kept with
+// the other sprites' clocks rather than in the object.
+struct SpriteClock {
+    double elapsed = 0;
+    double per = 0;
+    int index = 1;
+    int length = 1;
+    int loops = 0;
+    bool playing = false;
+    bool ended_sent = false;
+};
+}  // namespace detail
 
 // A reference to a display object. Once the object is removed the reference
 // reads as empty, so a field holding it is cleared by the removal, and a
@@ -170,36 +183,33 @@ public:
     const Kind kind;
 
 private:
-    // What a frame reads and writes, at the head of the object: the flags
-    // and what tweens move, then the sprite's clock and the timing of its
-    // sequence, taken when it starts to play.
+    // What a frame reads and writes lives in the platform's packed tables:
+    // the placement in place_'s row, a sprite's clock in clock_. What
+    // bounds read comes first, within the object's first two cache lines.
+    const uint32_t place_;
     bool removed_ = false;
-    bool playing_ = false;
-    bool ended_sent_ = false;
 
 public:
+    bool visible = true;
     // Placement. x, y are the anchor point in the parent's coordinates;
     // anchor 0.5 is the centre, anchor_x 0 puts x at the left edge.
-    double x = 0, y = 0;
-    double alpha = 1;
+    double& x;
+    double& y;
+    double& alpha;
 
-private:
-    int seq_index_ = 1;
-    int seq_length_ = 1;
-    int seq_loops_ = 0;
-    double seq_elapsed_ = 0;
-    double seq_per_ = 0;
-
-public:
     double xscale = 1, yscale = 1;
-    bool visible = true;
     double anchor_x = 0.5, anchor_y = 0.5;
-    int num = 0;  // free tag for game code
 
 private:
     double width_ = 0, height_ = 0;  // beside the placement: bounds read them together
+    std::weak_ptr<Obj> parent_;
+    // parent_'s object, for the walks up the tree that bounds make; read
+    // only while parent_ has not expired.
+    Obj* parent_ptr_ = nullptr;
 
 public:
+    int num = 0;  // free tag for game code
+
     // What scripts and tools call the object ("start_button", "room[3]");
     // set where the object is made. Empty: nameless.
     std::string name;
@@ -235,13 +245,15 @@ public:
     void pause();
     void set_frame(int index);  // index within the sequence; holds it
     const std::string& sequence() const { return seq_name_; }
-    int frame() const { return seq_index_; }  // 1-based within the sequence
-    bool playing() const { return playing_; }
+    int frame() const { return clock_ ? clock_->index : 1; }  // 1-based within the sequence
+    bool playing() const { return clock_ && clock_->playing; }
     const Sequence* current_sequence() const;
     int shown_frame() const;  // sheet frame now on screen
     std::vector<Sequence> sequences;
 
 private:
+    detail::SpriteClock* clock_ = nullptr;  // none until the object first needs one
+    uint32_t clock_slot_ = 0;
     mutable size_t seq_slot_ = 0;  // where seq_name_ was last found in sequences
     std::string seq_name_;
 
@@ -283,18 +295,17 @@ public:
     // Calls the listeners of `name` until one returns true.
     bool dispatch(const Event& e);
 
-    // Engine-internal sprite clock.
-    void advance_sprite(double dt);
+    // Engine-internal: the row of the placement tables, and the sprite's
+    // clock, made on first use; the "ended" a clock that ran out sends.
+    uint32_t place_row() const { return place_; }
+    detail::SpriteClock& clock();
+    void send_sprite_ended();
 
 private:
     friend Ref add_child(const Ref& parent, std::shared_ptr<Obj> o);
     friend Ref new_button(const Ref& parent, ButtonSpec spec);
     friend struct HitWalk;
     std::string text_;
-    std::weak_ptr<Obj> parent_;
-    // parent_'s object, for the walks up the tree that bounds make; read
-    // only while parent_ has not expired.
-    Obj* parent_ptr_ = nullptr;
     const Obj* live_parent() const { return parent_.expired() ? nullptr : parent_ptr_; }
     Bounds leaf_bounds(double ox, double oy) const;
     std::vector<std::shared_ptr<Obj>> children_;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -112,20 +113,23 @@ TEST_F(Platform, ZeroTimerCreatedInATimerFiresNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"outer@1", "inner@2"}));
 }
 
-// Due at once, a timer made in any phase of a frame is first looked at in
-// the next frame, and then fires.
+// Due at once, a timer or a tween made in any phase of a frame is first
+// looked at in the next frame, and then fires.
 enum class Phase { input, tweens, timers, sprites, listeners };
-class ZeroTimer : public Platform, public ::testing::WithParamInterface<Phase> {};
+enum class Made { timer, tween };
+class ZeroLength : public Platform, public ::testing::WithParamInterface<std::tuple<Phase, Made>> {};
 
-TEST_P(ZeroTimer, MadeInAnyPhaseFiresInTheNextFrame) {
+TEST_P(ZeroLength, MadeInAnyPhaseFiresInTheNextFrame) {
     bool made = false;
+    auto other = plat::new_rect({}, 500, 500, 20, 20);
     auto make = [&] {
         if (made) return;
         made = true;
-        plat::timer(0, [&] { note("fired"); });
+        if (std::get<Made>(GetParam()) == Made::timer) plat::timer(0, [&] { note("fired"); });
+        else plat::tween(other, {.x = 0, .time = 0, .on_complete = [&] { note("fired"); }});
     };
     auto box = plat::new_rect({}, 10, 10, 20, 20);
-    switch (GetParam()) {
+    switch (std::get<Phase>(GetParam())) {
         case Phase::input:
             box->on_tap([&](const plat::Event&) {
                 make();
@@ -153,9 +157,10 @@ TEST_P(ZeroTimer, MadeInAnyPhaseFiresInTheNextFrame) {
     plat::step_frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"fired@2"}));
 }
-INSTANTIATE_TEST_SUITE_P(Phases, ZeroTimer,
-                         ::testing::Values(Phase::input, Phase::tweens, Phase::timers, Phase::sprites,
-                                           Phase::listeners));
+INSTANTIATE_TEST_SUITE_P(Phases, ZeroLength,
+                         ::testing::Combine(::testing::Values(Phase::input, Phase::tweens, Phase::timers,
+                                                              Phase::sprites, Phase::listeners),
+                                            ::testing::Values(Made::timer, Made::tween)));
 
 // ---------------------------------------------------------------- tweens
 
@@ -283,6 +288,47 @@ TEST_F(Platform, RemovingAnObjectDropsItsTweensAndListenersSilently) {
     plat::step_frames(10);
     EXPECT_FALSE(called);
     plat::remove(field);  // on an empty field: harmless
+}
+
+TEST_F(Platform, TweensMadeByATweensCallbackLeaveTheOthersOnTheirWay) {
+    auto first = plat::new_rect({}, 0, 0, 1, 1);
+    auto last = plat::new_rect({}, 0, 0, 1, 1);
+    std::vector<plat::Ref> more;
+    for (int i = 0; i < 200; ++i) more.push_back(plat::new_rect({}, 0, 0, 1, 1));
+    plat::tween(first, {.x = 90, .time = 100, .on_start = [&] {
+                            // Enough to move the engine's lists elsewhere.
+                            for (auto& o : more) plat::tween(o, {.y = 30, .time = 100});
+                        }});
+    plat::tween(last, {.alpha = 0, .time = 100});
+    plat::step_frame();
+    EXPECT_DOUBLE_EQ(first->x, 30);
+    EXPECT_DOUBLE_EQ(last->alpha, 1 - 1.0 / 3);
+    EXPECT_EQ(more.back()->y, 0) << "first moved in the next frame";
+    plat::step_frame();
+    for (auto& o : more) ASSERT_DOUBLE_EQ(o->y, 10);
+    EXPECT_DOUBLE_EQ(first->x, 60);
+    EXPECT_EQ(first->y, 0);
+}
+
+TEST_F(Platform, AnObjectMadeWhereADroppedOneWasStartsAfresh) {
+    auto old = plat::new_rect({}, 7, 8, 1, 1);
+    old->alpha = 0.5;
+    plat::tween(old, {.x = 100, .time = 1000});
+    const uint32_t row = old->place_row();
+    auto keep = plat::new_rect({}, 1, 2, 1, 1);
+    old->remove();
+    old.reset();
+    plat::step_frame();  // its tween let go of it
+    auto fresh = plat::new_rect({}, 3, 4, 1, 1);
+    ASSERT_EQ(fresh->place_row(), row) << "the dropped object's place is reused";
+    EXPECT_EQ(fresh->x, 3);
+    EXPECT_EQ(fresh->y, 4);
+    EXPECT_EQ(fresh->alpha, 1);
+    plat::tween(fresh, {.x = 30, .time = 100});
+    plat::step_frames(3);
+    EXPECT_DOUBLE_EQ(fresh->x, 30) << "a removed object's mark went with it";
+    EXPECT_EQ(keep->x, 1);
+    EXPECT_EQ(keep->y, 2);
 }
 
 TEST_F(Platform, LastWriterWinsForTwoTweensOfOneProperty) {
@@ -543,6 +589,17 @@ TEST_F(Platform, SpriteSequences) {
     EXPECT_EQ(ended, 1) << "\"ended\" is sent once";
     EXPECT_EQ(sheet->frame_x(12), 56);
     EXPECT_EQ(sheet->frame_y(12), 56);
+}
+
+TEST_F(Platform, ASpritePlaysOnWhileOtherObjectsAreRemoved) {
+    auto s = plat::new_sprite({}, plat::make_sheet("s.png", 10, 10, 8, 80, 10),
+                              {{.name = "walk", .start = 1, .count = 8, .time = 800}});
+    s->play();
+    for (int i = 0; i < 3; ++i) {
+        plat::new_rect({}, 0, 0, 1, 1)->remove();
+        plat::step_frames(2);
+    }
+    EXPECT_EQ(s->frame(), 3) << "200 ms at 100 ms a frame";
 }
 
 TEST_F(Platform, SpriteMayRemoveItselfWhenItEnds) {
