@@ -1,0 +1,152 @@
+// What the visitors say, as the player sees it, and the rows a level's
+// lines are checked against.
+//
+// An Ear is told after every frame (listen()) and keeps each bubble from the
+// frame it came up to the frame it went: who spoke, the words, how long they
+// stood, the width they wrapped at and the lines the player read, the slot
+// whose timer was set in the bubble's frame, and the speaker's status then.
+// A row gives what should be said on one branch of one handler, each line by
+// speaker, time, wrap and line count (and its words where they are fixed),
+// and the statuses the speakers take; `expect_said` compares the two.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.h"
+#include "rules/visitor_rules.h"
+#include "state/game_state.h"
+
+namespace castle::testing {
+
+struct Heard {
+    int speaker = 0;
+    std::string text;
+    double from_ms = 0;
+    double ms = -1;  // -1: still up
+    double wrap = 0;
+    std::vector<std::string> lines;
+    int slot = 0;  // the slot whose timer changed in the bubble's frame; 0: none or several
+    std::optional<Status> status;  // the speaker's, in the bubble's frame
+    bool up() const { return ms < 0; }
+};
+
+class Ear {
+public:
+    // Forgets what was heard; the timers as they stand are the baseline.
+    void clear() {
+        heard_.clear();
+        open_.fill(-1);
+        shown_.fill({});
+        timers_ = gs().enemy_timer;
+    }
+    // Once after every frame.
+    void listen() {
+        const auto& s = gs();
+        const double now = plat::now_ms();
+        std::vector<int> changed;
+        for (int k = 1; k <= 6; ++k)
+            if (s.enemy_timer[k] != timers_[k]) changed.push_back(k);
+        timers_ = s.enemy_timer;
+        for (int i = 1; i <= 6; ++i) {
+            const Ref& t = s.enemy_text[i];
+            const size_t u = static_cast<size_t>(i);
+            if (t && t == shown_[u]) continue;
+            if (open_[u] >= 0) {
+                Heard& h = heard_[static_cast<size_t>(open_[u])];
+                h.ms = now - h.from_ms;
+                open_[u] = -1;
+            }
+            shown_[u] = t;
+            if (!t) continue;
+            Heard h;
+            h.speaker = i;
+            h.text = t->text();
+            h.from_ms = now;
+            h.wrap = t->wrap_width;
+            h.lines = t->lines();
+            h.slot = changed.size() == 1 ? changed.front() : 0;
+            h.status = s.enemy_status[i];
+            open_[u] = static_cast<int>(heard_.size());
+            heard_.push_back(std::move(h));
+        }
+    }
+    const std::vector<Heard>& heard() const { return heard_; }
+    // What was heard, one line each, for a failure message.
+    std::string transcript() const {
+        std::ostringstream out;
+        for (const Heard& h : heard_) {
+            out << "  " << h.speaker << " [" << h.ms << " ms, wrap " << h.wrap << ", " << h.lines.size()
+                << " lines, slot " << h.slot << ", " << (h.status ? to_string(*h.status) : std::string("-")) << "] \""
+                << h.text << "\"\n";
+        }
+        return out.str();
+    }
+
+private:
+    std::vector<Heard> heard_;
+    std::array<int, 7> open_{-1, -1, -1, -1, -1, -1, -1};
+    std::array<Ref, 7> shown_{};
+    VisitorTimers timers_{};
+};
+
+// One line as its handler should say it.
+struct Spoken {
+    int speaker;   // visitor number
+    double ms;     // how long it stands (a frame either way)
+    double wrap;   // 0: unwrapped
+    int lines = 1; // how many lines the player reads
+    const char* words = nullptr;  // the words, where they are fixed ("{k}": visitor k's name)
+    int slot = -1;                // the timer's slot, where it matters; -1: not checked
+};
+
+// A line a visitor of `who` said that the table does not expect.
+inline bool from(const Heard& h, const std::vector<int>& who) {
+    for (int i : who)
+        if (h.speaker == i) return true;
+    return false;
+}
+
+// The lines heard (those by visitors of `who`, when given) against the
+// row's, in order: speaker, time, wrap, line count, words and slot.
+inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const std::vector<int>& who = {}) {
+    std::vector<const Heard*> got;
+    for (const Heard& h : ear.heard())
+        if (who.empty() || from(h, who)) got.push_back(&h);
+    ASSERT_EQ(got.size(), want.size()) << "heard:\n" << ear.transcript();
+    constexpr double kFrame = 1000.0 / 30 + 0.5;
+    for (size_t k = 0; k < want.size(); ++k) {
+        const Heard& h = *got[k];
+        const Spoken& w = want[k];
+        SCOPED_TRACE("line " + std::to_string(k + 1) + ": \"" + h.text + "\"");
+        EXPECT_EQ(h.speaker, w.speaker);
+        if (!h.up()) {
+            EXPECT_NEAR(h.ms, w.ms, kFrame);
+        }
+        EXPECT_EQ(h.wrap, w.wrap);
+        EXPECT_EQ(static_cast<int>(h.lines.size()), w.lines);
+        if (w.wrap == 0) {
+            EXPECT_EQ(h.text.find('\n'), std::string::npos) << "an unwrapped line with a break";
+        }
+        if (w.words) {
+            std::string words = w.words;
+            for (int i = 1; i <= 6; ++i) {
+                const std::string key = "{" + std::to_string(i) + "}";
+                for (size_t at; (at = words.find(key)) != std::string::npos;)
+                    words.replace(at, key.size(), gs().enemy_name[i].value_or(""));
+            }
+            EXPECT_EQ(h.text, words);
+        }
+        if (w.slot >= 0) {
+            EXPECT_EQ(h.slot, w.slot);
+        }
+    }
+}
+
+}  // namespace castle::testing
