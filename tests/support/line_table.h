@@ -99,7 +99,7 @@ private:
 // One line as its handler should say it.
 struct Spoken {
     int speaker;   // visitor number
-    double ms;     // how long it stands (a frame either way)
+    double ms;     // how long it stands (a frame either way); -1: not checked (last words stay)
     double wrap;   // 0: unwrapped
     int lines = 1; // how many lines the player reads
     const char* words = nullptr;  // the words, where they are fixed ("{k}": visitor k's name)
@@ -126,7 +126,7 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
         const Spoken& w = want[k];
         SCOPED_TRACE("line " + std::to_string(k + 1) + ": \"" + h.text + "\"");
         EXPECT_EQ(h.speaker, w.speaker);
-        if (!h.up()) {
+        if (w.ms >= 0 && !h.up()) {
             EXPECT_NEAR(h.ms, w.ms, kFrame);
         }
         EXPECT_EQ(h.wrap, w.wrap);
