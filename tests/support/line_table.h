@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <sstream>
@@ -32,7 +33,7 @@ struct Heard {
     double ms = -1;  // -1: still up
     double wrap = 0;
     std::vector<std::string> lines;
-    int slot = 0;  // the slot whose timer changed in the bubble's frame; 0: none or several
+    std::vector<int> slots;  // the slots whose timers changed in the bubble's frame
     std::optional<Status> status;  // the speaker's, in the bubble's frame
     bool up() const { return ms < 0; }
 };
@@ -71,7 +72,7 @@ public:
             h.from_ms = now;
             h.wrap = t->wrap_width;
             h.lines = t->lines();
-            h.slot = changed.size() == 1 ? changed.front() : 0;
+            h.slots = changed;
             h.status = s.enemy_status[i];
             open_[u] = static_cast<int>(heard_.size());
             heard_.push_back(std::move(h));
@@ -83,7 +84,9 @@ public:
         std::ostringstream out;
         for (const Heard& h : heard_) {
             out << "  " << h.speaker << " [" << h.ms << " ms, wrap " << h.wrap << ", " << h.lines.size()
-                << " lines, slot " << h.slot << ", " << (h.status ? to_string(*h.status) : std::string("-")) << "] \""
+                << " lines, slots";
+            for (int k : h.slots) out << " " << k;
+            out << ", " << (h.status ? to_string(*h.status) : std::string("-")) << "] \""
                 << h.text << "\"\n";
         }
         return out.str();
@@ -146,7 +149,7 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
             EXPECT_EQ(h.text, words);
         }
         if (w.slot >= 0) {
-            EXPECT_EQ(h.slot, w.slot);
+            EXPECT_NE(std::find(h.slots.begin(), h.slots.end(), w.slot), h.slots.end()) << "no timer in slot " << w.slot;
         }
     }
 }
