@@ -31,6 +31,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
     Seq first_sequence = Seq::Standby;
     bool first_plays = true;
     bool all_like_first = false;
+    bool harvest_at_climb = false;
     std::vector<int> facing_left;
     std::optional<SplitIntroEnd> split;
 
@@ -71,6 +72,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
         }
         intro_end_stage_1(n);
         show_sequence(gs().enemy[n], Seq::Standby);
+        if (harvest_at_climb) gs().blood_harvest_start = true;
         const int count = n;
         script::run(final_lines, [count] { intro_end_stage_2(count, HandOverBy::intro); });
     }
@@ -295,6 +297,7 @@ void run_wave_setup(const WaveSetupData& config) {
     intro->first_sequence = config.first_arrival_sequence;
     intro->first_plays = config.first_arrival_plays;
     intro->all_like_first = config.all_arrive_like_first;
+    intro->harvest_at_climb = config.harvest_armed_at_climb;
     intro->facing_left = config.arrive_facing_left;
     intro->split = config.split;
     for (int i = 1; i <= made; ++i) {

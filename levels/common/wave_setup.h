@@ -117,6 +117,9 @@ struct WaveSetupData {
     script::Steps climbs;
     // Said once the last climb is over; the group is released after it.
     script::Steps final_lines;
+    // One group: the blood harvest is armed as the last climb ends, before
+    // the last line, not at the hand-over (the rooms still wait for it).
+    bool harvest_armed_at_climb = false;
     // A split wave: its groups (door openers their first members), apart
     // from the last climb's end, handed over after the final lines.
     std::optional<SplitIntroEnd> split;

@@ -148,6 +148,12 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
 
     if (members.size() == 2) {
         if (alive.size() == 2) {
+            if (spec.pair_stands) {
+                onto_the_way(alive, g);
+                for (int i : alive) calm(i);
+                gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
+                return;
+            }
             approach_talk(members[0], members[1], members, spec.pair_talk, 0, g);
             return;
         }

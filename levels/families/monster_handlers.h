@@ -43,6 +43,8 @@ struct MonsterConclusionSpec {
     // Both (n = 2) or two of three alive: the first walks up to the other,
     // turns to it and they talk (cast {a, b, d}).
     Chain pair_talk;
+    // Both of two alive: no walk and no talk; they set off at once, "Calm".
+    bool pair_stands = false;
     // All three alive: visitor 1 walks up to visitor 2 (cast {1, 2, 3}).
     Chain trio_talk;
     // Two-visitor groups: a survivor whose partner fell beside it walks to

@@ -21,7 +21,7 @@ inline constexpr std::array<const char*, 1> kLastWords = {"Lord Orvane... why?!"
 // Trap reaction.
 inline constexpr const char* kTrapWhat = "Huh? What is this?";
 inline constexpr const char* kTrapMercy = "My lord, have mercy! I came to serve you!";
-inline constexpr const char* kTrapWhy = "Why are you doing\nthis to me?!";
+inline constexpr const char* kTrapWhy = "Why are you doing this to me?!";
 inline constexpr const char* kHarvestAwe = "Whoa...";
 inline constexpr const char* kHarvestWonder = "What kind of room is this? It feels... alive.";
 inline constexpr const char* kHarvestStartled = "Eek!";

@@ -29,7 +29,7 @@ inline constexpr const char* kSickBastard = "What kind of sick bastard would mak
 inline constexpr const char* kGiveAHand = "Over here! Help me smash it!";
 
 // Group 2's mourner: waiting for the others while group 1 lives, else a curse.
-inline constexpr const char* kWaitForSquad = "I'll wait here\nfor the squad...";
+inline constexpr const char* kWaitForSquad = "I'll wait for the squad...";
 inline constexpr const char* kCurse = "Damn it all!";
 inline constexpr const char* kHelpWait = "Help! Somebody help! I'll hold here until the squad comes!";
 
@@ -70,27 +70,27 @@ namespace w4 {
 // The intro.
 inline constexpr const char* kGhostStories = "In a place like this, tales of ghosts and demons spread fast.";
 inline constexpr const char* kHumanTrick = "But mark my words: a human is behind this dirty trick, nothing mystical.";
-inline constexpr const char* kConMan = "I'll put an end to\nthis con man.";
+inline constexpr const char* kConMan = "I'll put an end to this con man.";
 
 inline constexpr std::array<const char*, 1> kLastWords = {"Impossible... it was real!"};
 
 // Trap reaction: the wave's first trap, a later one, the blood harvest.
-inline constexpr const char* kLayout = "The layout of this\nroom looks different.";
+inline constexpr const char* kLayout = "This room looks different.";
 inline constexpr const char* kBloodStain = "A blood stain...";
-inline constexpr const char* kDoorClosing = "The door is closing!\nSo the trick begins.";
-inline constexpr const char* kDealFirst = "Dangerous. I had\nbetter deal with it first.";
+inline constexpr const char* kDoorClosing = "The door! So the trick begins.";
+inline constexpr const char* kDealFirst = "Dangerous. I'll deal with it first.";
 inline constexpr const char* kDirtyTrick = "Another dirty trick!";
-inline constexpr const char* kMurderer = "A dangerous murderer\nis about.";
+inline constexpr const char* kMurderer = "A dangerous murderer is about.";
 inline constexpr const char* kJustice = "I swear I will bring this criminal to justice!";
-inline constexpr const char* kFightsDirty = "This criminal\nfights dirty!";
+inline constexpr const char* kFightsDirty = "This criminal fights dirty!";
 inline constexpr const char* kHesitant = "Er...";
 
 // Trap conclusion.
-inline constexpr const char* kForgotDrugs = "Blast, I forgot\nmy drugs.";
-inline constexpr const char* kControlRoom = "A trap like that must\nhave a control room.";
+inline constexpr const char* kForgotDrugs = "Blast, I forgot my drugs.";
+inline constexpr const char* kControlRoom = "This trap must have a control room.";
 inline constexpr const char* kMaxim =
     "There is no evil here. Rule out the impossible, and what remains is the truth!";
-inline constexpr const char* kWishDrugs = "If only I had\nbrought my drugs...";
+inline constexpr const char* kWishDrugs = "If only I had brought my drugs...";
 
 // Amulet approach.
 inline constexpr const char* kLookAtThat = "Now, look at that.";
@@ -98,7 +98,7 @@ inline constexpr const char* kTrigger = "The trigger of a trap, no doubt. I shal
 
 // Monster battle and its end.
 inline constexpr const char* kNoWay = "No... that can't be!";
-inline constexpr const char* kCalmNerves = "Steady, old boy.\nSteady...";
+inline constexpr const char* kCalmNerves = "Steady, old boy. Steady...";
 inline constexpr const char* kMakeUp = "That was only a man in make-up and a costume. Nothing more.";
 
 // Game over.

@@ -42,7 +42,8 @@ void Level11Scenario::wave_1() {
         line(1, says(l::kNoCircle), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(1, says(l::kComingIn), {.ms = 4500, .slot = 1, .wrap = 240}),
     };
-    w.final_lines = {line(1, says(l::kWhichWay), {.slot = 1})};
+    w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = 0})};
+    w.harvest_armed_at_climb = true;
     run_wave_setup(w);
 }
 
@@ -66,7 +67,7 @@ void Level11Scenario::wave_2() {
                {"reporter/reporter_male_type_b.png", "male", "reporter_male", 2},
                {"reporter/reporter_female_type_a.png", "female", "reporter_female", 1},
                {"reporter/reporter_female_type_b.png", "female", "reporter_female", 2}};
-    const LineOpts short_line{.slot = 1, .wrap = 240};
+    const LineOpts short_line{.ms = 3500, .slot = 1, .wrap = 240};
     const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};
     w.dialogue = {
         line(1, says(l::kScary), short_line),   line(2, says(l::kIsItTrue), short_line),
@@ -98,14 +99,14 @@ void Level11Scenario::wave_3() {
     // Five sheets, one each, in any order.
     for (int v = 1; v <= 5; ++v)
         w.looks.push_back({std::string("warden/warden_type_") + char('a' + v - 1) + ".png", "male", "warden", v});
-    const LineOpts brief{.ms = 4500, .slot = 1, .wrap = 240};
+    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};
     w.dialogue = {
-        line(1, says(l::kSearchOver), brief),
+        line(1, says(l::kSearchOver), long_line),
         line(1, says(l::kNewOrders), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kMurdered), brief),
-        line(1, says(l::kWrongBlame), brief),
-        line(1, says(l::kAnotherCulprit), brief),
-        line(1, says(l::kOperation), brief),
+        line(1, says(l::kMurdered), long_line),
+        line(1, says(l::kWrongBlame), long_line),
+        line(1, says(l::kAnotherCulprit), long_line),
+        line(1, says(l::kOperation), long_line),
     };
     w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kFanOut), {.ms = 5500, .slot = 1, .wrap = 240})};
@@ -132,7 +133,8 @@ void Level11Scenario::wave_4() {
         line(1, says(l::kGhostStories), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(1, says(l::kHumanTrick), {.ms = 4500, .slot = 1, .wrap = 240}),
     };
-    w.final_lines = {line(1, says(l::kConMan), {.slot = 1})};
+    w.final_lines = {line(1, says(l::kConMan), {.ms = 3500, .slot = 1, .wrap = 0})};
+    w.harvest_armed_at_climb = true;
     run_wave_setup(w);
     // His own name, over the one his creation gave him.
     gs().enemy_name[1] = "Shomes";

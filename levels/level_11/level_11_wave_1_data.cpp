@@ -13,17 +13,17 @@ constexpr double kWrap = 240;
 SingleHandlersSpec make_wave_1() {
     namespace l = lines::w1;
     TrapChains caster{};
-    caster[kFirstOrdinary] = {door(),  line(1, said(l::kTrapWhat)), reveal(), pause(), line(1, said(l::kTrapMercy), 3500, 0, kWrap),
+    caster[kFirstOrdinary] = {door(),  line(1, said(l::kTrapWhat), 3500, 0, 0), reveal(), pause(1000, 0), line(1, said(l::kTrapMercy), 3500, 0, kWrap),
                               trap_room(), strike()};
-    caster[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapWhy)), reveal(), pause(), trap_room(), strike()};
-    caster[kFirstHarvest] = {line(1, said(l::kHarvestAwe)),
+    caster[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapWhy), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
+    caster[kFirstHarvest] = {line(1, said(l::kHarvestAwe), 3500, 0, 0),
                              line(1, said(l::kHarvestWonder), 3500, 0, kWrap),
                              door(),
-                             line(1, said(l::kHarvestStartled)),
+                             line(1, said(l::kHarvestStartled), 3500, 0, 0),
                              trap_room(),
                              strike(),
                              harvest_seen()};
-    caster[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestPain)), pause(), trap_room(), strike()};
+    caster[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestPain), 3500, 0, 0), pause(1000, 0), trap_room(), strike()};
 
     return lone_visitor({.traps = caster,
                          .first_amulet = {line(1, said(l::kAmuletMarvel), 3500, 0, kWrap),

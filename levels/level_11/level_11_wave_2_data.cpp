@@ -1,8 +1,8 @@
 // Wave 2: four reporters in two groups of two (visitors 1 and 2; 3 and 4),
 // apart until they meet, then one group: the two-and-two family's scenes
 // with this wave's lines. A lone reporter speaks at a first trap and its
-// lead at a first harvest too; the join's runners each keep their own
-// point.
+// lead at a first harvest too; once the first runner of the join takes
+// visitor 4's point, the second runs there as well.
 #include "levels/families/split_2_2.h"
 #include "levels/level_11/level_11_handler_data.h"
 #include "levels/level_11/level_11_lines.h"
@@ -72,6 +72,10 @@ constexpr family::SplitLines kLines{
     .game_over = l::kGameOver,
     .follower_mourns_ms = 2000,
     .trap_mourning_wrap = 0,
+    .g2_lead_mourns_waiting_wrap = 0,
+    .lone_harvest_wait = {0, 0, 0, 0, 0},
+    .pair_first_harvest_wait = {0, 0, 0},
+    .g1_follower_monster_ms = 3500,
     .g2_monster_talk_wrap = 0,
     .lone_first_trap = {nullptr, l::kG1Happening, l::kG1Anybody, l::kG2Curse, l::kG2Hesitant},
     .lone_lead_harvest = {nullptr, l::kG1HarvestWhat, l::kG2HarvestStunned},
@@ -83,7 +87,7 @@ constexpr family::SplitLines kLines{
     .joined_none_pair_wrap = 0,
     .join_all_wraps = {0, 0},
     .join_some_wraps = {240, 240},
-    .join_target_carries = false,
+    .join_target_carries = true,
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ Split32Lines wardens() {
     t.watch_out = l::kWatchOut;
     t.harvest_disgust = l::kSickBastard;
     t.amulet_rally = l::kGiveAHand;
+    t.amulet_rally_wrap = 0;
     t.monster_cries = l::kMonsterCries;
     t.group1_monster_cries = l::kGroup1MonsterCries;
     t.game_over = l::kGameOver;
@@ -26,11 +27,13 @@ Split32Lines wardens() {
     t.mourn_waiting = l::kWaitForSquad;
     t.monster_mourn_waiting = l::kHelpWait;
     t.group1_locked = {l::kG1Locked, 3500, kWrap};
-    t.group2_locked = {l::kG2Locked};
-    t.join_all = {{{l::kAnyNews}, {l::kNoNews, 4500}, {l::kKeepTogether, 3500, kWrap}}};
-    t.join_some = {{{l::kWhereIsHe}, {l::kCreature, 4500, kWrap}, {l::kKeepClose, 3500, kWrap}}};
-    t.join_none = {{{l::kDamn}, {l::kWhoeverDidIt, 3500, kWrap}}};
-    t.crazy_cries = {{{l::kCrazyHorror}, {l::kCrazyStop}, {l::kCrazyWorried, 1400, kWrap}}};
+    t.group2_locked = {l::kG2Locked, 3500, 0};
+    t.join_all = {{{l::kAnyNews, 3500, 0}, {l::kNoNews, 4500, 0}, {l::kKeepTogether, 3500, kWrap}}};
+    t.join_some = {{{l::kWhereIsHe, 3500, 0}, {l::kCreature, 4500, kWrap}, {l::kKeepClose, 3500, kWrap}}};
+    t.join_none = {{{l::kDamn, 3500, 0}, {l::kWhoeverDidIt, 3500, kWrap}}};
+    t.crazy_cries = {{{l::kCrazyHorror, 1400, 0}, {l::kCrazyStop, 1400, 0}, {l::kCrazyWorried, 1400, kWrap}}};
+    // Group 2 both alive after the monster set off at once.
+    t.group2_pair_stands = true;
     return t;
 }
 

@@ -14,27 +14,28 @@ constexpr double kWrap = 240;
 
 SingleHandlersSpec make_wave_4() {
     TrapChains him{};
-    him[kFirstOrdinary] = {line(1, said(l::kLayout)),       line(1, said(l::kBloodStain)), door(),
-                           line(1, said(l::kDoorClosing)),  reveal(),                      pause(),
-                           line(1, said(l::kDealFirst)),    trap_room(),                   strike()};
-    him[kLaterOrdinary] = {door(), pause(), line(1, said(l::kDirtyTrick)), reveal(), pause(), trap_room(), strike()};
-    him[kFirstHarvest] = {line(1, said(l::kMurderer)),
+    him[kFirstOrdinary] = {line(1, said(l::kLayout), 3500, 0, 0),       line(1, said(l::kBloodStain), 3500, 0, 0), door(),
+                           line(1, said(l::kDoorClosing), 3500, 0, 0),  reveal(),                      pause(1000, 0),
+                           line(1, said(l::kDealFirst), 3500, 0, 0),    trap_room(),                   strike()};
+    him[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kDirtyTrick), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
+    him[kFirstHarvest] = {line(1, said(l::kMurderer), 3500, 0, 0),
                           line(1, said(l::kJustice), 3500, 0, kWrap),
                           door(),
-                          line(1, said(l::kFightsDirty)),
+                          line(1, said(l::kFightsDirty), 3500, 0, 0),
                           trap_room(),
                           strike(),
                           harvest_seen()};
-    him[kLaterHarvest] = {door(), pause(), line(1, said(l::kHesitant)), pause(), trap_room(), strike()};
+    him[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHesitant), 3500, 0, 0), pause(1000, 0), trap_room(), strike()};
 
     return lone_visitor({.traps = him,
-                         .first_amulet = {line(1, said(l::kLookAtThat)), line(1, said(l::kTrigger), 3500, 0, kWrap),
+                         .first_amulet = {line(1, said(l::kLookAtThat), 3500, 0, 0), line(1, said(l::kTrigger), 3500, 0, kWrap),
                                           attack()},
                          .alarm = said(l::kNoWay),
-                         .trap_first_end = {line(1, said(l::kForgotDrugs)), line(1, said(l::kControlRoom)),
+                         .alarm_wrap = 0,
+                         .trap_first_end = {line(1, said(l::kForgotDrugs), 3500, 0, 0), line(1, said(l::kControlRoom), 3500, 0, 0),
                                             line(1, said(l::kMaxim), 4500, 0, kWrap)},
-                         .trap_later_end = {line(1, said(l::kWishDrugs))},
-                         .monster_end = {line(1, said(l::kCalmNerves), 3000),
+                         .trap_later_end = {line(1, said(l::kWishDrugs), 3500, 0, 0)},
+                         .monster_end = {line(1, said(l::kCalmNerves), 3000, 0, 0),
                                          line(1, said(l::kMakeUp), 4500, 0, kWrap)},
                          .game_over = said(l::kGameOver),
                          .game_over_wrap = kWrap});

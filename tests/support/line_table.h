@@ -135,6 +135,8 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
         EXPECT_EQ(h.wrap, w.wrap);
         if (w.lines > 0) {
             EXPECT_EQ(static_cast<int>(h.lines.size()), w.lines);
+        } else {
+            EXPECT_FALSE(h.lines.empty());
         }
         if (w.wrap == 0) {
             EXPECT_EQ(h.text.find('\n'), std::string::npos) << "an unwrapped line with a break";
