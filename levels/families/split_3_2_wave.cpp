@@ -241,8 +241,9 @@ PairWaveData group2_wave(const Split32Lines& words) {
     // He kneels where he stands, still panicked, and so waits for the squad.
     mc.mourning_status = Status::Panic;
     mc.mourns_in_place = true;
-    mc.mourning[4] = {line(1, said(words.mourn), 3500)};
-    mc.mourning[5] = {line(1, said(words.mourn), 4000)};
+    const char* mourn = *words.monster_mourn ? words.monster_mourn : words.mourn;
+    mc.mourning[4] = {line(1, said(mourn), 3500)};
+    mc.mourning[5] = {line(1, said(mourn), 4000)};
     mc.mourning_waiting[4] = {line(1, said(words.monster_mourn_waiting), 3500, 0, kWrap)};
     mc.mourning_waiting[5] = {line(1, said(words.monster_mourn_waiting), 4000, 0, kWrap)};
 

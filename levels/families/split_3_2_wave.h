@@ -31,10 +31,12 @@ struct Split32Lines {
     std::array<const char*, 3> group1_monster_cries{};
     std::array<const char*, 5> game_over{};
     // Group 2's mourner: the line when nobody is left to wait for, and the
-    // one while group 1 lives; after the monster, the waiting one.
+    // one while group 1 lives; after the monster, the waiting one, and its
+    // own line with nobody left (empty: the trap's).
     const char* mourn = "";
     const char* mourn_waiting = "";
     const char* monster_mourn_waiting = "";
+    const char* monster_mourn = "";
     Spoken group1_locked, group2_locked;
     // The join's talk: group 2 both alive, one, none.
     std::array<Spoken, 3> join_all{}, join_some{};

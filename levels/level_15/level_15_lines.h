@@ -31,16 +31,20 @@ inline constexpr const char* kCrystal =
     "Anything that looks like a crystal is the evil amulet. Destroy it and the lord's power weakens. Now split "
     "up and hunt!";
 inline constexpr const char* kCareful = "Careful, a trap!";
-inline constexpr const char* kVile = "What vile thing is this?!";
+inline constexpr const char* kWhoMadeThis = "What sick mind made this?!";
 inline constexpr const char* kCrystalHere = "The crystal! Break it!";
-inline constexpr std::array<const char*, 5> kMonsterCries = {"A demon!", "Here it comes!", "Steady!",
-                                                             "Spells ready!", "It's huge!"};
-inline constexpr std::array<const char*, 3> kGroup1MonsterCries = {"Beast!", "Hold!", "Now!"};
-inline constexpr std::array<const char*, 5> kGameOver = {"The lord's room...", "Is he here?", "We made it!",
-                                                         "Where is he?", "Finally..."};
+// Each hunter cries the same at the monster whichever group he walks with.
+inline constexpr std::array<const char*, 5> kMonsterCries = {"No... I don't believe it!", "You won't lay a claw on me!",
+                                                             "Damn you, beast!", "Aagh! It hurts!",
+                                                             "A monster! Here!"};
+inline constexpr std::array<const char*, 5> kGameOver = {"This is your end, lord!", "You won't rise again!",
+                                                         "Damn you to hell!", "Now die, demon!",
+                                                         "Is it... really over?"};
 inline constexpr const char* kFrightening = "This is frightening...";
 inline constexpr const char* kWaitForOthers = "I must wait for the others...";
-inline constexpr const char* kHoldHere = "I'll hold here until the others come.";
+// Group 2's mourner after the monster: while group 1 lives, and once it is gone.
+inline constexpr const char* kWakeUpIllWait = "Wake up! Damn it... I can't go on alone. I'll wait here.";
+inline constexpr const char* kWakeUp = "Wake up! Damn it!";
 inline constexpr const char* kOthersTrapped = "No! The others are trapped in there!";
 inline constexpr const char* kWhyLocked = "What is this? Why is the room locked?";
 inline constexpr const char* kAllRight = "Are you two all right?";

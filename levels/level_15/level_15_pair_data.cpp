@@ -34,11 +34,16 @@ PairWaveData make_wave_3() {
     mc.n = 2;
     mc.lone_stands = true;
     mc.pair_talk = {line(2, said(l::kItWasReal), 3500, 0, kWrap), line(1, said(l::kMonstersExist), 3500, 0, kWrap),
-                    line(2, said(l::kMoveOn), 3500)};
+                    line(2, said(l::kMoveOn), 3500, 0, 0)};
     mc.mourning[1] = {line(1, said(l::kSorry[0]), 3500, 0, kWrap)};
     mc.mourning[2] = {line(1, said(l::kSorry[1]), 4000, 0, kWrap)};
 
+    w.monster_alarm.cry_ms = 1400;
+    w.monster_alarm.wrap = 0;
+
     w.game_over.members = {1, 2};
+    w.game_over.shout_ms = 1000;
+    w.game_over.shout_wrap = 0;
     w.game_over.dead_to_front = true;
     w.game_over.shout[1] = said(l::kMadeIt);
     w.game_over.shout[2] = said(l::kRelief);

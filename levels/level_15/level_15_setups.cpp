@@ -54,8 +54,8 @@ void Level15Scenario::wave_1() {
     // He holds the first frame of his climb while he looks about.
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
-    w.dialogue = {line(1, says(l::kLookAround), {.slot = 1})};
-    w.final_lines = {line(1, says(l::kWhichWay), {.slot = 1})};
+    w.dialogue = {line(1, says(l::kLookAround), {.ms = 3500, .slot = 1, .wrap = 0})};
+    w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -89,8 +89,8 @@ void Level15Scenario::wave_2() {
                            "demon_hunter", k, k >= 4 ? "stick" : "fist"});
     w.dialogue = {
         line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kAnyone), {.slot = 3}),
-        line(1, says(l::kFollowMe), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kAnyone), {.ms = 3500, .slot = 3, .wrap = 0}),
+        line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 240}),
     };
     w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = 240})};
@@ -111,10 +111,11 @@ void Level15Scenario::wave_3() {
     // They run in; both bars fade in as the second starts his climb.
     w.walk_in_speed = 0.14;
     w.walk_in_sequence = Seq::Run;
-    w.dialogue = {line(1, says(l::kReady), {.ms = 2500, .slot = 1}), line(2, says(l::kReadySir), {.ms = 2500, .slot = 1}),
-                  line(1, says(l::kMoveOut), {.ms = 2500, .slot = 1})};
+    w.dialogue = {line(1, says(l::kReady), {.ms = 2500, .slot = 1, .wrap = 0}),
+                  line(2, says(l::kReadySir), {.ms = 2500, .slot = 1, .wrap = 0}),
+                  line(1, says(l::kMoveOut), {.ms = 2500, .slot = 1, .wrap = 0})};
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
-    w.final_lines = {line(1, says(l::kFollowMe), {.slot = 1})};
+    w.final_lines = {line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -134,7 +135,7 @@ void Level15Scenario::wave_4() {
         w.visitors.push_back(v);
     }
     w.dialogue = {line(1, says(l::kCountingOnYou), {.ms = 4500, .slot = 1, .wrap = 240}),
-                  line(1, says(l::kMoveOut), {.ms = 3500, .slot = 3})};
+                  line(1, says(l::kMoveOut), {.ms = 3500, .slot = 3, .wrap = 0})};
     w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kWreckItAll), {.ms = 5500, .slot = 1, .wrap = 240})};
     w.split = three_and_three();

@@ -18,26 +18,51 @@ Split33Lines soldiers() {
     t.watch_out = l::kTrap;
     t.harvest_horror = l::kSickening;
     t.amulet_rally = l::kSmashIt;
+    t.harvest_wrap = kWrap;
+    t.later_harvest_wait = 0;
     t.monster_cries = l::kMonsterCries;
     t.game_over = l::kGameOver;
-    t.lone_waiting = {l::kAloneKeepMoving};
-    t.lone_wiped = {l::kAloneNo};
+    t.lone_waiting = {l::kAloneKeepMoving, 3500, 0};
+    t.lone_wiped = {l::kAloneNo, 3500, 0};
     t.pair_waiting = {l::kTooFewStickTogether, 3500, kWrap};
-    t.pair_wiped = {l::kDamn};
+    t.pair_wiped = {l::kDamn, 3500, 0};
     MeetingWords& m = t.meeting;
-    m.group1_locked = {l::kOthersCaught};
-    m.group2_locked = {l::kWhyLocked};
-    m.join_all = {{{l::kInOnePiece}, {l::kNotAScratch, 4500}, {l::kAsOne, 3500, kWrap}}};
-    m.join_some = {{{l::kWhereIsEveryone}, {l::kWeLostThem, 4500, kWrap}, {l::kMakeItPay, 3500, kWrap}}};
-    m.join_none = {{{l::kAllOfThem}, {l::kDestroyTheEvil}}};
-    m.crazy_cries = {{{l::kStandDown}, {l::kHisFace}, {l::kStopItsUs}}};
+    m.group1_locked = {l::kOthersCaught, 3500, 0};
+    m.group2_locked = {l::kWhyLocked, 3500, 0};
+    m.join_all = {{{l::kInOnePiece, 3500, 0}, {l::kNotAScratch, 4500, 0}, {l::kAsOne, 3500, kWrap}}};
+    m.join_some = {{{l::kWhereIsEveryone, 3500, 0}, {l::kWeLostThem, 4500, kWrap}, {l::kMakeItPay, 3500, kWrap}}};
+    m.join_none = {{{l::kAllOfThem, 3500, 0}, {l::kDestroyTheEvil, 3500, 0}}};
+    m.crazy_cries = {{{l::kStandDown, 1400, 0}, {l::kHisFace, 1400, 0}, {l::kStopItsUs, 1400, 0}}};
     return t;
+}
+
+// The cries at the monster and the crazed comrade stand 1400 ms, the
+// shouts in the lord's room a second, all on one line; the locked doors'
+// words 3500 ms, on one line.
+SplitWaveData make_wave_4() {
+    SplitWaveData w = split_3_3_wave(soldiers());
+    for (MonsterAlarmSpec* alarm :
+         {&w.joined.monster_alarm, &w.trio_group1->monster_alarm, &w.trio_group2->monster_alarm}) {
+        alarm->cry_ms = 1400;
+        alarm->wrap = 0;
+    }
+    for (GameOverSpec* go : {&w.joined.game_over, &w.trio_group1->game_over, &w.trio_group2->game_over}) {
+        go->shout_ms = 1000;
+        go->shout_wrap = 0;
+    }
+    for (int g : {1, 2}) {
+        w.locked_door[static_cast<size_t>(g)].ms = 3500;
+        w.locked_door[static_cast<size_t>(g)].wrap = 0;
+    }
+    w.crazy_battle.cry_ms = 1400;
+    w.crazy_battle.cry_wrap = {};
+    return w;
 }
 
 }  // namespace
 
 const family::SplitWaveData& wave_4() {
-    static const family::SplitWaveData w = split_3_3_wave(soldiers());
+    static const family::SplitWaveData w = make_wave_4();
     return w;
 }
 

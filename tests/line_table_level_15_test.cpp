@@ -1,0 +1,582 @@
+// What level 15's visitors say on every branch of every wave: the intros,
+// the traps and their ends, the amulets and their ends, the monster and its
+// end, the locked doors, the join, the crazed comrade and the lord's room.
+// Each row is reached by playing: amulets placed, traps built and the
+// monster summoned by taps, the wave started and its intro skipped, the
+// groups walked into the rooms, visitors felled where the branch needs it.
+// A row gives each line's speaker, time, wrap, line count and timer slot,
+// and the status the speakers have while they speak and once it is over.
+#include <string>
+#include <vector>
+
+#include "rules/castle_layout.h"
+#include "support/trap_creation_and_collision.h"
+#include "tests/support/case_name.h"
+#include "tests/support/level15_fixture.h"
+#include "tests/support/line_table.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+
+enum class Scene { intro, trap, trap_end, amulet, amulet_end, monster, monster_end, locked_door, join, crazy, game_over };
+enum class Kind { ordinary, harvest };
+
+struct Row {
+    const char* name;
+    int wave;
+    Scene scene;
+    int group = 0;          // 0: the wave's one group, or the two joined; 1, 2: a group while apart
+    Who dead = {};          // fallen before the scene
+    bool later = false;     // the wave has met one of its kind before
+    Kind kind = Kind::ordinary;
+    Who falls_there = {};   // falls beside the others before the scene's end
+    std::vector<Spoken> said = {};
+    Opt<Status> during = {};  // each speaker's, as its line comes up
+    Opt<Status> after = {};   // the group's living, once it is over
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+// A line: speaker, time, wrap, lines read (0: as the wrap makes them) and
+// the slot its timer is kept in (-1: several bubbles at once, not told apart).
+Spoken says(int who, double ms, double wrap, int lines, int slot) { return Spoken{who, ms, wrap, lines, nullptr, slot}; }
+
+constexpr double kWrap = 240;
+
+// clang-format off
+const Row kRows[] = {
+    // ---------------------------------------------------------------- wave 1: the soldier alone
+    {.name = "w1 intro", .wave = 1, .scene = Scene::intro,
+     .said = {says(1, 3500, 0, 1, 1), says(1, 3500, 0, 1, 1)}, .during = Status::Calm},
+    {.name = "w1 first trap", .wave = 1, .scene = Scene::trap,
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w1 later trap", .wave = 1, .scene = Scene::trap, .later = true, .after = Status::Attrctd},
+    {.name = "w1 first harvest", .wave = 1, .scene = Scene::trap, .kind = Kind::harvest,
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w1 later harvest", .wave = 1, .scene = Scene::trap, .later = true, .kind = Kind::harvest,
+     .after = Status::Attrctd},
+    {.name = "w1 first trap ended", .wave = 1, .scene = Scene::trap_end,
+     .said = {says(1, 3500, kWrap, 4, 1)}, .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w1 later trap ended", .wave = 1, .scene = Scene::trap_end, .later = true,
+     .said = {says(1, 3500, kWrap, 3, 1)}, .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w1 first amulet", .wave = 1, .scene = Scene::amulet,
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w1 amulet after one fell", .wave = 1, .scene = Scene::amulet, .later = true, .after = Status::Attrctd},
+    {.name = "w1 amulet broken", .wave = 1, .scene = Scene::amulet_end, .after = Status::Calm},
+    {.name = "w1 monster", .wave = 1, .scene = Scene::monster,
+     .said = {says(1, 1400, 0, 1, 1)}, .during = Status::Panic, .after = Status::Panic},
+    {.name = "w1 monster beaten", .wave = 1, .scene = Scene::monster_end,
+     .said = {says(1, 2000, kWrap, 2, 1)}, .during = Status::Rlved, .after = Status::Calm},
+    {.name = "w1 game over", .wave = 1, .scene = Scene::game_over, .said = {says(1, 2000, 0, 1, 0)}},
+
+    // ---------------------------------------------------------------- wave 2: the demon hunters
+    {.name = "w2 intro", .wave = 2, .scene = Scene::intro,
+     .said = {says(1, 4500, kWrap, 4, 1), says(1, 3500, 0, 1, 3), says(1, 3500, kWrap, 2, 1),
+              says(1, 5500, kWrap, 6, 1)},
+     .during = Status::Calm},
+    // Joined, at a trap: the first living warns, at the first trap only.
+    {.name = "w2 joined first trap, all five", .wave = 2, .scene = Scene::trap,
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w2 joined first trap, visitor 1 fallen", .wave = 2, .scene = Scene::trap, .dead = {1},
+     .said = {says(2, 3500, 0, 1, 2)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w2 joined first trap, two left", .wave = 2, .scene = Scene::trap, .dead = {1, 2, 4},
+     .said = {says(3, 3500, 0, 1, 3)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w2 joined first trap, one left", .wave = 2, .scene = Scene::trap, .dead = {1, 2, 3, 4},
+     .after = Status::Attrctd},
+    {.name = "w2 joined later trap", .wave = 2, .scene = Scene::trap, .later = true, .after = Status::Attrctd},
+    {.name = "w2 joined first harvest", .wave = 2, .scene = Scene::trap, .kind = Kind::harvest,
+     .said = {says(1, 3500, kWrap, 0, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w2 joined later harvest", .wave = 2, .scene = Scene::trap, .later = true, .kind = Kind::harvest,
+     .after = Status::Attrctd},
+    {.name = "w2 joined first harvest, one left", .wave = 2, .scene = Scene::trap, .dead = {2, 3, 4, 5},
+     .kind = Kind::harvest, .after = Status::Attrctd},
+    // Apart, at a trap: silent.
+    {.name = "w2 group 1 first trap", .wave = 2, .scene = Scene::trap, .group = 1, .after = Status::Attrctd},
+    {.name = "w2 group 1 first trap, two left", .wave = 2, .scene = Scene::trap, .group = 1, .dead = {2},
+     .after = Status::Attrctd},
+    {.name = "w2 group 1 first trap, one left", .wave = 2, .scene = Scene::trap, .group = 1, .dead = {1, 3},
+     .after = Status::Attrctd},
+    {.name = "w2 group 1 first harvest", .wave = 2, .scene = Scene::trap, .group = 1, .kind = Kind::harvest,
+     .after = Status::Attrctd},
+    {.name = "w2 group 2 first trap", .wave = 2, .scene = Scene::trap, .group = 2, .after = Status::Attrctd},
+    {.name = "w2 group 2 first trap, one left", .wave = 2, .scene = Scene::trap, .group = 2, .dead = {4},
+     .after = Status::Attrctd},
+    {.name = "w2 group 2 first harvest", .wave = 2, .scene = Scene::trap, .group = 2, .kind = Kind::harvest,
+     .after = Status::Attrctd},
+    // A trap ended: silent but for group 2's mourner.
+    {.name = "w2 joined trap ended", .wave = 2, .scene = Scene::trap_end, .after = Status::Calm},
+    {.name = "w2 joined trap ended, one fell there", .wave = 2, .scene = Scene::trap_end, .falls_there = {3},
+     .after = Status::Calm},
+    {.name = "w2 group 1 trap ended", .wave = 2, .scene = Scene::trap_end, .group = 1, .after = Status::Calm},
+    {.name = "w2 group 1 trap ended, one left", .wave = 2, .scene = Scene::trap_end, .group = 1, .dead = {2, 3},
+     .after = Status::Calm},
+    {.name = "w2 group 1 trap ended, one fell there", .wave = 2, .scene = Scene::trap_end, .group = 1,
+     .falls_there = {3}, .after = Status::Calm},
+    {.name = "w2 group 2 trap ended", .wave = 2, .scene = Scene::trap_end, .group = 2, .after = Status::Calm},
+    {.name = "w2 group 2 trap ended, partner fell elsewhere", .wave = 2, .scene = Scene::trap_end, .group = 2,
+     .dead = {5}, .after = Status::Calm},
+    {.name = "w2 group 2 mourner waits for group 1", .wave = 2, .scene = Scene::trap_end, .group = 2,
+     .falls_there = {5}, .said = {says(4, 3500, 0, 1, 4)}, .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w2 group 2 mourner with group 1 gone", .wave = 2, .scene = Scene::trap_end, .group = 2,
+     .dead = {1, 2, 3}, .falls_there = {4}, .said = {says(5, 3500, 0, 1, 5)}, .during = Status::Attrctd,
+     .after = Status::Calm},
+    // Amulets: the joined group's first living calls out; apart, silent.
+    {.name = "w2 joined amulet, all five", .wave = 2, .scene = Scene::amulet,
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w2 joined amulet, visitors 1 and 3 fallen", .wave = 2, .scene = Scene::amulet, .dead = {1, 3},
+     .said = {says(2, 3500, 0, 1, 2)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w2 joined amulet, two left", .wave = 2, .scene = Scene::amulet, .dead = {1, 2, 4},
+     .said = {says(3, 3500, 0, 1, 3)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w2 joined amulet, one left", .wave = 2, .scene = Scene::amulet, .dead = {1, 2, 3, 4},
+     .after = Status::Attrctd},
+    {.name = "w2 group 1 amulet", .wave = 2, .scene = Scene::amulet, .group = 1, .after = Status::Attrctd},
+    {.name = "w2 group 1 amulet, one left", .wave = 2, .scene = Scene::amulet, .group = 1, .dead = {1, 2},
+     .after = Status::Attrctd},
+    {.name = "w2 group 2 amulet", .wave = 2, .scene = Scene::amulet, .group = 2, .after = Status::Attrctd},
+    {.name = "w2 joined amulet broken", .wave = 2, .scene = Scene::amulet_end, .after = Status::Calm},
+    {.name = "w2 group 1 amulet broken", .wave = 2, .scene = Scene::amulet_end, .group = 1, .after = Status::Calm},
+    {.name = "w2 group 1 amulet broken, one fell there", .wave = 2, .scene = Scene::amulet_end, .group = 1,
+     .falls_there = {3}, .after = Status::Calm},
+    {.name = "w2 group 2 amulet broken", .wave = 2, .scene = Scene::amulet_end, .group = 2, .after = Status::Calm},
+    {.name = "w2 group 2 amulet broken, partner fell there", .wave = 2, .scene = Scene::amulet_end, .group = 2,
+     .falls_there = {4}, .after = Status::Calm},
+    {.name = "w2 group 2 amulet broken, partner fell elsewhere", .wave = 2, .scene = Scene::amulet_end, .group = 2,
+     .dead = {5}, .after = Status::Calm},
+    // The monster: every living member its own cry, the same in every start.
+    {.name = "w2 joined monster", .wave = 2, .scene = Scene::monster,
+     .said = {says(1, 1400, 0, 1, -1), says(2, 1400, 0, 1, -1), says(3, 1400, 0, 1, -1), says(4, 1400, 0, 1, -1),
+              says(5, 1400, 0, 1, -1)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w2 joined monster, visitor 2 fallen", .wave = 2, .scene = Scene::monster, .dead = {2},
+     .said = {says(1, 1400, 0, 1, -1), says(3, 1400, 0, 1, -1), says(4, 1400, 0, 1, -1), says(5, 1400, 0, 1, -1)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w2 group 1 monster", .wave = 2, .scene = Scene::monster, .group = 1,
+     .said = {says(1, 1400, 0, 1, -1), says(2, 1400, 0, 1, -1), says(3, 1400, 0, 1, -1)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w2 group 2 monster", .wave = 2, .scene = Scene::monster, .group = 2,
+     .said = {says(4, 1400, 0, 1, -1), says(5, 1400, 0, 1, -1)}, .during = Status::Panic, .after = Status::Panic},
+    {.name = "w2 group 2 monster, one left", .wave = 2, .scene = Scene::monster, .group = 2, .dead = {4},
+     .said = {says(5, 1400, 0, 1, 5)}, .during = Status::Panic, .after = Status::Panic},
+    // The monster beaten: silent but for group 2's mourner, who keeps his panic
+    // while group 1 lives.
+    {.name = "w2 joined monster beaten", .wave = 2, .scene = Scene::monster_end, .after = Status::Calm},
+    {.name = "w2 group 1 monster beaten", .wave = 2, .scene = Scene::monster_end, .group = 1, .after = Status::Calm},
+    {.name = "w2 group 1 monster beaten, one left", .wave = 2, .scene = Scene::monster_end, .group = 1,
+     .dead = {2, 3}, .after = Status::Calm},
+    {.name = "w2 group 2 monster beaten", .wave = 2, .scene = Scene::monster_end, .group = 2, .after = Status::Calm},
+    {.name = "w2 group 2 monster beaten, 4 mourns and waits", .wave = 2, .scene = Scene::monster_end, .group = 2,
+     .falls_there = {5}, .said = {says(4, 3500, kWrap, 0, 4)}, .during = Status::Panic, .after = Status::Panic},
+    {.name = "w2 group 2 monster beaten, 5 mourns and waits", .wave = 2, .scene = Scene::monster_end, .group = 2,
+     .falls_there = {4}, .said = {says(5, 4000, kWrap, 0, 5)}, .during = Status::Panic, .after = Status::Panic},
+    {.name = "w2 group 2 monster beaten, 4 mourns, group 1 gone", .wave = 2, .scene = Scene::monster_end,
+     .group = 2, .dead = {1, 2, 3}, .falls_there = {5}, .said = {says(4, 3500, 0, 1, 4)}, .during = Status::Panic,
+     .after = Status::Calm},
+    {.name = "w2 group 2 monster beaten, 5 mourns, group 1 gone", .wave = 2, .scene = Scene::monster_end,
+     .group = 2, .dead = {1, 2, 3}, .falls_there = {4}, .said = {says(5, 4000, 0, 1, 5)}, .during = Status::Panic,
+     .after = Status::Calm},
+    // Locked doors: the lowest living speaks, wrapped; nobody's status moves.
+    {.name = "w2 group 1 locked door", .wave = 2, .scene = Scene::locked_door, .group = 1,
+     .said = {says(1, 3500, kWrap, 0, 1)}, .during = Status::Calm, .after = Status::Calm},
+    {.name = "w2 group 1 locked door, visitor 1 fallen", .wave = 2, .scene = Scene::locked_door, .group = 1,
+     .dead = {1}, .said = {says(2, 3500, kWrap, 0, 2)}, .during = Status::Calm, .after = Status::Calm},
+    {.name = "w2 group 2 locked door", .wave = 2, .scene = Scene::locked_door, .group = 2,
+     .said = {says(4, 3500, kWrap, 0, 4)}, .during = Status::Calm, .after = Status::Calm},
+    {.name = "w2 group 2 locked door, visitor 4 fallen", .wave = 2, .scene = Scene::locked_door, .group = 2,
+     .dead = {4}, .said = {says(5, 3500, kWrap, 0, 5)}, .during = Status::Calm, .after = Status::Calm},
+    // The join: the talk by how many of group 2 live, "Rlvd" while it lasts.
+    {.name = "w2 join, group 2 both alive", .wave = 2, .scene = Scene::join, .group = 1,
+     .said = {says(1, 3500, 0, 1, 1), says(4, 3500, 0, 1, 4), says(1, 3500, kWrap, 0, 1)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w2 join, visitor 5 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {5},
+     .said = {says(1, 3500, 0, 1, 1), says(4, 3500, kWrap, 0, 4), says(1, 3500, kWrap, 0, 1)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w2 join, visitor 4 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {4},
+     .said = {says(1, 3500, 0, 1, 1), says(5, 3500, kWrap, 0, 5), says(1, 3500, kWrap, 0, 1)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w2 join, group 2 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {4, 5},
+     .said = {says(1, 3500, 0, 1, 1), says(1, 3500, kWrap, 0, 1)}, .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w2 join, visitor 1 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {1},
+     .said = {says(2, 3500, 0, 1, 2), says(4, 3500, 0, 1, 4), says(2, 3500, kWrap, 0, 2)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    // Group 1 before a crazed comrade: each its cry on one line.
+    {.name = "w2 crazed comrade", .wave = 2, .scene = Scene::crazy, .group = 1,
+     .said = {says(1, 1400, 0, 1, -1), says(2, 1400, 0, 1, -1), says(3, 1400, 0, 1, -1)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w2 crazed comrade, visitor 2 fallen", .wave = 2, .scene = Scene::crazy, .group = 1, .dead = {2},
+     .said = {says(1, 1400, 0, 1, -1), says(3, 1400, 0, 1, -1)}, .during = Status::Panic, .after = Status::Panic},
+    // The lord's room: each living member's shout for a second.
+    {.name = "w2 joined game over", .wave = 2, .scene = Scene::game_over,
+     .said = {says(1, 1000, 0, 1, -1), says(2, 1000, 0, 1, -1), says(3, 1000, 0, 1, -1), says(4, 1000, 0, 1, -1),
+              says(5, 1000, 0, 1, -1)}},
+    {.name = "w2 group 1 game over", .wave = 2, .scene = Scene::game_over, .group = 1,
+     .said = {says(1, 1000, 0, 1, -1), says(2, 1000, 0, 1, -1), says(3, 1000, 0, 1, -1)}},
+    {.name = "w2 group 2 game over", .wave = 2, .scene = Scene::game_over, .group = 2,
+     .said = {says(4, 1000, 0, 1, -1), says(5, 1000, 0, 1, -1)}},
+    {.name = "w2 group 2 game over, one left", .wave = 2, .scene = Scene::game_over, .group = 2, .dead = {4},
+     .said = {says(5, 1000, 0, 1, 0)}},
+
+    // ---------------------------------------------------------------- wave 3: the two soldiers
+    {.name = "w3 intro", .wave = 3, .scene = Scene::intro,
+     .said = {says(1, 2500, 0, 1, 1), says(2, 2500, 0, 1, 1), says(1, 2500, 0, 1, 1), says(1, 3500, 0, 1, 1)},
+     .during = Status::Calm},
+    {.name = "w3 first trap", .wave = 3, .scene = Scene::trap, .after = Status::Attrctd},
+    {.name = "w3 first trap, visitor 2 alone", .wave = 3, .scene = Scene::trap, .dead = {1}, .after = Status::Attrctd},
+    {.name = "w3 first harvest", .wave = 3, .scene = Scene::trap, .kind = Kind::harvest, .after = Status::Attrctd},
+    {.name = "w3 trap ended", .wave = 3, .scene = Scene::trap_end, .after = Status::Calm},
+    {.name = "w3 trap ended, 1 by the fallen 2", .wave = 3, .scene = Scene::trap_end, .falls_there = {2},
+     .after = Status::Calm},
+    {.name = "w3 trap ended, 2 by the fallen 1", .wave = 3, .scene = Scene::trap_end, .falls_there = {1},
+     .after = Status::Calm},
+    {.name = "w3 trap ended, partner fell elsewhere", .wave = 3, .scene = Scene::trap_end, .dead = {2},
+     .after = Status::Calm},
+    {.name = "w3 amulet", .wave = 3, .scene = Scene::amulet, .after = Status::Attrctd},
+    {.name = "w3 amulet broken", .wave = 3, .scene = Scene::amulet_end, .after = Status::Calm},
+    {.name = "w3 amulet broken, 1 by the fallen 2", .wave = 3, .scene = Scene::amulet_end, .falls_there = {2},
+     .said = {says(1, 2000, kWrap, 0, 1)}, .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w3 amulet broken, 2 by the fallen 1", .wave = 3, .scene = Scene::amulet_end, .falls_there = {1},
+     .said = {says(2, 2000, kWrap, 0, 2)}, .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w3 amulet broken, partner fell elsewhere", .wave = 3, .scene = Scene::amulet_end, .dead = {2},
+     .after = Status::Calm},
+    {.name = "w3 monster", .wave = 3, .scene = Scene::monster,
+     .said = {says(1, 1400, 0, 1, -1), says(2, 1400, 0, 1, -1)}, .during = Status::Panic, .after = Status::Panic},
+    {.name = "w3 monster beaten", .wave = 3, .scene = Scene::monster_end,
+     .said = {says(2, 3500, kWrap, 0, 1), says(1, 3500, kWrap, 0, 1), says(2, 3500, 0, 1, 1)},
+     .during = Status::Rlved, .after = Status::Calm},
+    {.name = "w3 monster beaten, 1 by the fallen 2", .wave = 3, .scene = Scene::monster_end, .falls_there = {2},
+     .said = {says(1, 3500, kWrap, 0, 1)}, .during = Status::Sad, .after = Status::Calm},
+    {.name = "w3 monster beaten, 2 by the fallen 1", .wave = 3, .scene = Scene::monster_end, .falls_there = {1},
+     .said = {says(2, 4000, kWrap, 0, 2)}, .during = Status::Sad, .after = Status::Calm},
+    {.name = "w3 monster beaten, partner fell elsewhere", .wave = 3, .scene = Scene::monster_end, .dead = {1},
+     .after = Status::Calm},
+    {.name = "w3 game over", .wave = 3, .scene = Scene::game_over,
+     .said = {says(1, 1000, 0, 1, -1), says(2, 1000, 0, 1, -1)}},
+    {.name = "w3 game over, visitor 2 alone", .wave = 3, .scene = Scene::game_over, .dead = {1},
+     .said = {says(2, 1000, 0, 1, 0)}},
+
+    // ---------------------------------------------------------------- wave 4: the six soldiers
+    {.name = "w4 intro", .wave = 4, .scene = Scene::intro,
+     .said = {says(1, 4500, kWrap, 0, 1), says(1, 3500, 0, 1, 3), says(1, 5500, kWrap, 0, 1)},
+     .during = Status::Calm},
+    {.name = "w4 joined first trap, all six", .wave = 4, .scene = Scene::trap,
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined first trap, visitor 1 fallen", .wave = 4, .scene = Scene::trap, .dead = {1},
+     .said = {says(2, 3500, 0, 1, 2)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined first trap, two left", .wave = 4, .scene = Scene::trap, .dead = {1, 2, 3, 5},
+     .said = {says(4, 3500, 0, 1, 4)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined first trap, one left", .wave = 4, .scene = Scene::trap, .dead = {1, 2, 3, 4, 5},
+     .after = Status::Attrctd},
+    {.name = "w4 joined later trap", .wave = 4, .scene = Scene::trap, .later = true, .after = Status::Attrctd},
+    {.name = "w4 joined first harvest", .wave = 4, .scene = Scene::trap, .kind = Kind::harvest,
+     .said = {says(1, 3500, kWrap, 0, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined later harvest", .wave = 4, .scene = Scene::trap, .later = true, .kind = Kind::harvest,
+     .after = Status::Attrctd},
+    {.name = "w4 group 1 first trap", .wave = 4, .scene = Scene::trap, .group = 1, .after = Status::Attrctd},
+    {.name = "w4 group 1 first harvest, two left", .wave = 4, .scene = Scene::trap, .group = 1, .dead = {1},
+     .kind = Kind::harvest, .after = Status::Attrctd},
+    {.name = "w4 group 2 first trap", .wave = 4, .scene = Scene::trap, .group = 2, .after = Status::Attrctd},
+    {.name = "w4 group 2 first trap, two left", .wave = 4, .scene = Scene::trap, .group = 2, .dead = {4},
+     .after = Status::Attrctd},
+    {.name = "w4 group 2 first harvest, one left", .wave = 4, .scene = Scene::trap, .group = 2, .dead = {4, 6},
+     .kind = Kind::harvest, .after = Status::Attrctd},
+    {.name = "w4 joined trap ended", .wave = 4, .scene = Scene::trap_end, .after = Status::Calm},
+    {.name = "w4 joined trap ended, one fell there", .wave = 4, .scene = Scene::trap_end, .falls_there = {2},
+     .after = Status::Calm},
+    {.name = "w4 group 1 trap ended", .wave = 4, .scene = Scene::trap_end, .group = 1, .after = Status::Calm},
+    // Group 1's amulets and the ends of the monster's fights, joined or
+    // apart, silent as wave 2's.
+    {.name = "w4 group 1 amulet", .wave = 4, .scene = Scene::amulet, .group = 1, .after = Status::Attrctd},
+    {.name = "w4 group 1 amulet broken", .wave = 4, .scene = Scene::amulet_end, .group = 1, .after = Status::Calm},
+    {.name = "w4 joined monster beaten", .wave = 4, .scene = Scene::monster_end, .after = Status::Calm},
+    {.name = "w4 group 1 monster beaten", .wave = 4, .scene = Scene::monster_end, .group = 1, .after = Status::Calm},
+};
+// clang-format on
+
+constexpr int kPendulum = 2, kHarvest = 10, kHeadless = 6;
+// Where things stand: the row's trap and the one met before it, the room
+// the groups meet in, the amulets, the monster's post, the lord's room.
+constexpr int kTrapRoom = 7, kEarlierTrapRoom = 8, kMeetingRoom = 9;
+constexpr int kDestruction = 12, kProsperity = 13, kMadness = 14;
+constexpr int kMonsterRoom = 17, kLordsRoom = 20;
+
+class LineTableLevel15 : public Level15Test, public ::testing::WithParamInterface<Row> {
+protected:
+    Ear ear;
+
+    void step() {
+        plat::step_frame();
+        ear.listen();
+    }
+    void listen_for(double ms) {
+        const double end = plat::now_ms() + ms;
+        while (plat::now_ms() < end) step();
+    }
+    template <class F>
+    bool listen_until(F done, double limit_ms) {
+        const double end = plat::now_ms() + limit_ms;
+        while (!done()) {
+            if (plat::now_ms() > end) return false;
+            step();
+        }
+        return true;
+    }
+
+    static bool split(int wave) { return wave == 2 || wave == 4; }
+    static Who members_of(int wave, int group) {
+        const int n = n_of(wave);
+        if (!split(wave) || group == 0) return members_1_to(n);
+        if (group == 1) return {1, 2, 3};
+        return n == 5 ? Who{4, 5} : Who{4, 5, 6};
+    }
+    static Who members_1_to(int n) {
+        Who w;
+        for (int i = 1; i <= n; ++i) w.push_back(i);
+        return w;
+    }
+    static Who living_among(const Who& who) {
+        Who out;
+        for (int i : who)
+            if (gs().enemy[i] && !is_dead(i)) out.push_back(i);
+        return out;
+    }
+    // The group the row's members walk as: 1 for one group or the joined.
+    static int group_id(const Row& r) { return r.group == 0 ? 1 : r.group; }
+    static int slot_in(int room) {
+        for (int k = 1; k <= 20; ++k)
+            if (gs().trap[k].image && gs().trap[k].room_number == room) return k;
+        return 0;
+    }
+    static bool all_have(const Who& who, Status status) {
+        for (int i : who)
+            if (!has_status(i, status)) return false;
+        return true;
+    }
+    static bool attacking(const Who& who) {
+        for (int i : who)
+            if (gs().enemy[i]->sequence() != "attack") return false;
+        return !who.empty();
+    }
+    // Nothing said and nothing of a chain pending.
+    static bool silent(const Who& who) {
+        for (int i : who)
+            if (gs().enemy_text[i] || plat::timer_pending(gs().enemy_timer[i])) return false;
+        return true;
+    }
+    // The row's group brought into a room, the living only.
+    void walk_in(const Row& r, int room) { put_in(room, living_among(members_of(r.wave, r.group)), group_id(r)); }
+    Who living(const Row& r) const { return living_among(members_of(r.wave, r.group)); }
+
+    // The castle armed for the row, the wave started and its intro skipped;
+    // for the joined rows the groups meet first; the row's dead felled.
+    void armed(const Row& r) {
+        enter_and_place_amulets(kDestruction, kProsperity, kMadness);
+        auto& s = gs();
+        s.gold = 20000;
+        const int kind = r.kind == Kind::harvest ? kHarvest : kPendulum;
+        if (r.scene == Scene::trap || r.scene == Scene::trap_end) {
+            build(kind, kTrapRoom);
+            if (r.later) build(kind, kEarlierTrapRoom);
+        }
+        if (r.scene == Scene::monster || r.scene == Scene::monster_end) summon(kHeadless, kMonsterRoom);
+        s.wave_number = r.wave - 1;
+        start();
+        run_ms(1500);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+        plat::step_frame();
+        const Who all = members_of(r.wave, 0);
+        hold(all, 1);
+        hold(all, 2);
+        if (split(r.wave) && r.group == 0) {
+            put_in(kMeetingRoom, members_of(r.wave, 1), 1);
+            put_in(kMeetingRoom, members_of(r.wave, 2), 2);
+            ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated && all_have(all, Status::Calm); }, 20000))
+                << wave_stand();
+            hold(all, 1);
+        }
+        kill(r.dead);
+        run_ms(300);
+        ear.clear();
+    }
+
+    // The row's group walks into a trap's room and sets on it.
+    void at_trap(const Row& r, int room) {
+        walk_in(r, room);
+        ASSERT_TRUE(listen_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
+    }
+    // The trap in the room broken; the group is handed back, then held.
+    void trap_broken(const Row& r, int room, Status after, double limit_ms = 15000) {
+        gs().trap_currentHP[slot_in(room)] = 0.0;
+        listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, limit_ms);
+        hold(members_of(r.wave, 0), group_id(r));
+    }
+    // The amulet in the room: set on, then broken by their next blow.
+    static AmuletHealthBar& bar_of(int room) {
+        auto& s = gs();
+        return room == kDestruction ? s.amulet_destruction_healthbar
+               : room == kProsperity ? s.amulet_prosperity_healthbar
+                                     : s.amulet_madness_healthbar;
+    }
+    void at_amulet(const Row& r, int room) {
+        walk_in(r, room);
+        ASSERT_TRUE(listen_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
+    }
+    void amulet_broken(const Row& r, int room, Status after) {
+        bar_of(room).health = 1.0;
+        listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, 15000);
+        hold(members_of(r.wave, 0), group_id(r));
+    }
+    void falls_there(const Row& r) {
+        kill(r.falls_there);
+        listen_for(300);
+        ear.clear();
+    }
+
+    void play(const Row& r) {
+        auto& s = gs();
+        const Status after = r.after.value_or(Status::Calm);
+        switch (r.scene) {
+        case Scene::intro:
+            enter_and_place_amulets(kDestruction, kProsperity, kMadness);
+            s.wave_number = r.wave - 1;
+            start();
+            ear.clear();
+            ASSERT_TRUE(listen_until(
+                [&] { return s.blood_harvest_start && !s.skip_button && s.enemy_group_current_room[1] != 0; }, 90000));
+            hold(members_of(r.wave, 0), 1);
+            hold(members_of(r.wave, 0), 2);
+            listen_for(300);
+            return;
+        case Scene::trap:
+            armed(r);
+            if (r.later) {
+                at_trap(r, kEarlierTrapRoom);
+                trap_broken(r, kEarlierTrapRoom, Status::Calm);
+                ear.clear();
+            }
+            at_trap(r, kTrapRoom);
+            listen_for(500);
+            return;
+        case Scene::trap_end:
+            armed(r);
+            if (r.later) {
+                at_trap(r, kEarlierTrapRoom);
+                trap_broken(r, kEarlierTrapRoom, Status::Calm);
+            }
+            at_trap(r, kTrapRoom);
+            ear.clear();
+            falls_there(r);
+            trap_broken(r, kTrapRoom, after);
+            listen_for(300);
+            return;
+        case Scene::amulet:
+            armed(r);
+            if (r.later) {
+                at_amulet(r, kProsperity);
+                amulet_broken(r, kProsperity, Status::Calm);
+                ear.clear();
+            }
+            at_amulet(r, kDestruction);
+            listen_for(500);
+            return;
+        case Scene::amulet_end:
+            armed(r);
+            at_amulet(r, kDestruction);
+            ear.clear();
+            falls_there(r);
+            amulet_broken(r, kDestruction, after);
+            listen_for(300);
+            return;
+        case Scene::monster:
+            armed(r);
+            walk_in(r, kMonsterRoom);
+            listen_for(1600);
+            return;
+        case Scene::monster_end:
+            armed(r);
+            walk_in(r, kMonsterRoom);
+            ASSERT_TRUE(listen_until([&] { return all_have(living(r), Status::Panic); }, 5000)) << wave_stand();
+            listen_for(1600);
+            ear.clear();
+            falls_there(r);
+            s.monster_healthbar.health = 0.0;
+            listen_until([&] { return !s.monster_battle_parallel[static_cast<size_t>(group_id(r))]; }, 5000);
+            listen_for(200);
+            listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, 20000);
+            hold(members_of(r.wave, 0), group_id(r));
+            listen_for(300);
+            return;
+        case Scene::locked_door: {
+            armed(r);
+            // The other group is shut in room 2 by its trap; this one walks
+            // left from room 3 toward that room's door.
+            const int other = 3 - r.group;
+            put_in(2, living_among(members_of(r.wave, other)), other);
+            plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->close_door(other);
+            const Who who = living(r);
+            put_in(3, who, r.group);
+            for (size_t k = 0; k < who.size(); ++k) {
+                s.enemy[who[k]]->x = layout::room_left(3) + 60 + 20 * static_cast<double>(k);
+                set_facing(who[k], -1);
+            }
+            s.enemy_action_parallel[static_cast<size_t>(r.group)] = true;
+            listen_for(5000);
+            return;
+        }
+        case Scene::join:
+            armed(r);
+            put_in(kMeetingRoom, members_of(r.wave, 1), 1);
+            put_in(kMeetingRoom, members_of(r.wave, 2), 2);
+            listen_until([&] { return !s.enemy_group_separated && all_have(living(r), Status::Calm) &&
+                                      silent(members_of(r.wave, 0)); },
+                         20000);
+            hold(members_of(r.wave, 0), 1);
+            listen_for(300);
+            return;
+        case Scene::crazy: {
+            armed(r);
+            const Who who = living(r);
+            put_in(8, who, 1);
+            put_in(kMeetingRoom, members_of(r.wave, 2), 2);
+            const int crazed = members_of(r.wave, 2).back();
+            s.enemy[crazed]->x = s.enemy[who.front()]->x + 90;
+            s.enemy_room_pos[crazed] = 8;
+            s.enemy_status[crazed] = Status::Crazy;
+            listen_for(2500);
+            return;
+        }
+        case Scene::game_over:
+            armed(r);
+            walk_in(r, kLordsRoom);
+            listen_for(2500);
+            return;
+        }
+    }
+};
+
+TEST_P(LineTableLevel15, Row) {
+    const Row& r = GetParam();
+    play(r);
+    if (HasFatalFailure()) return;
+    // What the living said (the fallen's last words are theirs).
+    const Who speakers = living_among(members_of(r.wave, 0));
+    expect_said(ear, r.said, speakers);
+    if (r.during) {
+        for (const Heard& h : ear.heard())
+            if (from(h, speakers)) {
+                EXPECT_EQ(h.status, r.during) << "visitor " << h.speaker << " as \"" << h.text << "\" came up";
+            }
+    }
+    if (r.after) {
+        for (int i : living(r)) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " once it is over";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LineTableLevel15, LineTableLevel15, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return row_name(info, case_name_of(info.param.name));
+                         });
+
+}  // namespace
+}  // namespace castle::testing
