@@ -1,0 +1,278 @@
+// Every line level 19's visitors say, branch by branch, played: the wave
+// started by its button and its intro skipped by a tap (or played out), the
+// amulets placed, the trap built and the monster summoned by taps, the
+// group brought to the room, the dead killed where the branch needs them;
+// then what was said, by whom, for how long and how it wrapped, and the
+// statuses the speakers take, against the table.
+#include <algorithm>
+
+#include "levels/registry/level_table.h"
+#include "tests/support/case_name.h"
+#include "tests/support/level19_fixture.h"
+#include "tests/support/line_table.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+
+enum class Meets { intro, trap, harvest, amulet, monster, lord, death };
+
+constexpr int kTrapRoom = 8, kAmuletRoom = 4, kMonsterRoom = 9;
+constexpr int kDeathSpike = 6, kBloodHarvest = 10, kImp = 1;
+
+struct Row {
+    const char* name;
+    int wave;
+    Meets meets;
+    Who dead;               // dead before the meeting
+    bool before = false;    // the wave has met its kind before (a trap sprung, a harvest, a fallen amulet)
+    std::vector<Spoken> meeting;  // from the meeting to the first blow (the intro: to the hand-over)
+    // The conclusion, once the trap, the amulet or the monster falls.
+    Who fall;               // killed at the first blow, where they stand
+    bool first_end = true;  // the wave's first conclusion of its kind
+    std::vector<Spoken> end;
+    Status speaking = Status::Attrctd;  // the living, while the conclusion speaks
+};
+
+// The lines of the wave's intro, played out. A visitor's last words are
+// ours to lay out: wrapped at the usual 240.
+const Row kIntros[] = {
+    {"w1 intro", 1, Meets::intro, {}, false,
+     {{.speaker = 1, .ms = 3500, .wrap = 0, .slot = 1}, {.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .slot = 1}}},
+    {"w2 intro", 2, Meets::intro, {}, false, {{.speaker = 1, .ms = 3500, .wrap = 0, .words = "Here we go!", .slot = 1}}},
+    {"w3 intro", 3, Meets::intro, {}, false,
+     {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .words = "No need to be afraid,God is with us...", .slot = 1}}},
+    {"w4 intro", 4, Meets::intro, {}, false,
+     {{.speaker = 1, .ms = 3500, .wrap = 0, .words = "LET'S DO THIS! FOR THE KING!", .slot = 1},
+      {.speaker = 1, .ms = 3500, .wrap = 0, .words = "Follow my step!", .slot = 1}}},
+};
+
+Spoken says(int who, double ms, double wrap, const char* words, int lines = 1) {
+    return {.speaker = who, .ms = ms, .wrap = wrap, .lines = wrap ? 0 : lines, .words = words, .slot = who};
+}
+
+const Row kRows[] = {
+    // Wave 1: the soldier alone.
+    {"w1 first trap", 1, Meets::trap, {}, false, {says(1, 3500, 0, "I'm dead!")}, {}, true,
+     {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .slot = 1}}},
+    {"w1 later trap", 1, Meets::trap, {}, true, {}, {}, false, {says(1, 3500, 0, "Gahh..!!")}},
+    {"w1 first harvest", 1, Meets::harvest, {}, false, {says(1, 3500, 0, "Aw,goddammit! What the hell is this?!")}},
+    {"w1 later harvest", 1, Meets::harvest, {}, true, {}},
+    {"w1 amulet", 1, Meets::amulet, {}, false, {says(1, 3500, 0, "Oh!")}, {}, true, {}},
+    {"w1 amulet after a fall", 1, Meets::amulet, {}, true, {}},
+    {"w1 monster", 1, Meets::monster, {}, false, {says(1, 1400, 0, "Aw come on,don't do this!")}, {}, true,
+     {says(1, 2000, 240, "I-I'm okay...gotta calm myself...")}, Status::Rlved},
+    {"w1 game over", 1, Meets::lord, {}, false, {{.speaker = 1, .ms = 2000, .wrap = 0, .words = "What? I did it?!"}}},
+    {"w1 last words", 1, Meets::death, {}, false, {{.speaker = 1, .ms = -1, .wrap = 240, .lines = 0, .words = "Nahh!!!!"}}},
+
+    // Waves 2 and 3: silent at traps and amulets.
+    {"w2 trap both", 2, Meets::trap, {}, false, {}, {}, true, {}},
+    {"w2 trap 1 mourns 2", 2, Meets::trap, {}, false, {}, {2}, true, {}},
+    {"w3 trap 2 alone", 3, Meets::trap, {1}, false, {}, {}, true, {}},
+    {"w2 harvest both", 2, Meets::harvest, {}, false, {}},
+    {"w2 amulet both", 2, Meets::amulet, {}, false, {}, {}, true, {}},
+    {"w2 amulet 1 mourns 2", 2, Meets::amulet, {}, false, {}, {2}, true,
+     {says(1, 2000, 240, "Don't you do this to me,hey!")}},
+    {"w2 amulet 2 mourns 1", 2, Meets::amulet, {}, false, {}, {1}, true,
+     {says(2, 2000, 240, "Don't you do this to me,hey!")}},
+    {"w3 amulet 1 mourns 2", 3, Meets::amulet, {}, false, {}, {2}, true, {says(1, 2000, 240, "What the?! Oh God!")}},
+    {"w3 amulet 2 alone", 3, Meets::amulet, {1}, false, {}, {}, true, {}},
+    {"w2 monster both", 2, Meets::monster, {}, false,
+     {says(1, 1400, 0, "You bastard!"), says(2, 1400, 0, "Are you shitting me?!")}, {}, true,
+     {{.speaker = 2, .ms = 3500, .wrap = 240, .lines = 0, .words = "Nice!", .slot = 1}}, Status::Rlved},
+    {"w3 monster both", 3, Meets::monster, {}, false, {says(1, 1400, 0, "Hallelujah!"), says(2, 1400, 0, "Nah,nah!")}, {},
+     true, {{.speaker = 2, .ms = 3500, .wrap = 240, .lines = 0, .words = "Woah,finally...", .slot = 1}}, Status::Rlved},
+    {"w3 monster 2 alone", 3, Meets::monster, {1}, false, {says(2, 1400, 0, "Nah,nah!")}, {}, true, {}},
+    {"w2 game over", 2, Meets::lord, {}, false,
+     {{.speaker = 1, .ms = 1000, .wrap = 0, .words = "Oh yeah!"}, {.speaker = 2, .ms = 1000, .wrap = 0, .words = "Woohoo!"}}},
+    {"w3 game over 1 dead", 3, Meets::lord, {1}, false, {{.speaker = 2, .ms = 1000, .wrap = 0, .words = "God,I did it!"}}},
+
+    // Wave 4: the decoy of four.
+    {"w4 first trap four", 4, Meets::trap, {}, false, {says(1, 3500, 0, "Here it comes!")}, {}, true, {}},
+    {"w4 first trap 1 dead", 4, Meets::trap, {1}, false, {says(2, 3500, 0, "Here it comes!")}, {}, true, {}},
+    {"w4 first trap lone", 4, Meets::trap, {1, 2, 3}, false, {}, {}, true, {}},
+    {"w4 later trap", 4, Meets::trap, {}, true, {}},
+    {"w4 trap 1 falls, first", 4, Meets::trap, {}, false, {says(1, 3500, 0, "Here it comes!")}, {1}, true,
+     {says(3, 3500, 0, "Holy shit!")}},
+    {"w4 trap 1 falls, later", 4, Meets::trap, {}, true, {}, {1}, false, {says(2, 3500, 0, "Crap!")}},
+    {"w4 trap 3 falls, lone 4 left, first", 4, Meets::trap, {1, 2}, false, {says(3, 3500, 0, "Here it comes!")}, {3},
+     true, {says(4, 3500, 0, "Damn,he's done...")}},
+    {"w4 trap 3 falls, lone 4 left, later", 4, Meets::trap, {1, 2}, true, {}, {3}, false,
+     {says(4, 3500, 0, "Ugh!")}},
+    {"w4 first harvest four", 4, Meets::harvest, {}, false, {says(1, 3500, 0, "Ugh...")}},
+    {"w4 first harvest lone", 4, Meets::harvest, {1, 2, 3}, false, {says(4, 3500, 0, "What a disgusting sight!")}},
+    {"w4 later harvest", 4, Meets::harvest, {}, true, {}},
+    {"w4 amulet four", 4, Meets::amulet, {}, false, {says(1, 3500, 0, "Here's the thing!")}, {}, true, {}},
+    {"w4 amulet lone", 4, Meets::amulet, {1, 2, 3}, false, {says(4, 3500, 0, "Hey,here it is!")}, {}, true, {}},
+    {"w4 amulet after a fall", 4, Meets::amulet, {}, true, {}},
+    {"w4 amulet 1 falls", 4, Meets::amulet, {}, false, {says(1, 3500, 0, "Here's the thing!")}, {1}, true,
+     {says(3, 3500, 0, "What the hell was that?!")}},
+    {"w4 amulet 3 falls, lone 4 left", 4, Meets::amulet, {1, 2}, false, {says(3, 3500, 0, "Here's the thing!")}, {3},
+     true, {says(4, 3500, 240, "This is the worst nightmare!")}},
+    {"w4 monster four", 4, Meets::monster, {}, false,
+     {says(1, 1400, 0, "What?!"), says(2, 1400, 0, "No way!"), says(3, 1400, 0, "Ahh shit!"),
+      says(4, 1400, 0, "Impossible!")},
+     {}, true, {says(2, 3500, 0, "Damn! Hope there's no more of that animal!")}, Status::Panic},
+    {"w4 monster lone", 4, Meets::monster, {1, 2, 3}, false, {says(4, 1400, 0, "Impossible!")}, {}, true,
+     {says(4, 3500, 0, "Ugh!")}, Status::Panic},
+    {"w4 monster 1 falls", 4, Meets::monster, {3, 4}, false, {says(1, 1400, 0, "What?!"), says(2, 1400, 0, "No way!")},
+     {1}, true, {says(2, 3500, 0, "What the hell?!")}, Status::Panic},
+    {"w4 monster 4 falls", 4, Meets::monster, {}, false,
+     {says(1, 1400, 0, "What?!"), says(2, 1400, 0, "No way!"), says(3, 1400, 0, "Ahh shit!"),
+      says(4, 1400, 0, "Impossible!")},
+     {4}, true, {says(2, 3500, 240, "Shit,hope there's no more of that thing...")}, Status::Panic},
+    {"w4 game over", 4, Meets::lord, {2}, false,
+     {{.speaker = 1, .ms = 1000, .wrap = 0, .words = "Victory!"},
+      {.speaker = 3, .ms = 1000, .wrap = 0, .words = "This is beautiful!"},
+      {.speaker = 4, .ms = 1000, .wrap = 0, .words = "Whoa!"}}},
+    {"w4 last words", 4, Meets::death, {}, false,
+     {{.speaker = 1, .ms = -1, .wrap = 240, .lines = 0, .words = "Impossible!"},
+      {.speaker = 2, .ms = -1, .wrap = 240, .lines = 0, .words = "Argh!"},
+      {.speaker = 3, .ms = -1, .wrap = 240, .lines = 0, .words = "No! Not like this!"},
+      {.speaker = 4, .ms = -1, .wrap = 240, .lines = 0, .words = "Gahhh!!!!"}}},
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+class LineTableLevel19 : public Level19Test, public ::testing::WithParamInterface<Row> {
+protected:
+    Ear ear;
+
+    void step() {
+        plat::step_frame();
+        ear.listen();
+    }
+    template <class F>
+    bool step_until(F done, double limit_ms) {
+        const double end = plat::now_ms() + limit_ms;
+        while (!done()) {
+            if (plat::now_ms() > end) return false;
+            step();
+        }
+        return true;
+    }
+    static int n() { return n_of(GetParam().wave); }
+    static Who alive() { return living_of(n_of(GetParam().wave)); }
+    static bool any_attacks() {
+        for (int i : alive())
+            if (gs().enemy[i]->sequence() == "attack") return true;
+        return false;
+    }
+    static bool all_calm() {
+        const Who a = alive();
+        return !a.empty() && std::all_of(a.begin(), a.end(), [](int i) { return has_status(i, Status::Calm); });
+    }
+
+    // The build phase by taps: the amulets, and the row's trap or monster.
+    void build_phase(const Row& r) {
+        auto& s = gs();
+        if (r.meets == Meets::intro || r.meets == Meets::lord || r.meets == Meets::death) {
+            enter();
+            s.wave_number = r.wave - 1;
+            return;
+        }
+        enter_and_place_amulets(kAmuletRoom, 7, 12);
+        s.gold = 50000;
+        s.magic_blood = 999;
+        s.skull = 500;
+        if (r.meets == Meets::trap) build(kDeathSpike, kTrapRoom);
+        if (r.meets == Meets::harvest) build(kBloodHarvest, kTrapRoom);
+        if (r.meets == Meets::monster) summon(kImp, kMonsterRoom);
+        s.wave_number = r.wave - 1;
+    }
+    // The trap built in the room, whichever slot the menu gave it.
+    static int trap_slot() {
+        for (int k = 1; k <= 25; ++k)
+            if (gs().trap[k].image && gs().trap[k].room_number == kTrapRoom) return k;
+        return 0;
+    }
+    static void weaken(const Row& r) {
+        auto& s = gs();
+        if (r.meets == Meets::trap) s.trap_currentHP[trap_slot()] = 300.0;
+        if (r.meets == Meets::amulet) s.amulet_destruction_healthbar.health = 300.0;
+        if (r.meets == Meets::monster) s.monster_healthbar.health = 300.0;
+    }
+};
+
+TEST_P(LineTableLevel19, Branch) {
+    const Row& r = GetParam();
+    auto& s = gs();
+    build_phase(r);
+    start();
+    if (r.meets == Meets::intro) {
+        ear.clear();
+        ASSERT_TRUE(step_until([&] { return s.blood_harvest_start && !s.skip_button && !s.enemy_text[1]; }, 60000));
+        expect_said(ear, r.meeting);
+        return;
+    }
+    run_ms(1500);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    if (r.meets == Meets::death) {
+        ear.clear();
+        for (int i = 1; i <= n(); ++i) {
+            kill({i});
+            step();
+        }
+        step();
+        expect_said(ear, r.meeting);
+        return;
+    }
+    if (r.meets != Meets::lord) hold_group(n());
+    kill(r.dead);
+    plat::step_frame();
+    run_ms(3000);  // the last words are over
+    ear.clear();
+    if (r.meets == Meets::lord) {
+        ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 600000)) << stand(n());
+        ASSERT_EQ(s.game_state, Phase::GameOver);
+        step_until([] { return false; }, 2500);
+        expect_said(ear, r.meeting, alive());
+        return;
+    }
+    // The wave has met its kind before.
+    if (r.before) {
+        if (r.meets == Meets::trap) s.trap_triggered[1] = true;
+        if (r.meets == Meets::harvest) s.trap_triggered[10] = true;
+        if (r.meets == Meets::amulet) s.amulet_bounds_cleared[2] = true;
+        if (!r.first_end) s.trap_destroyed[1] = true;
+    }
+    const int room = r.meets == Meets::amulet ? kAmuletRoom : r.meets == Meets::monster ? kMonsterRoom : kTrapRoom;
+    put_in(room, alive(), 1);
+    ASSERT_TRUE(step_until([] { return any_attacks() || gs().monster_battle_parallel[1]; }, 20000)) << stand(n());
+    if (r.meets == Meets::monster) step_until([] { return false; }, 2000);
+    expect_said(ear, r.meeting, alive());
+    if (r.meets == Meets::harvest || (r.before && r.meets == Meets::amulet)) return;
+
+    // The conclusion.
+    kill(r.fall);
+    step();
+    const Who left = alive();
+    weaken(r);
+    ear.clear();
+    const bool ended = step_until([] { return !gs().enemy_text[1] && !gs().enemy_text[2] && !gs().enemy_text[3] &&
+                                              !gs().enemy_text[4] && (all_calm() || alive().empty()); },
+                                  120000);
+    ASSERT_TRUE(ended) << stand(n()) << "\n" << ear.transcript();
+    expect_said(ear, r.end, left);
+    for (const Heard& h : ear.heard())
+        if (from(h, left)) {
+            EXPECT_EQ(h.status, r.speaking) << h.text;
+        }
+    for (int i : alive()) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
+}
+
+std::vector<Row> all_rows() {
+    std::vector<Row> out(std::begin(kIntros), std::end(kIntros));
+    out.insert(out.end(), std::begin(kRows), std::end(kRows));
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level19, LineTableLevel19, ::testing::ValuesIn(all_rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return row_name(info, case_name(info.param.name));
+                         });
+
+}  // namespace
+}  // namespace castle::testing
