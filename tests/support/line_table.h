@@ -106,7 +106,7 @@ struct Spoken {
     double wrap;   // 0: unwrapped
     int lines = 1; // how many lines the player reads; 0: as the wrap lays them out
     const char* words = nullptr;  // the words, where they are fixed ("{k}": visitor k's name)
-    int slot = -1;                // the timer's slot, where it matters; -1: not checked
+    int slot = -1;                // the timer's slot, where it matters; 0: kept in none; -1: not checked
 };
 
 // A line a visitor of `who` said that the table does not expect.
@@ -150,7 +150,9 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
             }
             EXPECT_EQ(h.text, words);
         }
-        if (w.slot >= 0) {
+        if (w.slot == 0) {
+            EXPECT_TRUE(h.slots.empty()) << "a timer kept in slot " << h.slots.front();
+        } else if (w.slot > 0) {
             EXPECT_NE(std::find(h.slots.begin(), h.slots.end(), w.slot), h.slots.end()) << "no timer in slot " << w.slot;
         }
     }
