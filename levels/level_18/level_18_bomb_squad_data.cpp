@@ -36,15 +36,6 @@ Split32Lines soldiers() {
 }
 
 // The speaker kneels at the bodies to take the bomb.
-// The cries at the monster and the shouts in the lord's room, each on one
-// line, as long as the form has them.
-void shouts(MonsterAlarmSpec& m, GameOverSpec& go) {
-    m.cry_ms = 1400;
-    m.wrap = 0;
-    go.shout_ms = 1000;
-    go.shout_wrap = 0;
-}
-
 Beat kneels() {
     return own([](const std::shared_ptr<Episode>& e) { return script::kneel({e->visitor(1)}); });
 }
@@ -70,9 +61,9 @@ family::SplitWaveData make_wave_4() {
         Mourning& m = w.groups[2].trap_conclusion.mourning[static_cast<size_t>(i)];
         m.lines = m.lines_waiting = {line(1, said(l::kSquadMourns), 3500, 0, 0)};
     }
-    shouts(w.joined.monster_alarm, w.joined.game_over);
-    shouts(w.trio_group1->monster_alarm, w.trio_group1->game_over);
-    shouts(w.groups[2].monster_alarm, w.groups[2].game_over);
+    soldiers_shouts(w.joined.monster_alarm, w.joined.game_over);
+    soldiers_shouts(w.trio_group1->monster_alarm, w.trio_group1->game_over);
+    soldiers_shouts(w.groups[2].monster_alarm, w.groups[2].game_over);
     w.locked_door[1].ms = w.locked_door[2].ms = 3500;
     w.crazy_battle.cry_ms = 1400;
     w.trio_group1->game_over.shout[3] = said(l::kGroup1GameOver3);

@@ -3,6 +3,8 @@
 // with their words.
 #include "levels/level_18/level_18_wave_3.h"
 
+#include "levels/level_18/level_18_handler_data.h"
+
 #include "levels/common/wave_setup.h"
 #include "levels/families/handlers_split_3_3.h"
 #include "levels/level_18/level_18_scenario.h"
@@ -45,20 +47,11 @@ Split33Lines words() {
 }
 
 
-// The cries at the monster and the shouts in the lord's room, each on one
-// line, as long as the form has them.
-void shouts(MonsterAlarmSpec& m, GameOverSpec& go) {
-    m.cry_ms = 1400;
-    m.wrap = 0;
-    go.shout_ms = 1000;
-    go.shout_wrap = 0;
-}
-
 SplitWaveData make_wave_3() {
     SplitWaveData w = split_3_3_wave(words());
-    shouts(w.joined.monster_alarm, w.joined.game_over);
-    shouts(w.trio_group1->monster_alarm, w.trio_group1->game_over);
-    shouts(w.trio_group2->monster_alarm, w.trio_group2->game_over);
+    level_18::soldiers_shouts(w.joined.monster_alarm, w.joined.game_over);
+    level_18::soldiers_shouts(w.trio_group1->monster_alarm, w.trio_group1->game_over);
+    level_18::soldiers_shouts(w.trio_group2->monster_alarm, w.trio_group2->game_over);
     w.locked_door[1].ms = w.locked_door[2].ms = 3500;
     w.crazy_battle.cry_ms = 1400;
     return w;

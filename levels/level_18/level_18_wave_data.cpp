@@ -13,15 +13,6 @@ namespace {
 using namespace family;
 constexpr double kWrap = 240;
 
-// The shouts at the monster and in the lord's room, as long as the form
-// has them, each on one line.
-void shouts(MonsterAlarmSpec& m, GameOverSpec& go) {
-    m.cry_ms = 1400;
-    m.wrap = 0;
-    go.shout_ms = 1000;
-    go.shout_wrap = 0;
-}
-
 // The joined four's words after a trap, at an amulet, after it and after
 // the monster, on one line where the wave says so.
 void joined_lines(CountingWaveData& w, const SplitLines& l, double pair_later_wrap) {
@@ -39,7 +30,7 @@ void joined_lines(CountingWaveData& w, const SplitLines& l, double pair_later_wr
     w.monster_conclusion.died_lone = {line(1, said(l.joined_monster_lone), 3500, 1, 0)};
     w.monster_conclusion.none_pair = {line(2, said(l.joined_monster_relief), 3500, 2, 0)};
     w.monster_conclusion.none_lone = {line(1, said(l.joined_monster_relief_lone), 3500, 1, 0)};
-    shouts(w.monster_alarm, w.game_over);
+    soldiers_shouts(w.monster_alarm, w.game_over);
 }
 
 family::CountingWaveData make_wave_1() {
@@ -61,7 +52,7 @@ family::SplitWaveData make_wave_2() {
         // The pair's lead calls out on one line.
         d.amulet.by_count[2][kFirstAmulet] = {line(1, said(l.amulet_pair[static_cast<size_t>(g)]), 3500, 0, 0),
                                               attack()};
-        shouts(d.monster_alarm, d.game_over);
+        soldiers_shouts(d.monster_alarm, d.game_over);
     }
     // Mourners kneel by the body with their words on one line.
     PairWaveData& g1 = w.groups[1];
@@ -92,6 +83,13 @@ family::SplitWaveData make_wave_2() {
 }
 
 }  // namespace
+
+void soldiers_shouts(MonsterAlarmSpec& cries, GameOverSpec& shouts) {
+    cries.cry_ms = 1400;
+    cries.wrap = 0;
+    shouts.shout_ms = 1000;
+    shouts.shout_wrap = 0;
+}
 
 const family::CountingWaveData& wave_1() {
     static const family::CountingWaveData w = make_wave_1();
