@@ -1,5 +1,5 @@
 // What level 18's soldiers say: every line of the level, by wave and event.
-// Lines without a wrap width carry their own line breaks. In the handlers'
+// A line is said on one line unless its wrap is given. In the handlers'
 // lines "{k}" names role k of the scene (a mourner's {2}: the one it
 // mourns). A null line is not said.
 #pragma once
@@ -23,7 +23,7 @@ inline constexpr const char* kCoverMe = "Stay tight and cover me, men.";
 // are played.
 inline constexpr SplitLines kLines = {
     .last_words = {"Nngh...", "Medic! Get me out of here!", "It h-hurts... it hurts...", "Not here! I won't die here!"},
-    .joined_trap = "Figures. Nothing in this\nplace is ever easy.",
+    .joined_trap = "Figures. Nothing here is easy.",
     .joined_harvest = "What the hell? The walls are bleeding!",
     .joined_harvest_lone = "This... this can't be real...",
     .joined_pair_first_2 = "Damn it!",
@@ -47,6 +47,8 @@ inline constexpr SplitLines kLines = {
                   "Mission accomplished!"},
     .joined_monster_relief_lone = "Bastard!",
     .joined_lone_amulet_silent = true,
+    .joined_answer_wrap = 240,
+    .joined_none_pair_wrap = 240,
 };
 
 }  // namespace w1
@@ -66,15 +68,15 @@ inline constexpr SplitLines kLines = {
     .pair_later = {nullptr, nullptr, nullptr},
     .pair_harvest = {nullptr, nullptr, nullptr},
     .joined_trap = "Damn it, another one!",
-    .joined_harvest = "Disgusting... the whole\nroom is soaked in blood!",
+    .joined_harvest = "Disgusting... the whole room is soaked in blood!",
     .joined_harvest_lone = "Oh God, what is this?!",
     .g1_first_talk = nullptr,
     .g1_lead_mourns = "{2}, please, open your eyes!",
     .g1_follower_mourns = "{2}, please, open your eyes!",
     .g2_first_talk = nullptr,
-    .g2_lead_mourns_waiting = "I'd better wait here\nfor the others...",
+    .g2_lead_mourns_waiting = "I'll wait here for the others.",
     .g2_lead_mourns_alone = "No way...!",
-    .g2_follower_mourns_waiting = "I'd better wait here\nfor the others...",
+    .g2_follower_mourns_waiting = "I'll wait here for the others.",
     .g2_follower_mourns_alone = "No way...!",
     .joined_pair_first_2 = "Oh God, no!",
     .joined_pair_first_1 = nullptr,
@@ -87,21 +89,21 @@ inline constexpr SplitLines kLines = {
     .amulet_pair = {nullptr, "Hey, look at that!", "Heh, let's smash it!"},
     .joined_amulet = "Quick, wreck that thing!",
     .g1_amulet_mourns = "{2}, please, open your eyes!",
-    .g2_amulet_waiting = "I'd better wait here\nfor the others...",
+    .g2_amulet_waiting = "I'll wait here for the others.",
     .g2_amulet_alone = "No way...!",
     .joined_amulet_pair_2 = "Son of a...!",
     .joined_amulet_pair_1 = nullptr,
     .joined_amulet_later = "Damn it!",
-    .joined_amulet_lone = "Why do I have to\ndo this all alone?",
+    .joined_amulet_lone = "Why do I have to do this all alone?",
     .monster_cries = {"Phew, you stink, you freak!", "Yikes!", "This is bad... really bad!", "Damn monster!"},
     .g1_monster_talk = "This place gets weirder by the minute.",
     .g1_lead_monster_mourns = "{2}! Come on, wake up!",
     .g1_follower_monster_mourns = "{2}! Come on, wake up!",
     .g2_monster_talk = "Phew, that was close.",
     .g2_lead_monster_mourns = "No...!",
-    .g2_lead_monster_waiting = "I'd better stay here\nand wait for the others.",
+    .g2_lead_monster_waiting = "I'd better stay and wait here.",
     .g2_follower_monster_mourns = "No...!",
-    .g2_follower_monster_waiting = "I'd better stay here\nand wait for the others.",
+    .g2_follower_monster_waiting = "I'd better stay and wait here.",
     .g2_follower_monster_ms = 4000,
     .joined_monster_fallen_2 = "Th-this can't be...",
     .joined_monster_fallen_1 = nullptr,
@@ -112,10 +114,11 @@ inline constexpr SplitLines kLines = {
     .join_all = {"There you are! Found anything?", "This place is full of traps. It's dangerous!", nullptr, nullptr},
     .join_some = {"There you are! Found anything?", "This place is full of traps. It's dangerous!", nullptr, nullptr},
     .join_none = "They're dead... both of them...",
-    .crazy_cries = {"Have you gone crazy?\nWhat are you doing?!", "Stop it, please!"},
+    .crazy_cries = {"Have you gone crazy? What are you doing?!", "Stop it, please!"},
     .game_over = {"Whoa, look at that!", "Die, you evil bastard!", "Mission complete.", "Yahoo!"},
     .follower_mourns_ms = 2000,
     .trap_mourning_wrap = 0,
+    .g2_lead_mourns_waiting_wrap = 0,
     // Group 2's lone fourth stands a second before it strikes at a harvest;
     // the pair waits out its first one.
     .lone_harvest_wait = {0, 0, 0, 0, 1000},
@@ -124,6 +127,14 @@ inline constexpr SplitLines kLines = {
     .g1_follower_monster_ms = 4000,
     .g2_monster_talk_wrap = 0,
     .joined_monster_relief_lone = "Damn!",
+    // A lone survivor of the joined four goes at an amulet without a word.
+    .joined_lone_amulet_silent = true,
+    .g1_first_talk_wrap = 0,
+    .g2_locked_wrap = 0,
+    .joined_answer_wrap = 240,
+    .joined_none_pair_wrap = 240,
+    .join_all_wraps = {0, 240},
+    .join_some_wraps = {0, 240},
 };
 
 }  // namespace w2
@@ -133,8 +144,8 @@ inline constexpr SplitLines kLines = {
 namespace w4 {
 
 // Said by the captain once all five are up, after the helicopter has gone.
-inline constexpr const char* kAfterBombing = "That bomb should have\nsoftened the bastards up.";
-inline constexpr const char* kSplitUp = "Bomb squad, you go your own way.\nYou two, with me!";
+inline constexpr const char* kAfterBombing = "That bomb should soften them up.";
+inline constexpr const char* kSplitUp = "Bomb squad, split off! You two, with me!";
 
 inline constexpr std::array<const char*, 5> kLastWords = {"Ghrrkk...!", "Mom...!", "Damn you all...!",
                                                           "No, no, no, no...!", "AAARGH!"};
@@ -153,13 +164,13 @@ inline constexpr const char* kSquadMourns = "No...! Get up, man!";
 inline constexpr const char* kGroup1Locked = "Shit,open the door! Hey!";
 inline constexpr const char* kGroup2Locked = "This is strange...";
 // The join: both of the squad alive; one; none (the bomb goes off).
-inline constexpr const char* kBothUnhurt = "Good, you two are in one piece.\nLet's keep moving.";
-inline constexpr const char* kWhatKilledHim = "What happened?\nWhat killed him?";
-inline constexpr const char* kRatherNotSay = "I'd rather not\ntalk about it...";
-inline constexpr const char* kGoOnThen = "All right.\nWe go on, then.";
-inline constexpr const char* kSquadGone = "Damn it...\nthe whole bomb squad is gone.";
+inline constexpr const char* kBothUnhurt = "Good, you're both unhurt. Let's move.";
+inline constexpr const char* kWhatKilledHim = "What happened? What killed him?";
+inline constexpr const char* kRatherNotSay = "I'd rather not talk about it...";
+inline constexpr const char* kGoOnThen = "All right. We go on, then.";
+inline constexpr const char* kSquadGone = "Damn it... the bomb squad is gone.";
 inline constexpr const char* kUseTheBomb = "I have to find a way to use their bomb myself.";
-inline constexpr const char* kUnstrap = "First I have to\nunstrap it from him...";
+inline constexpr const char* kUnstrap = "First I have to unstrap it...";
 inline constexpr const char* kItsActive = "Wait, it's act-";
 inline constexpr std::array<const char*, 3> kCrazyCries = {"Bomb squad,what the hell are you doing?!",
                                                            "Oh shit,I don't like this!", "Y-your eyes..what's wrong?!"};

@@ -50,7 +50,8 @@ WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, 
     w.climbs = climbs_of(4);
     // Once the line is over the first two face left, the others right: the
     // way each pair leaves room 3 when they go apart.
-    w.final_lines = {line(1, says(last_line), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
+    w.final_lines = {line(1, says(last_line), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1),
+                     face({3, 4}, +1)};
     return w;
 }
 
@@ -103,7 +104,8 @@ void Level18Scenario::wave_4() {
     w.all_arrive_like_first = true;
     w.dialogue = {level_18::helicopter_bombing()};
     w.climbs = climbs_of(5);
-    w.final_lines = {line(1, says(l::kAfterBombing), {.slot = 1}), line(1, says(l::kSplitUp), {.slot = 1})};
+    w.final_lines = {line(1, says(l::kAfterBombing), {.ms = 3500, .slot = 1, .wrap = 0}),
+                     line(1, says(l::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
     run_wave_setup(w);
 }

@@ -3,6 +3,8 @@
 // with their words.
 #include "levels/level_18/level_18_wave_3.h"
 
+#include "levels/level_18/level_18_handler_data.h"
+
 #include "levels/common/wave_setup.h"
 #include "levels/families/handlers_split_3_3.h"
 #include "levels/level_18/level_18_scenario.h"
@@ -35,19 +37,30 @@ Split33Lines words() {
     t.lone_waiting = t.lone_wiped = {l::kAlonePlea, 3500, kWrap};
     t.pair_waiting = t.pair_wiped = {l::kSteady, 3500, kWrap};
     MeetingWords& m = t.meeting;
-    m.group1_locked = {l::kShutIn};
-    m.group2_locked = {l::kBehindDoor};
-    m.join_all = {{{l::kThereYouAre}, {l::kYesMostly, 4500}, {l::kThankGod}}};
-    m.join_some = {{{l::kWhatHappened}, {l::kDarkPower, 4500}, {l::kMournLater, 3500, kWrap}}};
-    m.join_none = {{{l::kTheBodies}, {l::kGoOn}}};
-    m.crazy_cries = {{{l::kCrazyCries[0]}, {l::kCrazyCries[1]}, {l::kCrazyCries[2]}}};
+    m.group1_locked = {l::kShutIn, 3500, 0};
+    m.group2_locked = {l::kBehindDoor, 3500, 0};
+    m.join_all = {{{l::kThereYouAre, 3500, 0}, {l::kYesMostly, 4500, 0}, {l::kThankGod, 3500, 0}}};
+    m.join_some = {{{l::kWhatHappened, 3500, 0}, {l::kDarkPower, 4500, 0}, {l::kMournLater, 3500, kWrap}}};
+    m.join_none = {{{l::kTheBodies, 3500, 0}, {l::kGoOn, 3500, 0}}};
+    m.crazy_cries = {{{l::kCrazyCries[0], 1400, 0}, {l::kCrazyCries[1], 1400, 0}, {l::kCrazyCries[2], 1400, 0}}};
     return t;
+}
+
+
+SplitWaveData make_wave_3() {
+    SplitWaveData w = split_3_3_wave(words());
+    level_18::soldiers_shouts(w.joined.monster_alarm, w.joined.game_over);
+    level_18::soldiers_shouts(w.trio_group1->monster_alarm, w.trio_group1->game_over);
+    level_18::soldiers_shouts(w.trio_group2->monster_alarm, w.trio_group2->game_over);
+    w.locked_door[1].ms = w.locked_door[2].ms = 3500;
+    w.crazy_battle.cry_ms = 1400;
+    return w;
 }
 
 }  // namespace
 
 const family::SplitWaveData& level_18::wave_3() {
-    static const family::SplitWaveData w = split_3_3_wave(words());
+    static const family::SplitWaveData w = make_wave_3();
     return w;
 }
 

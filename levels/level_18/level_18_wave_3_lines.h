@@ -1,5 +1,5 @@
-// What wave 3's three soldiers and three healing priests say. Lines without
-// a wrap width carry their own line breaks.
+// What wave 3's three soldiers and three healing priests say. A line is said
+// on one line unless its wrap is given.
 #pragma once
 
 #include <array>
@@ -16,8 +16,8 @@ inline constexpr std::array<const char*, 6> kLastWords = {
 
 // The joined six.
 inline constexpr const char* kTrap = "Stop! It's a trap!";
-inline constexpr const char* kHarvest = "Lord have mercy...\nthe floor is drowning in blood!";
-inline constexpr const char* kAmulet = "Look there! That thing\nis what holds this place!";
+inline constexpr const char* kHarvest = "Lord have mercy... all this blood!";
+inline constexpr const char* kAmulet = "Look! That thing holds this place!";
 inline constexpr std::array<const char*, 6> kMonsterCries = {
     "Ugh, what a foul beast!", "Is that all you've got, freak?", "Raaaaah!", "Eeeeek!", "God protect us!",
     "Save us, Lord, save us!"};
@@ -30,21 +30,21 @@ inline constexpr const char* kAlonePlea = "Brothers... don't leave me alone in t
 inline constexpr const char* kSteady = "Be strong, brother. The Lord walks with us still.";
 
 // Locked doors.
-inline constexpr const char* kShutIn = "What if the fathers\nare shut in somewhere?";
-inline constexpr const char* kBehindDoor = "What could be waiting\nbehind this door?";
+inline constexpr const char* kShutIn = "What if the fathers are shut in?";
+inline constexpr const char* kBehindDoor = "What waits behind this door?";
 
 // The meeting: group 2 all alive, some, none.
-inline constexpr const char* kThereYouAre = "Fathers! There you are.\nAre you all right?";
-inline constexpr const char* kYesMostly = "Y-yes... by God's grace,\nwe are...";
-inline constexpr const char* kThankGod = "Good. Stay close to us\nfrom now on.";
-inline constexpr const char* kWhatHappened = "Where are the others?\nWhat went wrong?";
-inline constexpr const char* kDarkPower = "A dark power... it took\nthem before our eyes...";
+inline constexpr const char* kThereYouAre = "Fathers! Are you all right?";
+inline constexpr const char* kYesMostly = "Y-yes... by God's grace, we are...";
+inline constexpr const char* kThankGod = "Good. Stay close to us now.";
+inline constexpr const char* kWhatHappened = "What went wrong? Where are the rest?";
+inline constexpr const char* kDarkPower = "A dark power... it took them...";
 inline constexpr const char* kMournLater = "We'll mourn them when this is over. Keep close and move on.";
-inline constexpr const char* kTheBodies = "No... the fathers...\nall of them...";
-inline constexpr const char* kGoOn = "I won't let this\nbe for nothing. Move!";
+inline constexpr const char* kTheBodies = "No... the fathers... all of them...";
+inline constexpr const char* kGoOn = "This won't be for nothing. Move!";
 
 // Group 1 at a crazed comrade.
 inline constexpr std::array<const char*, 3> kCrazyCries = {"Damn it all!",
-                                                           "It's the dark power!\nIt's got hold of them!", "Hngh!"};
+                                                           "The dark power has them!", "Hngh!"};
 
 }  // namespace castle::level_18_lines::w3
