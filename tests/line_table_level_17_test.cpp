@@ -126,14 +126,18 @@ const Row kRows[] = {
      .after = Calm, .walks_on = false, .unreachable = "the shared door code raises the flag"},
     {.name = "w1 join, all living", .wave = 1, .scene = Scene::join,
      .said = {{1, 3500, 0, 1, nullptr, 1}, {4, 4500, 0, 1, nullptr, 4}, {1, 3500, 0, 1, nullptr, 1}},
-     .speaking = Rlvd, .after = Calm},
+     .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
     {.name = "w1 join, some of group 2 fell", .wave = 1, .scene = Scene::join, .dead = {6},
      .said = {{1, 3500, 0, 1, nullptr, 1}, {4, 4500, 240, 3, nullptr, 4}, {1, 3500, 240, 1, nullptr, 1}},
-     .speaking = Rlvd, .after = Calm},
+     .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
     {.name = "w1 join, group 2 all fell", .wave = 1, .scene = Scene::join, .dead = {4, 5, 6},
-     .said = {{1, 3500, 0, 1, nullptr, 1}, {1, 3500, 240, 2, nullptr, 1}}, .speaking = Rlvd, .after = Calm},
+     .said = {{1, 3500, 0, 1, nullptr, 1}, {1, 3500, 240, 2, nullptr, 1}}, .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
     {.name = "w1 crazy battle", .wave = 1, .scene = Scene::crazy, .group = 1, .dies = {5},
-     .said = {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}}, .speaking = Panic},
+     .said = {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}}, .speaking = Panic,
+     .unreachable = "the comrade crazed by hand (crazy gas in play), his room given as the shared code gives it"},
     {.name = "w1 joined game over", .wave = 1, .scene = Scene::game_over,
      .said = {{1, 1000, 0}, {2, 1000, 0}, {3, 1000, 0}, {4, 1000, 0}, {5, 1000, 0}, {6, 1000, 0}}},
     {.name = "w1 group 1 game over", .wave = 1, .scene = Scene::game_over, .group = 1,
@@ -352,13 +356,17 @@ const Row kRows[] = {
      .said = {{3, 3500, 0, 1, nullptr, 3}}, .after = Calm, .walks_on = false,
      .unreachable = "the shared door code raises the flag"},
     {.name = "w3 join, both living", .wave = 3, .scene = Scene::join,
-     .said = {{1, 3500, 0, 1, nullptr, 1}, {3, 3500, 240, 2, nullptr, 3}}, .speaking = Rlvd, .after = Calm},
+     .said = {{1, 3500, 0, 1, nullptr, 1}, {3, 3500, 240, 2, nullptr, 3}}, .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
     {.name = "w3 join, one of group 2 fell", .wave = 3, .scene = Scene::join, .dead = {3},
-     .said = {{1, 3500, 0, 1, nullptr, 1}, {4, 3500, 240, 2, nullptr, 4}}, .speaking = Rlvd, .after = Calm},
+     .said = {{1, 3500, 0, 1, nullptr, 1}, {4, 3500, 240, 2, nullptr, 4}}, .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
     {.name = "w3 join, group 2 all fell", .wave = 3, .scene = Scene::join, .dead = {3, 4},
-     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Rlvd, .after = Calm},
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
     {.name = "w3 crazy battle", .wave = 3, .scene = Scene::crazy, .group = 1, .dies = {4},
-     .said = {{1, 1400, 0}, {2, 1400, 0}}, .speaking = Panic},
+     .said = {{1, 1400, 0}, {2, 1400, 0}}, .speaking = Panic,
+     .unreachable = "the comrade crazed by hand (crazy gas in play), his room given as the shared code gives it"},
     {.name = "w3 joined game over", .wave = 3, .scene = Scene::game_over,
      .said = {{1, 1000, 0}, {2, 1000, 0}, {3, 1000, 0}, {4, 1000, 0}}},
     {.name = "w3 group 1 game over", .wave = 3, .scene = Scene::game_over, .group = 1,
@@ -618,7 +626,8 @@ TEST_P(LineTableLevel17, Row) {
             hear_for(1900);
             break;
     }
-    const Who speakers = r.scene == Scene::intro ? Who{1} : living(group_of(r.wave, r.scene == Scene::join ? 0 : r.group));
+    const Who speakers =
+        r.scene == Scene::intro ? Who{1} : living(group_of(r.wave, r.scene == Scene::join ? 0 : r.group));
     const bool concludes = r.scene == Scene::trap_end || r.scene == Scene::amulet_end ||
                            r.scene == Scene::monster_end || r.scene == Scene::join;
     if (concludes) {

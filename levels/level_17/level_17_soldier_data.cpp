@@ -148,7 +148,8 @@ CountingWaveData make_wave_4() {
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause()}, strike_heart});
+        chains[kFirstOrdinary] =
+            concat({{door(), line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause()}, strike_heart});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, strike_heart});
         chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), 3500, 0, kW), door(), harvest_seen()},
                                         strike_heart});

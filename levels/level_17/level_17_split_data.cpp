@@ -83,8 +83,8 @@ SplitWaveData make_wave_3() {
     CountingWaveData& j = d.joined;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = j.trap_reaction.by_count[static_cast<size_t>(k)];
-        chains[kFirstOrdinary] =
-            concat({{door(), line(1, said(w.joined_trap), 3500, 0, 0), reveal(), pause()}, close_in(k), {trap_room(), strike()}});
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(w.joined_trap), 3500, 0, 0), reveal(), pause()},
+                                         close_in(k), {trap_room(), strike()}});
         chains[kFirstHarvest] =
             concat({{line(1, said(w.joined_harvest), 3500, 0, kW), door()}, close_in(k), {trap_room(), strike()},
                     {harvest_seen()}});
