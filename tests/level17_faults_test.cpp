@@ -248,7 +248,13 @@ TEST_F(Level17FaultsTest, TheThreesFirstTrapLossTakesTwoLines) {
             if (is_alive(i)) s.enemy_status[i] = Status::Attrctd;
         const double t0 = plat::now_ms();
         handlers(2).trap_conclusion();
-        EXPECT_EQ(said(2), ms > 5000 ? level_17_lines::w2::kManDown : level_17_lines::w2::kAgain);
+        // The first loss: the second speaker, then the first; a later one:
+        // the first speaker alone.
+        if (ms > 5000) {
+            EXPECT_EQ(said(2), level_17_lines::w2::kThisEvil);
+        } else {
+            EXPECT_EQ(said(1), level_17_lines::w2::kNotScared);
+        }
         ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3}, 1); }, 10000));
         EXPECT_NEAR(plat::now_ms() - t0, ms, 50);
         hold_group(3);

@@ -20,18 +20,20 @@ Split33Lines priests() {
     t.watch_out = l::kTrap;
     t.harvest_horror = l::kBloodRoom;
     t.amulet_rally = l::kUnholyCharm;
+    t.harvest_wrap = kWrap;
+    t.later_harvest_wait = 0;
     t.monster_cries = l::kMonsterCries;
     t.game_over = l::kGameOver;
     // The same words whether group 1 is still out there or not.
     t.lone_waiting = t.lone_wiped = {l::kNotAlone, 3500, kWrap};
     t.pair_waiting = t.pair_wiped = {l::kHoldTogether, 3500, kWrap};
     MeetingWords& m = t.meeting;
-    m.group1_locked = {l::kBrothersHearUs};
-    m.group2_locked = {l::kLockedTests};
-    m.join_all = {{{l::kAnyNews}, {l::kAllWell, 4500}, {l::kGoOnTogether}}};
-    m.join_some = {{{l::kWhereAreThey}, {l::kForTheirSake, 4500, kWrap}, {l::kAmen, 3500, kWrap}}};
-    m.join_none = {{{l::kNotAllOfThem}, {l::kToMyLastBreath, 3500, kWrap}}};
-    m.crazy_cries = {{{l::kWhatCameOverYou}, {l::kLordAbove}, {l::kPleaseStop}}};
+    m.group1_locked = {l::kBrothersHearUs, 3500, 0};
+    m.group2_locked = {l::kLockedTests, 3500, 0};
+    m.join_all = {{{l::kAnyNews, 3500, 0}, {l::kAllWell, 4500, 0}, {l::kGoOnTogether, 3500, 0}}};
+    m.join_some = {{{l::kWhereAreThey, 3500, 0}, {l::kForTheirSake, 4500, kWrap}, {l::kAmen, 3500, kWrap}}};
+    m.join_none = {{{l::kNotAllOfThem, 3500, 0}, {l::kToMyLastBreath, 3500, kWrap}}};
+    m.crazy_cries = {{{l::kWhatCameOverYou, 1400, 0}, {l::kLordAbove, 1400, 0}, {l::kPleaseStop, 1400, 0}}};
     return t;
 }
 
@@ -43,6 +45,19 @@ SplitWaveData make_wave_1() {
         g2.monster_alarm.cry[static_cast<size_t>(i)] = said(l::kGroup2MonsterCries[static_cast<size_t>(i - 4)]);
     // After an amulet, visitors 4 and 5 by visitor 6's body stay for group 1.
     g2.amulet_conclusion.first_two_wait_for_group1 = true;
+    // Every cry at the monster stands 1400 ms on one line, every shout in
+    // the lord's room 1000 ms.
+    for (MonsterAlarmSpec* a : {&w.joined.monster_alarm, &w.trio_group1->monster_alarm, &g2.monster_alarm}) {
+        a->cry_ms = 1400;
+        a->wrap = 0;
+    }
+    for (GameOverSpec* g : {&w.joined.game_over, &w.trio_group1->game_over, &g2.game_over}) {
+        g->shout_ms = 1000;
+        g->shout_wrap = 0;
+    }
+    w.locked_door[1].ms = 3500;
+    w.locked_door[2].ms = 3500;
+    w.crazy_battle.cry_ms = 1400;
     return w;
 }
 

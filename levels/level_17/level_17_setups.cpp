@@ -92,7 +92,7 @@ void Level17Scenario::wave_1() {
 void Level17Scenario::wave_2() {
     WaveSetupData w = soldiers(ScenarioName::Wave2, enemy_sheet_options_90);
     w.visitors = {gunner(3200, 180, 0), gunner(3000, 200, 1), gunner(2800, 190, 2)};
-    w.final_lines = {line(1, says(lines::w2::kFollowMe), {.slot = 1})};
+    w.final_lines = {line(1, says(lines::w2::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -105,7 +105,7 @@ void Level17Scenario::wave_3() {
     for (size_t k = 0; k < 4; ++k)
         w.visitors.push_back(soldier("army_melee", "army/army_type_a.png", 'a', "machete", hp[k], atk[k], k));
     w.climbs = climbs_of(4);
-    w.final_lines = {line(1, says(lines::w3::kSplitUp), {.slot = 1})};
+    w.final_lines = {line(1, says(lines::w3::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
 }
@@ -118,7 +118,8 @@ void Level17Scenario::wave_4() {
                   gunner(3200, 180, 1), gunner(3000, 200, 2), gunner(2800, 190, 3)};
     w.climbs = climbs_of(4);
     // He sends two one way and two the other as his line ends.
-    w.final_lines = {line(1, says(lines::w4::kStayBehindMe), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
+    w.final_lines = {line(1, says(lines::w4::kStayBehindMe), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1),
+                     face({3, 4}, +1)};
     run_wave_setup(w);
 }
 

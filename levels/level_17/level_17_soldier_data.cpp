@@ -20,53 +20,54 @@ TrioLines gunner_lines() {
     l.trap = {{
         {},
         // Visitor 2 alone.
-        {"Locked in! Damn it!"},
+        {"Locked in! Damn it!", 0},
         {"Another one? I'll shoot it to bits!", kW},
-        {"What the...?!"},
-        {"The walls are\ndrinking blood!"},
-        {"Not this again!"},
+        {"What the...?!", 0},
+        {"The walls drink blood!", 0},
+        {"Not this again!", 0},
         // Visitor 3 alone.
         {"The door shut behind me!", kW},
         {"More tricks? I've had enough!", kW},
-        {"Blood everywhere..."},
-        {"Again?! Curse this place!"},
+        {"Blood everywhere...", 0},
+        {"Again?! Curse this place!", 0},
         // Visitor 1 alone.
-        {"Contact! Where's my squad?"},
-        {"Not again..."},
+        {"Contact! Where's my squad?", 0},
+        {"Not again...", 0},
         {"What kind of room is this?", kW},
-        {"The walls are alive!"},
-        {"Still more blood..."},
+        {"The walls are alive!", 0},
+        {"Still more blood...", 0},
         // Two of them.
-        {"We're trapped!"},
-        {"Another trap. Stay sharp."},
-        {"What is this?!"},
-        {"We're locked in!"},
-        {"Careful, it's another one!"},
+        {"We're trapped!", 0},
+        {"Damn, another one!", 0},
+        {"What is this?!", 0},
+        {"We're locked in!", 0},
+        // A harvest met before takes the later trap's words.
+        {"Damn, another one!", 0},
         // All three.
-        {"Trap! Take positions!"},
-        {"Here we go again. Fire!"},
+        {"Trap! Take positions!", 0},
+        {"Here we go again. Fire!", 0},
         {"What is this room?! Hold together!", kW},
-        {"Blood on the walls!"},
-        {"Not this room again..."},
+        {"Blood on the walls!", 0},
+        {"Not this room again...", 0},
     }};
-    l.lament_1 = {"They're all dead..."};
+    l.lament_1 = {"They're all dead...", 0};
     l.lament_2 = {"I'll finish the mission alone. For them.", kW};
-    l.mourn_1 = {"He's gone..."};
+    l.mourn_1 = {"He's gone...", 0};
     l.mourn_2 = {"No time to grieve. Eyes open.", kW};
     l.relief_1 = {"This castle is full of tricks.", kW};
     l.relief_2 = {"Then we keep our guns ready.", kW};
-    l.relief_later = {"Clear!"};
+    l.relief_later = {"Clear!", 0};
     l.keep_going = {};
     l.amulet = {"That must be the cursed thing. Shoot it to pieces!", kW};
     l.amulet_ms = 4500;
     l.amulet_lament = {{"It killed them all... I'll finish this alone.", kW}};
-    l.amulet_mourning = {{"We lost one! Was that thing worth it?", kW}, {"It's done. Move on.", kW}};
+    l.amulet_mourning = {{"Damn it... damn it all!", kW}};
     l.cries = {"Contact! Open fire!", "What is that thing?!", "Shoot it!"};
-    l.won_1 = {"Target down!"};
-    l.won_2 = {"Nothing to it."};
-    l.pair_walker = {"Damn! We have to\nbe more careful."};
-    l.pair_reply = {"We'll avenge him."};
-    l.lone = {"Still breathing..."};
+    l.won_1 = {"Ugh, that thing stank!", 0};
+    l.won_2 = {};
+    l.pair_walker = {"Damn it!", 0};
+    l.pair_reply = {};
+    l.lone = {};
     l.shouts = {"Is this the lord's room?", "A coffin?", "We found it!"};
     return l;
 }
@@ -80,6 +81,7 @@ TrioCountingWave make_wave_2() {
     w.trio.amulet.approach.recount_at_lure = true;
     // Two of them name the thing before they break it.
     w.trio.amulet.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), 4500, 1, kW), attack()};
+    w.trio.amulet.by_count[3][kFirstAmulet] = {line(1, said(l::kAmuletTrio), 4500, 1, kW), step_in(2), attack()};
     // A soldier left alone says nothing at a trap: the door, the trap shown a
     // second later, working a second after that. At a blood harvest he
     // strikes at once or a second after the door, by who he is.
@@ -97,18 +99,39 @@ TrioCountingWave make_wave_2() {
     r.lone[3][kLaterHarvest] = at_once;
     // A first harvest draws one line: the partner's, or the second soldier's
     // before he steps in.
-    r.by_count[2][kFirstHarvest] = {door(), line(2, said(l::kHarvestPair), 3500, 2), strike(), harvest_seen()};
-    r.by_count[3][kFirstHarvest] = {door(), line(2, said(l::kHarvestTrio), 3500, 3), harvest_seen(),
+    r.by_count[2][kFirstHarvest] = {door(), line(2, said(l::kHarvestPair), 3500, 2, 0), strike(), harvest_seen()};
+    r.by_count[3][kFirstHarvest] = {door(), line(2, said(l::kHarvestTrio), 3500, 3, 0), harvest_seen(),
                                     step_in(2), trap_room(), strike()};
     // After a trap: the first loss takes the second speaker's cry and the
-    // first's answer; each line in its speaker's slot.
+    // first's answer, a later one the first speaker's; each line in its
+    // speaker's slot. Nobody lost: no word, on at once.
     CountingTrapSpec& t = w.trap_conclusion;
     t.n = 3;
-    t.pair_first = {line(2, said(l::kManDown), 3500, 2), line(1, said(l::kKeepFiring), 3500, 1, kW)};
-    t.pair_later = {line(2, said(l::kAgain), 3500, 2, kW)};
-    t.lone_first = {line(1, said(l::kLoneFirst), 3500, 1, kW)};
-    t.lone_later = {line(1, said(l::kLoneLater), 3500, 1)};
-    t.none_pair_first = {line(1, said(l::kStillGoing), 3500, 1)};
+    t.pair_first = {line(2, said(l::kThisEvil), 3500, 2, 0), line(1, said(l::kWeCanBeatIt), 3500, 1, 0)};
+    t.pair_later = {line(1, said(l::kNotScared), 3500, 1, kW)};
+    t.lone_first = {line(1, said(l::kDamnItAll), 3500, 1, 0)};
+    t.lone_later = {line(1, said(l::kCurseIt), 3500, 1, 0)};
+
+    // After an amulet: a lone mourner's dismay in his own slot; a pair's
+    // one line, in the partner's.
+    TrioConclusionSpec& ac = w.trio.amulet_conclusion;
+    for (size_t k = 1; k <= 3; ++k) ac.lone_mourning[k] = {line(1, said(l::kAmuletAlone), 3500, 0, kW)};
+    ac.pair_mourning = {line(1, said(l::kAmuletPairMourns), 3500, 2, kW)};
+
+    // After the monster: one turned line, the trio's by visitor 1 for
+    // 2000 ms, the pair's by its first for 3500 ms; a lone survivor walks
+    // on without a word.
+    MonsterConclusionSpec& mc = w.trio.monster_conclusion;
+    mc.trio_talk = {line(1, said(l::kStench), 2000, 1, 0)};
+    mc.pair_talk = {line(1, said(l::kPairCurse), 3500, 1, 0)};
+    for (auto& chain : mc.lone_talk) chain.clear();
+
+    MonsterAlarmSpec& m = w.trio.monster_alarm;
+    m.cry_ms = 1400;
+    m.wrap = 0;
+    GameOverSpec& g = w.trio.game_over;
+    g.shout_ms = 1000;
+    g.shout_wrap = 0;
     return w;
 }
 
@@ -125,7 +148,8 @@ CountingWaveData make_wave_4() {
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst)), reveal(), pause()}, strike_heart});
+        chains[kFirstOrdinary] =
+            concat({{door(), line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause()}, strike_heart});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, strike_heart});
         chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), 3500, 0, kW), door(), harvest_seen()},
                                         strike_heart});
@@ -136,23 +160,23 @@ CountingWaveData make_wave_4() {
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
         // Alone in a harvest's room he only strikes at what is there.
-        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest)), door(), strike(), harvest_seen()};
+        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
 
     CountingTrapSpec& t = w.trap_conclusion;
     t.n = 4;
-    t.pair_first = {line(2, said(l::kManDown), 3500, 2)};
-    t.pair_later = {line(1, said(l::kNoMore), 3500, 1)};
-    t.lone_first = {line(1, said(l::kLoneFirst))};
-    t.lone_later = {line(1, said(l::kLoneLater))};
+    t.pair_first = {line(2, said(l::kManDown), 3500, 2, 0)};
+    t.pair_later = {line(1, said(l::kNoMore), 3500, 1, 0)};
+    t.lone_first = {line(1, said(l::kLoneFirst), 3500, 1, 0)};
+    t.lone_later = {line(1, said(l::kLoneLater), 3500, 1, 0)};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
     a.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash))}, close_in(k), {attack()}});
+        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), 3500, 0, 0)}, close_in(k), {attack()}});
         chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
     // A soldier alone strikes at it without a word.
@@ -160,27 +184,33 @@ CountingWaveData make_wave_4() {
 
     CountingAmuletSpec& ac = w.amulet_conclusion;
     ac.n = 4;
-    ac.pair_first = {line(2, said(l::kAmuletKilled), 3500, 2), line(1, said(l::kAmuletHoldOn), 3500, 1)};
-    ac.pair_later = {line(1, said(l::kAmuletLater))};
-    ac.lone = {line(1, said(l::kAmuletAlone))};
+    // The first loss to an amulet: the second speaker's one line.
+    ac.pair_first = {line(2, said(l::kAmuletKilled), 3500, 2, 0)};
+    ac.pair_later = {line(1, said(l::kAmuletLater), 3500, 1, 0)};
+    ac.lone = {line(1, said(l::kAmuletAlone), 3500, 1, kW)};
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
     m.store_count = true;
     for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = said(l::kShouts[static_cast<size_t>(i - 1)]);
+    m.cry_ms = 1400;
+    m.wrap = 0;
     // The captain keeps whatever he was doing; his men stand.
     m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
 
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.n = 4;
-    mc.died_pair = {line(2, said(l::kMenDown), 3500, 2), line(1, said(l::kAvenge), 3500, 1)};
-    mc.died_lone = {line(1, said(l::kWhatNow))};
-    mc.none_pair = {line(1, said(l::kBeastGone), 3500, 1)};
-    mc.none_lone = {line(1, said(l::kUgh))};
+    // One line either way: with two or more standing, the second speaker's.
+    mc.died_pair = {line(2, said(l::kMenDown), 3500, 2, 0)};
+    mc.died_lone = {line(1, said(l::kWhatNow), 3500, 1, 0)};
+    mc.none_pair = {line(2, said(l::kBeastInsult), 3500, 2, 0)};
+    mc.none_lone = {line(1, said(l::kUgh), 3500, 1, 0)};
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
     for (int i = 1; i <= 4; ++i) g.shout[static_cast<size_t>(i)] = said(l::kGameOver[static_cast<size_t>(i - 1)]);
+    g.shout_ms = 1000;
+    g.shout_wrap = 0;
     g.dead_to_front = true;
     return w;
 }

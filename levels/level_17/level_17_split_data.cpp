@@ -1,5 +1,7 @@
 // Wave 3, four soldiers in two groups of two: the split family's scenes
-// with this wave's lines.
+// with this wave's lines, and where this wave speaks otherwise than the
+// family: one line where the family has an answer, its own wraps, and a
+// lone soldier silent at an amulet.
 #include "levels/families/split_2_2.h"
 #include "levels/level_17/level_17_handler_data.h"
 #include "levels/level_17/level_17_lines.h"
@@ -8,21 +10,126 @@ namespace castle::level_17 {
 
 namespace {
 
-family::SplitWaveData make_wave_3() {
-    family::SplitWaveData w = family::split_2_2_wave(level_17_lines::w3::kSplit, false);
+using namespace family;
+constexpr double kW = 240;
+const SplitLines& w = level_17_lines::w3::kSplit;
+
+void group_lines(SplitWaveData& d, int g) {
+    const int f = g == 1 ? 1 : 3, s = f + 1;
+    const size_t gi = static_cast<size_t>(g);
+    const size_t fi = static_cast<size_t>(f), si = static_cast<size_t>(s);
+    PairWaveData& p = d.groups[gi];
+
+    // The pair's first harvest: group 1's word wrapped, group 2's on one line.
+    p.trap_reaction.by_count[2][kFirstHarvest] = {line(1, said(w.pair_harvest[gi]), 3500, 0, g == 1 ? kW : 0), door(),
+                                                  strike(), harvest_seen()};
+    // After a trap: both standing, the exchange speaker's line (group 1's
+    // second soldier in the first's slot, group 2's first in his own).
+    PairConclusionSpec& t = p.trap_conclusion;
+    t.first_talk = g == 1 ? Chain{line(2, said(w.g1_first_talk), 3500, 1, 0)}
+                          : Chain{line(1, said(w.g2_first_talk), 3500, 0, 0)};
+    t.mourning[fi].lines = {line(1, said(g == 1 ? w.g1_lead_mourns : w.g2_lead_mourns_alone), 3500, 0, 0)};
+    t.mourning[si].lines = {line(1, said(g == 1 ? w.g1_follower_mourns : w.g2_follower_mourns_alone), 2000, 0, 0)};
+    if (g == 2) {
+        t.mourning[fi].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting), 3500, 0, 0)};
+        t.mourning[si].lines_waiting = {line(1, said(w.g2_follower_mourns_waiting), 2000, 0, 0)};
+    }
+
+    // At an amulet a lone soldier strikes without a word; the pair's lead
+    // speaks while every amulet stands.
+    AmuletReactionSpec& a = p.amulet;
+    a.lone[fi][kFirstAmulet] = {attack()};
+    a.lone[si][kFirstAmulet] = {attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(w.amulet_pair[gi]), 3500, 0, g == 1 ? kW : 0), attack()};
+    // After it, a mourner kneels for 2000 ms; group 2's, while group 1 is
+    // out there, says he will wait (wrapped).
+    PairConclusionSpec& ac = p.amulet_conclusion;
+    for (size_t i : {fi, si}) {
+        ac.mourning[i].lines = {line(1, said(g == 1 ? w.g1_amulet_mourns : w.g2_amulet_alone), 2000, 0, 0)};
+        if (g == 2) ac.mourning[i].lines_waiting = {line(1, said(w.g2_amulet_waiting), 2000, 0, kW)};
+    }
+
+    MonsterAlarmSpec& m = p.monster_alarm;
+    m.cry_ms = 1400;
+    m.wrap = 0;
+    // After the monster: the first's turned line, unwrapped; a mourner's
+    // 3500 ms (the first) or 4000 ms (the second); group 2's first, while
+    // group 1 is out there, wrapped.
+    MonsterConclusionSpec& mc = p.monster_conclusion;
+    mc.pair_talk = {line(1, said(g == 1 ? w.g1_monster_talk : w.g2_monster_talk), 3500, 0, 0)};
+    mc.mourning[fi] = {line(1, said(g == 1 ? w.g1_lead_monster_mourns : w.g2_lead_monster_mourns), 3500, 0, 0)};
+    mc.mourning[si] = {
+        line(1, said(g == 1 ? w.g1_follower_monster_mourns : w.g2_follower_monster_mourns), 4000, 0, 0)};
+    if (g == 2) {
+        mc.mourning_waiting[fi] = {line(1, said(w.g2_lead_monster_waiting), 3500, 0, kW)};
+        mc.mourning_waiting[si] = {line(1, said(w.g2_follower_monster_waiting), 4000, 0, 0)};
+    }
+    p.game_over.shout_ms = 1000;
+    p.game_over.shout_wrap = 0;
+}
+
+SplitWaveData make_wave_3() {
+    SplitWaveData d = split_2_2_wave(w, false);
     // Whoever falls during a lure is out of the episode: a pair member dead
     // in the pause leaves its partner to act alone.
-    for (auto* a : {&w.joined.trap_reaction.approach, &w.joined.amulet.approach, &w.groups[1].trap_reaction.approach,
-                    &w.groups[1].amulet.approach, &w.groups[2].trap_reaction.approach, &w.groups[2].amulet.approach})
+    for (auto* a : {&d.joined.trap_reaction.approach, &d.joined.amulet.approach, &d.groups[1].trap_reaction.approach,
+                    &d.groups[1].amulet.approach, &d.groups[2].trap_reaction.approach, &d.groups[2].amulet.approach})
         a->recount_at_lure = true;
-    return w;
+    group_lines(d, 1);
+    group_lines(d, 2);
+
+    // The four as one group: one line wherever the family has two, and
+    // only the later trap exchange wrapped.
+    CountingWaveData& j = d.joined;
+    for (int k = 2; k <= 4; ++k) {
+        auto& chains = j.trap_reaction.by_count[static_cast<size_t>(k)];
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(w.joined_trap), 3500, 0, 0), reveal(), pause()},
+                                         close_in(k), {trap_room(), strike()}});
+        chains[kFirstHarvest] =
+            concat({{line(1, said(w.joined_harvest), 3500, 0, kW), door()}, close_in(k), {trap_room(), strike()},
+                    {harvest_seen()}});
+        j.amulet.by_count[static_cast<size_t>(k)][kFirstAmulet] =
+            concat({{line(1, said(w.joined_amulet), 3500, 0, 0)}, close_in(k), {attack()}});
+    }
+    for (int i = 1; i <= 4; ++i)
+        j.trap_reaction.lone[static_cast<size_t>(i)][kFirstHarvest] = {
+            line(1, said(w.joined_harvest_lone), 3500, 0, 0), door(), strike(), harvest_seen()};
+    j.trap_conclusion.pair_first = {line(2, said(w.joined_pair_first_2), 3500, 2, 0)};
+    j.trap_conclusion.pair_later = {line(1, said(w.joined_pair_later_1), 3500, 1, kW)};
+    j.trap_conclusion.lone_first = {line(1, said(w.joined_lone_first), 3500, 1, 0)};
+    j.trap_conclusion.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, 0)};
+    j.amulet_conclusion.pair_first = {line(2, said(w.joined_amulet_pair_2), 3500, 2, 0)};
+    j.amulet_conclusion.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, 0)};
+    j.amulet_conclusion.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, 0)};
+    j.monster_alarm.cry_ms = 1400;
+    j.monster_alarm.wrap = 0;
+    j.monster_conclusion.died_pair = {line(2, said(w.joined_monster_fallen_2), 3500, 2, 0)};
+    j.monster_conclusion.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, 0)};
+    j.monster_conclusion.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, 0)};
+    j.monster_conclusion.none_lone = {line(1, said(w.joined_monster_relief_lone), 3500, 1, 0)};
+    j.game_over.shout_ms = 1000;
+    j.game_over.shout_wrap = 0;
+
+    d.locked_door[1].ms = 3500;
+    d.locked_door[1].wrap = kW;
+    d.locked_door[2].ms = 3500;
+    d.locked_door[2].wrap = 0;
+    // The reunion: the call and group 2's answer; with nobody left to
+    // answer, the speaker's one line.
+    JoinSpec& join = d.join;
+    join.all_alive = {line(1, said(w.join_all[0]), 3500, 1, 0), line(2, said(w.join_all[1]), 3500, 2, kW)};
+    join.some_alive = {line(1, said(w.join_some[0]), 3500, 1, 0), line(2, said(w.join_some[1]), 3500, 2, kW)};
+    join.none_alive = {line(1, said(w.join_none), 3500, 1, 0)};
+    d.crazy_battle.cry_ms = 1400;
+    d.crazy_battle.cry_wrap = {};
+    return d;
 }
 
 }  // namespace
 
-const family::SplitWaveData& wave_3() {
-    static const family::SplitWaveData w = make_wave_3();
-    return w;
+const SplitWaveData& wave_3() {
+    static const SplitWaveData d = make_wave_3();
+    return d;
 }
 
 }  // namespace castle::level_17

@@ -1,0 +1,662 @@
+// Level 17's line table: on every branch of every handler of its four waves,
+// who speaks, for how long, how the bubble wraps, and the statuses the
+// speakers take while they speak and once the scene is over. Each row is
+// played through the level's controller: the wave started and its intro
+// skipped, the group brought to the room of its trap, amulet or monster,
+// visitors killed where the branch needs a death, the trap or amulet or
+// monster brought down to end the episode.
+#include <optional>
+
+#include "combat/amulet_records.h"
+#include "tests/support/case_name.h"
+#include "tests/support/level17_fixture.h"
+#include "tests/support/line_table.h"
+
+namespace castle::testing {
+namespace {
+
+using Who = std::vector<int>;
+
+enum class Scene {
+    intro,        // the intro, played to its hand-over
+    trap,         // a trap reaction at an ordinary trap
+    harvest,      // ... at a blood harvest
+    trap_end,     // the trap beaten down: its conclusion
+    amulet,       // an amulet lure
+    amulet_end,   // the amulet broken: its conclusion
+    monster,      // the monster meets the group
+    monster_end,  // the monster falls: the fight's conclusion
+    locked,       // a locked door stops the group
+    join,         // the groups meet and join
+    crazy,        // a crazed comrade comes upon group 1
+    game_over,    // the group reaches the lord's room
+};
+
+// What an earlier episode of the wave left behind.
+enum Before : unsigned {
+    nothing = 0,
+    trap_met = 1,       // the group set off a trap of kinds 1 to 9
+    harvest_met = 2,    // it met a blood harvest
+    exchanged = 4,      // the first exchange after a loss is behind it
+    amulet_killed = 8,  // an amulet killed one of them
+    amulet_fallen = 16, // an amulet fell (not this one)
+    group1_wiped = 32,  // group 1 of a split wave is all dead
+};
+
+struct Row {
+    const char* name;
+    int wave;
+    Scene scene;
+    int group = 0;   // 0: the one group, or the joined one; 1, 2: apart
+    Who dead = {};   // fallen before the episode, in another room
+    Who dies = {};   // fall during the episode, in its room (the crazed, at a crazy battle)
+    unsigned before = nothing;
+    std::vector<Spoken> said = {};
+    std::optional<Status> speaking = {};  // the speakers' status as they speak
+    std::optional<Status> after = {};     // the living's status once it is over
+    bool walks_on = true;  // the group is handed back at the end
+    bool at_once = false;  // ... in the frame the handler runs, without a word
+    const char* unreachable = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& r) { return out << r.name; }
+
+constexpr int kRoom = 8;      // where the episodes happen (second floor)
+constexpr int kAway = 2;      // where the other group waits (ground floor)
+constexpr int kElsewhere = 7; // where the dead of an earlier episode lie
+constexpr int kHeadless = 6;
+
+constexpr Status Calm = Status::Calm, Attrctd = Status::Attrctd, Panic = Status::Panic, Rlved = Status::Rlved,
+                 Rlvd = Status::Rlvd, Sad = Status::Sad;
+
+// clang-format off
+const Row kRows[] = {
+    // ------------------------------------------------ wave 1: six priests, three and three
+    {.name = "w1 intro", .wave = 1, .scene = Scene::intro,
+     .said = {{1, 4500, 240, 3, nullptr, 1}, {1, 3500, 240, 2, nullptr, 3}, {1, 5500, 240, 4, nullptr, 1}}},
+    {.name = "w1 joined first trap", .wave = 1, .scene = Scene::trap,
+     .said = {{1, 3500, 0}}, .speaking = Attrctd},
+    {.name = "w1 joined later trap", .wave = 1, .scene = Scene::trap, .before = trap_met, .said = {}},
+    {.name = "w1 joined first harvest", .wave = 1, .scene = Scene::harvest,
+     .said = {{1, 3500, 240, 3}}, .speaking = Attrctd},
+    {.name = "w1 joined harvest met before", .wave = 1, .scene = Scene::harvest, .before = harvest_met, .said = {}},
+    {.name = "w1 joined lone at first trap", .wave = 1, .scene = Scene::trap, .dead = {1, 2, 3, 4, 5}, .said = {}},
+    {.name = "w1 joined five at first trap", .wave = 1, .scene = Scene::trap, .dead = {1},
+     .said = {{2, 3500, 0}}, .speaking = Attrctd},
+    {.name = "w1 group 1 at first trap", .wave = 1, .scene = Scene::trap, .group = 1, .said = {}},
+    {.name = "w1 group 2 at first trap", .wave = 1, .scene = Scene::trap, .group = 2, .said = {}},
+    {.name = "w1 group 2 at first harvest", .wave = 1, .scene = Scene::harvest, .group = 2, .said = {}},
+    {.name = "w1 joined amulet", .wave = 1, .scene = Scene::amulet, .said = {{1, 3500, 0}}, .speaking = Attrctd},
+    {.name = "w1 group 1 amulet", .wave = 1, .scene = Scene::amulet, .group = 1, .said = {}},
+    {.name = "w1 group 2 amulet", .wave = 1, .scene = Scene::amulet, .group = 2, .said = {}},
+    {.name = "w1 joined trap end, one fell", .wave = 1, .scene = Scene::trap_end, .dies = {6}, .said = {},
+     .after = Calm},
+    {.name = "w1 group 1 trap end, one fell", .wave = 1, .scene = Scene::trap_end, .group = 1, .dies = {3},
+     .said = {}, .after = Calm},
+    {.name = "w1 group 2 trap end, two fell beside one", .wave = 1, .scene = Scene::trap_end, .group = 2,
+     .dies = {5, 6}, .said = {{4, 3500, 240, 3, nullptr, 4}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w1 group 2 trap end, one fell beside two", .wave = 1, .scene = Scene::trap_end, .group = 2,
+     .dies = {6}, .said = {{4, 3500, 240, 3, nullptr, 4}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w1 group 2 trap end, group 1 gone", .wave = 1, .scene = Scene::trap_end, .group = 2, .dies = {6},
+     .before = group1_wiped, .said = {{4, 3500, 240, 3, nullptr, 4}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w1 group 2 trap end, all three stand", .wave = 1, .scene = Scene::trap_end, .group = 2, .said = {},
+     .after = Calm, .at_once = true},
+    {.name = "w1 joined amulet end, one fell", .wave = 1, .scene = Scene::amulet_end, .dies = {6}, .said = {},
+     .after = Calm},
+    {.name = "w1 group 2 amulet end, two by their dead", .wave = 1, .scene = Scene::amulet_end, .group = 2,
+     .dies = {6}, .said = {}, .after = Calm, .walks_on = false},
+    {.name = "w1 joined monster", .wave = 1, .scene = Scene::monster,
+     .said = {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}, {4, 1400, 0}, {5, 1400, 0}, {6, 1400, 0}}, .speaking = Panic},
+    {.name = "w1 group 1 monster", .wave = 1, .scene = Scene::monster, .group = 1,
+     .said = {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}}, .speaking = Panic},
+    {.name = "w1 group 2 monster", .wave = 1, .scene = Scene::monster, .group = 2,
+     .said = {{4, 1400, 0}, {5, 1400, 0}, {6, 1400, 0}}, .speaking = Panic},
+    {.name = "w1 joined monster end", .wave = 1, .scene = Scene::monster_end, .dies = {6}, .said = {}, .after = Calm},
+    {.name = "w1 group 1 monster end", .wave = 1, .scene = Scene::monster_end, .group = 1, .dies = {3}, .said = {},
+     .after = Calm},
+    {.name = "w1 group 2 monster end, all stand", .wave = 1, .scene = Scene::monster_end, .group = 2, .said = {},
+     .after = Calm},
+    {.name = "w1 group 2 monster end, one fell", .wave = 1, .scene = Scene::monster_end, .group = 2, .dies = {6},
+     .said = {}, .after = Panic, .walks_on = false},
+    {.name = "w1 group 1 locked door", .wave = 1, .scene = Scene::locked, .group = 1, .said = {{1, 3500, 0}},
+     .after = Calm, .walks_on = false, .unreachable = "the shared door code raises the flag"},
+    {.name = "w1 group 1 locked door, first dead", .wave = 1, .scene = Scene::locked, .group = 1, .dead = {1},
+     .said = {{2, 3500, 0}}, .after = Calm, .walks_on = false, .unreachable = "the shared door code raises the flag"},
+    {.name = "w1 group 2 locked door", .wave = 1, .scene = Scene::locked, .group = 2, .said = {{4, 3500, 0}},
+     .after = Calm, .walks_on = false, .unreachable = "the shared door code raises the flag"},
+    {.name = "w1 join, all living", .wave = 1, .scene = Scene::join,
+     .said = {{1, 3500, 0, 1, nullptr, 1}, {4, 4500, 0, 1, nullptr, 4}, {1, 3500, 0, 1, nullptr, 1}},
+     .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
+    {.name = "w1 join, some of group 2 fell", .wave = 1, .scene = Scene::join, .dead = {6},
+     .said = {{1, 3500, 0, 1, nullptr, 1}, {4, 4500, 240, 3, nullptr, 4}, {1, 3500, 240, 1, nullptr, 1}},
+     .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
+    {.name = "w1 join, group 2 all fell", .wave = 1, .scene = Scene::join, .dead = {4, 5, 6},
+     .said = {{1, 3500, 0, 1, nullptr, 1}, {1, 3500, 240, 2, nullptr, 1}}, .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
+    {.name = "w1 crazy battle", .wave = 1, .scene = Scene::crazy, .group = 1, .dies = {5},
+     .said = {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}}, .speaking = Panic,
+     .unreachable = "the comrade crazed by hand (crazy gas in play), his room given as the shared code gives it"},
+    {.name = "w1 joined game over", .wave = 1, .scene = Scene::game_over,
+     .said = {{1, 1000, 0}, {2, 1000, 0}, {3, 1000, 0}, {4, 1000, 0}, {5, 1000, 0}, {6, 1000, 0}}},
+    {.name = "w1 group 1 game over", .wave = 1, .scene = Scene::game_over, .group = 1,
+     .said = {{1, 1000, 0}, {2, 1000, 0}, {3, 1000, 0}}},
+    {.name = "w1 group 2 game over", .wave = 1, .scene = Scene::game_over, .group = 2, .dead = {5},
+     .said = {{4, 1000, 0}, {6, 1000, 0}}},
+
+    // ------------------------------------------------ wave 2: three soldiers
+    {.name = "w2 intro", .wave = 2, .scene = Scene::intro, .said = {{1, 3500, 0, 1, nullptr, 1}}},
+    {.name = "w2 trio first trap", .wave = 2, .scene = Scene::trap, .said = {{1, 3500, 0, 1, nullptr, 1}},
+     .speaking = Attrctd},
+    {.name = "w2 trio later trap", .wave = 2, .scene = Scene::trap, .before = trap_met,
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w2 trio first harvest", .wave = 2, .scene = Scene::harvest, .said = {{2, 3500, 0, 1, nullptr, 3}},
+     .speaking = Attrctd},
+    {.name = "w2 trio harvest met before", .wave = 2, .scene = Scene::harvest, .before = harvest_met,
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w2 pair first trap", .wave = 2, .scene = Scene::trap, .dead = {3},
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w2 pair later trap", .wave = 2, .scene = Scene::trap, .dead = {3}, .before = trap_met,
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w2 pair first harvest", .wave = 2, .scene = Scene::harvest, .dead = {3},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd},
+    {.name = "w2 pair harvest met before", .wave = 2, .scene = Scene::harvest, .dead = {3}, .before = harvest_met,
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w2 pair of 2 and 3 first trap", .wave = 2, .scene = Scene::trap, .dead = {1},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd},
+    {.name = "w2 pair of 2 and 3 first harvest", .wave = 2, .scene = Scene::harvest, .dead = {1},
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd},
+    {.name = "w2 lone first trap", .wave = 2, .scene = Scene::trap, .dead = {2, 3}, .said = {}},
+    {.name = "w2 lone first harvest", .wave = 2, .scene = Scene::harvest, .dead = {1, 2}, .said = {}},
+    {.name = "w2 lone harvest met before", .wave = 2, .scene = Scene::harvest, .dead = {1, 3},
+     .before = harvest_met, .said = {}},
+    {.name = "w2 trap end, nobody fell", .wave = 2, .scene = Scene::trap_end, .said = {}, .after = Calm,
+     .at_once = true},
+    {.name = "w2 trap end, first loss", .wave = 2, .scene = Scene::trap_end, .dies = {3},
+     .said = {{2, 3500, 0, 1, nullptr, 2}, {1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w2 trap end, first loss of the first", .wave = 2, .scene = Scene::trap_end, .dies = {1},
+     .said = {{3, 3500, 0, 1, nullptr, 3}, {2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w2 trap end, later loss", .wave = 2, .scene = Scene::trap_end, .dies = {3}, .before = exchanged,
+     .said = {{1, 3500, 240, 2, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w2 trap end, lone first", .wave = 2, .scene = Scene::trap_end, .dies = {1, 3},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w2 trap end, lone later", .wave = 2, .scene = Scene::trap_end, .dies = {2, 3}, .before = exchanged,
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w2 trio amulet", .wave = 2, .scene = Scene::amulet, .said = {{1, 4500, 240, 3, nullptr, 1}},
+     .speaking = Attrctd},
+    {.name = "w2 trio amulet, one fallen before", .wave = 2, .scene = Scene::amulet, .before = amulet_fallen,
+     .said = {}},
+    {.name = "w2 pair amulet", .wave = 2, .scene = Scene::amulet, .dead = {3},
+     .said = {{1, 4500, 240, 3, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w2 pair of 2 and 3 amulet", .wave = 2, .scene = Scene::amulet, .dead = {1},
+     .said = {{2, 4500, 240, 3, nullptr, 2}}, .speaking = Attrctd},
+    {.name = "w2 lone amulet", .wave = 2, .scene = Scene::amulet, .dead = {1, 3}, .said = {}},
+    {.name = "w2 amulet end, all stand", .wave = 2, .scene = Scene::amulet_end, .said = {}, .after = Calm,
+     .at_once = true},
+    {.name = "w2 amulet end, pair by the dead", .wave = 2, .scene = Scene::amulet_end, .dies = {3},
+     .said = {{1, 3500, 240, 1, nullptr, 2}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w2 amulet end, pair of 2 and 3 by the dead", .wave = 2, .scene = Scene::amulet_end, .dies = {1},
+     .said = {{2, 3500, 240, 1, nullptr, 3}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w2 amulet end, lone by the dead", .wave = 2, .scene = Scene::amulet_end, .dies = {2, 3},
+     .said = {{1, 3500, 240, 2, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w2 amulet end, lone, the dead elsewhere", .wave = 2, .scene = Scene::amulet_end, .dead = {2, 3},
+     .said = {}, .after = Calm, .at_once = true},
+    {.name = "w2 monster", .wave = 2, .scene = Scene::monster, .said = {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}},
+     .speaking = Panic},
+    {.name = "w2 monster end, all stand", .wave = 2, .scene = Scene::monster_end,
+     .said = {{1, 2000, 0, 1, nullptr, 1}}, .speaking = Rlved, .after = Calm},
+    {.name = "w2 monster end, pair", .wave = 2, .scene = Scene::monster_end, .dies = {3},
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Rlved, .after = Calm},
+    {.name = "w2 monster end, pair of 2 and 3", .wave = 2, .scene = Scene::monster_end, .dies = {1},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Rlved, .after = Calm},
+    {.name = "w2 monster end, lone", .wave = 2, .scene = Scene::monster_end, .dies = {1, 3}, .said = {},
+     .after = Calm, .at_once = true},
+    {.name = "w2 game over", .wave = 2, .scene = Scene::game_over,
+     .said = {{1, 1000, 0}, {2, 1000, 0}, {3, 1000, 0}}},
+
+    // ------------------------------------------------ wave 3: four soldiers, two and two
+    {.name = "w3 intro", .wave = 3, .scene = Scene::intro, .said = {{1, 3500, 0, 1, nullptr, 1}}},
+    {.name = "w3 group 1 first trap", .wave = 3, .scene = Scene::trap, .group = 1,
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w3 group 1 later trap", .wave = 3, .scene = Scene::trap, .group = 1, .before = trap_met,
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w3 group 1 first harvest", .wave = 3, .scene = Scene::harvest, .group = 1,
+     .said = {{1, 3500, 240, 2, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w3 group 1 harvest met before", .wave = 3, .scene = Scene::harvest, .group = 1,
+     .before = harvest_met, .said = {}},
+    {.name = "w3 group 1 lone first trap", .wave = 3, .scene = Scene::trap, .group = 1, .dead = {2}, .said = {}},
+    {.name = "w3 group 1 lone lead first harvest", .wave = 3, .scene = Scene::harvest, .group = 1, .dead = {2},
+     .said = {}},
+    {.name = "w3 group 1 lone follower first harvest", .wave = 3, .scene = Scene::harvest, .group = 1,
+     .dead = {1}, .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd},
+    {.name = "w3 group 2 first trap", .wave = 3, .scene = Scene::trap, .group = 2,
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd},
+    {.name = "w3 group 2 later trap", .wave = 3, .scene = Scene::trap, .group = 2, .before = trap_met,
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd},
+    {.name = "w3 group 2 first harvest", .wave = 3, .scene = Scene::harvest, .group = 2,
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd},
+    {.name = "w3 group 2 lone follower first harvest", .wave = 3, .scene = Scene::harvest, .group = 2,
+     .dead = {3}, .said = {{4, 3500, 0, 1, nullptr, 4}}, .speaking = Attrctd},
+    {.name = "w3 joined first trap", .wave = 3, .scene = Scene::trap, .said = {{1, 3500, 0, 1, nullptr, 1}},
+     .speaking = Attrctd},
+    {.name = "w3 joined later trap", .wave = 3, .scene = Scene::trap, .before = trap_met, .said = {}},
+    {.name = "w3 joined first harvest", .wave = 3, .scene = Scene::harvest,
+     .said = {{1, 3500, 240, 2, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w3 joined harvest met before", .wave = 3, .scene = Scene::harvest, .before = harvest_met,
+     .said = {}},
+    {.name = "w3 joined lone first harvest", .wave = 3, .scene = Scene::harvest, .dead = {1, 2, 4},
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd},
+    {.name = "w3 joined lone first trap", .wave = 3, .scene = Scene::trap, .dead = {1, 2, 4}, .said = {}},
+    {.name = "w3 group 1 trap end, first exchange", .wave = 3, .scene = Scene::trap_end, .group = 1,
+     .said = {{2, 3500, 0, 1, nullptr, 1}}, .speaking = Rlved, .after = Calm},
+    {.name = "w3 group 1 trap end, later", .wave = 3, .scene = Scene::trap_end, .group = 1, .before = exchanged,
+     .said = {}, .after = Calm, .at_once = true},
+    {.name = "w3 group 1 trap end, lead mourns", .wave = 3, .scene = Scene::trap_end, .group = 1, .dies = {2},
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 group 1 trap end, follower mourns", .wave = 3, .scene = Scene::trap_end, .group = 1,
+     .dies = {1}, .said = {{2, 2000, 0, 1, nullptr, 2}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 group 1 trap end, the dead elsewhere", .wave = 3, .scene = Scene::trap_end, .group = 1,
+     .dead = {2}, .said = {}, .after = Calm, .at_once = true},
+    {.name = "w3 group 2 trap end, first exchange", .wave = 3, .scene = Scene::trap_end, .group = 2,
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Rlved, .after = Calm},
+    {.name = "w3 group 2 trap end, lead mourns, group 1 out there", .wave = 3, .scene = Scene::trap_end,
+     .group = 2, .dies = {4}, .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd, .after = Calm,
+     .walks_on = false},
+    {.name = "w3 group 2 trap end, lead mourns, group 1 gone", .wave = 3, .scene = Scene::trap_end, .group = 2,
+     .dies = {4}, .before = group1_wiped, .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd,
+     .after = Calm},
+    {.name = "w3 group 2 trap end, follower mourns, group 1 out there", .wave = 3, .scene = Scene::trap_end,
+     .group = 2, .dies = {3}, .said = {{4, 2000, 0, 1, nullptr, 4}}, .speaking = Attrctd, .after = Calm,
+     .walks_on = false},
+    {.name = "w3 joined trap end, nobody fell", .wave = 3, .scene = Scene::trap_end, .said = {}, .after = Calm,
+     .at_once = true},
+    {.name = "w3 joined trap end, first loss", .wave = 3, .scene = Scene::trap_end, .dies = {4},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 joined trap end, later loss", .wave = 3, .scene = Scene::trap_end, .dies = {4},
+     .before = exchanged, .said = {{1, 3500, 240, 2, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 joined trap end, lone first", .wave = 3, .scene = Scene::trap_end, .dies = {2, 3, 4},
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 joined trap end, lone later", .wave = 3, .scene = Scene::trap_end, .dies = {1, 2, 4},
+     .before = exchanged, .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 group 1 amulet", .wave = 3, .scene = Scene::amulet, .group = 1,
+     .said = {{1, 3500, 240, 2, nullptr, 1}}, .speaking = Attrctd},
+    {.name = "w3 group 1 amulet, one fallen before", .wave = 3, .scene = Scene::amulet, .group = 1,
+     .before = amulet_fallen, .said = {}},
+    {.name = "w3 group 1 lone amulet", .wave = 3, .scene = Scene::amulet, .group = 1, .dead = {2}, .said = {}},
+    {.name = "w3 group 2 amulet", .wave = 3, .scene = Scene::amulet, .group = 2,
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd},
+    {.name = "w3 group 2 lone amulet", .wave = 3, .scene = Scene::amulet, .group = 2, .dead = {3}, .said = {}},
+    {.name = "w3 joined amulet", .wave = 3, .scene = Scene::amulet, .said = {{1, 3500, 0, 1, nullptr, 1}},
+     .speaking = Attrctd},
+    {.name = "w3 joined amulet, one fallen before", .wave = 3, .scene = Scene::amulet, .before = amulet_fallen,
+     .said = {}},
+    {.name = "w3 joined lone amulet", .wave = 3, .scene = Scene::amulet, .dead = {1, 3, 4}, .said = {}},
+    {.name = "w3 group 1 amulet end, both stand", .wave = 3, .scene = Scene::amulet_end, .group = 1, .said = {},
+     .after = Calm, .at_once = true},
+    {.name = "w3 group 1 amulet end, lead mourns", .wave = 3, .scene = Scene::amulet_end, .group = 1,
+     .dies = {2}, .said = {{1, 2000, 0, 1, nullptr, 1}}, .after = Calm},
+    {.name = "w3 group 1 amulet end, follower mourns", .wave = 3, .scene = Scene::amulet_end, .group = 1,
+     .dies = {1}, .said = {{2, 2000, 0, 1, nullptr, 2}}, .after = Calm},
+    {.name = "w3 group 2 amulet end, lead mourns, group 1 out there", .wave = 3, .scene = Scene::amulet_end,
+     .group = 2, .dies = {4}, .said = {{3, 2000, 240, 2, nullptr, 3}}, .after = Calm, .walks_on = false},
+    {.name = "w3 group 2 amulet end, lead mourns, group 1 gone", .wave = 3, .scene = Scene::amulet_end,
+     .group = 2, .dies = {4}, .before = group1_wiped, .said = {{3, 2000, 0, 1, nullptr, 3}}, .after = Calm},
+    {.name = "w3 joined amulet end, nobody fell", .wave = 3, .scene = Scene::amulet_end, .said = {},
+     .after = Calm, .at_once = true},
+    {.name = "w3 joined amulet end, first loss", .wave = 3, .scene = Scene::amulet_end, .dies = {4},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 joined amulet end, later loss", .wave = 3, .scene = Scene::amulet_end, .dies = {4},
+     .before = amulet_killed, .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 joined amulet end, lone", .wave = 3, .scene = Scene::amulet_end, .dies = {1, 2, 4},
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w3 group 1 monster", .wave = 3, .scene = Scene::monster, .group = 1,
+     .said = {{1, 1400, 0}, {2, 1400, 0}}, .speaking = Panic},
+    {.name = "w3 group 2 monster", .wave = 3, .scene = Scene::monster, .group = 2,
+     .said = {{3, 1400, 0}, {4, 1400, 0}}, .speaking = Panic},
+    {.name = "w3 joined monster", .wave = 3, .scene = Scene::monster,
+     .said = {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}, {4, 1400, 0}}, .speaking = Panic},
+    {.name = "w3 group 1 monster end, both stand", .wave = 3, .scene = Scene::monster_end, .group = 1,
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Rlved, .after = Calm},
+    {.name = "w3 group 1 monster end, lead mourns", .wave = 3, .scene = Scene::monster_end, .group = 1,
+     .dies = {2}, .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Sad, .after = Calm},
+    {.name = "w3 group 1 monster end, follower mourns", .wave = 3, .scene = Scene::monster_end, .group = 1,
+     .dies = {1}, .said = {{2, 4000, 0, 1, nullptr, 2}}, .speaking = Sad, .after = Calm},
+    {.name = "w3 group 1 monster end, the dead elsewhere", .wave = 3, .scene = Scene::monster_end, .group = 1,
+     .dead = {2}, .said = {}, .after = Calm, .at_once = true},
+    {.name = "w3 group 2 monster end, both stand", .wave = 3, .scene = Scene::monster_end, .group = 2,
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Rlved, .after = Calm},
+    {.name = "w3 group 2 monster end, lead mourns, group 1 out there", .wave = 3, .scene = Scene::monster_end,
+     .group = 2, .dies = {4}, .said = {{3, 3500, 240, 2, nullptr, 3}}, .speaking = Sad, .after = Sad,
+     .walks_on = false},
+    {.name = "w3 group 2 monster end, lead mourns, group 1 gone", .wave = 3, .scene = Scene::monster_end,
+     .group = 2, .dies = {4}, .before = group1_wiped, .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Sad,
+     .after = Calm},
+    {.name = "w3 group 2 monster end, follower mourns, group 1 out there", .wave = 3,
+     .scene = Scene::monster_end, .group = 2, .dies = {3}, .said = {{4, 4000, 0, 1, nullptr, 4}}, .speaking = Sad,
+     .after = Sad, .walks_on = false},
+    {.name = "w3 group 2 monster end, follower mourns, group 1 gone", .wave = 3, .scene = Scene::monster_end,
+     .group = 2, .dies = {3}, .before = group1_wiped, .said = {{4, 4000, 0, 1, nullptr, 4}}, .speaking = Sad,
+     .after = Calm},
+    {.name = "w3 joined monster end, it killed, two stand", .wave = 3, .scene = Scene::monster_end, .dies = {4},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Panic, .after = Calm},
+    {.name = "w3 joined monster end, it killed, one stands", .wave = 3, .scene = Scene::monster_end,
+     .dies = {1, 2, 4}, .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Panic, .after = Calm},
+    {.name = "w3 joined monster end, no kill, two stand", .wave = 3, .scene = Scene::monster_end,
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Panic, .after = Calm},
+    {.name = "w3 joined monster end, no kill, one stands", .wave = 3, .scene = Scene::monster_end,
+     .dead = {2, 3, 4}, .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Panic, .after = Calm},
+    {.name = "w3 group 1 locked door", .wave = 3, .scene = Scene::locked, .group = 1,
+     .said = {{1, 3500, 240, 2, nullptr, 1}}, .after = Calm, .walks_on = false,
+     .unreachable = "the shared door code raises the flag"},
+    {.name = "w3 group 1 locked door, lead dead", .wave = 3, .scene = Scene::locked, .group = 1, .dead = {1},
+     .said = {{2, 3500, 240, 2, nullptr, 2}}, .after = Calm, .walks_on = false,
+     .unreachable = "the shared door code raises the flag"},
+    {.name = "w3 group 2 locked door", .wave = 3, .scene = Scene::locked, .group = 2,
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .after = Calm, .walks_on = false,
+     .unreachable = "the shared door code raises the flag"},
+    {.name = "w3 join, both living", .wave = 3, .scene = Scene::join,
+     .said = {{1, 3500, 0, 1, nullptr, 1}, {3, 3500, 240, 2, nullptr, 3}}, .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
+    {.name = "w3 join, one of group 2 fell", .wave = 3, .scene = Scene::join, .dead = {3},
+     .said = {{1, 3500, 0, 1, nullptr, 1}, {4, 3500, 240, 2, nullptr, 4}}, .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
+    {.name = "w3 join, group 2 all fell", .wave = 3, .scene = Scene::join, .dead = {3, 4},
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Rlvd, .after = Calm,
+     .unreachable = "the groups brought to one room, group_joinnable raised as the shared code raises it"},
+    {.name = "w3 crazy battle", .wave = 3, .scene = Scene::crazy, .group = 1, .dies = {4},
+     .said = {{1, 1400, 0}, {2, 1400, 0}}, .speaking = Panic,
+     .unreachable = "the comrade crazed by hand (crazy gas in play), his room given as the shared code gives it"},
+    {.name = "w3 joined game over", .wave = 3, .scene = Scene::game_over,
+     .said = {{1, 1000, 0}, {2, 1000, 0}, {3, 1000, 0}, {4, 1000, 0}}},
+    {.name = "w3 group 1 game over", .wave = 3, .scene = Scene::game_over, .group = 1,
+     .said = {{1, 1000, 0}, {2, 1000, 0}}},
+    {.name = "w3 group 2 game over", .wave = 3, .scene = Scene::game_over, .group = 2,
+     .said = {{3, 1000, 0}, {4, 1000, 0}}},
+
+    // ------------------------------------------------ wave 4: the captain and his three
+    {.name = "w4 intro", .wave = 4, .scene = Scene::intro, .said = {{1, 3500, 0, 1, nullptr, 1}}},
+    {.name = "w4 four first trap", .wave = 4, .scene = Scene::trap, .said = {{1, 3500, 0, 1, nullptr, 1}},
+     .speaking = Attrctd},
+    {.name = "w4 four later trap", .wave = 4, .scene = Scene::trap, .before = trap_met, .said = {}},
+    {.name = "w4 four first harvest", .wave = 4, .scene = Scene::harvest, .said = {{1, 3500, 240, 2, nullptr, 1}},
+     .speaking = Attrctd},
+    {.name = "w4 four harvest met before", .wave = 4, .scene = Scene::harvest, .before = harvest_met, .said = {}},
+    {.name = "w4 three first trap", .wave = 4, .scene = Scene::trap, .dead = {1},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd},
+    {.name = "w4 pair first trap", .wave = 4, .scene = Scene::trap, .dead = {1, 2},
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd},
+    {.name = "w4 lone first trap", .wave = 4, .scene = Scene::trap, .dead = {1, 3, 4}, .said = {}},
+    {.name = "w4 lone first harvest", .wave = 4, .scene = Scene::harvest, .dead = {1, 3, 4},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd},
+    {.name = "w4 lone harvest met before", .wave = 4, .scene = Scene::harvest, .dead = {1, 3, 4},
+     .before = harvest_met, .said = {}},
+    {.name = "w4 trap end, nobody fell", .wave = 4, .scene = Scene::trap_end, .said = {}, .after = Calm,
+     .at_once = true},
+    {.name = "w4 trap end, first loss", .wave = 4, .scene = Scene::trap_end, .dies = {1},
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w4 trap end, later loss", .wave = 4, .scene = Scene::trap_end, .dies = {1}, .before = exchanged,
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w4 trap end, lone first", .wave = 4, .scene = Scene::trap_end, .dies = {1, 2, 4},
+     .said = {{3, 3500, 0, 1, nullptr, 3}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w4 trap end, lone later", .wave = 4, .scene = Scene::trap_end, .dies = {1, 2, 3},
+     .before = exchanged, .said = {{4, 3500, 0, 1, nullptr, 4}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w4 four amulet", .wave = 4, .scene = Scene::amulet, .said = {{1, 3500, 0, 1, nullptr, 1}},
+     .speaking = Attrctd},
+    {.name = "w4 four amulet, one fallen before", .wave = 4, .scene = Scene::amulet, .before = amulet_fallen,
+     .said = {}},
+    {.name = "w4 three amulet", .wave = 4, .scene = Scene::amulet, .dead = {1},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd},
+    {.name = "w4 lone amulet", .wave = 4, .scene = Scene::amulet, .dead = {1, 2, 3}, .said = {}},
+    {.name = "w4 amulet end, nobody fell", .wave = 4, .scene = Scene::amulet_end, .said = {}, .after = Calm,
+     .at_once = true},
+    {.name = "w4 amulet end, first loss", .wave = 4, .scene = Scene::amulet_end, .dies = {4},
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w4 amulet end, later loss", .wave = 4, .scene = Scene::amulet_end, .dies = {4},
+     .before = amulet_killed, .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w4 amulet end, lone", .wave = 4, .scene = Scene::amulet_end, .dies = {2, 3, 4},
+     .said = {{1, 3500, 240, 1, nullptr, 1}}, .speaking = Attrctd, .after = Calm},
+    {.name = "w4 monster", .wave = 4, .scene = Scene::monster,
+     .said = {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}, {4, 1400, 0}}, .speaking = Panic},
+    {.name = "w4 monster end, losses, two stand", .wave = 4, .scene = Scene::monster_end, .dies = {1, 2},
+     .said = {{4, 3500, 0, 1, nullptr, 4}}, .speaking = Panic, .after = Calm},
+    {.name = "w4 monster end, losses, one stands", .wave = 4, .scene = Scene::monster_end, .dies = {2, 3, 4},
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Panic, .after = Calm},
+    {.name = "w4 monster end, no loss, all stand", .wave = 4, .scene = Scene::monster_end,
+     .said = {{2, 3500, 0, 1, nullptr, 2}}, .speaking = Panic, .after = Calm},
+    {.name = "w4 monster end, no loss, one stands", .wave = 4, .scene = Scene::monster_end, .dead = {2, 3, 4},
+     .said = {{1, 3500, 0, 1, nullptr, 1}}, .speaking = Panic, .after = Calm},
+    {.name = "w4 game over", .wave = 4, .scene = Scene::game_over, .dead = {3},
+     .said = {{1, 1000, 0}, {2, 1000, 0}, {4, 1000, 0}}},
+};
+// clang-format on
+
+class LineTableLevel17 : public Level17Test, public ::testing::WithParamInterface<Row> {
+protected:
+    Ear ear;
+
+    void frame() {
+        plat::step_frame();
+        ear.listen();
+    }
+    template <class F>
+    bool heard_until(F done, double limit_ms) {
+        const double end = plat::now_ms() + limit_ms;
+        while (!done()) {
+            if (plat::now_ms() > end) return false;
+            frame();
+        }
+        return true;
+    }
+    void hear_for(double ms) {
+        const double end = plat::now_ms() + ms;
+        while (plat::now_ms() < end) frame();
+    }
+
+    static bool split(int wave) { return wave == 1 || wave == 3; }
+    static Who group_of(int wave, int group) {
+        if (wave == 1) return group == 1 ? Who{1, 2, 3} : group == 2 ? Who{4, 5, 6} : Who{1, 2, 3, 4, 5, 6};
+        if (wave == 3) return group == 1 ? Who{1, 2} : group == 2 ? Who{3, 4} : Who{1, 2, 3, 4};
+        return wave == 2 ? Who{1, 2, 3} : Who{1, 2, 3, 4};
+    }
+    static Who living(const Who& who) {
+        Who v;
+        for (int i : who)
+            if (is_alive(i)) v.push_back(i);
+        return v;
+    }
+    static bool attacking(const Who& who) {
+        for (int i : living(who))
+            if (gs().enemy[i]->sequence() == "attack") return true;
+        return false;
+    }
+
+    // The wave started from the build phase (its amulets placed, the
+    // monster summoned where the row needs it) and its intro skipped, every
+    // visitor held where the hand-over left it; a joined row's groups met
+    // and joined first, away from the episode's room.
+    void begin(const Row& r) {
+        auto& s = gs();
+        const bool at_amulet = r.scene == Scene::amulet || r.scene == Scene::amulet_end;
+        const bool monster = r.scene == Scene::monster || r.scene == Scene::monster_end;
+        enter_and_place_amulets(at_amulet ? kRoom : 4, 14, 13);
+        if (monster) {
+            s.gold = 20000;
+            s.skull = 999;
+            summon(kHeadless, kRoom);
+        }
+        s.wave_number = r.wave - 1;
+        press_start();
+        if (r.scene == Scene::intro) return;
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+        const int n = n_of(r.wave);
+        hold_both(n);
+        if (split(r.wave) && r.group == 0 && r.scene != Scene::join) {
+            put_in(kAway, group_of(r.wave, 1), 1);
+            put_in(kAway, group_of(r.wave, 2), 2);
+            s.group_joinnable = true;
+            ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated && handed_back(group_of(r.wave, 0), 1); },
+                                  30000))
+                << wave_stand();
+            hold_both(n);
+        }
+        if (r.before & amulet_fallen) {
+            // Another amulet falls first, with nobody at it and nobody lost.
+            s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+            amulet_healthbar(2).health = 0.0;
+            plat::step_frames(3);
+            hold_both(n);
+        }
+        kill(r.dead);
+        if (r.before & group1_wiped) kill(group_of(r.wave, 1));
+        plat::step_frame();
+        for (int i : r.dead) s.enemy_room_pos[i] = kElsewhere;
+        const int g = std::max(r.group, 1);
+        if (r.before & trap_met) (g == 2 ? s.trap_triggered_group2 : s.trap_triggered)[3] = true;
+        if (r.before & harvest_met) (g == 2 ? s.trap_triggered_group2 : s.trap_triggered)[10] = true;
+        if (r.before & exchanged) s.trap_destroyed[g] = true;
+        if (r.before & amulet_killed) s.killed_in_amulet = true;
+    }
+
+    // The group brought into the episode's room, the other group of a
+    // split wave away in its own.
+    static void bring(const Row& r, int room = kRoom) {
+        const int g = std::max(r.group, 1);
+        put_in(room, living(group_of(r.wave, r.group)), g);
+        for (int i : group_of(r.wave, r.group))
+            if (!is_alive(i)) gs().enemy_room_pos[i] = kElsewhere;
+        if (split(r.wave) && r.group != 0) put_in(kAway, living(group_of(r.wave, 3 - g)), 3 - g);
+    }
+
+    // Those of the row's group who fall in the episode fall now, and the
+    // frame's death handling has seen them.
+    void fall(const Row& r) {
+        kill(r.dies);
+        frame();
+        frame();
+    }
+};
+
+TEST_P(LineTableLevel17, Row) {
+    const Row& r = GetParam();
+    if (r.unreachable) RecordProperty("reached", r.unreachable);
+    auto& s = gs();
+    ASSERT_NO_FATAL_FAILURE(begin(r));
+    const Who group = group_of(r.wave, r.group);
+    const int g = std::max(r.group, 1);
+    double t0 = 0;
+    switch (r.scene) {
+        case Scene::intro:
+            ear.clear();
+            ASSERT_TRUE(heard_until([&] { return s.blood_harvest_start; }, 90000));
+            break;
+        case Scene::trap:
+        case Scene::harvest:
+        case Scene::trap_end: {
+            build_trap(kRoom, kRoom, r.scene == Scene::harvest ? "blood_harvest" : "death_spike");
+            if (r.scene == Scene::harvest) s.trap[kRoom].trap_name = TrapKind::BloodHarvestTransformed;
+            ear.clear();
+            bring(r);
+            ASSERT_TRUE(heard_until([&] { return attacking(group); }, 20000)) << wave_stand();
+            hear_for(500);
+            if (r.scene != Scene::trap_end) break;
+            fall(r);
+            ear.clear();
+            s.trap_currentHP[kRoom] = 0.0;
+            t0 = plat::now_ms();
+            break;
+        }
+        case Scene::amulet:
+        case Scene::amulet_end:
+            ear.clear();
+            bring(r);
+            ASSERT_TRUE(heard_until([&] { return attacking(group); }, 20000)) << wave_stand();
+            hear_for(500);
+            if (r.scene != Scene::amulet_end) break;
+            fall(r);
+            ear.clear();
+            if (r.group) s.amulet_group_id[g] = true;
+            amulet_healthbar(1).health = 0.0;
+            t0 = plat::now_ms();
+            break;
+        case Scene::monster:
+        case Scene::monster_end:
+            ear.clear();
+            bring(r);
+            ASSERT_TRUE(heard_until([&] { return s.monster_battle_parallel[g]; }, 3000)) << "no fight";
+            hear_for(1600);
+            if (r.scene != Scene::monster_end) break;
+            fall(r);
+            if (!r.dies.empty()) s.enemy_killed_by_monster = true;  // the fight's own record of its kills
+            ear.clear();
+            s.monster_healthbar.health = 0.0;
+            t0 = plat::now_ms();
+            break;
+        case Scene::locked:
+            bring(r);
+            ear.clear();
+            s.locked_door_scenario[g] = true;
+            hear_for(4000);
+            break;
+        case Scene::join:
+            ear.clear();
+            put_in(kAway, living(group_of(r.wave, 1)), 1);
+            put_in(kAway, living(group_of(r.wave, 2)), 2);
+            for (int i : r.dead) s.enemy_room_pos[i] = kElsewhere;
+            s.group_joinnable = true;
+            t0 = plat::now_ms();
+            break;
+        case Scene::crazy: {
+            bring(r);
+            const int crazed = r.dies.front();
+            s.enemy[crazed]->x = s.enemy[group.front()]->x + 30;
+            s.enemy[crazed]->y = s.enemy[group.front()]->y;
+            s.enemy_room_pos[crazed] = kRoom;
+            s.enemy_status[crazed] = Status::Crazy;
+            ear.clear();
+            s.crazy_enemy_group_current_room = kRoom;
+            hear_for(1600);
+            break;
+        }
+        case Scene::game_over:
+            ear.clear();
+            bring(r, layout::last_room(false));
+            hear_for(1900);
+            break;
+    }
+    const Who speakers =
+        r.scene == Scene::intro ? Who{1} : living(group_of(r.wave, r.scene == Scene::join ? 0 : r.group));
+    const bool concludes = r.scene == Scene::trap_end || r.scene == Scene::amulet_end ||
+                           r.scene == Scene::monster_end || r.scene == Scene::join;
+    if (concludes) {
+        const bool back = heard_until([&] { return handed_back(speakers, r.scene == Scene::join ? 1 : g); },
+                                      r.walks_on ? 25000 : 12000);
+        if (r.walks_on) {
+            EXPECT_TRUE(back) << "not handed back: " << wave_stand();
+            if (r.at_once) {
+                EXPECT_LE(plat::now_ms() - t0, 3 * plat::kFrameMs + 1) << "not in the handler's frame";
+            }
+        } else {
+            EXPECT_FALSE(back) << "handed back";
+            for (int i : speakers) EXPECT_FALSE(walking(i)) << "visitor " << i << " walks on";
+        }
+    }
+    expect_said(ear, r.said, speakers);
+    for (const Heard& h : ear.heard()) {
+        if (!from(h, speakers) || !r.speaking) continue;
+        EXPECT_EQ(h.status, r.speaking) << "visitor " << h.speaker << " as he says \"" << h.text << "\"";
+    }
+    if (r.after) {
+        for (int i : speakers) EXPECT_EQ(s.enemy_status[i], *r.after) << "visitor " << i << " at the end";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level17, LineTableLevel17, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return row_name(info, case_name(info.param.name));
+                         });
+
+}  // namespace
+}  // namespace castle::testing
