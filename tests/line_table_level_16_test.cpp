@@ -44,12 +44,195 @@ Spoken L(int who, double ms, double wrap = 0, int slot = 0) {
 }
 
 // A cry said with the others' in one frame: whose timer is whose cannot be told apart.
-Spoken C(int who, double ms = 1400) { return {.speaker = who, .ms = ms, .wrap = 0, .lines = 1, .words = nullptr, .slot = -1}; }
+Spoken C(int who, double ms = 1400, double wrap = 0) {
+    return {.speaker = who, .ms = ms, .wrap = wrap, .lines = wrap ? 0 : 1, .words = nullptr, .slot = -1};
+}
 
-constexpr Status kRlvd = Status::Rlvd, kRlved = Status::Rlved, kSad = Status::Sad, kAttrctd = Status::Attrctd, kPanic = Status::Panic;
+constexpr Status kRlvd = Status::Rlvd, kRlved = Status::Rlved, kSad = Status::Sad;
+constexpr Status kAttrctd = Status::Attrctd, kPanic = Status::Panic;
 constexpr const char* kDoorShut = "a way shuts only on the other group's working trap; its flag raised";
-constexpr const char* kApart = "the two ways cross before the lord's room: a group meets the other first; its flag raised";
+constexpr const char* kApart = "the two ways cross before the lord's room, so a group meets the other there first; "
+                                "its flag raised";
 constexpr const char* kMadness = "a visitor goes mad only by its stress at a madness amulet; its status and room set";
+
+// ---------------------------------------------------------------- wave 1: three soldiers with new pistols
+const Row kWave1[] = {
+    {"w1 intro", 1, 0, Meets::intro, {}, false,
+     {L(1, 4500, 0, 1), L(3, 4500, 240, 1), L(1, 4500, 0, 1), L(3, 3500, 0, 1), L(1, 3500, 240, 1), L(3, 3500, 0, 1),
+      L(1, 3500, 0, 1)}},
+
+    // Traps: all three, the leader speaks (visitor 2 at a first harvest, its
+    // timer in visitor 3's slot); two, the door opener (its partner at a
+    // first harvest); one, nobody.
+    {"w1 first trap", 1, 0, Meets::trap, {}, false, {L(1, 3500)}, {}, true, {L(1, 3500, 240), L(2, 3500)}, kAttrctd},
+    {"w1 later trap", 1, 0, Meets::trap, {}, true, {L(1, 3500)}, {}, false, {L(1, 3500)}, kAttrctd},
+    {"w1 first harvest", 1, 0, Meets::harvest, {}, false, {L(2, 3500, 0, 3)}},
+    {"w1 later harvest", 1, 0, Meets::harvest, {}, true, {L(1, 3500)}},
+    {"w1 first trap, 1 dead", 1, 0, Meets::trap, {1}, false, {L(2, 3500)}},
+    {"w1 later trap, 3 dead", 1, 0, Meets::trap, {3}, true, {L(1, 3500)}},
+    {"w1 first harvest, 2 dead", 1, 0, Meets::harvest, {2}, false, {L(3, 3500)}},
+    {"w1 later harvest, 2 dead", 1, 0, Meets::harvest, {2}, true, {L(1, 3500)}},
+    {"w1 trap, 3 falls", 1, 0, Meets::trap, {}, false, {L(1, 3500)}, {3}, true, {}},
+    {"w1 trap, 2 and 3 fall", 1, 0, Meets::trap, {}, false, {L(1, 3500)}, {2, 3}, true, {}},
+    {"w1 trap, 1 alone", 1, 0, Meets::trap, {2, 3}, false, {}, {}, true, {}},
+
+    // Amulets: the opener orders fire while no amulet has fallen.
+    {"w1 amulet", 1, 0, Meets::amulet, {}, false, {L(1, 4500, 240)}, {}, true, {}},
+    {"w1 amulet after a fall", 1, 0, Meets::amulet, {}, true, {}, {}, true, {}},
+    {"w1 amulet, 1 dead", 1, 0, Meets::amulet, {1}, false, {L(2, 4500, 240)}},
+    {"w1 amulet, 2 dead", 1, 0, Meets::amulet, {2}, false, {L(1, 4500, 240)}},
+    {"w1 amulet, 1 alone", 1, 0, Meets::amulet, {2, 3}, false, {}, {}, true, {}},
+    {"w1 amulet, 2 falls", 1, 0, Meets::amulet, {}, false, {L(1, 4500, 240)}, {2}, true, {L(1, 3500, 240, 3)},
+     kAttrctd},
+    {"w1 amulet, 2 and 3 fall", 1, 0, Meets::amulet, {}, false, {L(1, 4500, 240)}, {2, 3}, true, {L(1, 3500, 240)},
+     kAttrctd},
+
+    // The monster.
+    {"w1 monster", 1, 0, Meets::monster, {}, false, {C(1), C(2), C(3)}, {}, true, {L(1, 2000)}, kRlved},
+    {"w1 monster, 2 falls", 1, 0, Meets::monster, {}, false, {C(1), C(2), C(3)}, {2}, true, {L(1, 3500)}, kRlved},
+    {"w1 monster, 1 falls", 1, 0, Meets::monster, {}, false, {C(1), C(2), C(3)}, {1}, true, {L(2, 3500)}, kRlved},
+    {"w1 monster, 1 alone", 1, 0, Meets::monster, {2, 3}, false, {C(1)}, {}, true, {L(1, 2000)}, kPanic},
+
+    {"w1 game over", 1, 0, Meets::lord, {}, false, {L(1, 1000, 0, -1), L(2, 1000, 0, -1), L(3, 1000, 0, -1)}},
+    {"w1 game over, 2 dead", 1, 0, Meets::lord, {2}, false, {L(1, 1000, 0, -1), L(3, 1000, 0, -1)}},
+};
+
+// ---------------------------------------------------------------- wave 3: the leader and the two brothers
+const Row kWave3[] = {
+    {"w3 intro", 3, 0, Meets::intro, {}, false,
+     {L(3, 3500, 240, 1), L(2, 3500, 0, 3), L(1, 4500, 240, 2), L(3, 4500, 240, 1), L(2, 3500, 0, 1),
+      L(3, 3500, 330, 1), L(1, 3500, 260, 1), L(3, 3500, 260, 1), L(1, 3500, 260, 1), L(3, 3500, 260, 1)}},
+
+    // Traps, apart: only group 1's pair talks, every timer in the leader's slot.
+    {"w3 g1 first trap", 3, 1, Meets::trap, {}, false, {L(1, 3500, 0, 1), L(2, 3500, 0, 1), L(1, 3500, 0, 1)}, {},
+     true, {}},
+    {"w3 g1 later trap", 3, 1, Meets::trap, {}, true, {}, {}, false, {}},
+    {"w3 g1 first harvest", 3, 1, Meets::harvest, {}, false, {L(1, 3500, 0, 1), L(2, 3500, 0, 1), L(1, 3500, 0, 1)}},
+    {"w3 g1 later harvest", 3, 1, Meets::harvest, {}, true, {}},
+    {"w3 g1 trap, 1 mourns 2", 3, 1, Meets::trap, {}, false, {L(1, 3500, 0, 1), L(2, 3500, 0, 1), L(1, 3500, 0, 1)},
+     {2}, true, {L(1, 3500)}, kAttrctd},
+    {"w3 g1 trap, 2 mourns 1", 3, 1, Meets::trap, {}, false, {L(1, 3500, 0, 1), L(2, 3500, 0, 1), L(1, 3500, 0, 1)},
+     {1}, true, {L(2, 3500)}, kAttrctd},
+    {"w3 g1 trap, 2 alone", 3, 1, Meets::trap, {1}, false, {}, {}, true, {}},
+    {"w3 g2 trap", 3, 2, Meets::trap, {}, false, {}, {}, true, {}},
+    {"w3 g2 first harvest", 3, 2, Meets::harvest, {}, false, {}},
+
+    // Traps, met: the leader's alarm; the laments after a loss.
+    {"w3 met first trap", 3, 0, Meets::trap, {}, false, {L(1, 3500)}, {}, true, {}},
+    {"w3 met later trap", 3, 0, Meets::trap, {}, true, {}, {}, false, {}},
+    {"w3 met first harvest", 3, 0, Meets::harvest, {}, false, {}},
+    {"w3 met trap, 3 falls", 3, 0, Meets::trap, {}, false, {L(1, 3500)}, {3}, true, {L(2, 3500)}, kAttrctd},
+    {"w3 met trap, 2 falls", 3, 0, Meets::trap, {}, false, {L(1, 3500)}, {2}, true, {L(3, 3500)}, kAttrctd},
+    {"w3 met trap, 1 falls", 3, 0, Meets::trap, {}, false, {L(1, 3500)}, {1}, true, {L(2, 3500, 0, 3)}, kAttrctd},
+    {"w3 met trap, 2 and 3 fall", 3, 0, Meets::trap, {}, false, {L(1, 3500)}, {2, 3}, true, {L(1, 3500, 240)},
+     kAttrctd},
+    {"w3 met trap, 1 and 3 fall", 3, 0, Meets::trap, {}, false, {L(1, 3500)}, {1, 3}, true, {L(2, 3500)}, kAttrctd},
+    {"w3 met trap, 1 and 2 fall", 3, 0, Meets::trap, {}, false, {L(1, 3500)}, {1, 2}, true, {L(3, 3500, 240)},
+     kAttrctd},
+
+    // Amulets.
+    {"w3 g1 amulet", 3, 1, Meets::amulet, {}, false, {L(1, 3500, 240, 1), L(2, 3500, 0, 1)}, {}, true, {}},
+    {"w3 g1 amulet after a fall", 3, 1, Meets::amulet, {}, true, {}, {}, true, {}},
+    {"w3 g1 amulet, 1 mourns 2", 3, 1, Meets::amulet, {}, false, {L(1, 3500, 240, 1), L(2, 3500, 0, 1)}, {2}, true,
+     {L(1, 2000)}, kAttrctd},
+    {"w3 g1 amulet, 2 mourns 1", 3, 1, Meets::amulet, {}, false, {L(1, 3500, 240, 1), L(2, 3500, 0, 1)}, {1}, true,
+     {L(2, 2000)}, kAttrctd},
+    {"w3 g1 amulet, 1 alone", 3, 1, Meets::amulet, {2}, false, {}, {}, true, {}},
+    {"w3 g2 amulet", 3, 2, Meets::amulet, {}, false, {}, {}, true, {}},
+    {"w3 met amulet", 3, 0, Meets::amulet, {}, false, {L(1, 3500, 240)}, {}, true, {}},
+    {"w3 met amulet after a fall", 3, 0, Meets::amulet, {}, true, {}, {}, true, {}},
+    {"w3 met amulet, 3 falls", 3, 0, Meets::amulet, {}, false, {L(1, 3500, 240)}, {3}, true, {L(2, 3500)}, kAttrctd},
+    {"w3 met amulet, 2 falls", 3, 0, Meets::amulet, {}, false, {L(1, 3500, 240)}, {2}, true, {L(3, 3500)}, kAttrctd},
+    {"w3 met amulet, 1 falls", 3, 0, Meets::amulet, {}, false, {L(1, 3500, 240)}, {1}, true, {L(2, 3500, 0, 3)},
+     kAttrctd},
+    {"w3 met amulet, 2 and 3 fall", 3, 0, Meets::amulet, {}, false, {L(1, 3500, 240)}, {2, 3}, true,
+     {L(1, 3500, 240)}, kAttrctd},
+    {"w3 met amulet, 1 and 3 fall", 3, 0, Meets::amulet, {}, false, {L(1, 3500, 240)}, {1, 3}, true, {L(2, 3500)},
+     kAttrctd},
+    {"w3 met amulet, 1 and 2 fall", 3, 0, Meets::amulet, {}, false, {L(1, 3500, 240)}, {1, 2}, true,
+     {L(3, 3500, 240)}, kAttrctd},
+
+    // The monster.
+    {"w3 g1 monster", 3, 1, Meets::monster, {}, false, {C(1), C(2)}, {}, true, {L(1, 3500, 240, 1), L(2, 3500, 0, 1)},
+     kRlved},
+    {"w3 g1 monster, 1 mourns 2", 3, 1, Meets::monster, {}, false, {C(1), C(2)}, {2}, true, {L(1, 3500)}, kSad},
+    {"w3 g1 monster, 2 mourns 1", 3, 1, Meets::monster, {}, false, {C(1), C(2)}, {1}, true, {L(2, 4000)}, kSad},
+    {"w3 g1 monster, 2 alone", 3, 1, Meets::monster, {1}, false, {C(2)}, {}, true, {}},
+    {"w3 g2 monster", 3, 2, Meets::monster, {}, false, {L(3, 1500)}, {}, true, {L(3, 3500)}, kRlved},
+    {"w3 met monster", 3, 0, Meets::monster, {}, false, {C(1), C(2), C(3)}, {}, true, {L(1, 2000)}, kRlved},
+    {"w3 met monster, 3 falls", 3, 0, Meets::monster, {}, false, {C(1), C(2), C(3)}, {3}, true, {L(2, 3500, 0, 1)},
+     kRlved},
+    {"w3 met monster, 2 falls", 3, 0, Meets::monster, {}, false, {C(1), C(2), C(3)}, {2}, true, {L(3, 3500, 0, 1)},
+     kRlved},
+    {"w3 met monster, 1 falls", 3, 0, Meets::monster, {}, false, {C(1), C(2), C(3)}, {1}, true, {L(2, 3500)}, kRlved},
+    {"w3 met monster, 2 and 3 fall", 3, 0, Meets::monster, {}, false, {C(1), C(2), C(3)}, {2, 3}, true, {}},
+
+    // Locked doors, the meeting and the quarrel, the crazed brother, the game over.
+    {"w3 g1 locked door", 3, 1, Meets::locked, {}, false, {L(1, 3500, 240)}, {}, true, {}, {}, kDoorShut},
+    {"w3 g1 locked door, 1 dead", 3, 1, Meets::locked, {1}, false, {L(2, 3500, 240)}, {}, true, {}, {}, kDoorShut},
+    {"w3 g2 locked door", 3, 2, Meets::locked, {}, false, {L(3, 3500)}, {}, true, {}, {}, kDoorShut},
+    {"w3 meeting, all three", 3, 0, Meets::join, {}, false,
+     {L(2, 3500, 0, 2), L(3, 3500, 0, 2), L(2, 3500, 0, 3), L(3, 3500, 0, 2), L(1, 3500, 240, 2)}, {}, true, {},
+     kRlvd},
+    {"w3 meeting, 1 dead", 3, 0, Meets::join, {1}, false,
+     {L(2, 3500, 0, 2), L(3, 3500, 0, 2), L(2, 3500, 0, 3), L(3, 3500, 240, 2), L(2, 3500, 240, 2),
+      L(3, 3500, 240, 3)},
+     {}, true, {}, kRlvd},
+    {"w3 meeting, 3 dead", 3, 0, Meets::join, {3}, false, {L(2, 3500, 0, 2), L(1, 3500, 240, 1)}, {}, true, {}, kRlvd},
+    {"w3 meeting, 1 and 3 dead", 3, 0, Meets::join, {1, 3}, false, {L(2, 3500, 0, 2)}, {}, true, {}, kRlvd},
+    {"w3 meeting, 2 and 3 dead", 3, 0, Meets::join, {2, 3}, false, {L(1, 3500, 240, 1)}, {}, true, {}, kRlvd},
+    {"w3 meeting, 2 dead: the quarrel", 3, 0, Meets::join, {2}, false,
+     {L(3, 3500, 0, 3), L(1, 3500, 0, 1), L(3, 3500, 240, 1), L(1, 3500, 0, 1), L(3, 3500, 240, 1),
+      L(1, 3500, 240, 1), L(3, 3500, 240, 1), L(1, 3500, 240, 1), L(3, 1000, 0, 1), L(1, 2000, 0, -1)},
+     {}, true, {}, kRlvd},
+    {"w3 crazed 3", 3, 1, Meets::crazy, {}, false, {C(1), C(2, 1400, 240)},
+     {}, true, {}, kPanic, kMadness},
+    {"w3 crazed 3, 1 dead", 3, 1, Meets::crazy, {1}, false, {L(2, 1400, 240)}, {}, true, {}, kPanic, kMadness},
+    {"w3 game over, met", 3, 0, Meets::lord, {}, false, {L(1, 1000, 0, -1), L(2, 1000, 0, -1), L(3, 1000, 0, -1)}},
+    {"w3 game over, group 1", 3, 1, Meets::lord, {}, false, {L(1, 1000, 0, -1), L(2, 1000, 0, -1)}, {}, true, {}, {},
+     kApart},
+    {"w3 game over, group 2", 3, 2, Meets::lord, {}, false, {L(3, 1000, 0, -1)}, {}, true, {}, {}, kApart},
+};
+
+// ---------------------------------------------------------------- wave 4: two soldiers, two priests of the holy sword
+const Row kWave4[] = {
+    {"w4 intro", 4, 0, Meets::intro, {}, false, {L(1, 3500, 240, 1), L(1, 3500, 260, 1)}},
+
+    // Traps: the first living speaks; after a loss the two lowest living.
+    {"w4 first trap", 4, 0, Meets::trap, {}, false, {L(1, 3500)}, {}, true, {}},
+    {"w4 first trap, 1 falls", 4, 0, Meets::trap, {}, false, {L(1, 3500)}, {1}, true, {L(3, 3500)}, kAttrctd},
+    {"w4 later trap, 2 falls", 4, 0, Meets::trap, {}, true, {}, {2}, false, {L(1, 3500)}, kAttrctd},
+    {"w4 first trap, 1 dead", 4, 0, Meets::trap, {1}, false, {L(2, 3500)}, {}, true, {}},
+    {"w4 first trap, 3 falls, 4 left", 4, 0, Meets::trap, {1, 2}, false, {L(3, 3500)}, {3}, true, {L(4, 3500)},
+     kAttrctd},
+    {"w4 later trap, 3 falls, 4 left", 4, 0, Meets::trap, {1, 2}, true, {}, {3}, false, {L(4, 3500)}, kAttrctd},
+    {"w4 trap, 4 alone", 4, 0, Meets::trap, {1, 2, 3}, false, {}, {}, true, {}},
+    {"w4 first harvest", 4, 0, Meets::harvest, {}, false, {L(1, 3500, 240)}},
+    {"w4 first harvest, 4 alone", 4, 0, Meets::harvest, {1, 2, 3}, false, {L(4, 3500)}},
+    {"w4 later harvest", 4, 0, Meets::harvest, {}, true, {}},
+
+    // Amulets.
+    {"w4 amulet", 4, 0, Meets::amulet, {}, false, {L(1, 3500)}, {}, true, {}},
+    {"w4 amulet, 1 and 2 fall", 4, 0, Meets::amulet, {}, false, {L(1, 3500)}, {1, 2}, true, {L(4, 3500)}, kAttrctd},
+    {"w4 amulet, 3 falls after an earlier death", 4, 0, Meets::amulet, {}, false, {L(1, 3500)}, {3}, false,
+     {L(1, 3500)}, kAttrctd},
+    {"w4 amulet, 4 alone", 4, 0, Meets::amulet, {1, 2, 3}, false, {L(4, 3500, 240)}, {}, true, {}},
+    {"w4 amulet, 3 falls, 4 left", 4, 0, Meets::amulet, {1, 2}, false, {L(3, 3500)}, {3}, true, {L(4, 3500, 240)},
+     kAttrctd},
+    {"w4 amulet after a fall", 4, 0, Meets::amulet, {}, true, {}, {}, true, {}},
+
+    // The monster.
+    {"w4 monster", 4, 0, Meets::monster, {}, false, {C(1), C(2), C(3), C(4)}, {}, true, {L(2, 3500)}, kPanic},
+    {"w4 monster, 1 falls", 4, 0, Meets::monster, {}, false, {C(1), C(2), C(3), C(4)}, {1}, true, {L(3, 3500)},
+     kPanic},
+    {"w4 monster, 4 alone", 4, 0, Meets::monster, {1, 2, 3}, false, {C(4)}, {}, true, {L(4, 3500)}, kPanic},
+    {"w4 monster, 3 falls, 4 left", 4, 0, Meets::monster, {1, 2}, false, {C(3), C(4)}, {3}, true, {L(4, 3500)},
+     kPanic},
+
+    {"w4 game over", 4, 0, Meets::lord, {}, false,
+     {L(1, 1000, 0, -1), L(2, 1000, 0, -1), L(3, 1000, 0, -1), L(4, 1000, 0, -1)}},
+    {"w4 game over, 2 dead", 4, 0, Meets::lord, {2}, false, {L(1, 1000, 0, -1), L(3, 1000, 0, -1), L(4, 1000, 0, -1)}},
+};
 
 // ---------------------------------------------------------------- wave 2: two priests, two demon hunters
 const Row kWave2[] = {
@@ -159,7 +342,7 @@ const Row kWave2[] = {
     {"w2 meeting, 1 dead", 2, 0, Meets::join, {1}, false, {L(2, 3500, 240), L(3, 3500, 240), L(2, 3500, 240)}, {},
      true, {}, kRlvd},
     {"w2 meeting, group 2 dead", 2, 0, Meets::join, {3, 4}, false, {L(1, 3500, 240)}, {}, true, {}, kRlvd},
-    {"w2 crazed 4", 2, 1, Meets::crazy, {}, false, {L(1, 1400, 240, -1), C(2)}, {}, true, {}, kPanic, kMadness},
+    {"w2 crazed 4", 2, 1, Meets::crazy, {}, false, {C(1, 1400, 240), C(2)}, {}, true, {}, kPanic, kMadness},
     {"w2 crazed 4, 1 dead", 2, 1, Meets::crazy, {1}, false, {C(2)}, {}, true, {}, kPanic, kMadness},
     {"w2 game over, met", 2, 0, Meets::lord, {}, false,
      {L(1, 1000, 0, -1), L(2, 1000, 0, -1), L(3, 1000, 0, -1), L(4, 1000, 0, -1)}},
@@ -187,9 +370,14 @@ Who members_of(int wave, int group) {
 class LineTableLevel16 : public Level16Test, public ::testing::WithParamInterface<Row> {
 protected:
     Ear ear;
+    // Once one of these has died the ear is shut: its last words are not the
+    // talk's.
+    Who hear_while_alive;
 
     void step() {
         plat::step_frame();
+        for (int i : hear_while_alive)
+            if (is_dead(i)) return;
         ear.listen();
     }
     template <class F>
@@ -253,6 +441,7 @@ protected:
         put_in(kJoinRoom, members_of(row().wave, 2), 2);
         ASSERT_TRUE(step_until([] { return !gs().enemy_group_separated; }, 2000));
         ASSERT_TRUE(step_until([this] {
+            if (gs().game_state != Phase::LevelRunning) return true;
             for (int i : everyone())
                 if (gs().enemy_text[i] || (!is_dead(i) && !has_status(i, Status::Calm))) return false;
             return true;
@@ -315,6 +504,7 @@ TEST_P(LineTableLevel16, Branch) {
         step();
         run_ms(3000);  // the last words are over
         ear.clear();
+        hear_while_alive = alive();
         meet();
         expect_said(ear, r.meeting);
         expect_status(ear.heard(), everyone(), r.speaking);
@@ -360,6 +550,8 @@ TEST_P(LineTableLevel16, Branch) {
     met_before();
     const int room = r.meets == Meets::amulet ? kAmuletRoom : r.meets == Meets::monster ? kMonsterRoom : kTrapRoom;
     put_in(room, alive(), gid());
+    // The monster stands the cries out; it falls once weakened.
+    if (r.meets == Meets::monster) s.monster_healthbar.health = 1e7;
     ASSERT_TRUE(step_until([] { return any_attacks() || gs().monster_battle_parallel[gid()]; }, 30000))
         << wave_stand() << "\n" << ear.transcript();
     if (r.meets == Meets::monster) step_until([] { return false; }, 2000);
@@ -383,7 +575,10 @@ TEST_P(LineTableLevel16, Branch) {
 
 std::vector<Row> all_rows() {
     std::vector<Row> out;
+    out.insert(out.end(), std::begin(kWave1), std::end(kWave1));
     out.insert(out.end(), std::begin(kWave2), std::end(kWave2));
+    out.insert(out.end(), std::begin(kWave3), std::end(kWave3));
+    out.insert(out.end(), std::begin(kWave4), std::end(kWave4));
     return out;
 }
 

@@ -31,7 +31,7 @@ inline constexpr std::array<const char*, 3> kLastWords = {"AAAAARGH!", "Oh God, 
 // Trap reactions: two left (the opener speaks, the partner at a first
 // harvest), all three (the leader speaks, visitor 2 at a first harvest).
 inline constexpr const char* kPairFirst = "Damn it!";
-inline constexpr const char* kPairLater = "Let's see if the\npistols beat this one.";
+inline constexpr const char* kPairLater = "Our pistols will beat this one!";
 inline constexpr const char* kPairHarvest = "Just our luck...";
 inline constexpr const char* kPairHarvestLater = "Bloody hell!";
 inline constexpr const char* kTrioFirst = "Weapons ready!";
@@ -51,12 +51,12 @@ inline constexpr const char* kAmuletLament = "We lost {3}... to a trinket!";
 
 // The monster.
 inline constexpr std::array<const char*, 3> kCries = {"Son of a...!", "Eat lead, beast!", "Hell!"};
-inline constexpr const char* kPistolWon = "See? Nothing stands\nagainst these pistols!";
+inline constexpr const char* kPistolWon = "Nothing beats these pistols!";
 inline constexpr const char* kCurseBeast = "That filthy beast!";
 inline constexpr const char* kLoneCurse = "Damn it all!";
 
 // The game over.
-inline constexpr std::array<const char*, 3> kShouts = {"Victory!", "The King will\nreward us well!",
+inline constexpr std::array<const char*, 3> kShouts = {"Victory!", "The King will reward us!",
                                                        "Rot, demon!"};
 
 }  // namespace w1

@@ -62,7 +62,8 @@ SplitWaveData make_wave_2() {
                                     line(1, said(w.joined_pair_first_1), 3500, 1, 0)};
     j.trap_conclusion.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, 0)};
     // A lone survivor at a charm breaks it in one line of its own.
-    for (size_t i = 1; i <= 4; ++i) j.amulet.lone[i][kFirstAmulet] = {line(1, said(l::kLoneAmulet), 3500, 0, 0), attack()};
+    for (size_t i = 1; i <= 4; ++i)
+        j.amulet.lone[i][kFirstAmulet] = {line(1, said(l::kLoneAmulet), 3500, 0, 0), attack()};
     j.amulet_conclusion.pair_first = {line(2, said(w.joined_amulet_pair_2), 3500, 2, 0),
                                       line(1, said(w.joined_amulet_pair_1), 3500, 1, 260)};
     j.amulet_conclusion.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, 0)};
