@@ -53,7 +53,8 @@ constexpr Status kAttrctd = Status::Attrctd, kPanic = Status::Panic;
 constexpr const char* kDoorShut = "a way shuts only on the other group's working trap; its flag raised";
 constexpr const char* kApart = "the two ways cross before the lord's room, so a group meets the other there first; "
                                 "its flag raised";
-constexpr const char* kMadness = "a visitor goes mad only by its stress at a madness amulet; its status and room set";
+constexpr const char* kMadness = "a visitor goes mad in group 2's crazy-gas room and finds group 1 by its own wandering; "
+                                  "its status and room set";
 
 // ---------------------------------------------------------------- wave 1: three soldiers with new pistols
 const Row kWave1[] = {

@@ -122,6 +122,28 @@ std::vector<JoinSpec::PatternTalk> meetings() {
 TwoOneWaveData make_wave_3() {
     TwoOneWaveData w = split_2_1_wave(words());
     w.join.by_pattern = meetings();
+    // Cries and shouts stand on one line; the elder brother's cry alone
+    // takes a little longer.
+    for (MonsterAlarmSpec* m : {&w.joined.monster_alarm, &w.group1.monster_alarm}) {
+        m->cry_ms = 1400;
+        m->wrap = 0;
+    }
+    w.group2.alarm.cry_ms = 1500;
+    w.group2.alarm.wrap = 0;
+    for (GameOverSpec* g : {&w.joined.game_over, &w.group1.game_over, &w.group2.game_over}) {
+        g->shout_ms = 1000;
+        g->shout_wrap = 0;
+    }
+    // At a locked door the leader's word wraps, the elder brother's not.
+    w.locked_door[1].ms = 3500;
+    w.locked_door[1].wrap = kWrap;
+    w.locked_door[2].ms = 3500;
+    w.locked_door[2].wrap = 0;
+    // At the crazed brother the leader's challenge is one line, the kid's
+    // fright wraps.
+    w.crazy_battle.cry_ms = 1400;
+    w.crazy_battle.cry_wrap[1] = 0;
+    w.crazy_battle.cry_wrap[2] = kWrap;
     return w;
 }
 
