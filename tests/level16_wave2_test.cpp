@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace the_joined_trap_conclusion_counts_the_dead
 
-// The reunion talks by group 2's fate: all four lines while both of group 2
+// The reunion talks by group 2's fate: three lines while both of group 2
 // live or one does (its survivor answering), one line when none does; then
 // the one group walks on, "Calm".
 namespace the_join_talks_by_group_twos_fate {
@@ -349,8 +349,8 @@ struct Case {
     std::vector<std::pair<int, const char*>> lines;
 };
 const Case cases[] = {
-    {{}, {{1, kLines.join_all[0]}, {3, kLines.join_all[1]}, {1, kLines.join_all[2]}, {3, kLines.join_all[3]}}},
-    {{3}, {{1, kLines.join_some[0]}, {4, kLines.join_some[1]}, {1, kLines.join_some[2]}, {4, kLines.join_some[3]}}},
+    {{}, {{1, kLines.join_all[0]}, {3, kLines.join_all[1]}, {1, kLines.join_all[2]}}},
+    {{3}, {{1, kLines.join_some[0]}, {4, kLines.join_some[1]}, {1, kLines.join_some[2]}}},
     {{1, 3, 4}, {{2, kLines.join_none}}},
 };
 

@@ -23,7 +23,8 @@ CountingWaveData make_wave_4() {
     const Chain spring = {close_in_as_they_stand(), trap_room(), strike()};
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kBattleCry)), reveal(), pause()}, spring});
+        chains[kFirstOrdinary] =
+            concat({{door(), line(1, said(l::kBattleCry), 3500, 0, 0), reveal(), pause()}, spring});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
         chains[kFirstHarvest] =
             concat({{line(1, said(l::kHarvestDismay), 3500, 0, kWrap), door()}, spring, {harvest_seen()}});
@@ -33,22 +34,22 @@ CountingWaveData make_wave_4() {
         auto& lone = r.lone[i];
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
-        lone[kFirstHarvest] = {line(1, said(l::kLoneShock)), door(), strike(), harvest_seen()};
+        lone[kFirstHarvest] = {line(1, said(l::kLoneShock), 3500, 0, 0), door(), strike(), harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
 
     CountingTrapSpec& t = w.trap_conclusion;
-    t.pair_first = {line(2, said(l::kSigh), 3500, 2)};
-    t.pair_later = {line(1, said(l::kMoveOn), 3500, 1)};
-    t.lone_first = {line(1, said(l::kLoneLament), 3500, 1)};
-    t.lone_later = {line(1, said(l::kOneWordCurse), 3500, 1)};
+    t.pair_first = {line(2, said(l::kSigh), 3500, 2, 0)};
+    t.pair_later = {line(1, said(l::kMoveOn), 3500, 1, 0)};
+    t.lone_first = {line(1, said(l::kLoneLament), 3500, 1, 0)};
+    t.lone_later = {line(1, said(l::kOneWordCurse), 3500, 1, 0)};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
     a.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = {line(1, said(l::kPointOut)), close_in_as_they_stand(), attack()};
+        chains[kFirstAmulet] = {line(1, said(l::kPointOut), 3500, 0, 0), close_in_as_they_stand(), attack()};
         chains[kLaterAmulet] = {pause(1000, -1), close_in_as_they_stand(), attack()};
     }
     for (size_t i = 1; i <= 4; ++i) {
@@ -57,13 +58,15 @@ CountingWaveData make_wave_4() {
     }
 
     CountingAmuletSpec& ac = w.amulet_conclusion;
-    ac.pair_first = {line(2, said(l::kAmuletCurse), 3500, 2)};
-    ac.pair_later = {line(1, said(l::kAmuletCurse), 3500, 1)};
+    ac.pair_first = {line(2, said(l::kAmuletCurse), 3500, 2, 0)};
+    ac.pair_later = {line(1, said(l::kAmuletCurse), 3500, 1, 0)};
     ac.lone = {line(1, said(l::kAmuletShock), 3500, 1, kWrap)};
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
     m.store_count = true;
+    m.cry_ms = 1400;
+    m.wrap = 0;
     for (size_t i = 1; i <= 4; ++i) {
         m.cry[i] = said(l::kCries[i - 1]);
         // The leader keeps whatever he was doing; the others stand.
@@ -73,14 +76,16 @@ CountingWaveData make_wave_4() {
     // Told by the counts kept at the fight's start.
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.by_monster_kill = false;
-    mc.died_pair = {line(2, said(l::kGrief), 3500, 2)};
-    mc.died_lone = {line(1, said(l::kNewLoss), 3500, 1)};
-    mc.none_pair = {line(2, said(l::kRelief), 3500, 2)};
-    mc.none_lone = {line(1, said(l::kMonsterEnd), 3500, 1)};
+    mc.died_pair = {line(2, said(l::kGrief), 3500, 2, 0)};
+    mc.died_lone = {line(1, said(l::kNewLoss), 3500, 1, 0)};
+    mc.none_pair = {line(2, said(l::kRelief), 3500, 2, 0)};
+    mc.none_lone = {line(1, said(l::kMonsterEnd), 3500, 1, 0)};
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
     g.dead_to_front = true;
+    g.shout_ms = 1000;
+    g.shout_wrap = 0;
     for (size_t i = 1; i <= 4; ++i) g.shout[i] = said(l::kShouts[i - 1]);
     return w;
 }

@@ -31,7 +31,7 @@ inline constexpr std::array<const char*, 3> kLastWords = {"AAAAARGH!", "Oh God, 
 // Trap reactions: two left (the opener speaks, the partner at a first
 // harvest), all three (the leader speaks, visitor 2 at a first harvest).
 inline constexpr const char* kPairFirst = "Damn it!";
-inline constexpr const char* kPairLater = "Let's see if the\npistols beat this one.";
+inline constexpr const char* kPairLater = "Our pistols will beat this one!";
 inline constexpr const char* kPairHarvest = "Just our luck...";
 inline constexpr const char* kPairHarvestLater = "Bloody hell!";
 inline constexpr const char* kTrioFirst = "Weapons ready!";
@@ -51,12 +51,12 @@ inline constexpr const char* kAmuletLament = "We lost {3}... to a trinket!";
 
 // The monster.
 inline constexpr std::array<const char*, 3> kCries = {"Son of a...!", "Eat lead, beast!", "Hell!"};
-inline constexpr const char* kPistolWon = "See? Nothing stands\nagainst these pistols!";
+inline constexpr const char* kPistolWon = "Nothing beats these pistols!";
 inline constexpr const char* kCurseBeast = "That filthy beast!";
 inline constexpr const char* kLoneCurse = "Damn it all!";
 
 // The game over.
-inline constexpr std::array<const char*, 3> kShouts = {"Victory!", "The King will\nreward us well!",
+inline constexpr std::array<const char*, 3> kShouts = {"Victory!", "The King will reward us!",
                                                        "Rot, demon!"};
 
 }  // namespace w1
@@ -66,6 +66,8 @@ inline constexpr std::array<const char*, 3> kShouts = {"Victory!", "The King wil
 namespace w2 {
 
 inline constexpr const char* kSplitUp = "We split up here. Two by two.";
+// A lone survivor of the four at a charm.
+inline constexpr const char* kLoneAmulet = "I'll break this thing myself!";
 
 inline constexpr SplitLines kSplit = {
     .last_words = {"Oh God, oh God!", "Damn youuuu...!", "Noooooo!", "Stop! Please!"},
@@ -119,16 +121,27 @@ inline constexpr SplitLines kSplit = {
     .joined_monster_relief = "It's dead. Thank God.",
     .g1_locked = "The door is locked! Let us through!",
     .g2_locked = "Locked... we need another way.",
-    .join_all = {"Thank God, you're all right.", "And you. Any luck?", "Nothing but traps.\nLet's stay together now.",
-                 "Agreed. We're stronger together."},
-    .join_some = {"Where's your partner?", "Dead. This castle took him.", "Then stay with us.\nWe'll finish this.",
-                  "Let's go."},
-    .join_none = "Both of them gone... then I'll go alone.",
+    .join_all = {"Thank God, you're all right. Did you find anything?", "Nothing yet, only traps.",
+                 "Then we keep going. Together now.", nullptr},
+    .join_some = {"What happened? Where is the other one?", "We were attacked. He didn't make it.",
+                  "Then they'll pay for it. Move on!", nullptr},
+    .join_none = "We came too late... they're both dead.",
     .crazy_cries = {"He's lost his mind!", "Snap out of it!"},
     .game_over = {"Is this the demon's lair?", "A coffin... he's here.", "God is with us.", "It ends now!"},
     .follower_mourns_ms = 3500,
+    .trap_mourning_wrap = 240,
     .g2_lead_mourns_waiting_wrap = 240,
     .g2_follower_alone_unwrapped = true,
+    .lone_harvest_wait = {0, 0, 0, 0, 0},
+    .pair_first_harvest_wait = {0, 0, 0},
+    .g1_follower_monster_ms = 3500,
+    .g2_monster_talk_wrap = 0,
+    .g1_first_talk_wrap = 0,
+    .g2_locked_wrap = 0,
+    .joined_answer_wrap = 240,
+    .joined_none_pair_wrap = 240,
+    .join_all_wraps = {240, 240},
+    .join_some_wraps = {240, 240},
 };
 
 }  // namespace w2

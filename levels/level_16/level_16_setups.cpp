@@ -56,16 +56,16 @@ void Level16Scenario::wave_1() {
         v.sprite_type = 1;
         w.visitors.push_back(v);
     }
-    const LineOpts long_line{.ms = 4500, .slot = 1};
+    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 0};
     w.dialogue = {
         line(1, says(l::kArrived), long_line),
         line(3, says(l::kWhichMission), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(1, says(l::kBoth), long_line),
-        line(3, says(l::kUnderstood), {.slot = 1}),
-        line(1, says(l::kCareful), {.slot = 1, .wrap = 240}),
-        line(3, says(l::kYesSir), {.slot = 1}),
+        line(3, says(l::kUnderstood), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(1, says(l::kCareful), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kYesSir), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
-    w.final_lines = {line(1, says(l::kStayClose), {.slot = 1})};
+    w.final_lines = {line(1, says(l::kStayClose), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -82,7 +82,7 @@ void Level16Scenario::wave_2() {
                          135)};
     w.climbs = climbs_of(4);
     // The hunter turns to the others for the priest's one word.
-    w.final_lines = {face({2}, +1), line(1, says(lines::w2::kSplitUp), {.slot = 1})};
+    w.final_lines = {face({2}, +1), line(1, says(lines::w2::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
 }
@@ -112,9 +112,10 @@ void Level16Scenario::wave_4() {
         sheets.push_back(
             {std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", "male", "priest_lv2", k});
     w.look_sets = {{sheets, {3, 4}}};
-    w.dialogue = {line(1, says(l::kWelcome), {.slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kWelcome), {.ms = 3500, .slot = 1, .wrap = 240})};
     w.climbs = climbs_of(4);
-    w.final_lines = {line(1, says(l::kWeProtect), {.slot = 1, .wrap = 260}), face({1, 2}, -1), face({3, 4}, +1)};
+    w.final_lines = {line(1, says(l::kWeProtect), {.ms = 3500, .slot = 1, .wrap = 260}), face({1, 2}, -1),
+                     face({3, 4}, +1)};
     run_wave_setup(w);
 }
 

@@ -15,7 +15,7 @@ using script::Anim;
 namespace l = level_16_lines::w1;
 constexpr double kWrap = 240;
 
-Beat says(int who, const char* words, int slot, double ms = 3500, double wrap = 0) {
+Beat says(int who, const char* words, int slot, double ms, double wrap) {
     return line(who, said(words), ms, slot, wrap);
 }
 
@@ -39,22 +39,23 @@ void set_trap_reaction(TrapReactionSpec& r) {
 
     // Two left: role 1 the door opener, role 2 its partner.
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = {door(), says(1, l::kPairFirst, 1), reveal(), pause(1000, 2), trap_room(), strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 1), says(1, l::kPairLater, 1), reveal(), pause(1000, 1),
+    pair[kFirstOrdinary] = {door(),      says(1, l::kPairFirst, 1, 3500, 0), reveal(), pause(1000, 2),
                             trap_room(), strike()};
-    pair[kFirstHarvest] = {door(), says(2, l::kPairHarvest, 2), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 1), says(1, l::kPairHarvestLater, 1), strike()};
+    pair[kLaterOrdinary] = {door(), pause(1000, 1), says(1, l::kPairLater, 1, 3500, 0), reveal(), pause(1000, 1),
+                            trap_room(), strike()};
+    pair[kFirstHarvest] = {door(), says(2, l::kPairHarvest, 2, 3500, 0), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1), says(1, l::kPairHarvestLater, 1, 3500, 0), strike()};
 
     // All three: visitor 2 steps up from beyond the far side, and its
     // arrival sets the room working, harvests too.
     auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {door(), says(1, l::kTrioFirst, 1), reveal(), pause(1000, 1), step_in(2), trap_room(),
-                            strike()};
-    trio[kLaterOrdinary] = {door(),      pause(1000, 1), says(1, l::kTrioLater, 1), reveal(), pause(1000, 1),
+    trio[kFirstOrdinary] = {door(),     says(1, l::kTrioFirst, 1, 3500, 0), reveal(), pause(1000, 1),
+                            step_in(2), trap_room(),                       strike()};
+    trio[kLaterOrdinary] = {door(),      pause(1000, 1), says(1, l::kTrioLater, 1, 3500, 0), reveal(), pause(1000, 1),
                             step_in(2), trap_room(),    strike()};
-    trio[kFirstHarvest] = {door(), says(2, l::kTrioHarvest, 3), harvest_seen(), step_in(2, Anim::keep), trap_room(),
-                           strike()};
-    trio[kLaterHarvest] = {door(),     pause(1000, 1),         says(1, l::kTrioHarvestLater, 1),
+    trio[kFirstHarvest] = {door(),      says(2, l::kTrioHarvest, 3, 3500, 0), harvest_seen(), step_in(2, Anim::keep),
+                           trap_room(), strike()};
+    trio[kLaterHarvest] = {door(),     pause(1000, 1),         says(1, l::kTrioHarvestLater, 1, 3500, 0),
                            pause(1000, 1), step_in(2, Anim::keep), trap_room(),
                            strike()};
 }
@@ -62,15 +63,15 @@ void set_trap_reaction(TrapReactionSpec& r) {
 TrioLines soldier_lines() {
     TrioLines t;
     t.relief_1 = {l::kWeaponWorks, kWrap};
-    t.relief_2 = {l::kMoveOn};
-    t.relief_later = {l::kFineWeapon};
+    t.relief_2 = {l::kMoveOn, 0};
+    t.relief_later = {l::kFineWeapon, 0};
     t.amulet = {l::kOpenFire, kWrap};
     t.amulet_ms = 4500;
     t.amulet_lament = {{l::kAmuletCurse, kWrap}};
     t.amulet_mourning = {{l::kAmuletLament, kWrap}};
     t.cries = l::kCries;
-    t.pair_walker = {l::kCurseBeast};
-    t.lone = {l::kLoneCurse};
+    t.pair_walker = {l::kCurseBeast, 0};
+    t.lone = {l::kLoneCurse, 0};
     t.shouts = l::kShouts;
     return t;
 }
@@ -82,8 +83,13 @@ TrioWaveData make_wave_1() {
     // dead walks on without a word.
     for (auto& c : w.trap_conclusion.lone_mourning) c.clear();
     w.trap_conclusion.pair_mourning.clear();
+    // Cries and shouts stand on one line.
+    w.monster_alarm.cry_ms = 1400;
+    w.monster_alarm.wrap = 0;
+    w.game_over.shout_ms = 1000;
+    w.game_over.shout_wrap = 0;
     // After the monster the leader walks up to visitor 2 and boasts alone.
-    w.monster_conclusion.trio_talk = {says(1, l::kPistolWon, 1, 2000)};
+    w.monster_conclusion.trio_talk = {says(1, l::kPistolWon, 1, 2000, 0)};
     return w;
 }
 

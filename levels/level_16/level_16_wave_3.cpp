@@ -79,7 +79,7 @@ Chain scripted_quarrel() {
             show_sequence(gs().enemy[3], Seq::Standby);
         });
     }));
-    c.push_back(line(1, said(l::kStruck), 2000, 1));
+    c.push_back(line(1, said(l::kStruck), 2000, 1, 0));
     c.push_back(blow(1));
     c.push_back(pause(700, 1));
     c.push_back(own([blood, sound](const std::shared_ptr<Episode>&) {
@@ -100,20 +100,50 @@ std::vector<JoinSpec::PatternTalk> meetings() {
     const auto& r = l::kReunion;
     const auto& n = l::kReunionNoLeader;
     return {
-        {"AAA", talk({{2, r[0], 2}, {3, r[1], 2}, {2, r[2], 3}, {3, r[3], 2}, {1, r[4], 2, kWrap}})},
-        {"DAA", talk({{2, n[0], 2}, {3, n[1], 2}, {2, n[2], 3}, {3, n[3], 2, kWrap}, {2, n[4], 2, kWrap},
-                      {3, n[5], 3, kWrap}})},
+        {"AAA", talk({{2, r[0], 2, 0, 3500},
+                      {3, r[1], 2, 0, 3500},
+                      {2, r[2], 3, 0, 3500},
+                      {3, r[3], 2, 0, 3500},
+                      {1, r[4], 2, kWrap, 3500}})},
+        {"DAA", talk({{2, n[0], 2, 0, 3500},
+                      {3, n[1], 2, 0, 3500},
+                      {2, n[2], 3, 0, 3500},
+                      {3, n[3], 2, kWrap, 3500},
+                      {2, n[4], 2, kWrap, 3500},
+                      {3, n[5], 3, kWrap, 3500}})},
         // With the leader alive he has his say before they go on.
-        {"AAD", talk({{2, l::kLament, 2}, {1, l::kUrgeOn, 1, kWrap}})},
-        {"DAD", talk({{2, l::kLament, 2}})},
+        {"AAD", talk({{2, l::kLament, 2, 0, 3500}, {1, l::kUrgeOn, 1, kWrap, 3500}})},
+        {"DAD", talk({{2, l::kLament, 2, 0, 3500}})},
         {"ADA", scripted_quarrel(), false},
-        {"ADD", talk({{1, l::kLeaderAlone, 1, kWrap}})},
+        {"ADD", talk({{1, l::kLeaderAlone, 1, kWrap, 3500}})},
     };
 }
 
 TwoOneWaveData make_wave_3() {
     TwoOneWaveData w = split_2_1_wave(words());
     w.join.by_pattern = meetings();
+    // Cries and shouts stand on one line; the elder brother's cry alone
+    // takes a little longer.
+    for (MonsterAlarmSpec* m : {&w.joined.monster_alarm, &w.group1.monster_alarm}) {
+        m->cry_ms = 1400;
+        m->wrap = 0;
+    }
+    w.group2.alarm.cry_ms = 1500;
+    w.group2.alarm.wrap = 0;
+    for (GameOverSpec* g : {&w.joined.game_over, &w.group1.game_over, &w.group2.game_over}) {
+        g->shout_ms = 1000;
+        g->shout_wrap = 0;
+    }
+    // At a locked door the leader's word wraps, the elder brother's not.
+    w.locked_door[1].ms = 3500;
+    w.locked_door[1].wrap = kWrap;
+    w.locked_door[2].ms = 3500;
+    w.locked_door[2].wrap = 0;
+    // At the crazed brother the leader's challenge is one line, the kid's
+    // fright wraps.
+    w.crazy_battle.cry_ms = 1400;
+    w.crazy_battle.cry_wrap[1] = 0;
+    w.crazy_battle.cry_wrap[2] = kWrap;
     return w;
 }
 
