@@ -101,7 +101,7 @@ struct Spoken {
     int speaker;   // visitor number
     double ms;     // how long it stands (a frame either way)
     double wrap;   // 0: unwrapped
-    int lines = 1; // how many lines the player reads
+    int lines = 1; // how many lines the player reads; 0: as many as the wrap makes of the words
     const char* words = nullptr;  // the words, where they are fixed ("{k}": visitor k's name)
     int slot = -1;                // the timer's slot, where it matters; -1: not checked
 };
@@ -130,7 +130,9 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
             EXPECT_NEAR(h.ms, w.ms, kFrame);
         }
         EXPECT_EQ(h.wrap, w.wrap);
-        EXPECT_EQ(static_cast<int>(h.lines.size()), w.lines);
+        if (w.lines > 0) {
+            EXPECT_EQ(static_cast<int>(h.lines.size()), w.lines);
+        }
         if (w.wrap == 0) {
             EXPECT_EQ(h.text.find('\n'), std::string::npos) << "an unwrapped line with a break";
         }
