@@ -158,6 +158,7 @@ protected:
         if (m == Meet::trap) end_trap(room);
         else end_amulet(room);
         ASSERT_TRUE(play_until([&] { return handed_back(n); })) << "not handed back after room " << room;
+        play_for(3000);  // whatever the episode left under way runs out
     }
 
     // The statuses of the row's speakers while they spoke, and of the
