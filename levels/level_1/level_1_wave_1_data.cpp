@@ -24,68 +24,68 @@ TrapReactionSpec make_trap_reaction() {
 
     // The wife alone.
     auto& wife = r.lone[2];
-    wife[kFirstGasRoom] = {line(1, said("Who paints skulls?")), door(),
-                           line(1, said("The door locked all by itself!")), reveal(), pause(), trap_room(), strike()};
-    wife[kLaterGasRoom] = {door(), line(1, said("Not again... not without you...")), reveal(), pause(), trap_room(),
+    wife[kFirstGasRoom] = {line(1, said("Who paints skulls?"), 3500, 0, 0), door(),
+                           line(1, said("The door locked all by itself!"), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    wife[kLaterGasRoom] = {door(), line(1, said("Not again... not without you..."), 3500, 0, 0), reveal(), pause(), trap_room(),
                            strike()};
-    wife[kFirstOrdinary] = {line(1, said("That thing is staring at me. I hate it.")), door(),
-                            line(1, said("Let me out! Somebody open the door!")), reveal(), pause(), trap_room(),
+    wife[kFirstOrdinary] = {line(1, said("That thing is staring at me. I hate it."), 3500, 0, 0), door(),
+                            line(1, said("Let me out! Somebody open the door!"), 3500, 0, 0), reveal(), pause(), trap_room(),
                             strike()};
-    wife[kLaterOrdinary] = {door(), line(1, said("Please... I want to go home.")), reveal(), pause(),
+    wife[kLaterOrdinary] = {door(), line(1, said("Please... I want to go home."), 3500, 0, 0), reveal(), pause(),
                             trap_room(), strike()};
-    wife[kFirstHarvest] = {line(1, said("Oh God, the bodies...")), door(),
-                           line(1, said("Locked in... That heart!")), strike(), harvest_seen()};
-    wife[kLaterHarvest] = {door(), line(1, said("Another one? This castle is a butcher's!")), strike()};
+    wife[kFirstHarvest] = {line(1, said("Oh God, the bodies..."), 3500, 0, 0), door(),
+                           line(1, said("Locked in... That heart!"), 3500, 0, 0), strike(), harvest_seen()};
+    wife[kLaterHarvest] = {door(), line(1, said("Another one? This castle is a butcher's!"), 3500, 0, 0), strike()};
 
     // The husband alone.
     auto& husband = r.lone[1];
-    husband[kFirstGasRoom] = {line(1, said("Now that's a painting!")), door(),
-                              line(1, said("Why do I smell rotten eggs?")), reveal(), pause(), trap_room(),
+    husband[kFirstGasRoom] = {line(1, said("Now that's a painting!"), 3500, 0, 0), door(),
+                              line(1, said("Why do I smell rotten eggs?"), 3500, 0, 0), reveal(), pause(), trap_room(),
                               strike()};
-    husband[kLaterGasRoom] = {door(), pause(), line(1, said("Again?! I'll burn this place down!")), reveal(),
+    husband[kLaterGasRoom] = {door(), pause(), line(1, said("Again?! I'll burn this place down!"), 3500, 0, 0), reveal(),
                               pause(), trap_room(), strike()};
-    husband[kFirstOrdinary] = {line(1, said("This room is spinning... or is it me?")), door(),
-                               line(1, said("The door shut! Hello? HELLO?")), reveal(), pause(), trap_room(),
+    husband[kFirstOrdinary] = {line(1, said("This room is spinning... or is it me?"), 3500, 0, 0), door(),
+                               line(1, said("The door shut! Hello? HELLO?"), 3500, 0, 0), reveal(), pause(), trap_room(),
                                strike()};
-    husband[kLaterOrdinary] = {door(), pause(), line(1, said("Oh, come on! Another one?!")), reveal(), pause(),
+    husband[kLaterOrdinary] = {door(), pause(), line(1, said("Oh, come on! Another one?!"), 3500, 0, 0), reveal(), pause(),
                                trap_room(), strike()};
-    husband[kFirstHarvest] = {line(1, said("Who... who did this to these people?")), door(),
-                              line(1, said("Locked! I'll smash that heart!")), strike(),
+    husband[kFirstHarvest] = {line(1, said("Who... who did this to these people?"), 3500, 0, 0), door(),
+                              line(1, said("Locked! I'll smash that heart!"), 3500, 0, 0), strike(),
                               harvest_seen()};
-    husband[kLaterHarvest] = {door(), pause(), line(1, said("More corpses... I miss the hotel buffet.")), strike()};
+    husband[kLaterHarvest] = {door(), pause(), line(1, said("More corpses... I miss the hotel buffet."), 3500, 0, 0), strike()};
 
     // The two of them: every timer in the husband's slot.
     auto& pair = r.by_count[2];
-    pair[kFirstGasRoom] = {line(1, said("Look, dear, a painting!")),
-                           line(2, said("It's... strange. Is it breathing?")),
+    pair[kFirstGasRoom] = {line(1, said("Look, dear, a painting!"), 3500, 0, 0),
+                           line(2, said("It's... strange. Is it breathing?"), 3500, 0, 0),
                            door(),
-                           line(1, said("Wait, the door just closed!")),
+                           line(1, said("Wait, the door just closed!"), 3500, 0, 0),
                            reveal(),
                            pause(),
-                           line(1, said("There's a heart! Hit it, darling!")),
+                           line(1, said("There's a heart! Hit it, darling!"), 3500, 0, 0),
                            trap_room(),
                            strike()};
-    pair[kLaterGasRoom] = {door(), pause(), line(1, said("{2}, hold your breath! It's another one!")), reveal(),
+    pair[kLaterGasRoom] = {door(), pause(), line(1, said("{2}, hold your breath! It's another one!"), 3500, 0, 0), reveal(),
                            pause(), trap_room(), strike()};
-    pair[kFirstOrdinary] = {line(1, said("Funny room. No bed, no minibar.")),
-                            line(2, said("And what is that thing doing in here?")),
+    pair[kFirstOrdinary] = {line(1, said("Funny room. No bed, no minibar."), 3500, 0, 0),
+                            line(2, said("And what is that thing doing in here?"), 3500, 0, 0),
                             door(),
-                            line(1, said("The door! We're locked in!")),
+                            line(1, said("The door! We're locked in!"), 3500, 0, 0),
                             reveal(),
                             pause(),
-                            line(1, said("Smash the heart! That's our way out!")),
+                            line(1, said("Smash the heart! That's our way out!"), 3500, 0, 0),
                             trap_room(),
                             strike()};
-    pair[kLaterOrdinary] = {door(), pause(), line(1, said("{2}, stay back! Not again!")), reveal(), pause(),
+    pair[kLaterOrdinary] = {door(), pause(), line(1, said("{2}, stay back! Not again!"), 3500, 0, 0), reveal(), pause(),
                             trap_room(), strike()};
-    pair[kFirstHarvest] = {line(1, said("Dear God... the bodies!")),
-                           line(2, said("Who would do such a thing?")),
+    pair[kFirstHarvest] = {line(1, said("Dear God... the bodies!"), 3500, 0, 0),
+                           line(2, said("Who would do such a thing?"), 3500, 0, 0),
                            door(),
-                           line(1, said("The door closed behind us!")),
-                           line(1, said("That heart... if we hit it, maybe...")),
+                           line(1, said("The door closed behind us!"), 3500, 0, 0),
+                           line(1, said("That heart... if we hit it, maybe..."), 3500, 0, 0),
                            strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(1, said("Ugh! More of this butchery!")), pause(), strike()};
+    pair[kLaterHarvest] = {door(), pause(), line(1, said("Ugh! More of this butchery!"), 3500, 0, 0), pause(), strike()};
     return r;
 }
 
@@ -136,18 +136,18 @@ const Keyed kTrapWifeGoesOn{
 PairConclusionSpec make_trap_conclusion() {
     PairConclusionSpec c;
     c.both_talk = true;
-    c.first_talk = {line(1, keyed_by(kTrapHusbandFirst, 1), 2000), line(2, keyed_by(kTrapWifeFirst, 2), 2000, 1),
-                    line(1, said("I'll find who owns this place."), 4000)};
-    c.later_talk = {line(1, said("Ugh... again."), 2000)};
-    c.lone_talk[1] = {line(1, keyed_by(kTrapHusbandGoesOn, 1), 2000)};
-    c.lone_talk[2] = {line(1, keyed_by(kTrapWifeGoesOn, 1), 2000)};
+    c.first_talk = {line(1, keyed_by(kTrapHusbandFirst, 1), 2000, 0, 0), line(2, keyed_by(kTrapWifeFirst, 2), 2000, 1, 0),
+                    line(1, said("I'll find who owns this place."), 4000, 0, 0)};
+    c.later_talk = {line(1, said("Ugh... again."), 2000, 0, 0)};
+    c.lone_talk[1] = {line(1, keyed_by(kTrapHusbandGoesOn, 1), 2000, 0, 0)};
+    c.lone_talk[2] = {line(1, keyed_by(kTrapWifeGoesOn, 1), 2000, 0, 0)};
     c.mourning[1] = {.kneel = true,
-                     .lines = {line(1, keyed_by(kTrapHusbandMourns, 1), 2000),
-                               line(1, said("I'll avenge you, I swear."), 4000)},
+                     .lines = {line(1, keyed_by(kTrapHusbandMourns, 1), 2000, 0, 0),
+                               line(1, said("I'll avenge you, I swear."), 4000, 0, 0)},
                      .facing = Resume::partner_unless_turn_room};
     c.mourning[2] = {.kneel = true,
-                     .lines = {line(1, keyed_by(kTrapWifeMourns, 1), 2000),
-                               line(1, said("Whoever owns this... will pay."), 4000)},
+                     .lines = {line(1, keyed_by(kTrapWifeMourns, 1), 2000, 0, 0),
+                               line(1, said("Whoever owns this... will pay."), 4000, 0, 0)},
                      .facing = Resume::room};
     return c;
 }
@@ -162,15 +162,15 @@ AmuletReactionSpec make_amulet() {
     r.approach.lone_anim = script::Anim::walk_if_not;
     r.approach.group_anim = script::Anim::walk_if_not;
 
-    r.lone[2][kFirstAmulet] = {line(1, said("He would have loved this crystal.")), attack()};
-    r.lone[2][kLaterAmulet] = {line(1, said("Another crystal... mine too.")), attack()};
-    r.lone[1][kFirstAmulet] = {line(1, said("She always wanted a jewel like this...")),
-                               line(1, said("I'll take it... for her grave.")), attack()};
-    r.lone[1][kLaterAmulet] = {line(1, said("One more for you, my love.")), attack()};
-    r.by_count[2][kFirstAmulet] = {line(1, said("Look at that! A giant crystal!")),
-                                   line(2, said("Let's take it home as a souvenir!"), 3500, 1),
-                                   line(1, said("Sure! Let me just break it loose first.")), attack()};
-    r.by_count[2][kLaterAmulet] = {line(1, said("Another one! We're rich, dear!")), attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("He would have loved this crystal."), 3500, 0, 0), attack()};
+    r.lone[2][kLaterAmulet] = {line(1, said("Another crystal... mine too."), 3500, 0, 0), attack()};
+    r.lone[1][kFirstAmulet] = {line(1, said("She always wanted a jewel like this..."), 3500, 0, 0),
+                               line(1, said("I'll take it... for her grave."), 3500, 0, 0), attack()};
+    r.lone[1][kLaterAmulet] = {line(1, said("One more for you, my love."), 3500, 0, 0), attack()};
+    r.by_count[2][kFirstAmulet] = {line(1, said("Look at that! A giant crystal!"), 3500, 0, 0),
+                                   line(2, said("Let's take it home as a souvenir!"), 3500, 1, 0),
+                                   line(1, said("Sure! Let me just break it loose first."), 3500, 0, 0), attack()};
+    r.by_count[2][kLaterAmulet] = {line(1, said("Another one! We're rich, dear!"), 3500, 0, 0), attack()};
     return r;
 }
 
@@ -180,12 +180,12 @@ PairConclusionSpec make_amulet_conclusion() {
     c.lone_by_service = true;
     c.ease = true;
     c.mourning[1] = {.kneel = true,
-                     .lines = {line(1, said("{2}?! What happened to you?"), 2000),
-                               line(1, said("{2}, wake up... please."), 4000)},
+                     .lines = {line(1, said("{2}?! What happened to you?"), 2000, 0, 0),
+                               line(1, said("{2}, wake up... please."), 4000, 0, 0)},
                      .facing = Resume::partner_unless_turn_room};
     c.mourning[2] = {.kneel = true,
-                     .lines = {line(1, said("{2}? {2}, what happened? Say something!"), 2000),
-                               line(1, said("Wake up, {2}... I'll get help. Hold on."), 4000)},
+                     .lines = {line(1, said("{2}? {2}, what happened? Say something!"), 2000, 0, 0),
+                               line(1, said("Wake up, {2}... I'll get help. Hold on."), 4000, 0, 0)},
                      .facing = Resume::keep};
     return c;
 }
@@ -263,14 +263,14 @@ const Keyed kMonsterWifeAlone{
 MonsterConclusionSpec make_monster_conclusion() {
     MonsterConclusionSpec c;
     c.n = 2;
-    c.pair_talk = {line(1, keyed_by(kFoughtHusband, 1), 2000), line(2, keyed_by(kFoughtWife, 2), 2000, 1),
-                   line(1, said("What else does it hide?"), 4000)};
-    c.mourning[1] = {line(1, keyed_by(kMonsterHusbandMourns, 1), 2000),
-                     line(1, said("Farewell, {2}. I swear I'll avenge you."), 4000)};
-    c.mourning[2] = {line(1, keyed_by(kMonsterWifeMourns, 1), 2000),
-                     line(1, said("I'll have my revenge."), 4000)};
-    c.lone_talk[1] = {line(1, keyed_by(kMonsterHusbandAlone, 1), 2000)};
-    c.lone_talk[2] = {line(1, keyed_by(kMonsterWifeAlone, 1), 2000)};
+    c.pair_talk = {line(1, keyed_by(kFoughtHusband, 1), 2000, 0, 0), line(2, keyed_by(kFoughtWife, 2), 2000, 1, 0),
+                   line(1, said("What else does it hide?"), 4000, 0, 0)};
+    c.mourning[1] = {line(1, keyed_by(kMonsterHusbandMourns, 1), 2000, 0, 0),
+                     line(1, said("Farewell, {2}. I swear I'll avenge you."), 4000, 0, 0)};
+    c.mourning[2] = {line(1, keyed_by(kMonsterWifeMourns, 1), 2000, 0, 0),
+                     line(1, said("I'll have my revenge."), 4000, 0, 0)};
+    c.lone_talk[1] = {line(1, keyed_by(kMonsterHusbandAlone, 1), 2000, 0, 0)};
+    c.lone_talk[2] = {line(1, keyed_by(kMonsterWifeAlone, 1), 2000, 0, 0)};
     return c;
 }
 
