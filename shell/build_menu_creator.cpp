@@ -30,6 +30,7 @@ struct TrapCard {
     const char* figure_text;  // after the damage figure, or the whole figure
     const char* description;
     double description_dy;
+    const char* figure_lead = "";  // before the damage figure
 };
 
 constexpr double kTrapRow1 = H / 3.49 + 40;
@@ -58,8 +59,8 @@ const TrapCard kTrapKinds[10] = {
      "Attack", 3, " HP,9 MP",
      ": Demonic Hair will convolute your enemies both\n  physically and mentally to their demise.", 70},
     {TrapKind::BloodHarvest, W / 3.2 + 750, kTrapRow2, &GameState::trap_bloodharvest_unlocked, 3, 0, "BLOOD HARVEST", 2.05,
-     "Blood", 0, " 7 (per 12 seconds)",
-     ": Blood Harvest will give you some amount of blood\n  periodically.", 70},
+     "Blood", 1, " (per 12 seconds)",
+     ": Blood Harvest will give you some amount of blood\n  periodically.", 70, " "},
 };
 
 const TrapCard& trap_kind(int k) { return kTrapKinds[k - 1]; }
@@ -846,8 +847,9 @@ void BuildMenuCreator::make_trap_panel(int k) {
     info_texts[1]->alpha = 0;
     info_texts[2] = left_text(std::string("Life/") + kind.life_label + "     \n\nDescription    ", W / 4,
                               H / 1.65 + 66, kGold, kTrapLabelsWrap);
-    const std::string figure = kind.figure_factor > 0 ? num(s.trap_damage[k] * kind.figure_factor) + kind.figure_text
-                                                      : std::string(kind.figure_text);
+    const std::string figure = kind.figure_factor > 0
+                                   ? kind.figure_lead + num(s.trap_damage[k] * kind.figure_factor) + kind.figure_text
+                                   : std::string(kind.figure_text);
     info_texts[3] = left_text(": " + num(s.trap_healthpointmax[k]) + "/" + figure, W / 2.5, H / 1.72 + 50, kWhite);
     info_texts[4] = left_text(kind.description, W / 4 + 190, H / 1.48 + kind.description_dy, kWhite,
                               kPanelRight - (W / 4 + 190));

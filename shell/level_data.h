@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "state/state_types.h"
 
 namespace castle {
 
@@ -14,7 +15,7 @@ constexpr int kDynamicCount = 0;
 
 struct WavePreview {
     const char* kinds;  // eyes_of_evil_texts[k]
-    const char* count;  // eyes_of_evil_texts2[k]
+    PreviewCount count;  // eyes_of_evil_texts2[k]
 };
 
 // One row of a level's wave table.

@@ -590,7 +590,7 @@ void LevelSharedLibrary::refresh_eyes_of_evil() {
     auto& s = gs();
     const int k = preview_wave();
     if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->set_text(fit_eyes_kinds(s.eyes_of_evil_texts[k]));
-    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->set_text("x " + s.eyes_of_evil_texts2[k]);
+    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->set_text("x " + s.eyes_of_evil_texts2[k].shown());
 }
 
 void LevelSharedLibrary::refresh_help_text() {

@@ -2,6 +2,7 @@
 // structs, and each knows how the runner shows it.
 #pragma once
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,25 @@ using VisitorKills = Arr<Opt<TrapKind>, 6>;  // the trap that killed each
 using RoomContents = Arr<Opt<RoomContent>, 25>;
 
 using WaveTexts = Arr<std::string, 4>;  // per wave
+
+// A wave's visitor count as its preview gives it: a number, or a text of two
+// counts ("2|2", one a kind or a group).
+struct PreviewCount {
+    Opt<int> number;
+    std::string text;
+
+    constexpr PreviewCount() = default;
+    constexpr PreviewCount(int n) : number(n) {}  // NOLINT: a count is written as its number
+    PreviewCount(const char* t) : text(t) {}      // NOLINT: or as its text
+    bool operator==(const PreviewCount&) const = default;
+    // As the preview window writes it.
+    std::string shown() const { return number ? std::to_string(*number) : text; }
+    friend plat::json to_value(const PreviewCount& c) { return c.number ? plat::json(*c.number) : plat::json(c.text); }
+    friend std::ostream& operator<<(std::ostream& out, const PreviewCount& c) {
+        return c.number ? out << *c.number : out << '"' << c.text << '"';
+    }
+};
+using PreviewCounts = Arr<PreviewCount, 4>;  // per wave
 using UiBars = Arr<Ref, 2>;
 
 // ---- build phase

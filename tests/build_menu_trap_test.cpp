@@ -1,4 +1,5 @@
 // The trap list, the trap info panel and trap placement.
+#include "support/trap_creation_and_collision.h"
 #include "tests/support/build_menu_fixture.h"
 
 namespace castle::testing {
@@ -191,6 +192,38 @@ INSTANTIATE_TEST_SUITE_P(
                       InfoCase{10, "BLOOD HARVEST", 2.05, "Life/Blood     \n\nDescription    ",
                                ": 1500/ 7 (per 12 seconds)", 70}),
     [](const auto& info) { return "kind_" + std::to_string(info.param.kind); });
+
+// The harvest's panel states what a harvest of the player's strength pays
+// every 12 seconds, and a harvest built then pays just that.
+class HarvestPanel : public TrapMenu, public ::testing::WithParamInterface<double> {};
+
+TEST_P(HarvestPanel, ShowsWhatTheHarvestPays) {
+    const double pays = GetParam();
+    auto& s = gs();
+    s.trap_damage[10] = pays;
+    s.gold = 9999;
+    open_traps();
+    tap(m().trap_card(10, 1));
+    tap(m().action_button(2));
+    EXPECT_EQ(m().info_text(3)->text(), ": 1500/ " + plat::format_number(pays) + " (per 12 seconds)");
+    tap(m().action_button(3));
+    open_traps();  // closes
+
+    build_trap(10, 8);
+    const int slot = s.room_container[8] == TrapKind::BloodHarvest ? 1 : 0;
+    ASSERT_EQ(slot, 1) << "the harvest stands in slot 1, room 8";
+    auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+    s.trap[1].trap_name = TrapKind::BloodHarvestTransformed;
+    traps->create_blood_harvest(1, 8);
+    s.blood_harvest_start = true;
+    s.magic_blood = 100;
+    plat::run_for_ms(TrapCreationAndCollision::kBloodHarvestEveryMs + 40);
+    EXPECT_EQ(s.magic_blood, 100 + pays);
+    traps->transform_trap_to_normal();
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, HarvestPanel, ::testing::Values(7.0, 9.0, 32.0),
+                         [](const auto& info) { return "pays_" + plat::format_number(info.param); });
 
 // ---------------------------------------------------------------- placement
 

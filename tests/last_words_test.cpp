@@ -24,7 +24,7 @@ struct LastVisitor {
 };
 
 const LastVisitor kLastVisitors[] = {
-    {1, 1, &register_level<1>, 2, "We should have...\ngone to the seaside..."},
+    {1, 1, &register_level<1>, 2, "We should have... gone to the seaside..."},
     {2, 3, &register_level<2>, 2, "Arf...\narf..."},
     {10, 4, &register_level<10>, 1, "ARGHHH!!!"},
     {11, 1, &register_level<11>, 1, "Lord Orvane... why?!"},

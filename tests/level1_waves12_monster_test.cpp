@@ -122,7 +122,7 @@ TEST_F(MonsterFamilyTest, ThePersonalityPicksTheCry) {
     visitors(3, kRoom, {800, 860, 920}, -1, {Personality::Brave, Personality::Joker, Personality::Paranoid});
     monster_at(1100);
     battle(2);
-    EXPECT_EQ(gs().enemy_text[1]->text(), "Come at me,\nbeast!");
+    EXPECT_EQ(gs().enemy_text[1]->text(), "Come at me, beast!");
     EXPECT_EQ(gs().enemy_text[2]->text(), "WHOA!");
     EXPECT_EQ(gs().enemy_text[3]->text(), "AAAAAAAAH!");
 }

@@ -481,7 +481,7 @@ TEST_F(TrioTrapConclusionTest, AnExclamationStaysUpWhileTheSurvivorWalksOn) {
     scenario()->handlers(2).trap_conclusion();
     EXPECT_TRUE(gs().enemy_action_parallel[1]);
     ASSERT_TRUE(gs().enemy_text[3]);
-    EXPECT_EQ(gs().enemy_text[3]->text(), "Lord, get me\nout of here!");
+    EXPECT_EQ(gs().enemy_text[3]->text(), "Lord, get me out of here!");
     run_ms(2000 - 2 * kFrame);
     EXPECT_TRUE(gs().enemy_text[3]);
     run_ms(3 * kFrame);

@@ -140,7 +140,7 @@ TEST_F(Rooms, TheFieldsAreDumpedByTheirNames) {
           "base_gold", "completion_bonus", "game_state", "wave_number", "skull", "trap_dummy", "monster",
           "room_container", "room_container_monster"})
         EXPECT_NO_THROW(dump_field(gs(), name)) << name;
-    EXPECT_EQ(dump_field(gs(), "eyes_of_evil_texts2"), plat::json::array({"2", "2", "1|1", "1"}));
+    EXPECT_EQ(dump_field(gs(), "eyes_of_evil_texts2"), plat::json::array({2, 2, "1|1", 1}));
     gs().game_state = Phase::DeathSpikePlacement;
     tap_room(6);
     EXPECT_EQ(dump_field(gs(), "trap_dummy")[1], "death_spike");

@@ -118,16 +118,18 @@ TEST_F(Loading, CreateBuildsTheScreenThenOpensTheAmuletMenu) {
                   "resources_number_creator.create_skull_number", "build_menu_creator.create_amulet_menu"}));
     EXPECT_EQ(gs().screenGroup, scene(1).view);
     EXPECT_EQ(gs().eyes_of_evil_texts[2], "Hunter");
-    EXPECT_EQ(gs().eyes_of_evil_texts2[4], "3");
+    EXPECT_EQ(gs().eyes_of_evil_texts2[4], PreviewCount(3));
 }
 
 TEST_F(Loading, PreviewTextsAreTheLevelsOwn) {
     enter(2);
-    EXPECT_EQ(gs().eyes_of_evil_texts2[2], " 2|1");
+    EXPECT_EQ(gs().eyes_of_evil_texts2[2], PreviewCount(" 2|1"));
+    EXPECT_EQ(gs().eyes_of_evil_texts2[3], PreviewCount(2));
     EXPECT_EQ(gs().eyes_of_evil_texts[3], "Hunter\n  Dog");
     enter(14);
     EXPECT_EQ(gs().eyes_of_evil_texts[3], "Pries\nDemon Hunter");
-    EXPECT_EQ(gs().eyes_of_evil_texts2[4], "1|1");
+    EXPECT_EQ(gs().eyes_of_evil_texts2[4], PreviewCount("1|1"));
+    EXPECT_EQ(gs().eyes_of_evil_texts2[3], PreviewCount(3));
     // The window shows the first wave's visitors in the amulet phase.
     EXPECT_EQ(gs().eyes_of_evil_text1->text(), "Priest\nAcolyte");
     EXPECT_EQ(gs().eyes_of_evil_text2->text(), "x 2|2");

@@ -1,6 +1,6 @@
 // What level 1's visitors say: every line of the level, by wave and role.
-// "{k}" is visitor k's name; lines without a wrap width carry their own
-// line breaks.
+// "{k}" is visitor k's name; a line without a wrap width shows on one
+// line, so its words stay short.
 #pragma once
 
 #include <array>
@@ -15,31 +15,31 @@ using script::Keyed;
 
 // The husband announces their arrival (his own personality).
 inline constexpr Keyed kW1Arrival{
-    .curious = "Here we are, dear.\nOdd place for a hotel...",
-    .brave = "Look at it, darling!\nA real castle, all ours!",
-    .coward = "W-we're here...\nI th-think. Are we?",
-    .joker = "Hee hee! The honeymoon suite,\ncobwebs included!",
+    .curious = "Odd place for a hotel, dear...",
+    .brave = "A real castle, darling! All ours!",
+    .coward = "W-we're here... I th-think. Are we?",
+    .joker = "Hee hee! Cobwebs included!",
 };
 // The wife's first impression (her own personality).
 inline constexpr Keyed kW1Impression{
-    .curious = "Something is wrong here.\nWhere is everybody?",
-    .brave = "It's perfect!\nSo gloomy and romantic!",
-    .coward = "I don't like it...\nCan we go home?",
-    .joker = "If there's a ghost,\nI'm marrying him instead.",
+    .curious = "Where is everybody?",
+    .brave = "It's perfect! So gloomy and romantic!",
+    .coward = "I don't like it... Can we go home?",
+    .joker = "A ghost? I'll marry him instead.",
 };
 // His answer, chosen by her personality: comfort for the uneasy and the
 // frightened, the plain proposal for the others.
 inline constexpr Keyed kW1Answer{
-    .curious = "Don't worry, I'm here.\nLet's go in and find a room.",
-    .brave = "Then let's go in\nand find our room!",
-    .coward = "Don't worry, I'm here.\nLet's go in and find a room.",
-    .joker = "Then let's go in\nand find our room!",
+    .curious = "Don't worry. Let's find a room.",
+    .brave = "Then let's go in and find our room!",
+    .coward = "Don't worry. Let's find a room.",
+    .joker = "Then let's go in and find our room!",
 };
 inline constexpr const char* kW1Final = "Come on, follow me!";
 
 inline constexpr std::array<const char*, 2> kW1LastWords = {
-    "Forgive me...\nmy love...",
-    "We should have...\ngone to the seaside...",
+    "Forgive me... my love...",
+    "We should have... gone to the seaside...",
 };
 
 // ---------------------------------------------------------------- wave 2: the lost hunters
@@ -59,14 +59,14 @@ inline constexpr std::array<const char*, 3> kW2LastWords = {
 // ---------------------------------------------------------------- waves 3 and 4 (last words)
 
 inline constexpr std::array<const char*, 3> kW3LastWords = {
-    "Ahh...\nbest tour... ever...",
+    "Ahh... best tour... ever...",
     "AAAAAAH!",
-    "Well...\nso long, then.",
+    "Well... so long, then.",
 };
 inline constexpr std::array<const char*, 3> kW4LastWords = {
-    "Uncle...!\nAvenge me...!",
+    "Uncle...! Avenge me...!",
     "Blasted nobles...!",
-    "Sorry, my lord...\nI tried...",
+    "Sorry, my lord... I tried...",
 };
 
 }  // namespace castle::level_1_lines

@@ -1,6 +1,6 @@
 // What level 1's last two waves say in their intros: the travellers on
 // their spooky tour (wave 3) and the curious nobleman with his two servants
-// (wave 4). Lines without a wrap width carry their own line breaks; the
+// (wave 4). A line without a wrap width shows on one line; the
 // waves' handlers keep their words with their data.
 #pragma once
 
@@ -9,7 +9,7 @@ namespace castle::level_1_lines {
 // ---------------------------------------------------------------- wave 3: the spooky tour
 
 inline constexpr const char* kW3Spooky = "Ooh, feel that chill! Spookier than the brochure promised!";
-inline constexpr const char* kW3Agree = "Y-yeah...\nsuper spooky. Great.";
+inline constexpr const char* kW3Agree = "Y-yeah... super spooky. Great.";
 inline constexpr const char* kW3WhatPlace = "So... what do we actually know about this place?";
 inline constexpr const char* kW3Owner = "It belonged to Lord Orvene... no, Orvane! A demon lord, they say.";
 inline constexpr const char* kW3Ritual = "Sniff that. Old blood! Orvane bathed in it for his dark ritual.";
@@ -23,10 +23,10 @@ inline constexpr const char* kW4Arrived = "So, this is the place.";
 inline constexpr const char* kW4WhatNext = "What now, boss?";
 inline constexpr const char* kW4Missing =
     "I read of people going missing around this forest. I wager this place has to do with it.";
-inline constexpr const char* kW4Offer = "Shall we servants\ngo in and look, boss?";
-inline constexpr const char* kW4Myself = "No, I shall go in myself.\nThis place intrigues me.";
-inline constexpr const char* kW4Vow = "It may be dangerous, but I will find\nout what became of those people.";
-inline constexpr const char* kW4Final1 = "Follow me. Should I fall, keep exploring\nand report everything to my brother.";
-inline constexpr const char* kW4Final2 = "Don't worry, boss.\nWe'll protect you!";
+inline constexpr const char* kW4Offer = "Shall we servants go in and look, boss?";
+inline constexpr const char* kW4Myself = "No, I'll go. It intrigues me.";
+inline constexpr const char* kW4Vow = "I'll find out what became of them.";
+inline constexpr const char* kW4Final1 = "If I fall, tell my brother.";
+inline constexpr const char* kW4Final2 = "Don't worry, boss. We'll protect you!";
 
 }  // namespace castle::level_1_lines

@@ -38,11 +38,11 @@ void Level1Scenario::wave_1() {
          {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"}, 'a', "fist", W / 2.2},
     };
     w.dialogue = {
-        line(1, keyed(lines::kW1Arrival, 1), {.slot = 1}),
-        line(2, keyed(lines::kW1Impression, 2), {.slot = 1}),
-        line(1, keyed(lines::kW1Answer, 2), {.slot = 1}),
+        line(1, keyed(lines::kW1Arrival, 1), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(2, keyed(lines::kW1Impression, 2), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(1, keyed(lines::kW1Answer, 2), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
-    w.final_lines = {line(1, says(lines::kW1Final), {.slot = 1})};
+    w.final_lines = {line(1, says(lines::kW1Final), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -65,12 +65,12 @@ void Level1Scenario::wave_2() {
         {"hunter", "male", 700, 55, {Personality::Coward, Personality::Paranoid}, sheets, 'b', "bow", W / 2.2},
     };
     w.dialogue = {
-        line(1, says(lines::kW2Blame), {.slot = 1, .wrap = 240}),
-        line(3, says(lines::kW2Protest), {.slot = 3, .wrap = 240}),
-        line(2, says(lines::kW2Rest), {.slot = 2, .wrap = 240}),
-        line(1, says(lines::kW2Grumble), {.slot = 1, .wrap = 240}),
+        line(1, says(lines::kW2Blame), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(lines::kW2Protest), {.ms = 3500, .slot = 3, .wrap = 240}),
+        line(2, says(lines::kW2Rest), {.ms = 3500, .slot = 2, .wrap = 240}),
+        line(1, says(lines::kW2Grumble), {.ms = 3500, .slot = 1, .wrap = 240}),
     };
-    w.final_lines = {line(1, says(lines::kW2Final), {.slot = 1, .wrap = 260})};
+    w.final_lines = {line(1, says(lines::kW2Final), {.ms = 3500, .slot = 1, .wrap = 260})};
     run_wave_setup(w);
 }
 

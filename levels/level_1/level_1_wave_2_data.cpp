@@ -25,104 +25,104 @@ TrapReactionSpec make_trap_reaction() {
     // line at a first harvest; visitor 1 waits after the door when the trap
     // is nothing new.
     auto& two = r.lone[2];
-    two[kFirstOrdinary] = {line(1, said("What kind of junk\nis this?")), door(),
-                           line(1, said("Great. Just great.\nI wanted a nap.")), reveal(), pause(), trap_room(), strike()};
-    two[kLaterOrdinary] = {door(), line(1, said("Another one?!\nThis place hates me!")), reveal(), pause(), trap_room(),
+    two[kFirstOrdinary] = {line(1, said("What kind of junk is this?"), 3500, 0, 0), door(),
+                           line(1, said("Great. Just great. I wanted a nap."), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    two[kLaterOrdinary] = {door(), line(1, said("Another one?! This place hates me!"), 3500, 0, 0), reveal(), pause(), trap_room(),
                            strike()};
-    two[kFirstHarvest] = {line(1, said("Is that... meat?\nIs it all meat?")), door(),
-                          line(1, said("The door! It shut\nby itself!")), strike(), harvest_seen()};
-    two[kLaterHarvest] = {door(), line(1, said("No... not the\nmeat room again.")), strike()};
+    two[kFirstHarvest] = {line(1, said("Is that... meat? Is it all meat?"), 3500, 0, 0), door(),
+                          line(1, said("The door! It shut by itself!"), 3500, 0, 0), strike(), harvest_seen()};
+    two[kLaterHarvest] = {door(), line(1, said("No... not the meat room again."), 3500, 0, 0), strike()};
 
     auto& three = r.lone[3];
-    three[kFirstOrdinary] = {line(1, said("Help! Somebody!\nAnybody!")), door(),
-                             line(1, said("I knew it! I KNEW\nthis would happen!")), reveal(), pause(), trap_room(),
+    three[kFirstOrdinary] = {line(1, said("Help! Somebody! Anybody!"), 3500, 0, 0), door(),
+                             line(1, said("I knew it! I KNEW this would happen!"), 3500, 0, 0), reveal(), pause(), trap_room(),
                              strike()};
-    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!")), reveal(), pause(), trap_room(), strike()};
-    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!")), door(), pause(), strike(), harvest_seen()};
-    three[kLaterHarvest] = {door(), line(1, said("HEEEEELP!")), strike()};
+    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!"), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!"), 3500, 0, 0), door(), pause(), strike(), harvest_seen()};
+    three[kLaterHarvest] = {door(), line(1, said("HEEEEELP!"), 3500, 0, 0), strike()};
 
     auto& one = r.lone[1];
-    one[kFirstOrdinary] = {line(1, said("Don't like the look\nof that thing...")), door(),
-                           line(1, said("Come out, coward!\nFace a real hunter!")), reveal(), pause(), trap_room(),
+    one[kFirstOrdinary] = {line(1, said("Don't like the look of that thing..."), 3500, 0, 0), door(),
+                           line(1, said("Come out, coward! Face a real hunter!"), 3500, 0, 0), reveal(), pause(), trap_room(),
                            strike()};
-    one[kLaterOrdinary] = {door(), pause(), line(1, said("Damn it all\nto hell!")), reveal(), pause(), trap_room(),
+    one[kLaterOrdinary] = {door(), pause(), line(1, said("Damn it all to hell!"), 3500, 0, 0), reveal(), pause(), trap_room(),
                            strike()};
-    one[kFirstHarvest] = {line(1, said("What a stinking\nslaughterhouse...")), door(),
+    one[kFirstHarvest] = {line(1, said("What a stinking slaughterhouse..."), 3500, 0, 0), door(),
                           line(1, said("Locked in? I am not ending up on this pile of corpses!"), 3500, 0, kWrap),
                           strike(), harvest_seen()};
-    one[kLaterHarvest] = {door(), pause(), line(1, said("More carcasses.\nAmateurs.")), strike()};
+    one[kLaterHarvest] = {door(), pause(), line(1, said("More carcasses. Amateurs."), 3500, 0, 0), strike()};
 
     // Two left: role 1 the door opener, role 2 the other, role 3 the dead.
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = {line(1, said("Don't touch\nanything, {2}."), 3500, 1),
+    pair[kFirstOrdinary] = {line(1, said("Don't touch anything, {2}."), 3500, 1, 0),
                             line(2, said("I won't. I don't want to end up like {3}."), 3500, 2, kWrap),
                             door(),
                             line(1, said("The door! What did you touch this time?"), 3500, 2, kWrap),
                             line(2, said("Nothing! I swear I didn't lay a finger on it!"), 3500, 2, kWrap),
                             reveal(),
                             pause(1000, 2),
-                            line(1, said("Shoot the heart!\nNow!"), 3500, 1),
+                            line(1, said("Shoot the heart! Now!"), 3500, 1, 0),
                             trap_room(),
                             strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Bows up, {2}!\nHere we go again!"), 3500, 1),
+    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Bows up, {2}! Here we go again!"), 3500, 1, 0),
                             reveal(), pause(1000, 1), trap_room(), strike()};
-    pair[kFirstHarvest] = {line(1, said("What the hell\nis this room?"), 3500, 1),
+    pair[kFirstHarvest] = {line(1, said("What the hell is this room?"), 3500, 1, 0),
                            line(2, said("I don't want to end up like these poor devils."), 3500, 2, kWrap),
                            door(),
                            line(1, said("The door's locked! We're trapped in here!"), 3500, 2, kWrap),
                            line(2, said("That heart! Shoot the heart, it's the only way out!"), 3500, 2, kWrap),
                            strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Another butcher's\nshop? Really?"), 3500, 1), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Another butcher's shop? Really?"), 3500, 1, 0), strike()};
 
     // All three: visitor 3 stands at the near side; visitor 2 steps in from
     // beyond the far side before the room starts.
     auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {line(1, said("Well, well.\nWhat have we here?"), 3500, 1),
+    trio[kFirstOrdinary] = {line(1, said("Well, well. What have we here?"), 3500, 1, 0),
                             line(2, said("Looks suspicious. Nobody leaves stuff like this lying around."), 3500, 3,
                                  kWrap),
                             line(3, said("I've got a bad feeling about this, {1}."), 3500, 3, kWrap),
                             door(),
-                            line(1, said("The door!\nIt's a trap!"), 3500, 1),
+                            line(1, said("The door! It's a trap!"), 3500, 1, 0),
                             reveal(),
                             pause(1000, 1),
-                            line(1, said("Shoot the heart!\nAll of you!"), 3500, 1),
+                            line(1, said("Shoot the heart! All of you!"), 3500, 1, 0),
                             step_in(2),
                             trap_room(),
                             strike()};
-    trio[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Is that all you've\ngot, you coward?"), 3500, 1),
+    trio[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Is that all you've got, you coward?"), 3500, 1, 0),
                             reveal(), pause(1000, 1), step_in(2), trap_room(), strike()};
-    trio[kFirstHarvest] = {line(1, said("Oh, hell..."), 3500, 1),
-                           line(2, said("This place reeks\nof death."), 3500, 3),
-                           line(3, said("I think I'm\ngonna puke..."), 3500, 3),
+    trio[kFirstHarvest] = {line(1, said("Oh, hell..."), 3500, 1, 0),
+                           line(2, said("This place reeks of death."), 3500, 3, 0),
+                           line(3, said("I think I'm gonna puke..."), 3500, 3, 0),
                            door(),
-                           line(1, said("The door's\nclosing!"), 3500, 1),
-                           line(1, said("Hit that heart!\nIt's our way out!"), 3500, 1),
+                           line(1, said("The door's closing!"), 3500, 1, 0),
+                           line(1, said("Hit that heart! It's our way out!"), 3500, 1, 0),
                            strike(),
                            harvest_seen()};
-    trio[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Another room\nfull of corpses."), 3500, 1),
+    trio[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Another room full of corpses."), 3500, 1, 0),
                            pause(1000, 1), strike()};
     return r;
 }
 
 const Keyed kExclamation{
-    .curious = "I have to\nkeep going.",
-    .brave = "I'll tear this\nplace down!",
+    .curious = "I have to keep going.",
+    .brave = "I'll tear this place down!",
     .coward = "EEEEEEEEK!",
-    .joker = "Damn this\nplace!",
-    .paranoid = "Lord, get me\nout of here!",
+    .joker = "Damn this place!",
+    .paranoid = "Lord, get me out of here!",
 };
 
 TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
-    for_every_survivor(c.exclamation, {line(1, keyed_by(kExclamation, 1), 2000)});
+    for_every_survivor(c.exclamation, {line(1, keyed_by(kExclamation, 1), 2000, 0, 0)});
     for_every_survivor(c.lone_mourning,
                        {line(1, said("Everyone's dead. I'm alone, and lost in this cursed place."), 3500, 0, kWrap),
                         line(1, said("I can't stop here. I have to keep moving and find help."), 3500, 0, kWrap)});
-    c.pair_mourning = {line(1, said("Good God..."), 3500, 2),
-                       line(2, said("{3}... the trap\ngot {3}."), 3500, 2),
+    c.pair_mourning = {line(1, said("Good God..."), 3500, 2, 0),
+                       line(2, said("{3}... the trap got {3}."), 3500, 2, 0),
                        line(1, said("Someone is going to pay for this. Come on, we keep looking."), 3500, 1, kWrap)};
-    c.trio_first = {line(1, said("That was close..."), 3500, 1),
+    c.trio_first = {line(1, said("That was close..."), 3500, 1, 0),
                     line(3, said("Let's get out of here. Please. Let's just go."), 3500, 3, kWrap),
                     line(1, said("No. I want to meet whoever tried to kill us."), 3500, 1, kWrap),
                     line(3, said("This place is haunted, I'm telling you!"), 3500, 3, kWrap),
@@ -138,10 +138,10 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("Beautiful... and\nit's all mine.")), attack()};
+    r.lone[1][kFirstAmulet] = {line(1, said("Beautiful... and it's all mine."), 3500, 0, 0), attack()};
     r.lone[1][kLaterAmulet] = {line(1, said("No need to share this one with {2} and {3}. All mine."), 3500, 0, 360),
                                attack()};
-    r.lone[2][kFirstAmulet] = {line(1, said("{3}'s family could\nuse a stone like this.")), attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("For {3}'s family..."), 3500, 0, 0), attack()};
     r.lone[2][kLaterAmulet] = {attack()};
     r.lone[3][kFirstAmulet] = {line(1, said("That thing is evil. I'm smashing it to pieces!"), 3500, 0, kWrap),
                                attack()};
@@ -153,7 +153,7 @@ AmuletReactionSpec make_amulet() {
     r.by_count[2][kLaterAmulet] = {attack()};
 
     r.by_count[3][kFirstAmulet] = {line(1, said("Ha! Lucky us! Look at this beauty!"), 3500, 1, 240),
-                                   line(2, said("Wow..."), 3500, 3),
+                                   line(2, said("Wow..."), 3500, 3, 0),
                                    line(3, said("Should we really be touching that?"), 3500, 1, 240),
                                    line(1, said("Shut it, {3}. Break it up, boys!"), 3500, 1, kWrap),
                                    step_in(2),
@@ -177,8 +177,8 @@ TrioConclusionSpec make_amulet_conclusion() {
 // ---------------------------------------------------------------- the monster
 
 const Keyed kAlarmLeader{
-    .curious = "What the\nd-devil...!",
-    .brave = "Come at me,\nbeast!",
+    .curious = "What the d-devil...!",
+    .brave = "Come at me, beast!",
     .coward = "N-no...",
     .joker = "That's no deer!",
     .paranoid = "It's HERE!",
@@ -193,7 +193,7 @@ const Keyed kAlarmSecond{
 const Keyed kAlarmThird{
     .curious = "What...?",
     .brave = "Back off!",
-    .coward = "Oh God, oh God,\noh God!",
+    .coward = "Oh God, oh God, oh God!",
     .joker = "Nope. Nope.",
     .paranoid = "AAAAAAAAH!",
 };
@@ -207,17 +207,17 @@ MonsterAlarmSpec make_alarm() {
 
 const Keyed kAloneAfterFight{
     .curious = "What... was that?",
-    .brave = "Come back and\nfight me!",
-    .coward = "God, help me,\nplease!",
-    .joker = "I don't like this.\nAt all.",
-    .paranoid = "This place is\nhaunted!",
+    .brave = "Come back and fight me!",
+    .coward = "God, help me, please!",
+    .joker = "I don't like this. At all.",
+    .paranoid = "This place is haunted!",
 };
 
 MonsterConclusionSpec make_monster_conclusion() {
     return trio_monster_conclusion(
-        {line(1, said("What the hell\nwas that?!"), 2000, 1), line(2, said("It's gone...\nthank God."), 2000, 1),
-         line(1, said("A trick, I bet. Someone's\nplaying games. Let's find them."), 4000, 1)},
-        {line(1, said("Damn that\nabomination!"), 3500, 1), line(2, said("Is it... over?"), 3500, 2),
+        {line(1, said("What the hell was that?!"), 2000, 1, 0), line(2, said("It's gone... thank God."), 2000, 1, 0),
+         line(1, said("A trick. Let's find who did it."), 4000, 1, 0)},
+        {line(1, said("Damn that abomination!"), 3500, 1, 0), line(2, said("Is it... over?"), 3500, 2, 0),
          line(1, said("I'll avenge you, {3}. I swear it."), 3500, 1, kWrap)},
         kAloneAfterFight);
 }
@@ -227,7 +227,7 @@ MonsterConclusionSpec make_monster_conclusion() {
 const TrioWaveData& wave_2_data() {
     static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
                          make_alarm(), make_monster_conclusion(),
-                         trio_game_over({"A ritual room?!", "Oh no...", "They're sacrificing\nsomebody!"}, false)};
+                         trio_game_over({"A ritual room?!", "Oh no...", "They're sacrificing somebody!"}, false)};
     return d;
 }
 

@@ -26,43 +26,43 @@ TrapReactionSpec make_trap_reaction() {
     // One traveller left. Visitor 1 waits after the door when the trap is
     // nothing new; visitor 3 has no second word at a first harvest.
     auto& one = r.lone[1];
-    one[kFirstOrdinary] = {line(1, said("I read about\ncontraptions like this...")), door(),
-                           line(1, said("Wait... the door!")), reveal(), pause(), trap_room(), strike()};
-    one[kLaterOrdinary] = {door(), pause(), line(1, said("Oh no. Not the\ndoor again!")), reveal(), pause(),
+    one[kFirstOrdinary] = {line(1, said("I read about contraptions like this..."), 3500, 0, 0), door(),
+                           line(1, said("Wait... the door!"), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    one[kLaterOrdinary] = {door(), pause(), line(1, said("Oh no. Not the door again!"), 3500, 0, 0), reveal(), pause(),
                            trap_room(), strike()};
-    one[kFirstHarvest] = {line(1, said("The book was right...\nit's all true!")), door(),
+    one[kFirstHarvest] = {line(1, said("The book was right... it's all true!"), 3500, 0, 0), door(),
                           line(1, said("Shut in? No matter. I can handle this. Probably."), 3500, 0, kWrap), strike(),
                           harvest_seen()};
-    one[kLaterHarvest] = {door(), pause(), line(1, said("Horrid...\nand yet, fascinating.")), strike()};
+    one[kLaterHarvest] = {door(), pause(), line(1, said("Horrid... and yet, fascinating."), 3500, 0, 0), strike()};
 
     auto& two = r.lone[2];
-    two[kFirstOrdinary] = {line(1, said("Wh-what is\nthat thing?")), door(),
-                           line(1, said("Damn it! I never\nshould have come!")), reveal(), pause(), trap_room(),
+    two[kFirstOrdinary] = {line(1, said("Wh-what is that thing?"), 3500, 0, 0), door(),
+                           line(1, said("Damn it! I never should have come!"), 3500, 0, 0), reveal(), pause(), trap_room(),
                            strike()};
-    two[kLaterOrdinary] = {door(), line(1, said("Uuuurgh...")), reveal(), pause(), trap_room(), strike()};
-    two[kFirstHarvest] = {line(1, said("I...\nI...")), door(), line(1, said("Curse this\nstupid door!")), strike(),
+    two[kLaterOrdinary] = {door(), line(1, said("Uuuurgh..."), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    two[kFirstHarvest] = {line(1, said("I... I..."), 3500, 0, 0), door(), line(1, said("Curse this stupid door!"), 3500, 0, 0), strike(),
                           harvest_seen()};
-    two[kLaterHarvest] = {door(), line(1, said("Who builds\nthings like this?!")), strike()};
+    two[kLaterHarvest] = {door(), line(1, said("Who builds things like this?!"), 3500, 0, 0), strike()};
 
     auto& three = r.lone[3];
-    three[kFirstOrdinary] = {line(1, said("Huh?\nWhat's this?")), door(), line(1, said("Hey! The door!")), reveal(),
+    three[kFirstOrdinary] = {line(1, said("Huh? What's this?"), 3500, 0, 0), door(), line(1, said("Hey! The door!"), 3500, 0, 0), reveal(),
                              pause(), trap_room(), strike()};
-    three[kLaterOrdinary] = {door(), line(1, said("Not again...")), reveal(), pause(), trap_room(), strike()};
-    three[kFirstHarvest] = {line(1, said("No...\nno way.")), door(), pause(), strike(), harvest_seen()};
-    three[kLaterHarvest] = {door(), line(1, said("Eww.\nGross.")), strike()};
+    three[kLaterOrdinary] = {door(), line(1, said("Not again..."), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    three[kFirstHarvest] = {line(1, said("No... no way."), 3500, 0, 0), door(), pause(), strike(), harvest_seen()};
+    three[kLaterHarvest] = {door(), line(1, said("Eww. Gross."), 3500, 0, 0), strike()};
 
     // Two left: role 1 the door opener, role 2 the other.
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = {line(1, said("Look at\nthat thing."), 3500, 1),
+    pair[kFirstOrdinary] = {line(1, said("Look at that thing."), 3500, 1, 0),
                             line(2, said("Something about it looks very, very wrong."), 3500, 2, kWrap),
                             door(),
                             line(1, said("The door shut behind us! It's a trap!"), 3500, 2, kWrap),
                             reveal(),
                             pause(1000, 2),
-                            line(1, said("Hit its heart!\nBreak it!"), 3500, 1),
+                            line(1, said("Hit its heart! Break it!"), 3500, 1, 0),
                             trap_room(),
                             strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Watch yourself,\nanother one!"), 3500, 1), reveal(),
+    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Watch yourself, another one!"), 3500, 1, 0), reveal(),
                             pause(1000, 1), trap_room(), strike()};
     pair[kFirstHarvest] = {line(1, said("The lord of this house did this. I just know it."), 3500, 1, kWrap),
                            line(2, said("But why would anyone do this to people?"), 3500, 2, kWrap),
@@ -71,41 +71,41 @@ TrapReactionSpec make_trap_reaction() {
                            line(2, said("Then let's smash it before it smashes us!"), 3500, 2, kWrap),
                            strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Careful..."), 3500, 1), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Careful..."), 3500, 1, 0), strike()};
 
     // All three: visitor 3 stands at the near side; visitor 2 steps up from
     // beyond the far side, and its arrival starts the room, harvests too.
     auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {line(1, said("Whoa!\nLook at that!"), 3500, 1),
-                            line(2, said("What is it?"), 3500, 3),
+    trio[kFirstOrdinary] = {line(1, said("Whoa! Look at that!"), 3500, 1, 0),
+                            line(2, said("What is it?"), 3500, 3, 0),
                             line(1, said("The rumours spoke of machines that eat visitors..."), 3500, 1, kWrap),
                             door(),
-                            line(1, said("The door!\nWe're locked in!"), 3500, 1),
+                            line(1, said("The door! We're locked in!"), 3500, 1, 0),
                             reveal(),
                             pause(1000, 1),
-                            line(1, said("Everyone,\nhit the heart!"), 3500, 1),
+                            line(1, said("Everyone, hit the heart!"), 3500, 1, 0),
                             step_in(2),
                             trap_room(),
                             strike()};
-    trio[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Another one!\nTogether, lads!"), 3500, 1), reveal(),
+    trio[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Another one! Together, lads!"), 3500, 1, 0), reveal(),
                             pause(1000, 1), step_in(2), trap_room(), strike()};
-    trio[kFirstHarvest] = {line(1, said("Those... are those\nbodies?!"), 3500, 1),
-                           line(2, said("You knew about this?\nWhat else do you know?"), 3500, 3),
-                           line(3, said("Uuuugh..."), 3500, 3),
+    trio[kFirstHarvest] = {line(1, said("Those... are those bodies?!"), 3500, 1, 0),
+                           line(2, said("What else do you know?"), 3500, 3, 0),
+                           line(3, said("Uuuugh..."), 3500, 3, 0),
                            door(),
-                           line(1, said("Later! Hit the\nheart, now!"), 3500, 1),
+                           line(1, said("Later! Hit the heart, now!"), 3500, 1, 0),
                            harvest_seen(),
                            step_in(2, Anim::keep),
                            trap_room(),
                            strike()};
-    trio[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Not again...\nI'm so tired."), 3500, 1),
+    trio[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Not again... I'm so tired."), 3500, 1, 0),
                            pause(1000, 1), step_in(2, Anim::keep), trap_room(), strike()};
     return r;
 }
 
 const Keyed kTrapExclamation{
     .curious = "Ngh...!",
-    .brave = "I'm not done.\nI want to see more!",
+    .brave = "I'm not done. I want to see more!",
     .coward = "EEEEEK!",
     .joker = "Heh... close one.",
     .paranoid = "AAAAAAAH!",
@@ -113,21 +113,21 @@ const Keyed kTrapExclamation{
 
 TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
-    for_every_survivor(c.exclamation, {line(1, keyed_by(kTrapExclamation, 1), 2000)});
+    for_every_survivor(c.exclamation, {line(1, keyed_by(kTrapExclamation, 1), 2000, 0, 0)});
     for_every_survivor(c.lone_mourning,
-                       {line(1, said("I'm...\nall alone now...")),
+                       {line(1, said("I'm... all alone now..."), 3500, 0, 0),
                         line(1, said("No. I came all this way. I'm seeing the rest of it."), 3500, 0, kWrap)});
-    c.pair_mourning = {line(1, said("Argh...!"), 3500, 2), line(2, said("{3}!\nOh no, {3}!"), 3500, 2),
+    c.pair_mourning = {line(1, said("Argh...!"), 3500, 2, 0), line(2, said("{3}! Oh no, {3}!"), 3500, 2, 0),
                        line(1, said("He's gone... keep moving, or we're next."), 3500, 1, kWrap)};
-    c.trio_first = {line(1, said("All right...\nthat was my fault."), 3500, 1),
+    c.trio_first = {line(1, said("All right... that was my fault."), 3500, 1, 0),
                     line(2, said("Your fault? Explain yourself. Now."), 3500, 2, kWrap),
                     line(1, said("I read a book about this castle. I knew it was dangerous."), 3500, 1, kWrap),
                     line(2, said("And you kept that to yourself?!"), 3500, 2, kWrap),
                     line(1, said("You'd never have come! And I'm not leaving now."), 3500, 1, kWrap),
                     line(2, said("You dragged us here! We nearly died in there!"), 3500, 1, kWrap),
                     line(1, said("But we didn't. Stay close and we'll be fine. Trust me."), 3500, 1, kWrap)};
-    c.trio_later = {chorus({{1, said("Ha! Is that\nall you've got?")}, {2, said("Not again...")},
-                            {3, said("Phew...\nstill alive.")}},
+    c.trio_later = {chorus({{1, said("Ha! Is that all you've got?")}, {2, said("Not again...")},
+                            {3, said("Phew... still alive.")}},
                            3500, 1)};
     return c;
 }
@@ -138,19 +138,19 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("An amulet of Orvane!\nI'll break it.")), attack()};
-    r.lone[2][kFirstAmulet] = {line(1, said("Aaah! A cursed thing!\nIt must be destroyed!")), attack()};
+    r.lone[1][kFirstAmulet] = {line(1, said("An amulet of Orvane! I'll break it."), 3500, 0, 0), attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("A cursed thing! Destroy it!"), 3500, 0, 0), attack()};
     r.lone[3][kFirstAmulet] = {line(1, said("Ugh, that thing gives me the creeps. I hate it."), 3500, 0, kWrap),
                                attack()};
     for (int s = 1; s <= 3; ++s) r.lone[static_cast<size_t>(s)][kLaterAmulet] = {attack()};
 
-    r.by_count[2][kFirstAmulet] = {line(1, said("Whoa!\nLook what I found!"), 3500, 1),
+    r.by_count[2][kFirstAmulet] = {line(1, said("Whoa! Look what I found!"), 3500, 1, 0),
                                    line(1, said("Help me break it. Do it for {3}!"), 3500, 1, kWrap), attack()};
     r.by_count[2][kLaterAmulet] = {attack()};
 
-    r.by_count[3][kFirstAmulet] = {line(1, said("Will you look at that!\nWhat a find!"), 3500, 1, 240),
+    r.by_count[3][kFirstAmulet] = {line(1, said("Will you look at that! What a find!"), 3500, 1, 240),
                                    line(2, said("Why would anyone leave something like that here?"), 3500, 3, kWrap),
-                                   line(3, said("It's...\nbeautiful."), 3500, 1),
+                                   line(3, said("It's... beautiful."), 3500, 1, 0),
                                    line(1, said("Beautiful and evil. Come on, let's break it up!"), 3500, 1, kWrap),
                                    step_in(2),
                                    attack()};
@@ -173,9 +173,9 @@ TrioConclusionSpec make_amulet_conclusion() {
 // ---------------------------------------------------------------- the monster
 
 const std::array<Keyed, 3> kAlarm = {{
-    {.curious = "Wh-what is that?!", .brave = "Th-th-that's\nnot real..."},
-    {.curious = "Aaah!\nA creature!", .coward = "Get it away\nfrom me!", .paranoid = "AAAAAAAAH!"},
-    {.curious = "A real monster!\nFrom the legends!", .coward = "Oh, crap!"},
+    {.curious = "Wh-what is that?!", .brave = "Th-th-that's not real..."},
+    {.curious = "Aaah! A creature!", .coward = "Get it away from me!", .paranoid = "AAAAAAAAH!"},
+    {.curious = "A real monster! From the legends!", .coward = "Oh, crap!"},
 }};
 
 MonsterAlarmSpec make_alarm() {
@@ -185,16 +185,16 @@ MonsterAlarmSpec make_alarm() {
 const Keyed kAloneAfterFight{
     .curious = "What WAS that?",
     .brave = "What a rush!",
-    .coward = "I want\nmy mummy...",
+    .coward = "I want my mummy...",
     .joker = "Ha... ha...",
-    .paranoid = "We're all\ndoomed...",
+    .paranoid = "We're all doomed...",
 };
 
 MonsterConclusionSpec make_monster_conclusion() {
     return trio_monster_conclusion(
-        {line(1, said("Ha! Did you\nsee that?!"), 2000, 1), line(2, said("We nearly died!"), 2000, 1),
+        {line(1, said("Ha! Did you see that?!"), 2000, 1, 0), line(2, said("We nearly died!"), 2000, 1, 0),
          line(1, said("But we didn't! Best tour ever. Onward, lads!"), 4000, 1, kWrap)},
-        {line(1, said("That was a\nreal monster!"), 3500, 1), line(2, said("Y-yeah...\nreal."), 3500, 2),
+        {line(1, said("That was a real monster!"), 3500, 1, 0), line(2, said("Y-yeah... real."), 3500, 2, 0),
          line(1, said("Poor soul. We'll see it through for him. Come on."), 3500, 1, kWrap)},
         kAloneAfterFight);
 }
@@ -204,7 +204,7 @@ MonsterConclusionSpec make_monster_conclusion() {
 const TrioWaveData& wave_3_data() {
     static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
                          make_alarm(), make_monster_conclusion(),
-                         trio_game_over({"This room...\nit's in the book!", "Look!\nThe coffin!", "No way..."}, false)};
+                         trio_game_over({"This room... it's in the book!", "Look! The coffin!", "No way..."}, false)};
     return d;
 }
 

@@ -35,15 +35,15 @@ void Level1Scenario::wave_3() {
         {"traveller_male", "male", 875, 20, {Personality::Coward, Personality::Curious}, sheets, 'a', "fist", W / 2.2},
     };
     w.dialogue = {
-        line(1, says(lines::kW3Spooky), {.slot = 1, .wrap = 240}),
-        line(2, says(lines::kW3Agree), {.slot = 3}),
-        line(3, says(lines::kW3WhatPlace), {.slot = 1, .wrap = 240}),
+        line(1, says(lines::kW3Spooky), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(2, says(lines::kW3Agree), {.ms = 3500, .slot = 3, .wrap = 0}),
+        line(3, says(lines::kW3WhatPlace), {.ms = 3500, .slot = 1, .wrap = 240}),
         line(1, says(lines::kW3Owner), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(1, says(lines::kW3Ritual), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(2, says(lines::kW3SmellToo), {.slot = 1, .wrap = 240}),
-        line(1, says(lines::kW3Explore), {.slot = 1, .wrap = 240}),
+        line(2, says(lines::kW3SmellToo), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(lines::kW3Explore), {.ms = 3500, .slot = 1, .wrap = 240}),
     };
-    w.final_lines = {line(1, says(lines::kW3Final), {.slot = 1, .wrap = 260})};
+    w.final_lines = {line(1, says(lines::kW3Final), {.ms = 3500, .slot = 1, .wrap = 260})};
     run_wave_setup(w);
 }
 
@@ -64,18 +64,18 @@ void Level1Scenario::wave_4() {
         {"servant", "male", 800, 75, {Personality::Brave}, {"servant/servant_type_b.png"}, 'a', "knife", W / 2.2, 2},
     };
     w.dialogue = {
-        line(1, says(lines::kW4Arrived), {.slot = 1}),
-        line(2, says(lines::kW4WhatNext), {.slot = 1}),
-        line(1, says(lines::kW4Missing), {.slot = 3, .wrap = 240}),
-        line(3, says(lines::kW4Offer), {.slot = 1}),
-        line(1, says(lines::kW4Myself), {.ms = 4500, .slot = 1}),
-        line(1, says(lines::kW4Vow), {.ms = 4500, .slot = 1}),
+        line(1, says(lines::kW4Arrived), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(2, says(lines::kW4WhatNext), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(1, says(lines::kW4Missing), {.ms = 3500, .slot = 3, .wrap = 240}),
+        line(3, says(lines::kW4Offer), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(1, says(lines::kW4Myself), {.ms = 4500, .slot = 1, .wrap = 0}),
+        line(1, says(lines::kW4Vow), {.ms = 4500, .slot = 1, .wrap = 0}),
     };
     // The nobleman's order, then a servant's promise in slot 2: the group
     // sets off only when the promise is over.
     w.final_lines = {
-        line(1, says(lines::kW4Final1), {.ms = 4500, .slot = 1}),
-        line(2, says(lines::kW4Final2), {.slot = 2}),
+        line(1, says(lines::kW4Final1), {.ms = 4500, .slot = 1, .wrap = 0}),
+        line(2, says(lines::kW4Final2), {.ms = 3500, .slot = 2, .wrap = 0}),
     };
     run_wave_setup(w);
 }

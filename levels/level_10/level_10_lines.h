@@ -211,8 +211,8 @@ inline constexpr const char* kGodPlease = "God,please!";
 inline constexpr const char* kUgh = "Ugh!";
 
 // Amulet approach.
-inline constexpr const char* kAmuletSmash = "That thing is dangerous!\nSmash it!";
-inline constexpr const char* kAmuletLone = "Trap me with THIS?\nPlease.";
+inline constexpr const char* kAmuletSmash = "It's dangerous! Smash it!";
+inline constexpr const char* kAmuletLone = "Trap me with THIS? Ha!";
 
 // Amulet conclusion.
 inline constexpr const char* kOfficerKilled = "Officer killed!";

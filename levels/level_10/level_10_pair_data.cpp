@@ -57,7 +57,7 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     w.trap_reaction.approach = pair_approach();
 
     PairConclusionSpec& t = w.trap_conclusion;
-    t.later_talk = {line(1, said(p.trap_later), 2000, 2)};
+    t.later_talk = {line(1, said(p.trap_later), 2000, 2, 0)};
     t.mourning[1] = {.kneel = false,
                      .stress_increase = true,
                      .lines = {line(1, said(p.trap_v1_mourns), 3500, 0, kWrap)},
@@ -70,9 +70,9 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     AmuletReactionSpec& a = w.amulet;
     a.approach = pair_approach();
     a.lone[2][kFirstAmulet] = {line(1, said(p.amulet_v2_first), 3500, 0, kWrap), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(p.amulet_v2_later)), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(p.amulet_v2_later), 3500, 0, 0), attack()};
     a.lone[1][kFirstAmulet] = {line(1, said(p.amulet_v1_first), 3500, 0, kWrap), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(p.amulet_v1_later)), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(p.amulet_v1_later), 3500, 0, 0), attack()};
 
     PairConclusionSpec& ac = w.amulet_conclusion;
     ac.both_talk = false;
@@ -134,16 +134,16 @@ Beat flash(bool model_stands) {
 Chain photo_shoot() {
     namespace l = lines::w2;
     return {
-        line(1, said(l::kShootSpot)),
+        line(1, said(l::kShootSpot), 3500, 0, 0),
         line(2, said(l::kShootWhatPose), 3500, 2, kWrap),
-        line(1, said(l::kShootDaring)),
+        line(1, said(l::kShootDaring), 3500, 0, 0),
         pose(1),
-        line(1, said(l::kShootHold)),
+        line(1, said(l::kShootHold), 3500, 0, 0),
         flash(true),
-        line(1, said(l::kShootMore)),
+        line(1, said(l::kShootMore), 3500, 0, 0),
         pose(2),
-        line(2, said(l::kShootEmbarrassing)),
-        line(1, said(l::kShootGoOn)),
+        line(2, said(l::kShootEmbarrassing), 3500, 0, 0),
+        line(1, said(l::kShootGoOn), 3500, 0, 0),
         pose(3),
         pause(),
         flash(false),
@@ -152,7 +152,7 @@ Chain photo_shoot() {
         pause(),
         reveal(),
         pause(),
-        line(1, said(l::kShootBad)),
+        line(1, said(l::kShootBad), 3500, 0, 0),
         trap_room(),
         strike(),
     };
@@ -170,36 +170,36 @@ PairWave make_wave_1() {
     TrapReactionSpec& r = w.trap_reaction;
     auto& pupil = r.lone[2];
     pupil[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
-    pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
-    pupil[kFirstHarvest] = {line(1, said(l::kTrapV2FirstHarvest)), door(), strike(), harvest_seen()};
+    pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, 0, 0)}, spring()});
+    pupil[kFirstHarvest] = {line(1, said(l::kTrapV2FirstHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
     pupil[kLaterHarvest] = {door(), strike()};
     auto& teacher = r.lone[1];
-    teacher[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
-    teacher[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
-    teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest)), door(), strike(), harvest_seen()};
+    teacher[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, 0, 0)}, spring()});
+    teacher[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later), 3500, 0, 0)}, spring()});
+    teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
     teacher[kLaterHarvest] = {door(), pause(), strike()};
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst))},
+    pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst), 3500, 0, 0)},
                                 spring({line(1, said(l::kTrapPairFirstOrder), 3500, 0, kWrap)})});
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
-    pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1)), line(2, said(l::kTrapPairHarvest2)), strike(),
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater), 3500, 0, 0)}, spring()});
+    pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1), 3500, 0, 0), line(2, said(l::kTrapPairHarvest2), 3500, 0, 0), strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest), 3500, 0, 0), pause(), strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
     const auto& x = l::kTrapExchange;
-    t.first_talk = {line(2, said(x[0])),         line(1, said(x[1]), 3500, 0, kWrap), line(2, said(x[2]), 3500, 0, kWrap),
-                    line(1, said(x[3]), 3500, 0, kWrap), line(2, said(x[4])),         line(1, said(x[5]), 3500, 0, kWrap)};
+    t.first_talk = {line(2, said(x[0]), 3500, 0, 0),         line(1, said(x[1]), 3500, 0, kWrap), line(2, said(x[2]), 3500, 0, kWrap),
+                    line(1, said(x[3]), 3500, 0, kWrap), line(2, said(x[4]), 3500, 0, 0),         line(1, said(x[5]), 3500, 0, kWrap)};
 
     AmuletReactionSpec& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1)), line(2, said(l::kAmuletPair2), 3500, 2, kWrap),
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1), 3500, 0, 0), line(2, said(l::kAmuletPair2), 3500, 2, kWrap),
                                    line(1, said(l::kAmuletPair3), 3500, 0, kWrap), attack()};
-    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater)), attack()};
+    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater), 3500, 0, 0), attack()};
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     const auto& rl = l::kRelief;
     mc.pair_talk = {line(2, said(rl[0]), 3500, 0, kWrap), line(1, said(rl[1]), 3500, 0, kWrap),
-                    line(2, said(rl[2]), 3500, 0, kWrap), line(1, said(rl[3]))};
+                    line(2, said(rl[2]), 3500, 0, kWrap), line(1, said(rl[3]), 3500, 0, 0)};
     return w;
 }
 
@@ -214,23 +214,23 @@ PairWave make_wave_2() {
 
     TrapReactionSpec& r = w.trap_reaction;
     auto& artist = r.lone[2];
-    artist[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First1)), line(1, said(l::kTrapV2First2))}, spring()});
-    artist[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
-    artist[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1)), door(), line(1, said(l::kTrapV2Harvest2)), strike(),
+    artist[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First1), 3500, 0, 0), line(1, said(l::kTrapV2First2), 3500, 0, 0)}, spring()});
+    artist[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, 0, 0)}, spring()});
+    artist[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), 3500, 0, 0), door(), line(1, said(l::kTrapV2Harvest2), 3500, 0, 0), strike(),
                              harvest_seen()};
-    artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2)), strike()};
+    artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2), 3500, 0, 0), strike()};
     auto& reporter = r.lone[1];
-    reporter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
-    reporter[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
-    reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1)), door(), line(1, said(l::kTrapV1Harvest2)), strike(),
+    reporter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, 0, 0)}, spring()});
+    reporter[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later), 3500, 0, 0)}, spring()});
+    reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), 3500, 0, 0), door(), line(1, said(l::kTrapV1Harvest2), 3500, 0, 0), strike(),
                                harvest_seen()};
-    reporter[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1LaterHarvest)), strike()};
+    reporter[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1LaterHarvest), 3500, 0, 0), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = photo_shoot();
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1)), door(), line(1, said(l::kTrapPairHarvest2)), strike(),
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater), 3500, 0, 0)}, spring()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, 0, 0), door(), line(1, said(l::kTrapPairHarvest2), 3500, 0, 0), strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest), 3500, 0, 0), pause(), strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
     for (size_t k = 0; k < l::kTrapExchange.size(); ++k) {
@@ -242,7 +242,7 @@ PairWave make_wave_2() {
     a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPair1), 3500, 0, kWrap),
                                    line(1, said(l::kAmuletPair2), 3500, 0, kWrap),
                                    line(2, said(l::kAmuletPair3), 3500, 0, kWrap), attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater)), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), 3500, 0, 0), attack()};
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     for (size_t k = 0; k < l::kRelief.size(); ++k) {

@@ -106,11 +106,11 @@ void Level10Scenario::wave_1() {
     pupil.skill_damage = 120;
     w.visitors = {teacher, pupil};
     w.dialogue = {
-        line(2, says(l::kWhyHere), {.slot = 2}),
-        line(1, says(l::kMustTrain), {.slot = 1, .wrap = 240}),
-        line(1, says(l::kShame), {.slot = 1, .wrap = 240}),
-        line(2, says(l::kHowMemory), {.slot = 1, .wrap = 240}),
-        line(1, says(l::kWatchMe), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kWhyHere), {.ms = 3500, .slot = 2, .wrap = 0}),
+        line(1, says(l::kMustTrain), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kShame), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kHowMemory), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kWatchMe), {.ms = 3500, .slot = 1, .wrap = 240}),
         demonstration(*this, 0),
         pause(1000, 2),
         demonstration(*this, 1),
@@ -118,17 +118,17 @@ void Level10Scenario::wave_1() {
         demonstration(*this, 2),
         pause(1000, 2),
         face({1}, -1),
-        line(1, says(l::kYourTurn), {.slot = 2}),
+        line(1, says(l::kYourTurn), {.ms = 3500, .slot = 2, .wrap = 0}),
         face({2}, -1),
-        line(2, says(l::kTry1), {.slot = 2, .colour = kRed}),
-        line(2, says(l::kTry2), {.slot = 2, .colour = kRed}),
-        line(2, says(l::kTry3), {.slot = 2, .colour = kRed}),
+        line(2, says(l::kTry1), {.ms = 3500, .slot = 2, .wrap = 0, .colour = kRed}),
+        line(2, says(l::kTry2), {.ms = 3500, .slot = 2, .wrap = 0, .colour = kRed}),
+        line(2, says(l::kTry3), {.ms = 3500, .slot = 2, .wrap = 0, .colour = kRed}),
         face({2}, +1),
-        line(1, says(l::kEnough), {.slot = 2, .wrap = 240}),
+        line(1, says(l::kEnough), {.ms = 3500, .slot = 2, .wrap = 240}),
     };
     // The teacher goes up first; the pupil's bars fade in as he starts.
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
-    w.final_lines = {line(1, says(l::kFollowMe), {.slot = 1})};
+    w.final_lines = {line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -159,8 +159,8 @@ void Level10Scenario::wave_2() {
         artist,
     };
     w.dialogue = {
-        line(1, says(l::kArrived), {.slot = 1, .wrap = 240}),
-        line(2, says(l::kScary), {.slot = 1}),
+        line(1, says(l::kArrived), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kScary), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(1, says(l::kThePoint), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(1, says(l::kPrettyGirl), {.ms = 4500, .slot = 1, .wrap = 240}),
     };
@@ -168,11 +168,11 @@ void Level10Scenario::wave_2() {
     w.climbs = {
         climb(2),
         sequence({1}, Seq::Down, false),
-        line(1, says(l::kBehind), {.slot = 1}),
+        line(1, says(l::kBehind), {.ms = 3500, .slot = 1, .wrap = 0}),
         fade_in_bars({1, 2}),
         climb(1),
     };
-    w.final_lines = {line(1, says(l::kGoodSpot), {.slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kGoodSpot), {.ms = 3500, .slot = 1, .wrap = 240})};
     run_wave_setup(w);
 }
 
@@ -195,10 +195,10 @@ void Level10Scenario::wave_3() {
     const std::array<double, 4> atk = {95, 90, 85, 80};
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k) w.visitors.push_back({"warden", "male", hp[k], atk[k], kAllFive, sheets, 'a', "stick", x[k]});
-    w.dialogue = {line(1, says(l::kDangerous), {.slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kDangerous), {.ms = 3500, .slot = 1, .wrap = 240})};
     w.climbs = climbs_of(4);
     w.final_lines = {
-        line(1, says(l::kTogether), {.slot = 1, .wrap = 260}),
+        line(1, says(l::kTogether), {.ms = 3500, .slot = 1, .wrap = 260}),
         face({1, 2}, -1),
         face({3, 4}, +1),
     };
@@ -221,12 +221,12 @@ void Level10Scenario::wave_4() {
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
-        line(1, says(l::kComeOut), {.ms = 4500, .slot = 1}),
+        line(1, says(l::kComeOut), {.ms = 4500, .slot = 1, .wrap = 0}),
         line(1, says(l::kNobody), {.ms = 4500, .slot = 1, .wrap = 240}),
     };
     // The harvest starts as soon as he is up, before his last word.
     w.climbs = {climb(1), fade_in_bars({1}), act([] { gs().blood_harvest_start = true; })};
-    w.final_lines = {line(1, says(l::kHmm), {.slot = 1})};
+    w.final_lines = {line(1, says(l::kHmm), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 

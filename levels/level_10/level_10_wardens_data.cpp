@@ -23,9 +23,9 @@ GroupWave make_wave_3() {
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst)), reveal(), pause()}, strike_heart});
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause()}, strike_heart});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, strike_heart});
-        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest)), door(), harvest_seen()}, strike_heart});
+        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), 3500, 0, 0), door(), harvest_seen()}, strike_heart});
         chains[kLaterHarvest] = concat({{door()}, strike_heart});
     }
     for (int i = 1; i <= 4; ++i) {
@@ -33,32 +33,32 @@ GroupWave make_wave_3() {
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
         // Alone in a harvest's room he only strikes at what is there.
-        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest)), door(), strike(), harvest_seen()};
+        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
 
     // Role 1 the first speaker, role 2 the second; each in its own slot.
     CountingTrapSpec& t = w.trap_conclusion;
-    t.pair_first = {line(2, said(l::kManDown), 3500, 2), line(1, said(l::kDamnIt), 3500, 1, 260)};
-    t.pair_later = {line(1, said(l::kShit), 3500, 1), line(2, said(l::kGoOn), 3500, 2)};
-    t.lone_first = {line(1, said(l::kGodPlease))};
-    t.lone_later = {line(1, said(l::kUgh))};
+    t.pair_first = {line(2, said(l::kManDown), 3500, 2, 0), line(1, said(l::kDamnIt), 3500, 1, 260)};
+    t.pair_later = {line(1, said(l::kShit), 3500, 1, 0), line(2, said(l::kGoOn), 3500, 2, 0)};
+    t.lone_first = {line(1, said(l::kGodPlease), 3500, 0, 0)};
+    t.lone_later = {line(1, said(l::kUgh), 3500, 0, 0)};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash))}, close_in(k), {attack()}});
+        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), 3500, 0, 0)}, close_in(k), {attack()}});
         chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
     for (int i = 1; i <= 4; ++i) {
-        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone)), attack()};
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone), 3500, 0, 0), attack()};
         a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     }
 
     CountingAmuletSpec& ac = w.amulet_conclusion;
-    ac.pair_first = {line(2, said(l::kOfficerKilled), 3500, 2), line(1, said(l::kStrengthen), 3500, 1, 260)};
-    ac.pair_later = {line(1, said(l::kDammit))};
+    ac.pair_first = {line(2, said(l::kOfficerKilled), 3500, 2, 0), line(1, said(l::kStrengthen), 3500, 1, 260)};
+    ac.pair_later = {line(1, said(l::kDammit), 3500, 0, 0)};
     ac.lone = {line(1, said(l::kWhatHappened), 3500, 0, 240)};
 
     MonsterAlarmSpec& m = w.monster_alarm;
@@ -68,10 +68,10 @@ GroupWave make_wave_3() {
     m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
 
     CountingMonsterSpec& mc = w.monster_conclusion;
-    mc.died_pair = {line(2, said(l::kMenDown), 3500, 2), line(1, said(l::kBastard), 3500, 1, 260)};
-    mc.died_lone = {line(1, said(l::kWhatNow))};
-    mc.none_pair = {line(2, said(l::kAnimal), 3500, 2)};
-    mc.none_lone = {line(1, said(l::kUgh))};
+    mc.died_pair = {line(2, said(l::kMenDown), 3500, 2, 0), line(1, said(l::kBastard), 3500, 1, 260)};
+    mc.died_lone = {line(1, said(l::kWhatNow), 3500, 0, 0)};
+    mc.none_pair = {line(2, said(l::kAnimal), 3500, 2, 0)};
+    mc.none_lone = {line(1, said(l::kUgh), 3500, 0, 0)};
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
@@ -85,23 +85,23 @@ GroupWave make_wave_3() {
 SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
     TrapChains head{};
-    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst)), reveal(), pause(), line(1, said(l::kTrapBoast)),
+    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause(), line(1, said(l::kTrapBoast), 3500, 0, 0),
                             trap_room(), strike()};
-    head[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapLater)), reveal(), pause(), trap_room(), strike()};
-    head[kFirstHarvest] = {line(1, said(l::kHarvestAsk)),
+    head[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapLater), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    head[kFirstHarvest] = {line(1, said(l::kHarvestAsk), 3500, 0, 0),
                            line(1, said(l::kHarvestSins), 3500, 0, 240),
                            door(),
-                           line(1, said(l::kHarvestLaugh)),
+                           line(1, said(l::kHarvestLaugh), 3500, 0, 0),
                            trap_room(),
                            strike(),
                            harvest_seen()};
-    head[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestLater)), pause(), trap_room(), strike()};
+    head[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestLater), 3500, 0, 0), pause(), trap_room(), strike()};
 
     return lone_visitor({.traps = head,
-                         .first_amulet = {line(1, said(l::kAmuletTrick)), line(1, said(l::kNotStupid)), attack()},
+                         .first_amulet = {line(1, said(l::kAmuletTrick), 3500, 0, 0), line(1, said(l::kNotStupid), 3500, 0, 0), attack()},
                          .alarm = said(l::kShout),
-                         .trap_first_end = {line(1, said(l::kTrapNothing))},
-                         .trap_later_end = {line(1, said(l::kStupidFools))},
+                         .trap_first_end = {line(1, said(l::kTrapNothing), 3500, 0, 0)},
+                         .trap_later_end = {line(1, said(l::kStupidFools), 3500, 0, 0)},
                          .monster_end = {line(1, said(l::kWonder), 2000, 0, 240)},
                          .game_over = said(l::kGameOver),
                          .game_over_wrap = 240});
