@@ -409,6 +409,89 @@ const Row rows[] = {
      {{3, 1000, 0}, {4, 1000, 0}}},
     {"w2 game over joined", 2, Scene::GameOver, joined, {}, {}, Kind::ordinary, Before::nothing,
      {{1, 1000, 0}, {2, 1000, 0}, {3, 1000, 0}, {4, 1000, 0}}},
+    // ================================================================ wave 3: the deserter and his hunters, one group
+    {"w3 intro", 3, Scene::Intro, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 4500, 240, 3, nullptr, 1}, {3, 4500, 240, 3, nullptr, 1}, {1, 4500, 240, 4, nullptr, 1},
+      {3, 3500, 240, 2, nullptr, 1}, {1, 3500, 240, 3, nullptr, 1}, {3, 3500, 240, 3, nullptr, 1},
+      {1, 3500, 0, 1, nullptr, 1}},
+     Status::Calm},
+    // Trap reactions: alone, two or three, by what the group has met.
+    {"w3 1 alone first trap", 3, Scene::TrapReaction, joined, {2, 3}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w3 1 alone later trap", 3, Scene::TrapReaction, joined, {2, 3}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w3 1 alone first harvest", 3, Scene::TrapReaction, joined, {2, 3}, {}, Kind::harvest, Before::nothing,
+     {{1, 3500, 0}, {1, 3500, 0}}, Status::Attrctd},
+    {"w3 1 alone later harvest", 3, Scene::TrapReaction, joined, {2, 3}, {}, Kind::harvest, Before::harvest,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w3 2 alone first trap", 3, Scene::TrapReaction, joined, {1, 3}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 240, 1}}, Status::Attrctd},
+    {"w3 2 alone later trap", 3, Scene::TrapReaction, joined, {1, 3}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 240, 1}}, Status::Attrctd},
+    {"w3 2 alone first harvest", 3, Scene::TrapReaction, joined, {1, 3}, {}, Kind::harvest, Before::nothing,
+     {{2, 3500, 0}, {2, 3500, 0}}, Status::Attrctd},
+    {"w3 2 alone later harvest", 3, Scene::TrapReaction, joined, {1, 3}, {}, Kind::harvest, Before::harvest,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w3 3 alone first trap", 3, Scene::TrapReaction, joined, {1, 2}, {}, Kind::ordinary, Before::nothing,
+     {{3, 3500, 240, 1}}, Status::Attrctd},
+    {"w3 3 alone later trap", 3, Scene::TrapReaction, joined, {1, 2}, {}, Kind::ordinary, Before::ordinary,
+     {{3, 3500, 0}}, Status::Attrctd},
+    {"w3 3 alone first harvest", 3, Scene::TrapReaction, joined, {1, 2}, {}, Kind::harvest, Before::nothing,
+     {{3, 3500, 240, 2}}, Status::Attrctd},
+    {"w3 3 alone later harvest", 3, Scene::TrapReaction, joined, {1, 2}, {}, Kind::harvest, Before::harvest,
+     {{3, 3500, 0}}, Status::Attrctd},
+    {"w3 pair first trap", 3, Scene::TrapReaction, joined, {3}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w3 pair later trap", 3, Scene::TrapReaction, joined, {1}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w3 pair first harvest", 3, Scene::TrapReaction, joined, {2}, {}, Kind::harvest, Before::nothing,
+     {{1, 3500, 0}, {3, 3500, 0}}, Status::Attrctd},
+    {"w3 pair later harvest", 3, Scene::TrapReaction, joined, {3}, {}, Kind::harvest, Before::harvest,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w3 trio first trap", 3, Scene::TrapReaction, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w3 trio later trap", 3, Scene::TrapReaction, joined, {}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w3 trio first harvest", 3, Scene::TrapReaction, joined, {}, {}, Kind::harvest, Before::nothing,
+     {{1, 3500, 240, 2}, {2, 3500, 0}}, Status::Attrctd},
+    {"w3 trio later harvest", 3, Scene::TrapReaction, joined, {}, {}, Kind::harvest, Before::harvest,
+     {{1, 3500, 0}}, Status::Attrctd},
+    // Trap conclusions.
+    {"w3 trio first", 3, Scene::TrapConclusion, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}, {2, 3500, 0}}, Status::Attrctd,
+     {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}}},
+    {"w3 trio later", 3, Scene::TrapConclusion, joined, {}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 3500, 0}}, Status::Attrctd, {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}}},
+    {"w3 pair, 3 fell in the room", 3, Scene::TrapConclusion, joined, {}, {3}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}, {2, 3500, 240, 2}}, Status::Attrctd,
+     {{1, Status::Calm}, {2, Status::Calm}}},
+    {"w3 lone, two fell in the room", 3, Scene::TrapConclusion, joined, {}, {1, 2}, Kind::ordinary, Before::nothing,
+     {{3, 3500, 0}, {3, 3500, 240, 3}}, Status::Attrctd, {{3, Status::Calm}}},
+    {"w3 lone, the others fell elsewhere", 3, Scene::TrapConclusion, joined, {1, 3}, {}, Kind::ordinary, Before::nothing,
+     {}, {}, {{2, Status::Calm}}},
+    // Amulets: the lone say nothing; two or three, 4500 ms.
+    {"w3 amulet alone", 3, Scene::AmuletReaction, joined, {1, 2}, {}, Kind::ordinary, Before::nothing, {}},
+    {"w3 amulet pair", 3, Scene::AmuletReaction, joined, {1}, {}, Kind::ordinary, Before::nothing,
+     {{2, 4500, 240, 3, nullptr, 2}}, Status::Attrctd},
+    {"w3 amulet trio", 3, Scene::AmuletReaction, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 4500, 240, 3, nullptr, 1}}, Status::Attrctd},
+    {"w3 amulet trio unharmed", 3, Scene::AmuletConclusion, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {}, {}, {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}}},
+    {"w3 amulet pair mourns", 3, Scene::AmuletConclusion, joined, {}, {2}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 240, 3}}, Status::Attrctd, {{1, Status::Calm}, {3, Status::Calm}}},
+    {"w3 amulet lone mourns", 3, Scene::AmuletConclusion, joined, {}, {1, 3}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 240, 3}}, Status::Attrctd, {{2, Status::Calm}}},
+    // The monster: cries, then one line by whoever regroups.
+    {"w3 monster alarm", 3, Scene::MonsterAlarm, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 1400, 0}, {2, 1400, 0}, {3, 1400, 0}}, Status::Panic},
+    {"w3 monster trio", 3, Scene::MonsterConclusion, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 2000, 0, 1, nullptr, 1}}, Status::Rlved, {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}}},
+    {"w3 monster pair", 3, Scene::MonsterConclusion, joined, {}, {2}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0, 1, nullptr, 1}}, Status::Rlved, {{1, Status::Calm}, {3, Status::Calm}}},
+    {"w3 monster lone", 3, Scene::MonsterConclusion, joined, {}, {1, 2}, Kind::ordinary, Before::nothing,
+     {{3, 2000, 0}}, Status::Panic, {{3, Status::Calm}}},
+    {"w3 game over", 3, Scene::GameOver, joined, {2}, {}, Kind::ordinary, Before::nothing,
+     {{1, 1000, 0}, {3, 1000, 0}}},
 };
 // clang-format on
 
@@ -416,13 +499,15 @@ class LineTableLevel14 : public Level14Test, public ::testing::WithParamInterfac
 protected:
     Ear ear;
 
-    static Who members(Side side) {
+    // Wave 3 walks as one group of three from the start.
+    static Who members(int wave, Side side) {
+        if (wave == 3) return {1, 2, 3};
         return side == g1 ? Who{1, 2} : side == g2 ? Who{3, 4} : Who{1, 2, 3, 4};
     }
     static int group_of(Side side) { return side == g2 ? 2 : 1; }
     Who survivors(const Row& r) const {
         Who out;
-        for (int i : members(r.side))
+        for (int i : members(r.wave, r.side))
             if (!is_dead(i)) out.push_back(i);
         return out;
     }
@@ -508,7 +593,7 @@ protected:
         plat::step_frame();
         hold_group(4);
         toughen();
-        if (r.side == joined && r.scene != Scene::Join) pairs_joined_in(kJoinRoom);
+        if (r.side == joined && r.scene != Scene::Join && r.wave != 3) pairs_joined_in(kJoinRoom);
         fall(r.dead);
         set_history(r);
         ear.clear();
@@ -517,7 +602,7 @@ protected:
     void play(const Row& r) {
         auto& s = gs();
         const int g = group_of(r.side);
-        const Who who = members(r.side);
+        const Who who = members(r.wave, r.side);
         switch (r.scene) {
         case Scene::Intro:
             ear.clear();
@@ -552,14 +637,16 @@ protected:
         case Scene::MonsterConclusion: {
             put_in(kMonsterRoom, survivors(r), g);
             ASSERT_TRUE(deaf_until([&] { return s.monster_battle_parallel[g]; }, 5000)) << "no fight";
-            if (r.side != joined) {
+            // Apart, and in wave 3, who falls is all the conclusion asks.
+            const bool by_monster = r.side == joined && r.wave != 3;
+            if (!by_monster) {
                 run_ms(1500);
                 kill(r.dies_in);
             }
             // The joined group's door opener, kept weak, is the monster's kill.
             ASSERT_TRUE(deaf_until([&] {
                 for (int i : r.dies_in)
-                    if (r.side == joined && s.enemy_currentHP[i].value_or(0) > 1) s.enemy_currentHP[i] = 1;
+                    if (by_monster && s.enemy_currentHP[i].value_or(0) > 1) s.enemy_currentHP[i] = 1;
                 return !s.monster_battle_parallel[g];
             }, 240000)) << "the fight goes on";
             ear.listen();
@@ -571,7 +658,7 @@ protected:
             // left from room 3 toward that room's door.
             const Side other = r.side == g1 ? g2 : g1;
             record_calls();
-            put_in(2, members(other), group_of(other));
+            put_in(2, members(r.wave, other), group_of(other));
             ASSERT_TRUE(deaf_until([&] { return call_count("trap_creation_and_collision.close_door") > 0; }, 10000));
             put_in(3, who, g);
             for (size_t k = 0; k < who.size(); ++k) {
@@ -625,7 +712,7 @@ TEST_P(LineTableLevel14, Row) {
     if (HasFatalFailure()) return;
     // Only the scene's survivors: the fallen's last words are theirs.
     Who who = r.scene == Scene::Intro ? Who{1, 2, 3, 4, 5} : survivors(r);
-    if (r.scene == Scene::LockedDoor || r.scene == Scene::CrazyBattle) who = members(r.side);
+    if (r.scene == Scene::LockedDoor || r.scene == Scene::CrazyBattle) who = members(r.wave, r.side);
     expect_said(ear, r.said, who);
     if (r.during) {
         for (const Heard& h : ear.heard()) {
