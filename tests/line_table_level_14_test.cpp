@@ -48,6 +48,7 @@ struct Row {
     std::vector<Spoken> said = {};
     std::optional<Status> during = {};                  // every speaker's, as its line comes up
     std::vector<std::pair<int, Status>> after = {};     // once the scene is over
+    bool cross_spent = false;                           // wave 4: the holy cross used already
     const char* unreachable = nullptr;                  // why play cannot reach it, where it cannot
 };
 
@@ -492,6 +493,122 @@ const Row rows[] = {
      {{3, 2000, 0}}, Status::Panic, {{3, Status::Calm}}},
     {"w3 game over", 3, Scene::GameOver, joined, {2}, {}, Kind::ordinary, Before::nothing,
      {{1, 1000, 0}, {3, 1000, 0}}},
+    // ================================================================ wave 4: the high priest and his priest, one and one
+    {"w4 intro", 4, Scene::Intro, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 240, 3, nullptr, 1}, {1, 3500, 240, 3, nullptr, 2}, {2, 3500, 240, 2, nullptr, 2},
+      {1, 3500, 0, 1, nullptr, 1}, {1, 4500, 260, 3, nullptr, 1}},
+     Status::Calm},
+    // Trap reactions, together: each alone, and the pair.
+    {"w4 priest alone first trap", 4, Scene::TrapReaction, joined, {1}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 240, 3}}, Status::Attrctd},
+    {"w4 priest alone later trap", 4, Scene::TrapReaction, joined, {1}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w4 priest alone first harvest", 4, Scene::TrapReaction, joined, {1}, {}, Kind::harvest, Before::nothing,
+     {{2, 3500, 0}, {2, 3500, 0}}, Status::Attrctd},
+    {"w4 priest alone later harvest", 4, Scene::TrapReaction, joined, {1}, {}, Kind::harvest, Before::harvest,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w4 high priest alone first trap", 4, Scene::TrapReaction, joined, {2}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 240, 3}}, Status::Attrctd},
+    {"w4 high priest alone later trap", 4, Scene::TrapReaction, joined, {2}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 3500, 240, 2}}, Status::Attrctd},
+    {"w4 high priest alone first harvest", 4, Scene::TrapReaction, joined, {2}, {}, Kind::harvest, Before::nothing,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w4 high priest alone later harvest", 4, Scene::TrapReaction, joined, {2}, {}, Kind::harvest, Before::harvest,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w4 pair first trap", 4, Scene::TrapReaction, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 0}, {1, 3500, 0}, {1, 3500, 0}}, Status::Attrctd},
+    {"w4 pair later trap", 4, Scene::TrapReaction, joined, {}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w4 pair first harvest", 4, Scene::TrapReaction, joined, {}, {}, Kind::harvest, Before::nothing,
+     {{2, 3500, 0}, {1, 3500, 0}}, Status::Attrctd},
+    {"w4 pair later harvest", 4, Scene::TrapReaction, joined, {}, {}, Kind::harvest, Before::harvest,
+     {{2, 3500, 0}}, Status::Attrctd},
+    // Apart.
+    {"w4 g1 first trap", 4, Scene::TrapReaction, g1, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 240, 3}}, Status::Attrctd},
+    {"w4 g1 later trap", 4, Scene::TrapReaction, g1, {}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 3500, 240, 2}}, Status::Attrctd},
+    {"w4 g1 first harvest", 4, Scene::TrapReaction, g1, {}, {}, Kind::harvest, Before::nothing,
+     {{1, 3500, 0}, {1, 3500, 0}}, Status::Attrctd},
+    {"w4 g1 later harvest", 4, Scene::TrapReaction, g1, {}, {}, Kind::harvest, Before::harvest,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w4 g2 first trap", 4, Scene::TrapReaction, g2, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w4 g2 later trap", 4, Scene::TrapReaction, g2, {}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w4 g2 first harvest", 4, Scene::TrapReaction, g2, {}, {}, Kind::harvest, Before::nothing,
+     {{2, 3500, 240, 1}, {2, 3500, 0}}, Status::Attrctd},
+    {"w4 g2 later harvest", 4, Scene::TrapReaction, g2, {}, {}, Kind::harvest, Before::harvest,
+     {{2, 3500, 0}}, Status::Attrctd},
+    // Trap conclusions; the priest fallen at the high priest's side is
+    // brought back once, mourned after.
+    {"w4 pair after a first trap", 4, Scene::TrapConclusion, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 240, 2}, {1, 3500, 240, 2}, {2, 4000, 0}}, Status::Rlved, {{1, Status::Calm}, {2, Status::Calm}}},
+    {"w4 pair after a later trap", 4, Scene::TrapConclusion, joined, {}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 2000, 0}}, Status::Rlved, {{1, Status::Calm}, {2, Status::Calm}}},
+    {"w4 priest mourns at a trap", 4, Scene::TrapConclusion, joined, {}, {1}, Kind::ordinary, Before::nothing,
+     {{2, 2000, 0}, {2, 4000, 240, 3}}, Status::Attrctd, {{2, Status::Calm}}},
+    {"w4 the cross at a trap", 4, Scene::TrapConclusion, joined, {}, {2}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 240, 2}, {1, 3500, 240, 3}, {2, 3500, 240, 1}, {1, 3500, 240, 2}, {2, 3500, 240, 1},
+      {1, 3500, 240, 3}},
+     {}, {{1, Status::Calm}, {2, Status::Calm}}},
+    {"w4 high priest mourns at a trap", 4, Scene::TrapConclusion, joined, {}, {2}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 240, 2}, {1, 3500, 240, 3}, {1, 3500, 240, 3}}, Status::Attrctd, {{1, Status::Calm}}, true},
+    {"w4 g1 after a first trap", 4, Scene::TrapConclusion, g1, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}}, Status::Rlved, {{1, Status::Calm}}},
+    {"w4 g1 after a later trap", 4, Scene::TrapConclusion, g1, {}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 3500, 0}}, Status::Rlved, {{1, Status::Calm}}},
+    {"w4 g2 after a first trap", 4, Scene::TrapConclusion, g2, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 5500, 240, 3}}, Status::Rlved, {{2, Status::Calm}}},
+    {"w4 g2 after a later trap", 4, Scene::TrapConclusion, g2, {}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 0}}, Status::Rlved, {{2, Status::Calm}}},
+    // Amulets.
+    {"w4 pair amulet", 4, Scene::AmuletReaction, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 240, 3}, {2, 3500, 0}}, Status::Attrctd},
+    {"w4 priest alone amulet", 4, Scene::AmuletReaction, joined, {1}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w4 high priest alone amulet", 4, Scene::AmuletReaction, joined, {2}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w4 g1 amulet", 4, Scene::AmuletReaction, g1, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w4 g2 amulet", 4, Scene::AmuletReaction, g2, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 0}}, Status::Attrctd},
+    {"w4 priest mourns at an amulet", 4, Scene::AmuletConclusion, joined, {}, {1}, Kind::ordinary, Before::nothing,
+     {{2, 4500, 240, 2}}, Status::Attrctd, {{2, Status::Calm}}},
+    {"w4 high priest mourns at an amulet", 4, Scene::AmuletConclusion, joined, {}, {2}, Kind::ordinary, Before::nothing,
+     {{1, 4500, 240, 3}}, Status::Attrctd, {{1, Status::Calm}}, true},
+    // The monster.
+    {"w4 pair monster alarm", 4, Scene::MonsterAlarm, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 1400, 0}, {2, 1400, 0}}, Status::Panic},
+    {"w4 g1 monster alarm", 4, Scene::MonsterAlarm, g1, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 1500, 0}}, Status::Panic},
+    {"w4 g2 monster alarm", 4, Scene::MonsterAlarm, g2, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 1500, 0}}, Status::Panic},
+    {"w4 pair after the monster", 4, Scene::MonsterConclusion, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 240, 2}, {1, 3500, 240, 2}}, {}, {{1, Status::Calm}, {2, Status::Calm}}},
+    {"w4 priest mourns after the monster", 4, Scene::MonsterConclusion, joined, {}, {1}, Kind::ordinary, Before::nothing,
+     {{2, 4000, 240, 2}}, {}, {{2, Status::Calm}}},
+    {"w4 high priest mourns after the monster", 4, Scene::MonsterConclusion, joined, {}, {2}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 240, 3}}, {}, {{1, Status::Calm}}, true},
+    {"w4 g1 after the monster", 4, Scene::MonsterConclusion, g1, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}}, Status::Rlved, {{1, Status::Calm}}},
+    {"w4 g2 after the monster", 4, Scene::MonsterConclusion, g2, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 240, 2}}, Status::Rlved, {{2, Status::Calm}}},
+    // Doors, the join, the crazed priest, the game over.
+    {"w4 g1 locked door", 4, Scene::LockedDoor, g1, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 0}}, Status::Calm},
+    {"w4 g2 locked door", 4, Scene::LockedDoor, g2, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 0}}, Status::Calm},
+    {"w4 join", 4, Scene::Join, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{2, 3500, 240, 3, nullptr, 2}, {1, 3500, 240, 2, nullptr, 2}}, {}, {{1, Status::Calm}, {2, Status::Calm}}},
+    {"w4 join at the priest's body, the cross spent", 4, Scene::Join, joined, {2}, {}, Kind::ordinary, Before::nothing,
+     {{1, 3500, 240, 3}}, {}, {{1, Status::Calm}}, true},
+    {"w4 crazy battle", 4, Scene::CrazyBattle, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 1400, 0}}, Status::Panic},
+    {"w4 game over group 1", 4, Scene::GameOver, g1, {}, {}, Kind::ordinary, Before::nothing, {{1, 1000, 0}}},
+    {"w4 game over group 2", 4, Scene::GameOver, g2, {}, {}, Kind::ordinary, Before::nothing, {{2, 1000, 0}}},
+    {"w4 game over together", 4, Scene::GameOver, joined, {}, {}, Kind::ordinary, Before::nothing,
+     {{1, 1000, 0}, {2, 1000, 0}}},
 };
 // clang-format on
 
@@ -499,9 +616,11 @@ class LineTableLevel14 : public Level14Test, public ::testing::WithParamInterfac
 protected:
     Ear ear;
 
-    // Wave 3 walks as one group of three from the start.
+    // Wave 3 walks as one group of three from the start; wave 4's two
+    // search apart, one in each group.
     static Who members(int wave, Side side) {
         if (wave == 3) return {1, 2, 3};
+        if (wave == 4) return side == g1 ? Who{1} : side == g2 ? Who{2} : Who{1, 2};
         return side == g1 ? Who{1, 2} : side == g2 ? Who{3, 4} : Who{1, 2, 3, 4};
     }
     static int group_of(Side side) { return side == g2 ? 2 : 1; }
@@ -593,9 +712,10 @@ protected:
         plat::step_frame();
         hold_group(4);
         toughen();
-        if (r.side == joined && r.scene != Scene::Join && r.wave != 3) pairs_joined_in(kJoinRoom);
+        if (r.side == joined && r.scene != Scene::Join && r.wave != 3) meet(r.wave, true);
         fall(r.dead);
         set_history(r);
+        scenario()->resurrection_latch = r.cross_spent;
         ear.clear();
     }
 
@@ -638,7 +758,7 @@ protected:
             put_in(kMonsterRoom, survivors(r), g);
             ASSERT_TRUE(deaf_until([&] { return s.monster_battle_parallel[g]; }, 5000)) << "no fight";
             // Apart, and in wave 3, who falls is all the conclusion asks.
-            const bool by_monster = r.side == joined && r.wave != 3;
+            const bool by_monster = r.side == joined && r.wave <= 2;
             if (!by_monster) {
                 run_ms(1500);
                 kill(r.dies_in);
@@ -670,24 +790,52 @@ protected:
             return;
         }
         case Scene::Join:
-            pairs_meet_in(kJoinRoom);
-            hear_until([&] { return s.enemy_action_parallel[1]; }, 20000);
+            meet(r.wave, false);
+            hear_until([&] { return handed_back(r, 1); }, 20000);
             hold_group(4);
             return;
-        case Scene::CrazyBattle:
+        case Scene::CrazyBattle: {
+            const int crazed = r.wave == 4 ? 2 : 4;
             put_in(8, {1, 2}, 1);
             put_in(9, {3, 4}, 2);
-            // Visitor 4, crazed, stands in group 1's room.
-            s.enemy[4]->x = s.enemy[1]->x + 90;
-            s.enemy_room_pos[4] = 8;
-            s.enemy_status[4] = Status::Crazy;
+            // Visitor 4 (wave 4: the priest, once they walk together),
+            // crazed, stands in group 1's room.
+            if (r.wave == 4) put_in(8, {1, 2}, 1);
+            s.enemy[crazed]->x = s.enemy[1]->x + 90;
+            s.enemy_room_pos[crazed] = 8;
+            s.enemy_status[crazed] = Status::Crazy;
             hear_for(1700);
             return;
+        }
         case Scene::GameOver:
             put_in(layout::last_room(s.castle_size_upgraded), survivors(r), g);
             hear_for(1500);
             return;
         }
+    }
+    // The group walks again: its flag is up, or the movement has taken it
+    // and set off.
+    bool handed_back(const Row& r, int g) const {
+        if (gs().enemy_action_parallel[g]) return true;
+        for (int i : survivors(r))
+            if (plat::tween_running(gs().enemy_transition[i])) return true;
+        return false;
+    }
+    // The groups brought together in one room: they join in the next
+    // frame; with `handed_back`, their talk is over and they stand held.
+    void meet(int wave, bool handed_back) {
+        auto& s = gs();
+        if (wave == 4) {
+            put_in(kJoinRoom, {1}, 1);
+            put_in(kJoinRoom, {2}, 2);
+            if (s.enemy[2] && s.enemy[1]) s.enemy[2]->x = s.enemy[1]->x + 60;
+            s.group_joinnable = true;
+        } else {
+            pairs_meet_in(kJoinRoom);
+        }
+        if (!handed_back) return;
+        ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && !gs().enemy_group_separated; }, 20000));
+        hold_group(4);
     }
     // The conclusion heard until it hands the group back (held at once) or,
     // for a survivor left waiting, until its lines are long over.
@@ -695,7 +843,7 @@ protected:
         auto& s = gs();
         double total = 0;
         for (const Spoken& w : r.said) total += w.ms;
-        const bool released = hear_until([&] { return s.enemy_action_parallel[g]; }, total + 3000);
+        const bool released = hear_until([&] { return handed_back(r, g); }, total + 8000);
         if (released) {
             hold_group(4);
             hear_for(200);
