@@ -72,10 +72,21 @@ TrioLines deserter_lines() {
     return l;
 }
 
+// The cries at the monster 1400 ms, the last shouts 1000 ms, both on one
+// line.
+TrioWaveData make_wave_3() {
+    TrioWaveData d = trio_wave(deserter_lines());
+    d.monster_alarm.cry_ms = 1400;
+    d.monster_alarm.wrap = 0;
+    d.game_over.shout_ms = 1000;
+    d.game_over.shout_wrap = 0;
+    return d;
+}
+
 }  // namespace
 
 const TrioWaveData& wave_3() {
-    static const TrioWaveData d = trio_wave(deserter_lines());
+    static const TrioWaveData d = make_wave_3();
     return d;
 }
 
