@@ -33,6 +33,7 @@ enum class Scene {
 // as one.
 enum Side { joined = 0, g1 = 1, g2 = 2 };
 // What the group has met before in the wave.
+// For an amulet: whether another was destroyed first.
 enum class Before { nothing, ordinary, harvest };
 enum class Kind { ordinary, harvest };
 
@@ -609,6 +610,24 @@ const Row rows[] = {
     {"w4 game over group 2", 4, Scene::GameOver, g2, {}, {}, Kind::ordinary, Before::nothing, {{2, 1000, 0}}},
     {"w4 game over together", 4, Scene::GameOver, joined, {}, {}, Kind::ordinary, Before::nothing,
      {{1, 1000, 0}, {2, 1000, 0}}},
+    // ================================================================ every wave: an amulet after another was broken
+    {"w1 g1 amulet pair, another broken", 1, Scene::AmuletReaction, g1, {}, {}, Kind::ordinary, Before::ordinary, {}},
+    {"w1 g2 amulet 4 alone, another broken", 1, Scene::AmuletReaction, g2, {3}, {}, Kind::ordinary, Before::ordinary, {}},
+    {"w1 joined amulet four, another broken", 1, Scene::AmuletReaction, joined, {}, {}, Kind::ordinary, Before::ordinary, {}},
+    {"w2 g2 amulet pair, another broken", 2, Scene::AmuletReaction, g2, {}, {}, Kind::ordinary, Before::ordinary, {}},
+    {"w2 joined amulet lone, another broken", 2, Scene::AmuletReaction, joined, {2, 3, 4}, {}, Kind::ordinary, Before::ordinary, {}},
+    {"w3 amulet trio, another broken", 3, Scene::AmuletReaction, joined, {}, {}, Kind::ordinary, Before::ordinary, {}},
+    {"w3 amulet pair, another broken", 3, Scene::AmuletReaction, joined, {1}, {}, Kind::ordinary, Before::ordinary, {}},
+    {"w4 pair amulet, another broken", 4, Scene::AmuletReaction, joined, {}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 240, 3}}, Status::Attrctd},
+    {"w4 priest alone amulet, another broken", 4, Scene::AmuletReaction, joined, {1}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 240, 2}}, Status::Attrctd},
+    {"w4 high priest alone amulet, another broken", 4, Scene::AmuletReaction, joined, {2}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w4 g1 amulet, another broken", 4, Scene::AmuletReaction, g1, {}, {}, Kind::ordinary, Before::ordinary,
+     {{1, 3500, 0}}, Status::Attrctd},
+    {"w4 g2 amulet, another broken", 4, Scene::AmuletReaction, g2, {}, {}, Kind::ordinary, Before::ordinary,
+     {{2, 3500, 240, 2}}, Status::Attrctd},
 };
 // clang-format on
 
@@ -663,9 +682,11 @@ protected:
         for (int i = 1; i <= 4; ++i)
             if (gs().enemy[i] && !is_dead(i)) gs().enemy_currentHP[i] = kTough;
     }
+    // Taken over and striking (a blow left over from an earlier episode
+    // does not count).
     static bool attacking(const Who& who) {
         for (int i : who)
-            if (!is_dead(i) && gs().enemy[i]->sequence() != "attack") return false;
+            if (!is_dead(i) && (gs().enemy[i]->sequence() != "attack" || has_status(i, Status::Calm))) return false;
         return !who.empty();
     }
     // The visitors fall, their last words said, the groups held again.
@@ -716,6 +737,7 @@ protected:
         fall(r.dead);
         set_history(r);
         scenario()->resurrection_latch = r.cross_spent;
+        if (r.scene == Scene::AmuletReaction && r.before == Before::ordinary) break_another(r);
         ear.clear();
     }
 
@@ -821,6 +843,19 @@ protected:
             if (plat::tween_running(gs().enemy_transition[i])) return true;
         return false;
     }
+    // The prosperity amulet in room 8 broken first by the same visitors,
+    // who are then held.
+    void break_another(const Row& r) {
+        auto& s = gs();
+        const int g = group_of(r.side);
+        put_in(8, survivors(r), g);
+        ASSERT_TRUE(deaf_until([&] { return s.room_container[8] != Amulet::Prosperity; }, 240000));
+        ASSERT_TRUE(deaf_until([&] { return handed_back(r, g); }, 20000));
+        hold_group(4);
+        // Held mid-stride or mid-blow: they stand.
+        for (int i : survivors(r)) s.enemy[i]->set_sequence("standby");
+        run_ms(500);
+    }
     // The groups brought together in one room: they join in the next
     // frame; with `handed_back`, their talk is over and they stand held.
     void meet(int wave, bool handed_back) {
@@ -840,7 +875,6 @@ protected:
     // The conclusion heard until it hands the group back (held at once) or,
     // for a survivor left waiting, until its lines are long over.
     void conclude(const Row& r, int g) {
-        auto& s = gs();
         double total = 0;
         for (const Spoken& w : r.said) total += w.ms;
         const bool released = hear_until([&] { return handed_back(r, g); }, total + 8000);
