@@ -44,7 +44,7 @@ TrapReactionSpec group_trap_reaction(int f, int s, int g, const SplitLines& w) {
     pair[kLaterOrdinary] =
         concat({{door(), pause()}, say(1, w.pair_later[gi]), {reveal(), pause(), trap_room(), strike()}});
     pair[kFirstHarvest] =
-        concat({say(1, w.pair_harvest[gi]), {door()}, wait(w.pair_first_harvest_wait[gi]), {strike(), harvest_seen()}});
+        concat({say(1, w.pair_harvest[gi], 3500, 0, w.pair_harvest_wrap[gi]), {door()}, wait(w.pair_first_harvest_wait[gi]), {strike(), harvest_seen()}});
     pair[kLaterHarvest] = {door(), strike()};
     return r;
 }
@@ -60,7 +60,7 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     t.pair = {f, s};
     t.group = g;
     t.waits_for_group1 = two;
-    t.first_talk = two ? say(1, w.g2_first_talk, 3500, 0, kWrap)
+    t.first_talk = two ? say(1, w.g2_first_talk, 3500, 0, w.g2_first_talk_wrap)
                        : say(2, w.g1_first_talk, 3500, 1, w.g1_first_talk_wrap);
     t.mourning[static_cast<size_t>(f)] = {.kneel = true,
                                           .stress_increase = true,
@@ -82,11 +82,13 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
 
     AmuletReactionSpec& a = d.amulet;
     a.approach = pair_approach(f, s, g);
-    a.lone[static_cast<size_t>(f)][kFirstAmulet] = concat({say(1, w.amulet_lead[gi], 3500, 0, kWrap), {attack()}});
-    a.lone[static_cast<size_t>(s)][kFirstAmulet] = concat({say(1, w.amulet_follower[gi], 3500, 0, kWrap), {attack()}});
+    a.lone[static_cast<size_t>(f)][kFirstAmulet] =
+        concat({say(1, w.amulet_lead[gi], 3500, 0, w.amulet_lead_wrap[gi]), {attack()}});
+    a.lone[static_cast<size_t>(s)][kFirstAmulet] =
+        concat({say(1, w.amulet_follower[gi], 3500, 0, w.amulet_follower_wrap[gi]), {attack()}});
     a.lone[static_cast<size_t>(f)][kLaterAmulet] = {attack()};
     a.lone[static_cast<size_t>(s)][kLaterAmulet] = {attack()};
-    a.by_count[2][kFirstAmulet] = {line(1, said(w.amulet_pair[gi]), 3500, 0, kWrap), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(w.amulet_pair[gi]), 3500, 0, w.amulet_pair_wrap[gi]), attack()};
     a.by_count[2][kLaterAmulet] = {attack()};
 
     PairConclusionSpec& ac = d.amulet_conclusion;
@@ -100,8 +102,9 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
         Mourning& m = ac.mourning[static_cast<size_t>(i)];
         m.kneel = true;
         m.facing = i == f ? Resume::partner_unless_turn_room : Resume::keep;
-        m.lines = two ? Chain{line(1, said(w.g2_amulet_alone), 2000)} : Chain{line(1, said(w.g1_amulet_mourns), 2000, 0, kWrap)};
-        if (two) m.lines_waiting = {line(1, said(w.g2_amulet_waiting), 2000, 0, kWrap)};
+        m.lines = two ? Chain{line(1, said(w.g2_amulet_alone), w.amulet_mourns_ms, 0, w.g2_amulet_alone_wrap)}
+                      : Chain{line(1, said(w.g1_amulet_mourns), w.amulet_mourns_ms, 0, kWrap)};
+        if (two) m.lines_waiting = {line(1, said(w.g2_amulet_waiting), w.amulet_mourns_ms, 0, kWrap)};
     }
 
     MonsterAlarmSpec& m = d.monster_alarm;
@@ -123,11 +126,11 @@ PairWaveData group_wave(int g, const SplitLines& w, bool calm_mourner) {
     if (two) {
         mc.pair_talk = {line(1, said(w.g2_monster_talk), 3500, 0, w.g2_monster_talk_wrap)};
         mc.mourning[3] = {line(1, said(w.g2_lead_monster_mourns))};
-        mc.mourning_waiting[3] = {line(1, said(w.g2_lead_monster_waiting), 3500, 0, kWrap)};
+        mc.mourning_waiting[3] = {line(1, said(w.g2_lead_monster_waiting), 3500, 0, w.g2_lead_monster_waiting_wrap)};
         mc.mourning[4] = {line(1, said(w.g2_follower_monster_mourns), w.g2_follower_monster_ms)};
         mc.mourning_waiting[4] = {line(1, said(w.g2_follower_monster_waiting), w.g2_follower_monster_ms, 0, kWrap)};
     } else {
-        mc.pair_talk = {line(1, said(w.g1_monster_talk), 3500, 0, kWrap)};
+        mc.pair_talk = {line(1, said(w.g1_monster_talk), 3500, 0, w.g1_monster_talk_wrap)};
         mc.mourning[1] = {line(1, said(w.g1_lead_monster_mourns), 3500, 0, kWrap)};
         mc.mourning[2] = {line(1, said(w.g1_follower_monster_mourns), w.g1_follower_monster_ms, 0, kWrap)};
     }
@@ -170,12 +173,14 @@ CountingWaveData four_as_one_wave(const SplitLines& w) {
 
     CountingTrapSpec& t = d.trap_conclusion;
     t.pair_first = concat(
-        {say(2, w.joined_pair_first_2, 3500, 2), say(1, w.joined_pair_first_1, 3500, 1, w.joined_answer_wrap)});
+        {say(2, w.joined_pair_first_2, 3500, 2),
+         say(1, w.joined_pair_first_1, 3500, 1, w.joined_trap_answer_wrap.value_or(w.joined_answer_wrap))});
     t.pair_later = w.joined_pair_later_2
-                       ? Chain{line(1, said(w.joined_pair_later_1), 3500, 1), line(2, said(w.joined_pair_later_2), 3500, 2)}
+                       ? Chain{line(1, said(w.joined_pair_later_1), 3500, 1),
+                               line(2, said(w.joined_pair_later_2), 3500, 2, w.joined_pair_later_2_wrap)}
                        : Chain{line(1, said(w.joined_pair_later_1), 3500, 1, kWrap)};
     t.lone_first = {line(1, said(w.joined_lone_first), 3500, 1)};
-    t.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, kWrap)};
+    t.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, w.joined_lone_later_wrap)};
     if (w.joined_none_pair) t.none_pair_first = {line(1, said(w.joined_none_pair), 3500, 1, w.joined_none_pair_wrap)};
     if (w.joined_none_lone) t.none_lone_first = {line(1, said(w.joined_none_lone), 3500, 1)};
 
@@ -188,14 +193,19 @@ CountingWaveData four_as_one_wave(const SplitLines& w) {
     }
     for (int i = 1; i <= 4; ++i) {
         a.lone[static_cast<size_t>(i)][kFirstAmulet] =
-            w.joined_lone_amulet_silent ? Chain{attack()} : Chain{line(1, said(w.joined_amulet), 3500, 0, kWrap), attack()};
+            w.joined_lone_amulet_silent
+                ? Chain{attack()}
+                : Chain{line(1, said(w.joined_amulet_alone ? w.joined_amulet_alone : w.joined_amulet), 3500, 0,
+                             w.joined_amulet_lone_wrap),
+                        attack()};
         a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     }
 
     CountingAmuletSpec& ac = d.amulet_conclusion;
-    ac.pair_first = concat({say(2, w.joined_amulet_pair_2, 3500, 2), say(1, w.joined_amulet_pair_1, 3500, 1, kWrap)});
-    ac.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, kWrap)};
-    ac.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, kWrap)};
+    ac.pair_first = concat({say(2, w.joined_amulet_pair_2, 3500, 2),
+                            say(1, w.joined_amulet_pair_1, 3500, 1, w.joined_amulet_answer_wrap)});
+    ac.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, w.joined_amulet_later_wrap)};
+    ac.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, w.joined_amulet_survivor_wrap)};
 
     MonsterAlarmSpec& m = d.monster_alarm;
     m.members = {1, 2, 3, 4};
@@ -210,10 +220,10 @@ CountingWaveData four_as_one_wave(const SplitLines& w) {
     mc.by_monster_kill = true;
     mc.died_pair = concat(
         {say(2, w.joined_monster_fallen_2, 3500, 2), say(1, w.joined_monster_fallen_1, 3500, 1, w.joined_answer_wrap)});
-    mc.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, kWrap)};
-    mc.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, kWrap)};
+    mc.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, w.joined_monster_lone_wrap)};
+    mc.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, w.joined_monster_relief_wrap)};
     const char* relief_lone = w.joined_monster_relief_lone ? w.joined_monster_relief_lone : w.joined_monster_relief;
-    mc.none_lone = {line(1, said(relief_lone), 3500, 1, kWrap)};
+    mc.none_lone = {line(1, said(relief_lone), 3500, 1, w.joined_monster_relief_wrap)};
 
     // The plain game over brings all four to the front, the fallen too.
     GameOverSpec& go = d.game_over;
@@ -235,19 +245,21 @@ SplitWaveData split_2_2_wave(const SplitLines& w, bool calm_mourner) {
     j.group2 = {3, 4};
     j.target_carries = w.join_target_carries;
     // The speaker and group 2's first living by turns.
-    auto talk = [](const std::array<const char*, 4>& words, const std::array<double, 2>& wraps) {
+    auto talk = [](const std::array<const char*, 4>& words, const std::array<double, 2>& wraps,
+                   const std::optional<double>& third_wrap) {
         Chain c = {line(1, said(words[0]), 3500, 1, wraps[0]), line(2, said(words[1]), 3500, 2, wraps[1])};
         if (!words[2]) return c;
-        if (!words[3]) return concat({c, {line(1, said(words[2]), 4500, 1, kWrap)}});
-        return concat({c, {line(1, said(words[2]), 3500, 1), line(2, said(words[3]), 3500, 2, kWrap)}});
+        if (!words[3]) return concat({c, {line(1, said(words[2]), 4500, 1, third_wrap.value_or(kWrap))}});
+        return concat({c, {line(1, said(words[2]), 3500, 1, third_wrap.value_or(0)), line(2, said(words[3]), 3500, 2, kWrap)}});
     };
-    j.all_alive = talk(w.join_all, w.join_all_wraps);
-    j.some_alive = talk(w.join_some, w.join_some_wraps);
+    j.all_alive = talk(w.join_all, w.join_all_wraps, w.join_all_third_wrap);
+    j.some_alive = talk(w.join_some, w.join_some_wraps, w.join_some_third_wrap);
     j.none_alive = {line(1, said(w.join_none), 3500, 1, kWrap)};
     CrazyBattleSpec& c = d.crazy_battle;
     c.group1 = {1, 2};
     c.cry[1] = said(w.crazy_cries[0]);
     c.cry[2] = said(w.crazy_cries[1]);
+    c.cry_wrap[1] = c.cry_wrap[2] = w.crazy_cry_wrap;
     c.gather = {2};
     return d;
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "levels/families/split_wave.h"
 
@@ -114,6 +115,36 @@ struct SplitLines {
     // Once the first runner takes visitor 4's point, the second takes it
     // too.
     bool join_target_carries = true;
+    // More wraps, each by default as the family has always shown it. The
+    // joined pair's answer after a first trap (unset: joined_answer_wrap),
+    // the second voice after a later loss, the lone survivor's later word.
+    std::optional<double> joined_trap_answer_wrap{};
+    double joined_pair_later_2_wrap = 0;
+    double joined_lone_later_wrap = 240;
+    // The pair's lead at a first harvest, by group; group 2's first talk.
+    std::array<double, 3> pair_harvest_wrap{};
+    double g2_first_talk_wrap = 240;
+    // Amulets apart, by group: the lead alone, the follower alone, the pair.
+    std::array<double, 3> amulet_lead_wrap = {240, 240, 240}, amulet_follower_wrap = {240, 240, 240},
+                          amulet_pair_wrap = {240, 240, 240};
+    // The joined group alone at an amulet; after one: the answer of the
+    // first exchange, the word after a later loss, a lone survivor's.
+    double joined_amulet_lone_wrap = 240;
+    const char* joined_amulet_alone = nullptr;  // null: joined_amulet
+    double joined_amulet_answer_wrap = 240, joined_amulet_later_wrap = 240, joined_amulet_survivor_wrap = 240;
+    // Mourning at an amulet: how long, and group 2's once group 1 is gone.
+    double amulet_mourns_ms = 2000;
+    double g2_amulet_alone_wrap = 0;
+    // After the monster: group 1's relief, group 2's lead mourning while
+    // group 1 lives, the joined lone survivor's and the relief lines.
+    double g1_monster_talk_wrap = 240;
+    double g2_lead_monster_waiting_wrap = 240;
+    double joined_monster_lone_wrap = 240, joined_monster_relief_wrap = 240;
+    // The join's third line, all alive and some (unset: 240 in a talk of
+    // three, none in a talk of four).
+    std::optional<double> join_all_third_wrap{}, join_some_third_wrap{};
+    // The cries at a crazed visitor.
+    double crazy_cry_wrap = 0;
 };
 
 // The wave's data; with `calm_mourner` group 2's mourner of the monster

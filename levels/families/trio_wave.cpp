@@ -115,7 +115,8 @@ MonsterAlarmSpec monster_alarm(const TrioLines& l) {
 MonsterConclusionSpec monster_conclusion(const TrioLines& l) {
     MonsterConclusionSpec c;
     c.n = 3;
-    c.trio_talk = {say(1, l.won_1, 2000, 1), say(2, l.won_2, 2000, 1)};
+    c.trio_talk = {say(1, l.won_1, 2000, 1)};
+    if (l.won_2.words) c.trio_talk.push_back(say(2, l.won_2, 2000, 1));
     c.pair_talk = {say(1, l.pair_walker, 3500, 1)};
     if (l.pair_reply.words) c.pair_talk.push_back(say(2, l.pair_reply, 3500, 2));
     for (size_t s = 1; s <= 3; ++s) c.lone_talk[s] = {say(1, l.lone, 2000)};

@@ -34,8 +34,9 @@ struct TrioLines {
     double amulet_ms = 3500;
     // After an amulet: a lone survivor's lament; a pair's exchange (a, b, a).
     std::vector<Text> amulet_lament, amulet_mourning;
-    // The monster: the cries; after the fight, the trio's two lines, the
-    // pair's (the reply may be left out) and a lone survivor's.
+    // The monster: the cries; after the fight, the trio's two lines (the
+    // second may be left out), the pair's (the reply may be left out) and a
+    // lone survivor's.
     std::array<const char*, 3> cries{};
     Text won_1, won_2, pair_walker, pair_reply, lone;
     std::array<const char*, 3> shouts{};

@@ -147,10 +147,10 @@ void Level14Scenario::wave_2() {
     w.look_sets = {{sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {1, 2}},
                    {sheets_of("priest", "priest", "priest", "abc"), {3, 4}}};
     w.arrive_facing_left = {2};
-    const LineOpts slot_1{.slot = 1, .wrap = 240};
+    const LineOpts slot_1{.ms = 3500, .slot = 1, .wrap = 240};
     w.dialogue = {
         line(1, says(l::kHuntersArrive), slot_1),
-        line(3, says(l::kPriestsWarn), {.slot = 3, .wrap = 240}),
+        line(3, says(l::kPriestsWarn), {.ms = 3500, .slot = 3, .wrap = 240}),
         line(1, says(l::kHuntersPaid), slot_1),
         line(4, says(l::kPriestsPray), slot_1),
         line(1, says(l::kHuntersSplit), {.ms = 4500, .slot = 1, .wrap = 240}),
@@ -195,7 +195,7 @@ void Level14Scenario::wave_3() {
         line(1, says(l::kTwentyYears), long_line),  line(3, says(l::kLeftChurch), short_line),
         line(1, says(l::kNothingStops), short_line), line(3, says(l::kPriestHunter), short_line),
     };
-    w.final_lines = {line(1, says(l::kAmen), {.ms = 3500, .slot = 1})};
+    w.final_lines = {line(1, says(l::kAmen), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 

@@ -20,26 +20,29 @@ TrapChains lone_traps(int v, bool apart) {
     if (v == 1) {
         c[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrinity), 3500, 0, kWrap)}, spring()});
         c[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kGodHelps), 3500, 0, kWrap)}, spring()});
-        c[kFirstHarvest] = apart ? Chain{line(1, said(l::kHorror)), door(), line(1, said(l::kProtest)), strike(),
-                                         harvest_seen()}
-                                 : Chain{door(), line(1, said(l::kProtest)), strike(), harvest_seen()};
-        c[kLaterHarvest] = {door(), pause(), line(1, said(l::kSigh)), strike()};
+        c[kFirstHarvest] = apart ? Chain{line(1, said(l::kHorror), 3500, 0, 0), door(),
+                                         line(1, said(l::kProtest), 3500, 0, 0), strike(), harvest_seen()}
+                                 : Chain{door(), line(1, said(l::kProtest), 3500, 0, 0), strike(), harvest_seen()};
+        c[kLaterHarvest] = {door(), pause(), line(1, said(l::kSigh), 3500, 0, 0), strike()};
     } else {
         c[kFirstOrdinary] =
             concat({{door(), line(1, said(apart ? l::kHelpMe : l::kMercy), 3500, 0, apart ? 0 : kWrap)}, spring()});
-        c[kLaterOrdinary] = apart ? concat({{door(), pause(), line(1, said(l::kNotAgain))}, spring()})
-                                  : concat({{door(), line(1, said(l::kNoNo))}, spring()});
+        c[kLaterOrdinary] = apart ? concat({{door(), pause(), line(1, said(l::kNotAgain), 3500, 0, 0)}, spring()})
+                                  : concat({{door(), line(1, said(l::kNoNo), 3500, 0, 0)}, spring()});
         c[kFirstHarvest] = {line(1, said(l::kPlease), 3500, 0, apart ? kWrap : 0), door(),
-                            line(1, said(l::kOpenTheDoor)), strike(), harvest_seen()};
-        c[kLaterHarvest] = apart ? Chain{door(), pause(), line(1, said(l::kOpenTheDoor)), strike()}
-                                 : Chain{door(), line(1, said(l::kOpenTheDoor)), strike()};
+                            line(1, said(l::kOpenTheDoor), 3500, 0, 0), strike(), harvest_seen()};
+        c[kLaterHarvest] = apart ? Chain{door(), pause(), line(1, said(l::kOpenTheDoor), 3500, 0, 0), strike()}
+                                 : Chain{door(), line(1, said(l::kOpenTheDoor), 3500, 0, 0), strike()};
     }
     return c;
 }
 
 AmuletChains lone_amulets(int v) {
-    if (v == 1) return {{{line(1, said(l::kFoundIt)), attack()}, {line(1, said(l::kFoundAnother)), attack()}}};
-    return {{{line(1, said(l::kIsThisIt)), attack()}, {line(1, said(l::kAnotherOne), 3500, 0, kWrap), attack()}}};
+    if (v == 1)
+        return {{{line(1, said(l::kFoundIt), 3500, 0, 0), attack()},
+                 {line(1, said(l::kFoundAnother), 3500, 0, 0), attack()}}};
+    return {{{line(1, said(l::kIsThisIt), 3500, 0, 0), attack()},
+             {line(1, said(l::kAnotherOne), 3500, 0, kWrap), attack()}}};
 }
 
 // One of them alone in his group while they search apart.
@@ -50,10 +53,11 @@ SingleHandlersSpec alone(int v) {
             .amulets = lone_amulets(v),
             .cry = said(high ? l::kHellBeast : l::kDeadMan),
             .pose = high ? Seq::Standby : Seq::Attack,
-            .trap_first_end = {high ? line(1, said(l::kGroupSigh)) : line(1, said(l::kFearForLife), 5500, 0, kWrap)},
-            .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan))},
-            .monster_end = {high ? line(1, said(l::kBless)) : line(1, said(l::kNearlyDead), 3500, 0, kWrap)},
-            .shout = said(high ? l::kSatisfied : l::kOver)});
+            .trap_first_end = {high ? line(1, said(l::kGroupSigh), 3500, 0, 0) : line(1, said(l::kFearForLife), 5500, 0, kWrap)},
+            .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan), 3500, 0, 0)},
+            .monster_end = {high ? line(1, said(l::kBless), 3500, 0, 0) : line(1, said(l::kNearlyDead), 3500, 0, kWrap)},
+            .shout = said(high ? l::kSatisfied : l::kOver),
+            .shout_wrap = 0});
     // The priest alone calls the high priest by his name.
     if (!high) w.trap.approach.named_after = {1};
     return w;
@@ -67,16 +71,18 @@ PairWaveData joined() {
     r.lone[1] = lone_traps(1, false);
     r.lone[2] = lone_traps(2, false);
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = concat({{door(), line(2, said(l::kDoorShut), 3500, 2), line(1, said(l::kTrustGod)), reveal(),
-                                    pause(), line(1, said(l::kPray)), trap_room(), strike()}});
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kHelp))}, spring()});
-    pair[kFirstHarvest] = {line(2, said(l::kBeg)), door(), line(1, said(l::kReassure)), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kScream)), pause(), strike()};
+    pair[kFirstOrdinary] = concat({{door(), line(2, said(l::kDoorShut), 3500, 2, 0),
+                                    line(1, said(l::kTrustGod), 3500, 0, 0), reveal(), pause(),
+                                    line(1, said(l::kPray), 3500, 0, 0), trap_room(), strike()}});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kHelp), 3500, 0, 0)}, spring()});
+    pair[kFirstHarvest] = {line(2, said(l::kBeg), 3500, 0, 0), door(), line(1, said(l::kReassure), 3500, 0, 0),
+                           strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kScream), 3500, 0, 0), pause(), strike()};
 
     auto& t = w.trap_conclusion;
     t.first_talk = {line(2, said(l::kWounds), 3500, 0, kWrap), line(1, said(l::kStandBy), 3500, 0, kWrap),
-                    line(2, said(l::kYesYourGrace), 4000)};
-    t.later_talk = {line(1, said(l::kOnward), 2000)};
+                    line(2, said(l::kYesYourGrace), 4000, 0, 0)};
+    t.later_talk = {line(1, said(l::kOnward), 2000, 0, 0)};
     t.mourning[1] = {.kneel = true,
                      .stress_increase = true,
                      .lines = {resurrection_hook(), line(1, said(l::kCrossSpent), 3500, 0, kWrap),
@@ -84,13 +90,14 @@ PairWaveData joined() {
                      .facing = Resume::partner_unless_turn_room};
     t.mourning[2] = {.kneel = true,
                      .stress_increase = true,
-                     .lines = {line(1, said(l::kGraceNo), 2000), line(1, said(l::kProveCourage), 4000, 0, kWrap)},
+                     .lines = {line(1, said(l::kGraceNo), 2000, 0, 0), line(1, said(l::kProveCourage), 4000, 0, kWrap)},
                      .facing = Resume::room};
 
     auto& a = w.amulet;
     a.lone[1] = lone_amulets(1);
     a.lone[2] = lone_amulets(2);
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), 3500, 0, kWrap), line(2, said(l::kIWill)), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), 3500, 0, kWrap), line(2, said(l::kIWill), 3500, 0, 0),
+                                   attack()};
     a.by_count[2][kLaterAmulet] = {line(2, said(l::kWeaken), 3500, 0, kWrap), attack()};
 
     w.amulet_conclusion.mourning[1].lines = {resurrection_hook(), line(1, said(l::kApologyBury), 4500, 0, kWrap)};
@@ -109,6 +116,10 @@ OneOneWaveData make_wave_4() {
     w.groups[1] = alone(1);
     w.groups[2] = alone(2);
     groups_of_one(w);
+    for (int g : {1, 2}) {
+        w.locked_door[static_cast<size_t>(g)].ms = 3500;
+        w.locked_door[static_cast<size_t>(g)].wrap = 0;
+    }
     w.locked_door[1].line = said(l::kLockedHigh);
     w.locked_door[2].line = said(l::kLockedPriest);
     JoinSpec& j = w.join;
@@ -116,6 +127,21 @@ OneOneWaveData make_wave_4() {
     j.all_alive = {line(2, said(l::kFoundYou), 3500, 2, kWrap), line(1, said(l::kStayTogether), 3500, 2, kWrap)};
     j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
     w.crazy_battle.cry[1] = said(l::kWhatEvil);
+    w.crazy_battle.cry_wrap[1] = 0;
+    w.crazy_battle.cry_ms = 1400;
+    // Cries at the monster and the last shouts: on one line; apart a cry
+    // stands 1500 ms, together 1400.
+    w.joined.monster_alarm.cry_ms = 1400;
+    w.joined.monster_alarm.wrap = 0;
+    w.joined.game_over.shout_ms = 1000;
+    w.joined.game_over.shout_wrap = 0;
+    for (int g : {1, 2}) {
+        auto& alone = w.groups[static_cast<size_t>(g)];
+        alone.alarm.cry_ms = 1500;
+        alone.alarm.wrap = 0;
+        alone.game_over.shout_ms = 1000;
+        alone.game_over.shout_wrap = 0;
+    }
     return w;
 }
 
