@@ -20,7 +20,9 @@ namespace {
 
 using Who = std::vector<int>;
 
-enum class Scene { intro, trap, trap_end, amulet, amulet_end, monster, monster_end, locked_door, join, crazy, game_over };
+enum class Scene {
+    intro, trap, trap_end, amulet, amulet_end, monster, monster_end, locked_door, join, join_in_fight, crazy, game_over
+};
 enum class Kind { ordinary, harvest };
 
 struct Row {
@@ -29,7 +31,9 @@ struct Row {
     Scene scene;
     int group = 0;          // 0: the wave's one group, or the two joined; 1, 2: a group while apart
     Who dead = {};          // fallen before the scene
+    Who crazed = {};        // gone mad before the scene
     bool later = false;     // the wave has met one of its kind before
+    Who fell_earlier = {};  // fell beside the others at the one met before
     Kind kind = Kind::ordinary;
     Who falls_there = {};   // falls beside the others before the scene's end
     std::vector<Spoken> said = {};
@@ -290,6 +294,203 @@ const Row kRows[] = {
     {.name = "w4 group 1 amulet broken", .wave = 4, .scene = Scene::amulet_end, .group = 1, .after = Status::Calm},
     {.name = "w4 joined monster beaten", .wave = 4, .scene = Scene::monster_end, .after = Status::Calm},
     {.name = "w4 group 1 monster beaten", .wave = 4, .scene = Scene::monster_end, .group = 1, .after = Status::Calm},
+    // A trap ended, group 1: silent, by who lives and where the dead lie.
+    {.name = "w4 group 1 trap ended, 1 alone by the fallen", .wave = 4, .scene = Scene::trap_end, .group = 1,
+     .falls_there = {2, 3}, .after = Status::Calm},
+    {.name = "w4 group 1 trap ended, 2 alone by the fallen", .wave = 4, .scene = Scene::trap_end, .group = 1,
+     .dead = {1}, .falls_there = {3}, .after = Status::Calm},
+    {.name = "w4 group 1 trap ended, 3 alone, the fallen elsewhere", .wave = 4, .scene = Scene::trap_end,
+     .group = 1, .dead = {1, 2}, .after = Status::Calm},
+    {.name = "w4 group 1 trap ended, 1 and 2 by the fallen 3", .wave = 4, .scene = Scene::trap_end, .group = 1,
+     .falls_there = {3}, .after = Status::Calm},
+    {.name = "w4 group 1 trap ended, 1 and 3 by the fallen 2", .wave = 4, .scene = Scene::trap_end, .group = 1,
+     .falls_there = {2}, .after = Status::Calm},
+    {.name = "w4 group 1 trap ended, 2 and 3 by the fallen 1", .wave = 4, .scene = Scene::trap_end, .group = 1,
+     .falls_there = {1}, .after = Status::Calm},
+    {.name = "w4 group 1 trap ended, pair, the fallen elsewhere", .wave = 4, .scene = Scene::trap_end, .group = 1,
+     .dead = {3}, .after = Status::Calm},
+    {.name = "w4 group 1 later trap ended, 1 and 2 after the fallen 3", .wave = 4, .scene = Scene::trap_end,
+     .group = 1, .later = true, .fell_earlier = {3}, .after = Status::Calm},
+    // A trap ended, group 2: its survivors speak over the dead beside them,
+    // by whether group 1 is still out there, then walk on.
+    {.name = "w4 group 2 trap ended", .wave = 4, .scene = Scene::trap_end, .group = 2, .after = Status::Calm},
+    {.name = "w4 group 2 trap ended, 6 alone, the fallen elsewhere", .wave = 4, .scene = Scene::trap_end,
+     .group = 2, .dead = {4, 5}, .after = Status::Calm},
+    {.name = "w4 group 2 trap ended, 4 alone by the fallen", .wave = 4, .scene = Scene::trap_end, .group = 2,
+     .falls_there = {5, 6}, .said = {says(4, 3500, 0, 1, 4)}, .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w4 group 2 trap ended, 5 alone by the fallen, group 1 gone", .wave = 4, .scene = Scene::trap_end,
+     .group = 2, .dead = {1, 2, 3}, .falls_there = {4, 6}, .said = {says(5, 3500, 0, 1, 5)},
+     .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w4 group 2 trap ended, 4 and 5 by the fallen 6", .wave = 4, .scene = Scene::trap_end, .group = 2,
+     .falls_there = {6}, .said = {says(4, 3500, kWrap, 0, 4)}, .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w4 group 2 trap ended, 5 and 6 by the fallen 4", .wave = 4, .scene = Scene::trap_end, .group = 2,
+     .falls_there = {4}, .said = {says(5, 3500, kWrap, 0, 5)}, .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w4 group 2 trap ended, 4 and 6 by the fallen 5, group 1 gone", .wave = 4, .scene = Scene::trap_end,
+     .group = 2, .dead = {1, 2, 3}, .falls_there = {5}, .said = {says(4, 3500, 0, 1, 4)},
+     .during = Status::Attrctd, .after = Status::Calm},
+    {.name = "w4 group 2 trap ended, pair, the fallen elsewhere", .wave = 4, .scene = Scene::trap_end, .group = 2,
+     .dead = {6}, .after = Status::Calm},
+    // Once the dead were spoken over, a later trap's end is silent.
+    {.name = "w4 group 2 later trap ended, 4 and 5 after the fallen 6", .wave = 4, .scene = Scene::trap_end,
+     .group = 2, .later = true, .fell_earlier = {6}, .after = Status::Calm},
+    {.name = "w4 group 2 later trap ended, 6 alone after the fallen", .wave = 4, .scene = Scene::trap_end,
+     .group = 2, .later = true, .fell_earlier = {4, 5}, .after = Status::Calm},
+    // Amulets: the joined group's first living calls out unless alone; apart,
+    // silent.
+    {.name = "w4 joined amulet, all six", .wave = 4, .scene = Scene::amulet,
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined amulet, visitor 1 fallen", .wave = 4, .scene = Scene::amulet, .dead = {1},
+     .said = {says(2, 3500, 0, 1, 2)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined amulet, visitor 3 fallen", .wave = 4, .scene = Scene::amulet, .dead = {3},
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined amulet, four left", .wave = 4, .scene = Scene::amulet, .dead = {4, 5},
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined amulet, three left", .wave = 4, .scene = Scene::amulet, .dead = {1, 2, 3},
+     .said = {says(4, 3500, 0, 1, 4)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined amulet, two left", .wave = 4, .scene = Scene::amulet, .dead = {1, 2, 3, 4},
+     .said = {says(5, 3500, 0, 1, 5)}, .during = Status::Attrctd, .after = Status::Attrctd},
+    {.name = "w4 joined amulet, one left", .wave = 4, .scene = Scene::amulet, .dead = {1, 2, 3, 4, 5},
+     .after = Status::Attrctd},
+    {.name = "w4 group 1 amulet, two left", .wave = 4, .scene = Scene::amulet, .group = 1, .dead = {1},
+     .after = Status::Attrctd},
+    {.name = "w4 group 1 amulet, one left", .wave = 4, .scene = Scene::amulet, .group = 1, .dead = {1, 2},
+     .after = Status::Attrctd},
+    {.name = "w4 group 2 amulet", .wave = 4, .scene = Scene::amulet, .group = 2, .after = Status::Attrctd},
+    {.name = "w4 group 2 amulet, two left", .wave = 4, .scene = Scene::amulet, .group = 2, .dead = {4},
+     .after = Status::Attrctd},
+    {.name = "w4 group 2 amulet, one left", .wave = 4, .scene = Scene::amulet, .group = 2, .dead = {4, 5},
+     .after = Status::Attrctd},
+    // An amulet broken: silent, joined or apart, whoever fell.
+    {.name = "w4 joined amulet broken", .wave = 4, .scene = Scene::amulet_end, .after = Status::Calm},
+    {.name = "w4 joined amulet broken, one fell there", .wave = 4, .scene = Scene::amulet_end,
+     .falls_there = {2}, .after = Status::Calm},
+    {.name = "w4 group 1 amulet broken, 1 alone, the fallen elsewhere", .wave = 4, .scene = Scene::amulet_end,
+     .group = 1, .dead = {2, 3}, .after = Status::Calm},
+    {.name = "w4 group 1 amulet broken, 1 alone by the fallen", .wave = 4, .scene = Scene::amulet_end,
+     .group = 1, .falls_there = {2, 3}, .after = Status::Calm},
+    {.name = "w4 group 1 amulet broken, 1 and 2 by the fallen 3", .wave = 4, .scene = Scene::amulet_end,
+     .group = 1, .falls_there = {3}, .after = Status::Calm},
+    {.name = "w4 group 1 amulet broken, 1 and 3 by the fallen 2", .wave = 4, .scene = Scene::amulet_end,
+     .group = 1, .falls_there = {2}, .after = Status::Calm},
+    {.name = "w4 group 1 amulet broken, pair, the fallen elsewhere", .wave = 4, .scene = Scene::amulet_end,
+     .group = 1, .dead = {3}, .after = Status::Calm},
+    {.name = "w4 group 2 amulet broken", .wave = 4, .scene = Scene::amulet_end, .group = 2, .after = Status::Calm},
+    {.name = "w4 group 2 amulet broken, 4 and 5 by the fallen 6", .wave = 4, .scene = Scene::amulet_end,
+     .group = 2, .falls_there = {6}, .after = Status::Calm},
+    {.name = "w4 group 2 later amulet broken, 4 and 5 after the fallen 6", .wave = 4, .scene = Scene::amulet_end,
+     .group = 2, .later = true, .fell_earlier = {6}, .after = Status::Calm},
+    {.name = "w4 group 2 amulet broken, pair, the fallen elsewhere", .wave = 4, .scene = Scene::amulet_end,
+     .group = 2, .dead = {5}, .after = Status::Calm},
+    {.name = "w4 group 2 amulet broken, 5 alone by the fallen, group 1 gone", .wave = 4,
+     .scene = Scene::amulet_end, .group = 2, .dead = {1, 2, 3}, .falls_there = {4, 6}, .after = Status::Calm},
+    // The monster: every living member its own cry on one line, the same
+    // joined or apart.
+    {.name = "w4 joined monster", .wave = 4, .scene = Scene::monster,
+     .said = {says(1, 1400, 0, 1, 1), says(2, 1400, 0, 1, 2), says(3, 1400, 0, 1, 3), says(4, 1400, 0, 1, 4),
+              says(5, 1400, 0, 1, 5), says(6, 1400, 0, 1, 6)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w4 joined monster, visitor 1 fallen", .wave = 4, .scene = Scene::monster, .dead = {1},
+     .said = {says(2, 1400, 0, 1, 2), says(3, 1400, 0, 1, 3), says(4, 1400, 0, 1, 4), says(5, 1400, 0, 1, 5),
+              says(6, 1400, 0, 1, 6)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w4 group 1 monster", .wave = 4, .scene = Scene::monster, .group = 1,
+     .said = {says(1, 1400, 0, 1, 1), says(2, 1400, 0, 1, 2), says(3, 1400, 0, 1, 3)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w4 group 1 monster, visitor 1 fallen", .wave = 4, .scene = Scene::monster, .group = 1, .dead = {1},
+     .said = {says(2, 1400, 0, 1, 2), says(3, 1400, 0, 1, 3)}, .during = Status::Panic, .after = Status::Panic},
+    {.name = "w4 group 2 monster", .wave = 4, .scene = Scene::monster, .group = 2,
+     .said = {says(4, 1400, 0, 1, 4), says(5, 1400, 0, 1, 5), says(6, 1400, 0, 1, 6)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w4 group 2 monster, visitor 4 fallen", .wave = 4, .scene = Scene::monster, .group = 2, .dead = {4},
+     .said = {says(5, 1400, 0, 1, 5), says(6, 1400, 0, 1, 6)}, .during = Status::Panic, .after = Status::Panic},
+    {.name = "w4 group 2 monster, one left", .wave = 4, .scene = Scene::monster, .group = 2, .dead = {4, 5},
+     .said = {says(6, 1400, 0, 1, 6)}, .during = Status::Panic, .after = Status::Panic},
+    // The monster beaten: silent; group 2, having lost a man, keeps its
+    // panic and waits while group 1 lives.
+    {.name = "w4 joined monster beaten, one fell there", .wave = 4, .scene = Scene::monster_end,
+     .falls_there = {3}, .after = Status::Calm},
+    {.name = "w4 group 1 monster beaten, one left", .wave = 4, .scene = Scene::monster_end, .group = 1,
+     .dead = {2, 3}, .after = Status::Calm},
+    {.name = "w4 group 1 monster beaten, 1 and 2 by the fallen 3", .wave = 4, .scene = Scene::monster_end,
+     .group = 1, .falls_there = {3}, .after = Status::Calm},
+    {.name = "w4 group 1 monster beaten, 2 and 3 by the fallen 1", .wave = 4, .scene = Scene::monster_end,
+     .group = 1, .falls_there = {1}, .after = Status::Calm},
+    {.name = "w4 group 2 monster beaten", .wave = 4, .scene = Scene::monster_end, .group = 2, .after = Status::Calm},
+    {.name = "w4 group 2 monster beaten, 4 and 5 by the fallen 6", .wave = 4, .scene = Scene::monster_end,
+     .group = 2, .falls_there = {6}, .after = Status::Panic},
+    {.name = "w4 group 2 monster beaten, one left", .wave = 4, .scene = Scene::monster_end, .group = 2,
+     .dead = {4, 5}, .after = Status::Panic},
+    // With group 1 gone what is left of group 2 walks on calm: in a panic
+    // no trap or amulet would hold it again.
+    {.name = "w4 group 2 monster beaten, 4 and 5 by the fallen 6, group 1 gone", .wave = 4,
+     .scene = Scene::monster_end, .group = 2, .dead = {1, 2, 3}, .falls_there = {6}, .after = Status::Calm},
+    {.name = "w4 group 2 monster beaten, one left, group 1 gone", .wave = 4, .scene = Scene::monster_end,
+     .group = 2, .dead = {1, 2, 3, 4, 5}, .after = Status::Calm},
+    // Locked doors: the lowest living speaks on one line; nobody's status
+    // moves.
+    {.name = "w4 group 1 locked door", .wave = 4, .scene = Scene::locked_door, .group = 1,
+     .said = {says(1, 3500, 0, 1, 1)}, .during = Status::Calm, .after = Status::Calm},
+    {.name = "w4 group 1 locked door, visitor 1 fallen", .wave = 4, .scene = Scene::locked_door, .group = 1,
+     .dead = {1}, .said = {says(2, 3500, 0, 1, 2)}, .during = Status::Calm, .after = Status::Calm},
+    {.name = "w4 group 1 locked door, visitor 3 alone", .wave = 4, .scene = Scene::locked_door, .group = 1,
+     .dead = {1, 2}, .said = {says(3, 3500, 0, 1, 3)}, .during = Status::Calm, .after = Status::Calm},
+    {.name = "w4 group 2 locked door", .wave = 4, .scene = Scene::locked_door, .group = 2,
+     .said = {says(4, 3500, 0, 1, 4)}, .during = Status::Calm, .after = Status::Calm},
+    {.name = "w4 group 2 locked door, visitor 4 fallen", .wave = 4, .scene = Scene::locked_door, .group = 2,
+     .dead = {4}, .said = {says(5, 3500, 0, 1, 5)}, .during = Status::Calm, .after = Status::Calm},
+    {.name = "w4 group 2 locked door, visitor 6 alone", .wave = 4, .scene = Scene::locked_door, .group = 2,
+     .dead = {4, 5}, .said = {says(6, 3500, 0, 1, 6)}, .during = Status::Calm, .after = Status::Calm},
+    // The join: the talk by how many of group 2 live, "Rlvd" while it lasts.
+    {.name = "w4 join, group 2 all alive", .wave = 4, .scene = Scene::join, .group = 1,
+     .said = {says(1, 3500, 0, 1, 1), says(4, 4500, 0, 1, 4), says(1, 3500, kWrap, 0, 1)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w4 join, visitor 5 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {5},
+     .said = {says(1, 3500, 0, 1, 1), says(4, 4500, kWrap, 0, 4), says(1, 3500, kWrap, 0, 1)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w4 join, visitor 4 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {4},
+     .said = {says(1, 3500, 0, 1, 1), says(5, 4500, kWrap, 0, 5), says(1, 3500, kWrap, 0, 1)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w4 join, visitor 6 alone of group 2", .wave = 4, .scene = Scene::join, .group = 1, .dead = {4, 5},
+     .said = {says(1, 3500, 0, 1, 1), says(6, 4500, kWrap, 0, 6), says(1, 3500, kWrap, 0, 1)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w4 join, group 2 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {4, 5, 6},
+     .said = {says(1, 3500, 0, 1, 1), says(1, 3500, 0, 1, 1)}, .during = Status::Rlvd, .after = Status::Calm},
+    {.name = "w4 join, visitor 1 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {1},
+     .said = {says(2, 3500, 0, 1, 2), says(4, 4500, 0, 1, 4), says(2, 3500, kWrap, 0, 2)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    // A crazed member of group 2 counts among the living: met, and calmed.
+    {.name = "w4 join, visitor 6 crazed", .wave = 4, .scene = Scene::join, .group = 1, .crazed = {6},
+     .said = {says(1, 3500, 0, 1, 1), says(4, 4500, 0, 1, 4), says(1, 3500, kWrap, 0, 1)},
+     .during = Status::Rlvd, .after = Status::Calm},
+    // Met in the monster's fight: the groups are one with no talk, each
+    // having cried at the monster; the fight's end hands them back as one.
+    {.name = "w4 join in the monster's fight", .wave = 4, .scene = Scene::join_in_fight, .group = 2,
+     .said = {says(4, 1400, 0, 1, 4), says(5, 1400, 0, 1, 5), says(6, 1400, 0, 1, 6), says(1, 1400, 0, 1, 1),
+              says(2, 1400, 0, 1, 2), says(3, 1400, 0, 1, 3)},
+     .during = Status::Panic, .after = Status::Calm},
+    // Group 1 before a crazed comrade: each its cry on one line.
+    {.name = "w4 crazed comrade", .wave = 4, .scene = Scene::crazy, .group = 1,
+     .said = {says(1, 1400, 0, 1, 1), says(2, 1400, 0, 1, 2), says(3, 1400, 0, 1, 3)},
+     .during = Status::Panic, .after = Status::Panic},
+    {.name = "w4 crazed comrade, visitor 1 fallen", .wave = 4, .scene = Scene::crazy, .group = 1, .dead = {1},
+     .said = {says(2, 1400, 0, 1, 2), says(3, 1400, 0, 1, 3)}, .during = Status::Panic, .after = Status::Panic},
+    {.name = "w4 crazed comrade, visitor 2 fallen", .wave = 4, .scene = Scene::crazy, .group = 1, .dead = {2},
+     .said = {says(1, 1400, 0, 1, 1), says(3, 1400, 0, 1, 3)}, .during = Status::Panic, .after = Status::Panic},
+    // The lord's room: each living member's cheer for a second, its timer
+    // kept nowhere.
+    {.name = "w4 joined game over", .wave = 4, .scene = Scene::game_over,
+     .said = {says(1, 1000, 0, 1, 0), says(2, 1000, 0, 1, 0), says(3, 1000, 0, 1, 0), says(4, 1000, 0, 1, 0),
+              says(5, 1000, 0, 1, 0), says(6, 1000, 0, 1, 0)}},
+    {.name = "w4 joined game over, visitor 6 alone", .wave = 4, .scene = Scene::game_over, .dead = {1, 2, 3, 4, 5},
+     .said = {says(6, 1000, 0, 1, 0)}},
+    {.name = "w4 group 1 game over", .wave = 4, .scene = Scene::game_over, .group = 1,
+     .said = {says(1, 1000, 0, 1, 0), says(2, 1000, 0, 1, 0), says(3, 1000, 0, 1, 0)}},
+    {.name = "w4 group 1 game over, visitor 2 fallen", .wave = 4, .scene = Scene::game_over, .group = 1,
+     .dead = {2}, .said = {says(1, 1000, 0, 1, 0), says(3, 1000, 0, 1, 0)}},
+    {.name = "w4 group 2 game over", .wave = 4, .scene = Scene::game_over, .group = 2,
+     .said = {says(4, 1000, 0, 1, 0), says(5, 1000, 0, 1, 0), says(6, 1000, 0, 1, 0)}},
+    {.name = "w4 group 2 game over, one left", .wave = 4, .scene = Scene::game_over, .group = 2, .dead = {4, 5},
+     .said = {says(6, 1000, 0, 1, 0)}},
 };
 // clang-format on
 
@@ -378,7 +579,8 @@ protected:
             build(kind, kTrapRoom);
             if (r.later) build(kind, kEarlierTrapRoom);
         }
-        if (r.scene == Scene::monster || r.scene == Scene::monster_end) summon(kHeadless, kMonsterRoom);
+        if (r.scene == Scene::monster || r.scene == Scene::monster_end || r.scene == Scene::join_in_fight)
+            summon(kHeadless, kMonsterRoom);
         s.wave_number = r.wave - 1;
         start();
         run_ms(1500);
@@ -462,6 +664,8 @@ protected:
             armed(r);
             if (r.later) {
                 at_trap(r, kEarlierTrapRoom);
+                kill(r.fell_earlier);
+                listen_for(300);
                 trap_broken(r, kEarlierTrapRoom, Status::Calm);
             }
             at_trap(r, kTrapRoom);
@@ -482,6 +686,12 @@ protected:
             return;
         case Scene::amulet_end:
             armed(r);
+            if (r.later) {
+                at_amulet(r, kProsperity);
+                kill(r.fell_earlier);
+                listen_for(300);
+                amulet_broken(r, kProsperity, Status::Calm);
+            }
             at_amulet(r, kDestruction);
             ear.clear();
             falls_there(r);
@@ -526,9 +736,25 @@ protected:
         }
         case Scene::join:
             armed(r);
+            for (int i : r.crazed) s.enemy_status[i] = Status::Crazy;
             put_in(kMeetingRoom, members_of(r.wave, 1), 1);
             put_in(kMeetingRoom, members_of(r.wave, 2), 2);
             listen_until([&] { return !s.enemy_group_separated && all_have(living(r), Status::Calm) &&
+                                      silent(members_of(r.wave, 0)); },
+                         20000);
+            hold(members_of(r.wave, 0), 1);
+            listen_for(300);
+            return;
+        case Scene::join_in_fight:
+            // Group 2 meets the monster, and group 1 finds it fighting.
+            armed(r);
+            put_in(kMonsterRoom, living_among(members_of(r.wave, 2)), 2);
+            ASSERT_TRUE(listen_until([&] { return s.monster_battle_parallel[2]; }, 5000)) << wave_stand();
+            put_in(kMonsterRoom, living_among(members_of(r.wave, 1)), 1);
+            ASSERT_TRUE(listen_until([&] { return !s.enemy_group_separated; }, 5000)) << wave_stand();
+            listen_for(1600);
+            s.monster_healthbar.health = 0.0;
+            listen_until([&] { return all_have(living_among(members_of(r.wave, 0)), after) &&
                                       silent(members_of(r.wave, 0)); },
                          20000);
             hold(members_of(r.wave, 0), 1);
@@ -569,7 +795,9 @@ TEST_P(LineTableLevel15, Row) {
             }
     }
     if (r.after) {
-        for (int i : living(r)) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " once it is over";
+        // After a join both groups are one.
+        const Who who = r.scene == Scene::join || r.scene == Scene::join_in_fight ? speakers : living(r);
+        for (int i : who) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " once it is over";
     }
 }
 
