@@ -348,7 +348,7 @@ TEST_F(Level12HuntersTest, TheCrazyBattleCutsThePendingLine) {
     apart_in(7);
     put_in(9, {2}, 2);
     auto& s = gs();
-    script::run({script::line(1, script::says("..."), {.ms = 9000, .slot = 1})});
+    script::run({script::line(1, script::says("..."), {.ms = 9000, .slot = 1, .wrap = 0})});
     s.enemy_status[2] = Status::Crazy;
     ctl()->split_wave(3).handlers.crazy_battle();
     EXPECT_EQ(s.enemy_status[1], Status::Panic);

@@ -52,8 +52,8 @@ TEST_F(Level17FaultsTest, TheCrazyBattleLeavesGroupTwosOwnLinesRunning) {
     put_in(7, {1, 2}, 1);
     put_in(7, {4}, 2);
     put_in(9, {3}, 2);
-    script::run({script::line(1, script::says("Group one talks."), {.ms = 3500, .slot = 1})});
-    script::run({script::line(3, script::says("Group two talks."), {.ms = 3500, .slot = 3})});
+    script::run({script::line(1, script::says("Group one talks."), {.ms = 3500, .slot = 1, .wrap = 0})});
+    script::run({script::line(3, script::says("Group two talks."), {.ms = 3500, .slot = 3, .wrap = 0})});
     s.enemy_status[4] = Status::Crazy;
     s.crazy_enemy_group_current_room = 7;
     plat::step_frame();

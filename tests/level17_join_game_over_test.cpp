@@ -51,7 +51,7 @@ TEST_P(Level17JoinTheReunionsTalkByWhoLivesInGroupTwo, Case) {
     const auto dead = [&](int i) { return std::find(c.dead.begin(), c.dead.end(), i) != c.dead.end(); };
     const int speaker = dead(1) ? 2 : 1;
     const int answerer = dead(3) ? 4 : 3;
-    script::run({script::line(answerer, script::says("Pending."), {.ms = 9000, .slot = answerer})});
+    script::run({script::line(answerer, script::says("Pending."), {.ms = 9000, .slot = answerer, .wrap = 0})});
     const double t0 = plat::now_ms();
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);

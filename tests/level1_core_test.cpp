@@ -396,7 +396,7 @@ TEST_F(SharedLibraryTest, AChainsEndNeverRevivesAVisitorWhoDiedMeanwhile) {
     group_of(2);
     auto& s = gs();
     bool ended = false;
-    run({line(1, says("First"), {.ms = 2000, .slot = 1}), line(2, says("Second"), {.ms = 2000, .slot = 1}),
+    run({line(1, says("First"), {.ms = 2000, .slot = 1, .wrap = 0}), line(2, says("Second"), {.ms = 2000, .slot = 1, .wrap = 0}),
          attack({1, 2}), status({1, 2}, Status::Calm), act([&] { ended = true; })});
     plat::run_for_ms(500);
     s.enemy_currentHP[2] = 0.0;
@@ -414,7 +414,7 @@ TEST_F(SharedLibraryTest, ADeadSpeakersLineKeepsItsTimeAndLeavesTheLastWordsUp) 
     group_of(2);
     auto& s = gs();
     double second_at = 0;
-    run({line(1, says("One"), {.ms = 1000, .slot = 1}), line(2, says("Two"), {.ms = 3000, .slot = 1}),
+    run({line(1, says("One"), {.ms = 1000, .slot = 1, .wrap = 0}), line(2, says("Two"), {.ms = 3000, .slot = 1, .wrap = 0}),
          act([&] { second_at = plat::now_ms(); })});
     plat::run_for_ms(500);
     s.enemy_currentHP[2] = 0.0;

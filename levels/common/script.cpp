@@ -146,7 +146,7 @@ void end_line(int speaker) {
 Step line(int speaker, Words words, LineOpts o) {
     return [speaker, words = std::move(words), o](const Next& next) {
         const bool shown = show_line(speaker, words, o);
-        const int slot = o.slot < 0 ? speaker : o.slot;
+        const int slot = o.slot.v < 0 ? speaker : o.slot.v;
         keep(slot, plat::timer(o.ms, [speaker, shown, next] {
             if (shown) end_line(speaker);
             next();
@@ -159,7 +159,7 @@ Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts o) {
         auto shown = std::make_shared<std::vector<int>>();
         for (const auto& [who, words] : lines)
             if (show_line(who, words, o)) shown->push_back(who);
-        const int slot = o.slot < 0 ? (lines.empty() ? 0 : lines.front().first) : o.slot;
+        const int slot = o.slot.v < 0 ? (lines.empty() ? 0 : lines.front().first) : o.slot.v;
         keep(slot, plat::timer(o.ms, [shown, next] {
             for (int who : *shown) end_line(who);
             next();
@@ -170,7 +170,7 @@ Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts o) {
 Step shout(int speaker, Words words, LineOpts o, std::function<void()> also) {
     return [speaker, words = std::move(words), o, also = std::move(also)](const Next& next) {
         const bool shown = show_line(speaker, words, o);
-        const int slot = o.slot < 0 ? speaker : o.slot;
+        const int slot = o.slot.v < 0 ? speaker : o.slot.v;
         keep(slot, plat::timer(o.ms, [speaker, shown, also] {
             if (shown) end_line(speaker);
             if (also) also();

@@ -67,20 +67,44 @@ Words keyed(const Keyed& table, int whose);
 // "{k}" replaced by enemy_name[k].
 std::string with_names(const std::string& text);
 
+// A line's time, slot and wrap are its writer's to state: none of them has
+// a value of its own, so a line that leaves one out does not compile. (The
+// default constructors are kept only for data still being rewritten.)
+struct LineMs {
+    double v;
+    constexpr LineMs(double ms) : v(ms) {}
+    [[deprecated("state the time, slot and wrap")]] constexpr LineMs() : v(3500) {}
+    constexpr operator double() const { return v; }
+};
+// The speaker's own slot; 0 keeps the timer nowhere.
+inline constexpr int kOwnSlot = -1;
+struct LineSlot {
+    int v;
+    constexpr LineSlot(int slot) : v(slot) {}
+    [[deprecated("state the time, slot and wrap")]] constexpr LineSlot() : v(kOwnSlot) {}
+    constexpr operator int() const { return v; }
+};
+// 0: the text carries its own line breaks.
+struct LineWrap {
+    double v;
+    constexpr LineWrap(double wrap) : v(wrap) {}
+    [[deprecated("state the time, slot and wrap")]] constexpr LineWrap() : v(0) {}
+    constexpr operator double() const { return v; }
+};
 struct LineOpts {
-    double ms = 3500;
-    int slot = -1;     // -1: the speaker's own slot; 0: kept nowhere
-    double wrap = 0;   // 0: the text carries its own line breaks
+    LineMs ms;
+    LineSlot slot;
+    LineWrap wrap;
     std::optional<plat::Color> colour;  // the words recoloured (spell words)
 };
 // The speech line: the speaker's bubble with the words; when the time is
 // over the bubble goes and the chain goes on.
-Step line(int speaker, Words words, LineOpts opts = {});
+Step line(int speaker, Words words, LineOpts opts);
 // Several visitors talk at once; one timer ends every bubble.
-Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts opts = {});
+Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts opts);
 // A bubble left up while the chain goes on (a shout): its own timer, kept in
 // `slot`, takes it down, together with whatever `also` does then.
-Step shout(int speaker, Words words, LineOpts opts = {}, std::function<void()> also = {});
+Step shout(int speaker, Words words, LineOpts opts, std::function<void()> also = {});
 
 // ---------------------------------------------------------------- walks
 

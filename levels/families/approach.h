@@ -20,6 +20,10 @@ namespace castle::family {
 // units short of the near edge.
 enum class Post { near, far, far_out, near_in };
 
+// The approach's own wait between the call and the walks: the same for
+// every group that walks to an object.
+inline constexpr double kLureMs = 1000;
+
 struct ApproachSpec {
     std::vector<int> members;  // the group's members, ascending
     int group = 1;
@@ -38,7 +42,7 @@ struct ApproachSpec {
     int lure_slot = 0;  // where the lure's timer is kept (0: nowhere)
     // A lone survivor keeps the lure's timer in its own slot instead.
     bool lone_lure_in_own_slot = false;
-    double lure_ms = 1000;
+    double lure_ms = kLureMs;
     // A lone survivor's wait by its index, where it differs (0: lure_ms).
     std::array<double, 7> lone_lure_ms{};
     // Three alive: the second walker stops 20 beyond the far edge.

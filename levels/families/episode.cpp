@@ -1,6 +1,7 @@
 #include "levels/families/episode.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "movement/enemy_movement.h"
 #include "rules/call_probe.h"
@@ -78,6 +79,7 @@ bool Episode::cut_short() const { return reunion_ != reunions() || (gone && gone
 void cut_episodes_short() { ++Episode::reunions(); }
 
 std::string words_of(const Say& say, const Episode& e) {
+    if (!say.keyed && !say.text) throw std::logic_error("a line with no words");
     const std::string text = say.keyed ? say.keyed->of(personality(e.visitor(say.whose))) : say.text;
     // "{r}" names role r: handed on as the name of the visitor in that role.
     std::string out;
@@ -109,8 +111,8 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
     using namespace script;
     switch (b.op) {
         case Op::say:
-            return line(e->visitor(b.who), says(words_of(b.words, *e)),
-                        {.ms = b.ms, .slot = e->slot_of(b.slot), .wrap = b.wrap});
+            return script::line(e->visitor(b.who), says(words_of(b.words, *e)),
+                                {.ms = b.ms, .slot = e->slot_of(b.slot), .wrap = b.wrap});
         case Op::chorus: {
             std::vector<std::pair<int, Words>> voices;
             for (const auto& [role, words] : b.voices) voices.emplace_back(e->visitor(role), says(words_of(words, *e)));
@@ -181,6 +183,13 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
 }
 
 }  // namespace
+
+Beat tell(int who, const Told& t, int slot) {
+    // A line in an old form reaching a family that has no old value for it
+    // would show for no time at all.
+    if (t.given() && !t.stated()) throw std::logic_error("a line with no time or wrap stated");
+    return line(who, t.say, t.ms, slot, t.wrap);
+}
 
 script::Steps steps_of(const Chain& chain, const std::shared_ptr<Episode>& e) {
     script::Steps out;

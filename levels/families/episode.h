@@ -28,6 +28,67 @@ struct Say {
 inline Say said(const char* text) { return Say{text}; }
 inline Say keyed_by(const script::Keyed& table, int role) { return Say{"", &table, role}; }
 
+// A line as a level's data writes it: its words, how long it shows and its
+// wrap (0: the words carry their own breaks). A family speaks it as told;
+// it has no time or wrap of its own to fall back on. An empty Told is no
+// line at all (the scene goes on without it). It reads as its words.
+struct Told {
+    Say say{nullptr};
+    double ms = 0;
+    double wrap = 0;
+
+    constexpr Told() = default;
+    constexpr Told(Say words, double ms_, double wrap_)
+        : say(words), ms(ms_), wrap(wrap_), ms_stated(true), wrap_stated(true) {}
+    constexpr Told(const char* text, double ms_, double wrap_)
+        : say{text}, ms(ms_), wrap(wrap_), ms_stated(true), wrap_stated(true) {}
+
+    // Lines written before every line stated its time and wrap: the family
+    // that reads one settles what it leaves out (see settled).
+    [[deprecated("state the time, slot and wrap")]] constexpr Told(Say words)
+        : say(words), ms_stated(false), wrap_stated(false) {}
+    // (Words written out, not an empty string: a bare "" stays a string.)
+    template <size_t N>
+        requires(N > 1)
+    [[deprecated("state the time, slot and wrap")]] constexpr Told(const char (&text)[N])
+        : say{text}, ms_stated(false), wrap_stated(false) {}
+    [[deprecated("state the time, slot and wrap")]] constexpr Told(const char* text, double wrap_)
+        : say{text}, wrap(wrap_), wrap_stated(true) {}
+
+    // Something is said: words, or a personality's line.
+    constexpr bool given() const { return say.keyed || say.text; }
+    constexpr operator const char*() const { return say.text; }
+    operator std::string() const { return say.text ? say.text : ""; }
+    constexpr bool stated() const { return ms_stated && wrap_stated; }
+
+    // No line is no more stated than an old form's.
+    bool ms_stated = false, wrap_stated = false;
+};
+inline bool operator==(const std::string& a, const Told& b) { return b.say.text && a == b.say.text; }
+// Words by visitor, spoken alike: one time and one wrap for them all.
+struct Shown {
+    double ms;
+    double wrap;
+    constexpr Shown(double ms_, double wrap_) : ms(ms_), wrap(wrap_) {}
+};
+inline constexpr Told told(const char* text, const Shown& shown) { return Told(text, shown.ms, shown.wrap); }
+template <size_t N>
+constexpr std::array<Told, N> told_alike(const std::array<const char*, N>& words, const Shown& shown) {
+    std::array<Told, N> out{};
+    for (size_t i = 0; i < N; ++i) out[i] = told(words[i], shown);
+    return out;
+}
+
+// The old forms' line as its family has always shown it: what the line
+// states stays, the rest is the family's old value. Only for lines written
+// in the old forms (Told's deprecated constructors).
+constexpr Told settled(Told t, double ms, double wrap) {
+    if (!t.ms_stated) t.ms = ms;
+    if (!t.wrap_stated) t.wrap = wrap;
+    t.ms_stated = t.wrap_stated = true;
+    return t;
+}
+
 enum class Op {
     say,           // a line; the chain waits for its time
     chorus,        // several lines at once, one timer ends them all
@@ -62,7 +123,7 @@ using Chain = std::vector<Beat>;
 
 // ---------------------------------------------------------------- beats
 
-inline Beat line(int who, Say words, double ms = 3500, int slot = 0, double wrap = 0) {
+inline Beat line(int who, Say words, double ms, int slot, double wrap) {
     Beat b;
     b.op = Op::say;
     b.who = who;
@@ -72,7 +133,7 @@ inline Beat line(int who, Say words, double ms = 3500, int slot = 0, double wrap
     b.wrap = wrap;
     return b;
 }
-inline Beat chorus(std::vector<std::pair<int, Say>> voices, double ms = 3500, int slot = 0, double wrap = 0) {
+inline Beat chorus(std::vector<std::pair<int, Say>> voices, double ms, int slot, double wrap) {
     Beat b;
     b.op = Op::chorus;
     b.voices = std::move(voices);
@@ -80,6 +141,32 @@ inline Beat chorus(std::vector<std::pair<int, Say>> voices, double ms = 3500, in
     b.slot = slot;
     b.wrap = wrap;
     return b;
+}
+// A told line said by role `who`, its timer in role `slot`'s slot. A line
+// in an old form must be settled first.
+Beat tell(int who, const Told& t, int slot);
+
+// The old forms, for data still being rewritten: 3500 ms, the chain's own
+// slot, no wrap.
+[[deprecated("state the time, slot and wrap")]] inline Beat line(int who, Say words) {
+    return line(who, words, 3500, 0, 0);
+}
+[[deprecated("state the time, slot and wrap")]] inline Beat line(int who, Say words, double ms) {
+    return line(who, words, ms, 0, 0);
+}
+[[deprecated("state the time, slot and wrap")]] inline Beat line(int who, Say words, double ms, int slot) {
+    return line(who, words, ms, slot, 0);
+}
+[[deprecated("state the time, slot and wrap")]] inline Beat chorus(std::vector<std::pair<int, Say>> voices) {
+    return chorus(std::move(voices), 3500, 0, 0);
+}
+[[deprecated("state the time, slot and wrap")]] inline Beat chorus(std::vector<std::pair<int, Say>> voices,
+                                                                   double ms) {
+    return chorus(std::move(voices), ms, 0, 0);
+}
+[[deprecated("state the time, slot and wrap")]] inline Beat chorus(std::vector<std::pair<int, Say>> voices,
+                                                                   double ms, int slot) {
+    return chorus(std::move(voices), ms, slot, 0);
 }
 inline Beat pause(double ms = 1000, int slot = 0) {
     Beat b;

@@ -63,9 +63,11 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
     for (int i : spec.members) {
         if (!is_alive(i)) continue;
         show_sequence(s.enemy[i], Seq::Standby);
-        const Say& say = spec.shout[static_cast<size_t>(i)];
-        const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i]) : say.text;
-        script::run({script::shout(i, script::says(words), {.ms = spec.shout_ms, .slot = 0, .wrap = spec.shout_wrap})});
+        // A shout in an old form shows 1000 ms, on its own lines.
+        const Told shout = settled(spec.shout[static_cast<size_t>(i)], 1000, 0);
+        const Say& say = shout.say;
+        const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i]) : say.text ? say.text : "";
+        script::run({script::shout(i, script::says(words), {.ms = shout.ms, .slot = 0, .wrap = shout.wrap})});
     }
     const plat::SheetRef sheet =
         plat::make_sheet("assets/graphics/backgrounds/orvane_room_destroyed.png", 210, 102, 40, 1050, 816);

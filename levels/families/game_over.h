@@ -25,9 +25,7 @@ struct GameOverScreen {
 struct GameOverSpec {
     std::vector<int> members;
     int group = 1;
-    std::array<Say, 7> shout{};  // by visitor
-    double shout_ms = 1000;
-    double shout_wrap = 0;
+    std::array<Told, 7> shout{};  // by visitor
     bool gold_background = true;   // brought to the front with the room
     bool dead_to_front = false;    // the dead visitors' sprites too
 };

@@ -38,11 +38,11 @@ PairWaveData silent_pair(const SilentPairWords& words) {
     ac.ease = true;
     ac.mourning[1] = {.kneel = true,
                       .stress_increase = false,
-                      .lines = {line(1, words.mourning[1], 2000, 0, 240)},
+                      .lines = {tell(1, words.mourning[1], 0)},
                       .facing = Resume::partner_unless_turn_room};
     ac.mourning[2] = {.kneel = true,
                       .stress_increase = false,
-                      .lines = {line(1, words.mourning[2], 2000, 0, 240)},
+                      .lines = {tell(1, words.mourning[2], 0)},
                       .facing = Resume::keep};
 
     auto& m = w.monster_alarm;

@@ -23,14 +23,14 @@ ApproachSpec pair_approach(int first = 1, int second = 2, int group = 1);
 // they meet a trap by the chains given (by case, alone or together). Both
 // alive they walk on from a trap at once; a survivor by its partner's body
 // walks up to it first, its stress raised. From an amulet both are eased;
-// a survivor by the body kneels there and says its word (2000 ms, wrapped
-// at 240). They stand and cry out at the monster, which is sent at them
-// only while group 2's fight is not on. The monster's conclusion and the
-// game over are the wave's own to add.
+// a survivor by the body kneels there and says its word. They stand and
+// cry out at the monster, which is sent at them only while group 2's fight
+// is not on. The monster's conclusion and the game over are the wave's own
+// to add.
 struct SilentPairWords {
     TrapChains traps;
-    std::array<Say, 3> mourning;  // at an amulet, by survivor (1, 2)
-    std::array<Say, 3> cries;     // by visitor (1, 2)
+    std::array<Told, 3> mourning;  // at an amulet, by survivor (1, 2)
+    std::array<Told, 3> cries;     // by visitor (1, 2)
 };
 PairWaveData silent_pair(const SilentPairWords& words);
 

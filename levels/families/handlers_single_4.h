@@ -30,19 +30,19 @@ struct CountingWaveData {
 // sight, the first trap and the first amulet draw a word; the rest is
 // silent.
 struct CountingFourWords {
-    const char* lone_harvest;    // one alone at his first harvest
-    const char* first_trap;      // the group at its first trap, before it shows
-    const char* first_harvest;   // the group at its first harvest
-    const char* lone_amulet;     // one alone at his first amulet
-    const char* first_amulet;    // the group at its first amulet
-    std::array<const char*, 4> monster_cries;
+    Told lone_harvest;    // one alone at his first harvest
+    Told first_trap;      // the group at its first trap, before it shows
+    Told first_harvest;   // the group at its first harvest
+    Told lone_amulet;     // one alone at his first amulet
+    Told first_amulet;    // the group at its first amulet
+    std::array<Told, 4> monster_cries;
     // The conclusions: the second living member at a first trap's end, the
     // first at a later one, the lone survivor at a first and a later one.
-    const char* trap_pair_first, *trap_pair_later, *trap_lone_first, *trap_lone_later;
-    const char* amulet_pair_first, *amulet_pair_later, *amulet_lone;
+    Told trap_pair_first, trap_pair_later, trap_lone_first, trap_lone_later;
+    Told amulet_pair_first, amulet_pair_later, amulet_lone;
     // After the monster: someone fell (a pair left, one left), nobody did.
-    const char* monster_died_pair, *monster_died_lone, *monster_none_pair, *monster_none_lone;
-    std::array<const char*, 4> game_over;
+    Told monster_died_pair, monster_died_lone, monster_none_pair, monster_none_lone;
+    std::array<Told, 4> game_over;
 };
 CountingWaveData counting_four_wave(const CountingFourWords& words);
 

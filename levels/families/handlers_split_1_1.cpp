@@ -18,21 +18,19 @@ SingleHandlersSpec one_apart(int v, const ApartWords& words) {
     w.amulet.lone[k] = words.amulets;
     w.alarm.members = {v};
     w.alarm.group = v;
-    w.alarm.cry[k] = words.cry;
+    w.alarm.cry[k] = settled(words.cry, 1500, 0);
     w.alarm.pose[k] = words.pose;
-    w.alarm.cry_ms = 1500;
     w.trap_first_end = words.trap_first_end;
     w.trap_later_end = words.trap_later_end;
     w.monster_end = words.monster_end;
     w.game_over.members = {v};
     w.game_over.group = v;
-    w.game_over.shout[k] = words.shout;
-    w.game_over.shout_wrap = words.shout_wrap;
+    w.game_over.shout[k] = settled(words.shout, 1000, words.shout_wrap);
     w.game_over.gold_background = false;
     return w;
 }
 
-PairWaveData joined_pair(const std::array<Say, 3>& cries, const std::array<Say, 3>& shouts) {
+PairWaveData joined_pair(const std::array<Told, 3>& cries, const std::array<Told, 3>& shouts) {
     PairWaveData w;
     w.trap_reaction.approach = pair_approach();
     w.trap_reaction.approach.lone_lure_ms[1] = 500;
@@ -59,7 +57,6 @@ PairWaveData joined_pair(const std::array<Say, 3>& cries, const std::array<Say, 
     w.game_over.members = {1, 2};
     w.game_over.shout[1] = shouts[1];
     w.game_over.shout[2] = shouts[2];
-    w.game_over.shout_wrap = 0;
     w.game_over.dead_to_front = true;
     return w;
 }

@@ -29,16 +29,18 @@ struct OneOneWaveData {
 };
 
 // One of the two while they search apart: visitor v alone in group v,
-// "Rlved" while a trap's end is spoken and standing at the monster's, its
-// cry 1500 ms long; at its game over the gold background stays behind. The
-// wave gives what it says and does.
+// "Rlved" while a trap's end is spoken and standing at the monster's; at
+// its game over the gold background stays behind. The wave gives what it
+// says and does.
 struct ApartWords {
     TrapChains traps;
     AmuletChains amulets;
-    Say cry;
+    Told cry;
     Opt<Seq> pose;
     Chain trap_first_end, trap_later_end, monster_end;
-    Say shout;
+    Told shout;
+    // A shout in an old form only: its wrap (a cry in an old form shows
+    // 1500 ms, a shout 1000 ms).
     double shout_wrap = 0;
 };
 SingleHandlersSpec one_apart(int v, const ApartWords& words);
@@ -49,7 +51,7 @@ SingleHandlersSpec one_apart(int v, const ApartWords& words);
 // cries by visitor, visitor 1 standing and visitor 2 attacking; after it a
 // lone survivor stands; at the game over both, the dead too, shout by
 // visitor. The wave adds its chains and lines.
-PairWaveData joined_pair(const std::array<Say, 3>& cries, const std::array<Say, 3>& shouts);
+PairWaveData joined_pair(const std::array<Told, 3>& cries, const std::array<Told, 3>& shouts);
 
 // The split's own parts for groups of one: each locked door its one
 // member's, the join of visitor 1 to visitor 2 turning to the meeting

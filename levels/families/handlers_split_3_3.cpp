@@ -7,14 +7,14 @@ namespace castle::family {
 
 namespace {
 
-Chain spoken(const Spoken& s) { return {line(1, said(s.words), s.ms, 0, s.wrap)}; }
+Chain spoken(const Told& s) { return {tell(1, s, 0)}; }
 
 TrioWaveData group_of_three(const Split33Lines& words, int group) {
     const int first = group == 1 ? 1 : 4;
     const std::array<int, 3> trio = {first, first + 1, first + 2};
-    const auto of = [first](const std::array<const char*, 6>& by_visitor) {
+    const auto of = [first](const std::array<Told, 6>& by_visitor) {
         const size_t k = static_cast<size_t>(first - 1);
-        return std::array<const char*, 3>{by_visitor[k], by_visitor[k + 1], by_visitor[k + 2]};
+        return std::array<Told, 3>{by_visitor[k], by_visitor[k + 1], by_visitor[k + 2]};
     };
     TrioWaveData w = trio_split_group(trio, group, of(words.monster_cries), of(words.game_over));
     // The survivors of a trap stand before they turn onto the way; after an
@@ -42,7 +42,7 @@ TrioWaveData group_of_three(const Split33Lines& words, int group) {
 SplitWaveData split_3_3_wave(const Split33Lines& words) {
     SplitWaveData w;
     w.joined = joined_split_wave(6, {words.watch_out, words.harvest_horror, words.amulet_rally, words.monster_cries,
-                                     words.game_over, words.harvest_wrap, words.later_harvest_wait});
+                                     words.game_over, words.later_harvest_wait});
     w.trio_group1 = group_of_three(words, 1);
     w.trio_group2 = group_of_three(words, 2);
     meeting_forms(w, {4, 5, 6}, words.meeting);

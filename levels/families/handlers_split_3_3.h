@@ -13,21 +13,19 @@ namespace castle::family {
 struct Split33Lines {
     // The joined group: the first trap's warning, the first harvest's
     // horror, the call to an amulet.
-    const char* watch_out = "";
-    const char* harvest_horror = "";
-    const char* amulet_rally = "";
-    // The harvest's words' wrap (0: on their own lines), and a later
-    // harvest's wait before the step-in.
-    double harvest_wrap = 240;
+    Told watch_out;
+    Told harvest_horror;
+    Told amulet_rally;
+    // A later harvest's wait before the step-in.
     double later_harvest_wait = 0;
     // By visitor, the same joined and apart: the cries at the monster and
     // the shouts in the lord's room.
-    std::array<const char*, 6> monster_cries{};
-    std::array<const char*, 6> game_over{};
+    std::array<Told, 6> monster_cries{};
+    std::array<Told, 6> game_over{};
     // Group 2 after a trap: its lone survivor's words and its first
     // survivor's of two, while group 1 lives and once it is wiped. They
     // walk on when the words are over either way.
-    Spoken lone_waiting, lone_wiped, pair_waiting, pair_wiped;
+    Told lone_waiting, lone_wiped, pair_waiting, pair_wiped;
     MeetingWords meeting;
 };
 

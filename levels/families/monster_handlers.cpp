@@ -49,8 +49,11 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         s.monster_exclamation_mark = mark;
         plat::cancel_tweens(m);
     }
+    // A cry in an old form shows 1400 ms, on its own lines.
+    const auto cry_of = [&spec](int i) { return settled(spec.cry[static_cast<size_t>(i)], 1400, 0); };
     // The mark goes with the first cry, and also when nobody is left to cry.
-    plat::timer(spec.cry_ms, [] { plat::remove(gs().monster_exclamation_mark); });
+    const double mark_ms = cry_of(spec.members.empty() ? 0 : spec.members.front()).ms;
+    plat::timer(mark_ms, [] { plat::remove(gs().monster_exclamation_mark); });
 
     std::vector<int> alive;
     for (int i : spec.members)
@@ -63,9 +66,11 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         script::halt_now(i);
         if (const auto pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], *pose);
         // A cry keyed by personality is the crier's own.
-        Say cry = spec.cry[static_cast<size_t>(i)];
-        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i]) : cry.text;
-        script::run({script::shout(i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.wrap})});
+        const Told cry = cry_of(i);
+        const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])
+                                  : cry.say.text ? cry.say.text
+                                                 : "";
+        script::run({script::shout(i, script::says(words), {.ms = cry.ms, .slot = i, .wrap = cry.wrap})});
     }
     const int opener = s.enemy_group_door_opener[static_cast<size_t>(spec.group)].value_or(0);
     for (int i : alive)

@@ -13,10 +13,10 @@ namespace castle::family {
 struct MonsterAlarmSpec {
     std::vector<int> members;
     int group = 1;
-    std::array<Say, 7> cry{};              // by visitor; its own personality for keyed cries
+    // By visitor; its own personality for keyed cries. The first member's
+    // time is the exclamation mark's too.
+    std::array<Told, 7> cry{};
     std::array<Opt<Seq>, 7> pose{};        // by visitor: "standby", "attack", or none (kept)
-    double cry_ms = 1400;
-    double wrap = 0;
     // The monster is sent only while that group's fight is not on (0: always).
     int guard_group = 0;
     // The plain form of a joined group: the living count is kept for its

@@ -30,8 +30,7 @@ SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
     w.amulet.lone[1][kLaterAmulet] = {attack()};
 
     w.alarm.members = {1};
-    w.alarm.cry[1] = words.alarm;
-    w.alarm.wrap = words.alarm_wrap;
+    w.alarm.cry[1] = settled(words.alarm, 1400, words.alarm_wrap);
     w.alarm.pose[1] = std::nullopt;
 
     w.trap_first_end = words.trap_first_end;
@@ -39,19 +38,17 @@ SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
     w.monster_end = words.monster_end;
 
     w.game_over.members = {1};
-    w.game_over.shout[1] = words.game_over;
-    w.game_over.shout_ms = 2000;
-    w.game_over.shout_wrap = words.game_over_wrap;
+    w.game_over.shout[1] = settled(words.game_over, 2000, words.game_over_wrap);
     w.game_over.dead_to_front = true;
     return w;
 }
 
 SingleHandlersSpec lone_soldier(const LoneSoldierWords& words) {
-    return lone_visitor({.traps = {Chain{door(), line(1, words.first_trap), reveal(), pause(), trap_room(), strike()},
+    return lone_visitor({.traps = {Chain{door(), tell(1, words.first_trap, 0), reveal(), pause(), trap_room(), strike()},
                                    Chain{door(), pause(), reveal(), pause(), trap_room(), strike()},
-                                   Chain{door(), line(1, words.first_harvest), trap_room(), strike(), harvest_seen()},
+                                   Chain{door(), tell(1, words.first_harvest, 0), trap_room(), strike(), harvest_seen()},
                                    Chain{door(), pause(), pause(), trap_room(), strike()}},
-                         .first_amulet = {line(1, words.first_amulet), attack()},
+                         .first_amulet = {tell(1, words.first_amulet, 0), attack()},
                          .alarm = words.alarm,
                          .trap_first_end = words.trap_first_end,
                          .trap_later_end = words.trap_later_end,

@@ -34,15 +34,17 @@ struct SingleHandlersSpec {
 
 // A visitor alone: he sets off afresh at every lure, keeps whatever he was
 // doing when the monster comes, only attacks a later amulet, and at the
-// game over shouts for 2 s, brought to the front. What he says and does
-// (cast: him).
+// game over shouts, brought to the front. What he says and does (cast:
+// him).
 struct LoneVisitorWords {
     TrapChains traps;
     Chain first_amulet;  // the attack included
-    Say alarm;
+    Told alarm;
+    // An alarm in an old form only: its wrap (it shows 1400 ms).
     double alarm_wrap = 0;
     Chain trap_first_end, trap_later_end, monster_end;
-    Say game_over;
+    Told game_over;
+    // A game-over shout in an old form only: its wrap (it shows 2 s).
     double game_over_wrap = 0;
 };
 SingleHandlersSpec lone_visitor(const LoneVisitorWords& words);
@@ -52,7 +54,7 @@ SingleHandlersSpec lone_visitor(const LoneVisitorWords& words);
 // harvest and its first amulet; he keeps whatever he was doing when the
 // monster comes. What he says, and the conclusions' lines (cast: him).
 struct LoneSoldierWords {
-    Say first_trap, first_harvest, first_amulet, alarm, game_over;
+    Told first_trap, first_harvest, first_amulet, alarm, game_over;
     Chain trap_first_end, trap_later_end, monster_end;
 };
 SingleHandlersSpec lone_soldier(const LoneSoldierWords& words);

@@ -10,7 +10,6 @@ namespace castle::family {
 namespace {
 
 using script::Anim;
-constexpr double kWrap = 240;
 
 // One line of a chain whose cast is {a, b, the dead}, chosen by who lies
 // dead: the words and the speaker differ with the one lost.
@@ -22,9 +21,8 @@ Beat by_the_dead(std::array<Beat, 4> lines) {
 }
 // The two survivors' line by the dead: the first's for visitor 1 lost,
 // the second's for the others, each in `slot`.
-Beat survivors_by_dead(const std::array<const char*, 4>& words, int slot) {
-    return by_the_dead({Beat{}, line(1, said(words[1]), 3500, slot), line(2, said(words[2]), 3500, slot),
-                        line(2, said(words[3]), 3500, slot)});
+Beat survivors_by_dead(const std::array<Told, 4>& words, int slot) {
+    return by_the_dead({Beat{}, tell(1, words[1], slot), tell(2, words[2], slot), tell(2, words[3], slot)});
 }
 
 // Group 1 or the three: an ordinary trap shows after `wait` and works a
@@ -46,7 +44,7 @@ TrapChains silent_alone(double later_wait = 1000) {
 // to the front; the gold behind the destroyed room only for the three.
 GameOverSpec lost_by(std::vector<int> members, int group, bool gold_background, const Split21Lines& words) {
     GameOverSpec g;
-    for (int i : members) g.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i)]);
+    for (int i : members) g.shout[static_cast<size_t>(i)] = words.game_over[static_cast<size_t>(i)];
     g.members = std::move(members);
     g.group = group;
     g.gold_background = gold_background;
@@ -71,11 +69,10 @@ PairWaveData group1(const Split21Lines& words) {
     auto& pair = r.by_count[2];
     const auto& ft = words.pair_first_trap;
     const auto& fh = words.pair_first_harvest;
-    pair[kFirstOrdinary] = {door(),  line(1, said(ft[0])), line(2, said(ft[1])), reveal(),
-                            pause(), line(1, said(ft[2])), trap_room(),          strike()};
+    pair[kFirstOrdinary] = {door(),  tell(1, ft[0], 0), tell(2, ft[1], 0), reveal(),
+                            pause(), tell(1, ft[2], 0), trap_room(),       strike()};
     pair[kLaterOrdinary] = ordinary();
-    pair[kFirstHarvest] = {line(1, said(fh[0])), line(2, said(fh[1])), door(),
-                           line(1, said(fh[2])), strike(),            harvest_seen()};
+    pair[kFirstHarvest] = {tell(1, fh[0], 0), tell(2, fh[1], 0), door(), tell(1, fh[2], 0), strike(), harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(), pause(), strike()};
 
     auto& t = w.trap_conclusion;
@@ -83,31 +80,30 @@ PairWaveData group1(const Split21Lines& words) {
     t.both_talk = true;
     t.mourning[1] = {.kneel = true,
                      .stress_increase = true,
-                     .lines = {line(1, said(words.trap_mourning[1]))},
+                     .lines = {tell(1, words.trap_mourning[1], 0)},
                      .facing = Resume::partner_unless_turn_room};
     t.mourning[2] = {.kneel = true,
                      .stress_increase = true,
-                     .lines = {line(1, said(words.trap_mourning[2]))},
+                     .lines = {tell(1, words.trap_mourning[2], 0)},
                      .facing = Resume::room};
 
     auto& a = w.amulet;
     for (int s : {1, 2}) a.lone[static_cast<size_t>(s)] = {Chain{attack()}, Chain{attack()}};
-    a.by_count[2] = {Chain{line(1, said(words.pair_amulet[0]), 3500, 0, kWrap), line(2, said(words.pair_amulet[1])),
-                           attack()},
+    a.by_count[2] = {Chain{tell(1, words.pair_amulet[0], 0), tell(2, words.pair_amulet[1], 0), attack()},
                      Chain{attack()}};
 
     auto& ac = w.amulet_conclusion;
     ac.both_talk = false;
     ac.lone_by_service = true;
     ac.ease = true;
-    ac.mourning[1] = {.kneel = true, .lines = {line(1, said(words.amulet_mourning[1]), 2000)},
+    ac.mourning[1] = {.kneel = true, .lines = {tell(1, words.amulet_mourning[1], 0)},
                       .facing = Resume::partner_unless_turn_room};
-    ac.mourning[2] = {.kneel = true, .lines = {line(1, said(words.amulet_mourning[2]), 2000)}, .facing = Resume::keep};
+    ac.mourning[2] = {.kneel = true, .lines = {tell(1, words.amulet_mourning[2], 0)}, .facing = Resume::keep};
 
     auto& m = w.monster_alarm;
     m.members = {1, 2};
-    m.cry[1] = said(words.monster_cries[1]);
-    m.cry[2] = said(words.monster_cries[2]);
+    m.cry[1] = words.monster_cries[1];
+    m.cry[2] = words.monster_cries[2];
     m.pose[1] = Seq::Standby;
     m.pose[2] = Seq::Standby;
     // The monster busy with group 2 is not sent at them.
@@ -116,10 +112,9 @@ PairWaveData group1(const Split21Lines& words) {
     auto& mc = w.monster_conclusion;
     mc.n = 2;
     mc.lone_stands = true;
-    mc.pair_talk = {line(1, said(words.pair_monster_talk[0]), 3500, 1, kWrap),
-                    line(2, said(words.pair_monster_talk[1]), 3500, 1)};
-    mc.mourning[1] = {line(1, said(words.monster_mourning[1]))};
-    mc.mourning[2] = {line(1, said(words.monster_mourning[2]), 4000)};
+    mc.pair_talk = {tell(1, words.pair_monster_talk[0], 1), tell(2, words.pair_monster_talk[1], 1)};
+    mc.mourning[1] = {tell(1, words.monster_mourning[1], 0)};
+    mc.mourning[2] = {tell(1, words.monster_mourning[2], 0)};
 
     w.game_over = lost_by({1, 2}, 1, false, words);
     return w;
@@ -144,11 +139,10 @@ SingleHandlersSpec group2(const Split21Lines& words) {
 
     w.alarm.members = {3};
     w.alarm.group = 2;
-    w.alarm.cry[3] = said(words.monster_cries[3]);
+    w.alarm.cry[3] = words.lone_cry;
     w.alarm.pose[3] = Seq::Standby;
-    w.alarm.cry_ms = 1500;
 
-    w.monster_end = {line(1, said(words.lone_monster_end))};
+    w.monster_end = {tell(1, words.lone_monster_end, 0)};
 
     w.game_over = lost_by({3}, 2, false, words);
     return w;
@@ -159,9 +153,7 @@ SingleHandlersSpec group2(const Split21Lines& words) {
 // Laments: the lone survivor (cast {s, d1, d2}); two survivors (cast {a,
 // b, the dead}), the line by the one lost, in b's slot.
 void laments(TrioConclusionSpec& c, const TrioLaments& l) {
-    c.lone_mourning[1] = {line(1, said(l.alone[1]), 3500, 0, kWrap)};
-    c.lone_mourning[2] = {line(1, said(l.alone[2]))};
-    c.lone_mourning[3] = {line(1, said(l.alone[3]), 3500, 0, kWrap)};
+    for (size_t s = 1; s <= 3; ++s) c.lone_mourning[s] = {tell(1, l.alone[s], 0)};
     c.pair_mourning = {survivors_by_dead(l.by_dead, 2)};
 }
 
@@ -184,7 +176,7 @@ TrioWaveData joined(const Split21Lines& words) {
     pair[kLaterHarvest] = {door(), pause(), strike()};
     // Three: the second steps back in from beyond the far side.
     auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {door(), line(1, said(words.joined_alarm)), reveal(), pause(), step_in(2), trap_room(),
+    trio[kFirstOrdinary] = {door(), tell(1, words.joined_alarm, 0), reveal(), pause(), step_in(2), trap_room(),
                             strike()};
     trio[kLaterOrdinary] = {door(), pause(), reveal(), pause(), step_in(2), trap_room(), strike()};
     trio[kFirstHarvest] = {door(), pause(), harvest_seen(), step_in(2, Anim::keep), trap_room(), strike()};
@@ -201,7 +193,7 @@ TrioWaveData joined(const Split21Lines& words) {
     a.approach.trigger_delay[3] = 1000;
     for (int s = 1; s <= 3; ++s) a.lone[static_cast<size_t>(s)] = {Chain{attack()}, Chain{attack()}};
     a.by_count[2] = {Chain{attack()}, Chain{attack()}};
-    a.by_count[3] = {Chain{line(1, said(words.joined_amulet), 3500, 1, kWrap), step_in(2), attack()},
+    a.by_count[3] = {Chain{tell(1, words.joined_amulet, 1), step_in(2), attack()},
                      Chain{step_in(2), attack()}};
 
     auto& ac = w.amulet_conclusion;
@@ -210,14 +202,14 @@ TrioWaveData joined(const Split21Lines& words) {
 
     auto& m = w.monster_alarm;
     m.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) m.cry[i] = said(words.monster_cries[i]);
+    for (size_t i = 1; i <= 3; ++i) m.cry[i] = words.monster_cries[i];
     m.pose[2] = Seq::Standby;
     m.pose[3] = Seq::Standby;
 
     auto& mc = w.monster_conclusion;
     mc.n = 3;
     mc.lone_stands = true;
-    mc.trio_talk = {line(1, said(words.joined_taunt), 2000, 1)};
+    mc.trio_talk = {tell(1, words.joined_taunt, 1)};
     // The walker's slot holds the line, whoever says it.
     mc.pair_talk = {survivors_by_dead(words.monster_by_dead, 1)};
 
@@ -232,8 +224,8 @@ TwoOneWaveData split_2_1_wave(const Split21Lines& words) {
     w.joined = joined(words);
     w.group1 = group1(words);
     w.group2 = group2(words);
-    w.locked_door[1] = {.members = {1, 2}, .line = said(words.locked[1]), .wrap = kWrap};
-    w.locked_door[2] = {.members = {3}, .line = said(words.locked[2])};
+    w.locked_door[1] = {.members = {1, 2}, .line = words.locked[1]};
+    w.locked_door[2] = {.members = {3}, .line = words.locked[2]};
     JoinSpec& j = w.join;
     j.group1 = {1, 2};
     j.group2 = {3};
@@ -242,9 +234,8 @@ TwoOneWaveData split_2_1_wave(const Split21Lines& words) {
     j.kneels_on_arrival[2] = true;
     CrazyBattleSpec& c = w.crazy_battle;
     c.group1 = {1, 2};
-    c.cry[1] = said(words.crazy_cries[1]);
-    c.cry[2] = said(words.crazy_cries[2]);
-    c.cry_wrap[2] = kWrap;
+    c.cry[1] = words.crazy_cries[1];
+    c.cry[2] = words.crazy_cries[2];
     c.gather = {2};
     return w;
 }

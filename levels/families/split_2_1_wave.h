@@ -38,8 +38,8 @@ struct TwoOneWaveData {
 // The three's laments: a lone survivor's by visitor ([1] to [3], cast {the
 // survivor, the dead}), two survivors' by the visitor lost ([1] to [3]).
 struct TrioLaments {
-    std::array<const char*, 4> alone{};
-    std::array<const char*, 4> by_dead{};
+    std::array<Told, 4> alone{};
+    std::array<Told, 4> by_dead{};
 };
 
 // What a wave of two and one says, scene by scene. Arrays by visitor or
@@ -48,31 +48,33 @@ struct Split21Lines {
     // Group 1's pair at a first trap: the lead's warning, the follower's
     // fright, the lead's order once the trap shows; at a first harvest the
     // lead's, the follower's, and the lead's once the door has shut.
-    std::array<const char*, 3> pair_first_trap{}, pair_first_harvest{};
+    std::array<Told, 3> pair_first_trap{}, pair_first_harvest{};
     // Group 1's survivor mourning the other at a trap, an amulet and the
     // monster, by the mourner.
-    std::array<const char*, 3> trap_mourning{}, amulet_mourning{}, monster_mourning{};
-    // The lead's call to an amulet (wrapped) and the follower's answer.
-    std::array<const char*, 2> pair_amulet{};
-    // After the monster, both alive: the lead's word (wrapped), the
-    // follower's answer.
-    std::array<const char*, 2> pair_monster_talk{};
+    std::array<Told, 3> trap_mourning{}, amulet_mourning{}, monster_mourning{};
+    // The lead's call to an amulet and the follower's answer.
+    std::array<Told, 2> pair_amulet{};
+    // After the monster, both alive: the lead's word, the follower's answer.
+    std::array<Told, 2> pair_monster_talk{};
     // Group 2's visitor alone, once the monster is gone.
-    const char* lone_monster_end = "";
-    // The three: the lead's warning at a first trap, the call to an amulet
-    // (wrapped), the taunt once the monster is beaten with all alive.
-    const char* joined_alarm = "";
-    const char* joined_amulet = "";
-    const char* joined_taunt = "";
+    Told lone_monster_end;
+    // The three: the lead's warning at a first trap, the call to an amulet,
+    // the taunt once the monster is beaten with all alive.
+    Told joined_alarm;
+    Told joined_amulet;
+    Told joined_taunt;
     TrioLaments trap_laments, amulet_laments;
     // Two survivors after the monster, by the visitor lost.
-    std::array<const char*, 4> monster_by_dead{};
-    // By visitor: the cries at the monster and the shouts at the lord's room.
-    std::array<const char*, 4> monster_cries{}, game_over{};
-    // The locked doors by group (group 1's wrapped).
-    std::array<const char*, 3> locked{};
-    // Group 1's cries at the crazed visitor (the follower's wrapped).
-    std::array<const char*, 3> crazy_cries{};
+    std::array<Told, 4> monster_by_dead{};
+    // By visitor: the cries at the monster (group 1's and the three's) and
+    // the shouts at the lord's room.
+    std::array<Told, 4> monster_cries{}, game_over{};
+    // Visitor 3's cry at the monster while alone.
+    Told lone_cry;
+    // The locked doors by group.
+    std::array<Told, 3> locked{};
+    // Group 1's cries at the crazed visitor.
+    std::array<Told, 3> crazy_cries{};
 };
 
 // The form's data from the words; the meeting's talks (`join.by_pattern`)
@@ -80,13 +82,15 @@ struct Split21Lines {
 TwoOneWaveData split_2_1_wave(const Split21Lines& words);
 
 // One line of a talk in the cast of the visitors in order: who says it,
-// whose timer keeps it, its wrap and length.
+// whose timer keeps it, its wrap and length, all stated.
 struct TalkLine {
-    int speaker = 1;
-    const char* words = "";
-    int slot = 0;
-    double wrap = 0;
-    double ms = 3500;
+    constexpr TalkLine(int speaker_, const char* words_, int slot_, double wrap_, double ms_)
+        : speaker(speaker_), words(words_), slot(slot_), wrap(wrap_), ms(ms_) {}
+    int speaker;
+    const char* words;
+    int slot;
+    double wrap;
+    double ms;
 };
 Chain talk(std::initializer_list<TalkLine> lines);
 

@@ -10,8 +10,6 @@ namespace castle::family {
 
 namespace {
 
-constexpr double kWrap = 240;
-
 // ---------------------------------------------------------------- joined
 
 ApproachSpec joined_approach(const std::vector<int>& all, bool amulet) {
@@ -31,10 +29,10 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
     const Chain spring = {close_in_as_they_stand(), trap_room(), strike()};
     for (int k = 2; k <= n; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(words.watch_out)), reveal(), pause()}, spring});
+        chains[kFirstOrdinary] = concat({{door(), tell(1, words.watch_out, 0), reveal(), pause()}, spring});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
         chains[kFirstHarvest] = concat(
-            {{line(1, said(words.harvest_disgust), 3500, 0, words.harvest_wrap), door(), harvest_seen()}, spring});
+            {{tell(1, words.harvest_disgust, 0), door(), harvest_seen()}, spring});
         chains[kLaterHarvest] = words.later_harvest_wait > 0
                                     ? concat({{door(), pause(words.later_harvest_wait)}, spring})
                                     : concat({{door()}, spring});
@@ -54,7 +52,7 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
     a.approach = joined_approach(all, true);
     for (int k = 2; k <= n; ++k)
         a.by_count[static_cast<size_t>(k)][kFirstAmulet] = a.by_count[static_cast<size_t>(k)][kLaterAmulet] = {
-            line(1, said(words.amulet_rally), 3500, 0, words.amulet_rally_wrap), close_in_as_they_stand(), attack()};
+            tell(1, words.amulet_rally, 0), close_in_as_they_stand(), attack()};
     for (int i = 1; i <= n; ++i)
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     w.amulet_conclusion.n = n;
@@ -63,7 +61,7 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
     m.members = all;
     m.store_count = true;
     for (int i = 1; i <= n; ++i) {
-        m.cry[static_cast<size_t>(i)] = said(words.monster_cries[static_cast<size_t>(i - 1)]);
+        m.cry[static_cast<size_t>(i)] = words.monster_cries[static_cast<size_t>(i - 1)];
         // Visitor 1 keeps whatever it was doing; the others stand.
         m.pose[static_cast<size_t>(i)] = i == 1 ? Opt<Seq>() : Seq::Standby;
     }
@@ -72,14 +70,14 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
     GameOverSpec& go = w.game_over;
     go.members = all;
     go.dead_to_front = true;
-    for (int i = 1; i <= n; ++i) go.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i - 1)]);
+    for (int i = 1; i <= n; ++i) go.shout[static_cast<size_t>(i)] = words.game_over[static_cast<size_t>(i - 1)];
     return w;
 }
 
 // ---------------------------------------------------------------- a group of three
 
-TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::array<const char*, 3>& cries,
-                              const std::array<const char*, 3>& shouts) {
+TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::array<Told, 3>& cries,
+                              const std::array<Told, 3>& shouts) {
     TrioWaveData w;
     const std::vector<int> trio(members.begin(), members.end());
     TrapReactionSpec& r = w.trap_reaction;
@@ -138,7 +136,7 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
     // The monster goes at the group whatever it is doing with the other.
     for (size_t k = 0; k < 3; ++k) {
         const size_t i = static_cast<size_t>(members[k]);
-        m.cry[i] = said(cries[k]);
+        m.cry[i] = cries[k];
         m.pose[i] = k == 0 ? Opt<Seq>() : Seq::Standby;
     }
     MonsterConclusionSpec& mc = w.monster_conclusion;
@@ -151,7 +149,7 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
     go.members = trio;
     go.group = group;
     go.dead_to_front = true;
-    for (size_t k = 0; k < 3; ++k) go.shout[static_cast<size_t>(members[k])] = said(shouts[k]);
+    for (size_t k = 0; k < 3; ++k) go.shout[static_cast<size_t>(members[k])] = shouts[k];
     return w;
 }
 
@@ -198,8 +196,8 @@ PairWaveData group2_wave(const Split32Lines& words) {
         Mourning& mo = t.mourning[static_cast<size_t>(i)];
         mo.kneel = true;
         mo.stress_increase = true;
-        mo.lines = {line(1, said(words.mourn))};
-        mo.lines_waiting = {line(1, said(words.mourn_waiting))};
+        mo.lines = {tell(1, words.mourn, 0)};
+        mo.lines_waiting = {tell(1, words.mourn_waiting, 0)};
         mo.facing = i == 4 ? Resume::partner_unless_turn_room : Resume::room;
     }
 
@@ -229,7 +227,7 @@ PairWaveData group2_wave(const Split32Lines& words) {
     m.group = 2;
     m.guard_group = 1;
     for (int i : {4, 5}) {
-        m.cry[static_cast<size_t>(i)] = said(words.monster_cries[static_cast<size_t>(i - 1)]);
+        m.cry[static_cast<size_t>(i)] = words.monster_cries[static_cast<size_t>(i - 1)];
         m.pose[static_cast<size_t>(i)] = Seq::Standby;
     }
     MonsterConclusionSpec& mc = w.monster_conclusion;
@@ -241,35 +239,33 @@ PairWaveData group2_wave(const Split32Lines& words) {
     // He kneels where he stands, still panicked, and so waits for the squad.
     mc.mourning_status = Status::Panic;
     mc.mourns_in_place = true;
-    const char* mourn = *words.monster_mourn ? words.monster_mourn : words.mourn;
-    mc.mourning[4] = {line(1, said(mourn), 3500)};
-    mc.mourning[5] = {line(1, said(mourn), 4000)};
-    mc.mourning_waiting[4] = {line(1, said(words.monster_mourn_waiting), 3500, 0, kWrap)};
-    mc.mourning_waiting[5] = {line(1, said(words.monster_mourn_waiting), 4000, 0, kWrap)};
+    for (size_t k = 0; k < 2; ++k) {
+        mc.mourning[4 + k] = {tell(1, words.monster_mourn[k], 0)};
+        mc.mourning_waiting[4 + k] = {tell(1, words.monster_mourn_waiting[k], 0)};
+    }
 
     GameOverSpec& go = w.game_over;
     go.members = {4, 5};
     go.group = 2;
     go.gold_background = false;
     go.dead_to_front = true;
-    for (int i : {4, 5}) go.shout[static_cast<size_t>(i)] = said(words.game_over[static_cast<size_t>(i - 1)]);
+    for (int i : {4, 5}) go.shout[static_cast<size_t>(i)] = words.game_over[static_cast<size_t>(i - 1)];
     return w;
 }
 
 }  // namespace
 
 void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const MeetingWords& words) {
-    w.locked_door[1] = {
-        .members = {1, 2, 3}, .line = said(words.group1_locked.words), .wrap = words.group1_locked.wrap};
-    w.locked_door[2] = {.members = group2, .line = said(words.group2_locked.words), .wrap = words.group2_locked.wrap};
+    w.locked_door[1] = {.members = {1, 2, 3}, .line = words.group1_locked};
+    w.locked_door[2] = {.members = group2, .line = words.group2_locked};
     JoinSpec& j = w.join;
     j.group1 = {1, 2, 3};
     j.group2 = group2;
     j.target_carries = true;
     // Role 1 the speaker, 2 group 2's first living; each in its own slot.
-    const auto talk = [](const std::vector<std::pair<int, Spoken>>& lines) {
+    const auto talk = [](const std::vector<std::pair<int, Told>>& lines) {
         Chain c;
-        for (const auto& [who, s] : lines) c.push_back(line(who, said(s.words), s.ms, who, s.wrap));
+        for (const auto& [who, s] : lines) c.push_back(tell(who, s, who));
         return c;
     };
     j.all_alive = talk({{1, words.join_all[0]}, {2, words.join_all[1]}, {1, words.join_all[2]}});
@@ -277,17 +273,13 @@ void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const Meeti
     j.none_alive = talk({{1, words.join_none[0]}, {1, words.join_none[1]}});
     CrazyBattleSpec& c = w.crazy_battle;
     c.group1 = {1, 2, 3};
-    for (int i = 1; i <= 3; ++i) {
-        c.cry[static_cast<size_t>(i)] = said(words.crazy_cries[static_cast<size_t>(i - 1)].words);
-        c.cry_wrap[static_cast<size_t>(i)] = words.crazy_cries[static_cast<size_t>(i - 1)].wrap;
-    }
+    for (int i = 1; i <= 3; ++i) c.cry[static_cast<size_t>(i)] = words.crazy_cries[static_cast<size_t>(i - 1)];
     c.gather = {3, 2};
 }
 
 SplitWaveData split_3_2_wave(const Split32Lines& words) {
     SplitWaveData w;
     JoinedWords joined{words.watch_out, words.harvest_disgust, words.amulet_rally, {}, {}};
-    joined.amulet_rally_wrap = words.amulet_rally_wrap;
     for (size_t k = 0; k < 5; ++k) {
         joined.monster_cries[k] = words.monster_cries[k];
         joined.game_over[k] = words.game_over[k];

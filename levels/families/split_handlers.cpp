@@ -52,9 +52,11 @@ void locked_door(const LockedDoorSpec& spec) {
         speaker = i;
     }
     if (!speaker) return;
-    const std::string words = spec.line.keyed ? spec.line.keyed->of(s.enemy_personality[speaker])
-                                              : spec.line.text;
-    script::run({script::shout(speaker, script::says(words), {.ms = spec.ms, .slot = speaker, .wrap = spec.wrap})});
+    const Told line = settled(spec.line, spec.ms, spec.wrap);
+    const std::string words = line.say.keyed  ? line.say.keyed->of(s.enemy_personality[speaker])
+                              : line.say.text ? line.say.text
+                                              : "";
+    script::run({script::shout(speaker, script::says(words), {.ms = line.ms, .slot = speaker, .wrap = line.wrap})});
 }
 
 // ---------------------------------------------------------------- join
@@ -225,10 +227,12 @@ void crazy_battle(const CrazyBattleSpec& spec) {
         s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
         show_sequence(s.enemy[i], Seq::Standby);
-        const Say& cry = spec.cry[static_cast<size_t>(i)];
-        const std::string words = cry.keyed ? cry.keyed->of(s.enemy_personality[i]) : cry.text;
-        script::run({script::shout(
-            i, script::says(words), {.ms = spec.cry_ms, .slot = i, .wrap = spec.cry_wrap[static_cast<size_t>(i)]})});
+        // A cry in an old form shows 1400 ms, on one line.
+        const Told cry = settled(spec.cry[static_cast<size_t>(i)], 1400, 0);
+        const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])
+                                  : cry.say.text ? cry.say.text
+                                                 : "";
+        script::run({script::shout(i, script::says(words), {.ms = cry.ms, .slot = i, .wrap = cry.wrap})});
     }
     const int opener = s.enemy_group_door_opener[1].value_or(0);
     for (int i : spec.gather)

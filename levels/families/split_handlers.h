@@ -14,7 +14,9 @@ namespace castle::family {
 
 struct LockedDoorSpec {
     std::vector<int> members;  // the group's visitors, ascending
-    Say line;                  // the lowest living member's
+    Told line;                 // the lowest living member's
+    // A line in an old form only: its time and wrap. A told line keeps
+    // its own.
     double ms = 3500;
     double wrap = 0;
 };
@@ -80,9 +82,7 @@ double reunion_target(int runner, int speaker, const std::vector<int>& group2);
 
 struct CrazyBattleSpec {
     std::vector<int> group1;           // ascending
-    std::array<Say, 7> cry{};          // by visitor
-    std::array<double, 7> cry_wrap{};  // by visitor; 0: on one line
-    double cry_ms = 1400;
+    std::array<Told, 7> cry{};  // by visitor
     // Who runs to the door opener, in this order (living, not the opener).
     std::vector<int> gather;
 };

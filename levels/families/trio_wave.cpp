@@ -8,7 +8,8 @@ namespace {
 
 using script::Anim;
 
-Beat say(int who, const Text& t, double ms = 3500, int slot = 0) { return line(who, said(t.words), ms, slot, t.wrap); }
+// A line in an old form shows `old_ms`, with the wrap it gives or none.
+Beat say(int who, const Told& t, double old_ms, int slot) { return tell(who, settled(t, old_ms, 0), slot); }
 
 ApproachSpec trio_approach() {
     ApproachSpec a;
@@ -25,20 +26,20 @@ TrapReactionSpec trap_reaction(const TrioLines& l) {
     // One left. The third has no second word at a first harvest; the first
     // waits after the door when the trap is nothing new.
     auto& two = r.lone[2];
-    two[kFirstOrdinary] = {door(), say(1, t[1]), reveal(), pause(), trap_room(), strike()};
-    two[kLaterOrdinary] = {door(), say(1, t[2]), reveal(), pause(), trap_room(), strike()};
-    two[kFirstHarvest] = {say(1, t[3]), door(), say(1, t[4]), strike(), harvest_seen()};
-    two[kLaterHarvest] = {door(), say(1, t[5]), strike()};
+    two[kFirstOrdinary] = {door(), say(1, t[1], 3500, 0), reveal(), pause(), trap_room(), strike()};
+    two[kLaterOrdinary] = {door(), say(1, t[2], 3500, 0), reveal(), pause(), trap_room(), strike()};
+    two[kFirstHarvest] = {say(1, t[3], 3500, 0), door(), say(1, t[4], 3500, 0), strike(), harvest_seen()};
+    two[kLaterHarvest] = {door(), say(1, t[5], 3500, 0), strike()};
     auto& three = r.lone[3];
-    three[kFirstOrdinary] = {door(), say(1, t[6]), reveal(), pause(), trap_room(), strike()};
-    three[kLaterOrdinary] = {door(), say(1, t[7]), reveal(), pause(), trap_room(), strike()};
-    three[kFirstHarvest] = {say(1, t[8]), door(), pause(), strike(), harvest_seen()};
-    three[kLaterHarvest] = {door(), say(1, t[9]), strike()};
+    three[kFirstOrdinary] = {door(), say(1, t[6], 3500, 0), reveal(), pause(), trap_room(), strike()};
+    three[kLaterOrdinary] = {door(), say(1, t[7], 3500, 0), reveal(), pause(), trap_room(), strike()};
+    three[kFirstHarvest] = {say(1, t[8], 3500, 0), door(), pause(), strike(), harvest_seen()};
+    three[kLaterHarvest] = {door(), say(1, t[9], 3500, 0), strike()};
     auto& one = r.lone[1];
-    one[kFirstOrdinary] = {door(), say(1, t[10]), reveal(), pause(), trap_room(), strike()};
-    one[kLaterOrdinary] = {door(), pause(), say(1, t[11]), reveal(), pause(), trap_room(), strike()};
-    one[kFirstHarvest] = {say(1, t[12]), door(), say(1, t[13]), strike(), harvest_seen()};
-    one[kLaterHarvest] = {door(), pause(), say(1, t[14]), strike()};
+    one[kFirstOrdinary] = {door(), say(1, t[10], 3500, 0), reveal(), pause(), trap_room(), strike()};
+    one[kLaterOrdinary] = {door(), pause(), say(1, t[11], 3500, 0), reveal(), pause(), trap_room(), strike()};
+    one[kFirstHarvest] = {say(1, t[12], 3500, 0), door(), say(1, t[13], 3500, 0), strike(), harvest_seen()};
+    one[kLaterHarvest] = {door(), pause(), say(1, t[14], 3500, 0), strike()};
 
     // Two left: the door opener speaks, its partner answers at a harvest.
     auto& pair = r.by_count[2];
@@ -66,8 +67,8 @@ TrapReactionSpec trap_reaction(const TrioLines& l) {
 TrioConclusionSpec trap_conclusion(const TrioLines& l) {
     TrioConclusionSpec c;
     for (size_t s = 1; s <= 3; ++s) {
-        if (l.keep_going.words) c.exclamation[s] = {say(1, l.keep_going, 2000)};
-        c.lone_mourning[s] = {say(1, l.lament_1), say(1, l.lament_2)};
+        if (l.keep_going.given()) c.exclamation[s] = {say(1, l.keep_going, 2000, 0)};
+        c.lone_mourning[s] = {say(1, l.lament_1, 3500, 0), say(1, l.lament_2, 3500, 0)};
     }
     // Both lines' timers in the second speaker's slot.
     c.pair_mourning = {say(1, l.mourn_1, 3500, 2), say(2, l.mourn_2, 3500, 2)};
@@ -94,7 +95,7 @@ TrioConclusionSpec amulet_conclusion(const TrioLines& l) {
     TrioConclusionSpec c;
     c.ease = true;
     Chain lament;
-    for (const Text& t : l.amulet_lament) lament.push_back(say(1, t));
+    for (const Told& t : l.amulet_lament) lament.push_back(say(1, t, 3500, 0));
     for (size_t s = 1; s <= 3; ++s) c.lone_mourning[s] = lament;
     // The pair's exchange keeps every timer in the second speaker's slot.
     for (size_t k = 0; k < l.amulet_mourning.size(); ++k)
@@ -105,7 +106,7 @@ TrioConclusionSpec amulet_conclusion(const TrioLines& l) {
 MonsterAlarmSpec monster_alarm(const TrioLines& l) {
     MonsterAlarmSpec a;
     a.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) a.cry[i] = said(l.cries[i - 1]);
+    for (size_t i = 1; i <= 3; ++i) a.cry[i] = l.cries[i - 1];
     // The leader keeps what it was doing; the others stand.
     a.pose[2] = Seq::Standby;
     a.pose[3] = Seq::Standby;
@@ -116,10 +117,10 @@ MonsterConclusionSpec monster_conclusion(const TrioLines& l) {
     MonsterConclusionSpec c;
     c.n = 3;
     c.trio_talk = {say(1, l.won_1, 2000, 1)};
-    if (l.won_2.words) c.trio_talk.push_back(say(2, l.won_2, 2000, 1));
+    if (l.won_2.given()) c.trio_talk.push_back(say(2, l.won_2, 2000, 1));
     c.pair_talk = {say(1, l.pair_walker, 3500, 1)};
-    if (l.pair_reply.words) c.pair_talk.push_back(say(2, l.pair_reply, 3500, 2));
-    for (size_t s = 1; s <= 3; ++s) c.lone_talk[s] = {say(1, l.lone, 2000)};
+    if (l.pair_reply.given()) c.pair_talk.push_back(say(2, l.pair_reply, 3500, 2));
+    for (size_t s = 1; s <= 3; ++s) c.lone_talk[s] = {say(1, l.lone, 2000, 0)};
     return c;
 }
 
@@ -130,10 +131,10 @@ TrioWaveData trio_wave(const TrioLines& l) {
             monster_alarm(l),   monster_conclusion(l), trio_game_over(l.shouts, true)};
 }
 
-GameOverSpec trio_game_over(const std::array<const char*, 3>& shouts, bool dead_to_front) {
+GameOverSpec trio_game_over(const std::array<Told, 3>& shouts, bool dead_to_front) {
     GameOverSpec g;
     g.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) g.shout[i] = said(shouts[i - 1]);
+    for (size_t i = 1; i <= 3; ++i) g.shout[i] = shouts[i - 1];
     g.dead_to_front = dead_to_front;
     return g;
 }

@@ -28,13 +28,11 @@ SingleHandlersSpec make_wave_1() {
     return lone_visitor({.traps = caster,
                          .first_amulet = {line(1, said(l::kAmuletMarvel), 3500, 0, kWrap),
                                           line(1, said(l::kAmuletTempt), 3500, 0, kWrap), attack()},
-                         .alarm = said(l::kMonster),
-                         .alarm_wrap = kWrap,
+                         .alarm = {l::kMonster, 1400, kWrap},
                          .trap_first_end = {line(1, said(l::kSpareMe), 3500, 0, kWrap)},
                          .trap_later_end = {line(1, said(l::kRefused), 3500, 0, kWrap)},
                          .monster_end = {line(1, said(l::kCurse), 2000, 0, kWrap)},
-                         .game_over = said(l::kGameOver),
-                         .game_over_wrap = kWrap});
+                         .game_over = {l::kGameOver, 2000, kWrap}});
 }
 
 }  // namespace

@@ -16,16 +16,17 @@ constexpr double kWrap = 240;
 
 Split32Lines wardens() {
     Split32Lines t;
-    t.watch_out = l::kWatchOut;
-    t.harvest_disgust = l::kSickBastard;
-    t.amulet_rally = l::kGiveAHand;
-    t.amulet_rally_wrap = 0;
-    t.monster_cries = l::kMonsterCries;
-    t.group1_monster_cries = l::kGroup1MonsterCries;
-    t.game_over = l::kGameOver;
-    t.mourn = l::kCurse;
-    t.mourn_waiting = l::kWaitForSquad;
-    t.monster_mourn_waiting = l::kHelpWait;
+    t.watch_out = {l::kWatchOut, 3500, 0};
+    t.harvest_disgust = {l::kSickBastard, 3500, kWrap};
+    t.amulet_rally = {l::kGiveAHand, 3500, 0};
+    t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
+    t.group1_monster_cries = told_alike(l::kGroup1MonsterCries, {1400, 0});
+    t.game_over = told_alike(l::kGameOver, {1000, 0});
+    t.mourn = {l::kCurse, 3500, 0};
+    t.mourn_waiting = {l::kWaitForSquad, 3500, 0};
+    // After the monster the second mourner takes longer over it.
+    t.monster_mourn_waiting = {{{l::kHelpWait, 3500, kWrap}, {l::kHelpWait, 4000, kWrap}}};
+    t.monster_mourn = {{{l::kCurse, 3500, 0}, {l::kCurse, 4000, 0}}};
     t.group1_locked = {l::kG1Locked, 3500, kWrap};
     t.group2_locked = {l::kG2Locked, 3500, 0};
     t.join_all = {{{l::kAnyNews, 3500, 0}, {l::kNoNews, 4500, 0}, {l::kKeepTogether, 3500, kWrap}}};

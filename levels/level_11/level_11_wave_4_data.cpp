@@ -30,15 +30,13 @@ SingleHandlersSpec make_wave_4() {
     return lone_visitor({.traps = him,
                          .first_amulet = {line(1, said(l::kLookAtThat), 3500, 0, 0), line(1, said(l::kTrigger), 3500, 0, kWrap),
                                           attack()},
-                         .alarm = said(l::kNoWay),
-                         .alarm_wrap = 0,
+                         .alarm = {l::kNoWay, 1400, 0},
                          .trap_first_end = {line(1, said(l::kForgotDrugs), 3500, 0, 0), line(1, said(l::kControlRoom), 3500, 0, 0),
                                             line(1, said(l::kMaxim), 4500, 0, kWrap)},
                          .trap_later_end = {line(1, said(l::kWishDrugs), 3500, 0, 0)},
                          .monster_end = {line(1, said(l::kCalmNerves), 3000, 0, 0),
                                          line(1, said(l::kMakeUp), 4500, 0, kWrap)},
-                         .game_over = said(l::kGameOver),
-                         .game_over_wrap = kWrap});
+                         .game_over = {l::kGameOver, 2000, kWrap}});
 }
 
 }  // namespace

@@ -18,70 +18,60 @@ TrioLines deserter_lines() {
     l.trap = {{
         {},
         // Visitor 2 alone.
-        {"Locked in! Damn it!", kW},
-        {"Ugh... another one.", kW},
-        {"What a bloody mess...", kOneLine},
-        {"Wait... it's a trap!", kOneLine},
-        {"Not this filth again!", kOneLine},
+        {"Locked in! Damn it!", 3500, kW},
+        {"Ugh... another one.", 3500, kW},
+        {"What a bloody mess...", 3500, kOneLine},
+        {"Wait... it's a trap!", 3500, kOneLine},
+        {"Not this filth again!", 3500, kOneLine},
         // Visitor 3 alone.
-        {"Come on, then! Try me!", kW},
-        {"Another one? Not again!", kOneLine},
-        {"Is that... blood? I can't believe my eyes.", kW},
-        {"Again?! Curse this place!", kOneLine},
+        {"Come on, then! Try me!", 3500, kW},
+        {"Another one? Not again!", 3500, kOneLine},
+        {"Is that... blood? I can't believe my eyes.", 3500, kW},
+        {"Again?! Curse this place!", 3500, kOneLine},
         // Visitor 1 alone.
-        {"Curse this place!", kOneLine},
-        {"Not again... curse it!", kOneLine},
-        {"I won't end like this!", kOneLine},
-        {"Light, protect me!", kOneLine},
-        {"Still more blood...", kOneLine},
+        {"Curse this place!", 3500, kOneLine},
+        {"Not again... curse it!", 3500, kOneLine},
+        {"I won't end like this!", 3500, kOneLine},
+        {"Light, protect me!", 3500, kOneLine},
+        {"Still more blood...", 3500, kOneLine},
         // Two of them.
-        {"We're trapped!", kOneLine},
-        {"This castle makes me sick.", kOneLine},
-        {"What is this?!", kOneLine},
-        {"We're locked in!", kOneLine},
-        {"Careful, it's another one!", kOneLine},
+        {"We're trapped!", 3500, kOneLine},
+        {"This castle makes me sick.", 3500, kOneLine},
+        {"What is this?!", 3500, kOneLine},
+        {"We're locked in!", 3500, kOneLine},
+        {"Careful, it's another one!", 3500, kOneLine},
         // All three.
-        {"Get ready!", kOneLine},
-        {"Damn this place!", kOneLine},
-        {"Light above... what is this room?", kW},
-        {"The door! It's shut!", kOneLine},
-        {"I can't believe it...", kOneLine},
+        {"Get ready!", 3500, kOneLine},
+        {"Damn this place!", 3500, kOneLine},
+        {"Light above... what is this room?", 3500, kW},
+        {"The door! It's shut!", 3500, kOneLine},
+        {"I can't believe it...", 3500, kOneLine},
     }};
-    l.lament_1 = {"Damn it all...", kOneLine};
-    l.lament_2 = {"I'm not afraid. Just think of the gold, just think of the gold.", kW};
-    l.mourn_1 = {"Damn it!", kOneLine};
-    l.mourn_2 = {"Nothing we can do. Fifty-fifty now, then.", kW};
-    l.relief_1 = {"Is everyone all right?", kOneLine};
-    l.relief_2 = {"I think so. Let's keep going!", kOneLine};
-    l.relief_later = {"This may be harder than I thought.", kOneLine};
+    l.lament_1 = {"Damn it all...", 3500, kOneLine};
+    l.lament_2 = {"I'm not afraid. Just think of the gold, just think of the gold.", 3500, kW};
+    l.mourn_1 = {"Damn it!", 3500, kOneLine};
+    l.mourn_2 = {"Nothing we can do. Fifty-fifty now, then.", 3500, kW};
+    l.relief_1 = {"Is everyone all right?", 3500, kOneLine};
+    l.relief_2 = {"I think so. Let's keep going!", 3500, kOneLine};
+    l.relief_later = {"This may be harder than I thought.", 3500, kOneLine};
     // A lone survivor with nobody to mourn walks on without a word.
     l.keep_going = {};
-    l.amulet = {"Is this the amulet we must destroy to weaken the evil one?", kW};
-    l.amulet_ms = 4500;
-    l.amulet_lament = {{"Damn... I'm not afraid. I only need to think of the reward.", kW}};
-    l.amulet_mourning = {{"Nothing we can do. The money is split fifty-fifty now.", kW}};
-    l.cries = {"Over here, beast!", "Ha! A weakling!", "You fool!"};
-    l.won_1 = {"Ha! We killed it!", kOneLine};
+    l.amulet = {"Is this the amulet we must destroy to weaken the evil one?", 4500, kW};
+    l.amulet_lament = {{"Damn... I'm not afraid. I only need to think of the reward.", 3500, kW}};
+    l.amulet_mourning = {{"Nothing we can do. The money is split fifty-fifty now.", 3500, kW}};
+    l.cries = {{{"Over here, beast!", 1400, 0}, {"Ha! A weakling!", 1400, 0}, {"You fool!", 1400, 0}}};
+    l.won_1 = {"Ha! We killed it!", 2000, kOneLine};
     l.won_2 = {};
-    l.pair_walker = {"Nothing we can do. Fifty-fifty now.", kOneLine};
-    l.lone = {"Curse this castle!", kOneLine};
-    l.shouts = {"The treasure room?", "Is that a coffin?", "Gold! Where's the gold?"};
+    l.pair_walker = {"Nothing we can do. Fifty-fifty now.", 3500, kOneLine};
+    l.lone = {"Curse this castle!", 2000, kOneLine};
+    l.shouts = {{{"The treasure room?", 1000, 0}, {"Is that a coffin?", 1000, 0}, {"Gold! Where's the gold?", 1000, 0}}};
     // The pair's first harvest does not mark it seen: two of them meet the
     // next one as a first again.
     l.pair_harvest_seen = false;
     return l;
 }
 
-// The cries at the monster 1400 ms, the last shouts 1000 ms, both on one
-// line.
-TrioWaveData make_wave_3() {
-    TrioWaveData d = trio_wave(deserter_lines());
-    d.monster_alarm.cry_ms = 1400;
-    d.monster_alarm.wrap = 0;
-    d.game_over.shout_ms = 1000;
-    d.game_over.shout_wrap = 0;
-    return d;
-}
+TrioWaveData make_wave_3() { return trio_wave(deserter_lines()); }
 
 }  // namespace
 

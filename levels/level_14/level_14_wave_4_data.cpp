@@ -48,16 +48,17 @@ AmuletChains lone_amulets(int v) {
 // One of them alone in his group while they search apart.
 SingleHandlersSpec alone(int v) {
     const bool high = v == 1;
+    // Apart a cry stands 1500 ms, together 1400; cries and the last shouts
+    // on one line.
     SingleHandlersSpec w = one_apart(
         v, {.traps = lone_traps(v, true),
             .amulets = lone_amulets(v),
-            .cry = said(high ? l::kHellBeast : l::kDeadMan),
+            .cry = {high ? l::kHellBeast : l::kDeadMan, 1500, 0},
             .pose = high ? Seq::Standby : Seq::Attack,
             .trap_first_end = {high ? line(1, said(l::kGroupSigh), 3500, 0, 0) : line(1, said(l::kFearForLife), 5500, 0, kWrap)},
             .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan), 3500, 0, 0)},
             .monster_end = {high ? line(1, said(l::kBless), 3500, 0, 0) : line(1, said(l::kNearlyDead), 3500, 0, kWrap)},
-            .shout = said(high ? l::kSatisfied : l::kOver),
-            .shout_wrap = 0});
+            .shout = {high ? l::kSatisfied : l::kOver, 1000, 0}});
     // The priest alone calls the high priest by his name.
     if (!high) w.trap.approach.named_after = {1};
     return w;
@@ -65,7 +66,8 @@ SingleHandlersSpec alone(int v) {
 
 PairWaveData joined() {
     PairWaveData w =
-        joined_pair({Say{}, said(l::kHellBeast), said(l::kDeadMan)}, {Say{}, said(l::kSatisfied), said(l::kOver)});
+        joined_pair({{{}, {l::kHellBeast, 1400, 0}, {l::kDeadMan, 1400, 0}}},
+                    {{{}, {l::kSatisfied, 1000, 0}, {l::kOver, 1000, 0}}});
 
     auto& r = w.trap_reaction;
     r.lone[1] = lone_traps(1, false);
@@ -116,32 +118,13 @@ OneOneWaveData make_wave_4() {
     w.groups[1] = alone(1);
     w.groups[2] = alone(2);
     groups_of_one(w);
-    for (int g : {1, 2}) {
-        w.locked_door[static_cast<size_t>(g)].ms = 3500;
-        w.locked_door[static_cast<size_t>(g)].wrap = 0;
-    }
-    w.locked_door[1].line = said(l::kLockedHigh);
-    w.locked_door[2].line = said(l::kLockedPriest);
+    w.locked_door[1].line = {l::kLockedHigh, 3500, 0};
+    w.locked_door[2].line = {l::kLockedPriest, 3500, 0};
     JoinSpec& j = w.join;
     j.runner_kneels_at_body = true;
     j.all_alive = {line(2, said(l::kFoundYou), 3500, 2, kWrap), line(1, said(l::kStayTogether), 3500, 2, kWrap)};
     j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
-    w.crazy_battle.cry[1] = said(l::kWhatEvil);
-    w.crazy_battle.cry_wrap[1] = 0;
-    w.crazy_battle.cry_ms = 1400;
-    // Cries at the monster and the last shouts: on one line; apart a cry
-    // stands 1500 ms, together 1400.
-    w.joined.monster_alarm.cry_ms = 1400;
-    w.joined.monster_alarm.wrap = 0;
-    w.joined.game_over.shout_ms = 1000;
-    w.joined.game_over.shout_wrap = 0;
-    for (int g : {1, 2}) {
-        auto& alone = w.groups[static_cast<size_t>(g)];
-        alone.alarm.cry_ms = 1500;
-        alone.alarm.wrap = 0;
-        alone.game_over.shout_ms = 1000;
-        alone.game_over.shout_wrap = 0;
-    }
+    w.crazy_battle.cry[1] = {l::kWhatEvil, 1400, 0};
     return w;
 }
 

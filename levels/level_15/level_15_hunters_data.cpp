@@ -15,17 +15,19 @@ constexpr double kWrap = 240;
 
 Split32Lines hunters() {
     Split32Lines t;
-    t.watch_out = l::kCareful;
-    t.harvest_disgust = l::kWhoMadeThis;
-    t.amulet_rally = l::kCrystalHere;
-    t.amulet_rally_wrap = 0;
-    t.monster_cries = l::kMonsterCries;
-    t.group1_monster_cries = {l::kMonsterCries[0], l::kMonsterCries[1], l::kMonsterCries[2]};
-    t.game_over = l::kGameOver;
-    t.mourn = l::kFrightening;
-    t.mourn_waiting = l::kWaitForOthers;
-    t.monster_mourn_waiting = l::kWakeUpIllWait;
-    t.monster_mourn = l::kWakeUp;
+    t.watch_out = {l::kCareful, 3500, 0};
+    t.harvest_disgust = {l::kWhoMadeThis, 3500, kWrap};
+    t.amulet_rally = {l::kCrystalHere, 3500, 0};
+    // The cries at the monster stand 1400 ms, the shouts in the lord's room
+    // a second, all on one line.
+    t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
+    t.group1_monster_cries = {{{l::kMonsterCries[0], 1400, 0}, {l::kMonsterCries[1], 1400, 0}, {l::kMonsterCries[2], 1400, 0}}};
+    t.game_over = told_alike(l::kGameOver, {1000, 0});
+    t.mourn = {l::kFrightening, 3500, 0};
+    t.mourn_waiting = {l::kWaitForOthers, 3500, 0};
+    // After the monster the second mourner takes longer over it.
+    t.monster_mourn_waiting = {{{l::kWakeUpIllWait, 3500, kWrap}, {l::kWakeUpIllWait, 4000, kWrap}}};
+    t.monster_mourn = {{{l::kWakeUp, 3500, 0}, {l::kWakeUp, 4000, 0}}};
     t.group1_locked = {l::kOthersTrapped, 3500, kWrap};
     t.group2_locked = {l::kWhyLocked, 3500, kWrap};
     t.join_all = {{{l::kAllRight, 3500, 0}, {l::kSoFar, 3500, 0}, {l::kStayClose, 3500, kWrap}}};
@@ -35,27 +37,7 @@ Split32Lines hunters() {
     return t;
 }
 
-// The cries at the monster and the crazed comrade stand 1400 ms, the
-// shouts in the lord's room a second, all on one line; the locked doors'
-// words 3500 ms, wrapped.
-SplitWaveData make_wave_2() {
-    SplitWaveData w = split_3_2_wave(hunters());
-    for (MonsterAlarmSpec* alarm : {&w.joined.monster_alarm, &w.trio_group1->monster_alarm, &w.groups[2].monster_alarm}) {
-        alarm->cry_ms = 1400;
-        alarm->wrap = 0;
-    }
-    for (GameOverSpec* go : {&w.joined.game_over, &w.trio_group1->game_over, &w.groups[2].game_over}) {
-        go->shout_ms = 1000;
-        go->shout_wrap = 0;
-    }
-    for (int g : {1, 2}) {
-        w.locked_door[static_cast<size_t>(g)].ms = 3500;
-        w.locked_door[static_cast<size_t>(g)].wrap = kWrap;
-    }
-    w.crazy_battle.cry_ms = 1400;
-    w.crazy_battle.cry_wrap = {};
-    return w;
-}
+SplitWaveData make_wave_2() { return split_3_2_wave(hunters()); }
 
 }  // namespace
 

@@ -27,8 +27,8 @@ TrapChains silent_traps() {
 
 PairWaveData make_wave_3() {
     PairWaveData w = silent_pair({.traps = silent_traps(),
-                                  .mourning = {Say{}, said(l::kStartled[0]), said(l::kStartled[1])},
-                                  .cries = {Say{}, said(l::kSurprise), said(l::kDisbelief)}});
+                                  .mourning = {{{}, {l::kStartled[0], 2000, 240}, {l::kStartled[1], 2000, 240}}},
+                                  .cries = {{{}, {l::kSurprise, 1400, 0}, {l::kDisbelief, 1400, 0}}}});
 
     auto& mc = w.monster_conclusion;
     mc.n = 2;
@@ -38,15 +38,10 @@ PairWaveData make_wave_3() {
     mc.mourning[1] = {line(1, said(l::kSorry[0]), 3500, 0, kWrap)};
     mc.mourning[2] = {line(1, said(l::kSorry[1]), 4000, 0, kWrap)};
 
-    w.monster_alarm.cry_ms = 1400;
-    w.monster_alarm.wrap = 0;
-
     w.game_over.members = {1, 2};
-    w.game_over.shout_ms = 1000;
-    w.game_over.shout_wrap = 0;
     w.game_over.dead_to_front = true;
-    w.game_over.shout[1] = said(l::kMadeIt);
-    w.game_over.shout[2] = said(l::kRelief);
+    w.game_over.shout[1] = {l::kMadeIt, 1000, 0};
+    w.game_over.shout[2] = {l::kRelief, 1000, 0};
     return w;
 }
 

@@ -15,13 +15,14 @@ constexpr double kWrap = 240;
 
 Split33Lines soldiers() {
     Split33Lines t;
-    t.watch_out = l::kTrap;
-    t.harvest_horror = l::kSickening;
-    t.amulet_rally = l::kSmashIt;
-    t.harvest_wrap = kWrap;
+    t.watch_out = {l::kTrap, 3500, 0};
+    t.harvest_horror = {l::kSickening, 3500, kWrap};
+    t.amulet_rally = {l::kSmashIt, 3500, 0};
     t.later_harvest_wait = 0;
-    t.monster_cries = l::kMonsterCries;
-    t.game_over = l::kGameOver;
+    // The cries at the monster stand 1400 ms, the shouts in the lord's room
+    // a second, all on one line.
+    t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
+    t.game_over = told_alike(l::kGameOver, {1000, 0});
     t.lone_waiting = {l::kAloneKeepMoving, 3500, 0};
     t.lone_wiped = {l::kAloneNo, 3500, 0};
     t.pair_waiting = {l::kTooFewStickTogether, 3500, kWrap};
@@ -36,28 +37,7 @@ Split33Lines soldiers() {
     return t;
 }
 
-// The cries at the monster and the crazed comrade stand 1400 ms, the
-// shouts in the lord's room a second, all on one line; the locked doors'
-// words 3500 ms, on one line.
-SplitWaveData make_wave_4() {
-    SplitWaveData w = split_3_3_wave(soldiers());
-    for (MonsterAlarmSpec* alarm :
-         {&w.joined.monster_alarm, &w.trio_group1->monster_alarm, &w.trio_group2->monster_alarm}) {
-        alarm->cry_ms = 1400;
-        alarm->wrap = 0;
-    }
-    for (GameOverSpec* go : {&w.joined.game_over, &w.trio_group1->game_over, &w.trio_group2->game_over}) {
-        go->shout_ms = 1000;
-        go->shout_wrap = 0;
-    }
-    for (int g : {1, 2}) {
-        w.locked_door[static_cast<size_t>(g)].ms = 3500;
-        w.locked_door[static_cast<size_t>(g)].wrap = 0;
-    }
-    w.crazy_battle.cry_ms = 1400;
-    w.crazy_battle.cry_wrap = {};
-    return w;
-}
+SplitWaveData make_wave_4() { return split_3_3_wave(soldiers()); }
 
 }  // namespace
 

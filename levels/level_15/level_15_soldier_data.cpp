@@ -5,32 +5,18 @@
 
 namespace castle::level_15 {
 
-namespace {
-
-// His cry at the monster stands 1400 ms and his words in the lord's room
-// 2000 ms, each on one line.
-family::SingleHandlersSpec with_times(family::SingleHandlersSpec w) {
-    w.alarm.cry_ms = 1400;
-    w.alarm.wrap = 0;
-    w.game_over.shout_ms = 2000;
-    w.game_over.shout_wrap = 0;
-    return w;
-}
-
-}  // namespace
-
 const family::SingleHandlersSpec& wave_1() {
     using namespace family;
     namespace l = level_15_lines::w1;
     constexpr double kWrap = 240;
-    static const SingleHandlersSpec w = with_times(lone_soldier({.first_trap = said(l::kHuh),
-                                                      .first_harvest = said(l::kWait),
-                                                      .first_amulet = said(l::kDestroyThis),
-                                                      .alarm = said(l::kWhatIsThat),
-                                                      .game_over = said(l::kMadeIt),
+    static const SingleHandlersSpec w = lone_soldier({.first_trap = {l::kHuh, 3500, 0},
+                                                      .first_harvest = {l::kWait, 3500, 0},
+                                                      .first_amulet = {l::kDestroyThis, 3500, 0},
+                                                      .alarm = {l::kWhatIsThat, 1400, 0},
+                                                      .game_over = {l::kMadeIt, 2000, 0},
                                                       .trap_first_end = {line(1, said(l::kSentAlone), 3500, 0, kWrap)},
                                                       .trap_later_end = {line(1, said(l::kInhuman), 3500, 0, kWrap)},
-                                                      .monster_end = {line(1, said(l::kWhatWasThat), 2000, 0, kWrap)}}));
+                                                      .monster_end = {line(1, said(l::kWhatWasThat), 2000, 0, kWrap)}});
     return w;
 }
 

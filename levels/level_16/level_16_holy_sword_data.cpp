@@ -65,10 +65,8 @@ CountingWaveData make_wave_4() {
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
     m.store_count = true;
-    m.cry_ms = 1400;
-    m.wrap = 0;
     for (size_t i = 1; i <= 4; ++i) {
-        m.cry[i] = said(l::kCries[i - 1]);
+        m.cry[i] = {l::kCries[i - 1], 1400, 0};
         // The leader keeps whatever he was doing; the others stand.
         m.pose[i] = i == 1 ? Opt<Seq>() : Seq::Standby;
     }
@@ -84,9 +82,7 @@ CountingWaveData make_wave_4() {
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
     g.dead_to_front = true;
-    g.shout_ms = 1000;
-    g.shout_wrap = 0;
-    for (size_t i = 1; i <= 4; ++i) g.shout[i] = said(l::kShouts[i - 1]);
+    for (size_t i = 1; i <= 4; ++i) g.shout[i] = {l::kShouts[i - 1], 1000, 0};
     return w;
 }
 

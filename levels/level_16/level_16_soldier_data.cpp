@@ -62,17 +62,16 @@ void set_trap_reaction(TrapReactionSpec& r) {
 
 TrioLines soldier_lines() {
     TrioLines t;
-    t.relief_1 = {l::kWeaponWorks, kWrap};
-    t.relief_2 = {l::kMoveOn, 0};
-    t.relief_later = {l::kFineWeapon, 0};
-    t.amulet = {l::kOpenFire, kWrap};
-    t.amulet_ms = 4500;
-    t.amulet_lament = {{l::kAmuletCurse, kWrap}};
-    t.amulet_mourning = {{l::kAmuletLament, kWrap}};
-    t.cries = l::kCries;
-    t.pair_walker = {l::kCurseBeast, 0};
-    t.lone = {l::kLoneCurse, 0};
-    t.shouts = l::kShouts;
+    t.relief_1 = {l::kWeaponWorks, 3500, kWrap};
+    t.relief_2 = {l::kMoveOn, 3500, 0};
+    t.relief_later = {l::kFineWeapon, 3500, 0};
+    t.amulet = {l::kOpenFire, 4500, kWrap};
+    t.amulet_lament = {{l::kAmuletCurse, 3500, kWrap}};
+    t.amulet_mourning = {{l::kAmuletLament, 3500, kWrap}};
+    t.cries = told_alike(l::kCries, {1400, 0});
+    t.pair_walker = {l::kCurseBeast, 3500, 0};
+    t.lone = {l::kLoneCurse, 2000, 0};
+    t.shouts = told_alike(l::kShouts, {1000, 0});
     return t;
 }
 
@@ -83,11 +82,6 @@ TrioWaveData make_wave_1() {
     // dead walks on without a word.
     for (auto& c : w.trap_conclusion.lone_mourning) c.clear();
     w.trap_conclusion.pair_mourning.clear();
-    // Cries and shouts stand on one line.
-    w.monster_alarm.cry_ms = 1400;
-    w.monster_alarm.wrap = 0;
-    w.game_over.shout_ms = 1000;
-    w.game_over.shout_wrap = 0;
     // After the monster the leader walks up to visitor 2 and boasts alone.
     w.monster_conclusion.trio_talk = {says(1, l::kPistolWon, 1, 2000, 0)};
     return w;

@@ -37,11 +37,6 @@ SplitWaveData make_wave_2() {
                              : Chain{line(1, said(w.g1_amulet_mourns), 3500, 0, kWrap)};
             if (g == 2) m.lines_waiting = {line(1, said(w.g2_amulet_waiting), 3500, 0, kWrap)};
         }
-        // Cries and shouts stand on one line.
-        group.monster_alarm.cry_ms = 1400;
-        group.monster_alarm.wrap = 0;
-        group.game_over.shout_ms = 1000;
-        group.game_over.shout_wrap = 0;
         // After the monster the pair's relief is one line.
         group.monster_conclusion.pair_talk = {
             line(1, said(g == 1 ? w.g1_monster_talk : w.g2_monster_talk), 3500, 0, 0)};
@@ -73,26 +68,12 @@ SplitWaveData make_wave_2() {
     j.monster_conclusion.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, 0)};
     j.monster_conclusion.none_lone = {line(1, said(w.joined_monster_relief), 3500, 1, 0)};
 
-    j.monster_alarm.cry_ms = 1400;
-    j.monster_alarm.wrap = 0;
-    j.game_over.shout_ms = 1000;
-    j.game_over.shout_wrap = 0;
-
-    // At a locked door group 1's word wraps, group 2's does not.
-    d.locked_door[1].ms = 3500;
-    d.locked_door[1].wrap = kWrap;
-    d.locked_door[2].ms = 3500;
-    d.locked_door[2].wrap = 0;
     // The meeting: the speaker, group 2's first living, the speaker again.
     d.join.all_alive = {line(1, said(w.join_all[0]), 3500, 1, kWrap), line(2, said(w.join_all[1]), 3500, 2, kWrap),
                         line(1, said(w.join_all[2]), 3500, 1, kWrap)};
     d.join.some_alive = {line(1, said(w.join_some[0]), 3500, 1, kWrap),
                          line(2, said(w.join_some[1]), 3500, 2, kWrap), line(1, said(w.join_some[2]), 3500, 1, 0)};
     d.join.none_alive = {line(1, said(w.join_none), 3500, 1, kWrap)};
-    // The priest's cry at the crazed one wraps; the hunter's does not.
-    d.crazy_battle.cry_ms = 1400;
-    d.crazy_battle.cry_wrap[1] = kWrap;
-    d.crazy_battle.cry_wrap[2] = 0;
     return d;
 }
 

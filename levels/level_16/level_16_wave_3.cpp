@@ -17,26 +17,27 @@ constexpr double kWrap = 240;
 
 Split21Lines words() {
     Split21Lines w;
-    w.pair_first_trap = {l::kTrappedFool, l::kStammer, l::kHitTheHeart};
-    w.pair_first_harvest = {l::kLookFool, l::kMoan, l::kCursedTrapped};
-    w.trap_mourning = {"", l::kHisBrother, l::kDenial};
-    w.amulet_mourning = {"", l::kDreadBrother, l::kShortCry};
-    w.monster_mourning = {"", l::kFearBrother, l::kShortWail};
-    w.pair_amulet = {l::kGoad, l::kYesSir};
-    w.pair_monster_talk = {l::kStillInOnePiece, l::kYesSirShort};
-    w.lone_monster_end = l::kCloseOne;
-    w.joined_alarm = l::kAlarm;
-    w.joined_amulet = l::kAmuletThere;
-    w.joined_taunt = l::kTaunt;
-    w.trap_laments = {{"", l::kGloryMine, l::kWailBrother, l::kFailedHim},
-                      {"", l::kLeaderDead, l::kMyFault, l::kWailBrother}};
-    w.amulet_laments = {{"", l::kAmuletCredit, l::kAmuletCry, l::kAmuletSorry},
-                        {"", l::kAmuletLeaderDead, l::kAmuletFailed, l::kAmuletBrother}};
-    w.monster_by_dead = {"", l::kLeaderDead, l::kMyFault, l::kWailBrother};
-    w.monster_cries = {"", l::kCries[0], l::kCries[1], l::kCries[2]};
-    w.game_over = {"", l::kGameOver[0], l::kGameOver[1], l::kGameOver[2]};
-    w.locked = {"", l::kNoise, l::kShutDoor};
-    w.crazy_cries = {"", l::kCrazyChallenge, l::kCrazyFright};
+    w.pair_first_trap = {{{l::kTrappedFool, 3500, 0}, {l::kStammer, 3500, 0}, {l::kHitTheHeart, 3500, 0}}};
+    w.pair_first_harvest = {{{l::kLookFool, 3500, 0}, {l::kMoan, 3500, 0}, {l::kCursedTrapped, 3500, 0}}};
+    w.trap_mourning = {{{}, {l::kHisBrother, 3500, 0}, {l::kDenial, 3500, 0}}};
+    // A mourner by an amulet takes 2000 ms; the second after the monster 4000.
+    w.amulet_mourning = {{{}, {l::kDreadBrother, 2000, 0}, {l::kShortCry, 2000, 0}}};
+    w.monster_mourning = {{{}, {l::kFearBrother, 3500, 0}, {l::kShortWail, 4000, 0}}};
+    w.pair_amulet = {{{l::kGoad, 3500, kWrap}, {l::kYesSir, 3500, 0}}};
+    w.pair_monster_talk = {{{l::kStillInOnePiece, 3500, kWrap}, {l::kYesSirShort, 3500, 0}}};
+    w.lone_monster_end = {l::kCloseOne, 3500, 0};
+    w.joined_alarm = {l::kAlarm, 3500, 0};
+    w.joined_amulet = {l::kAmuletThere, 3500, kWrap};
+    w.joined_taunt = {l::kTaunt, 2000, 0};
+    w.trap_laments = {{{{}, {l::kGloryMine, 3500, kWrap}, {l::kWailBrother, 3500, 0}, {l::kFailedHim, 3500, kWrap}}}, {{{}, {l::kLeaderDead, 3500, 0}, {l::kMyFault, 3500, 0}, {l::kWailBrother, 3500, 0}}}};
+    w.amulet_laments = {{{{}, {l::kAmuletCredit, 3500, kWrap}, {l::kAmuletCry, 3500, 0}, {l::kAmuletSorry, 3500, kWrap}}}, {{{}, {l::kAmuletLeaderDead, 3500, 0}, {l::kAmuletFailed, 3500, 0}, {l::kAmuletBrother, 3500, 0}}}};
+    w.monster_by_dead = {{{}, {l::kLeaderDead, 3500, 0}, {l::kMyFault, 3500, 0}, {l::kWailBrother, 3500, 0}}};
+    w.monster_cries = {{{}, {l::kCries[0], 1400, 0}, {l::kCries[1], 1400, 0}, {l::kCries[2], 1400, 0}}};
+    // Visitor 3 alone takes a little longer over his cry.
+    w.lone_cry = {l::kCries[2], 1500, 0};
+    w.game_over = {{{}, {l::kGameOver[0], 1000, 0}, {l::kGameOver[1], 1000, 0}, {l::kGameOver[2], 1000, 0}}};
+    w.locked = {{{}, {l::kNoise, 3500, kWrap}, {l::kShutDoor, 3500, 0}}};
+    w.crazy_cries = {{{}, {l::kCrazyChallenge, 1400, 0}, {l::kCrazyFright, 1400, kWrap}}};
     return w;
 }
 
@@ -122,28 +123,6 @@ std::vector<JoinSpec::PatternTalk> meetings() {
 TwoOneWaveData make_wave_3() {
     TwoOneWaveData w = split_2_1_wave(words());
     w.join.by_pattern = meetings();
-    // Cries and shouts stand on one line; the elder brother's cry alone
-    // takes a little longer.
-    for (MonsterAlarmSpec* m : {&w.joined.monster_alarm, &w.group1.monster_alarm}) {
-        m->cry_ms = 1400;
-        m->wrap = 0;
-    }
-    w.group2.alarm.cry_ms = 1500;
-    w.group2.alarm.wrap = 0;
-    for (GameOverSpec* g : {&w.joined.game_over, &w.group1.game_over, &w.group2.game_over}) {
-        g->shout_ms = 1000;
-        g->shout_wrap = 0;
-    }
-    // At a locked door the leader's word wraps, the elder brother's not.
-    w.locked_door[1].ms = 3500;
-    w.locked_door[1].wrap = kWrap;
-    w.locked_door[2].ms = 3500;
-    w.locked_door[2].wrap = 0;
-    // At the crazed brother the leader's challenge is one line, the kid's
-    // fright wraps.
-    w.crazy_battle.cry_ms = 1400;
-    w.crazy_battle.cry_wrap[1] = 0;
-    w.crazy_battle.cry_wrap[2] = kWrap;
     return w;
 }
 

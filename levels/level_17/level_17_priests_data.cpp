@@ -17,13 +17,14 @@ constexpr double kWrap = 240;
 
 Split33Lines priests() {
     Split33Lines t;
-    t.watch_out = l::kTrap;
-    t.harvest_horror = l::kBloodRoom;
-    t.amulet_rally = l::kUnholyCharm;
-    t.harvest_wrap = kWrap;
+    t.watch_out = {l::kTrap, 3500, 0};
+    t.harvest_horror = {l::kBloodRoom, 3500, kWrap};
+    t.amulet_rally = {l::kUnholyCharm, 3500, 0};
     t.later_harvest_wait = 0;
-    t.monster_cries = l::kMonsterCries;
-    t.game_over = l::kGameOver;
+    // Every cry at the monster stands 1400 ms on one line, every shout in
+    // the lord's room 1000 ms.
+    t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
+    t.game_over = told_alike(l::kGameOver, {1000, 0});
     // The same words whether group 1 is still out there or not.
     t.lone_waiting = t.lone_wiped = {l::kNotAlone, 3500, kWrap};
     t.pair_waiting = t.pair_wiped = {l::kHoldTogether, 3500, kWrap};
@@ -42,22 +43,9 @@ SplitWaveData make_wave_1() {
     TrioWaveData& g2 = *w.trio_group2;
     // Group 2's cries apart are its own.
     for (int i = 4; i <= 6; ++i)
-        g2.monster_alarm.cry[static_cast<size_t>(i)] = said(l::kGroup2MonsterCries[static_cast<size_t>(i - 4)]);
+        g2.monster_alarm.cry[static_cast<size_t>(i)] = {l::kGroup2MonsterCries[static_cast<size_t>(i - 4)], 1400, 0};
     // After an amulet, visitors 4 and 5 by visitor 6's body stay for group 1.
     g2.amulet_conclusion.first_two_wait_for_group1 = true;
-    // Every cry at the monster stands 1400 ms on one line, every shout in
-    // the lord's room 1000 ms.
-    for (MonsterAlarmSpec* a : {&w.joined.monster_alarm, &w.trio_group1->monster_alarm, &g2.monster_alarm}) {
-        a->cry_ms = 1400;
-        a->wrap = 0;
-    }
-    for (GameOverSpec* g : {&w.joined.game_over, &w.trio_group1->game_over, &g2.game_over}) {
-        g->shout_ms = 1000;
-        g->shout_wrap = 0;
-    }
-    w.locked_door[1].ms = 3500;
-    w.locked_door[2].ms = 3500;
-    w.crazy_battle.cry_ms = 1400;
     return w;
 }
 

@@ -20,55 +20,54 @@ TrioLines gunner_lines() {
     l.trap = {{
         {},
         // Visitor 2 alone.
-        {"Locked in! Damn it!", 0},
-        {"Another one? I'll shoot it to bits!", kW},
-        {"What the...?!", 0},
-        {"The walls drink blood!", 0},
-        {"Not this again!", 0},
+        {"Locked in! Damn it!", 3500, 0},
+        {"Another one? I'll shoot it to bits!", 3500, kW},
+        {"What the...?!", 3500, 0},
+        {"The walls drink blood!", 3500, 0},
+        {"Not this again!", 3500, 0},
         // Visitor 3 alone.
-        {"The door shut behind me!", kW},
-        {"More tricks? I've had enough!", kW},
-        {"Blood everywhere...", 0},
-        {"Again?! Curse this place!", 0},
+        {"The door shut behind me!", 3500, kW},
+        {"More tricks? I've had enough!", 3500, kW},
+        {"Blood everywhere...", 3500, 0},
+        {"Again?! Curse this place!", 3500, 0},
         // Visitor 1 alone.
-        {"Contact! Where's my squad?", 0},
-        {"Not again...", 0},
-        {"What kind of room is this?", kW},
-        {"The walls are alive!", 0},
-        {"Still more blood...", 0},
+        {"Contact! Where's my squad?", 3500, 0},
+        {"Not again...", 3500, 0},
+        {"What kind of room is this?", 3500, kW},
+        {"The walls are alive!", 3500, 0},
+        {"Still more blood...", 3500, 0},
         // Two of them.
-        {"We're trapped!", 0},
-        {"Damn, another one!", 0},
-        {"What is this?!", 0},
-        {"We're locked in!", 0},
+        {"We're trapped!", 3500, 0},
+        {"Damn, another one!", 3500, 0},
+        {"What is this?!", 3500, 0},
+        {"We're locked in!", 3500, 0},
         // A harvest met before takes the later trap's words.
-        {"Damn, another one!", 0},
+        {"Damn, another one!", 3500, 0},
         // All three.
-        {"Trap! Take positions!", 0},
-        {"Here we go again. Fire!", 0},
-        {"What is this room?! Hold together!", kW},
-        {"Blood on the walls!", 0},
-        {"Not this room again...", 0},
+        {"Trap! Take positions!", 3500, 0},
+        {"Here we go again. Fire!", 3500, 0},
+        {"What is this room?! Hold together!", 3500, kW},
+        {"Blood on the walls!", 3500, 0},
+        {"Not this room again...", 3500, 0},
     }};
-    l.lament_1 = {"They're all dead...", 0};
-    l.lament_2 = {"I'll finish the mission alone. For them.", kW};
-    l.mourn_1 = {"He's gone...", 0};
-    l.mourn_2 = {"No time to grieve. Eyes open.", kW};
-    l.relief_1 = {"This castle is full of tricks.", kW};
-    l.relief_2 = {"Then we keep our guns ready.", kW};
-    l.relief_later = {"Clear!", 0};
+    l.lament_1 = {"They're all dead...", 3500, 0};
+    l.lament_2 = {"I'll finish the mission alone. For them.", 3500, kW};
+    l.mourn_1 = {"He's gone...", 3500, 0};
+    l.mourn_2 = {"No time to grieve. Eyes open.", 3500, kW};
+    l.relief_1 = {"This castle is full of tricks.", 3500, kW};
+    l.relief_2 = {"Then we keep our guns ready.", 3500, kW};
+    l.relief_later = {"Clear!", 3500, 0};
     l.keep_going = {};
-    l.amulet = {"That must be the cursed thing. Shoot it to pieces!", kW};
-    l.amulet_ms = 4500;
-    l.amulet_lament = {{"It killed them all... I'll finish this alone.", kW}};
-    l.amulet_mourning = {{"Damn it... damn it all!", kW}};
-    l.cries = {"Contact! Open fire!", "What is that thing?!", "Shoot it!"};
-    l.won_1 = {"Ugh, that thing stank!", 0};
+    l.amulet = {"That must be the cursed thing. Shoot it to pieces!", 4500, kW};
+    l.amulet_lament = {{"It killed them all... I'll finish this alone.", 3500, kW}};
+    l.amulet_mourning = {{"Damn it... damn it all!", 3500, kW}};
+    l.cries = {{{"Contact! Open fire!", 1400, 0}, {"What is that thing?!", 1400, 0}, {"Shoot it!", 1400, 0}}};
+    l.won_1 = {"Ugh, that thing stank!", 2000, 0};
     l.won_2 = {};
-    l.pair_walker = {"Damn it!", 0};
+    l.pair_walker = {"Damn it!", 3500, 0};
     l.pair_reply = {};
     l.lone = {};
-    l.shouts = {"Is this the lord's room?", "A coffin?", "We found it!"};
+    l.shouts = {{{"Is this the lord's room?", 1000, 0}, {"A coffin?", 1000, 0}, {"We found it!", 1000, 0}}};
     return l;
 }
 
@@ -125,13 +124,6 @@ TrioCountingWave make_wave_2() {
     mc.trio_talk = {line(1, said(l::kStench), 2000, 1, 0)};
     mc.pair_talk = {line(1, said(l::kPairCurse), 3500, 1, 0)};
     for (auto& chain : mc.lone_talk) chain.clear();
-
-    MonsterAlarmSpec& m = w.trio.monster_alarm;
-    m.cry_ms = 1400;
-    m.wrap = 0;
-    GameOverSpec& g = w.trio.game_over;
-    g.shout_ms = 1000;
-    g.shout_wrap = 0;
     return w;
 }
 
@@ -192,9 +184,7 @@ CountingWaveData make_wave_4() {
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
     m.store_count = true;
-    for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = said(l::kShouts[static_cast<size_t>(i - 1)]);
-    m.cry_ms = 1400;
-    m.wrap = 0;
+    for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = {l::kShouts[static_cast<size_t>(i - 1)], 1400, 0};
     // The captain keeps whatever he was doing; his men stand.
     m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
 
@@ -208,9 +198,7 @@ CountingWaveData make_wave_4() {
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
-    for (int i = 1; i <= 4; ++i) g.shout[static_cast<size_t>(i)] = said(l::kGameOver[static_cast<size_t>(i - 1)]);
-    g.shout_ms = 1000;
-    g.shout_wrap = 0;
+    for (int i = 1; i <= 4; ++i) g.shout[static_cast<size_t>(i)] = {l::kGameOver[static_cast<size_t>(i - 1)], 1000, 0};
     g.dead_to_front = true;
     return w;
 }

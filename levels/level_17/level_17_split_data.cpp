@@ -49,9 +49,6 @@ void group_lines(SplitWaveData& d, int g) {
         if (g == 2) ac.mourning[i].lines_waiting = {line(1, said(w.g2_amulet_waiting), 2000, 0, kW)};
     }
 
-    MonsterAlarmSpec& m = p.monster_alarm;
-    m.cry_ms = 1400;
-    m.wrap = 0;
     // After the monster: the first's turned line, unwrapped; a mourner's
     // 3500 ms (the first) or 4000 ms (the second); group 2's first, while
     // group 1 is out there, wrapped.
@@ -64,8 +61,6 @@ void group_lines(SplitWaveData& d, int g) {
         mc.mourning_waiting[fi] = {line(1, said(w.g2_lead_monster_waiting), 3500, 0, kW)};
         mc.mourning_waiting[si] = {line(1, said(w.g2_follower_monster_waiting), 4000, 0, 0)};
     }
-    p.game_over.shout_ms = 1000;
-    p.game_over.shout_wrap = 0;
 }
 
 SplitWaveData make_wave_3() {
@@ -101,27 +96,16 @@ SplitWaveData make_wave_3() {
     j.amulet_conclusion.pair_first = {line(2, said(w.joined_amulet_pair_2), 3500, 2, 0)};
     j.amulet_conclusion.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, 0)};
     j.amulet_conclusion.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, 0)};
-    j.monster_alarm.cry_ms = 1400;
-    j.monster_alarm.wrap = 0;
     j.monster_conclusion.died_pair = {line(2, said(w.joined_monster_fallen_2), 3500, 2, 0)};
     j.monster_conclusion.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, 0)};
     j.monster_conclusion.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, 0)};
     j.monster_conclusion.none_lone = {line(1, said(w.joined_monster_relief_lone), 3500, 1, 0)};
-    j.game_over.shout_ms = 1000;
-    j.game_over.shout_wrap = 0;
-
-    d.locked_door[1].ms = 3500;
-    d.locked_door[1].wrap = kW;
-    d.locked_door[2].ms = 3500;
-    d.locked_door[2].wrap = 0;
     // The reunion: the call and group 2's answer; with nobody left to
     // answer, the speaker's one line.
     JoinSpec& join = d.join;
     join.all_alive = {line(1, said(w.join_all[0]), 3500, 1, 0), line(2, said(w.join_all[1]), 3500, 2, kW)};
     join.some_alive = {line(1, said(w.join_some[0]), 3500, 1, 0), line(2, said(w.join_some[1]), 3500, 2, kW)};
     join.none_alive = {line(1, said(w.join_none), 3500, 1, 0)};
-    d.crazy_battle.cry_ms = 1400;
-    d.crazy_battle.cry_wrap = {};
     return d;
 }
 

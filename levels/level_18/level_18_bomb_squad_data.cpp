@@ -18,16 +18,18 @@ constexpr double kWrap = 240;
 
 Split32Lines soldiers() {
     Split32Lines t;
-    t.watch_out = l::kTrapScorn;
-    t.harvest_disgust = l::kHarvestCurse;
-    t.amulet_rally = l::kAmuletRally;
-    t.amulet_rally_wrap = kWrap;
-    t.monster_cries = l::kMonsterCries;
-    t.group1_monster_cries = l::kGroup1MonsterCries;
-    t.game_over = l::kGameOver;
+    t.watch_out = {l::kTrapScorn, 3500, 0};
+    t.harvest_disgust = {l::kHarvestCurse, 3500, kWrap};
+    t.amulet_rally = {l::kAmuletRally, 3500, kWrap};
+    // The cries at the monster and the shouts in the lord's room, each on
+    // one line, as long as every wave of the level has them.
+    t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
+    t.group1_monster_cries = told_alike(l::kGroup1MonsterCries, {1400, 0});
+    t.game_over = told_alike(l::kGameOver, {1000, 0});
     // The squad's mourner says the same whether the captain's group lives.
-    t.mourn = t.mourn_waiting = l::kSquadMourns;
-    t.monster_mourn_waiting = l::kSquadMonsterMourns;
+    t.mourn = t.mourn_waiting = {l::kSquadMourns, 3500, 0};
+    t.monster_mourn_waiting = {{{l::kSquadMonsterMourns, 3500, kWrap}, {l::kSquadMonsterMourns, 4000, kWrap}}};
+    t.monster_mourn = {{{l::kSquadMourns, 3500, 0}, {l::kSquadMourns, 4000, 0}}};
     t.group1_locked = {l::kGroup1Locked, 3500, kWrap};
     t.group2_locked = {l::kGroup2Locked, 3500, 0};
     t.join_some = {{{l::kWhatKilledHim, 3500, 0}, {l::kRatherNotSay, 4500, 0}, {l::kGoOnThen, 3500, 0}}};
@@ -50,7 +52,7 @@ family::SplitWaveData make_wave_4() {
     family::SplitWaveData w = split_3_2_wave(soldiers());
     // The squad's second man cries his own at the monster; the captain's
     // third ends his shout in full.
-    w.groups[2].monster_alarm.cry[5] = said(l::kSquadMonsterCry5);
+    w.groups[2].monster_alarm.cry[5] = {l::kSquadMonsterCry5, 1400, 0};
     w.groups[2].monster_conclusion.mourning[4] = {line(1, said(l::kSquadMonsterMourns), 3500, 0, 0)};
     w.groups[2].monster_conclusion.mourning[5] = {line(1, said(l::kSquadMonsterMourns), 4000, 0, 0)};
     w.groups[2].monster_conclusion.mourning_waiting[4] = {line(1, said(l::kSquadMonsterMourns), 3500, 0, kWrap)};
@@ -61,12 +63,7 @@ family::SplitWaveData make_wave_4() {
         Mourning& m = w.groups[2].trap_conclusion.mourning[static_cast<size_t>(i)];
         m.lines = m.lines_waiting = {line(1, said(l::kSquadMourns), 3500, 0, 0)};
     }
-    soldiers_shouts(w.joined.monster_alarm, w.joined.game_over);
-    soldiers_shouts(w.trio_group1->monster_alarm, w.trio_group1->game_over);
-    soldiers_shouts(w.groups[2].monster_alarm, w.groups[2].game_over);
-    w.locked_door[1].ms = w.locked_door[2].ms = 3500;
-    w.crazy_battle.cry_ms = 1400;
-    w.trio_group1->game_over.shout[3] = said(l::kGroup1GameOver3);
+    w.trio_group1->game_over.shout[3] = {l::kGroup1GameOver3, 1000, 0};
     JoinSpec& j = w.join;
     // Each runner goes to the nearer of the two, the second man on a tie.
     j.target_carries = false;

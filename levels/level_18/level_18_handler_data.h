@@ -14,8 +14,4 @@ const family::SplitWaveData& wave_2();
 // Wave 4, the captain's three and the bomb squad's two.
 const family::SplitWaveData& wave_4();
 
-// The cries at the monster and the shouts in the lord's room, each on one
-// line, as long as every wave of the level has them.
-void soldiers_shouts(family::MonsterAlarmSpec& cries, family::GameOverSpec& shouts);
-
 }  // namespace castle::level_18

@@ -23,15 +23,16 @@ namespace l = level_18_lines::w3;
 
 Split33Lines words() {
     Split33Lines t;
-    t.watch_out = l::kTrap;
-    t.harvest_horror = l::kHarvest;
+    t.watch_out = {l::kTrap, 3500, 0};
     // The harvest's words keep their own breaks, and a later harvest gives
     // the group a second before it steps in.
-    t.harvest_wrap = 0;
+    t.harvest_horror = {l::kHarvest, 3500, 0};
     t.later_harvest_wait = 1000;
-    t.amulet_rally = l::kAmulet;
-    t.monster_cries = l::kMonsterCries;
-    t.game_over = l::kGameOver;
+    t.amulet_rally = {l::kAmulet, 3500, 0};
+    // The cries at the monster and the shouts in the lord's room, each on
+    // one line, as long as every wave of the level has them.
+    t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
+    t.game_over = told_alike(l::kGameOver, {1000, 0});
     // Group 2 says the same over its dead whether or not group 1 is still
     // out there.
     t.lone_waiting = t.lone_wiped = {l::kAlonePlea, 3500, kWrap};
@@ -47,15 +48,7 @@ Split33Lines words() {
 }
 
 
-SplitWaveData make_wave_3() {
-    SplitWaveData w = split_3_3_wave(words());
-    level_18::soldiers_shouts(w.joined.monster_alarm, w.joined.game_over);
-    level_18::soldiers_shouts(w.trio_group1->monster_alarm, w.trio_group1->game_over);
-    level_18::soldiers_shouts(w.trio_group2->monster_alarm, w.trio_group2->game_over);
-    w.locked_door[1].ms = w.locked_door[2].ms = 3500;
-    w.crazy_battle.cry_ms = 1400;
-    return w;
-}
+SplitWaveData make_wave_3() { return split_3_3_wave(words()); }
 
 }  // namespace
 

@@ -30,7 +30,6 @@ void joined_lines(CountingWaveData& w, const SplitLines& l, double pair_later_wr
     w.monster_conclusion.died_lone = {line(1, said(l.joined_monster_lone), 3500, 1, 0)};
     w.monster_conclusion.none_pair = {line(2, said(l.joined_monster_relief), 3500, 2, 0)};
     w.monster_conclusion.none_lone = {line(1, said(l.joined_monster_relief_lone), 3500, 1, 0)};
-    soldiers_shouts(w.monster_alarm, w.game_over);
 }
 
 family::CountingWaveData make_wave_1() {
@@ -52,14 +51,13 @@ family::SplitWaveData make_wave_2() {
         // The pair's lead calls out on one line.
         d.amulet.by_count[2][kFirstAmulet] = {line(1, said(l.amulet_pair[static_cast<size_t>(g)]), 3500, 0, 0),
                                               attack()};
-        soldiers_shouts(d.monster_alarm, d.game_over);
     }
     // Mourners kneel by the body with their words on one line.
     PairWaveData& g1 = w.groups[1];
     for (int i : {1, 2}) g1.amulet_conclusion.mourning[static_cast<size_t>(i)].lines = {
         line(1, said(l.g1_amulet_mourns), 2000, 0, 0)};
     g1.monster_conclusion.mourning[1] = {line(1, said(l.g1_lead_monster_mourns), 3500, 0, 0)};
-    g1.monster_conclusion.mourning[2] = {line(1, said(l.g1_follower_monster_mourns), l.g1_follower_monster_ms, 0, 0)};
+    g1.monster_conclusion.mourning[2] = {line(1, said(l.g1_follower_monster_mourns), l.g1_follower_monster_mourns.ms, 0, 0)};
     PairWaveData& g2 = w.groups[2];
     for (int i : {3, 4}) {
         Mourning& m = g2.amulet_conclusion.mourning[static_cast<size_t>(i)];
@@ -68,28 +66,14 @@ family::SplitWaveData make_wave_2() {
     }
     g2.monster_conclusion.mourning[3] = {line(1, said(l.g2_lead_monster_mourns), 3500, 0, 0)};
     g2.monster_conclusion.mourning_waiting[3] = {line(1, said(l.g2_lead_monster_waiting), 3500, 0, 0)};
-    g2.monster_conclusion.mourning[4] = {line(1, said(l.g2_follower_monster_mourns), l.g2_follower_monster_ms, 0, 0)};
+    g2.monster_conclusion.mourning[4] = {line(1, said(l.g2_follower_monster_mourns), l.g2_follower_monster_mourns.ms, 0, 0)};
     g2.monster_conclusion.mourning_waiting[4] = {
-        line(1, said(l.g2_follower_monster_waiting), l.g2_follower_monster_ms, 0, 0)};
-    w.locked_door[1].ms = w.locked_door[2].ms = 3500;
-    w.locked_door[1].wrap = 0;
-    w.locked_door[2].wrap = l.g2_locked_wrap;
+        line(1, said(l.g2_follower_monster_waiting), l.g2_follower_monster_waiting.ms, 0, 0)};
     w.join.none_alive = {line(1, said(l.join_none), 3500, 1, 0)};
-    // Visitor 1 asks his question over two lines; visitor 2 pleads on one.
-    w.crazy_battle.cry_ms = 1400;
-    w.crazy_battle.cry_wrap[1] = kWrap;
-    w.crazy_battle.cry_wrap[2] = 0;
     return w;
 }
 
 }  // namespace
-
-void soldiers_shouts(MonsterAlarmSpec& cries, GameOverSpec& shouts) {
-    cries.cry_ms = 1400;
-    cries.wrap = 0;
-    shouts.shout_ms = 1000;
-    shouts.shout_wrap = 0;
-}
 
 const family::CountingWaveData& wave_1() {
     static const family::CountingWaveData w = make_wave_1();

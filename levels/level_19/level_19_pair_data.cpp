@@ -32,8 +32,8 @@ TrapChains silent_traps() {
 
 PairWaveData make_pair_wave(const PairWords& words) {
     PairWaveData w = silent_pair({.traps = silent_traps(),
-                                  .mourning = {Say{}, said(words.mourning), said(words.mourning)},
-                                  .cries = {Say{}, said(words.cries[0]), said(words.cries[1])}});
+                                  .mourning = {{{}, {words.mourning, 2000, 240}, {words.mourning, 2000, 240}}},
+                                  .cries = {{{}, {words.cries[0], 1400, 0}, {words.cries[1], 1400, 0}}}});
     // Visitor 2's relief is timed in visitor 1's slot, the walker's. A
     // survivor walks "Sad" to its partner's body and, with nothing to say
     // there, stands at once, facing the way it walked.
@@ -44,8 +44,8 @@ PairWaveData make_pair_wave(const PairWords& words) {
 
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;
-    w.game_over.shout[1] = said(words.game_over[0]);
-    w.game_over.shout[2] = said(words.game_over[1]);
+    w.game_over.shout[1] = {words.game_over[0], 1000, 0};
+    w.game_over.shout[2] = {words.game_over[1], 1000, 0};
     return w;
 }
 

@@ -58,10 +58,10 @@ void Level19Scenario::wave_1() {
     // He holds the first frame of his climb while he grumbles.
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
-    w.dialogue = {line(1, says(l::kOnMyOwn), {.slot = 1})};
+    w.dialogue = {line(1, says(l::kOnMyOwn), {.ms = 3500, .slot = 1, .wrap = 0})};
     // The harvest starts as soon as he is up, before his last word.
     w.climbs = {climb(1), fade_in_bars({1}), act([] { gs().blood_harvest_start = true; })};
-    w.final_lines = {line(1, says(l::kCurseThem), {.slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kCurseThem), {.ms = 3500, .slot = 1, .wrap = 240})};
     run_wave_setup(w);
 }
 
@@ -75,7 +75,7 @@ void Level19Scenario::wave_2() {
     w.walk_in_speed = 0.14;
     w.walk_in_sequence = Seq::Run;
     w.climbs = pair_climbs(&fade_in_bars);
-    w.final_lines = {line(1, says(lines::w2::kHereWeGo), {.slot = 1})};
+    w.final_lines = {line(1, says(lines::w2::kHereWeGo), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -102,7 +102,7 @@ void Level19Scenario::wave_3() {
     }
     // Their magic bars stay hidden until a skip shows them.
     w.climbs = pair_climbs(&fade_in_health_bars);
-    w.final_lines = {line(1, says(lines::w3::kGodIsWithUs), {.slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(lines::w3::kGodIsWithUs), {.ms = 3500, .slot = 1, .wrap = 240})};
     run_wave_setup(w);
 }
 
@@ -116,9 +116,9 @@ void Level19Scenario::wave_4() {
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k)
         w.visitors.push_back(soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", hp[k], atk[k], x[k]));
-    w.dialogue = {line(1, says(l::kForTheKing), {.slot = 1})};
+    w.dialogue = {line(1, says(l::kForTheKing), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.climbs = climbs_of(4);
-    w.final_lines = {line(1, says(l::kFollowMyStep), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
+    w.final_lines = {line(1, says(l::kFollowMyStep), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1), face({3, 4}, +1)};
     run_wave_setup(w);
 }
 

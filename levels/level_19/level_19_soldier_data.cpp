@@ -9,13 +9,13 @@ const family::SingleHandlersSpec& wave_1() {
     using namespace family;
     namespace l = level_19_lines::w1;
     constexpr double kWrap = 240;
-    static const SingleHandlersSpec w = lone_soldier({.first_trap = said(l::kImDead),
-                                                      .first_harvest = said(l::kHarvest),
-                                                      .first_amulet = said(l::kOh),
-                                                      .alarm = said(l::kComeOn),
-                                                      .game_over = said(l::kGameOver),
+    static const SingleHandlersSpec w = lone_soldier({.first_trap = {l::kImDead, 3500, 0},
+                                                      .first_harvest = {l::kHarvest, 3500, 0},
+                                                      .first_amulet = {l::kOh, 3500, 0},
+                                                      .alarm = {l::kComeOn, 1400, 0},
+                                                      .game_over = {l::kGameOver, 2000, 0},
                                                       .trap_first_end = {line(1, said(l::kAwful), 3500, 0, kWrap)},
-                                                      .trap_later_end = {line(1, said(l::kGahh))},
+                                                      .trap_later_end = {line(1, said(l::kGahh), 3500, 0, 0)},
                                                       .monster_end = {line(1, said(l::kCalmMyself), 2000, 0, kWrap)}});
     return w;
 }

@@ -54,11 +54,11 @@ void Level2Scenario::wave_1() {
     };
     w.arrive_facing_left = {2};
     w.dialogue = {
-        line(1, says(l::kLocation), {.slot = 1, .wrap = 240}),
-        line(3, keyed(l::kImpression, 3), {.slot = 1}),
-        line(3, says(l::kPermit), {.slot = 1, .wrap = 240}),
-        line(1, says(l::kNoPermit), {.slot = 1, .wrap = 240}),
-        line(2, says(l::kTrailer), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kLocation), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, keyed(l::kImpression, 3), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(3, says(l::kPermit), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kNoPermit), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kTrailer), {.ms = 3500, .slot = 1, .wrap = 240}),
     };
     w.final_lines = {line(1, says(l::kAction), {.ms = 4500, .slot = 1, .wrap = 260})};
     run_wave_setup(w);
@@ -87,15 +87,15 @@ void Level2Scenario::wave_3() {
     };
     w.arrive_facing_left = {2};
     w.dialogue = {
-        line(2, says(l::kGrowl), {.slot = 1}),
-        line(1, says(l::kEasy), {.slot = 1}),
-        line(2, says(l::kBarks), {.slot = 1}),
-        line(1, says(l::kBlood), {.slot = 1, .wrap = 240}),
-        line(1, keyed(l::kHunterMood, 1), {.slot = 1}),
+        line(2, says(l::kGrowl), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(1, says(l::kEasy), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(2, says(l::kBarks), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(1, says(l::kBlood), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, keyed(l::kHunterMood, 1), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
     // The dog is up first; the hunter follows its nose.
     w.climbs = {climb(2), fade_in_bars({2}), climb(1), fade_in_bars({1})};
-    w.final_lines = {line(1, says(l::kFindIt), {.slot = 1}), line(2, says(l::kBark), {.ms = 2000, .slot = 1})};
+    w.final_lines = {line(1, says(l::kFindIt), {.ms = 3500, .slot = 1, .wrap = 0}), line(2, says(l::kBark), {.ms = 2000, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -117,10 +117,10 @@ void Level2Scenario::wave_4() {
     w.arrive_facing_left = {2};
     w.dialogue = {
         line(1, says(l::kBack), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(2, keyed(l::kLadyImpression, 2), {.slot = 1}),
+        line(2, keyed(l::kLadyImpression, 2), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(1, says(l::kAnswers), {.ms = 4500, .slot = 1, .wrap = 240}),
     };
-    w.final_lines = {line(1, says(l::kAfterMe), {.slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kAfterMe), {.ms = 3500, .slot = 1, .wrap = 240})};
     run_wave_setup(w);
 }
 

@@ -18,50 +18,50 @@ TrioLines filming_lines() {
     t.trap = {{
         {},
         // The actor alone.
-        {l::kTrapActorFirst},
-        {l::kTrapActorLater},
-        {l::kTrapActorHarvest},
-        {l::kTrapActorHarvestDoor, kW},
-        {l::kTrapActorLaterHarvest},
+        {l::kTrapActorFirst, 3500, 0},
+        {l::kTrapActorLater, 3500, 0},
+        {l::kTrapActorHarvest, 3500, 0},
+        {l::kTrapActorHarvestDoor, 3500, kW},
+        {l::kTrapActorLaterHarvest, 3500, 0},
         // The actress alone.
-        {l::kTrapActressFirst},
-        {l::kTrapActressLater},
-        {l::kTrapActressHarvest},
-        {l::kTrapActressLaterHarvest},
+        {l::kTrapActressFirst, 3500, 0},
+        {l::kTrapActressLater, 3500, 0},
+        {l::kTrapActressHarvest, 3500, 0},
+        {l::kTrapActressLaterHarvest, 3500, 0},
         // The filmmaker alone.
-        {l::kTrapFilmmakerFirst},
-        {l::kTrapFilmmakerLater},
-        {l::kTrapFilmmakerHarvest},
-        {l::kTrapFilmmakerHarvestDoor, kW},
-        {l::kTrapFilmmakerLaterHarvest},
+        {l::kTrapFilmmakerFirst, 3500, 0},
+        {l::kTrapFilmmakerLater, 3500, 0},
+        {l::kTrapFilmmakerHarvest, 3500, 0},
+        {l::kTrapFilmmakerHarvestDoor, 3500, kW},
+        {l::kTrapFilmmakerLaterHarvest, 3500, 0},
         // Two of them.
-        {l::kTrapPairFirst},
-        {l::kTrapPairLater},
-        {l::kTrapPairHarvest},
-        {l::kTrapPairHarvestReply, kW},
-        {l::kTrapPairLaterHarvest},
+        {l::kTrapPairFirst, 3500, 0},
+        {l::kTrapPairLater, 3500, 0},
+        {l::kTrapPairHarvest, 3500, 0},
+        {l::kTrapPairHarvestReply, 3500, kW},
+        {l::kTrapPairLaterHarvest, 3500, 0},
         // All three.
-        {l::kTrapTrioFirst, kW},
-        {l::kTrapTrioLater},
-        {l::kTrapTrioHarvest, kW},
-        {l::kTrapTrioHarvestReply, kW},
-        {l::kTrapTrioLaterHarvest},
+        {l::kTrapTrioFirst, 3500, kW},
+        {l::kTrapTrioLater, 3500, 0},
+        {l::kTrapTrioHarvest, 3500, kW},
+        {l::kTrapTrioHarvestReply, 3500, kW},
+        {l::kTrapTrioLaterHarvest, 3500, 0},
     }};
-    t.lament_1 = {l::kLament};
-    t.lament_2 = {l::kLamentOn, kW};
-    t.mourn_1 = {l::kMourn};
-    t.mourn_2 = {l::kMournOn, kW};
-    t.relief_1 = {l::kRelief};
-    t.relief_2 = {l::kReliefReply, kW};
-    t.relief_later = {l::kReliefLater};
-    t.amulet = {l::kAmulet, kW};
-    t.amulet_lament = {{l::kAmuletLament, kW}};
-    for (const char* words : l::kAmuletMourning) t.amulet_mourning.push_back({words, kW});
-    t.won_1 = {l::kWon};
-    t.won_2 = {l::kWonReply};
-    t.pair_walker = {l::kPairWalker, kW};
-    t.pair_reply = {l::kPairReply, kW};
-    t.shouts = {l::kGameOver[0], l::kGameOver[1], l::kGameOver[2]};
+    t.lament_1 = {l::kLament, 3500, 0};
+    t.lament_2 = {l::kLamentOn, 3500, kW};
+    t.mourn_1 = {l::kMourn, 3500, 0};
+    t.mourn_2 = {l::kMournOn, 3500, kW};
+    t.relief_1 = {l::kRelief, 3500, 0};
+    t.relief_2 = {l::kReliefReply, 3500, kW};
+    t.relief_later = {l::kReliefLater, 3500, 0};
+    t.amulet = {l::kAmulet, 3500, kW};
+    t.amulet_lament = {{l::kAmuletLament, 3500, kW}};
+    for (const char* words : l::kAmuletMourning) t.amulet_mourning.push_back({words, 3500, kW});
+    t.won_1 = {l::kWon, 2000, 0};
+    t.won_2 = {l::kWonReply, 2000, 0};
+    t.pair_walker = {l::kPairWalker, 3500, kW};
+    t.pair_reply = {l::kPairReply, 3500, kW};
+    t.shouts = {{{l::kGameOver[0], 1000, 0}, {l::kGameOver[1], 1000, 0}, {l::kGameOver[2], 1000, 0}}};
     return t;
 }
 
@@ -70,9 +70,9 @@ TrioWaveData make_wave_1() {
     // Each cries out and walks on in its own way.
     const std::array<const script::Keyed*, 3> cries = {&l::kCryFilmmaker, &l::kCryActor, &l::kCryActress};
     for (size_t i = 1; i <= 3; ++i) {
-        w.monster_alarm.cry[i] = keyed_by(*cries[i - 1], 1);
-        w.trap_conclusion.exclamation[i] = {line(1, keyed_by(l::kGoesOn, 1), 2000)};
-        w.monster_conclusion.lone_talk[i] = {line(1, keyed_by(l::kAloneAfterFight, 1), 2000)};
+        w.monster_alarm.cry[i] = {keyed_by(*cries[i - 1], 1), 1400, 0};
+        w.trap_conclusion.exclamation[i] = {line(1, keyed_by(l::kGoesOn, 1), 2000, 0, 0)};
+        w.monster_conclusion.lone_talk[i] = {line(1, keyed_by(l::kAloneAfterFight, 1), 2000, 0, 0)};
     }
     return w;
 }

@@ -15,26 +15,27 @@ constexpr double kWrap = 240;
 
 Split21Lines words() {
     Split21Lines w;
-    w.pair_first_trap = l::kPairFirstTrap;
-    w.pair_first_harvest = l::kPairFirstHarvest;
-    w.trap_mourning = {"", l::kTrapMournsWife, l::kTrapMournsHusband};
-    w.amulet_mourning = {"", l::kAmuletMournsWife, l::kAmuletMournsHusband};
-    w.monster_mourning = {"", l::kMonsterMournsWife, l::kMonsterMournsHusband};
-    w.pair_amulet = {l::kPairAmulet, l::kPairAmuletAnswer};
-    w.pair_monster_talk = {l::kPairMonsterTalk, l::kRefund};
-    w.lone_monster_end = l::kSonAfterMonster;
-    w.joined_alarm = l::kAlarm;
-    w.joined_amulet = l::kFamilyAmulet;
-    w.joined_taunt = l::kTaunt;
-    w.trap_laments = {{"", l::kFatherAlone, l::kMotherAlone, l::kSonAlone},
-                      {"", l::kFatherLost, l::kMotherLost, l::kSonLost}};
-    w.amulet_laments = {{"", l::kFatherAloneAmulet, l::kMotherAloneAmulet, l::kSonAloneAmulet},
-                        {"", l::kFatherLostAmulet, l::kMotherLostAmulet, l::kSonLostAmulet}};
-    w.monster_by_dead = {"", l::kFatherLostMonster, l::kMotherLostMonster, l::kSonLostMonster};
-    w.monster_cries = {"", l::kCries[0], l::kCries[1], l::kCries[2]};
-    w.game_over = {"", l::kGameOver[0], l::kGameOver[1], l::kGameOver[2]};
-    w.locked = {"", l::kParentsLocked, l::kSonLocked};
-    w.crazy_cries = {"", l::kCrazyFather, l::kCrazyMother};
+    w.pair_first_trap = {{{l::kPairFirstTrap[0], 3500, 0}, {l::kPairFirstTrap[1], 3500, 0}, {l::kPairFirstTrap[2], 3500, 0}}};
+    w.pair_first_harvest = {{{l::kPairFirstHarvest[0], 3500, 0}, {l::kPairFirstHarvest[1], 3500, 0}, {l::kPairFirstHarvest[2], 3500, 0}}};
+    w.trap_mourning = {{{}, {l::kTrapMournsWife, 3500, 0}, {l::kTrapMournsHusband, 3500, 0}}};
+    // A mourner by an amulet takes 2000 ms; the second after the monster 4000.
+    w.amulet_mourning = {{{}, {l::kAmuletMournsWife, 2000, 0}, {l::kAmuletMournsHusband, 2000, 0}}};
+    w.monster_mourning = {{{}, {l::kMonsterMournsWife, 3500, 0}, {l::kMonsterMournsHusband, 4000, 0}}};
+    w.pair_amulet = {{{l::kPairAmulet, 3500, kWrap}, {l::kPairAmuletAnswer, 3500, 0}}};
+    w.pair_monster_talk = {{{l::kPairMonsterTalk, 3500, kWrap}, {l::kRefund, 3500, 0}}};
+    w.lone_monster_end = {l::kSonAfterMonster, 3500, 0};
+    w.joined_alarm = {l::kAlarm, 3500, 0};
+    w.joined_amulet = {l::kFamilyAmulet, 3500, kWrap};
+    w.joined_taunt = {l::kTaunt, 2000, 0};
+    w.trap_laments = {{{{}, {l::kFatherAlone, 3500, kWrap}, {l::kMotherAlone, 3500, 0}, {l::kSonAlone, 3500, kWrap}}}, {{{}, {l::kFatherLost, 3500, 0}, {l::kMotherLost, 3500, 0}, {l::kSonLost, 3500, 0}}}};
+    w.amulet_laments = {{{{}, {l::kFatherAloneAmulet, 3500, kWrap}, {l::kMotherAloneAmulet, 3500, 0}, {l::kSonAloneAmulet, 3500, kWrap}}}, {{{}, {l::kFatherLostAmulet, 3500, 0}, {l::kMotherLostAmulet, 3500, 0}, {l::kSonLostAmulet, 3500, 0}}}};
+    w.monster_by_dead = {{{}, {l::kFatherLostMonster, 3500, 0}, {l::kMotherLostMonster, 3500, 0}, {l::kSonLostMonster, 3500, 0}}};
+    w.monster_cries = {{{}, {l::kCries[0], 1400, 0}, {l::kCries[1], 1400, 0}, {l::kCries[2], 1400, 0}}};
+    // Visitor 3 alone takes a little longer over his cry.
+    w.lone_cry = {l::kCries[2], 1500, 0};
+    w.game_over = {{{}, {l::kGameOver[0], 1000, 0}, {l::kGameOver[1], 1000, 0}, {l::kGameOver[2], 1000, 0}}};
+    w.locked = {{{}, {l::kParentsLocked, 3500, kWrap}, {l::kSonLocked, 3500, 0}}};
+    w.crazy_cries = {{{}, {l::kCrazyFather, 1400, 0}, {l::kCrazyMother, 1400, kWrap}}};
     return w;
 }
 
@@ -45,12 +46,12 @@ std::vector<JoinSpec::PatternTalk> reunions() {
     const auto& no_father = l::kReunionNoFather;
     const auto& no_mother = l::kReunionNoMother;
     return {
-        {"AAA", talk({{2, all[0], 2}, {3, all[1], 3}, {2, all[2], 2}, {1, all[3], 1, kWrap}})},
-        {"DAA", talk({{2, no_father[0], 2}, {3, no_father[1], 3}, {2, no_father[2], 2, kWrap}, {3, no_father[3], 3}})},
-        {"ADA", talk({{1, no_mother[0], 1}, {3, no_mother[1], 3}, {1, no_mother[2], 1, kWrap}, {3, no_mother[3], 3}})},
-        {"AAD", talk({{2, l::kSonFound, 2}, {1, l::kShouldNotHave, 1, kWrap}})},
-        {"DAD", talk({{2, l::kSonFound, 2}})},
-        {"ADD", talk({{1, l::kFatherBereft, 1, kWrap}})},
+        {"AAA", talk({{2, all[0], 2, 0, 3500}, {3, all[1], 3, 0, 3500}, {2, all[2], 2, 0, 3500}, {1, all[3], 1, kWrap, 3500}})},
+        {"DAA", talk({{2, no_father[0], 2, 0, 3500}, {3, no_father[1], 3, 0, 3500}, {2, no_father[2], 2, kWrap, 3500}, {3, no_father[3], 3, 0, 3500}})},
+        {"ADA", talk({{1, no_mother[0], 1, 0, 3500}, {3, no_mother[1], 3, 0, 3500}, {1, no_mother[2], 1, kWrap, 3500}, {3, no_mother[3], 3, 0, 3500}})},
+        {"AAD", talk({{2, l::kSonFound, 2, 0, 3500}, {1, l::kShouldNotHave, 1, kWrap, 3500}})},
+        {"DAD", talk({{2, l::kSonFound, 2, 0, 3500}})},
+        {"ADD", talk({{1, l::kFatherBereft, 1, kWrap, 3500}})},
     };
 }
 

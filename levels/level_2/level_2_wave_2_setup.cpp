@@ -40,18 +40,18 @@ void Level2Scenario::wave_2() {
     // The boy's arrival starts the talk; his mother turns to answer him.
     w.dialogue = {
         line(1, says(l::kArrival), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(3, says(l::kHungry), {.ms = 3500, .slot = 1}),
+        line(3, says(l::kHungry), {.ms = 3500, .slot = 1, .wrap = 0}),
         act([] { set_facing(2, -1); }),
-        line(2, says(l::kJustAte), {.ms = 3500, .slot = 2}),
+        line(2, says(l::kJustAte), {.ms = 3500, .slot = 2, .wrap = 0}),
         line(1, says(l::kHistory), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(3, says(l::kSmells), {.ms = 3000, .slot = 3}),
+        line(3, says(l::kSmells), {.ms = 3000, .slot = 3, .wrap = 0}),
         line(2, says(l::kNoGuide), {.ms = 4000, .slot = 2, .wrap = 260}),
     };
     w.final_lines = {
         line(3, says(l::kSnacks), {.ms = 3500, .slot = 3, .wrap = 260}),
         line(2, says(l::kComeBack), {.ms = 3500, .slot = 2, .wrap = 260}),
         line(1, says(l::kLetHimGo), {.ms = 3500, .slot = 1, .wrap = 260}),
-        line(2, says(l::kFine), {.ms = 3000, .slot = 2}),
+        line(2, says(l::kFine), {.ms = 3000, .slot = 2, .wrap = 0}),
     };
     // Apart only from the hand-over: until then no room of theirs is known.
     w.split = SplitIntroEnd{.n = 3, .members = {{{}, {1, 2}, {3}}}, .apart_from_climb = false};

@@ -19,13 +19,13 @@ struct AloneWords {
 // One of the two alone in his group: the lone soldier's form, with his own
 // index and group.
 SingleHandlersSpec alone(int v, const AloneWords& w) {
-    SingleHandlersSpec s = lone_soldier({.first_trap = said(w.trap),
-                                         .first_harvest = said(w.harvest),
-                                         .first_amulet = said(w.amulet),
-                                         .alarm = said(w.alarm),
-                                         .game_over = said(w.game_over),
+    SingleHandlersSpec s = lone_soldier({.first_trap = {w.trap, 3500, 0},
+                                         .first_harvest = {w.harvest, 3500, 0},
+                                         .first_amulet = {w.amulet, 3500, 0},
+                                         .alarm = {w.alarm, 1400, 0},
+                                         .game_over = {w.game_over, 2000, 0},
                                          .trap_first_end = {line(1, said(w.trap_end), 3500, 0, kWrap)},
-                                         .trap_later_end = {line(1, said(w.trap_later))},
+                                         .trap_later_end = {line(1, said(w.trap_later), 3500, 0, 0)},
                                          .monster_end = {line(1, said(w.monster_end), 3500, 0, kWrap)}});
     const auto k = static_cast<size_t>(v);
     s.who = v;
@@ -52,26 +52,26 @@ OneOneWaveData make_wave_4(bool guarded) {
                             l::kKingTrapLater, l::kKingMonsterEnd, l::kKingGameOver});
     w.groups[2] = alone(2, {l::kSoldierTrap, l::kSoldierHarvest, l::kSoldierAmulet, l::kSoldierMonster,
                             l::kSoldierTrapEnd, l::kSoldierTrapLater, l::kSoldierMonsterEnd, l::kSoldierGameOver});
-    w.joined_by_count = counting_four_wave({.lone_harvest = l::kLoneHarvest,
-                                            .first_trap = l::kFirstTrap,
-                                            .first_harvest = l::kFirstHarvest,
-                                            .lone_amulet = l::kLoneAmulet,
-                                            .first_amulet = l::kFirstAmulet,
-                                            .monster_cries = l::kMonsterCries,
-                                            .trap_pair_first = l::kTrapPairFirst,
-                                            .trap_pair_later = l::kTrapPairLater,
-                                            .trap_lone_first = l::kTrapLoneFirst,
-                                            .trap_lone_later = l::kTrapLoneLater,
-                                            .amulet_pair_first = l::kAmuletPairFirst,
-                                            .amulet_pair_later = l::kAmuletPairLater,
-                                            .amulet_lone = l::kAmuletLone,
-                                            .monster_died_pair = l::kMonsterDiedPair,
-                                            .monster_died_lone = l::kMonsterDiedLone,
-                                            .monster_none_pair = l::kMonsterNonePair,
-                                            .monster_none_lone = l::kMonsterNoneLone,
-                                            .game_over = l::kGameOver});
-    w.locked_door[1] = {.members = {1}, .line = said(l::kKingLocked)};
-    w.locked_door[2] = {.members = {2}, .line = said(l::kSoldierLocked), .wrap = kWrap};
+    w.joined_by_count = counting_four_wave({.lone_harvest = {l::kLoneHarvest, 3500, 0},
+                                            .first_trap = {l::kFirstTrap, 3500, 0},
+                                            .first_harvest = {l::kFirstHarvest, 3500, 0},
+                                            .lone_amulet = {l::kLoneAmulet, 3500, 0},
+                                            .first_amulet = {l::kFirstAmulet, 3500, 0},
+                                            .monster_cries = told_alike(l::kMonsterCries, {1400, 0}),
+                                            .trap_pair_first = {l::kTrapPairFirst, 3500, 0},
+                                            .trap_pair_later = {l::kTrapPairLater, 3500, 0},
+                                            .trap_lone_first = {l::kTrapLoneFirst, 3500, 0},
+                                            .trap_lone_later = {l::kTrapLoneLater, 3500, 0},
+                                            .amulet_pair_first = {l::kAmuletPairFirst, 3500, 0},
+                                            .amulet_pair_later = {l::kAmuletPairLater, 3500, 0},
+                                            .amulet_lone = {l::kAmuletLone, 3500, 240},
+                                            .monster_died_pair = {l::kMonsterDiedPair, 3500, 240},
+                                            .monster_died_lone = {l::kMonsterDiedLone, 3500, 0},
+                                            .monster_none_pair = {l::kMonsterNonePair, 3500, 0},
+                                            .monster_none_lone = {l::kMonsterNoneLone, 3500, 0},
+                                            .game_over = told_alike(l::kGameOver, {1000, 0})});
+    w.locked_door[1] = {.members = {1}, .line = {l::kKingLocked, 3500, 0}};
+    w.locked_door[2] = {.members = {2}, .line = {l::kSoldierLocked, 3500, kWrap}};
     JoinSpec& j = w.join;
     j.group1 = {1};
     // The guard runs in as the king meets his soldier: it is met as group
@@ -79,20 +79,19 @@ OneOneWaveData make_wave_4(bool guarded) {
     j.group2 = guarded ? std::vector<int>{2, 3, 4} : std::vector<int>{2};
     j.meeting = {2};
     j.runner_faces_meeting = true;
-    const Chain talk = {line(1, said(l::kThereYouAre), 3500, 1, kWrap), line(2, said(l::kWeAreHere), 3000, 2),
+    const Chain talk = {line(1, said(l::kThereYouAre), 3500, 1, kWrap), line(2, said(l::kWeAreHere), 3000, 2, 0),
                         line(1, said(l::kTogetherNow), 3500, 1, kWrap)};
     j.all_alive = guarded ? talk
-                          : Chain{line(1, said(l::kTogetherNow), 3500, 1, kWrap), line(2, said(l::kAsYouCommand), 2500, 2)};
-    j.some_alive = {line(1, said(l::kWhereIsHe), 3000, 1), line(2, said(l::kHeFell), 4000, 2, kWrap),
+                          : Chain{line(1, said(l::kTogetherNow), 3500, 1, kWrap), line(2, said(l::kAsYouCommand), 2500, 2, 0)};
+    j.some_alive = {line(1, said(l::kWhereIsHe), 3000, 1, 0), line(2, said(l::kHeFell), 4000, 2, kWrap),
                     line(1, said(l::kAvengeHim), 3500, 1, kWrap)};
     j.none_alive = {line(1, said(l::kTooLate), 3500, 0, kWrap)};
     // The guard, once come, stands by the king against a crazed soldier.
     CrazyBattleSpec& c = w.crazy_battle;
     c.group1 = guarded ? std::vector<int>{1, 3, 4} : std::vector<int>{1};
-    c.cry[1] = said(l::kKingAtCrazed);
-    c.cry_wrap[1] = kWrap;
-    c.cry[3] = said(l::kGuardAtCrazed);
-    c.cry[4] = said(l::kGuardAtCrazedToo);
+    c.cry[1] = {l::kKingAtCrazed, 1400, kWrap};
+    c.cry[3] = {l::kGuardAtCrazed, 1400, 0};
+    c.cry[4] = {l::kGuardAtCrazedToo, 1400, 0};
     return w;
 }
 

@@ -60,7 +60,7 @@ void Level20Scenario::wave_1() {
     w.dialogue = {line(1, says(l::kHoldNothingBack), {.ms = 4000, .slot = 1, .wrap = 240}),
                   line(1, says(l::kSplitUp), {.ms = 4000, .slot = 1, .wrap = 240})};
     w.climbs = climbs_of(6);
-    w.final_lines = {line(1, says(l::kMove), {.ms = 2000, .slot = 1})};
+    w.final_lines = {line(1, says(l::kMove), {.ms = 2000, .slot = 1, .wrap = 0})};
     w.split = three_and_three();
     run_wave_setup(w);
 }
@@ -74,9 +74,9 @@ void Level20Scenario::wave_2() {
     const std::array<double, 4> atk = {330, 240, 260, 300};
     for (size_t k = 0; k < 4; ++k)
         w.visitors.push_back(soldier("army_ranged_lv2", kRangedSheet, 'b', "pistol", hp[k], atk[k], k));
-    w.dialogue = {line(1, says(l::kNoRetreat), {.slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kNoRetreat), {.ms = 3500, .slot = 1, .wrap = 240})};
     w.climbs = climbs_of(4);
-    w.final_lines = {line(1, says(l::kStayTogether), {.slot = 1}), face({1, 2}, -1), face({3, 4}, +1)};
+    w.final_lines = {line(1, says(l::kStayTogether), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1), face({3, 4}, +1)};
     run_wave_setup(w);
 }
 
@@ -106,7 +106,7 @@ void Level20Scenario::wave_3() {
     w.dialogue = {line(1, says(l::kBlessed), {.ms = 4500, .slot = 1, .wrap = 240}),
                   line(1, says(l::kSplitUp), {.ms = 3000, .slot = 1, .wrap = 240})};
     w.climbs = climbs_of(6);
-    w.final_lines = {line(3, says(l::kGodGuide), {.ms = 2500, .slot = 3})};
+    w.final_lines = {line(3, says(l::kGodGuide), {.ms = 2500, .slot = 3, .wrap = 0})};
     w.split = three_and_three();
     run_wave_setup(w);
 }
@@ -129,10 +129,10 @@ void Level20Scenario::wave_4() {
     w.visitors = {king, melee(3900, 240, 2)};
     if (s.dynamic_enemy_amount == 4) w.reserves = {melee(3700, 230, 3), melee(3600, 220, 4)};
     w.dialogue = {line(1, says(l::kEnough), {.ms = 4500, .slot = 1, .wrap = 240}),
-                  line(2, says(l::kMyLiege), {.slot = 2, .wrap = 240}),
+                  line(2, says(l::kMyLiege), {.ms = 3500, .slot = 2, .wrap = 240}),
                   line(1, says(l::kTakeTheEast), {.ms = 4000, .slot = 1, .wrap = 240})};
     w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2})};
-    w.final_lines = {line(2, says(l::kAsYouCommand), {.ms = 2000, .slot = 2})};
+    w.final_lines = {line(2, says(l::kAsYouCommand), {.ms = 2000, .slot = 2, .wrap = 0})};
     w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}};
     run_wave_setup(w);
     level_20::keep_guard_back();

@@ -27,22 +27,22 @@ struct SplitWords {
 
 SplitWaveData split_wave(const SplitWords& w) {
     Split33Lines t;
-    t.watch_out = w.trap;
-    t.harvest_horror = w.harvest;
-    t.amulet_rally = w.amulet;
-    t.monster_cries = w.monster_cries;
-    t.game_over = w.game_over;
+    t.watch_out = {w.trap, 3500, 0};
+    t.harvest_horror = {w.harvest, 3500, kWrap};
+    t.amulet_rally = {w.amulet, 3500, 0};
+    t.monster_cries = told_alike(w.monster_cries, {1400, 0});
+    t.game_over = told_alike(w.game_over, {1000, 0});
     t.lone_waiting = {w.alone_go_on, 3500, kWrap};
-    t.lone_wiped = {w.alone_no};
+    t.lone_wiped = {w.alone_no, 3500, 0};
     t.pair_waiting = {w.two_of_us, 3500, kWrap};
-    t.pair_wiped = {w.pair_wiped};
+    t.pair_wiped = {w.pair_wiped, 3500, 0};
     MeetingWords& m = t.meeting;
     m.group1_locked = {w.others_caught, 3500, kWrap};
     m.group2_locked = {w.locked_in, 3500, kWrap};
-    m.join_all = {{{w.all_here}, {w.all_here_answer, 4500, kWrap}, {w.together, 3500, kWrap}}};
-    m.join_some = {{{w.where_are_the_rest}, {w.they_fell, 4500, kWrap}, {w.for_them, 3500, kWrap}}};
-    m.join_none = {{{w.nobody_left}, {w.vow, 3500, kWrap}}};
-    m.crazy_cries = {{{w.crazy_cries[0]}, {w.crazy_cries[1]}, {w.crazy_cries[2]}}};
+    m.join_all = {{{w.all_here, 3500, 0}, {w.all_here_answer, 4500, kWrap}, {w.together, 3500, kWrap}}};
+    m.join_some = {{{w.where_are_the_rest, 3500, 0}, {w.they_fell, 4500, kWrap}, {w.for_them, 3500, kWrap}}};
+    m.join_none = {{{w.nobody_left, 3500, 0}, {w.vow, 3500, kWrap}}};
+    m.crazy_cries = {{{w.crazy_cries[0], 1400, 0}, {w.crazy_cries[1], 1400, 0}, {w.crazy_cries[2], 1400, 0}}};
     return split_3_3_wave(t);
 }
 
@@ -70,24 +70,24 @@ const SplitWaveData& wave_3() {
 
 const CountingWaveData& wave_2() {
     namespace l = level_20_lines::w2;
-    static const CountingWaveData w = counting_four_wave({.lone_harvest = l::kSick,
-                                                          .first_trap = l::kMindTheFloor,
-                                                          .first_harvest = l::kBlood,
-                                                          .lone_amulet = l::kFoundOne,
-                                                          .first_amulet = l::kShootIt,
-                                                          .monster_cries = l::kMonsterCries,
-                                                          .trap_pair_first = l::kLostHim,
-                                                          .trap_pair_later = l::kAnotherOne,
-                                                          .trap_lone_first = l::kJustMe,
-                                                          .trap_lone_later = l::kNotAgain,
-                                                          .amulet_pair_first = l::kHeardThat,
-                                                          .amulet_pair_later = l::kKeepGoing,
-                                                          .amulet_lone = l::kCursedPlace,
-                                                          .monster_died_pair = l::kItGotHim,
-                                                          .monster_died_lone = l::kAllAlone,
-                                                          .monster_none_pair = l::kStillStanding,
-                                                          .monster_none_lone = l::kStillHere,
-                                                          .game_over = l::kGameOver});
+    static const CountingWaveData w = counting_four_wave({.lone_harvest = {l::kSick, 3500, 0},
+                                                          .first_trap = {l::kMindTheFloor, 3500, 0},
+                                                          .first_harvest = {l::kBlood, 3500, 0},
+                                                          .lone_amulet = {l::kFoundOne, 3500, 0},
+                                                          .first_amulet = {l::kShootIt, 3500, 0},
+                                                          .monster_cries = told_alike(l::kMonsterCries, {1400, 0}),
+                                                          .trap_pair_first = {l::kLostHim, 3500, 0},
+                                                          .trap_pair_later = {l::kAnotherOne, 3500, 0},
+                                                          .trap_lone_first = {l::kJustMe, 3500, 0},
+                                                          .trap_lone_later = {l::kNotAgain, 3500, 0},
+                                                          .amulet_pair_first = {l::kHeardThat, 3500, 0},
+                                                          .amulet_pair_later = {l::kKeepGoing, 3500, 0},
+                                                          .amulet_lone = {l::kCursedPlace, 3500, 240},
+                                                          .monster_died_pair = {l::kItGotHim, 3500, 240},
+                                                          .monster_died_lone = {l::kAllAlone, 3500, 0},
+                                                          .monster_none_pair = {l::kStillStanding, 3500, 0},
+                                                          .monster_none_lone = {l::kStillHere, 3500, 0},
+                                                          .game_over = told_alike(l::kGameOver, {1000, 0})});
     return w;
 }
 
