@@ -34,17 +34,18 @@ SingleHandlersSpec hunter(int v) {
         c[kFirstHarvest] = {door(), line(1, said(l::kInsane), 3500, kOwn, kNone), strike(), harvest_seen()};
     }
     c[kLaterHarvest] = {door(), strike()};
-    const Beat amulet = west ? line(1, said(l::kAmuletV1), 3500, kOwn, kNone) : line(1, said(l::kAmuletV2), 3500, kOwn, kWrap);
-    SingleHandlersSpec w = one_apart(
-        v, {.traps = c,
-            .amulets = {Chain{amulet, attack()}, Chain{attack()}},
-            .cry = said(west ? l::kPet : l::kAMonster),
-            .pose = west ? Seq::Standby : Seq::Attack,
-            .trap_first_end = {west ? line(1, said(l::kQuiteSomething), 3500, kOwn, kNone)
-                                    : line(1, said(l::kTough), 5500, kOwn, kNone)},
-            .monster_end = {line(1, said(west ? l::kScratches : l::kWhatAMonster), 3500, kOwn, kNone)},
-            .shout = said(west ? l::kDidIt : l::kBestOfEast),
-            .shout_wrap = west ? kNone : kWrap});
+    const Beat amulet =
+        west ? line(1, said(l::kAmuletV1), 3500, kOwn, kNone) : line(1, said(l::kAmuletV2), 3500, kOwn, kWrap);
+    SingleHandlersSpec w =
+        one_apart(v, {.traps = c,
+                      .amulets = {Chain{amulet, attack()}, Chain{attack()}},
+                      .cry = said(west ? l::kPet : l::kAMonster),
+                      .pose = west ? Seq::Standby : Seq::Attack,
+                      .trap_first_end = {west ? line(1, said(l::kQuiteSomething), 3500, kOwn, kNone)
+                                              : line(1, said(l::kTough), 5500, kOwn, kNone)},
+                      .monster_end = {line(1, said(west ? l::kScratches : l::kWhatAMonster), 3500, kOwn, kNone)},
+                      .shout = said(west ? l::kDidIt : l::kBestOfEast),
+                      .shout_wrap = west ? kNone : kWrap});
     w.alarm.cry_ms = 1500;
     w.alarm.wrap = kNone;
     w.game_over.shout_ms = 1000;
@@ -74,9 +75,8 @@ PairWaveData joined() {
     west[kFirstHarvest] = {door(), line(1, said(l::kDemonsWork), 3500, kOwn, kWrap), strike(), harvest_seen()};
     west[kLaterHarvest] = {door(), pause(1000, kOwn), strike()};
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = concat({{line(1, said(l::kNoPlace), 3500, 2, kNone), door(),
-                                    line(2, said(l::kWatch), 3500, 1, kWrap)},
-                                   spring_now()});
+    pair[kFirstOrdinary] = concat(
+        {{line(1, said(l::kNoPlace), 3500, 2, kNone), door(), line(2, said(l::kWatch), 3500, 1, kWrap)}, spring_now()});
     pair[kLaterOrdinary] =
         concat({{door(), pause(1000, kOwn), line(1, said(l::kHide), 3500, kOwn, kNone)}, spring_now()});
     pair[kFirstHarvest] = {line(2, said(l::kHorrific), 3500, kOwn, kNone), door(),
@@ -87,15 +87,16 @@ PairWaveData joined() {
     t.first_talk = {line(1, said(l::kGivingUp), 3500, kOwn, kNone), line(2, said(l::kNever), 3500, kOwn, kNone),
                     line(1, said(l::kHowFar), 4000, kOwn, kNone)};
     t.later_talk = {line(1, said(l::kGroan), 2000, kOwn, kNone)};
-    t.mourning[1] = {.kneel = true,
-                     .stress_increase = true,
-                     .lines = {line(1, said(l::kNoStrength), 3500, kOwn, kWrap),
-                               line(1, said(l::kBeastEast), 3500, kOwn, kWrap)},
-                     .facing = Resume::partner_unless_turn_room};
-    t.mourning[2] = {.kneel = true,
-                     .stress_increase = true,
-                     .lines = {line(1, said(l::kFool), 2000, kOwn, kNone), line(1, said(l::kNextLife), 4000, kOwn, kWrap)},
-                     .facing = Resume::room};
+    t.mourning[1] = {
+        .kneel = true,
+        .stress_increase = true,
+        .lines = {line(1, said(l::kNoStrength), 3500, kOwn, kWrap), line(1, said(l::kBeastEast), 3500, kOwn, kWrap)},
+        .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {
+        .kneel = true,
+        .stress_increase = true,
+        .lines = {line(1, said(l::kFool), 2000, kOwn, kNone), line(1, said(l::kNextLife), 4000, kOwn, kWrap)},
+        .facing = Resume::room};
 
     auto& a = w.amulet;
     a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2), 3500, kOwn, kWrap), attack()};

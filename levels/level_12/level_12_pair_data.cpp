@@ -65,27 +65,31 @@ PairWaveData make_wave_1() {
     auto& younger = r.lone[2];
     younger[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, kOwn, kWrap)}, spring_with()});
     younger[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, kOwn, kNone)}, spring_with()});
-    younger[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), 3500, kOwn, kNone), door(), line(1, said(l::kTrapV2Harvest2), 3500, kOwn, kNone),
-                              strike(), harvest_seen()};
+    younger[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), 3500, kOwn, kNone), door(),
+                              line(1, said(l::kTrapV2Harvest2), 3500, kOwn, kNone), strike(), harvest_seen()};
     younger[kLaterHarvest] = {door(), line(1, said(l::kTrapV2LaterHarvest), 3500, kOwn, kNone), strike()};
     auto& elder = r.lone[1];
     elder[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, kOwn, kNone)}, spring_with()});
-    elder[kLaterOrdinary] = concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), 3500, kOwn, kNone)}, spring_with()});
-    elder[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), 3500, kOwn, kNone), door(), line(1, said(l::kTrapV1Despair), 3500, kOwn, kNone),
-                            strike(), harvest_seen()};
+    elder[kLaterOrdinary] =
+        concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), 3500, kOwn, kNone)}, spring_with()});
+    elder[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), 3500, kOwn, kNone), door(),
+                            line(1, said(l::kTrapV1Despair), 3500, kOwn, kNone), strike(), harvest_seen()};
     elder[kLaterHarvest] = {door(), pause(1000, kOwn), line(1, said(l::kTrapV1Despair), 3500, kOwn, kNone), strike()};
     auto& pair = r.by_count[2];
     // The door shuts after the second line, the trap shows after the third
     // and works after the sixth.
-    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairChill), 3500, kOwn, kNone), line(1, said(l::kTrapPairNothing), 3500, 2, kNone),
-                                    door(), line(2, said(l::kTrapPairDoor), 3500, kOwn, kNone)},
-                                   spring_with({line(1, said(l::kTrapPairPray), 3500, kOwn, kNone), line(2, said(l::kTrapPairVile), 3500, kOwn, kNone),
-                                                line(1, said(l::kTrapPairStrike), 3500, kOwn, kWrap)})});
-    pair[kLaterOrdinary] = concat({{door(), pause(1000, kOwn), line(2, said(l::kTrapPairLater), 3500, kOwn, kNone)}, spring_with()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, kOwn, kWrap), door(), line(1, said(l::kTrapPairHarvest2), 3500, kOwn, kNone),
-                           strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, kOwn), line(2, said(l::kTrapPairLaterHarvest), 3500, kOwn, kNone), pause(1000, kOwn),
-                           strike()};
+    pair[kFirstOrdinary] = concat(
+        {{line(2, said(l::kTrapPairChill), 3500, kOwn, kNone), line(1, said(l::kTrapPairNothing), 3500, 2, kNone),
+          door(), line(2, said(l::kTrapPairDoor), 3500, kOwn, kNone)},
+         spring_with({line(1, said(l::kTrapPairPray), 3500, kOwn, kNone),
+                      line(2, said(l::kTrapPairVile), 3500, kOwn, kNone),
+                      line(1, said(l::kTrapPairStrike), 3500, kOwn, kWrap)})});
+    pair[kLaterOrdinary] =
+        concat({{door(), pause(1000, kOwn), line(2, said(l::kTrapPairLater), 3500, kOwn, kNone)}, spring_with()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, kOwn, kWrap), door(),
+                           line(1, said(l::kTrapPairHarvest2), 3500, kOwn, kNone), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, kOwn), line(2, said(l::kTrapPairLaterHarvest), 3500, kOwn, kNone),
+                           pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
     t.first_talk = {line(2, said(l::kTrapEvil), 3500, kOwn, kWrap), line(1, said(l::kTrapDisbelief), 3500, kOwn, kNone),
@@ -100,7 +104,8 @@ PairWaveData make_wave_1() {
     a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later), 3500, kOwn, kNone), attack()};
     a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, kOwn, kWrap), attack()};
     a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later), 3500, kOwn, kNone), attack()};
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPairWhat), 3500, kOwn, kNone), line(1, said(l::kAmuletPairCursed), 3500, kOwn, kWrap),
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPairWhat), 3500, kOwn, kNone),
+                                   line(1, said(l::kAmuletPairCursed), 3500, kOwn, kWrap),
                                    line(2, said(l::kAmuletPairPry), 3500, kOwn, kNone), attack()};
     a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), 3500, kOwn, kNone), attack()};
 
@@ -132,23 +137,27 @@ PairWaveData make_wave_2() {
     auto& second = r.lone[2];
     second[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, kOwn, kWrap)}, spring_with()});
     second[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, kOwn, kNone)}, spring_with()});
-    second[kFirstHarvest] = {line(1, said(l::kTrapV2Falter), 3500, kOwn, kNone), door(), line(1, said(l::kTrapV2Protect), 3500, kOwn, kNone),
-                             strike(), harvest_seen()};
+    second[kFirstHarvest] = {line(1, said(l::kTrapV2Falter), 3500, kOwn, kNone), door(),
+                             line(1, said(l::kTrapV2Protect), 3500, kOwn, kNone), strike(), harvest_seen()};
     second[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Protect), 3500, kOwn, kNone), strike()};
     auto& first = r.lone[1];
     first[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, kOwn, kNone)}, spring_with()});
-    first[kLaterOrdinary] = concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), 3500, kOwn, kNone)}, spring_with()});
-    first[kFirstHarvest] = {line(1, said(l::kTrapV1Murmur), 3500, kOwn, kNone), door(), line(1, said(l::kTrapV1Cry), 3500, kOwn, kNone), strike(),
-                            harvest_seen()};
+    first[kLaterOrdinary] =
+        concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), 3500, kOwn, kNone)}, spring_with()});
+    first[kFirstHarvest] = {line(1, said(l::kTrapV1Murmur), 3500, kOwn, kNone), door(),
+                            line(1, said(l::kTrapV1Cry), 3500, kOwn, kNone), strike(), harvest_seen()};
     first[kLaterHarvest] = {door(), pause(1000, kOwn), line(1, said(l::kTrapV1Cry), 3500, kOwn, kNone), strike()};
     auto& pair = r.by_count[2];
     // Three lines: the door shuts after the first, the trap works after the third.
-    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairNoSign), 3500, kOwn, kNone), door(), line(2, said(l::kTrapPairSpot), 3500, kOwn, kNone)},
+    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairNoSign), 3500, kOwn, kNone), door(),
+                                    line(2, said(l::kTrapPairSpot), 3500, kOwn, kNone)},
                                    spring_with({line(1, said(l::kTrapPairHeart), 3500, kOwn, kNone)})});
-    pair[kLaterOrdinary] = concat({{door(), pause(1000, kOwn), line(2, said(l::kTrapPairLater), 3500, kOwn, kNone)}, spring_with()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHorror), 3500, kOwn, kNone), door(), line(1, said(l::kTrapPairLocking), 3500, kOwn, kNone),
-                           strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, kOwn), line(2, said(l::kTrapPairGuide), 3500, kOwn, kNone), pause(1000, kOwn), strike()};
+    pair[kLaterOrdinary] =
+        concat({{door(), pause(1000, kOwn), line(2, said(l::kTrapPairLater), 3500, kOwn, kNone)}, spring_with()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHorror), 3500, kOwn, kNone), door(),
+                           line(1, said(l::kTrapPairLocking), 3500, kOwn, kNone), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, kOwn), line(2, said(l::kTrapPairGuide), 3500, kOwn, kNone),
+                           pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
     t.first_talk = {line(2, said(l::kTrapCheck), 3500, kOwn, kWrap), line(1, said(l::kTrapUnhurt), 3500, kOwn, kWrap),
