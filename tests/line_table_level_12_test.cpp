@@ -3,8 +3,6 @@
 // speaker, time, wrap, how many lines the player reads, the timer's slot,
 // the name or words a line must carry, and the statuses the speakers take
 // while they talk and after.
-#include <algorithm>
-#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,6 +11,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level12_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/played_lines.h"
 
 namespace castle::testing {
 namespace {
@@ -311,43 +310,9 @@ const Row rows[] = {
     {"w4 lords room", 4, kJoined, lords, reaction, 0, false, {}, {}, {L(1, 2000, 240, -1)}},
 };
 
-class LineTableLevel12 : public Level12Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel12 : public PlayedLines<Level12Test>, public ::testing::WithParamInterface<Row> {
 protected:
-    static constexpr int kTrapRoom = 8, kPriorTrapRoom = 13;
-    static constexpr int kAmuletRoom = 7, kPriorAmuletRoom = 12, kThirdAmuletRoom = 17;
-    static constexpr int kMonsterRoom = 19, kMeetingRoom = 9, kAsideRoom = 2;
-
-    Ear ear;
-    Who mortal;  // those the row kills: never kept alive
-
-    // One frame, the living kept at full health, and the ear told.
-    void frame() {
-        auto& s = gs();
-        for (int i = 1; i <= 2; ++i)
-            if (s.enemy[i] && !is_dead(i) && !killed(i) && s.enemy_healthpointmax[i])
-                s.enemy_currentHP[i] = *s.enemy_healthpointmax[i];
-        plat::step_frame();
-        ear.listen();
-    }
-    template <class F>
-    bool play_until(F done, double limit_ms = 60000) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            frame();
-        }
-        return true;
-    }
-    void play_for(double ms) {
-        const double end = plat::now_ms() + ms;
-        while (plat::now_ms() < end) frame();
-    }
-    bool killed(int i) const { return std::find(mortal.begin(), mortal.end(), i) != mortal.end(); }
-    void kill_now(const Who& who) {
-        for (int i : who) mortal.push_back(i);
-        kill(who);
-        ASSERT_TRUE(play_until([&] { return std::all_of(who.begin(), who.end(), [](int i) { return is_dead(i); }); }, 5000));
-    }
+    static constexpr int kMeetingRoom = 9, kAsideRoom = 2;
 
     // The side's visitors and group: a hunter alone while apart, else the
     // wave's whole group.
@@ -356,84 +321,9 @@ protected:
         return r.wave == 4 ? Who{1} : Who{1, 2};
     }
     static int group_of(const Row& r) { return r.side == kJoined ? 1 : r.side; }
-    static Who living(const Who& of) {
-        Who v;
-        for (int i : of)
-            if (gs().enemy[i] && !is_dead(i)) v.push_back(i);
-        return v;
-    }
     void put_living_in(int room, const Row& r) { put_in(room, living(members(r)), group_of(r)); }
+    static bool handed_back(const Row& r) { return PlayedLines::handed_back(members(r), group_of(r)); }
 
-    static int trap_slot_in(int room) {
-        for (int k = 1; k <= 25; ++k)
-            if (gs().trap[k] && gs().trap[k].room_number == room) return k;
-        return 0;
-    }
-    // Played until the living of `of` attack anew: each has left the attack
-    // an earlier episode ended in, and come back to it.
-    bool play_until_they_attack(const Who& of) {
-        std::array<bool, 7> left{};
-        return play_until([&] {
-            bool all = !living(of).empty();
-            for (int i : living(of)) {
-                const bool attacking = gs().enemy[i]->sequence() == "attack";
-                if (!attacking) left[static_cast<size_t>(i)] = true;
-                all = all && attacking && left[static_cast<size_t>(i)];
-            }
-            return all;
-        });
-    }
-    // Every living member calm and walking (or free to), no line up.
-    static bool handed_back(const Row& r) {
-        const auto& s = gs();
-        const Who v = living(members(r));
-        for (int i : v)
-            if (s.enemy_status[i] != Status::Calm || s.enemy_text[i]) return false;
-        return !v.empty() && (s.enemy_action_parallel[group_of(r)] || plat::tween_running(s.enemy_transition[v.front()]));
-    }
-    static void end_trap(int room) {
-        const int slot = trap_slot_in(room);
-        ASSERT_GT(slot, 0) << "no trap in room " << room;
-        gs().trap_currentHP[slot] = 0.0;
-    }
-    // The amulet worn down to its last point: the group's next blow breaks it.
-    static void end_amulet(int room) {
-        auto& s = gs();
-        const auto& c = s.room_container[room];
-        ASSERT_TRUE(c) << "no amulet in room " << room;
-        AmuletHealthBar* bar = *c == Amulet::Destruction  ? &s.amulet_destruction_healthbar
-                               : *c == Amulet::Prosperity ? &s.amulet_prosperity_healthbar
-                                                          : &s.amulet_madness_healthbar;
-        bar->health = 1.0;  // the next blow breaks it
-    }
-
-    // The level entered with its amulets placed, the row's traps built and
-    // monster summoned by taps.
-    void open_level(const Row& r) {
-        own_progress();
-        auto& s = gs();
-        enter_and_place_amulets(kAmuletRoom, kPriorAmuletRoom, kThirdAmuletRoom);
-        s.gold = 99999;
-        s.magic_blood = 999;
-        s.skull = 99;
-        if (r.meet == trap) {
-            build(r.trap, kTrapRoom);
-            if (r.later) build(r.trap, kPriorTrapRoom);
-        }
-        if (r.meet == monster) summon(1, kMonsterRoom);
-    }
-    void start_wave_k(int k) {
-        gs().wave_number = k - 1;
-        start();
-    }
-    // The wave started and its intro skipped; the groups set off.
-    void start_skipped(int k) {
-        start_wave_k(k);
-        play_for(1500);
-        tap_skip();
-        ASSERT_TRUE(play_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        play_for(300);
-    }
     // The hunters apart, the other one held out of the way.
     void set_aside(const Row& r) {
         if (r.wave == 3 && r.side != kJoined) put_in(kAsideRoom, {3 - r.side}, 3 - r.side);
@@ -453,17 +343,17 @@ protected:
         ASSERT_TRUE(play_until_they_attack(members(r))) << "no attack in room " << room << ": " << wave_stand();
         if (r.meet == trap) end_trap(room);
         else end_amulet(room);
-        ASSERT_TRUE(play_until([&] { return handed_back(r); })) << "not handed back after room " << room << ": " << wave_stand();
+        ASSERT_TRUE(play_until([&] { return handed_back(r); })) << "not handed back after room " << room << ": "
+                                                                << wave_stand();
     }
 
     void reach(const Row& r) {
-        ear.skip_the_dead = true;
-        open_level(r);
+        std::vector<std::pair<int, int>> traps;
+        if (r.meet == trap) traps.push_back({r.trap, kTrapRoom});
+        if (r.meet == trap && r.later) traps.push_back({r.trap, kPriorTrapRoom});
+        open_level(traps, r.meet == monster);
         if (r.meet == intro) {
-            start_wave_k(r.wave);
-            ear.clear();
-            ASSERT_TRUE(play_until([] { return gs().blood_harvest_start && !gs().skip_button; }));
-            play_for(500);
+            play_intro(r.wave);
             return;
         }
         start_skipped(r.wave);
@@ -515,7 +405,7 @@ protected:
                 if (r.step == reaction) return;
                 kill_now(r.dead_during);
                 ear.clear();
-                s.monster_healthbar.health = 0.0;
+                end_fight();
                 break;
             }
             default: {
@@ -540,17 +430,7 @@ TEST_P(LineTableLevel12, SaysWhatTheBranchSays) {
     const Row& r = GetParam();
     reach(r);
     if (HasFatalFailure()) return;
-    SCOPED_TRACE(ear.transcript());
-    expect_said(ear, r.said);
-    if (r.during) {
-        for (const Heard& h : ear.heard()) {
-            if (is_dead(h.speaker)) continue;
-            EXPECT_EQ(h.status, r.during) << "visitor " << h.speaker << " said \"" << h.text << "\"";
-        }
-    }
-    if (r.after) {
-        for (int i : living(members(r))) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " after";
-    }
+    expect_row(r.said, r.during, r.after, members(r));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LineTableLevel12, ::testing::ValuesIn(rows),
