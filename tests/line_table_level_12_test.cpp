@@ -59,9 +59,6 @@ Spoken L(int who, double ms, double wrap, int slot, const char* has = nullptr) {
     return Spoken{who, ms, wrap, wrap == 0 ? 1 : 0, nullptr, slot, has};
 }
 
-const char* const kByDoorCode =
-    "the door code stops a group only as its walk reaches a door that the other group's trap room keeps shut; "
-    "the handler is called as that code calls it, the hunter standing in his room";
 const char* const kByCrazyGas =
     "the eastern hunter turns only in a crazy-gas room he works himself, and the two then meet in one room, "
     "where they join first; the handler is called with him crazed beside the western hunter";
@@ -227,8 +224,8 @@ const Row rows[] = {
     {"w3 east monster end", 3, kEast, monster, conclusion, 0, false, {}, {}, {L(2, 3500, 0, 2)}, Rlved, Calm},
     {"w3 west lords room", 3, kWest, lords, reaction, 0, false, {}, {}, {L(1, 1000, 0, -1)}},
     {"w3 east lords room", 3, kEast, lords, reaction, 0, false, {}, {}, {L(2, 1000, 240, -1)}},
-    {"w3 west locked door", 3, kWest, door, reaction, 0, false, {}, {}, {L(1, 3500, 240, 1)}, Calm, Calm, kByDoorCode},
-    {"w3 east locked door", 3, kEast, door, reaction, 0, false, {}, {}, {L(2, 3500, 0, 2)}, Calm, Calm, kByDoorCode},
+    {"w3 west locked door", 3, kWest, door, reaction, 0, false, {}, {}, {L(1, 3500, 240, 1)}, Calm, Calm},
+    {"w3 east locked door", 3, kEast, door, reaction, 0, false, {}, {}, {L(2, 3500, 0, 2)}, Calm, Calm},
 
     // ---------------------------------------------------------------- the join, and the crazed hunter
     {"w3 join both living", 3, kJoined, join, reaction, 0, false, {}, {},
@@ -313,6 +310,9 @@ const Row rows[] = {
 class LineTableLevel12 : public PlayedLines<Level12Test>, public ::testing::WithParamInterface<Row> {
 protected:
     static constexpr int kMeetingRoom = 9, kAsideRoom = 2;
+    // A trap room that shuts the way of a hunter walking on from the room
+    // before it.
+    static constexpr int kShutRoom = 14, kBeforeShutRoom = 13;
 
     // The side's visitors and group: a hunter alone while apart, else the
     // wave's whole group.
@@ -351,6 +351,7 @@ protected:
         std::vector<std::pair<int, int>> traps;
         if (r.meet == trap) traps.push_back({r.trap, kTrapRoom});
         if (r.meet == trap && r.later) traps.push_back({r.trap, kPriorTrapRoom});
+        if (r.meet == door) traps.push_back({kOther, kShutRoom});
         open_level(traps, r.meet == monster);
         if (r.meet == intro) {
             play_intro(r.wave);
@@ -369,10 +370,16 @@ protected:
             return;
         }
         if (r.meet == door) {
-            set_aside(r);
-            put_living_in(kMeetingRoom, r);
+            // The other hunter at his trap, its door shut; this one walks on
+            // up to that door.
+            const int other = 3 - r.side;
+            put_in(kShutRoom, {other}, other);
+            ASSERT_TRUE(play_until_they_attack({other})) << wave_stand();
+            put_in(kBeforeShutRoom, {r.side}, r.side);
+            set_facing(r.side, +1);
             ear.clear();
-            controller()->split_wave(3).handlers.locked_door[static_cast<size_t>(r.side)]();
+            s.enemy_action_parallel[static_cast<size_t>(r.side)] = true;
+            ASSERT_TRUE(play_until([&] { return bool(gs().enemy_text[r.side]); }, 15000)) << wave_stand();
             play_for(4000);
             return;
         }
