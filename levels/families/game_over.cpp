@@ -65,7 +65,9 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         show_sequence(s.enemy[i], Seq::Standby);
         const Say& say = spec.shout[static_cast<size_t>(i)];
         const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i]) : say.text;
-        script::run({script::shout(i, script::says(words), {.ms = spec.shout_ms, .slot = 0, .wrap = spec.shout_wrap})});
+        script::run({script::shout(i, script::says(words), {.ms = spec.shout_ms,
+                                                                         .slot = 0,
+                                                                         .wrap = spec.shout_wrap_of[static_cast<size_t>(i)].value_or(spec.shout_wrap)})});
     }
     const plat::SheetRef sheet =
         plat::make_sheet("assets/graphics/backgrounds/orvane_room_destroyed.png", 210, 102, 40, 1050, 816);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct GameOverSpec {
     std::array<Say, 7> shout{};  // by visitor
     double shout_ms = 1000;
     double shout_wrap = 0;
+    // A visitor's own wrap, where his shout wraps unlike the others'.
+    std::array<std::optional<double>, 7> shout_wrap_of{};
     bool gold_background = true;   // brought to the front with the room
     bool dead_to_front = false;    // the dead visitors' sprites too
 };
