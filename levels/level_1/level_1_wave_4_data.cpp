@@ -114,7 +114,7 @@ TrioConclusionSpec make_trap_conclusion() {
     for_every_survivor(c.lone_mourning, {line(1, said("They're both dead..."), 3500, 0, 0),
                                          line(1, said("No. I won't run away. Not now, not ever."), 3500, 0, kWrap)});
     c.pair_mourning = {line(1, said("Is he... gone?"), 3500, 2, 0), line(2, said("Looks like it."), 3500, 2, 0),
-                       line(1, said("Come, stay close."), 3500, 1, kWrap)};
+                       line(1, said("We must find who is to blame. Come, stay close."), 3500, 1, kWrap)};
     c.trio_first = {line(1, said("So the missing people ended here... in these machines."), 3500, 1, kWrap),
                     line(2, said("What now, boss? Shall we go home?"), 3500, 2, 0),
                     line(1, said("Home? Never. I must find out who set all this up."), 3500, 1, kWrap),
