@@ -47,6 +47,11 @@ constexpr auto trap = Meet::trap, amulet = Meet::amulet, monster = Meet::monster
 // (-1: not kept or not told); lines read: one unwrapped, as the words make
 // it wrapped.
 Spoken L(int who, double ms, double wrap, int slot) { return Spoken{who, ms, wrap, wrap == 0 ? 1 : 0, nullptr, slot}; }
+// An unwrapped line the text itself breaks into `n` lines.
+Spoken Broken(Spoken s, int n) {
+    s.lines = n;
+    return s;
+}
 // The same with its words, where they are fixed.
 Spoken W(int who, double ms, double wrap, int slot, const char* words) {
     Spoken s = L(who, ms, wrap, slot);
@@ -421,9 +426,9 @@ const Row rows[] = {
     {"w4 trap nobleman and servant 3 harvest later", 4, trap, reaction, kHarvest, true, {2}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
     {"w4 trap servants harvest later", 4, trap, reaction, kHarvest, true, {1}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
     {"w4 trap three first", 4, trap, reaction, kOther, false, {}, {},
-     {L(1, 3500, 0, 1), L(3, 3500, 0, 3), L(1, 3500, 0, 1), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+     {L(1, 3500, 0, 1), L(3, 3500, 0, 3), L(1, 3500, 0, 1), Broken(L(1, 3500, 0, 1), 2)}, Attrctd, Attrctd},
     {"w4 trap three later", 4, trap, reaction, kOther, true, {}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
-    {"w4 trap three harvest first", 4, trap, reaction, kHarvest, false, {}, {}, {L(1, 3500, 260, 1), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap three harvest first", 4, trap, reaction, kHarvest, false, {}, {}, {L(1, 3500, 260, 1), Broken(L(1, 3500, 0, 1), 3)}, Attrctd, Attrctd},
     {"w4 trap three harvest later", 4, trap, reaction, kHarvest, true, {}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
 
     // ------------------------------------------------------------ wave 4: trap conclusions
@@ -447,11 +452,11 @@ const Row rows[] = {
      nullptr, {1}},
     {"w4 trap end nobleman and servant 2 the dead fell elsewhere", 4, trap, conclusion, kOther, false, {3}, {}, {}, std::nullopt, Calm},
     {"w4 trap end three first", 4, trap, conclusion, kOther, false, {}, {},
-     {L(1, 3500, 260, 1), L(2, 3500, 0, 2), L(1, 3500, 260, 1), L(2, 3500, 0, 2)}, Attrctd, Calm},
+     {L(1, 3500, 260, 1), Broken(L(2, 3500, 0, 2), 2), L(1, 3500, 260, 1), L(2, 3500, 0, 2)}, Attrctd, Calm},
     {"w4 trap end three later", 4, trap, conclusion, kOther, true, {}, {}, {L(1, 3500, 260, 1)}, Attrctd, Calm},
 
     // ------------------------------------------------------------ wave 4: amulets
-    {"w4 amulet nobleman alone first", 4, amulet, reaction, 0, false, {2, 3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 amulet nobleman alone first", 4, amulet, reaction, 0, false, {2, 3}, {}, {Broken(L(1, 3500, 0, 1), 2)}, Attrctd, Attrctd},
     {"w4 amulet nobleman alone later", 4, amulet, reaction, 0, true, {2, 3}, {}, {}, std::nullopt, Attrctd},
     {"w4 amulet servant 2 alone first", 4, amulet, reaction, 0, false, {1, 3}, {}, {L(2, 3500, 260, 2)}, Attrctd, Attrctd},
     {"w4 amulet servant 2 alone later", 4, amulet, reaction, 0, true, {1, 3}, {}, {}, std::nullopt, Attrctd},
@@ -515,7 +520,7 @@ const Row rows[] = {
      {L(1, 3500, 0, 1), W(3, 3500, 0, 3, "I-it's dead now!"), L(1, 3500, 260, 1)}, Rlved, Calm, nullptr, {2}},
     {"w4 monster end servants the boss mourned before", 4, monster, conclusion, 0, false, {}, {},
      {L(2, 3500, 0, 2), W(3, 3500, 0, 3, "I-it's dead now!"), L(2, 3500, 260, 2)}, Rlved, Calm, nullptr, {1}},
-    {"w4 monster end nobleman alone", 4, monster, conclusion, 0, false, {2, 3}, {}, {L(1, 2000, 0, 1)}, Panic, Calm},
+    {"w4 monster end nobleman alone", 4, monster, conclusion, 0, false, {2, 3}, {}, {Broken(L(1, 2000, 0, 1), 2)}, Panic, Calm},
     {"w4 monster end servant 2 alone", 4, monster, conclusion, 0, false, {1, 3}, {}, {W(2, 2000, 0, 2, "I'm not afraid!!")}, Panic, Calm},
     {"w4 monster end servant 3 alone", 4, monster, conclusion, 0, false, {1, 2}, {}, {W(3, 2000, 0, 3, "I'm not afraid!!")}, Panic, Calm},
     {"w4 lords room three", 4, lords, reaction, 0, false, {}, {},

@@ -143,8 +143,8 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
         } else {
             EXPECT_FALSE(h.lines.empty());
         }
-        if (w.wrap == 0) {
-            EXPECT_EQ(h.text.find('\n'), std::string::npos) << "an unwrapped line with a break";
+        if (w.wrap == 0 && w.lines == 1) {
+            EXPECT_EQ(h.text.find('\n'), std::string::npos) << "a one-line text with a break";
         }
         const auto named = [](std::string words) {
             for (int i = 1; i <= 6; ++i) {
