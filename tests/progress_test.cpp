@@ -73,7 +73,7 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         {"{\"skull\": \"" + std::string(1 << 20, 'x') + "\x01\"}", "not JSON: parse error at line 1"},
         {"\x7f" "ELF\x02\x01\x01\xff", "not JSON: parse error at line 1, column 1"},
         // The whole file is read: nothing after a NUL, no key given twice.
-        {std::string("{\"skull\": 3}\0{\"skull\": -1}", 28), "holds a NUL byte at byte 13"},
+        {std::string("{\"skull\": 3}\0{\"skull\": -1}", 26), "holds a NUL byte at byte 13"},
         {"{\"skull\": 3, \"skull\": -1}", "skull: given twice"},
         {"{\"sfx\": {\"sfx1\": \"a.ogg\", \"sfx1\": \"b.ogg\"}}", "sfx.sfx1: given twice"},
         // A number too big for any field names its field and is quoted short.
