@@ -893,8 +893,6 @@ struct WaveCase {
     std::array<int, 3> amulets;              // destruction, prosperity, madness
     std::vector<std::pair<int, int>> traps;  // kind, room
     Phase ends;                              // "wave_result" or "game_over"
-    // Lines said at once by visitors the wave puts side by side.
-    std::vector<std::string> side_by_side = {};
 };
 
 class WaveScreens : public ::testing::TestWithParam<WaveCase> {
@@ -975,11 +973,6 @@ protected:
             if (gs().enemy_text[i].get() == &t && lib->says_last_words(i)) return true;
         return false;
     }
-    bool side_by_side(const Obj& a, const Obj& b) const {
-        const auto& lines = GetParam().side_by_side;
-        auto said = [&](const Obj& t) { return std::find(lines.begin(), lines.end(), t.text()) != lines.end(); };
-        return said(a) && said(b);
-    }
 
     // Texts and speech bubbles on the screen, below the top bar, clear of
     // one another.
@@ -994,9 +987,8 @@ protected:
         for (size_t i = 0; i < s.texts.size(); ++i)
             for (size_t j = i + 1; j < s.texts.size(); ++j) {
                 const Obj &a = *s.texts[i].obj, &b = *s.texts[j].obj;
-                if (side_by_side(a, b)) continue;
-                // The last words that ended the wave are read over its result
-                // for their few seconds, on purpose.
+                // The last words that ended the wave stay up under its result
+                // for their few seconds, its window hiding what they meet.
                 if (last_words(a) || last_words(b)) continue;
                 for (const auto& x : ink(a))
                     for (const auto& y : ink(b))
@@ -1029,8 +1021,7 @@ protected:
     }
 
     // Over the result's dim layer only the result window, over the game-over
-    // picture only its hint; a speaker's last bubble may stay over the
-    // result for its time.
+    // picture only its hint.
     void check_on_top() {
         auto lib = plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
         const auto& result = lib->result_objects();
@@ -1047,9 +1038,6 @@ protected:
         }
         if (!cover) return;
         const auto& s = gs();
-        for (int i = 1; i <= 6; ++i)
-            for (const Ref* r : {&s.enemy_text[i], &s.enemy_textbox[i], &s.dialogue_arrow[i]})
-                if (*r && !picture) own.insert(r->get());
         bool above = false;
         plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
             if (&o == cover) above = true;
@@ -1122,8 +1110,7 @@ const std::vector<WaveCase> kWaves = {
      3,
      {6, 15, 10},
      {},
-     Phase::GameOver,
-     {"The demon lord, at last!", "We found him!", "For the king!", "It's over!"}},
+     Phase::GameOver},
 };
 
 void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }
