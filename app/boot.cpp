@@ -1,10 +1,14 @@
 #include "app/boot.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "state/game_state.h"
 #include "state/progress.h"
+#include "state/quoted.h"
 #include "app/runner.h"
 #include "app/test_scene.h"
 #include "levels/registry/level_table.h"
@@ -30,8 +34,23 @@ void enter_level_as_player(int level) {
 
 // The same rule as the script's numbers.
 int parse_int(const std::string& flag, const std::string& v) {
-    if (auto n = plain_number(v, true)) return static_cast<int>(*n);
-    throw OptionError(flag + " needs a whole number, not \"" + v + "\"");
+    auto n = plain_number(v, true);
+    if (!n) throw OptionError(flag + " needs a whole number, not " + in_quotes(v));
+    if (*n > std::numeric_limits<int>::max())
+        throw OptionError(flag + " " + printable(v) + " is out of range (at most " +
+                          std::to_string(std::numeric_limits<int>::max()) + ")");
+    return static_cast<int>(*n);
+}
+
+// Any seed of the 64-bit range.
+uint64_t parse_seed(const std::string& flag, const std::string& v) {
+    if (!plain_number(v, true)) throw OptionError(flag + " needs a whole number, not " + in_quotes(v));
+    uint64_t out = 0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    if (ec != std::errc() || end != v.data() + v.size())
+        throw OptionError(flag + " " + printable(v) + " is out of range (at most " +
+                          std::to_string(std::numeric_limits<uint64_t>::max()) + ")");
+    return out;
 }
 
 }  // namespace
@@ -46,10 +65,10 @@ Options parse_options(const std::vector<std::string>& args) {
     std::vector<std::string> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (std::find(seen.begin(), seen.end(), a) != seen.end()) throw OptionError(a + " is given twice");
+        if (std::find(seen.begin(), seen.end(), a) != seen.end()) throw OptionError(printable(a) + " is given twice");
         seen.push_back(a);
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw OptionError(a + " needs a value");
+            if (i + 1 >= args.size()) throw OptionError(printable(a) + " needs a value");
             return args[++i];
         };
         if (a == "--headless") o.headless = true;
@@ -58,8 +77,8 @@ Options parse_options(const std::vector<std::string>& args) {
         else if (a == "--wave") o.wave = parse_int(a, value());
         else if (a == "--progress") o.progress = value();
         else if (a == "--script") o.script = value();
-        else if (a == "--seed") o.seed = static_cast<uint64_t>(parse_int(a, value()));
-        else throw OptionError("unknown option " + a);
+        else if (a == "--seed") o.seed = parse_seed(a, value());
+        else throw OptionError("unknown option " + in_quotes(a));
     }
     if (o.scene && o.level) throw OptionError("--scene and --level each name the first scene: give one");
     if (o.level) {
@@ -90,7 +109,7 @@ void boot(const Options& o) {
     preload_sounds();
     plat::seed_random(o.seed);
     register_scenes();
-    if (o.scene && !plat::scene_registered(*o.scene)) throw OptionError("no scene named \"" + *o.scene + "\"");
+    if (o.scene && !plat::scene_registered(*o.scene)) throw OptionError("no scene named " + in_quotes(*o.scene));
 }
 
 void enter_first_scene(const Options& o) {

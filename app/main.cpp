@@ -1,14 +1,17 @@
 // castle: plays the game in a window, or headless with --headless.
-#include <filesystem>
-#include <fstream>
+#include <csignal>
+#include <cstddef>
 #include <iostream>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot.h"
 #include "app/runner.h"
+#include "platform/files.h"
 #include "platform/platform.h"
+#include "state/quoted.h"
 
 #ifdef CASTLE_HAVE_WINDOW
 #include "platform/sdl/window.h"
@@ -27,21 +30,21 @@ constexpr const char* kUsage =
     "  --seed N         the random seed (default 1)\n"
     "  --script FILE    the headless runner's script (see README.md)\n";
 
+// A script longer than this is not one anybody wrote.
+constexpr std::size_t kMaxScriptBytes = 16 << 20;
+
 // The --script file's commands; false (the reason told) when it cannot be read.
 bool read_script(const castle::Options& o, std::vector<castle::ScriptCommand>& script) {
     if (!o.script) return true;
-    // A directory opens as a file would, then reads as nothing at all.
-    std::error_code ec;
-    if (std::filesystem::is_directory(*o.script, ec)) {
-        std::cerr << "castle: cannot read script " << *o.script << ": it is a directory, not a file\n";
+    std::string text;
+    try {
+        text = plat::read_regular_file(*o.script, kMaxScriptBytes);
+    } catch (const plat::FileError& e) {
+        std::cerr << "castle: cannot read script " << castle::in_quotes(*o.script) << ": " << e.what() << "\n";
         return false;
     }
-    std::ifstream in(*o.script);
-    if (in) script = castle::parse_script(in);
-    if (!in && !in.eof()) {
-        std::cerr << "castle: cannot read script " << *o.script << "\n";
-        return false;
-    }
+    std::istringstream in(text);
+    script = castle::parse_script(in);
     return true;
 }
 
@@ -77,6 +80,9 @@ int run_windowed(const castle::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails and says so, rather than the
+    // signal ending the run with half a picture on the disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     castle::Options o;
     try {
         o = castle::parse_options(std::vector<std::string>(argv + 1, argv + argc));

@@ -17,6 +17,9 @@ namespace castle {
 
 namespace {
 
+// An alert has a button or two; a bigger number is a slip, and must fit an int.
+constexpr int kMostAlertButtons = 9;
+
 [[noreturn]] void fail(int line, const std::string& msg) {
     throw ScriptError("script line " + std::to_string(line) + ": " + msg);
 }
@@ -129,7 +132,6 @@ std::optional<double> plain_number(const std::string& s, bool whole) {
     }
     if (i != s.size()) return std::nullopt;
     const double v = std::strtod(s.c_str(), nullptr);
-    if (whole && v > std::numeric_limits<int>::max()) return std::nullopt;
     return v;
 }
 
@@ -170,6 +172,9 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
             expect_args(c, 1, 1);
             c.number = number_arg(c, c.args[0], true);
             if (c.number < 1) fail(line, "alert buttons are numbered from 1");
+            if (c.number > kMostAlertButtons)
+                fail(line, "alert " + printable(c.args[0]) + " is out of range (at most " +
+                               std::to_string(kMostAlertButtons) + ")");
         } else if (c.name == "dump") {
             for (const auto& f : c.args)
                 if (!is_field(f)) fail(line, "unknown game-state field " + in_quotes(f));

@@ -47,7 +47,8 @@ struct ScriptError : std::runtime_error {
 };
 
 // The one rule for the numbers of scripts and options: plain digits, with a
-// fraction unless `whole`; whole numbers fit an int. Empty if s is not one.
+// fraction unless `whole`. Empty if s is not one; its range is the caller's
+// to check (a huge one reads as infinity).
 std::optional<double> plain_number(const std::string& s, bool whole);
 
 // The part of the object a tap reaches: the largest rectangle of it that no

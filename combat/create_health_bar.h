@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "rules/castle_screen.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -20,10 +21,11 @@ public:
     // Bar sheet frames: the frame, and the fills of health, magic and of
     // traps and amulets.
     static constexpr int kFrame = 1, kHealthFill = 2, kMagicFill = 3, kWearFill = 4;
-    static constexpr double kBarWidth = 40, kBarHeight = 9;
+    static constexpr double kBarWidth = 40, kBarHeight = screen::kBarHeight;
     static constexpr double kFadeInMs = 2000;
     // A visitor's world bars stand this far below its sprite's y.
-    static constexpr double kWorldHealthBelow = 35, kWorldMagicBelow = 43;
+    static constexpr double kWorldHealthBelow = screen::kVisitorHealthBarBelow;
+    static constexpr double kWorldMagicBelow = screen::kVisitorMagicBarBelow;
 
     CreateHealthBar();
 

@@ -252,7 +252,18 @@ void EnemyMovement::close_climb(const Walk& w) {
     closer->play();
 
     // Everyone else goes up with the closer, walked or not; a fade or a walk
-    // still running would otherwise finish on the new floor.
+    // still running would otherwise finish on the new floor. Each comes back
+    // into sight as it was before the door.
+    std::array<std::array<double, 3>, 7> full{};
+    for (int k = 1; k <= w.n; ++k) {
+        const int e = w.members[k - 1];
+        finish_arrival(e);
+        const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
+        for (size_t i = 0; i < 3; ++i) {
+            const bool faded = k != w.k && fades_[e].on;
+            full[e][i] = faded ? fades_[e].alpha[i] : objs[i] ? objs[i]->alpha : 1.0;
+        }
+    }
     for (int k = 1; k <= w.n; ++k) {
         if (k == w.k) continue;
         const int e = w.members[k - 1];
@@ -284,6 +295,8 @@ void EnemyMovement::close_climb(const Walk& w) {
     closer->xscale = facing;
     closer->set_sequence(to_string(Seq::Down));
     closer->play();
+    for (int k = 1; k <= w.n; ++k)
+        if (s.enemy[w.members[k - 1]]) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
 
     for (int k = 1; k <= w.n; ++k) s.enemy_room_pos[w.members[k - 1]] = into;
     s.enemy_group_current_room[w.g] = into;
@@ -361,6 +374,7 @@ void EnemyMovement::monster_gate(int room, int g) {
 
 void EnemyMovement::fade_out(int e) {
     GameState& s = gs();
+    finish_arrival(e);
     drop_fade(e, false);
     Fade& f = fades_[e];
     const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
@@ -383,6 +397,32 @@ void EnemyMovement::drop_fade(int e, bool restore) {
             if (objs[i]) objs[i]->alpha = f.alpha[i];
     }
     f = Fade{};
+}
+
+void EnemyMovement::fade_in_from_stairs(int e, const std::array<double, 3>& full) {
+    GameState& s = gs();
+    Fade& a = arrivals_[e];
+    const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!objs[i]) continue;
+        a.alpha[i] = full[i];
+        a.tweens[i] = plat::tween(objs[i], {.alpha = full[i], .time = kArrivalFadeMs});
+    }
+    a.on = true;
+}
+
+// The arrival's look is reached at once: a walk taken over, a new climb.
+void EnemyMovement::finish_arrival(int e) {
+    Fade& a = arrivals_[e];
+    if (!a.on) return;
+    const GameState& s = gs();
+    const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
+    for (size_t i = 0; i < 3; ++i) {
+        if (!plat::tween_running(a.tweens[i])) continue;
+        plat::cancel(a.tweens[i]);
+        if (objs[i]) objs[i]->alpha = a.alpha[i];
+    }
+    a = Fade{};
 }
 
 // ---------------------------------------------------------------- rooms
@@ -415,6 +455,7 @@ void EnemyMovement::cancel_enemy_movement(int e) {
     plat::cancel(s.enemy_transition[e]);
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);
+    finish_arrival(e);
     ++visitor_epoch_[e];
     // The member who was to re-arm its group died on the way, the others
     // standing at their ends already: the group would stand for ever.

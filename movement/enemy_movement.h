@@ -20,6 +20,8 @@ public:
     static constexpr double walk_speed = 0.05;  // units per ms
     static constexpr double kFadeMs = 300;
     static constexpr double kClimbMs = 1000;
+    // Out of the stairs a group comes in half seen, then into full sight.
+    static constexpr double kArrivalFadeMs = 600;
 
     void one_enemy_movement(int e, int g);
     void two_enemy_movement(int e1, int e2, int g);
@@ -75,6 +77,10 @@ private:
     void track_group(int g);
     void fade_out(int e);
     void drop_fade(int e, bool restore);
+    // From the half-seen look of a group's arrival back to the look the
+    // visitor had before the stairs.
+    void fade_in_from_stairs(int e, const std::array<double, 3>& full);
+    void finish_arrival(int e);
     bool climb_still_ours(int e, int g, uint64_t group_epoch, uint64_t visitor_epoch, plat::TweenId walk,
                           const std::optional<Status>& status) const;
     // The member who re-arms the latest step died on its way and every
@@ -101,6 +107,7 @@ private:
     };
     std::array<Pending, 7> pending_{};
     std::array<Fade, 7> fades_{};
+    std::array<Fade, 7> arrivals_{};
 };
 
 }  // namespace castle

@@ -538,7 +538,16 @@ void Obj::insert(const Ref& child) {
     }
     sp->parent_ = weak_from_this();
     sp->parent_ptr_ = this;
-    children_.push_back(sp);
+    children_.insert(top_for(*sp), sp);
+}
+
+// Where an object goes that is raised in this group: the very top for one
+// kept on top, else under those that are.
+std::vector<std::shared_ptr<Obj>>::iterator Obj::top_for(const Obj& o) {
+    auto top = children_.end();
+    if (!o.on_top_)
+        while (top != children_.begin() && (*std::prev(top))->on_top_) --top;
+    return top;
 }
 
 void Obj::to_front() {
@@ -548,7 +557,12 @@ void Obj::to_front() {
     // from the top down.
     auto& v = p->children_;
     auto it = std::find_if(v.rbegin(), v.rend(), [this](const auto& c) { return c.get() == this; });
-    if (it != v.rend()) std::rotate(std::prev(it.base()), it.base(), v.end());
+    if (it != v.rend()) std::rotate(std::prev(it.base()), it.base(), p->top_for(*this));
+}
+
+void Obj::keep_on_top() {
+    on_top_ = true;
+    to_front();
 }
 
 void Obj::to_back() {

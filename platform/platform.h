@@ -188,6 +188,7 @@ private:
     // bounds read comes first, within the object's first two cache lines.
     const uint32_t place_;
     bool removed_ = false;
+    bool on_top_ = false;
 
 public:
     bool visible = true;
@@ -280,6 +281,11 @@ public:
     void insert(const Ref& child);  // moves child to the top of this group
     void to_front();                // top of its own group
     void to_back();
+    // A screen that covers the game (a result window, a game-over picture)
+    // stays over its siblings from now on: what is added to the group or
+    // brought to its front later goes under it. Raises the object now.
+    void keep_on_top();
+    bool kept_on_top() const { return on_top_; }
     void remove();                  // idempotent; also drops tweens and listeners
     bool removed() const { return removed_; }
     Ref ref() { return Ref(shared_from_this()); }
@@ -320,6 +326,7 @@ private:
     void listeners_changed();
     void relayout_text();
     void drop_subtree();
+    std::vector<std::shared_ptr<Obj>>::iterator top_for(const Obj& o);
 };
 
 inline bool Ref::alive() const { return p_ && !p_->removed(); }

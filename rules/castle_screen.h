@@ -32,6 +32,10 @@ constexpr double door_x(int door) {
 }
 constexpr double door_y(int door) { return floor_y(door_room(door)) - 20; }
 
+// A visitor's bars (9 high) stand under its sprite's y, health over magic.
+constexpr double kBarHeight = 9;
+constexpr double kVisitorHealthBarBelow = 35, kVisitorMagicBarBelow = 43;
+
 // The foot of the strip across the top of the screen that holds the
 // counters and the visitors' bars (50 high at H/30).
 constexpr double kTopBarBottom = H / 30 + 25;

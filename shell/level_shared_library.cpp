@@ -328,6 +328,9 @@ void LevelSharedLibrary::game_state_checker() {
     // phase opens here.
     if (before && amulet_phase(*before) && now == Phase::TrapAndSummonPlacement) open_build_phase();
     if (before == Phase::LevelRunning && gs().ui_bar[2]) gs().ui_bar[2]->alpha = 0;
+    // The result window is the result's: kept over everything, it would
+    // take every tap of the state that follows.
+    if (before == Phase::WaveResult) close_result();
     if (magic_button_) {
         magic_button_->set_enabled(now == Phase::LevelRunning);
         magic_button_->visible = now == Phase::LevelRunning;
@@ -506,15 +509,9 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
     result_button_->x = W / 2;
     result_button_->y = H / 2 + 140;
     result_objects_.push_back(result_button_);
-    raise_last_words();
-}
-
-// The last words of those who fell last are read over the result window.
-void LevelSharedLibrary::raise_last_words() {
-    auto& s = gs();
-    for (int i = 1; i <= 6; ++i)
-        for (Ref* r : {&s.enemy_textbox[i], &s.dialogue_arrow[i], &s.enemy_text[i]})
-            if (*r) (*r)->to_front();
+    // The window covers the wave: the last words still up, and whatever the
+    // wave shows from now on, stay under its dim.
+    for (const Ref& r : result_objects_) r->keep_on_top();
 }
 
 void LevelSharedLibrary::close_result() {

@@ -78,7 +78,6 @@ private:
     void pay_reward(int visitor);
     void show_result(int n, bool level_end);
     void close_result();
-    void raise_last_words();
     void refresh_help_text();
     void refresh_eyes_of_evil();
     void place_eyes_of_evil(bool amulet_phase);

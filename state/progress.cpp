@@ -1,11 +1,11 @@
 #include "state/progress.h"
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
+#include "platform/files.h"
 #include "state/quoted.h"
 
 namespace castle {
@@ -95,10 +95,36 @@ void check_whole(const GameState& s) {
                      "] = " + std::to_string(s.monster_level[k]));
 }
 
+// How deep the text's objects and arrays go, strings skipped: read before
+// the parser, which would recurse that deep.
+int nesting(const std::string& text) {
+    int depth = 0, most = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '{' || c == '[') {
+            most = std::max(most, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return most;
+}
+
 // The parser's message without its tag, the text it last read shown short.
 std::string parse_error_text(const std::string& what) {
     std::string text = what;
     if (text.rfind("[json.exception.", 0) == 0) text.erase(0, text.find("] ") + 2);
+    // "number overflow parsing '1e309...'": the number, however long, cut.
+    if (const size_t at = text.find("parsing '"); at != std::string::npos && text.back() == '\'') {
+        const size_t from = at + 9;
+        return text.substr(0, from) + printable(text.substr(from, text.size() - 1 - from)) + "'";
+    }
     const std::string mark = "; last read: '";
     const size_t at = text.find(mark);
     if (at == std::string::npos) return text;
@@ -125,19 +151,46 @@ void load_progress(const json& j, GameState& s) {
 }
 
 void load_progress_file(const std::string& path, GameState& s) {
-    const std::string file = "progress file \"" + path + "\"";
-    // A directory opens as a file would, then reads as nothing at all.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw ProgressError(file + ": is a directory, not a file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ProgressError(file + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string file = "progress file " + in_quotes(path);
+    std::string text;
+    try {
+        text = plat::read_regular_file(path, kMaxProgressBytes);
+    } catch (const plat::FileError& e) {
+        throw ProgressError(file + ": " + e.what());
+    }
+    // The parser would stop at a NUL and never see what follows it.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos)
+        throw ProgressError(file + ": holds a NUL byte at byte " + std::to_string(nul + 1) + ", not JSON text");
+    if (const int depth = nesting(text); depth > kMaxProgressNesting)
+        throw ProgressError(file + ": nested " + std::to_string(depth) + " deep; a progress file needs at most " +
+                            std::to_string(kMaxProgressNesting));
+    // The field being read, for the parser's own errors; every object's
+    // keys, so that a key given twice is refused rather than half read.
+    std::string field;
+    std::vector<std::vector<std::string>> keys;
+    auto watch = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) keys.emplace_back();
+        if (event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
+        if (event == json::parse_event_t::key && !keys.empty()) {
+            const std::string key = parsed.get<std::string>();
+            if (keys.size() == 1) field = key;
+            auto& seen = keys.back();
+            if (std::find(seen.begin(), seen.end(), key) != seen.end())
+                throw ProgressError(file + ": " + printable(keys.size() == 1 ? key : field + "." + key) +
+                                    ": given twice");
+            seen.push_back(key);
+        }
+        return true;
+    };
     json j;
     try {
-        j = json::parse(text.str());
+        j = json::parse(text, watch);
     } catch (const json::parse_error& e) {
-        throw ProgressError(file + ": not JSON: " + parse_error_text(e.what()));
+        const std::string where = field.empty() ? "" : printable(field) + ": ";
+        throw ProgressError(file + ": " + where + "not JSON: " + parse_error_text(e.what()));
+    } catch (const json::out_of_range& e) {
+        const std::string where = field.empty() ? "" : printable(field) + ": ";
+        throw ProgressError(file + ": " + where + parse_error_text(e.what()));
     }
     try {
         load_progress(j, s);

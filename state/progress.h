@@ -3,6 +3,7 @@
 // give only some of them; the rest keep their current value.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ namespace castle {
 struct ProgressError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The most a progress file may hold, and how deep its values may nest (its
+// own fields go two deep: an object of arrays).
+inline constexpr std::size_t kMaxProgressBytes = 4 << 20;
+inline constexpr int kMaxProgressNesting = 8;
 
 // Applies the fields of `j` (a JSON object) to `s`. On error nothing of `s`
 // has changed.

@@ -79,6 +79,11 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
         if (next) s.enemy_group_door_opener[group] = next;
     }
     plat::load_module<EnemyMovement>("enemy_movement")->member_fell(i);
+    // Its bars go with it: emptied, they would stand on where it fell, over
+    // the magic panel's spells below the ground floor.
+    for (Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
+                     &s.enemy_magicbar[i]})
+        plat::remove(*bar);
 
     // The last words take the visitor's bubble over.
     auto tb = boxes();
@@ -89,7 +94,7 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
         Ref words = s.enemy_text[i];
         last_words_[i] = words;
         {
-            // Last words that end the wave stay up over its result for their
+            // Last words that end the wave stay up under its result for their
             // time, so their timer is not the wave's to cancel.
             plat::ScopeGuard outside(plat::kRootScope);
             plat::timer(kLastWordsMs, [i, words] {

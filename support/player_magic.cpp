@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* kSpellNames[] = {"", "Wrath", "Shock", "Paralyze"};
 constexpr const char* kFont = "Calisto MT";
-constexpr double kLabelSize = 17, kStatusSize = 17, kMarkSize = 26;
-constexpr double kRingMargin = 3;
+constexpr double kLabelSize = 16, kStatusSize = 16, kMarkSize = 26;
+constexpr double kRingMargin = 1;
 constexpr plat::Color kFace{0.35, 0.05, 0.08}, kChosenFace{0.62, 0.1, 0.12}, kDearFace{0.2, 0.18, 0.2};
 constexpr plat::Color kRing{1, 0.8, 0}, kWords{1, 1, 1}, kDearWords{0.55, 0.55, 0.55};
 constexpr plat::Color kHurt{0.96, 0.22, 0.16}, kHeld{0.6, 0.85, 1};

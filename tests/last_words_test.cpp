@@ -1,5 +1,5 @@
 // The last words of the visitor whose fall ends the wave: in every level
-// they are read over the result window for their time, and they go when
+// they stay up under the result window's dim for their time, and they go when
 // that time is up or when the player leaves the result, whichever comes
 // first; nothing of the wave is left once the build phase is back, nor on
 // the level selection.
@@ -95,7 +95,7 @@ protected:
     }
 };
 
-TEST_P(LastWords, AreReadOverTheResultAndGoWithItsTimeOrItsEnd) {
+TEST_P(LastWords, StayUnderTheResultAndGoWithItsTimeOrItsEnd) {
     const LastVisitor& row = GetParam().row;
     const Leave leave = GetParam().leave;
     auto& s = gs();
@@ -121,9 +121,12 @@ TEST_P(LastWords, AreReadOverTheResultAndGoWithItsTimeOrItsEnd) {
     EXPECT_EQ(said(row.last), row.words);
     const Ref text = s.enemy_text[row.last], box = s.enemy_textbox[row.last], arrow = s.dialogue_arrow[row.last];
     ASSERT_TRUE(text && box && arrow);
-    // Over the whole result window, its button the last made of it.
-    const int window = drawn_at(library()->result_button());
-    for (const Ref& part : {box, arrow, text}) EXPECT_GT(drawn_at(part), window);
+    // Under the whole result window, beneath its dim, the first made of it.
+    const int window = drawn_at(library()->result_objects().front());
+    for (const Ref& part : {box, arrow, text}) {
+        EXPECT_GE(drawn_at(part), 0);
+        EXPECT_LT(drawn_at(part), window);
+    }
     EXPECT_TRUE(text->visible && text->alpha > 0);
     EXPECT_FALSE(s.enemy[row.last]) << "the visitor himself is gone";
 

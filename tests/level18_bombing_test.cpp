@@ -48,6 +48,7 @@ protected:
         EXPECT_FALSE(s.trap[4]);
         EXPECT_FALSE(s.trap_healthbar[4]);
         EXPECT_FALSE(s.trap_healthbar_frame[4]);
+        EXPECT_FALSE(s.trap_currentHP[4]) << "the bombed trap's health is still counted";
         EXPECT_FALSE(s.room_container[8]);
         EXPECT_TRUE(s.trap[2]);
         EXPECT_TRUE(s.trap[5]) << "a second bombing took the next trap";

@@ -26,7 +26,8 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     kill({1, 2, 3, 4});
     plat::step_frame();
     ASSERT_EQ(s.game_state, Phase::WaveResult);
-    s.game_state = Phase::TrapAndSummonPlacement;
+    tap(plat::find_named("continue_button"));
+    ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     for (int g = 1; g <= 2; ++g) {
         s.enemy_action_parallel[g] = true;
         s.trap_conclusion[g] = true;

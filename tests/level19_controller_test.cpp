@@ -92,7 +92,8 @@ TEST_F(Level19ControllerTest, TheMagicLatchLastsFromWaveToWave) {
     EXPECT_TRUE(attack_then_close(1));
     kill({1});
     ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 5000));
-    s.game_state = Phase::TrapAndSummonPlacement;
+    tap(plat::find_named("continue_button"));
+    ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     start_wave(4);
     run_ms(1400);
     tap_skip();

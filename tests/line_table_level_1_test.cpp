@@ -33,6 +33,7 @@ struct Row {
     std::optional<Status> during;  // the speakers', while they speak
     std::optional<Status> after;   // the living's, once the handler is done
     const char* unreachable = nullptr;
+    Who mourned_before;    // killed in a trap episode before, and mourned there
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
@@ -46,6 +47,17 @@ constexpr auto trap = Meet::trap, amulet = Meet::amulet, monster = Meet::monster
 // (-1: not kept or not told); lines read: one unwrapped, as the words make
 // it wrapped.
 Spoken L(int who, double ms, double wrap, int slot) { return Spoken{who, ms, wrap, wrap == 0 ? 1 : 0, nullptr, slot}; }
+// An unwrapped line the text itself breaks into `n` lines.
+Spoken Broken(Spoken s, int n) {
+    s.lines = n;
+    return s;
+}
+// The same with its words, where they are fixed.
+Spoken W(int who, double ms, double wrap, int slot, const char* words) {
+    Spoken s = L(who, ms, wrap, slot);
+    s.words = words;
+    return s;
+}
 
 const Row rows[] = {
     // ------------------------------------------------------------ the intros
@@ -212,10 +224,330 @@ const Row rows[] = {
      {L(2, 3500, 0, 2), L(3, 3500, 0, 3), L(2, 3500, 260, 2)}, Rlved, Calm},
     {"w2 lords room three", 2, lords, reaction, 0, false, {}, {}, {L(1, 1000, 0, -1), L(2, 1000, 0, -1), L(3, 1000, 0, -1)}},
     {"w2 lords room hunter 2 alone", 2, lords, reaction, 0, false, {1, 3}, {}, {L(2, 1000, 0, -1)}},
+    // ------------------------------------------------------------ wave 2: the rest of the pairs
+    {"w2 trap end hunters 1 and 2 the dead mourned before", 2, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {3}},
+    {"w2 trap end hunters 1 and 3 the dead mourned before", 2, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {2}},
+    {"w2 trap end hunters 2 and 3 the dead mourned before", 2, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {1}},
+    {"w2 amulet end hunters 1 and 3 mourn 2", 2, amulet, conclusion, 0, false, {}, {2}, {L(1, 3500, 260, 3), L(3, 3500, 260, 3)}, Attrctd, Calm},
+    {"w2 amulet end hunters 1 and 2 the dead mourned before", 2, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {3}},
+    {"w2 amulet end hunters 1 and 3 the dead mourned before", 2, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {2}},
+    {"w2 amulet end hunters 2 and 3 the dead mourned before", 2, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {1}},
+    {"w2 monster hunters 1 and 2", 2, monster, reaction, 0, false, {3}, {}, {L(1, 1400, 0, 1), L(2, 1400, 0, 2)}, Panic, Panic},
+    {"w2 monster hunters 1 and 3", 2, monster, reaction, 0, false, {2}, {}, {L(1, 1400, 0, 1), L(3, 1400, 0, 3)}, Panic, Panic},
+    {"w2 monster hunter 1 alone", 2, monster, reaction, 0, false, {2, 3}, {}, {L(1, 1400, 0, 1)}, Panic, Panic},
+    {"w2 monster hunter 2 alone", 2, monster, reaction, 0, false, {1, 3}, {}, {L(2, 1400, 0, 2)}, Panic, Panic},
+    {"w2 monster end hunters 1 and 2 mourn 3", 2, monster, conclusion, 0, false, {}, {3},
+     {L(1, 3500, 0, 1), L(2, 3500, 0, 2), L(1, 3500, 260, 1)}, Rlved, Calm},
+    {"w2 monster end hunters 1 and 2 the dead mourned before", 2, monster, conclusion, 0, false, {}, {},
+     {L(1, 3500, 0, 1), L(2, 3500, 0, 2), L(1, 3500, 260, 1)}, Rlved, Calm, nullptr, {3}},
+    {"w2 monster end hunter 1 alone", 2, monster, conclusion, 0, false, {2, 3}, {}, {L(1, 2000, 0, 1)}, Panic, Calm},
+    {"w2 monster end hunter 3 alone", 2, monster, conclusion, 0, false, {1, 2}, {}, {L(3, 2000, 0, 3)}, Panic, Calm},
+    {"w2 lords room hunters 1 and 2", 2, lords, reaction, 0, false, {3}, {}, {L(1, 1000, 0, 0), L(2, 1000, 0, 0)}},
+    {"w2 lords room hunters 1 and 3", 2, lords, reaction, 0, false, {2}, {}, {L(1, 1000, 0, 0), L(3, 1000, 0, 0)}},
+    {"w2 lords room hunters 2 and 3", 2, lords, reaction, 0, false, {1}, {}, {L(2, 1000, 0, 0), L(3, 1000, 0, 0)}},
+    {"w2 lords room hunter 1 alone", 2, lords, reaction, 0, false, {2, 3}, {}, {L(1, 1000, 0, 0)}},
+    {"w2 lords room hunter 3 alone", 2, lords, reaction, 0, false, {1, 2}, {}, {L(3, 1000, 0, 0)}},
+    {"w2 trap hunters 1 and 3 later", 2, trap, reaction, kOther, true, {2}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w2 trap hunters 1 and 2 harvest first", 2, trap, reaction, kHarvest, false, {3}, {},
+     {L(1, 3500, 0, 1), L(2, 3500, 260, 2), L(1, 3500, 260, 2), L(2, 3500, 260, 2)}, Attrctd, Attrctd},
+    {"w2 trap hunters 1 and 3 harvest later", 2, trap, reaction, kHarvest, true, {2}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w2 trap hunters 2 and 3 harvest later", 2, trap, reaction, kHarvest, true, {1}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w2 amulet hunters 1 and 2 later", 2, amulet, reaction, 0, true, {3}, {}, {}, std::nullopt, Attrctd},
+    {"w2 amulet hunters 1 and 3 later", 2, amulet, reaction, 0, true, {2}, {}, {}, std::nullopt, Attrctd},
+    {"w2 amulet end hunter 1 alone others died elsewhere", 2, amulet, conclusion, 0, false, {2, 3}, {}, {}, std::nullopt, Calm},
+    {"w2 amulet end hunter 3 alone others died elsewhere", 2, amulet, conclusion, 0, false, {1, 2}, {}, {}, std::nullopt, Calm},
+    {"w2 amulet end hunter 2 mourns", 2, amulet, conclusion, 0, false, {3}, {1}, {L(2, 3500, 260, 2), L(2, 3500, 260, 2)}, Attrctd, Calm},
+    {"w2 monster end hunters 2 and 3 the dead mourned before", 2, monster, conclusion, 0, false, {}, {},
+     {L(2, 3500, 0, 2), L(3, 3500, 0, 3), L(2, 3500, 260, 2)}, Rlved, Calm, nullptr, {1}},
+
+    // ------------------------------------------------------------ wave 3, the travellers: trap reactions
+    {"w3 trap traveller 1 alone first", 3, trap, reaction, kOther, false, {2, 3}, {}, {L(1, 3500, 0, 1), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap traveller 1 alone later", 3, trap, reaction, kOther, true, {2, 3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap traveller 1 alone harvest first", 3, trap, reaction, kHarvest, false, {2, 3}, {}, {L(1, 3500, 0, 1), L(1, 3500, 260, 1)}, Attrctd, Attrctd},
+    {"w3 trap traveller 1 alone harvest later", 3, trap, reaction, kHarvest, true, {2, 3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap traveller 2 alone first", 3, trap, reaction, kOther, false, {1, 3}, {}, {L(2, 3500, 0, 2), L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w3 trap traveller 2 alone later", 3, trap, reaction, kOther, true, {1, 3}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w3 trap traveller 2 alone harvest first", 3, trap, reaction, kHarvest, false, {1, 3}, {}, {L(2, 3500, 0, 2), L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w3 trap traveller 2 alone harvest later", 3, trap, reaction, kHarvest, true, {1, 3}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w3 trap traveller 3 alone first", 3, trap, reaction, kOther, false, {1, 2}, {}, {L(3, 3500, 0, 3), L(3, 3500, 0, 3)}, Attrctd, Attrctd},
+    {"w3 trap traveller 3 alone later", 3, trap, reaction, kOther, true, {1, 2}, {}, {L(3, 3500, 0, 3)}, Attrctd, Attrctd},
+    {"w3 trap traveller 3 alone harvest first", 3, trap, reaction, kHarvest, false, {1, 2}, {}, {L(3, 3500, 0, 3)}, Attrctd, Attrctd},
+    {"w3 trap traveller 3 alone harvest later", 3, trap, reaction, kHarvest, true, {1, 2}, {}, {L(3, 3500, 0, 3)}, Attrctd, Attrctd},
+    {"w3 trap travellers 1 and 2 first", 3, trap, reaction, kOther, false, {3}, {},
+     {L(1, 3500, 0, 1), L(2, 3500, 260, 2), L(1, 3500, 260, 2), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap travellers 1 and 3 first", 3, trap, reaction, kOther, false, {2}, {},
+     {L(1, 3500, 0, 1), L(3, 3500, 260, 3), L(1, 3500, 260, 3), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap travellers 2 and 3 first", 3, trap, reaction, kOther, false, {1}, {},
+     {L(2, 3500, 0, 2), L(3, 3500, 260, 3), L(2, 3500, 260, 3), L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w3 trap travellers 1 and 2 later", 3, trap, reaction, kOther, true, {3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap travellers 1 and 3 later", 3, trap, reaction, kOther, true, {2}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap travellers 2 and 3 later", 3, trap, reaction, kOther, true, {1}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w3 trap travellers 1 and 2 harvest first", 3, trap, reaction, kHarvest, false, {3}, {},
+     {L(1, 3500, 260, 1), L(2, 3500, 260, 2), L(1, 3500, 260, 2), L(2, 3500, 260, 2)}, Attrctd, Attrctd},
+    {"w3 trap travellers 1 and 3 harvest first", 3, trap, reaction, kHarvest, false, {2}, {},
+     {L(1, 3500, 260, 1), L(3, 3500, 260, 3), L(1, 3500, 260, 3), L(3, 3500, 260, 3)}, Attrctd, Attrctd},
+    {"w3 trap travellers 2 and 3 harvest first", 3, trap, reaction, kHarvest, false, {1}, {},
+     {L(2, 3500, 260, 2), L(3, 3500, 260, 3), L(2, 3500, 260, 3), L(3, 3500, 260, 3)}, Attrctd, Attrctd},
+    {"w3 trap travellers 1 and 2 harvest later", 3, trap, reaction, kHarvest, true, {3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap travellers 1 and 3 harvest later", 3, trap, reaction, kHarvest, true, {2}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap travellers 2 and 3 harvest later", 3, trap, reaction, kHarvest, true, {1}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w3 trap three first", 3, trap, reaction, kOther, false, {}, {},
+     {L(1, 3500, 0, 1), L(2, 3500, 0, 3), L(1, 3500, 260, 1), L(1, 3500, 0, 1), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap three later", 3, trap, reaction, kOther, true, {}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap three harvest first", 3, trap, reaction, kHarvest, false, {}, {},
+     {L(1, 3500, 0, 1), L(2, 3500, 0, 3), L(3, 3500, 0, 3), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 trap three harvest later", 3, trap, reaction, kHarvest, true, {}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+
+    // ------------------------------------------------------------ wave 3: trap conclusions
+    {"w3 trap end traveller 1 alone others died elsewhere", 3, trap, conclusion, kOther, false, {2, 3}, {}, {L(1, 2000, 0, 1)}, Calm, Calm},
+    {"w3 trap end traveller 2 alone others died elsewhere", 3, trap, conclusion, kOther, false, {1, 3}, {}, {L(2, 2000, 0, 2)}, Calm, Calm},
+    {"w3 trap end traveller 3 alone others died elsewhere", 3, trap, conclusion, kOther, false, {1, 2}, {}, {L(3, 2000, 0, 3)}, Calm, Calm},
+    {"w3 trap end traveller 1 mourns", 3, trap, conclusion, kOther, false, {3}, {2}, {L(1, 3500, 0, 1), L(1, 3500, 260, 1)}, Attrctd, Calm},
+    {"w3 trap end traveller 2 mourns", 3, trap, conclusion, kOther, false, {3}, {1}, {L(2, 3500, 0, 2), L(2, 3500, 260, 2)}, Attrctd, Calm},
+    {"w3 trap end traveller 3 mourns", 3, trap, conclusion, kOther, false, {1}, {2}, {L(3, 3500, 0, 3), L(3, 3500, 260, 3)}, Attrctd, Calm},
+    {"w3 trap end travellers 1 and 2 mourn 3", 3, trap, conclusion, kOther, false, {}, {3},
+     {L(1, 3500, 0, 2), L(2, 3500, 0, 2), L(1, 3500, 260, 1)}, Attrctd, Calm},
+    {"w3 trap end travellers 1 and 3 mourn 2", 3, trap, conclusion, kOther, false, {}, {2},
+     {L(1, 3500, 0, 3), L(3, 3500, 0, 3), L(1, 3500, 260, 1)}, Attrctd, Calm},
+    {"w3 trap end travellers 2 and 3 mourn 1", 3, trap, conclusion, kOther, false, {}, {1},
+     {L(2, 3500, 0, 3), L(3, 3500, 0, 3), L(2, 3500, 260, 2)}, Attrctd, Calm},
+    {"w3 trap end travellers 1 and 2 the dead mourned before", 3, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {3}},
+    {"w3 trap end travellers 1 and 3 the dead mourned before", 3, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {2}},
+    {"w3 trap end travellers 2 and 3 the dead mourned before", 3, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {1}},
+    {"w3 trap end travellers 1 and 2 the dead fell elsewhere", 3, trap, conclusion, kOther, false, {3}, {}, {}, std::nullopt, Calm},
+    {"w3 trap end three first", 3, trap, conclusion, kOther, false, {}, {},
+     {L(1, 3500, 0, 1), L(2, 3500, 260, 2), L(1, 3500, 260, 1), L(2, 3500, 260, 2), L(1, 3500, 260, 1),
+      L(2, 3500, 260, 1), L(1, 3500, 260, 1)},
+     Attrctd, Calm},
+    {"w3 trap end three later", 3, trap, conclusion, kOther, true, {}, {}, {L(1, 3500, 0, 1), L(2, 3500, 0, 1), L(3, 3500, 0, 1)}, Attrctd, Calm},
+
+    // ------------------------------------------------------------ wave 3: amulets
+    {"w3 amulet traveller 1 alone first", 3, amulet, reaction, 0, false, {2, 3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w3 amulet traveller 1 alone later", 3, amulet, reaction, 0, true, {2, 3}, {}, {}, std::nullopt, Attrctd},
+    {"w3 amulet traveller 2 alone first", 3, amulet, reaction, 0, false, {1, 3}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w3 amulet traveller 2 alone later", 3, amulet, reaction, 0, true, {1, 3}, {}, {}, std::nullopt, Attrctd},
+    {"w3 amulet traveller 3 alone first", 3, amulet, reaction, 0, false, {1, 2}, {}, {L(3, 3500, 260, 3)}, Attrctd, Attrctd},
+    {"w3 amulet traveller 3 alone later", 3, amulet, reaction, 0, true, {1, 2}, {}, {}, std::nullopt, Attrctd},
+    {"w3 amulet travellers 1 and 2 first", 3, amulet, reaction, 0, false, {3}, {}, {L(1, 3500, 0, 1), L(1, 3500, 260, 1)}, Attrctd, Attrctd},
+    {"w3 amulet travellers 1 and 3 first", 3, amulet, reaction, 0, false, {2}, {}, {L(1, 3500, 0, 1), L(1, 3500, 260, 1)}, Attrctd, Attrctd},
+    {"w3 amulet travellers 2 and 3 first", 3, amulet, reaction, 0, false, {1}, {}, {L(2, 3500, 0, 2), L(2, 3500, 260, 2)}, Attrctd, Attrctd},
+    {"w3 amulet travellers 1 and 2 later", 3, amulet, reaction, 0, true, {3}, {}, {}, std::nullopt, Attrctd},
+    {"w3 amulet travellers 1 and 3 later", 3, amulet, reaction, 0, true, {2}, {}, {}, std::nullopt, Attrctd},
+    {"w3 amulet travellers 2 and 3 later", 3, amulet, reaction, 0, true, {1}, {}, {}, std::nullopt, Attrctd},
+    {"w3 amulet three first", 3, amulet, reaction, 0, false, {}, {},
+     {L(1, 3500, 240, 1), L(2, 3500, 260, 3), L(3, 3500, 0, 1), L(1, 3500, 260, 1)}, Attrctd, Attrctd},
+    {"w3 amulet three later", 3, amulet, reaction, 0, true, {}, {}, {}, std::nullopt, Attrctd},
+    {"w3 amulet end traveller 1 alone others died elsewhere", 3, amulet, conclusion, 0, false, {2, 3}, {}, {}, std::nullopt, Calm},
+    {"w3 amulet end traveller 2 alone others died elsewhere", 3, amulet, conclusion, 0, false, {1, 3}, {}, {}, std::nullopt, Calm},
+    {"w3 amulet end traveller 3 alone others died elsewhere", 3, amulet, conclusion, 0, false, {1, 2}, {}, {}, std::nullopt, Calm},
+    {"w3 amulet end traveller 1 mourns", 3, amulet, conclusion, 0, false, {3}, {2}, {L(1, 3500, 260, 1), L(1, 3500, 260, 1)}, Attrctd, Calm},
+    {"w3 amulet end traveller 2 mourns", 3, amulet, conclusion, 0, false, {3}, {1}, {L(2, 3500, 260, 2), L(2, 3500, 260, 2)}, Attrctd, Calm},
+    {"w3 amulet end traveller 3 mourns", 3, amulet, conclusion, 0, false, {1}, {2}, {L(3, 3500, 260, 3), L(3, 3500, 260, 3)}, Attrctd, Calm},
+    {"w3 amulet end travellers 1 and 2 mourn 3", 3, amulet, conclusion, 0, false, {}, {3},
+     {L(1, 3500, 260, 2), L(2, 3500, 260, 2), L(1, 3500, 260, 2)}, Attrctd, Calm},
+    {"w3 amulet end travellers 1 and 3 mourn 2", 3, amulet, conclusion, 0, false, {}, {2},
+     {L(1, 3500, 260, 3), L(3, 3500, 260, 3), L(1, 3500, 260, 3)}, Attrctd, Calm},
+    {"w3 amulet end travellers 2 and 3 mourn 1", 3, amulet, conclusion, 0, false, {}, {1},
+     {L(2, 3500, 260, 3), L(3, 3500, 260, 3), L(2, 3500, 260, 3)}, Attrctd, Calm},
+    {"w3 amulet end travellers 1 and 2 the dead mourned before", 3, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {3}},
+    {"w3 amulet end travellers 1 and 3 the dead mourned before", 3, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {2}},
+    {"w3 amulet end travellers 2 and 3 the dead mourned before", 3, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {1}},
+    {"w3 amulet end three", 3, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm},
+
+    // ------------------------------------------------------------ wave 3: the monster and the lord's room
+    {"w3 monster three", 3, monster, reaction, 0, false, {}, {}, {L(1, 1400, 0, 1), L(2, 1400, 0, 2), L(3, 1400, 0, 3)}, Panic, Panic},
+    {"w3 monster travellers 1 and 2", 3, monster, reaction, 0, false, {3}, {}, {L(1, 1400, 0, 1), L(2, 1400, 0, 2)}, Panic, Panic},
+    {"w3 monster travellers 1 and 3", 3, monster, reaction, 0, false, {2}, {}, {L(1, 1400, 0, 1), L(3, 1400, 0, 3)}, Panic, Panic},
+    {"w3 monster travellers 2 and 3", 3, monster, reaction, 0, false, {1}, {}, {L(2, 1400, 0, 2), L(3, 1400, 0, 3)}, Panic, Panic},
+    {"w3 monster traveller 1 alone", 3, monster, reaction, 0, false, {2, 3}, {}, {L(1, 1400, 0, 1)}, Panic, Panic},
+    {"w3 monster traveller 2 alone", 3, monster, reaction, 0, false, {1, 3}, {}, {L(2, 1400, 0, 2)}, Panic, Panic},
+    {"w3 monster traveller 3 alone", 3, monster, reaction, 0, false, {1, 2}, {}, {L(3, 1400, 0, 3)}, Panic, Panic},
+    {"w3 monster end three", 3, monster, conclusion, 0, false, {}, {}, {L(1, 2000, 0, 1), L(2, 2000, 0, 1), L(1, 4000, 260, 1)}, Rlved, Calm},
+    {"w3 monster end travellers 1 and 2 mourn 3", 3, monster, conclusion, 0, false, {}, {3},
+     {L(1, 3500, 0, 1), L(2, 3500, 0, 2), L(1, 3500, 260, 1)}, Rlved, Calm},
+    {"w3 monster end travellers 1 and 3 mourn 2", 3, monster, conclusion, 0, false, {}, {2},
+     {L(1, 3500, 0, 1), L(3, 3500, 0, 3), L(1, 3500, 260, 1)}, Rlved, Calm},
+    {"w3 monster end travellers 2 and 3 mourn 1", 3, monster, conclusion, 0, false, {}, {1},
+     {L(2, 3500, 0, 2), L(3, 3500, 0, 3), L(2, 3500, 260, 2)}, Rlved, Calm},
+    {"w3 monster end travellers 1 and 3 the dead mourned before", 3, monster, conclusion, 0, false, {}, {},
+     {L(1, 3500, 0, 1), L(3, 3500, 0, 3), L(1, 3500, 260, 1)}, Rlved, Calm, nullptr, {2}},
+    {"w3 monster end traveller 1 alone", 3, monster, conclusion, 0, false, {2, 3}, {}, {L(1, 2000, 0, 1)}, Panic, Calm},
+    {"w3 monster end traveller 2 alone", 3, monster, conclusion, 0, false, {1, 3}, {}, {L(2, 2000, 0, 2)}, Panic, Calm},
+    {"w3 monster end traveller 3 alone", 3, monster, conclusion, 0, false, {1, 2}, {}, {L(3, 2000, 0, 3)}, Panic, Calm},
+    {"w3 lords room three", 3, lords, reaction, 0, false, {}, {}, {L(1, 1000, 0, 0), L(2, 1000, 0, 0), L(3, 1000, 0, 0)}},
+    {"w3 lords room travellers 1 and 2", 3, lords, reaction, 0, false, {3}, {}, {L(1, 1000, 0, 0), L(2, 1000, 0, 0)}},
+    {"w3 lords room travellers 1 and 3", 3, lords, reaction, 0, false, {2}, {}, {L(1, 1000, 0, 0), L(3, 1000, 0, 0)}},
+    {"w3 lords room travellers 2 and 3", 3, lords, reaction, 0, false, {1}, {}, {L(2, 1000, 0, 0), L(3, 1000, 0, 0)}},
+    {"w3 lords room traveller 1 alone", 3, lords, reaction, 0, false, {2, 3}, {}, {L(1, 1000, 0, 0)}},
+    {"w3 lords room traveller 2 alone", 3, lords, reaction, 0, false, {1, 3}, {}, {L(2, 1000, 0, 0)}},
+    {"w3 lords room traveller 3 alone", 3, lords, reaction, 0, false, {1, 2}, {}, {L(3, 1000, 0, 0)}},
+
+    // ------------------------------------------------------------ wave 4, the nobleman and his servants: trap reactions
+    {"w4 trap nobleman alone first", 4, trap, reaction, kOther, false, {2, 3}, {}, {L(1, 3500, 0, 1), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap nobleman alone later", 4, trap, reaction, kOther, true, {2, 3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap nobleman alone harvest first", 4, trap, reaction, kHarvest, false, {2, 3}, {}, {L(1, 3500, 260, 1), L(1, 3500, 260, 1)}, Attrctd, Attrctd},
+    {"w4 trap nobleman alone harvest later", 4, trap, reaction, kHarvest, true, {2, 3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap servant 2 alone first", 4, trap, reaction, kOther, false, {1, 3}, {}, {L(2, 3500, 0, 2), L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w4 trap servant 2 alone later", 4, trap, reaction, kOther, true, {1, 3}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w4 trap servant 2 alone harvest first", 4, trap, reaction, kHarvest, false, {1, 3}, {}, {L(2, 3500, 0, 2), L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w4 trap servant 2 alone harvest later", 4, trap, reaction, kHarvest, true, {1, 3}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w4 trap servant 3 alone first", 4, trap, reaction, kOther, false, {1, 2}, {}, {L(3, 3500, 0, 3), L(3, 3500, 0, 3)}, Attrctd, Attrctd},
+    {"w4 trap servant 3 alone later", 4, trap, reaction, kOther, true, {1, 2}, {}, {L(3, 3500, 0, 3)}, Attrctd, Attrctd},
+    {"w4 trap servant 3 alone harvest first", 4, trap, reaction, kHarvest, false, {1, 2}, {}, {L(3, 3500, 0, 3), L(3, 3500, 0, 3)}, Attrctd, Attrctd},
+    {"w4 trap servant 3 alone harvest later", 4, trap, reaction, kHarvest, true, {1, 2}, {}, {L(3, 3500, 0, 3)}, Attrctd, Attrctd},
+    {"w4 trap nobleman and servant 2 first", 4, trap, reaction, kOther, false, {3}, {},
+     {L(1, 3500, 0, 1), L(1, 3500, 260, 2), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap nobleman and servant 3 first", 4, trap, reaction, kOther, false, {2}, {},
+     {L(1, 3500, 0, 1), L(1, 3500, 260, 3), L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap servants first", 4, trap, reaction, kOther, false, {1}, {},
+     {L(2, 3500, 0, 2), L(2, 3500, 260, 3), L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w4 trap nobleman and servant 2 later", 4, trap, reaction, kOther, true, {3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap nobleman and servant 3 later", 4, trap, reaction, kOther, true, {2}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap servants later", 4, trap, reaction, kOther, true, {1}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w4 trap nobleman and servant 2 harvest first", 4, trap, reaction, kHarvest, false, {3}, {},
+     {L(1, 3500, 260, 1), L(2, 3500, 260, 2), L(1, 3500, 260, 2), L(2, 3500, 260, 2)}, Attrctd, Attrctd},
+    {"w4 trap nobleman and servant 3 harvest first", 4, trap, reaction, kHarvest, false, {2}, {},
+     {L(1, 3500, 260, 1), L(3, 3500, 260, 3), L(1, 3500, 260, 3), L(3, 3500, 260, 3)}, Attrctd, Attrctd},
+    {"w4 trap servants harvest first", 4, trap, reaction, kHarvest, false, {1}, {},
+     {L(2, 3500, 260, 2), L(3, 3500, 260, 3), L(2, 3500, 260, 3), L(3, 3500, 260, 3)}, Attrctd, Attrctd},
+    {"w4 trap nobleman and servant 2 harvest later", 4, trap, reaction, kHarvest, true, {3}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap nobleman and servant 3 harvest later", 4, trap, reaction, kHarvest, true, {2}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap servants harvest later", 4, trap, reaction, kHarvest, true, {1}, {}, {L(2, 3500, 0, 2)}, Attrctd, Attrctd},
+    {"w4 trap three first", 4, trap, reaction, kOther, false, {}, {},
+     {L(1, 3500, 0, 1), L(3, 3500, 0, 3), L(1, 3500, 0, 1), Broken(L(1, 3500, 0, 1), 2)}, Attrctd, Attrctd},
+    {"w4 trap three later", 4, trap, reaction, kOther, true, {}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+    {"w4 trap three harvest first", 4, trap, reaction, kHarvest, false, {}, {}, {L(1, 3500, 260, 1), Broken(L(1, 3500, 0, 1), 3)}, Attrctd, Attrctd},
+    {"w4 trap three harvest later", 4, trap, reaction, kHarvest, true, {}, {}, {L(1, 3500, 0, 1)}, Attrctd, Attrctd},
+
+    // ------------------------------------------------------------ wave 4: trap conclusions
+    {"w4 trap end nobleman alone others died elsewhere", 4, trap, conclusion, kOther, false, {2, 3}, {}, {L(1, 2000, 0, 1)}, Calm, Calm},
+    {"w4 trap end servant 2 alone others died elsewhere", 4, trap, conclusion, kOther, false, {1, 3}, {}, {L(2, 2000, 0, 2)}, Calm, Calm},
+    {"w4 trap end servant 3 alone others died elsewhere", 4, trap, conclusion, kOther, false, {1, 2}, {}, {L(3, 2000, 0, 3)}, Calm, Calm},
+    {"w4 trap end nobleman mourns", 4, trap, conclusion, kOther, false, {3}, {2}, {L(1, 3500, 0, 1), L(1, 3500, 260, 1)}, Attrctd, Calm},
+    {"w4 trap end servant 2 mourns", 4, trap, conclusion, kOther, false, {3}, {1}, {L(2, 3500, 0, 2), L(2, 3500, 260, 2)}, Attrctd, Calm},
+    {"w4 trap end servant 3 mourns", 4, trap, conclusion, kOther, false, {1}, {2}, {L(3, 3500, 0, 3), L(3, 3500, 260, 3)}, Attrctd, Calm},
+    {"w4 trap end nobleman and servant 2 mourn 3", 4, trap, conclusion, kOther, false, {}, {3},
+     {L(1, 3500, 0, 2), L(2, 3500, 0, 2), Spoken{1, 3500, 260, 2, nullptr, 1}}, Attrctd, Calm},
+    {"w4 trap end nobleman and servant 3 mourn 2", 4, trap, conclusion, kOther, false, {}, {2},
+     {L(1, 3500, 0, 3), L(3, 3500, 0, 3), Spoken{1, 3500, 260, 2, nullptr, 1}}, Attrctd, Calm},
+    {"w4 trap end servants mourn the nobleman", 4, trap, conclusion, kOther, false, {}, {1},
+     {L(2, 3500, 0, 3), L(3, 3500, 0, 3), Spoken{2, 3500, 260, 2, nullptr, 2}}, Attrctd, Calm},
+    {"w4 trap end nobleman and servant 2 the dead mourned before", 4, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {3}},
+    {"w4 trap end nobleman and servant 3 the dead mourned before", 4, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {2}},
+    {"w4 trap end servants the nobleman mourned before", 4, trap, conclusion, kOther, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {1}},
+    {"w4 trap end nobleman and servant 2 the dead fell elsewhere", 4, trap, conclusion, kOther, false, {3}, {}, {}, std::nullopt, Calm},
+    {"w4 trap end three first", 4, trap, conclusion, kOther, false, {}, {},
+     {L(1, 3500, 260, 1), Broken(L(2, 3500, 0, 2), 2), L(1, 3500, 260, 1), L(2, 3500, 0, 2)}, Attrctd, Calm},
+    {"w4 trap end three later", 4, trap, conclusion, kOther, true, {}, {}, {L(1, 3500, 260, 1)}, Attrctd, Calm},
+
+    // ------------------------------------------------------------ wave 4: amulets
+    {"w4 amulet nobleman alone first", 4, amulet, reaction, 0, false, {2, 3}, {}, {Broken(L(1, 3500, 0, 1), 2)}, Attrctd, Attrctd},
+    {"w4 amulet nobleman alone later", 4, amulet, reaction, 0, true, {2, 3}, {}, {}, std::nullopt, Attrctd},
+    {"w4 amulet servant 2 alone first", 4, amulet, reaction, 0, false, {1, 3}, {}, {L(2, 3500, 260, 2)}, Attrctd, Attrctd},
+    {"w4 amulet servant 2 alone later", 4, amulet, reaction, 0, true, {1, 3}, {}, {}, std::nullopt, Attrctd},
+    {"w4 amulet servant 3 alone first", 4, amulet, reaction, 0, false, {1, 2}, {}, {L(3, 3500, 260, 3)}, Attrctd, Attrctd},
+    {"w4 amulet servant 3 alone later", 4, amulet, reaction, 0, true, {1, 2}, {}, {}, std::nullopt, Attrctd},
+    {"w4 amulet nobleman and servant 2 first", 4, amulet, reaction, 0, false, {3}, {}, {L(1, 3500, 0, 1), L(1, 3500, 260, 1)}, Attrctd, Attrctd},
+    {"w4 amulet nobleman and servant 3 first", 4, amulet, reaction, 0, false, {2}, {}, {L(1, 3500, 0, 1), L(1, 3500, 260, 1)}, Attrctd, Attrctd},
+    {"w4 amulet servants first", 4, amulet, reaction, 0, false, {1}, {}, {L(2, 3500, 0, 2), L(2, 3500, 260, 2)}, Attrctd, Attrctd},
+    {"w4 amulet nobleman and servant 2 later", 4, amulet, reaction, 0, true, {3}, {}, {}, std::nullopt, Attrctd},
+    {"w4 amulet nobleman and servant 3 later", 4, amulet, reaction, 0, true, {2}, {}, {}, std::nullopt, Attrctd},
+    {"w4 amulet servants later", 4, amulet, reaction, 0, true, {1}, {}, {}, std::nullopt, Attrctd},
+    {"w4 amulet three first", 4, amulet, reaction, 0, false, {}, {},
+     {L(1, 3500, 240, 1), L(2, 3500, 260, 1), L(1, 3500, 260, 1)}, Attrctd, Attrctd},
+    {"w4 amulet three later", 4, amulet, reaction, 0, true, {}, {}, {}, std::nullopt, Attrctd},
+    {"w4 amulet end nobleman alone others died elsewhere", 4, amulet, conclusion, 0, false, {2, 3}, {}, {}, std::nullopt, Calm},
+    {"w4 amulet end servant 2 alone others died elsewhere", 4, amulet, conclusion, 0, false, {1, 3}, {}, {}, std::nullopt, Calm},
+    {"w4 amulet end servant 3 alone others died elsewhere", 4, amulet, conclusion, 0, false, {1, 2}, {}, {}, std::nullopt, Calm},
+    {"w4 amulet end nobleman mourns", 4, amulet, conclusion, 0, false, {3}, {2},
+     {W(1, 3500, 0, 1, "Hey!! What's going on?!"), L(1, 3500, 260, 1)}, Attrctd, Calm},
+    {"w4 amulet end servant 2 mourns", 4, amulet, conclusion, 0, false, {3}, {1},
+     {W(2, 3500, 0, 2, "Hey!! What's going on?!"), L(2, 3500, 260, 2)}, Attrctd, Calm},
+    {"w4 amulet end servant 3 mourns", 4, amulet, conclusion, 0, false, {1}, {2},
+     {W(3, 3500, 0, 3, "Hey!! What's going on?!"), L(3, 3500, 260, 3)}, Attrctd, Calm},
+    {"w4 amulet end nobleman and servant 2 mourn 3", 4, amulet, conclusion, 0, false, {}, {3},
+     {W(1, 3500, 0, 2, "What was that?!"), W(2, 3500, 0, 2, "He-he's a goner!"), L(1, 3500, 260, 2)}, Attrctd, Calm},
+    {"w4 amulet end nobleman and servant 3 mourn 2", 4, amulet, conclusion, 0, false, {}, {2},
+     {W(1, 3500, 0, 3, "What was that?!"), W(3, 3500, 0, 3, "He-he's a goner!"), L(1, 3500, 260, 3)}, Attrctd, Calm},
+    {"w4 amulet end servants mourn the nobleman", 4, amulet, conclusion, 0, false, {}, {1},
+     {W(2, 3500, 0, 3, "What was that?!"), W(3, 3500, 0, 3, "He-he's a goner!"), L(2, 3500, 260, 3)}, Attrctd, Calm},
+    {"w4 amulet end nobleman and servant 2 the dead mourned before", 4, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {3}},
+    {"w4 amulet end nobleman and servant 3 the dead mourned before", 4, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {2}},
+    {"w4 amulet end servants the nobleman mourned before", 4, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm,
+     nullptr, {1}},
+    {"w4 amulet end three", 4, amulet, conclusion, 0, false, {}, {}, {}, std::nullopt, Calm},
+
+    // ------------------------------------------------------------ wave 4: the monster and the lord's room
+    {"w4 monster three", 4, monster, reaction, 0, false, {}, {},
+     {W(1, 1400, 0, 1, "Holy shit!"), W(2, 1400, 0, 2, "Monster!"), W(3, 1400, 0, 3, "Oh man..!")}, Panic, Panic},
+    {"w4 monster nobleman and servant 2", 4, monster, reaction, 0, false, {3}, {},
+     {W(1, 1400, 0, 1, "Holy shit!"), W(2, 1400, 0, 2, "Monster!")}, Panic, Panic},
+    {"w4 monster nobleman and servant 3", 4, monster, reaction, 0, false, {2}, {},
+     {W(1, 1400, 0, 1, "Holy shit!"), W(3, 1400, 0, 3, "Oh man..!")}, Panic, Panic},
+    {"w4 monster servants", 4, monster, reaction, 0, false, {1}, {},
+     {W(2, 1400, 0, 2, "Monster!"), W(3, 1400, 0, 3, "Oh man..!")}, Panic, Panic},
+    {"w4 monster nobleman alone", 4, monster, reaction, 0, false, {2, 3}, {}, {W(1, 1400, 0, 1, "Holy shit!")}, Panic, Panic},
+    {"w4 monster servant 2 alone", 4, monster, reaction, 0, false, {1, 3}, {}, {W(2, 1400, 0, 2, "Monster!")}, Panic, Panic},
+    {"w4 monster servant 3 alone", 4, monster, reaction, 0, false, {1, 2}, {}, {W(3, 1400, 0, 3, "Oh man..!")}, Panic, Panic},
+    {"w4 monster end three", 4, monster, conclusion, 0, false, {}, {},
+     {L(1, 2000, 0, 1), W(2, 2000, 0, 1, "Y-yes,Boss!"), Spoken{1, 4000, 260, 2, nullptr, 1}}, Rlved, Calm},
+    {"w4 monster end nobleman and servant 2 mourn 3", 4, monster, conclusion, 0, false, {}, {3},
+     {L(1, 3500, 0, 1), W(2, 3500, 0, 2, "I-it's dead now!"), L(1, 3500, 260, 1)}, Rlved, Calm},
+    {"w4 monster end nobleman and servant 3 mourn 2", 4, monster, conclusion, 0, false, {}, {2},
+     {L(1, 3500, 0, 1), W(3, 3500, 0, 3, "I-it's dead now!"), L(1, 3500, 260, 1)}, Rlved, Calm},
+    {"w4 monster end servants mourn the boss", 4, monster, conclusion, 0, false, {}, {1},
+     {L(2, 3500, 0, 2), W(3, 3500, 0, 3, "I-it's dead now!"), L(2, 3500, 260, 2)}, Rlved, Calm},
+    {"w4 monster end nobleman and servant 2 the dead mourned before", 4, monster, conclusion, 0, false, {}, {},
+     {L(1, 3500, 0, 1), W(2, 3500, 0, 2, "I-it's dead now!"), L(1, 3500, 260, 1)}, Rlved, Calm, nullptr, {3}},
+    {"w4 monster end nobleman and servant 3 the dead mourned before", 4, monster, conclusion, 0, false, {}, {},
+     {L(1, 3500, 0, 1), W(3, 3500, 0, 3, "I-it's dead now!"), L(1, 3500, 260, 1)}, Rlved, Calm, nullptr, {2}},
+    {"w4 monster end servants the boss mourned before", 4, monster, conclusion, 0, false, {}, {},
+     {L(2, 3500, 0, 2), W(3, 3500, 0, 3, "I-it's dead now!"), L(2, 3500, 260, 2)}, Rlved, Calm, nullptr, {1}},
+    {"w4 monster end nobleman alone", 4, monster, conclusion, 0, false, {2, 3}, {}, {Broken(L(1, 2000, 0, 1), 2)}, Panic, Calm},
+    {"w4 monster end servant 2 alone", 4, monster, conclusion, 0, false, {1, 3}, {}, {W(2, 2000, 0, 2, "I'm not afraid!!")}, Panic, Calm},
+    {"w4 monster end servant 3 alone", 4, monster, conclusion, 0, false, {1, 2}, {}, {W(3, 2000, 0, 3, "I'm not afraid!!")}, Panic, Calm},
+    {"w4 lords room three", 4, lords, reaction, 0, false, {}, {},
+     {L(1, 1000, 0, 0), W(2, 1000, 0, 0, "Careful Boss!"), L(3, 1000, 0, 0)}},
+    {"w4 lords room nobleman and servant 2", 4, lords, reaction, 0, false, {3}, {}, {L(1, 1000, 0, 0), W(2, 1000, 0, 0, "Careful Boss!")}},
+    {"w4 lords room nobleman and servant 3", 4, lords, reaction, 0, false, {2}, {}, {L(1, 1000, 0, 0), L(3, 1000, 0, 0)}},
+    {"w4 lords room servants", 4, lords, reaction, 0, false, {1}, {}, {W(2, 1000, 0, 0, "Careful Boss!"), L(3, 1000, 0, 0)}},
+    {"w4 lords room nobleman alone", 4, lords, reaction, 0, false, {2, 3}, {}, {L(1, 1000, 0, 0)}},
+    {"w4 lords room servant 2 alone", 4, lords, reaction, 0, false, {1, 3}, {}, {W(2, 1000, 0, 0, "Careful Boss!")}},
+    {"w4 lords room servant 3 alone", 4, lords, reaction, 0, false, {1, 2}, {}, {L(3, 1000, 0, 0)}},
 };
 
 class LineTableLevel1 : public LineTablePlay<Level1Test>, public ::testing::WithParamInterface<Row> {
 protected:
+    // A trap episode of the living in which `who` fall, and its conclusion
+    // mourns them: their rooms are cleared for the rest of the wave.
+    void play_mourning(const Who& who, int n) {
+        put_living_in(kPriorTrapRoom, n);
+        ASSERT_TRUE(play_until([&] { return all_attracted(n); }, 5000)) << wave_stand();
+        play_for(1100);
+        ASSERT_TRUE(play_until([&] { return all_attack(n); })) << wave_stand();
+        kill_now(who);
+        end_trap(kPriorTrapRoom);
+        ASSERT_TRUE(play_until([&] { return handed_back(n); })) << wave_stand();
+        for (int d : who) ASSERT_FALSE(gs().enemy_room_pos[d]) << "visitor " << d << " not mourned";
+        play_for(3000);
+    }
     void reach(const Row& r) {
         const int n = n_of(r.wave);
         open_level();
@@ -223,6 +555,7 @@ protected:
             build(r.trap, kTrapRoom);
             if (r.later) build(r.trap, kPriorTrapRoom);
         }
+        if (!r.mourned_before.empty()) build(kOther, kPriorTrapRoom);
         if (r.meet == monster) summon(1, kMonsterRoom);
         if (r.step == intro) {
             start_wave_k(r.wave);
@@ -233,6 +566,8 @@ protected:
         }
         start_skipped(r.wave);
         if (r.later) play_episode(r.meet, r.meet == trap ? kPriorTrapRoom : kPriorAmuletRoom, n);
+        if (!r.mourned_before.empty()) play_mourning(r.mourned_before, n);
+        if (HasFatalFailure()) return;
         kill_now(r.dead_before);
         ear.clear();
         switch (r.meet) {

@@ -4,9 +4,11 @@
 // its spells on the screen nor, hidden, keep swallowing taps meant for what
 // lies under it.
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "combat/create_health_bar.h"
 #include "support/level_controller_shared_library.h"
 #include "shell/level_shared_library.h"
 #include "tests/support/level1_fixture.h"
@@ -163,6 +165,54 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"NobodyToTargetBeforeAnAttack", {"magic"}, false, 100, {0, 0}, 0, {},
                  "No visitor to target until one attacks.", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Under the ground floor the visitors' bars stand over the panel's strip:
+// wherever a visitor walks there, a caster's two bars included, nothing is
+// drawn over a spell's words or the panel's line of help; a fallen
+// visitor's bars go with him.
+TEST_F(MagicPanel, NothingCoversASpellsWordsOrTheLineOfHelp) {
+    fight(true);
+    tap(library()->magic_button());
+    ASSERT_TRUE(magic()->spell_button(1)) << "the spells did not open";
+    auto& s = gs();
+    // Visitor 2 with a caster's bars, as the priest has them.
+    plat::load_module<CreateHealthBar>(CreateHealthBar::kModule)->create_enemy2_health_bar();
+    for (Ref* bar : {&s.enemy_healthbar_frame[2], &s.enemy_healthbar[2], &s.enemy_magicbar_frame[2],
+                     &s.enemy_magicbar[2]})
+        (*bar)->alpha = 1;
+    auto shown = [](plat::Obj& o) {
+        for (Ref r = o.ref(); r; r = r->parent())
+            if (!r->visible || r->alpha <= 0) return false;
+        return true;
+    };
+    std::set<std::string> faults;
+    auto look = [&](const std::string& when) {
+        std::vector<Ref> words = {magic()->magic_status()};
+        for (int k = 1; k <= 3; ++k) words.push_back(magic()->spell_label(k));
+        for (const Ref& w : words) {
+            ASSERT_TRUE(w);
+            bool after = false;
+            plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) {
+                if (&o == w.get()) after = true;
+                else if (after && o.kind != plat::Kind::Group && shown(o) && overlap(o.bounds(), w->bounds()))
+                    faults.insert(std::string(plat::kind_name(o.kind)) + " " + o.name + " over \"" + w->text() + "\" " +
+                                  when);
+            });
+        }
+    };
+    for (double x = 20; x <= layout::W - 20; x += 10) {
+        s.enemy[1]->x = x;
+        s.enemy[2]->x = x + 25;
+        plat::step_frame();
+        look("with visitors at " + plat::format_number(x));
+    }
+    kill({2});
+    plat::step_frame();
+    EXPECT_FALSE(s.enemy_healthbar_frame[2]) << "a fallen visitor's bars stay";
+    EXPECT_FALSE(s.enemy_magicbar_frame[2]) << "a fallen visitor's bars stay";
+    look("after a fall");
+    for (const std::string& f : faults) ADD_FAILURE() << f;
+}
 
 TEST_F(MagicPanel, EachSpellShowsItsBloodCostOnItsButton) {
     gs().magic_blood_cost[1] = 12;

@@ -1073,9 +1073,14 @@ TEST_F(Movement, AGroupClimbsWhenItsLastMemberReachesTheDoor) {
                 EXPECT_EQ(gs().enemy_room_pos[e], c.into);
             }
             EXPECT_TRUE(gs().enemy_action_parallel[1]);
-            // Nothing pending turns them invisible later.
+            // Nothing pending turns them invisible later: out of the stairs
+            // they come into full sight, bars and all.
             plat::run_for_ms(1000);
-            for (int e : m) EXPECT_EQ(sprite(e)->alpha, 0.5);
+            for (int e : m) {
+                EXPECT_EQ(sprite(e)->alpha, 1.0) << "visitor " << e;
+                EXPECT_EQ(gs().enemy_healthbar_frame[e]->alpha, 1.0) << "visitor " << e;
+                EXPECT_EQ(gs().enemy_healthbar[e]->alpha, 1.0) << "visitor " << e;
+            }
         }
 }
 
@@ -1090,8 +1095,8 @@ TEST_F(Movement, AMemberThatDidNotWalkIsCarriedUp) {
     EXPECT_NEAR(sprite(2)->x, x2, 1e-9);
     EXPECT_NEAR(sprite(2)->y, H / 1.37, 1e-9);
     EXPECT_EQ(sprite(2)->xscale, -1);
-    EXPECT_EQ(sprite(2)->alpha, 0.5);
-    EXPECT_EQ(gs().enemy_healthbar[2]->alpha, 0.2);
+    EXPECT_EQ(sprite(2)->alpha, 1.0);
+    EXPECT_EQ(gs().enemy_healthbar[2]->alpha, 1.0);
 }
 
 // A lone walker: "up" at the door in the old room, "down" on the new floor
@@ -1367,9 +1372,9 @@ TEST_F(Movement, AFadeStillRunningAtTheClimbIsStopped) {
     EXPECT_LT(sprite(1)->alpha, 1.0);
     plat::run_for_ms(1000);
     ASSERT_EQ(gs().enemy_group_current_room[1], 6);
-    EXPECT_EQ(sprite(1)->alpha, 0.5);
-    EXPECT_EQ(gs().enemy_healthbar_frame[1]->alpha, 0.2);
-    EXPECT_EQ(gs().enemy_healthbar[1]->alpha, 0.2);
+    EXPECT_EQ(sprite(1)->alpha, 1.0);
+    EXPECT_EQ(gs().enemy_healthbar_frame[1]->alpha, 1.0);
+    EXPECT_EQ(gs().enemy_healthbar[1]->alpha, 1.0);
 }
 
 // A member still walking to the door when the last one arrives goes up with
@@ -1425,7 +1430,7 @@ TEST_F(Movement, AMemberStillOnItsWayToTheDoorIsCarriedUpAndStaysVisible) {
     plat::run_for_ms(6000);
     ASSERT_EQ(gs().enemy_group_current_room[1], 11);
     EXPECT_NEAR(sprite(1)->x, W / 7.2, 1e-9);
-    EXPECT_EQ(sprite(1)->alpha, 0.5);
+    EXPECT_EQ(sprite(1)->alpha, 1.0);
     EXPECT_EQ(sprite(1)->sequence(), "down");
     EXPECT_EQ(gs().enemy_transition_started[1], false);
 }
@@ -1468,7 +1473,7 @@ TEST_F(Movement, NoGroupIsLeftInvisibleAtADoor) {
         EXPECT_FALSE(early) << "the flag rose before the climb";
         EXPECT_EQ(gs().enemy_group_current_room[1], c.into);
         for (int e : m) {
-            EXPECT_EQ(sprite(e)->alpha, 0.5) << "visitor " << e;
+            EXPECT_EQ(sprite(e)->alpha, 1.0) << "visitor " << e;
             EXPECT_EQ(gs().enemy_room_pos[e], c.into) << "visitor " << e;
         }
         EXPECT_TRUE(gs().enemy_action_parallel[1]);

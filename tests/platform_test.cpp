@@ -491,6 +491,58 @@ TEST_F(Platform, BringToFrontChangesWhoIsHitAndDrawn) {
     EXPECT_EQ(plat::stage()->children().back().get(), a.get());
 }
 
+// Objects kept on top stay over their group's others, in the order they
+// were kept, whatever is added, raised or moved in later; in another group
+// nothing changes.
+TEST_F(Platform, WhatIsKeptOnTopStaysOverWhatComesLater) {
+    struct Case {
+        const char* what;
+        std::function<void(const plat::Ref& old, const plat::Ref& dim, const plat::Ref& window)> then;
+        std::vector<std::string> order;  // the stage's children, bottom up
+    } cases[] = {
+        {"nothing more", [](auto&, auto&, auto&) {}, {"old", "dim", "window"}},
+        {"one added", [](auto&, auto&, auto&) { plat::new_rect({}, 0, 0, 5, 5)->name = "new"; },
+         {"old", "new", "dim", "window"}},
+        {"one raised", [](const plat::Ref& old, auto&, auto&) { old->to_front(); }, {"old", "dim", "window"}},
+        {"one moved in from a group",
+         [](auto&, auto&, auto&) {
+             auto g = plat::new_group();
+             g->name = "group";
+             auto moved = plat::new_rect(g, 0, 0, 5, 5);
+             moved->name = "moved";
+             plat::stage()->insert(moved);
+         },
+         {"old", "group", "moved", "dim", "window"}},
+        {"the first kept raised", [](auto&, const plat::Ref& dim, auto&) { dim->to_front(); },
+         {"old", "window", "dim"}},
+        {"one kept later", [](const plat::Ref& old, auto&, auto&) { old->keep_on_top(); }, {"dim", "window", "old"}},
+    };
+    for (const auto& c : cases) {
+        plat::reset();
+        auto old = plat::new_rect({}, 0, 0, 5, 5);
+        old->name = "old";
+        auto dim = plat::new_rect({}, 0, 0, 5, 5);
+        dim->name = "dim";
+        dim->keep_on_top();
+        auto window = plat::new_rect({}, 0, 0, 5, 5);
+        window->name = "window";
+        window->keep_on_top();
+        c.then(old, dim, window);
+        std::vector<std::string> order;
+        for (const auto& o : plat::stage()->children()) order.push_back(o->name);
+        EXPECT_EQ(order, c.order) << c.what;
+    }
+    // Kept on top in its own group only.
+    plat::reset();
+    auto g = plat::new_group();
+    auto inner = plat::new_rect(g, 0, 0, 5, 5);
+    inner->keep_on_top();
+    plat::new_rect(g, 0, 0, 5, 5);
+    auto outer = plat::new_rect({}, 0, 0, 5, 5);
+    EXPECT_EQ(g->children().back().get(), inner.get());
+    EXPECT_EQ(plat::stage()->children().back().get(), outer.get());
+}
+
 TEST_F(Platform, HiddenGroupHidesItsChildrenFromTaps) {
     auto g = plat::new_group();
     auto o = plat::new_rect(g, 0, 0, 10, 10);

@@ -72,6 +72,16 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         {"{\"\\u0001\\u00ff\": 1}", "\\x01\\xc3\\xbf: not a progress field"},
         {"{\"skull\": \"" + std::string(1 << 20, 'x') + "\x01\"}", "not JSON: parse error at line 1"},
         {"\x7f" "ELF\x02\x01\x01\xff", "not JSON: parse error at line 1, column 1"},
+        // The whole file is read: nothing after a NUL, no key given twice.
+        {std::string("{\"skull\": 3}\0{\"skull\": -1}", 26), "holds a NUL byte at byte 13"},
+        {"{\"skull\": 3, \"skull\": -1}", "skull: given twice"},
+        {"{\"sfx\": {\"sfx1\": \"a.ogg\", \"sfx1\": \"b.ogg\"}}", "sfx.sfx1: given twice"},
+        // A number too big for any field names its field and is quoted short.
+        {"{\"gold\": 1, \"skull\": 1e309}", "skull: number overflow parsing '1e309'"},
+        {"{\"skull\": 1" + std::string(1 << 20, '0') + "}", "skull: number overflow parsing '10000"},
+        // Nesting a progress file never needs, refused before the parser recurses into it.
+        {std::string(60000, '[') + std::string(60000, ']'), "nested 60000 deep; a progress file needs at most 8"},
+        {"{\"skull\": [[[[[[[[[1]]]]]]]]]}", "nested 10 deep"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.value_or("a directory").substr(0, 100));

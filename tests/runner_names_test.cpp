@@ -6,10 +6,12 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -259,6 +261,13 @@ TEST(RunnerNames, TapsTheTopMostVisibleObjectOfTheName) {
 // ---------------------------------------------------------------- one rule for every argument
 
 TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
+    // Files that are not regular files: a pipe nobody writes, pictures aimed
+    // at a pipe and at a full device.
+    const std::string dir = ::testing::TempDir() + "/odd_files_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const std::string fifo = dir + "/fifo", fifo_png = dir + "/fifo.png", full_png = dir + "/full.png";
+    for (const std::string& f : {fifo, fifo_png}) ASSERT_EQ(mkfifo(f.c_str(), 0600), 0) << f;
+    std::filesystem::create_symlink("/dev/full", full_png);
     struct Case {
         std::string args;
         std::optional<std::string> script;  // none: the args name it
@@ -273,7 +282,8 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--scene test_scene", "tap 1281 10\n", "script line 1: tap 1281 10 is off the screen"},
         {"--scene test_scene", "frames 1e3\n", "script line 1: \"1e3\" is not a whole number"},
         {"--scene test_scene", "frames 2.5\n", "script line 1: \"2.5\" is not a whole number"},
-        {"--scene test_scene", "frames 99999999999\n", "script line 1: \"99999999999\" is not a whole number"},
+        {"--scene test_scene", "frames 99999999999\n",
+         "script line 1: frames 99999999999 is more than a day of game time (at most 2592000)"},
         {"--scene test_scene", "wait 0x10\n", "script line 1: \"0x10\" is not a number"},
         {"--scene test_scene", "wait 5.\n", "script line 1: \"5.\" is not a number"},
         {"--scene test_scene", "alert 0\n", "script line 1: alert buttons are numbered from 1"},
@@ -293,7 +303,7 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--scene test_scene", "tap " + std::string(1 << 20, '9') + " 1\n",
          "script line 1: tap " + std::string(80, '9') + "... 1 is off the screen"},
         // Directories where files belong.
-        {"--scene test_scene --script /", std::nullopt, "castle: cannot read script /: it is a directory, not a file"},
+        {"--scene test_scene --script /", std::nullopt, "castle: cannot read script \"/\": is a directory, not a file"},
         {"--scene test_scene --progress /", "frames 1\n", "castle: progress file \"/\": is a directory, not a file"},
         // Names.
         {"--scene test_scene", "tap room[\n", "script line 1: tap takes 2 argument(s) X Y, or an object's name"},
@@ -316,6 +326,30 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--level +1", "", "castle: --level needs a whole number, not \"+1\""},
         {"--seed -1", "", "castle: --seed needs a whole number, not \"-1\""},
         {"--seed 1e3", "", "castle: --seed needs a whole number"},
+        // Out of range, each with its bound.
+        {"--scene test_scene", "frames 2147483648\n",
+         "script line 1: frames 2147483648 is more than a day of game time (at most 2592000)"},
+        {"--scene test_scene", "alert 2147483648\n", "script line 1: alert 2147483648 is out of range (at most 9)"},
+        {"--level 2147483648", "", "castle: --level 2147483648 is out of range (at most 2147483647)"},
+        {"--seed 18446744073709551616", "", "castle: --seed 18446744073709551616 is out of range (at most 18446744073709551615)"},
+        // What is not a regular file is never read or written.
+        {"--scene test_scene --script /dev/zero", std::nullopt,
+         "castle: cannot read script \"/dev/zero\": is not a regular file"},
+        {"--scene test_scene --progress /dev/zero", "frames 1\n",
+         "castle: progress file \"/dev/zero\": is not a regular file"},
+        {"--scene test_scene --script " + fifo, std::nullopt, "is not a regular file"},
+        {"--scene test_scene --progress " + fifo, "frames 1\n", "is not a regular file"},
+        {"--scene test_scene --script /no/such/file", std::nullopt,
+         "castle: cannot read script \"/no/such/file\": cannot be opened: No such file or directory"},
+        {"--scene test_scene", "shot " + fifo_png + "\n", "is not a regular file"},
+        {"--scene test_scene", "shot " + full_png + "\n", "is not a regular file"},
+        {"--scene test_scene", "shot /no/such/dir/a.png\n", "cannot be written: No such file or directory"},
+        // Option values are quoted short and escaped, like a script's words.
+        {"--scene \"$(head -c 20000 /dev/zero | tr '\\0' x)\"", "", "no scene named \"" + std::string(80, 'x') + "...\""},
+        {"--scene \"$(printf '\\033]0;owned\\007')\"", "", "no scene named \"\\x1b]0;owned\\x07\""},
+        {"\"--x$(printf '\\033[2J')\"", "", "unknown option \"--x\\x1b[2J\""},
+        {"--scene test_scene --script \"/no/$(printf '\\007')$(head -c 20000 /dev/zero | tr '\\0' y)\"", std::nullopt,
+         "cannot read script \"/no/\\x07yyy"},
     };
     for (const auto& c : cases) {
         const std::string script = c.script.value_or("").substr(0, 100);
@@ -333,6 +367,37 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
             return ch == '\n' || (static_cast<unsigned char>(ch) >= 0x20 && static_cast<unsigned char>(ch) < 0x7f);
         });
         EXPECT_TRUE(prints) << c.args << " / " << script;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A picture is written whole or not at all: past a file-size limit the run
+// stops with status 2 and nothing is left under the name.
+TEST(RunnerArguments, AShotCutShortIsAFailureAndLeavesNoFile) {
+    const std::string dir = ::testing::TempDir() + "/cut_shot_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const std::string script = dir + "/shot.txt", png = dir + "/cut.png";
+    std::ofstream(script) << "frames 1\nshot " << png << "\n";
+    // 4 blocks of 512 bytes in the shell's counting: far short of a picture.
+    const std::string cmd = "ulimit -f 4; " + std::string(CASTLE_BINARY) + " --headless --scene test_scene --script " +
+                            script + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t got = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), got);
+    const int st = pclose(p);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << out;
+    EXPECT_NE(out.find("cannot write screenshot " + png + ": cannot be written: File too large"), std::string::npos)
+        << out;
+    EXPECT_FALSE(std::filesystem::exists(png));
+    EXPECT_FALSE(std::filesystem::exists(png + ".tmp"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RunnerArguments, EverySeedOfTheWholeRangeIsTaken) {
+    for (const char* seed : {"0", "4294967295", "4294967296", "18446744073709551615"}) {
+        const RunResult r = run_castle(std::string("--scene test_scene --seed ") + seed, "frames 1\n");
+        EXPECT_EQ(r.status, 0) << seed << ": " << r.out;
     }
 }
 

@@ -702,6 +702,77 @@ void PrintTo(const EdgeSpeech& c, std::ostream* os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(Layout, SpeechAtTheEdges, ::testing::ValuesIn(kEdgeSpeech),
                          [](const ::testing::TestParamInfo<EdgeSpeech>& i) { return std::string(i.param.name); });
 
+// Visitors side by side in one room speaking at once, or one after the
+// other: no bubble covers another, each stays whole on the screen over its
+// own pointer, and the first said keeps its place over its speaker.
+struct SpeechTogether {
+    const char* name;
+    int room;
+    double apart;  // between neighbouring speakers
+    std::vector<const char*> words;
+    double wrap;
+    bool one_by_one;  // a frame between the lines
+};
+
+class SpeechInOneRoom : public Level1Test, public ::testing::WithParamInterface<SpeechTogether> {};
+
+TEST_P(SpeechInOneRoom, NoBubbleCoversAnother) {
+    const SpeechTogether& c = GetParam();
+    enter_level(1);
+    plat::step_frame();
+    place_amulets(2, 18, 19);
+    plat::step_frame();
+    auto& s = gs();
+    auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
+    const int n = static_cast<int>(c.words.size());
+    for (int i = 1; i <= n; ++i) {
+        s.enemy[i] = plat::new_image(s.screenGroup, "assets/graphics/gameplay/enemy.png", 56, 56);
+        s.enemy[i]->x = screen::room_centre_x(c.room) + (i - (n + 1) / 2.0) * c.apart;
+        s.enemy[i]->y = screen::floor_y(c.room);
+    }
+    plat::Bounds first{};
+    for (int i = 1; i <= n; ++i) {
+        s.enemy_text[i] = speech_text(i, c.words[static_cast<size_t>(i - 1)], c.wrap);
+        boxes->textbox_enemy(i);
+        if (i == 1) first = s.enemy_textbox[1]->bounds();
+        if (c.one_by_one) plat::step_frame();
+    }
+    plat::step_frame();
+    boxes->text_transparent_collision();
+
+    const Bounds screen_below_bar{0, layout::W, screen::kTopBarBottom, layout::H};
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(c.words[static_cast<size_t>(i - 1)]);
+        const Bounds box = s.enemy_textbox[i]->bounds();
+        EXPECT_TRUE(inside(box, screen_below_bar)) << box.xMin << ".." << box.xMax << ", " << box.yMin << ".." << box.yMax;
+        EXPECT_TRUE(inside(s.enemy_text[i]->bounds(), box));
+        const double pointer = s.dialogue_arrow[i]->x;
+        EXPECT_TRUE(pointer > box.xMin && pointer < box.xMax) << "pointer at " << pointer << " under " << box.xMin << ".." << box.xMax;
+        EXPECT_DOUBLE_EQ(s.enemy_textbox[i]->alpha, 1.0) << "see-through";
+        for (int j = i + 1; j <= n; ++j)
+            EXPECT_FALSE(overlap(box, s.enemy_textbox[j]->bounds()))
+                << "covers \"" << c.words[static_cast<size_t>(j - 1)] << "\"";
+    }
+    const Bounds now = s.enemy_textbox[1]->bounds();
+    EXPECT_DOUBLE_EQ(now.xMin, first.xMin);
+    EXPECT_DOUBLE_EQ(now.yMin, first.yMin);
+}
+
+const SpeechTogether kSpeechTogether[] = {
+    {"TwoCheersAtTheLordsDoor", 19, 20, {"Oh yeah!", "Woohoo!"}, 0, false},
+    {"TwoLongLinesOnTheGroundFloor", 3, 30,
+     {"Breaking this one will weaken the evil, won't it?", "The cursed stone! I'll smash it for the king!"}, 240,
+     false},
+    {"FourShoutsOnTheTopFloor", 19, 20, {"The demon lord, at last!", "We found him!", "For the king!", "It's over!"}, 0,
+     false},
+    {"ALaterLineLeavesTheFirstWhereItIs", 8, 40, {"Over here!", "Wait for me!", "Hurry!"}, 0, true},
+};
+
+void PrintTo(const SpeechTogether& c, std::ostream* os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Layout, SpeechInOneRoom, ::testing::ValuesIn(kSpeechTogether),
+                         [](const ::testing::TestParamInfo<SpeechTogether>& i) { return std::string(i.param.name); });
+
 }  // namespace
 }  // namespace castle::testing
 
@@ -893,8 +964,6 @@ struct WaveCase {
     std::array<int, 3> amulets;              // destruction, prosperity, madness
     std::vector<std::pair<int, int>> traps;  // kind, room
     Phase ends;                              // "wave_result" or "game_over"
-    // Lines said at once by visitors the wave puts side by side.
-    std::vector<std::string> side_by_side = {};
 };
 
 class WaveScreens : public ::testing::TestWithParam<WaveCase> {
@@ -975,11 +1044,6 @@ protected:
             if (gs().enemy_text[i].get() == &t && lib->says_last_words(i)) return true;
         return false;
     }
-    bool side_by_side(const Obj& a, const Obj& b) const {
-        const auto& lines = GetParam().side_by_side;
-        auto said = [&](const Obj& t) { return std::find(lines.begin(), lines.end(), t.text()) != lines.end(); };
-        return said(a) && said(b);
-    }
 
     // Texts and speech bubbles on the screen, below the top bar, clear of
     // one another.
@@ -994,9 +1058,8 @@ protected:
         for (size_t i = 0; i < s.texts.size(); ++i)
             for (size_t j = i + 1; j < s.texts.size(); ++j) {
                 const Obj &a = *s.texts[i].obj, &b = *s.texts[j].obj;
-                if (side_by_side(a, b)) continue;
-                // The last words that ended the wave are read over its result
-                // for their few seconds, on purpose.
+                // The last words that ended the wave stay up under its result
+                // for their few seconds, its window hiding what they meet.
                 if (last_words(a) || last_words(b)) continue;
                 for (const auto& x : ink(a))
                     for (const auto& y : ink(b))
@@ -1029,8 +1092,7 @@ protected:
     }
 
     // Over the result's dim layer only the result window, over the game-over
-    // picture only its hint; a speaker's last bubble may stay over the
-    // result for its time.
+    // picture only its hint.
     void check_on_top() {
         auto lib = plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
         const auto& result = lib->result_objects();
@@ -1047,9 +1109,6 @@ protected:
         }
         if (!cover) return;
         const auto& s = gs();
-        for (int i = 1; i <= 6; ++i)
-            for (const Ref* r : {&s.enemy_text[i], &s.enemy_textbox[i], &s.dialogue_arrow[i]})
-                if (*r && !picture) own.insert(r->get());
         bool above = false;
         plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
             if (&o == cover) above = true;
@@ -1122,8 +1181,7 @@ const std::vector<WaveCase> kWaves = {
      3,
      {6, 15, 10},
      {},
-     Phase::GameOver,
-     {"The demon lord, at last!", "We found him!", "For the king!", "It's over!"}},
+     Phase::GameOver},
 };
 
 void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.name; }

@@ -37,8 +37,10 @@ void TextboxCreator::textbox_enemy(int i) {
     arrow->fill = {1, 1, 1};
     s.enemy_textbox[i] = box;
     s.dialogue_arrow[i] = arrow;
+    made_[i] = ++made_count_;
     text->to_front();
-    place(i);
+    // Clear of the others from its first frame, whoever runs next.
+    text_transparent_collision();
 }
 
 void TextboxCreator::place(int i) {
@@ -76,6 +78,70 @@ void TextboxCreator::keep_on_screen(plat::Obj& box) {
     box.y = std::max(box.y, screen::kTopBarBottom + kMargin + half_h);
 }
 
+// The pointer stays under the box, over its speaker where the box reaches
+// it; a box lifted over another takes its pointer along.
+void TextboxCreator::follow_box(int i, bool lifted) {
+    auto& s = gs();
+    const Ref& who = s.enemy[i];
+    plat::Obj& box = *s.enemy_textbox[i];
+    plat::Obj& arrow = *s.dialogue_arrow[i];
+    const plat::Bounds b = box.bounds();
+    arrow.x = std::clamp(who->x, b.xMin + kArrowWidth / 2, std::max(b.xMin, b.xMax - kArrowWidth / 2));
+    if (lifted) arrow.y = b.yMax + kArrowHeight / 2;
+    s.enemy_text[i]->x = box.x + 2;
+    s.enemy_text[i]->y = box.y - 1;
+}
+
+void TextboxCreator::settle(int i, const std::vector<plat::Bounds>& settled) {
+    auto& s = gs();
+    plat::Obj& box = *s.enemy_textbox[i];
+    const double speaker = s.enemy[i]->x;
+    auto clear = [&] {
+        const plat::Bounds b = box.bounds();
+        return std::none_of(settled.begin(), settled.end(), [&](const plat::Bounds& o) { return overlap(b, o); });
+    };
+    if (clear()) return;
+    const double x0 = box.x, y0 = box.y;
+    const double half_w = box.width() / 2, half_h = box.height() / 2;
+    // Beside a box the pointer must still reach its speaker; over it the
+    // pointer goes up with the box.
+    auto try_at = [&](double x, double y, bool beside) {
+        box.x = x;
+        box.y = y;
+        keep_on_screen(box);
+        const plat::Bounds b = box.bounds();
+        const bool reaches = speaker >= b.xMin + kArrowWidth / 2 && speaker <= b.xMax - kArrowWidth / 2;
+        return clear() && (!beside || reaches);
+    };
+    for (const plat::Bounds& o : settled) {
+        if (!overlap(box.bounds(), o)) continue;
+        const bool right_of_it = speaker >= (o.xMin + o.xMax) / 2;
+        const double right = o.xMax + kMargin + half_w, left = o.xMin - kMargin - half_w;
+        if (try_at(right_of_it ? right : left, y0, true) || try_at(right_of_it ? left : right, y0, true)) {
+            follow_box(i, false);
+            return;
+        }
+        box.x = x0;
+        box.y = y0;
+    }
+    // Over the boxes in its way, one after another, while the screen lasts.
+    for (size_t k = 0; k <= settled.size(); ++k) {
+        const plat::Bounds b = box.bounds();
+        const auto in_way =
+            std::find_if(settled.begin(), settled.end(), [&](const plat::Bounds& o) { return overlap(b, o); });
+        if (in_way == settled.end()) {
+            follow_box(i, true);
+            return;
+        }
+        const double lifted = in_way->yMin - kMargin - half_h;
+        box.y = lifted;
+        keep_on_screen(box);
+        if (box.y > lifted) break;
+    }
+    box.x = x0;
+    box.y = y0;
+}
+
 void TextboxCreator::remove_textbox_enemy(int i) {
     auto& s = gs();
     plat::remove(s.enemy_textbox[i]);
@@ -86,6 +152,15 @@ void TextboxCreator::remove_textbox_enemy(int i) {
 void TextboxCreator::text_transparent_collision() {
     auto& s = gs();
     for (int i = 1; i <= 6; ++i) place(i);
+    std::vector<int> order;
+    for (int i = 1; i <= 6; ++i)
+        if (s.enemy_textbox[i] && s.dialogue_arrow[i] && s.enemy_text[i] && s.enemy[i]) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return made_[a] < made_[b]; });
+    std::vector<plat::Bounds> settled;
+    for (int i : order) {
+        settle(i, settled);
+        settled.push_back(s.enemy_textbox[i]->bounds());
+    }
     for (int i = 1; i <= 6; ++i) {
         if (!s.enemy_textbox[i]) continue;
         bool covered = false;

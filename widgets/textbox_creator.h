@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "state/game_state.h"
 
@@ -25,8 +26,9 @@ public:
     // Boxes enemy_text[i] over visitor i, wherever the text was made.
     void textbox_enemy(int i);
     void remove_textbox_enemy(int i);
-    // Every frame: bubbles stay on their walking speakers, and overlapping
-    // bubbles turn see-through so both stay readable.
+    // Every frame: bubbles stay on their walking speakers, each clear of
+    // those shown before it: beside one, or over it. Where no place is
+    // free, the bubbles that meet turn see-through so both stay readable.
     void text_transparent_collision();
     void all_text_removal();
 
@@ -35,6 +37,13 @@ public:
 
 private:
     static void keep_on_screen(plat::Obj& box);
+    // Moves bubble i off the boxes settled before it, if some place is free.
+    void settle(int i, const std::vector<plat::Bounds>& settled);
+    static void follow_box(int i, bool lifted);
+
+    // When each slot's bubble was made, to settle the older ones first.
+    Arr<uint64_t, 6> made_{};
+    uint64_t made_count_ = 0;
 };
 
 // A speech text at visitor i (its x, 5 above its top), not yet boxed; wrap

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,21 @@ constexpr std::array<Told, N> told_alike(const std::array<const char*, N>& words
     for (size_t i = 0; i < N; ++i) out[i] = told(words[i], shown);
     return out;
 }
+
+// A time or a wrap that only a line in an old form reads (a told line keeps
+// its own), for data still being rewritten: setting one is deprecated; the
+// families set theirs through `v`.
+template <class T>
+struct OldForm {
+    T v;
+    constexpr OldForm(std::in_place_t, T x) : v(x) {}
+    [[deprecated("state the time, slot and wrap")]] constexpr OldForm(T x) : v(x) {}
+    [[deprecated("state the time, slot and wrap")]] constexpr OldForm& operator=(T x) {
+        v = x;
+        return *this;
+    }
+};
+inline constexpr OldForm<double> old_form(double x) { return {std::in_place, x}; }
 
 // The old forms' line as its family has always shown it: what the line
 // states stays, the rest is the family's old value. Only for lines written

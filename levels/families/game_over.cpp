@@ -32,6 +32,7 @@ void arm_leaving_tap(const std::weak_ptr<GameOverScreen>& weak) {
     plat::remove(screen->tap_hint);
     screen->tap_hint = plat::new_text({}, "Tap to continue", W / 2, H - 36, "Calisto MT", 26);
     screen->tap_hint->fill = {0.9, 0.85, 0.75};
+    screen->tap_hint->keep_on_top();
 }
 
 void show_picture(const std::weak_ptr<GameOverScreen>& weak) {
@@ -42,6 +43,8 @@ void show_picture(const std::weak_ptr<GameOverScreen>& weak) {
     image->y = H / 2;
     image->alpha = 0;
     image->name = "game_over_picture";
+    // Nothing the lost wave still shows comes over it.
+    image->keep_on_top();
     // Until it is in, the picture only swallows what reaches it.
     image->on_tap([](const plat::Event&) { return true; });
     image->on_touch([](const plat::Event&) { return true; });
@@ -63,8 +66,8 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
     for (int i : spec.members) {
         if (!is_alive(i)) continue;
         show_sequence(s.enemy[i], Seq::Standby);
-        // A shout in an old form shows 1000 ms, on its own lines.
-        const Told shout = settled(spec.shout[static_cast<size_t>(i)], 1000, 0);
+        const size_t k = static_cast<size_t>(i);
+        const Told shout = settled(spec.shout[k], spec.shout_ms.v, spec.shout_wrap_of[k].v.value_or(spec.shout_wrap.v));
         const Say& say = shout.say;
         const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i]) : say.text ? say.text : "";
         script::run({script::shout(i, script::says(words), {.ms = shout.ms, .slot = 0, .wrap = shout.wrap})});

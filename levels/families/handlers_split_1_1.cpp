@@ -18,14 +18,16 @@ SingleHandlersSpec one_apart(int v, const ApartWords& words) {
     w.amulet.lone[k] = words.amulets;
     w.alarm.members = {v};
     w.alarm.group = v;
-    w.alarm.cry[k] = settled(words.cry, 1500, 0);
+    w.alarm.cry[k] = words.cry;
+    w.alarm.cry_ms.v = 1500;
     w.alarm.pose[k] = words.pose;
     w.trap_first_end = words.trap_first_end;
     w.trap_later_end = words.trap_later_end;
     w.monster_end = words.monster_end;
     w.game_over.members = {v};
     w.game_over.group = v;
-    w.game_over.shout[k] = settled(words.shout, 1000, words.shout_wrap);
+    w.game_over.shout[k] = words.shout;
+    w.game_over.shout_wrap.v = words.shout_wrap.v;
     w.game_over.gold_background = false;
     return w;
 }

@@ -41,7 +41,7 @@ struct ApartWords {
     Told shout;
     // A shout in an old form only: its wrap (a cry in an old form shows
     // 1500 ms, a shout 1000 ms).
-    double shout_wrap = 0;
+    OldForm<double> shout_wrap = old_form(0);
 };
 SingleHandlersSpec one_apart(int v, const ApartWords& words);
 

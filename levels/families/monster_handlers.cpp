@@ -49,8 +49,9 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         s.monster_exclamation_mark = mark;
         plat::cancel_tweens(m);
     }
-    // A cry in an old form shows 1400 ms, on its own lines.
-    const auto cry_of = [&spec](int i) { return settled(spec.cry[static_cast<size_t>(i)], 1400, 0); };
+    const auto cry_of = [&spec](int i) {
+        return settled(spec.cry[static_cast<size_t>(i)], spec.cry_ms.v, spec.wrap.v);
+    };
     // The mark goes with the first cry, and also when nobody is left to cry.
     const double mark_ms = cry_of(spec.members.empty() ? 0 : spec.members.front()).ms;
     plat::timer(mark_ms, [] { plat::remove(gs().monster_exclamation_mark); });

@@ -30,7 +30,8 @@ SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
     w.amulet.lone[1][kLaterAmulet] = {attack()};
 
     w.alarm.members = {1};
-    w.alarm.cry[1] = settled(words.alarm, 1400, words.alarm_wrap);
+    w.alarm.cry[1] = words.alarm;
+    w.alarm.wrap.v = words.alarm_wrap.v;
     w.alarm.pose[1] = std::nullopt;
 
     w.trap_first_end = words.trap_first_end;
@@ -38,7 +39,9 @@ SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
     w.monster_end = words.monster_end;
 
     w.game_over.members = {1};
-    w.game_over.shout[1] = settled(words.game_over, 2000, words.game_over_wrap);
+    w.game_over.shout[1] = words.game_over;
+    w.game_over.shout_ms.v = 2000;
+    w.game_over.shout_wrap.v = words.game_over_wrap.v;
     w.game_over.dead_to_front = true;
     return w;
 }

@@ -41,11 +41,11 @@ struct LoneVisitorWords {
     Chain first_amulet;  // the attack included
     Told alarm;
     // An alarm in an old form only: its wrap (it shows 1400 ms).
-    double alarm_wrap = 0;
+    OldForm<double> alarm_wrap = old_form(0);
     Chain trap_first_end, trap_later_end, monster_end;
     Told game_over;
     // A game-over shout in an old form only: its wrap (it shows 2 s).
-    double game_over_wrap = 0;
+    OldForm<double> game_over_wrap = old_form(0);
 };
 SingleHandlersSpec lone_visitor(const LoneVisitorWords& words);
 

@@ -52,7 +52,7 @@ void locked_door(const LockedDoorSpec& spec) {
         speaker = i;
     }
     if (!speaker) return;
-    const Told line = settled(spec.line, spec.ms, spec.wrap);
+    const Told line = settled(spec.line, spec.ms.v, spec.wrap.v);
     const std::string words = line.say.keyed  ? line.say.keyed->of(s.enemy_personality[speaker])
                               : line.say.text ? line.say.text
                                               : "";
@@ -227,8 +227,8 @@ void crazy_battle(const CrazyBattleSpec& spec) {
         s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
         show_sequence(s.enemy[i], Seq::Standby);
-        // A cry in an old form shows 1400 ms, on one line.
-        const Told cry = settled(spec.cry[static_cast<size_t>(i)], 1400, 0);
+        const size_t k = static_cast<size_t>(i);
+        const Told cry = settled(spec.cry[k], spec.cry_ms.v, spec.cry_wrap[k].v);
         const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])
                                   : cry.say.text ? cry.say.text
                                                  : "";

@@ -17,8 +17,8 @@ struct LockedDoorSpec {
     Told line;                 // the lowest living member's
     // A line in an old form only: its time and wrap. A told line keeps
     // its own.
-    double ms = 3500;
-    double wrap = 0;
+    OldForm<double> ms = old_form(3500);
+    OldForm<double> wrap = old_form(0);
 };
 // The living members' walks paused (not cancelled: the door code resumes
 // them), all standing; the lowest living says its line. Nothing with
@@ -83,6 +83,10 @@ double reunion_target(int runner, int speaker, const std::vector<int>& group2);
 struct CrazyBattleSpec {
     std::vector<int> group1;           // ascending
     std::array<Told, 7> cry{};  // by visitor
+    // A cry in an old form only: its time, and its wrap by visitor.
+    OldForm<double> cry_ms = old_form(1400);
+    std::array<OldForm<double>, 7> cry_wrap = {old_form(0), old_form(0), old_form(0), old_form(0),
+                                               old_form(0), old_form(0), old_form(0)};
     // Who runs to the door opener, in this order (living, not the opener).
     std::vector<int> gather;
 };

@@ -83,7 +83,7 @@ AmuletReactionSpec amulet_reaction(const TrioLines& l) {
     // The trio stands when the lure ends; the third sets off 1000 ms later.
     r.approach.standby_at_lure[3] = true;
     r.approach.trigger_delay[3] = 1000;
-    const Beat words = say(1, l.amulet, l.amulet_ms, 1);
+    const Beat words = say(1, l.amulet, l.amulet_ms.v, 1);
     // A lone survivor never speaks at an amulet.
     for (size_t s = 1; s <= 3; ++s) r.lone[s] = {Chain{attack()}, Chain{attack()}};
     r.by_count[2] = {Chain{words, attack()}, Chain{attack()}};

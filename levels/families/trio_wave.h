@@ -27,7 +27,7 @@ struct TrioLines {
     // At an amulet, while all three stand.
     Told amulet;
     // An amulet line in an old form only: its time.
-    double amulet_ms = 3500;
+    OldForm<double> amulet_ms = old_form(3500);
     // After an amulet: a lone survivor's lament; a pair's exchange (a, b, a).
     std::vector<Told> amulet_lament, amulet_mourning;
     // The monster: the cries; after the fight, the trio's two lines (the

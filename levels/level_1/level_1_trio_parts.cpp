@@ -9,6 +9,8 @@ using namespace family;
 ApproachSpec trio_approach() {
     ApproachSpec a;
     a.members = {1, 2, 3};
+    a.lure_ms = 1000;
+    a.lure_slot = 0;
     a.copy_opener_facing = true;
     a.lone_anim = script::Anim::walk_if_not;
     a.group_anim = script::Anim::walk;
@@ -27,6 +29,8 @@ MonsterAlarmSpec trio_alarm(const std::array<Say, 3>& cries) {
     MonsterAlarmSpec a;
     a.members = {1, 2, 3};
     for (size_t i = 1; i <= 3; ++i) a.cry[i] = cries[i - 1];
+    a.cry_ms = 1400;
+    a.wrap = 0;
     a.pose[2] = Seq::Standby;
     a.pose[3] = Seq::Standby;
     return a;
@@ -39,6 +43,16 @@ MonsterConclusionSpec trio_monster_conclusion(Chain trio_talk, Chain pair_talk, 
     c.pair_talk = std::move(pair_talk);
     for_every_survivor(c.lone_talk, Chain{line(1, keyed_by(alone, 1), 2000, 0, 0)});
     return c;
+}
+
+GameOverSpec trio_shouts(const std::array<const char*, 3>& shouts, bool dead_to_front) {
+    GameOverSpec g;
+    g.members = {1, 2, 3};
+    for (size_t i = 1; i <= 3; ++i) g.shout[i] = said(shouts[i - 1]);
+    g.shout_ms = 1000;
+    g.shout_wrap = 0;
+    g.dead_to_front = dead_to_front;
+    return g;
 }
 
 }  // namespace castle::level_1

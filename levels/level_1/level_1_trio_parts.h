@@ -31,4 +31,9 @@ family::MonsterAlarmSpec trio_alarm(const std::array<family::Say, 3>& cries);
 family::MonsterConclusionSpec trio_monster_conclusion(family::Chain trio_talk, family::Chain pair_talk,
                                                       const script::Keyed& alone);
 
+// The lord's room reached: each living visitor shouts for a second,
+// unwrapped; the dead are brought to the front with the room or left
+// behind it.
+family::GameOverSpec trio_shouts(const std::array<const char*, 3>& shouts, bool dead_to_front);
+
 }  // namespace castle::level_1

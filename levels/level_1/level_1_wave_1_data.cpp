@@ -20,18 +20,20 @@ TrapReactionSpec make_trap_reaction() {
     r.approach.copy_opener_facing = false;
     r.approach.lone_anim = script::Anim::walk_if_not;
     r.approach.group_anim = script::Anim::walk_if_not;
+    r.approach.lure_ms = 1000;
+    r.approach.lure_slot = 0;
     r.gas_room_apart = true;
 
     // The wife alone.
     auto& wife = r.lone[2];
     wife[kFirstGasRoom] = {line(1, said("Who paints skulls?"), 3500, 0, 0), door(),
-                           line(1, said("The door locked all by itself!"), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
-    wife[kLaterGasRoom] = {door(), line(1, said("Not again... not without you..."), 3500, 0, 0), reveal(), pause(), trap_room(),
+                           line(1, said("The door locked all by itself!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
+    wife[kLaterGasRoom] = {door(), line(1, said("Not again... not without you..."), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                            strike()};
     wife[kFirstOrdinary] = {line(1, said("That thing is staring at me. I hate it."), 3500, 0, 0), door(),
-                            line(1, said("Let me out! Somebody open the door!"), 3500, 0, 0), reveal(), pause(), trap_room(),
+                            line(1, said("Let me out! Somebody open the door!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                             strike()};
-    wife[kLaterOrdinary] = {door(), line(1, said("Please... I want to go home."), 3500, 0, 0), reveal(), pause(),
+    wife[kLaterOrdinary] = {door(), line(1, said("Please... I want to go home."), 3500, 0, 0), reveal(), pause(1000, 0),
                             trap_room(), strike()};
     wife[kFirstHarvest] = {line(1, said("Oh God, the bodies..."), 3500, 0, 0), door(),
                            line(1, said("Locked in... That heart!"), 3500, 0, 0), strike(), harvest_seen()};
@@ -40,19 +42,19 @@ TrapReactionSpec make_trap_reaction() {
     // The husband alone.
     auto& husband = r.lone[1];
     husband[kFirstGasRoom] = {line(1, said("Now that's a painting!"), 3500, 0, 0), door(),
-                              line(1, said("Why do I smell rotten eggs?"), 3500, 0, 0), reveal(), pause(), trap_room(),
+                              line(1, said("Why do I smell rotten eggs?"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                               strike()};
-    husband[kLaterGasRoom] = {door(), pause(), line(1, said("Again?! I'll burn this place down!"), 3500, 0, 0), reveal(),
-                              pause(), trap_room(), strike()};
+    husband[kLaterGasRoom] = {door(), pause(1000, 0), line(1, said("Again?! I'll burn this place down!"), 3500, 0, 0), reveal(),
+                              pause(1000, 0), trap_room(), strike()};
     husband[kFirstOrdinary] = {line(1, said("This room is spinning... or is it me?"), 3500, 0, 0), door(),
-                               line(1, said("The door shut! Hello? HELLO?"), 3500, 0, 0), reveal(), pause(), trap_room(),
+                               line(1, said("The door shut! Hello? HELLO?"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                                strike()};
-    husband[kLaterOrdinary] = {door(), pause(), line(1, said("Oh, come on! Another one?!"), 3500, 0, 0), reveal(), pause(),
+    husband[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said("Oh, come on! Another one?!"), 3500, 0, 0), reveal(), pause(1000, 0),
                                trap_room(), strike()};
     husband[kFirstHarvest] = {line(1, said("Who... who did this to these people?"), 3500, 0, 0), door(),
                               line(1, said("Locked! I'll smash that heart!"), 3500, 0, 0), strike(),
                               harvest_seen()};
-    husband[kLaterHarvest] = {door(), pause(), line(1, said("More corpses... I miss the hotel buffet."), 3500, 0, 0), strike()};
+    husband[kLaterHarvest] = {door(), pause(1000, 0), line(1, said("More corpses... I miss the hotel buffet."), 3500, 0, 0), strike()};
 
     // The two of them: every timer in the husband's slot.
     auto& pair = r.by_count[2];
@@ -61,22 +63,22 @@ TrapReactionSpec make_trap_reaction() {
                            door(),
                            line(1, said("Wait, the door just closed!"), 3500, 0, 0),
                            reveal(),
-                           pause(),
+                           pause(1000, 0),
                            line(1, said("There's a heart! Hit it, darling!"), 3500, 0, 0),
                            trap_room(),
                            strike()};
-    pair[kLaterGasRoom] = {door(), pause(), line(1, said("{2}, hold your breath! It's another one!"), 3500, 0, 0), reveal(),
-                           pause(), trap_room(), strike()};
+    pair[kLaterGasRoom] = {door(), pause(1000, 0), line(1, said("{2}, hold your breath! It's another one!"), 3500, 0, 0), reveal(),
+                           pause(1000, 0), trap_room(), strike()};
     pair[kFirstOrdinary] = {line(1, said("Funny room. No bed, no minibar."), 3500, 0, 0),
                             line(2, said("And what is that thing doing in here?"), 3500, 0, 0),
                             door(),
                             line(1, said("The door! We're locked in!"), 3500, 0, 0),
                             reveal(),
-                            pause(),
+                            pause(1000, 0),
                             line(1, said("Smash the heart! That's our way out!"), 3500, 0, 0),
                             trap_room(),
                             strike()};
-    pair[kLaterOrdinary] = {door(), pause(), line(1, said("{2}, stay back! Not again!"), 3500, 0, 0), reveal(), pause(),
+    pair[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said("{2}, stay back! Not again!"), 3500, 0, 0), reveal(), pause(1000, 0),
                             trap_room(), strike()};
     pair[kFirstHarvest] = {line(1, said("Dear God... the bodies!"), 3500, 0, 0),
                            line(2, said("Who would do such a thing?"), 3500, 0, 0),
@@ -85,7 +87,7 @@ TrapReactionSpec make_trap_reaction() {
                            line(1, said("That heart... if we hit it, maybe..."), 3500, 0, 0),
                            strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(1, said("Ugh! More of this butchery!"), 3500, 0, 0), pause(), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 0), line(1, said("Ugh! More of this butchery!"), 3500, 0, 0), pause(1000, 0), strike()};
     return r;
 }
 
@@ -161,6 +163,8 @@ AmuletReactionSpec make_amulet() {
     r.approach.copy_opener_facing = false;
     r.approach.lone_anim = script::Anim::walk_if_not;
     r.approach.group_anim = script::Anim::walk_if_not;
+    r.approach.lure_ms = 1000;
+    r.approach.lure_slot = 0;
 
     r.lone[2][kFirstAmulet] = {line(1, said("He would have loved this crystal."), 3500, 0, 0), attack()};
     r.lone[2][kLaterAmulet] = {line(1, said("Another crystal... mine too."), 3500, 0, 0), attack()};
@@ -212,6 +216,8 @@ MonsterAlarmSpec make_alarm() {
     a.members = {1, 2};
     a.cry[1] = keyed_by(kAlarmHusband, 1);
     a.cry[2] = keyed_by(kAlarmWife, 1);
+    a.cry_ms = 1400;
+    a.wrap = 0;
     a.pose[1] = Seq::Standby;
     a.pose[2] = Seq::Standby;
     return a;
@@ -279,6 +285,8 @@ GameOverSpec make_game_over() {
     g.members = {1, 2};
     g.shout[1] = said("What IS this place?!");
     g.shout[2] = said("Oh my God!");
+    g.shout_ms = 1000;
+    g.shout_wrap = 0;
     g.dead_to_front = true;
     return g;
 }

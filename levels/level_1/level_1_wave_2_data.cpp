@@ -26,8 +26,8 @@ TrapReactionSpec make_trap_reaction() {
     // is nothing new.
     auto& two = r.lone[2];
     two[kFirstOrdinary] = {line(1, said("What kind of junk is this?"), 3500, 0, 0), door(),
-                           line(1, said("Great. Just great. I wanted a nap."), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
-    two[kLaterOrdinary] = {door(), line(1, said("Another one?! This place hates me!"), 3500, 0, 0), reveal(), pause(), trap_room(),
+                           line(1, said("Great. Just great. I wanted a nap."), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
+    two[kLaterOrdinary] = {door(), line(1, said("Another one?! This place hates me!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                            strike()};
     two[kFirstHarvest] = {line(1, said("Is that... meat? Is it all meat?"), 3500, 0, 0), door(),
                           line(1, said("The door! It shut by itself!"), 3500, 0, 0), strike(), harvest_seen()};
@@ -35,22 +35,22 @@ TrapReactionSpec make_trap_reaction() {
 
     auto& three = r.lone[3];
     three[kFirstOrdinary] = {line(1, said("Help! Somebody! Anybody!"), 3500, 0, 0), door(),
-                             line(1, said("I knew it! I KNEW this would happen!"), 3500, 0, 0), reveal(), pause(), trap_room(),
+                             line(1, said("I knew it! I KNEW this would happen!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                              strike()};
-    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!"), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
-    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!"), 3500, 0, 0), door(), pause(), strike(), harvest_seen()};
+    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
+    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!"), 3500, 0, 0), door(), pause(1000, 0), strike(), harvest_seen()};
     three[kLaterHarvest] = {door(), line(1, said("HEEEEELP!"), 3500, 0, 0), strike()};
 
     auto& one = r.lone[1];
     one[kFirstOrdinary] = {line(1, said("Don't like the look of that thing..."), 3500, 0, 0), door(),
-                           line(1, said("Come out, coward! Face a real hunter!"), 3500, 0, 0), reveal(), pause(), trap_room(),
+                           line(1, said("Come out, coward! Face a real hunter!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                            strike()};
-    one[kLaterOrdinary] = {door(), pause(), line(1, said("Damn it all to hell!"), 3500, 0, 0), reveal(), pause(), trap_room(),
+    one[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said("Damn it all to hell!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                            strike()};
     one[kFirstHarvest] = {line(1, said("What a stinking slaughterhouse..."), 3500, 0, 0), door(),
                           line(1, said("Locked in? I am not ending up on this pile of corpses!"), 3500, 0, kWrap),
                           strike(), harvest_seen()};
-    one[kLaterHarvest] = {door(), pause(), line(1, said("More carcasses. Amateurs."), 3500, 0, 0), strike()};
+    one[kLaterHarvest] = {door(), pause(1000, 0), line(1, said("More carcasses. Amateurs."), 3500, 0, 0), strike()};
 
     // Two left: role 1 the door opener, role 2 the other, role 3 the dead.
     auto& pair = r.by_count[2];
@@ -128,7 +128,7 @@ TrioConclusionSpec make_trap_conclusion() {
                     line(3, said("This place is haunted, I'm telling you!"), 3500, 3, kWrap),
                     line(1, said("Then go. Find your own way home through the woods."), 3500, 1, kWrap)};
     c.trio_later = {chorus({{1, said("We don't run.")}, {2, said("This is madness!")}, {3, said("Still alive...")}},
-                           3500, 1)};
+                           3500, 1, 0)};
     return c;
 }
 
@@ -227,7 +227,7 @@ MonsterConclusionSpec make_monster_conclusion() {
 const TrioWaveData& wave_2_data() {
     static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
                          make_alarm(), make_monster_conclusion(),
-                         trio_game_over({"A ritual room?!", "Oh no...", "They're sacrificing somebody!"}, false)};
+                         trio_shouts({"A ritual room?!", "Oh no...", "They're sacrificing somebody!"}, false)};
     return d;
 }
 

@@ -27,28 +27,28 @@ TrapReactionSpec make_trap_reaction() {
     // nothing new; visitor 3 has no second word at a first harvest.
     auto& one = r.lone[1];
     one[kFirstOrdinary] = {line(1, said("I read about contraptions like this..."), 3500, 0, 0), door(),
-                           line(1, said("Wait... the door!"), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
-    one[kLaterOrdinary] = {door(), pause(), line(1, said("Oh no. Not the door again!"), 3500, 0, 0), reveal(), pause(),
+                           line(1, said("Wait... the door!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
+    one[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said("Oh no. Not the door again!"), 3500, 0, 0), reveal(), pause(1000, 0),
                            trap_room(), strike()};
     one[kFirstHarvest] = {line(1, said("The book was right... it's all true!"), 3500, 0, 0), door(),
                           line(1, said("Shut in? No matter. I can handle this. Probably."), 3500, 0, kWrap), strike(),
                           harvest_seen()};
-    one[kLaterHarvest] = {door(), pause(), line(1, said("Horrid... and yet, fascinating."), 3500, 0, 0), strike()};
+    one[kLaterHarvest] = {door(), pause(1000, 0), line(1, said("Horrid... and yet, fascinating."), 3500, 0, 0), strike()};
 
     auto& two = r.lone[2];
     two[kFirstOrdinary] = {line(1, said("Wh-what is that thing?"), 3500, 0, 0), door(),
-                           line(1, said("Damn it! I never should have come!"), 3500, 0, 0), reveal(), pause(), trap_room(),
+                           line(1, said("Damn it! I never should have come!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                            strike()};
-    two[kLaterOrdinary] = {door(), line(1, said("Uuuurgh..."), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    two[kLaterOrdinary] = {door(), line(1, said("Uuuurgh..."), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
     two[kFirstHarvest] = {line(1, said("I... I..."), 3500, 0, 0), door(), line(1, said("Curse this stupid door!"), 3500, 0, 0), strike(),
                           harvest_seen()};
     two[kLaterHarvest] = {door(), line(1, said("Who builds things like this?!"), 3500, 0, 0), strike()};
 
     auto& three = r.lone[3];
     three[kFirstOrdinary] = {line(1, said("Huh? What's this?"), 3500, 0, 0), door(), line(1, said("Hey! The door!"), 3500, 0, 0), reveal(),
-                             pause(), trap_room(), strike()};
-    three[kLaterOrdinary] = {door(), line(1, said("Not again..."), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
-    three[kFirstHarvest] = {line(1, said("No... no way."), 3500, 0, 0), door(), pause(), strike(), harvest_seen()};
+                             pause(1000, 0), trap_room(), strike()};
+    three[kLaterOrdinary] = {door(), line(1, said("Not again..."), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
+    three[kFirstHarvest] = {line(1, said("No... no way."), 3500, 0, 0), door(), pause(1000, 0), strike(), harvest_seen()};
     three[kLaterHarvest] = {door(), line(1, said("Eww. Gross."), 3500, 0, 0), strike()};
 
     // Two left: role 1 the door opener, role 2 the other.
@@ -128,7 +128,7 @@ TrioConclusionSpec make_trap_conclusion() {
                     line(1, said("But we didn't. Stay close and we'll be fine. Trust me."), 3500, 1, kWrap)};
     c.trio_later = {chorus({{1, said("Ha! Is that all you've got?")}, {2, said("Not again...")},
                             {3, said("Phew... still alive.")}},
-                           3500, 1)};
+                           3500, 1, 0)};
     return c;
 }
 
@@ -204,7 +204,7 @@ MonsterConclusionSpec make_monster_conclusion() {
 const TrioWaveData& wave_3_data() {
     static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
                          make_alarm(), make_monster_conclusion(),
-                         trio_game_over({"This room... it's in the book!", "Look! The coffin!", "No way..."}, false)};
+                         trio_shouts({"This room... it's in the book!", "Look! The coffin!", "No way..."}, false)};
     return d;
 }
 

@@ -36,22 +36,22 @@ TrapReactionSpec make_trap_reaction() {
 
     // The nobleman alone: he pauses after the door when the trap is nothing new.
     auto& noble = r.lone[1];
-    noble[kFirstOrdinary] = {line(1, said("Hmm?"), 3500, 0, 0), door(), line(1, said("Damnation!"), 3500, 0, 0), reveal(), pause(), trap_room(),
+    noble[kFirstOrdinary] = {line(1, said("Hmm?"), 3500, 0, 0), door(), line(1, said("Damnation!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                              strike()};
-    noble[kLaterOrdinary] = {door(), pause(), line(1, said("Another trap. How tedious."), 3500, 0, 0), reveal(), pause(),
+    noble[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said("Another trap. How tedious."), 3500, 0, 0), reveal(), pause(1000, 0),
                              trap_room(), strike()};
     noble[kFirstHarvest] = {line(1, said("These bodies... the people who went missing!"), 3500, 0, kWrap), door(),
                             line(1, said("The door! I am shut in here with the dead!"), 3500, 0, kWrap), strike(),
                             harvest_seen()};
-    noble[kLaterHarvest] = {door(), pause(), line(1, said("How many bodies are there?!"), 3500, 0, 0), strike()};
+    noble[kLaterHarvest] = {door(), pause(1000, 0), line(1, said("How many bodies are there?!"), 3500, 0, 0), strike()};
 
     // A servant alone: his master is dead by then.
     for (int k : {2, 3}) {
         auto& servant = r.lone[static_cast<size_t>(k)];
         servant[kFirstOrdinary] = {line(1, said("Wh-what's this thing here?"), 3500, 0, 0), door(),
-                                   line(1, said("G-got to be careful now..."), 3500, 0, 0), reveal(), pause(), trap_room(),
+                                   line(1, said("G-got to be careful now..."), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
                                    strike()};
-        servant[kLaterOrdinary] = {door(), line(1, said("I'll make it up to you, master!"), 3500, 0, 0), reveal(), pause(),
+        servant[kLaterOrdinary] = {door(), line(1, said("I'll make it up to you, master!"), 3500, 0, 0), reveal(), pause(1000, 0),
                                    trap_room(), strike()};
         servant[kFirstHarvest] = {line(1, said("Holy...!"), 3500, 0, 0), door(), line(1, said("I won't end up like these bodies!"), 3500, 0, 0),
                                   strike(), harvest_seen()};
@@ -89,7 +89,7 @@ TrapReactionSpec make_trap_reaction() {
                             line(1, said("Mind the door! It's closing!"), 3500, 1, 0),
                             reveal(),
                             pause(1000, 1),
-                            line(1, said("Madness! Hit its heart!"), 3500, 1, 0),
+                            line(1, said("This place is madness!\nHit its heart!"), 3500, 1, 0),
                             step_in(2),
                             trap_room(),
                             strike()};
@@ -97,7 +97,7 @@ TrapReactionSpec make_trap_reaction() {
                             reveal(), pause(1000, 1), step_in(2), trap_room(), strike()};
     trio[kFirstHarvest] = {line(1, said("Bodies... so this is where the missing people went."), 3500, 1, kWrap),
                            door(),
-                           line(1, said("{2}! {3}! Destroy its heart!"), 3500, 1, 0),
+                           line(1, said("{2}!\n{3}!\nDestroy its heart!"), 3500, 1, 0),
                            harvest_seen(),
                            step_in(2, Anim::keep),
                            trap_room(),
@@ -114,9 +114,9 @@ TrioConclusionSpec make_trap_conclusion() {
     for_every_survivor(c.lone_mourning, {line(1, said("They're both dead..."), 3500, 0, 0),
                                          line(1, said("No. I won't run away. Not now, not ever."), 3500, 0, kWrap)});
     c.pair_mourning = {line(1, said("Is he... gone?"), 3500, 2, 0), line(2, said("Looks like it."), 3500, 2, 0),
-                       line(1, said("Come, stay close."), 3500, 1, kWrap)};
+                       line(1, said("We must find who is to blame. Come, stay close."), 3500, 1, kWrap)};
     c.trio_first = {line(1, said("So the missing people ended here... in these machines."), 3500, 1, kWrap),
-                    line(2, said("What now, boss? Shall we go home?"), 3500, 2, 0),
+                    line(2, said("What now, boss?\nShall we go home?"), 3500, 2, 0),
                     line(1, said("Home? Never. I must find out who set all this up."), 3500, 1, kWrap),
                     line(2, said("As you wish, boss."), 3500, 2, 0)};
     c.trio_later = {line(1, said("Keep up, you two. I am not done here."), 3500, 1, kWrap)};
@@ -129,7 +129,7 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("Good heavens! I must study this."), 3500, 0, 0), attack()};
+    r.lone[1][kFirstAmulet] = {line(1, said("Good heavens!\nI must take it home and study it!"), 3500, 0, 0), attack()};
     for (int k : {2, 3})
         r.lone[static_cast<size_t>(k)][kFirstAmulet] = {
             line(1, said("This must be worth a fortune. Out of work now... I could sell it."), 3500, 0, kWrap),
@@ -172,7 +172,7 @@ MonsterAlarmSpec make_alarm() {
 // Only "Curious" (the nobleman) and "Brave" (the servants) come in this
 // wave; anyone else takes the servants' word.
 const Keyed kAloneAfterFight{
-    .curious = "So the monster took them...",
+    .curious = "The monster... it must have\nkilled the missing people.",
     .brave = "I'm not afraid!!",
     .coward = "I'm not afraid!!",
     .joker = "I'm not afraid!!",
@@ -203,7 +203,7 @@ MonsterConclusionSpec make_monster_conclusion() {
 const TrioWaveData& wave_4_data() {
     static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
                          make_alarm(), make_monster_conclusion(),
-                         trio_game_over({"Damn... what is this room?", "Careful Boss!", "A ritual room...?"}, true)};
+                         trio_shouts({"Damn... what is this room?", "Careful Boss!", "A ritual room...?"}, true)};
     return d;
 }
 

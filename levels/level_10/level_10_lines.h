@@ -1,5 +1,5 @@
 // What level 10's visitors say: every line of the level, by wave and event.
-// Lines without a wrap width carry their own line breaks.
+// A line without a wrap width shows on one line.
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@ namespace castle::level_10_lines {
 namespace w1 {
 
 // The intro.
-inline constexpr const char* kWhyHere = "W-why did you bring me\nto this p-p-place, master?";
+inline constexpr const char* kWhyHere = "W-why bring me here, m-m-master?";
 inline constexpr const char* kMustTrain = "Because you must be trained, boy. Back to your prime shape!";
 inline constexpr const char* kShame = "A black magician who cannot cast is a shame. An embarrassment. A waste of a robe.";
 inline constexpr const char* kHowMemory =
@@ -20,7 +20,7 @@ inline constexpr const char* kWatchMe = "Watch me first. I will shout each spell
 inline constexpr const char* kFire = "Flagrare!";
 inline constexpr const char* kIce = "Congelo!";
 inline constexpr const char* kLightning = "Fulmen!";
-inline constexpr const char* kYourTurn = "That is how it's done.\nNow it's your turn.";
+inline constexpr const char* kYourTurn = "That's how it's done. Your turn.";
 inline constexpr const char* kTry1 = "Flagrare!";
 inline constexpr const char* kTry2 = "FLAGRARE!";
 inline constexpr const char* kTry3 = "FLAGRARE BASTARD!";
@@ -33,15 +33,15 @@ inline constexpr std::array<const char*, 2> kLastWords = {"Bahhhh!!!", "Arghhh!!
 // Trap reaction, by who reacts and what the trap is.
 inline constexpr const char* kTrapV2First = "Damn! Damn! I have to use all my power!";
 inline constexpr const char* kTrapV2Later = "This is dangerous!";
-inline constexpr const char* kTrapV2FirstHarvest = "What is going on?!\nI'll destroy that heart!";
+inline constexpr const char* kTrapV2FirstHarvest = "What is this?! I'll smash the heart!";
 inline constexpr const char* kTrapV1First = "Blast!";
-inline constexpr const char* kTrapV1Later = "How many traps\ndoes this place have?!";
+inline constexpr const char* kTrapV1Later = "How many traps are there?!";
 inline constexpr const char* kTrapV1FirstHarvest = "Ugh... that smell...";
 inline constexpr const char* kTrapPairFirst = "It's happening!";
 inline constexpr const char* kTrapPairFirstOrder = "Focus, boy! Use your magic! Our lives are at stake!";
 inline constexpr const char* kTrapPairLater = "Get ready!";
-inline constexpr const char* kTrapPairHarvest1 = "Eww... that is\ndisgusting...";
-inline constexpr const char* kTrapPairHarvest2 = "Ugh, the smell! We're trapped!\nMagic, master! Now!";
+inline constexpr const char* kTrapPairHarvest1 = "Eww... that is disgusting...";
+inline constexpr const char* kTrapPairHarvest2 = "Ugh, the smell! Trapped! Magic, now!";
 inline constexpr const char* kTrapPairLaterHarvest = "Another?!";
 
 // Trap conclusion.
@@ -53,17 +53,17 @@ inline constexpr std::array<const char*, 6> kTrapExchange = {
     "THIS is that place?!",
     "We must train you more. Let's explore further.",
 };
-inline constexpr const char* kTrapLater = "You all right?\nKeep moving.";
+inline constexpr const char* kTrapLater = "You all right? Keep moving.";
 inline constexpr const char* kTrapV1Mourns = "He's dead... Well. Now I must find the amulet alone.";
 inline constexpr const char* kTrapV2Mourns =
     "Master! Forgive me for being so weak! I'll try harder, I'll make you proud. Rest in peace.";
 
 // Amulet approach.
-inline constexpr const char* kAmuletPair1 = "At last!\nI found it!";
+inline constexpr const char* kAmuletPair1 = "At last! I found it!";
 inline constexpr const char* kAmuletPair2 = "This glowing thing? Is that what you were looking for?";
 inline constexpr const char* kAmuletPair3 =
     "Never mind. Stand near it too long and it drains our magic. We must destroy it!";
-inline constexpr const char* kAmuletPairLater = "Another one?!\nHow many are there?";
+inline constexpr const char* kAmuletPairLater = "Another one?! How many are there?";
 inline constexpr const char* kAmuletV2First = "What is this thing? I feel it sucking my power out!";
 inline constexpr const char* kAmuletV2Later = "Ugh!";
 inline constexpr const char* kAmuletV1First =
@@ -99,7 +99,7 @@ inline constexpr std::array<const char*, 2> kGameOver = {"Hey!", "Ahh!"};
 namespace w2 {
 
 inline constexpr const char* kArrived = "Here we are! Ready for the photo shoot, darling?";
-inline constexpr const char* kScary = "This place is\nso scary...";
+inline constexpr const char* kScary = "This place is so scary...";
 inline constexpr const char* kThePoint =
     "That's the point! Our special Halloween edition of the magazine comes out next week.";
 inline constexpr const char* kPrettyGirl =
@@ -119,10 +119,10 @@ inline constexpr const char* kTrapV1First = "I hate this place!";
 inline constexpr const char* kTrapV1Later = "Daaaaamn it!";
 inline constexpr const char* kTrapV1Harvest1 = "Is this... real?";
 inline constexpr const char* kTrapV1Harvest2 = "Whoa,hey!";
-inline constexpr const char* kTrapV1LaterHarvest = "Whoever is doing this,\nplease stop!";
+inline constexpr const char* kTrapV1LaterHarvest = "Whoever is doing this, please stop!";
 inline constexpr const char* kTrapPairLater = "Uh oh,another trap!";
-inline constexpr const char* kTrapPairHarvest1 = "What the hell\nis going on?!";
-inline constexpr const char* kTrapPairHarvest2 = "The door's shut! We have to\nkill that heart to get out!";
+inline constexpr const char* kTrapPairHarvest1 = "What the hell is going on?!";
+inline constexpr const char* kTrapPairHarvest2 = "Shut in! Kill the heart to get out!";
 inline constexpr const char* kTrapPairLaterHarvest = "Dammit!";
 
 // The photo shoot.
@@ -130,10 +130,10 @@ inline constexpr const char* kShootSpot = "This spot will do!";
 inline constexpr const char* kShootWhatPose = "What kind of pose should I strike?";
 inline constexpr const char* kShootDaring = "Your most daring one!";
 inline constexpr const char* kShootHold = "Perfect! Hold it!";
-inline constexpr const char* kShootMore = "Now something\nmore revealing!";
-inline constexpr const char* kShootEmbarrassing = "This is\nembarrassing...";
-inline constexpr const char* kShootGoOn = "You look great!\nKeep going!";
-inline constexpr const char* kShootBad = "Uh... something bad\nis happening!";
+inline constexpr const char* kShootMore = "Now something more revealing!";
+inline constexpr const char* kShootEmbarrassing = "This is embarrassing...";
+inline constexpr const char* kShootGoOn = "You look great! Keep going!";
+inline constexpr const char* kShootBad = "Uh... something bad is happening!";
 
 // Trap conclusion.
 struct Timed {
@@ -143,13 +143,13 @@ struct Timed {
 };
 inline constexpr std::array<Timed, 6> kTrapExchange = {{
     {"My skin! My SKIN!", 0, 3500},
-    {"W-we should get\nout of here...", 0, 3500},
+    {"W-we should get out of here...", 0, 3500},
     {"No way! These scratches will leave scars forever. Somebody has to pay for this!", 240, 5000},
     {"We nearly died and you're thinking about your skin?!", 240, 3500},
     {"Quiet! I want double pay. And I'll sue whoever set this trap. And your company too!", 240, 5500},
     {"D-d-damn it...", 0, 3500},
 }};
-inline constexpr const char* kTrapLater = "I can't take\nthis any more...";
+inline constexpr const char* kTrapLater = "I can't take this any more...";
 inline constexpr const char* kTrapV1Mourns =
     "She's dead! People will blame me for this... I'll find who did it!";
 inline constexpr const char* kTrapV2Mourns = "My skin... ruined! I'll sue whoever set this trap!";
@@ -175,7 +175,7 @@ inline constexpr const char* kShoutV1 = "NO,this isn't happening!";
 inline constexpr const char* kShoutV2 = "This can't be real!";
 inline constexpr std::array<Timed, 3> kRelief = {{
     {"What was that?!", 0, 3500},
-    {"Impossible!\nA monster!", 0, 3500},
+    {"Impossible! A monster!", 0, 3500},
     {"I can't believe it... a real monster!", 240, 3500},
 }};
 inline constexpr const char* kMonsterV1Mourns =
@@ -206,7 +206,7 @@ inline constexpr const char* kTrapLoneHarvest = "Oh the smell..!";
 inline constexpr const char* kManDown = "Man down!";
 inline constexpr const char* kDamnIt = "Damn it!";
 inline constexpr const char* kShit = "Shit!";
-inline constexpr const char* kGoOn = "Yeah. Shit.\nKeep moving, men.";
+inline constexpr const char* kGoOn = "Yeah. Shit. Keep moving, men.";
 inline constexpr const char* kGodPlease = "God,please!";
 inline constexpr const char* kUgh = "Ugh!";
 
@@ -237,7 +237,7 @@ inline constexpr std::array<const char*, 4> kGameOver = {"What? Nobody here?!", 
 
 namespace w4 {
 
-inline constexpr const char* kComeOut = "Whoever is hiding in here, come out!\nOr I'll come and find you all!";
+inline constexpr const char* kComeOut = "Come out, or I'll find you all!";
 inline constexpr const char* kNobody = "Nobody? Fine. Let's see how well you hide from me.";
 inline constexpr const char* kHmm = "Hmm...";
 
@@ -245,19 +245,19 @@ inline constexpr std::array<const char*, 1> kLastWords = {"ARGHHH!!!"};
 
 // Trap reaction.
 inline constexpr const char* kTrapFirst = "Oh really? Hmph!";
-inline constexpr const char* kTrapBoast = "This won't hurt me\none bit.";
-inline constexpr const char* kTrapLater = "Still trying?\nPathetic.";
-inline constexpr const char* kHarvestAsk = "You really go\nthis far?";
+inline constexpr const char* kTrapBoast = "This won't hurt me one bit.";
+inline constexpr const char* kTrapLater = "Still trying? Pathetic.";
+inline constexpr const char* kHarvestAsk = "You really go this far?";
 inline constexpr const char* kHarvestSins = "Then you will pay for all your sins.";
 inline constexpr const char* kHarvestLaugh = "Oh?! Haha!";
 inline constexpr const char* kHarvestLater = "Hmph!";
 
 // Trap conclusion.
-inline constexpr const char* kTrapNothing = "Was that all?\nNothing.";
+inline constexpr const char* kTrapNothing = "Was that all? Nothing.";
 inline constexpr const char* kStupidFools = "Stupid fools!";
 
 // Amulet approach.
-inline constexpr const char* kAmuletTrick = "You think you can\ntrick me with this?";
+inline constexpr const char* kAmuletTrick = "Trick me with this? Really?";
 inline constexpr const char* kNotStupid = "I'm not stupid!";
 
 // Monster battle.

@@ -24,6 +24,7 @@ ApproachSpec pair_approach() {
     a.pair_rule_at_lure = true;
     a.copy_opener_facing = false;
     // The pair keeps its wait in visitor 1's slot, a lone one in its own.
+    a.lure_ms = 1000;
     a.lure_slot = 1;
     a.lone_lure_in_own_slot = true;
     a.lone_anim = script::Anim::walk_if_not;
@@ -89,6 +90,8 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     m.members = {1, 2};
     m.cry[1] = said(p.shout_v1);
     m.cry[2] = said(p.shout_v2);
+    m.cry_ms = 1400;
+    m.wrap = 0;
     m.pose[1] = Seq::Standby;
     m.pose[2] = Seq::Standby;
     m.guard_group = 2;
@@ -103,6 +106,8 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     g.members = {1, 2};
     g.shout[1] = said(p.game_over[0]);
     g.shout[2] = said(p.game_over[1]);
+    g.shout_ms = 1000;
+    g.shout_wrap = 0;
     g.dead_to_front = true;
 }
 
@@ -145,13 +150,13 @@ Chain photo_shoot() {
         line(2, said(l::kShootEmbarrassing), 3500, 0, 0),
         line(1, said(l::kShootGoOn), 3500, 0, 0),
         pose(3),
-        pause(),
+        pause(1000, 0),
         flash(false),
-        pause(),
+        pause(1000, 0),
         door(),
-        pause(),
+        pause(1000, 0),
         reveal(),
-        pause(),
+        pause(1000, 0),
         line(1, said(l::kShootBad), 3500, 0, 0),
         trap_room(),
         strike(),
@@ -175,16 +180,16 @@ PairWave make_wave_1() {
     pupil[kLaterHarvest] = {door(), strike()};
     auto& teacher = r.lone[1];
     teacher[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, 0, 0)}, spring()});
-    teacher[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later), 3500, 0, 0)}, spring()});
+    teacher[kLaterOrdinary] = concat({{door(), pause(1000, 0), line(1, said(l::kTrapV1Later), 3500, 0, 0)}, spring()});
     teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
-    teacher[kLaterHarvest] = {door(), pause(), strike()};
+    teacher[kLaterHarvest] = {door(), pause(1000, 0), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst), 3500, 0, 0)},
                                 spring({line(1, said(l::kTrapPairFirstOrder), 3500, 0, kWrap)})});
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater), 3500, 0, 0)}, spring()});
+    pair[kLaterOrdinary] = concat({{door(), pause(1000, 0), line(2, said(l::kTrapPairLater), 3500, 0, 0)}, spring()});
     pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1), 3500, 0, 0), line(2, said(l::kTrapPairHarvest2), 3500, 0, 0), strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest), 3500, 0, 0), pause(), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 0), line(2, said(l::kTrapPairLaterHarvest), 3500, 0, 0), pause(1000, 0), strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
     const auto& x = l::kTrapExchange;
@@ -221,16 +226,16 @@ PairWave make_wave_2() {
     artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2), 3500, 0, 0), strike()};
     auto& reporter = r.lone[1];
     reporter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, 0, 0)}, spring()});
-    reporter[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later), 3500, 0, 0)}, spring()});
+    reporter[kLaterOrdinary] = concat({{door(), pause(1000, 0), line(1, said(l::kTrapV1Later), 3500, 0, 0)}, spring()});
     reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), 3500, 0, 0), door(), line(1, said(l::kTrapV1Harvest2), 3500, 0, 0), strike(),
                                harvest_seen()};
-    reporter[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1LaterHarvest), 3500, 0, 0), strike()};
+    reporter[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kTrapV1LaterHarvest), 3500, 0, 0), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = photo_shoot();
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater), 3500, 0, 0)}, spring()});
+    pair[kLaterOrdinary] = concat({{door(), pause(1000, 0), line(2, said(l::kTrapPairLater), 3500, 0, 0)}, spring()});
     pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, 0, 0), door(), line(1, said(l::kTrapPairHarvest2), 3500, 0, 0), strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest), 3500, 0, 0), pause(), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 0), line(2, said(l::kTrapPairLaterHarvest), 3500, 0, 0), pause(1000, 0), strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
     for (size_t k = 0; k < l::kTrapExchange.size(); ++k) {

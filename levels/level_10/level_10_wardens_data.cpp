@@ -20,17 +20,20 @@ GroupWave make_wave_3() {
 
     TrapReactionSpec& r = w.trap_reaction;
     r.approach = as_one_approach({1, 2, 3, 4});
+    // The lure's second is kept in no warden's slot.
+    r.approach.lure_ms = 1000;
+    r.approach.lure_slot = 0;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause()}, strike_heart});
-        chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, strike_heart});
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause(1000, 0)}, strike_heart});
+        chains[kLaterOrdinary] = concat({{door(), pause(1000, 0), reveal(), pause(1000, 0)}, strike_heart});
         chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), 3500, 0, 0), door(), harvest_seen()}, strike_heart});
         chains[kLaterHarvest] = concat({{door()}, strike_heart});
     }
     for (int i = 1; i <= 4; ++i) {
         auto& lone = r.lone[static_cast<size_t>(i)];
-        lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+        lone[kFirstOrdinary] = {door(), pause(1000, 0), reveal(), pause(1000, 0), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
         // Alone in a harvest's room he only strikes at what is there.
         lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
@@ -46,6 +49,8 @@ GroupWave make_wave_3() {
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
+    a.approach.lure_ms = 1000;
+    a.approach.lure_slot = 0;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
         chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), 3500, 0, 0)}, close_in(k), {attack()}});
@@ -66,6 +71,8 @@ GroupWave make_wave_3() {
     for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = said(l::kShouts[static_cast<size_t>(i - 1)]);
     // The first warden keeps whatever he was doing; the others stand.
     m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
+    m.cry_ms = 1400;
+    m.wrap = 0;
 
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.died_pair = {line(2, said(l::kMenDown), 3500, 2, 0), line(1, said(l::kBastard), 3500, 1, 260)};
@@ -76,6 +83,8 @@ GroupWave make_wave_3() {
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
     for (int i = 1; i <= 4; ++i) g.shout[static_cast<size_t>(i)] = said(l::kGameOver[static_cast<size_t>(i - 1)]);
+    g.shout_ms = 1000;
+    g.shout_wrap = 0;
     g.dead_to_front = true;
     return w;
 }
@@ -85,9 +94,9 @@ GroupWave make_wave_3() {
 SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
     TrapChains head{};
-    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause(), line(1, said(l::kTrapBoast), 3500, 0, 0),
+    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause(1000, 0), line(1, said(l::kTrapBoast), 3500, 0, 0),
                             trap_room(), strike()};
-    head[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapLater), 3500, 0, 0), reveal(), pause(), trap_room(), strike()};
+    head[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapLater), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
     head[kFirstHarvest] = {line(1, said(l::kHarvestAsk), 3500, 0, 0),
                            line(1, said(l::kHarvestSins), 3500, 0, 240),
                            door(),
@@ -95,16 +104,27 @@ SingleHandlersSpec make_wave_4() {
                            trap_room(),
                            strike(),
                            harvest_seen()};
-    head[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestLater), 3500, 0, 0), pause(), trap_room(), strike()};
+    head[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestLater), 3500, 0, 0), pause(1000, 0), trap_room(), strike()};
 
-    return lone_visitor({.traps = head,
-                         .first_amulet = {line(1, said(l::kAmuletTrick), 3500, 0, 0), line(1, said(l::kNotStupid), 3500, 0, 0), attack()},
-                         .alarm = said(l::kShout),
-                         .trap_first_end = {line(1, said(l::kTrapNothing), 3500, 0, 0)},
-                         .trap_later_end = {line(1, said(l::kStupidFools), 3500, 0, 0)},
-                         .monster_end = {line(1, said(l::kWonder), 2000, 0, 240)},
-                         .game_over = said(l::kGameOver),
-                         .game_over_wrap = 240});
+    SingleHandlersSpec w = lone_visitor({.traps = head,
+                                        .first_amulet = {line(1, said(l::kAmuletTrick), 3500, 0, 0), line(1, said(l::kNotStupid), 3500, 0, 0), attack()},
+                                        .alarm = said(l::kShout),
+                                        .alarm_wrap = 0,
+                                        .trap_first_end = {line(1, said(l::kTrapNothing), 3500, 0, 0)},
+                                        .trap_later_end = {line(1, said(l::kStupidFools), 3500, 0, 0)},
+                                        .monster_end = {line(1, said(l::kWonder), 2000, 0, 240)},
+                                        .game_over = said(l::kGameOver),
+                                        .game_over_wrap = 240});
+    // His waits before a walk are kept in no slot.
+    for (ApproachSpec* a : {&w.trap.approach, &w.amulet.approach}) {
+        a->lure_ms = 1000;
+        a->lure_slot = 0;
+    }
+    w.alarm.cry_ms = 1400;
+    w.alarm.wrap = 0;
+    w.game_over.shout_ms = 2000;
+    w.game_over.shout_wrap = 240;
+    return w;
 }
 
 }  // namespace

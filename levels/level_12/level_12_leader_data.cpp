@@ -9,28 +9,46 @@ namespace {
 
 using namespace family;
 namespace lines = level_12_lines;
-constexpr double kWrap = 240;
+constexpr double kWrap = 240, kNone = 0;
+constexpr int kOwn = 0;  // the chain's own slot: his
 
 SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
     TrapChains leader{};
-    leader[kFirstOrdinary] = {door(), line(1, said(l::kTrapGhost), 3500, 0, kWrap), reveal(), pause(), trap_room(),
+    leader[kFirstOrdinary] = {
+        door(), line(1, said(l::kTrapGhost), 3500, kOwn, kWrap), reveal(), pause(1000, kOwn), trap_room(), strike()};
+    leader[kLaterOrdinary] = {door(),   pause(1000, kOwn), line(1, said(l::kTrapCalm), 3500, kOwn, kNone),
+                              reveal(), pause(1000, kOwn), trap_room(),
                               strike()};
-    leader[kLaterOrdinary] = {door(), pause(), line(1, said(l::kTrapCalm)), reveal(), pause(), trap_room(), strike()};
     // The door shuts as his second line begins.
-    leader[kFirstHarvest] = {line(1, said(l::kHarvestIllusion)), door(), line(1, said(l::kHarvestCheer), 3500, 0, kWrap),
-                             trap_room(), strike(), harvest_seen()};
-    leader[kLaterHarvest] = {door(), pause(), line(1, said(l::kHarvestCheer)), pause(), trap_room(), strike()};
+    leader[kFirstHarvest] = {line(1, said(l::kHarvestIllusion), 3500, kOwn, kNone),
+                             door(),
+                             line(1, said(l::kHarvestCheer), 3500, kOwn, kWrap),
+                             trap_room(),
+                             strike(),
+                             harvest_seen()};
+    leader[kLaterHarvest] = {
+        door(),      pause(1000, kOwn), line(1, said(l::kHarvestCheer), 3500, kOwn, kNone), pause(1000, kOwn),
+        trap_room(), strike()};
 
-    return lone_visitor({.traps = leader,
-                         .first_amulet = {line(1, said(l::kAmuletWhat)), line(1, said(l::kAmuletDestroy)), attack()},
-                         .alarm = said(l::kMonster),
-                         .trap_first_end = {line(1, said(l::kTrapNothing)), line(1, said(l::kTrapName))},
-                         .trap_later_end = {line(1, said(l::kTrapCannotHurt))},
-                         .monster_end = {line(1, said(l::kMonsterWhat), 3000),
-                                         line(1, said(l::kMonsterWest), 3000, 0, kWrap)},
-                         .game_over = said(l::kGameOver),
-                         .game_over_wrap = kWrap});
+    SingleHandlersSpec w =
+        lone_visitor({.traps = leader,
+                      .first_amulet = {line(1, said(l::kAmuletWhat), 3500, kOwn, kNone),
+                                       line(1, said(l::kAmuletDestroy), 3500, kOwn, kNone), attack()},
+                      .alarm = said(l::kMonster),
+                      .alarm_wrap = kNone,
+                      .trap_first_end = {line(1, said(l::kTrapNothing), 3500, kOwn, kNone),
+                                         line(1, said(l::kTrapName), 3500, kOwn, kNone)},
+                      .trap_later_end = {line(1, said(l::kTrapCannotHurt), 3500, kOwn, kNone)},
+                      .monster_end = {line(1, said(l::kMonsterWhat), 3000, kOwn, kNone),
+                                      line(1, said(l::kMonsterWest), 3000, kOwn, kWrap)},
+                      .game_over = said(l::kGameOver),
+                      .game_over_wrap = kWrap});
+    w.alarm.cry_ms = 1400;
+    w.alarm.wrap = kNone;
+    w.game_over.shout_ms = 2000;
+    w.game_over.shout_wrap = kWrap;
+    return w;
 }
 
 }  // namespace

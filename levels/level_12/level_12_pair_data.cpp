@@ -11,14 +11,24 @@ namespace {
 using namespace family;
 namespace lines = level_12_lines;
 
-constexpr double kWrap = 240;
+constexpr double kWrap = 240, kNone = 0;
+constexpr int kOwn = 0;  // the chain's own slot: its lead's
 
+// The trap shows, the members come to the front; a second later, with
+// `between` said, its room is at work and they strike.
+Chain spring_with(Chain between = {}) {
+    Chain c = {reveal(), pause(1000, kOwn)};
+    c.insert(c.end(), between.begin(), between.end());
+    c.push_back(trap_room());
+    c.push_back(strike());
+    return c;
+}
 
 // A survivor's mourning at its partner's body (cast {survivor, dead}).
 Mourning mourning(bool kneel, bool stress_increase, const char* words, double ms, Resume facing) {
     return {.kneel = kneel,
             .stress_increase = stress_increase,
-            .lines = {line(1, said(words), ms, 0, kWrap)},
+            .lines = {line(1, said(words), ms, kOwn, kWrap)},
             .facing = facing};
 }
 
@@ -34,10 +44,14 @@ PairWaveData pair_wave() {
     w.monster_alarm.pose[1] = Seq::Standby;
     w.monster_alarm.pose[2] = Seq::Standby;
     w.monster_alarm.guard_group = 2;
+    w.monster_alarm.cry_ms = 1400;
+    w.monster_alarm.wrap = kNone;
     w.monster_conclusion.n = 2;
     w.monster_conclusion.lone_stands = true;
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;
+    w.game_over.shout_ms = 1000;
+    w.game_over.shout_wrap = kNone;
     return w;
 }
 
@@ -49,45 +63,51 @@ PairWaveData make_wave_1() {
 
     auto& r = w.trap_reaction;
     auto& younger = r.lone[2];
-    younger[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
-    younger[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
-    younger[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1)), door(), line(1, said(l::kTrapV2Harvest2)), strike(),
-                              harvest_seen()};
-    younger[kLaterHarvest] = {door(), line(1, said(l::kTrapV2LaterHarvest)), strike()};
+    younger[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, kOwn, kWrap)}, spring_with()});
+    younger[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, kOwn, kNone)}, spring_with()});
+    younger[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), 3500, kOwn, kNone), door(),
+                              line(1, said(l::kTrapV2Harvest2), 3500, kOwn, kNone), strike(), harvest_seen()};
+    younger[kLaterHarvest] = {door(), line(1, said(l::kTrapV2LaterHarvest), 3500, kOwn, kNone), strike()};
     auto& elder = r.lone[1];
-    elder[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
-    elder[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
-    elder[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1)), door(), line(1, said(l::kTrapV1Despair)), strike(),
-                            harvest_seen()};
-    elder[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1Despair)), strike()};
+    elder[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, kOwn, kNone)}, spring_with()});
+    elder[kLaterOrdinary] =
+        concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), 3500, kOwn, kNone)}, spring_with()});
+    elder[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), 3500, kOwn, kNone), door(),
+                            line(1, said(l::kTrapV1Despair), 3500, kOwn, kNone), strike(), harvest_seen()};
+    elder[kLaterHarvest] = {door(), pause(1000, kOwn), line(1, said(l::kTrapV1Despair), 3500, kOwn, kNone), strike()};
     auto& pair = r.by_count[2];
     // The door shuts after the second line, the trap shows after the third
     // and works after the sixth.
-    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairChill)), line(1, said(l::kTrapPairNothing), 3500, 2), door(),
-                                 line(2, said(l::kTrapPairDoor))},
-                                spring({line(1, said(l::kTrapPairPray)), line(2, said(l::kTrapPairVile)),
-                                        line(1, said(l::kTrapPairStrike), 3500, 0, kWrap)})});
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, 0, kWrap), door(),
-                           line(1, said(l::kTrapPairHarvest2)), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairLaterHarvest)), pause(), strike()};
+    pair[kFirstOrdinary] = concat(
+        {{line(2, said(l::kTrapPairChill), 3500, kOwn, kNone), line(1, said(l::kTrapPairNothing), 3500, 2, kNone),
+          door(), line(2, said(l::kTrapPairDoor), 3500, kOwn, kNone)},
+         spring_with({line(1, said(l::kTrapPairPray), 3500, kOwn, kNone),
+                      line(2, said(l::kTrapPairVile), 3500, kOwn, kNone),
+                      line(1, said(l::kTrapPairStrike), 3500, kOwn, kWrap)})});
+    pair[kLaterOrdinary] =
+        concat({{door(), pause(1000, kOwn), line(2, said(l::kTrapPairLater), 3500, kOwn, kNone)}, spring_with()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, kOwn, kWrap), door(),
+                           line(1, said(l::kTrapPairHarvest2), 3500, kOwn, kNone), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, kOwn), line(2, said(l::kTrapPairLaterHarvest), 3500, kOwn, kNone),
+                           pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(2, said(l::kTrapEvil), 3500, 0, kWrap), line(1, said(l::kTrapDisbelief)),
-                    line(2, said(l::kTrapGuide), 5000), line(1, said(l::kTrapCertain), 3500, 0, kWrap),
-                    line(2, said(l::kTrapAgree), 5500, 0, kWrap)};
-    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2)};
+    t.first_talk = {line(2, said(l::kTrapEvil), 3500, kOwn, kWrap), line(1, said(l::kTrapDisbelief), 3500, kOwn, kNone),
+                    line(2, said(l::kTrapGuide), 5000, kOwn, kNone), line(1, said(l::kTrapCertain), 3500, kOwn, kWrap),
+                    line(2, said(l::kTrapAgree), 5500, kOwn, kWrap)};
+    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2, kNone)};
     t.mourning[1] = mourning(false, true, l::kMournV1, 3500, Resume::partner_unless_turn_room);
     t.mourning[2] = mourning(true, true, l::kMournV2, 2000, Resume::room);
 
     auto& a = w.amulet;
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, 0, kWrap), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later)), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, 0, kWrap), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later)), attack()};
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPairWhat)), line(1, said(l::kAmuletPairCursed), 3500, 0, kWrap),
-                                   line(2, said(l::kAmuletPairPry)), attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater)), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, kOwn, kWrap), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later), 3500, kOwn, kNone), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, kOwn, kWrap), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later), 3500, kOwn, kNone), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPairWhat), 3500, kOwn, kNone),
+                                   line(1, said(l::kAmuletPairCursed), 3500, kOwn, kWrap),
+                                   line(2, said(l::kAmuletPairPry), 3500, kOwn, kNone), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), 3500, kOwn, kNone), attack()};
 
     auto& ac = w.amulet_conclusion;
     ac.mourning[1] = mourning(true, false, l::kMournV1, 2000, Resume::partner_unless_turn_room);
@@ -97,10 +117,10 @@ PairWaveData make_wave_1() {
     w.monster_alarm.cry[2] = said(l::kShoutV2);
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(1, said(l::kReliefAsk)), line(2, said(l::kReliefScratch), 3500, 2),
-                    line(1, said(l::kReliefProof), 3500, 0, kWrap)};
-    mc.mourning[1] = {line(1, said(l::kMournV1), 3500, 0, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kMournV2), 4000, 0, kWrap)};
+    mc.pair_talk = {line(1, said(l::kReliefAsk), 3500, kOwn, kNone), line(2, said(l::kReliefScratch), 3500, 2, kNone),
+                    line(1, said(l::kReliefProof), 3500, kOwn, kWrap)};
+    mc.mourning[1] = {line(1, said(l::kMournV1), 3500, kOwn, kWrap)};
+    mc.mourning[2] = {line(1, said(l::kMournV2), 4000, kOwn, kWrap)};
 
     w.game_over.shout[1] = said(l::kGameOver[0]);
     w.game_over.shout[2] = said(l::kGameOver[1]);
@@ -115,40 +135,44 @@ PairWaveData make_wave_2() {
 
     auto& r = w.trap_reaction;
     auto& second = r.lone[2];
-    second[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
-    second[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later))}, spring()});
-    second[kFirstHarvest] = {line(1, said(l::kTrapV2Falter)), door(), line(1, said(l::kTrapV2Protect)), strike(),
-                             harvest_seen()};
-    second[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Protect)), strike()};
+    second[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, kOwn, kWrap)}, spring_with()});
+    second[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, kOwn, kNone)}, spring_with()});
+    second[kFirstHarvest] = {line(1, said(l::kTrapV2Falter), 3500, kOwn, kNone), door(),
+                             line(1, said(l::kTrapV2Protect), 3500, kOwn, kNone), strike(), harvest_seen()};
+    second[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Protect), 3500, kOwn, kNone), strike()};
     auto& first = r.lone[1];
-    first[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First))}, spring()});
-    first[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapV1Later))}, spring()});
-    first[kFirstHarvest] = {line(1, said(l::kTrapV1Murmur)), door(), line(1, said(l::kTrapV1Cry)), strike(),
-                            harvest_seen()};
-    first[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapV1Cry)), strike()};
+    first[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, kOwn, kNone)}, spring_with()});
+    first[kLaterOrdinary] =
+        concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), 3500, kOwn, kNone)}, spring_with()});
+    first[kFirstHarvest] = {line(1, said(l::kTrapV1Murmur), 3500, kOwn, kNone), door(),
+                            line(1, said(l::kTrapV1Cry), 3500, kOwn, kNone), strike(), harvest_seen()};
+    first[kLaterHarvest] = {door(), pause(1000, kOwn), line(1, said(l::kTrapV1Cry), 3500, kOwn, kNone), strike()};
     auto& pair = r.by_count[2];
     // Three lines: the door shuts after the first, the trap works after the third.
-    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairNoSign)), door(), line(2, said(l::kTrapPairSpot))},
-                                spring({line(1, said(l::kTrapPairHeart))})});
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kTrapPairLater))}, spring()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHorror)), door(), line(1, said(l::kTrapPairLocking)), strike(),
-                           harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kTrapPairGuide)), pause(), strike()};
+    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairNoSign), 3500, kOwn, kNone), door(),
+                                    line(2, said(l::kTrapPairSpot), 3500, kOwn, kNone)},
+                                   spring_with({line(1, said(l::kTrapPairHeart), 3500, kOwn, kNone)})});
+    pair[kLaterOrdinary] =
+        concat({{door(), pause(1000, kOwn), line(2, said(l::kTrapPairLater), 3500, kOwn, kNone)}, spring_with()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHorror), 3500, kOwn, kNone), door(),
+                           line(1, said(l::kTrapPairLocking), 3500, kOwn, kNone), strike(), harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, kOwn), line(2, said(l::kTrapPairGuide), 3500, kOwn, kNone),
+                           pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(2, said(l::kTrapCheck), 3500, 0, kWrap), line(1, said(l::kTrapUnhurt), 3500, 0, kWrap),
-                    line(2, said(l::kTrapDanger), 5000, 0, kWrap), line(1, said(l::kTrapSearch))};
-    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2)};
+    t.first_talk = {line(2, said(l::kTrapCheck), 3500, kOwn, kWrap), line(1, said(l::kTrapUnhurt), 3500, kOwn, kWrap),
+                    line(2, said(l::kTrapDanger), 5000, kOwn, kWrap), line(1, said(l::kTrapSearch), 3500, kOwn, kNone)};
+    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2, kNone)};
     t.mourning[1] = mourning(false, true, l::kMournV1, 4500, Resume::partner_unless_turn_room);
     t.mourning[2] = mourning(true, true, l::kMournV2, 4500, Resume::room);
 
     // Once an amulet has fallen they attack the next one without a word.
     auto& a = w.amulet;
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, 0, kWrap), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, kOwn, kWrap), attack()};
     a.lone[2][kLaterAmulet] = {attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, 0, kWrap), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, kOwn, kWrap), attack()};
     a.lone[1][kLaterAmulet] = {attack()};
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), 3500, 0, kWrap), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), 3500, kOwn, kWrap), attack()};
     a.by_count[2][kLaterAmulet] = {attack()};
 
     auto& ac = w.amulet_conclusion;
@@ -159,10 +183,10 @@ PairWaveData make_wave_2() {
     w.monster_alarm.cry[2] = said(l::kShoutV2);
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(1, said(l::kReliefUnreal)), line(2, said(l::kReliefWhere), 3500, 2),
-                    line(1, said(l::kReliefWhy), 4500, 0, kWrap), line(2, said(l::kReliefHurry), 3500, 2)};
-    mc.mourning[1] = {line(1, said(l::kMournV1), 4500, 0, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kMournV2), 4000, 0, kWrap)};
+    mc.pair_talk = {line(1, said(l::kReliefUnreal), 3500, kOwn, kNone), line(2, said(l::kReliefWhere), 3500, 2, kNone),
+                    line(1, said(l::kReliefWhy), 4500, kOwn, kWrap), line(2, said(l::kReliefHurry), 3500, 2, kNone)};
+    mc.mourning[1] = {line(1, said(l::kMournV1), 4500, kOwn, kWrap)};
+    mc.mourning[2] = {line(1, said(l::kMournV2), 4000, kOwn, kWrap)};
 
     w.game_over.shout[1] = said(l::kGameOver[0]);
     w.game_over.shout[2] = said(l::kGameOver[1]);

@@ -32,17 +32,17 @@ void Level12Scenario::wave_1() {
     w.visitors = {{"acolyte", "male", 1500, 100, kAllFive, sheets, 'a', "fist", W / 2},
                   {"acolyte", "male", 1700, 90, kAllFive, sheets, 'a', "fist", W / 2.2}};
     w.dialogue = {
-        line(1, says(l::kTease), {.slot = 1}),
-        line(2, says(l::kDoubt), {.slot = 1, .wrap = 240}),
-        line(1, says(l::kWhoElse), {.slot = 1, .wrap = 240}),
+        line(1, says(l::kTease), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(2, says(l::kDoubt), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kWhoElse), {.ms = 3500, .slot = 1, .wrap = 240}),
         line(2, says(l::kTavern), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(1, says(l::kScold), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(2, says(l::kSorry), {.slot = 1}),
-        line(1, says(l::kTrust), {.slot = 1, .wrap = 240}),
+        line(2, says(l::kSorry), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(1, says(l::kTrust), {.ms = 3500, .slot = 1, .wrap = 240}),
     };
     // The elder goes up first; the younger's bars fade in as he starts.
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
-    w.final_lines = {line(1, says(l::kLookAfter), {.slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kLookAfter), {.ms = 3500, .slot = 1, .wrap = 240})};
     run_wave_setup(w);
 }
 
@@ -70,10 +70,10 @@ void Level12Scenario::wave_2() {
     second.skill_damage = 0.15;
     w.visitors = {first, second};
     w.dialogue = {
-        line(1, says(l::kAskFather), {.slot = 1}),
+        line(1, says(l::kAskFather), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(2, says(l::kTavernDetour), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kUneasy), {.slot = 1, .wrap = 240}),
-        line(2, says(l::kProveRight), {.slot = 1}),
+        line(1, says(l::kUneasy), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kProveRight), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(1, says(l::kYouth), {.ms = 4500, .slot = 1, .wrap = 240}),
     };
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
@@ -122,15 +122,15 @@ void Level12Scenario::wave_3() {
     second.skill_damage = 135;
     w.visitors = {first, second};
     w.dialogue = {
-        line(1, says(l::kStopFollowing), {.slot = 1}),
-        line(2, says(l::kWhoFollows), {.slot = 2}),
-        line(1, says(l::kWhyHere), {.slot = 2}),
-        line(2, says(l::kToKill), {.slot = 1, .wrap = 240}),
-        line(1, says(l::kGoHome), {.slot = 2, .wrap = 240}),
+        line(1, says(l::kStopFollowing), {.ms = 3500, .slot = 1, .wrap = 0}),
+        line(2, says(l::kWhoFollows), {.ms = 3500, .slot = 2, .wrap = 0}),
+        line(1, says(l::kWhyHere), {.ms = 3500, .slot = 2, .wrap = 0}),
+        line(2, says(l::kToKill), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kGoHome), {.ms = 3500, .slot = 2, .wrap = 240}),
         line(2, says(l::kBestEast), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(1, says(l::kWeShallSee), {.ms = 4500, .slot = 1, .wrap = 240}),
     };
-    w.final_lines = {line(1, says(l::kRace), {.slot = 1, .wrap = 260})};
+    w.final_lines = {line(1, says(l::kRace), {.ms = 3500, .slot = 1, .wrap = 260})};
     // They stand as one until the closing line is over, then race apart.
     w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}, .apart_from_climb = false};
     run_wave_setup(w);
@@ -160,10 +160,10 @@ void Level12Scenario::wave_4() {
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kFitting), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kComing), {.ms = 4500, .slot = 1}),
+        line(1, says(l::kComing), {.ms = 4500, .slot = 1, .wrap = 0}),
     };
     w.climbs = {climb(1), fade_in_bars({1})};
-    w.final_lines = {line(1, says(l::kWhichWay), {.slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = 240})};
     run_wave_setup(w);
     gs().enemy_name[1] = "Heshu";
 }

@@ -8,25 +8,42 @@ namespace {
 
 using namespace family;
 
+constexpr double kWrap = 240, kNone = 0;
+constexpr int kOwn = 0;  // the chain's own slot: his
+
 SingleHandlersSpec make_leader() {
     TrapChains t{};
-    t[kFirstOrdinary] = {door(), line(1, said("What?!\nA trap?")), reveal(), pause(), trap_room(), strike()};
-    t[kLaterOrdinary] = {door(),  pause(), line(1, said("Your tricks won't\nstop me, evil one!")),
-                         reveal(), pause(), trap_room(), strike()};
+    t[kFirstOrdinary] = {
+        door(), line(1, said("What?! A trap?"), 3500, kOwn, kNone), reveal(), pause(1000, kOwn), trap_room(), strike()};
+    t[kLaterOrdinary] = {door(),   pause(1000, kOwn), line(1, said("You won't stop me, evil!"), 3500, kOwn, kNone),
+                         reveal(), pause(1000, kOwn), trap_room(),
+                         strike()};
     // The harvest starts working as soon as he has had his say.
-    t[kFirstHarvest] = {line(1, said("This can't\nbe real...")), door(), line(1, said("Lord!")), trap_room(), strike(),
+    t[kFirstHarvest] = {line(1, said("This can't be real..."), 3500, kOwn, kNone),
+                        door(),
+                        line(1, said("Lord!"), 3500, kOwn, kNone),
+                        trap_room(),
+                        strike(),
                         harvest_seen()};
-    t[kLaterHarvest] = {door(), pause(), line(1, said("Lord, help me!")), pause(), trap_room(), strike()};
+    t[kLaterHarvest] = {
+        door(),      pause(1000, kOwn), line(1, said("Lord, help me!"), 3500, kOwn, kNone), pause(1000, kOwn),
+        trap_room(), strike()};
 
-    return lone_visitor(
+    SingleHandlersSpec w = lone_visitor(
         {.traps = t,
          .first_amulet = {attack()},
          .alarm = said("Lord, save me!"),
-         .trap_first_end = {line(1, said("I can do this."))},
-         .trap_later_end = {line(1, said("Nothing will keep me from finishing my task."), 3500, 0, 240)},
-         .monster_end = {line(1, said("My God stands by me. No beast can stop me now."), 3000, 0, 240)},
+         .alarm_wrap = kNone,
+         .trap_first_end = {line(1, said("I can do this."), 3500, kOwn, kNone)},
+         .trap_later_end = {line(1, said("Nothing will keep me from finishing my task."), 3500, kOwn, kWrap)},
+         .monster_end = {line(1, said("My God stands by me. No beast can stop me now."), 3000, kOwn, kWrap)},
          .game_over = said("Victory! The demon's reign is over!"),
-         .game_over_wrap = 240});
+         .game_over_wrap = kWrap});
+    w.alarm.cry_ms = 1400;
+    w.alarm.wrap = kNone;
+    w.game_over.shout_ms = 2000;
+    w.game_over.shout_wrap = kWrap;
+    return w;
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void Level13Scenario::wave_1() {
                       'a', {1500, 1700, 1900}, {100, 90, 80});
     // A prayer said in turns before the climb.
     w.dialogue = {
-        line(1, says("Brothers,\nlet us pray."), {.slot = 1}),
+        line(1, says("Brothers, let us pray."), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(2, says("Lord of light, shield your servants as we enter the house of the demon."),
              {.ms = 4500, .slot = 3, .wrap = 280}),
         line(3, says("Keep our bodies from his traps and our souls from his whispers."),
@@ -77,10 +77,10 @@ void Level13Scenario::wave_1() {
         line(1, says("Give our hands the strength to break every cursed thing he made."),
              {.ms = 4500, .slot = 1, .wrap = 240}),
         line(2, says("And if we fall here, take us into your keeping."), {.ms = 4500, .slot = 2, .wrap = 240}),
-        line(2, says("Amen."), {.slot = 1}),
+        line(2, says("Amen."), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(1, says("Good. Up the stairs now, and stay close behind me."), {.ms = 4500, .slot = 1, .wrap = 240}),
     };
-    w.final_lines = {line(1, says("Move!"), {.slot = 1})};
+    w.final_lines = {line(1, says("Move!"), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -93,8 +93,8 @@ void Level13Scenario::wave_2() {
                       {"priest/priest_type_a.png", "priest/priest_type_b.png", "priest/priest_type_c.png"}, 'c',
                       {2500, 2300, 2000}, {110, 130, 120},
                       {Spell{100, 4, 0.15}, Spell{120, 4, 0.15}, Spell{200, 4, 0.15}});
-    w.dialogue = {line(1, says("Faith is our armour, brothers!\nThe demon falls tonight!"), {.slot = 1})};
-    w.final_lines = {line(1, says("God be with us."), {.slot = 1})};
+    w.dialogue = {line(1, says("Faith is our armour!"), {.ms = 3500, .slot = 1, .wrap = 0})};
+    w.final_lines = {line(1, says("God be with us."), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -113,9 +113,9 @@ void Level13Scenario::wave_3() {
              {.ms = 4500, .slot = 1, .wrap = 240}),
         line(3, says("Fine by me. The bounty on this demon's head will keep us fed for years."),
              {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says("Then don't get greedy, and don't get careless. Let's go."), {.slot = 1, .wrap = 240}),
+        line(1, says("Then don't get greedy, and don't get careless. Let's go."), {.ms = 3500, .slot = 1, .wrap = 240}),
     };
-    w.final_lines = {line(1, says("The hunt\nbegins!"), {.slot = 1})};
+    w.final_lines = {line(1, says("The hunt begins!"), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 
@@ -134,8 +134,8 @@ void Level13Scenario::wave_4() {
     // He holds the first frame of his climb while he prays.
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
-    w.dialogue = {line(1, says("Lord, guide my steps\nin this cursed place."), {.ms = 4500, .slot = 1})};
-    w.final_lines = {line(1, says("My faith\nis my shield."), {.slot = 1})};
+    w.dialogue = {line(1, says("Lord, guide my steps."), {.ms = 4500, .slot = 1, .wrap = 0})};
+    w.final_lines = {line(1, says("My faith is my shield."), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
 }
 

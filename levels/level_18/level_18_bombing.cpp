@@ -125,6 +125,8 @@ void bombing_outcome(int slot, bool animated) {
     t = Trap{};
     plat::remove(s.trap_healthbar_frame[slot]);
     plat::remove(s.trap_healthbar[slot]);
+    // Nothing of the trap is left to count, as when visitors break one.
+    s.trap_currentHP[slot].reset();
     if (animated) s.event_triggered = true;
 }
 

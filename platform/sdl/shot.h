@@ -4,7 +4,13 @@
 
 #include <string>
 
+struct SDL_Surface;
+
 namespace plat::sdl {
+
+// The surface as a PNG, written whole to the file or not at all (the
+// message says why); a name that is not a regular file is refused.
+void save_png(SDL_Surface* surface, const std::string& png_path);
 
 // Throws std::runtime_error naming the file when it cannot be written.
 void write_screenshot(const std::string& png_path, int alert_held);

@@ -14,6 +14,7 @@
 
 #include "platform/sdl/painter.h"
 #include "platform/sdl/quiet.h"
+#include "platform/sdl/shot.h"
 
 namespace plat {
 
@@ -130,7 +131,14 @@ public:
         const bool read = rgb && SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) == 0;
         std::string error = read ? "" : SDL_GetError();
         SDL_SetRenderTarget(r_, nullptr);
-        if (read && IMG_SavePNG(rgb, png_path.c_str()) != 0) error = IMG_GetError();
+        if (read) {
+            try {
+                sdl::save_png(rgb, png_path);
+            } catch (...) {
+                SDL_FreeSurface(rgb);
+                throw;
+            }
+        }
         if (rgb) SDL_FreeSurface(rgb);
         if (!error.empty()) throw std::runtime_error("cannot write screenshot " + png_path + ": " + error);
     }

@@ -852,7 +852,7 @@ def images(kill_source):
         G + "GUI/gold_background.png": lambda: strip(470, 46),
         G + "GUI/help_box.png": lambda: strip(1280, 70, 200),
         G + "GUI/magic_button.png": magic_button,
-        G + "GUI/magic_panel.png": lambda: strip(930, 40, 220),
+        G + "GUI/magic_panel.png": lambda: strip(930, 24, 220),
         G + "GUI/monster_nametag.png": lambda: nametags(402, 38, MONSTER_NAMES),
         G + "GUI/trap_nametag.png": lambda: nametags(442, 44, TRAPS),
         G + "GUI/number.png": lambda: numbers(18, 26, False),

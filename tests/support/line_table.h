@@ -40,6 +40,9 @@ struct Heard {
 
 class Ear {
 public:
+    // Keeps nothing said by a visitor already dead as it comes up: his last
+    // words are the shared death code's, not a handler's.
+    bool skip_the_dead = false;
     // Forgets what was heard; the timers as they stand are the baseline.
     void clear() {
         heard_.clear();
@@ -66,6 +69,7 @@ public:
             }
             shown_[u] = t;
             if (!t) continue;
+            if (skip_the_dead && s.enemy_status[i] == Status::Dead) continue;
             Heard h;
             h.speaker = i;
             h.text = t->text();
@@ -107,6 +111,7 @@ struct Spoken {
     int lines = 1; // how many lines the player reads; 0: as the wrap lays them out
     const char* words = nullptr;  // the words, where they are fixed ("{k}": visitor k's name)
     int slot = -1;                // the timer's slot, where it matters; 0: kept in none; -1: not checked
+    const char* has = nullptr;    // words the line carries, where only they are fixed ("{k}" as above)
 };
 
 // A line a visitor of `who` said that the table does not expect.
@@ -138,17 +143,22 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
         } else {
             EXPECT_FALSE(h.lines.empty());
         }
-        if (w.wrap == 0) {
-            EXPECT_EQ(h.text.find('\n'), std::string::npos) << "an unwrapped line with a break";
+        if (w.wrap == 0 && w.lines == 1) {
+            EXPECT_EQ(h.text.find('\n'), std::string::npos) << "a one-line text with a break";
         }
-        if (w.words) {
-            std::string words = w.words;
+        const auto named = [](std::string words) {
             for (int i = 1; i <= 6; ++i) {
                 const std::string key = "{" + std::to_string(i) + "}";
                 for (size_t at; (at = words.find(key)) != std::string::npos;)
                     words.replace(at, key.size(), gs().enemy_name[i].value_or(""));
             }
-            EXPECT_EQ(h.text, words);
+            return words;
+        };
+        if (w.words) {
+            EXPECT_EQ(h.text, named(w.words));
+        }
+        if (w.has) {
+            EXPECT_NE(h.text.find(named(w.has)), std::string::npos) << "without \"" << named(w.has) << "\"";
         }
         if (w.slot == 0) {
             EXPECT_TRUE(h.slots.empty()) << "a timer kept in slot " << h.slots.front();

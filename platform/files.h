@@ -1,0 +1,26 @@
+// Files from outside the game, read and written so that a bad one is a clear
+// error: only regular files are read (a device or a pipe would never end or
+// never open), at most a given size, and a written file is whole or absent.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// The message says what went wrong, with the system's reason where it has one.
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The whole of a regular file of at most `max_bytes`.
+std::string read_regular_file(const std::string& path, std::size_t max_bytes);
+
+// Writes `bytes` to `path` in full or not at all: into a file beside it
+// first, renamed over the name once every byte is written and closed. An
+// existing `path` that is not a regular file is left alone and refused.
+void write_whole_file(const std::string& path, std::string_view bytes);
+
+}  // namespace plat
