@@ -68,12 +68,10 @@ Words keyed(const Keyed& table, int whose);
 std::string with_names(const std::string& text);
 
 // A line's time, slot and wrap are its writer's to state: none of them has
-// a value of its own, so a line that leaves one out does not compile. (The
-// default constructors are kept only for data still being rewritten.)
+// a value of its own, so a line that leaves one out does not compile.
 struct LineMs {
     double v;
     constexpr LineMs(double ms) : v(ms) {}
-    [[deprecated("state the time, slot and wrap")]] constexpr LineMs() : v(3500) {}
     constexpr operator double() const { return v; }
 };
 // The speaker's own slot; 0 keeps the timer nowhere.
@@ -81,14 +79,12 @@ inline constexpr int kOwnSlot = -1;
 struct LineSlot {
     int v;
     constexpr LineSlot(int slot) : v(slot) {}
-    [[deprecated("state the time, slot and wrap")]] constexpr LineSlot() : v(kOwnSlot) {}
     constexpr operator int() const { return v; }
 };
 // 0: the text carries its own line breaks.
 struct LineWrap {
     double v;
     constexpr LineWrap(double wrap) : v(wrap) {}
-    [[deprecated("state the time, slot and wrap")]] constexpr LineWrap() : v(0) {}
     constexpr operator double() const { return v; }
 };
 struct LineOpts {

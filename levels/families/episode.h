@@ -162,28 +162,6 @@ inline Beat chorus(std::vector<std::pair<int, Say>> voices, double ms, int slot,
 // in an old form must be settled first.
 Beat tell(int who, const Told& t, int slot);
 
-// The old forms, for data still being rewritten: 3500 ms, the chain's own
-// slot, no wrap.
-[[deprecated("state the time, slot and wrap")]] inline Beat line(int who, Say words) {
-    return line(who, words, 3500, 0, 0);
-}
-[[deprecated("state the time, slot and wrap")]] inline Beat line(int who, Say words, double ms) {
-    return line(who, words, ms, 0, 0);
-}
-[[deprecated("state the time, slot and wrap")]] inline Beat line(int who, Say words, double ms, int slot) {
-    return line(who, words, ms, slot, 0);
-}
-[[deprecated("state the time, slot and wrap")]] inline Beat chorus(std::vector<std::pair<int, Say>> voices) {
-    return chorus(std::move(voices), 3500, 0, 0);
-}
-[[deprecated("state the time, slot and wrap")]] inline Beat chorus(std::vector<std::pair<int, Say>> voices,
-                                                                   double ms) {
-    return chorus(std::move(voices), ms, 0, 0);
-}
-[[deprecated("state the time, slot and wrap")]] inline Beat chorus(std::vector<std::pair<int, Say>> voices,
-                                                                   double ms, int slot) {
-    return chorus(std::move(voices), ms, slot, 0);
-}
 inline Beat pause(double ms = 1000, int slot = 0) {
     Beat b;
     b.op = Op::pause;
