@@ -97,32 +97,32 @@ constexpr double kArrowRow1 = H / 2.2, kArrowRow2 = H / 2.2 + 275;
 const MonsterKind kMonsterKinds[6] = {
     {"imp", W / 2.8 - 20, kCardRow1, W / 3.9, W / 3.9 + 215, kArrowRow1, W / 2.8, H / 2.4, H / 2.23, H / 2.07,
      &GameState::imp_blood_cost, "IMP", W / 1.27, ": 3 Rooms L/R", W / 2.4 + 30,
-     "The Imp is the most loyal pet of the demonic Lord Orvane,the monster will\nprotect Orvane from any attempt to "
+     "The Imp is the most loyal pet of the demonic Lord Orvane, the monster will protect Orvane from any attempt to "
      "disturb his revival process.",
      {{900, 65}, {1300, 80}, {1700, 95}, {2000, 110}, {2200, 125}}},
     {"poludnica", W / 2.8 + 300, kCardRow1, W / 3.9 + 320, W / 3.9 + 535, kArrowRow1, W / 2.8 + 320, H / 2.4,
      H / 2.23, H / 2.07, &GameState::poludnica_blood_cost, "POLUDNICA", W / 1.35, ": 3 Rooms L/R", W / 2.4 + 35,
-     "Also known as Lady Midday,she uses a scythe to kill her enemy.\nShe can also heal herself when in danger.",
+     "Also known as Lady Midday, she uses a scythe to kill her enemy. She can also heal herself when in danger.",
      {{850, 60}, {1200, 75}, {1650, 90}, {1900, 100}, {2100, 115}}},
     {"rangda", W / 1.19, kCardRow1, W / 3.9 + 640, W / 3.9 + 855, kArrowRow1, W / 2.8 + 640, H / 2.4, H / 2.23,
      H / 2.07, &GameState::rangda_blood_cost, "RANGDA", W / 1.3, ": 3 Rooms U/D", W / 2.4 + 30,
-     "The Demon Queen of Leak,loves to eat children. \nShe can teleport to three different rooms in upper or lower "
+     "The Demon Queen of Leak, loves to eat children. She can teleport to three different rooms in the upper or lower "
      "floor.",
      {{1200, 80}, {1500, 90}, {1900, 105}, {2300, 125}, {2550, 145}}},
     {"medusa", W / 2.8 - 20, kCardRow2, W / 3.9, W / 3.9 + 215, kArrowRow2, W / 2.8, H / 2.4 + 270, H / 2.23 + 270,
      H / 2.07 + 270, &GameState::medusa_blood_cost, "MEDUSA", W / 1.3, ": 1 Room", W / 2.4 + 30,
-     "Medusa has been revived by Orvane to help protect his castle.\nShe protects only one room,but never "
-     "underestimate her strength. ",
+     "Medusa has been revived by Orvane to help protect his castle. She protects only one room, but never "
+     "underestimate her strength.",
      {{900, 100}, {1250, 120}, {1400, 140}, {1650, 160}, {1950, 180}}},
     {"wendigo", W / 2.8 + 300, kCardRow2, W / 3.9 + 320, W / 3.9 + 535, kArrowRow2, W / 2.8 + 320, H / 2.4 + 270,
      H / 2.23 + 270, H / 2.07 + 270, &GameState::wendigo_blood_cost, "WENDIGO", W / 1.32, ": 1 Room", W / 2.4 + 30,
-     "A cannibalistic demon,Wendigo is always happy to serve Lord Orvane. \nOnly protects one room,but has a very "
-     "high vitality. ",
+     "A cannibalistic demon, Wendigo is always happy to serve Lord Orvane. Only protects one room, but has a very "
+     "high vitality.",
      {{1700, 60}, {2000, 70}, {2300, 85}, {2600, 95}, {3000, 110}}},
     {"headless", W / 1.19, kCardRow2, W / 3.9 + 640, W / 3.9 + 855, kArrowRow2, W / 2.8 + 640, H / 2.4 + 270,
      H / 2.23 + 270, H / 2.07 + 270, &GameState::headless_blood_cost, "HEADLESS HORSEMAN", W / 1.48, ": 1 Floor",
      W / 2.4 + 30,
-     "Using an axe as his weapon,Headless Horseman will roam one full\nfloor to protect Orvane from any "
+     "Using an axe as his weapon, Headless Horseman will roam one full floor to protect Orvane from any "
      "disturbance.",
      {{1300, 80}, {1600, 100}, {2000, 120}, {2400, 140}, {2800, 160}}},
 };

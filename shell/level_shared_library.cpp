@@ -427,6 +427,7 @@ void LevelSharedLibrary::show_bar_switch_state() {
     if (!ui_switch_button_) return;
     ui_switch_button_->button.default_frame = visitor_bar_shown_ ? 1 : 3;
     ui_switch_button_->button.over_frame = visitor_bar_shown_ ? 2 : 4;
+    ui_switch_button_->sheet_frame = ui_switch_button_->button.default_frame;
 }
 
 // Waves won while the player builds, the wave under way while it runs.

@@ -25,6 +25,7 @@
 #include "app/runner.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
+#include "shell/level_data.h"
 #include "shell/level_hooks.h"
 #include "rules/castle_screen.h"
 #include "support/level_controller_shared_library.h"
@@ -574,6 +575,46 @@ TEST(EyesPanel, HoldsEveryWavesPreview) {
                         EXPECT_TRUE(inside(line, panel)) << "level " << level << " wave " << k << " " << state << ": "
                                                          << what(**t) << " at x " << line.xMin << ".." << line.xMax
                                                          << ", y " << line.yMin << ".." << line.yMax;
+            }
+        }
+    leave_the_game();
+}
+
+// The panel reads as the wave it previews: a line for each kind of
+// visitor, its name whole, and how many visitors come, in their groups
+// where the wave splits them.
+TEST(EyesPanel, NamesEachKindWholeAndCountsTheVisitors) {
+    boot_the_game(1);
+    for (int level : level_numbers())
+        for (int k = 1; k <= 4; ++k) {
+            SCOPED_TRACE("level " + std::to_string(level) + " wave " + std::to_string(k));
+            enter_level(level);
+            gs().wave_number = k - 1;
+            gs().game_state = Phase::TrapAndSummonPlacement;
+            plat::step_frame();
+            std::vector<std::string> names;
+            std::istringstream kinds(gs().eyes_of_evil_texts[k]);
+            for (std::string name; std::getline(kinds, name);) names.push_back(name);
+            EXPECT_EQ(gs().eyes_of_evil_text1->lines(), names);
+
+            const auto count = gs().eyes_of_evil_text2->lines();
+            ASSERT_FALSE(count.empty());
+            const int n = find_level_config(level)->waves[static_cast<size_t>(k - 1)].n;
+            int groups_sum = 0, groups = 0;
+            if (count.size() > 1) {
+                EXPECT_TRUE(count[1].starts_with("groups ")) << count[1];
+                std::istringstream in(count[1].substr(7));
+                for (std::string part; std::getline(in, part, '+');) {
+                    groups_sum += std::stoi(part);
+                    ++groups;
+                }
+                EXPECT_GE(groups, 2) << count[1];
+            }
+            // The king's wave counts those who walk in first.
+            if (n == kDynamicCount) continue;
+            EXPECT_EQ(count[0], std::to_string(n) + (n == 1 ? " visitor" : " visitors"));
+            if (groups) {
+                EXPECT_EQ(groups_sum, n) << count[1];
             }
         }
     leave_the_game();
