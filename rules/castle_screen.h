@@ -37,7 +37,7 @@ constexpr double kBarHeight = 9;
 constexpr double kVisitorHealthBarBelow = 35, kVisitorMagicBarBelow = 43;
 
 // The foot of the strip across the top of the screen that holds the
-// counters and the visitors' bars (50 high at H/30).
+// counters, the menu's buttons and the visitors' bars (50 high at H/30).
 constexpr double kTopBarBottom = H / 30 + 25;
 
 // The eyes-of-evil panel from the build phase on: against the castle's left
@@ -50,28 +50,59 @@ constexpr double kEyesPanelY = H / 2.45;
 constexpr double kEyesPanelRight = kEyesPanelX + kEyesPanelWidth / 2;
 constexpr double kEyesPanelTop = kEyesPanelY - kEyesPanelHeight / 2;
 constexpr double kEyesPanelBottom = kEyesPanelY + kEyesPanelHeight / 2;
+// The panel's lines: the kinds above its middle, their count below.
+constexpr double kEyesKindsDy = -14;
+constexpr double kEyesCountDy = 42;
 
-// The build phase's bottom-right button column (start, next, confirm and
-// cancel, 232 wide, from the cancel's top to the start button's foot) lies
-// over the right of room 5. Things placed in a room stand at its centre,
-// or, where the column covers that, in the room's part left of it, a
-// monster's half width (50) clear, so that they stay in sight and the tap
-// meant for the room finds the room, not a button. Beside the eyes-of-evil
-// panel they stand far enough right of it that neither a trap nor the
-// visitors at it (the walks stop one up to 20 beyond a trap's edge) go
-// under it.
-constexpr double kButtonColumnLeft = W / 1.12 - 116;
-constexpr double kButtonColumnTop = H / 1.27 - 29.5;
-constexpr double kButtonColumnBottom = H / 1.13 + 29.5;
-constexpr double kPlacedHalfWidth = 50;
+// The controls keep to the two strips the rooms leave free in either
+// castle: the top one, beside the counters, and the one under the ground
+// floor. Their buttons are the 232 x 59 button art drawn smaller.
+constexpr double kBottomStripTop = room_bottom(1);
+constexpr double kStripButtonW = 160;
+constexpr double kStripButtonH = 40;
+constexpr double kStripGap = 8;
+constexpr double kTopButtonY = kTopBarBottom / 2;
+constexpr double kBottomButtonY = (kBottomStripTop + H) / 2;
+// The menu's buttons from the top strip's left: the amulets 1 to 3, then
+// BUILD (1) and SUMMON (2).
+constexpr double menu_button_x(int k) { return kStripGap + kStripButtonW / 2 + (k - 1) * (kStripButtonW + kStripGap); }
+// The bottom strip's buttons stand at its ends: START, NEXT and SKIP at the
+// right, a placement's BACK at the left; the help line between them.
+constexpr double kNextButtonX = W - kStripGap - kStripButtonW / 2;
+constexpr double kBackButtonX = kStripGap + kStripButtonW / 2;
+constexpr double kHelpLineX = W / 2;
+
+// The list window below the top strip, over all but the castle's left end.
+constexpr double kListWindowWidth = 1023;
+constexpr double kListWindowHeight = 660;
+constexpr double kListWindowX = W / 1.68;
+constexpr double kListWindowY = kTopBarBottom + 3 + kListWindowHeight / 2;
+
+// The visitors' bar strip across the top during a wave (its bars at
+// W / 11 .. W / 2.17), the bars' switch left of it, the wave counter right
+// of it, before the counters' strip.
+constexpr double kVisitorStripX = W / 3.62;
+constexpr double kVisitorStripWidth = 560;
+constexpr double kBarSwitchWidth = 64;
+constexpr double kBarSwitchHeight = 36;
+constexpr double kBarSwitchX = (kVisitorStripX - kVisitorStripWidth / 2) / 2;
+constexpr double kWaveCounterX = 738;
+constexpr double kWaveCounterY = H / 30;
+
+// Things placed in a room stand at its centre, or beside the eyes-of-evil
+// panel far enough right of it that neither a trap nor the visitors at it
+// (the walks stop one up to 20 beyond a trap's edge) go under it. On the
+// ground floor they keep clear of the bottom strip's end buttons: a
+// monster's frame and its circle hang a little below the floor.
 // A trap's half width, the walks' 20 beyond its edge, a visitor's half
 // width, and a little.
 constexpr double kClearOfPanel = 35 + 20 + 28 + 3;
+constexpr double kPlacedHalfWidth = 50;  // a monster's
+constexpr double kGroundStandLeft = kBackButtonX + kStripButtonW / 2 + kStripGap + kPlacedHalfWidth;
+constexpr double kGroundStandRight = kNextButtonX - kStripButtonW / 2 - kStripGap - kPlacedHalfWidth;
 constexpr double stand_x(int room) {
-    const double y = floor_y(room);
     const double x = room_centre_x(room);
-    if (x > kButtonColumnLeft && y > kButtonColumnTop && y < kButtonColumnBottom)
-        return kButtonColumnLeft - kPlacedHalfWidth;
+    if (layout::floor_of(room) == 1) return x < kGroundStandLeft ? kGroundStandLeft : x > kGroundStandRight ? kGroundStandRight : x;
     const bool beside_panel = room_top(room) < kEyesPanelBottom && room_bottom(room) > kEyesPanelTop;
     if (beside_panel && x < kEyesPanelRight + kClearOfPanel) return kEyesPanelRight + kClearOfPanel;
     return x;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rules/castle_screen.h"
 #include "shell/build_menu_services.h"
 
 namespace castle {
@@ -24,43 +25,43 @@ struct TrapCard {
     int object_frame;         // frame of the built trap
     double repair_ratio;      // share of the maximum health one repair gives back; 0: none
     const char* display_name;
-    double name_d;            // the name's left edge is W / name_d
-    const char* life_label;   // "Life/<this>"
-    double figure_factor;     // the figure is trap_damage x factor; 0: the figure is `figure_text` alone
-    const char* figure_text;  // after the damage figure, or the whole figure
-    const char* description;
-    double description_dy;
-    const char* figure_lead = "";  // before the damage figure
+    double name_d;              // the name's left edge is W / name_d
+    const char* figure_label;   // what the second figure tells
+    double figure_factor;       // the figure is trap_damage x factor, then `figure_words`; 0: `figure_words` alone
+    const char* figure_words;
+    const char* description;    // one paragraph: the panel wraps it
 };
 
 constexpr double kTrapRow1 = H / 3.49 + 40;
 constexpr double kTrapRow2 = H / 1.75 + 90;
+constexpr const char* kEachSecond = " HP a second to each visitor in the room";
 
 const TrapCard kTrapKinds[10] = {
-    {TrapKind::GasRoom, W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, "Attack", 1, "",
-     ": Gas Room will throw up poisonous gas continuously\n  and fill the room with death air.", 68},
-    {TrapKind::KillerPendulum, W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, "Attack", 5, "",
-     ": Killer Pendulum will rip through any enemy trapped\n  inside the room.", 68},
-    {TrapKind::GearOfDeath, W / 3.2 + 360, kTrapRow1, nullptr, 10, 0.35, "GEAR OF DEATH", 2.06, "Attack", 1, "",
-     ": Gear of Death will spin through every inches of your\n  enemy body.", 68},
-    {TrapKind::DeathByWater, W / 3.2 + 555, kTrapRow1, nullptr, 4, 0.3, "DEATH BY WATER", 2.1, "Attack", 4, "",
-     ": Death by Water is a good trap to turn any room into\n  human aquarium.", 68},
-    {TrapKind::NeedlesRain, W / 3.2 + 750, kTrapRow1, nullptr, 5, 0.25, "NEEDLE'S RAIN", 2.04, "Attack", 1, "",
-     ": Needle's Rain creates thousand of small holes on your\n  enemy skin.", 67},
+    {TrapKind::GasRoom, W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, "Damage", 1, kEachSecond,
+     "Gas Room will throw up poisonous gas continuously and fill the room with death air."},
+    {TrapKind::KillerPendulum, W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, "Damage", 5,
+     kEachSecond, "Killer Pendulum will rip through any enemy trapped inside the room."},
+    {TrapKind::GearOfDeath, W / 3.2 + 360, kTrapRow1, nullptr, 10, 0.35, "GEAR OF DEATH", 2.06, "Damage", 1,
+     kEachSecond, "Gear of Death will spin through every inch of your enemy's body."},
+    {TrapKind::DeathByWater, W / 3.2 + 555, kTrapRow1, nullptr, 4, 0.3, "DEATH BY WATER", 2.1, "Damage", 4,
+     kEachSecond, "Death by Water is a good trap to turn any room into a human aquarium."},
+    {TrapKind::NeedlesRain, W / 3.2 + 750, kTrapRow1, nullptr, 5, 0.25, "NEEDLE'S RAIN", 2.04, "Damage", 1,
+     kEachSecond, "Needle's Rain makes thousands of small holes in your enemy's skin."},
     {TrapKind::DeathSpike, W / 3.2 - 30, kTrapRow2, &GameState::trap_deathspike_unlocked, 6, 0.2, "DEATH SPIKE", 1.98,
-     "Timer", 0, "16 seconds",
-     ": Death Spike will thrust into your enemies inner part\n  and instantly kill them.", 70},
+     "Works for", 0, "16 seconds, killing one visitor every 4 seconds",
+     "Death Spike will thrust into your enemies' insides and kill them instantly."},
     {TrapKind::CrazyGasRoom, W / 3.2 + 165, kTrapRow2, &GameState::trap_crazygas_unlocked, 7, 0.2, "CRAZY GAS ROOM", 2.1,
-     "Timer", 0, "16 seconds", ": Crazy Gas Room will consume enemies sanity and\n  make them your ally.", 70},
+     "Works for", 0, "16 seconds, turning the visitors on each other",
+     "Crazy Gas Room will consume your enemies' sanity and make them your allies."},
     {TrapKind::HeatOfDemon, W / 3.2 + 360, kTrapRow2, &GameState::trap_heatofdemon_unlocked, 8, 0.2, "HEAT OF DEMON",
-     2.08, "Attack", 3, "",
-     ": Heat of Demon will turn any room into a microwave\n  oven,and burn the enemy to death.", 70},
+     2.08, "Damage", 3, kEachSecond,
+     "Heat of Demon will turn any room into a microwave oven and burn the enemy to death."},
     {TrapKind::DemonicHair, W / 3.2 + 555, kTrapRow2, &GameState::trap_demonichair_unlocked, 9, 0.2, "DEMONIC HAIR", 2,
-     "Attack", 3, " HP,9 MP",
-     ": Demonic Hair will convolute your enemies both\n  physically and mentally to their demise.", 70},
-    {TrapKind::BloodHarvest, W / 3.2 + 750, kTrapRow2, &GameState::trap_bloodharvest_unlocked, 3, 0, "BLOOD HARVEST", 2.05,
-     "Blood", 1, " (per 12 seconds)",
-     ": Blood Harvest will give you some amount of blood\n  periodically.", 70, " "},
+     "Damage", 3, " HP and 9 MP a second to each visitor",
+     "Demonic Hair will entangle your enemies both physically and mentally, to their demise."},
+    {TrapKind::BloodHarvest, W / 3.2 + 750, kTrapRow2, &GameState::trap_bloodharvest_unlocked, 3, 0, "BLOOD HARVEST",
+     2.05, "Harvest", 1, " magic blood every 12 seconds",
+     "Blood Harvest will give you some magic blood every now and then."},
 };
 
 const TrapCard& trap_kind(int k) { return kTrapKinds[k - 1]; }
@@ -96,32 +97,32 @@ constexpr double kArrowRow1 = H / 2.2, kArrowRow2 = H / 2.2 + 275;
 const MonsterKind kMonsterKinds[6] = {
     {"imp", W / 2.8 - 20, kCardRow1, W / 3.9, W / 3.9 + 215, kArrowRow1, W / 2.8, H / 2.4, H / 2.23, H / 2.07,
      &GameState::imp_blood_cost, "IMP", W / 1.27, ": 3 Rooms L/R", W / 2.4 + 30,
-     "The Imp is the most loyal pet of the demonic Lord Orvane,the monster will\nprotect Orvane from any attempt to "
+     "The Imp is the most loyal pet of the demonic Lord Orvane, the monster will protect Orvane from any attempt to "
      "disturb his revival process.",
      {{900, 65}, {1300, 80}, {1700, 95}, {2000, 110}, {2200, 125}}},
     {"poludnica", W / 2.8 + 300, kCardRow1, W / 3.9 + 320, W / 3.9 + 535, kArrowRow1, W / 2.8 + 320, H / 2.4,
      H / 2.23, H / 2.07, &GameState::poludnica_blood_cost, "POLUDNICA", W / 1.35, ": 3 Rooms L/R", W / 2.4 + 35,
-     "Also known as Lady Midday,she uses a scythe to kill her enemy.\nShe can also heal herself when in danger.",
+     "Also known as Lady Midday, she uses a scythe to kill her enemy. She can also heal herself when in danger.",
      {{850, 60}, {1200, 75}, {1650, 90}, {1900, 100}, {2100, 115}}},
     {"rangda", W / 1.19, kCardRow1, W / 3.9 + 640, W / 3.9 + 855, kArrowRow1, W / 2.8 + 640, H / 2.4, H / 2.23,
      H / 2.07, &GameState::rangda_blood_cost, "RANGDA", W / 1.3, ": 3 Rooms U/D", W / 2.4 + 30,
-     "The Demon Queen of Leak,loves to eat children. \nShe can teleport to three different rooms in upper or lower "
+     "The Demon Queen of Leak, loves to eat children. She can teleport to three different rooms in the upper or lower "
      "floor.",
      {{1200, 80}, {1500, 90}, {1900, 105}, {2300, 125}, {2550, 145}}},
     {"medusa", W / 2.8 - 20, kCardRow2, W / 3.9, W / 3.9 + 215, kArrowRow2, W / 2.8, H / 2.4 + 270, H / 2.23 + 270,
      H / 2.07 + 270, &GameState::medusa_blood_cost, "MEDUSA", W / 1.3, ": 1 Room", W / 2.4 + 30,
-     "Medusa has been revived by Orvane to help protect his castle.\nShe protects only one room,but never "
-     "underestimate her strength. ",
+     "Medusa has been revived by Orvane to help protect his castle. She protects only one room, but never "
+     "underestimate her strength.",
      {{900, 100}, {1250, 120}, {1400, 140}, {1650, 160}, {1950, 180}}},
     {"wendigo", W / 2.8 + 300, kCardRow2, W / 3.9 + 320, W / 3.9 + 535, kArrowRow2, W / 2.8 + 320, H / 2.4 + 270,
      H / 2.23 + 270, H / 2.07 + 270, &GameState::wendigo_blood_cost, "WENDIGO", W / 1.32, ": 1 Room", W / 2.4 + 30,
-     "A cannibalistic demon,Wendigo is always happy to serve Lord Orvane. \nOnly protects one room,but has a very "
-     "high vitality. ",
+     "A cannibalistic demon, Wendigo is always happy to serve Lord Orvane. Only protects one room, but has a very "
+     "high vitality.",
      {{1700, 60}, {2000, 70}, {2300, 85}, {2600, 95}, {3000, 110}}},
     {"headless", W / 1.19, kCardRow2, W / 3.9 + 640, W / 3.9 + 855, kArrowRow2, W / 2.8 + 640, H / 2.4 + 270,
      H / 2.23 + 270, H / 2.07 + 270, &GameState::headless_blood_cost, "HEADLESS HORSEMAN", W / 1.48, ": 1 Floor",
      W / 2.4 + 30,
-     "Using an axe as his weapon,Headless Horseman will roam one full\nfloor to protect Orvane from any "
+     "Using an axe as his weapon, Headless Horseman will roam one full floor to protect Orvane from any "
      "disturbance.",
      {{1300, 80}, {1600, 100}, {2000, 120}, {2400, 140}, {2800, 160}}},
 };
@@ -156,12 +157,22 @@ Ref frame_at(const plat::SheetRef& sheet, int frame, double w, double h, double 
     return r;
 }
 
-Ref shadow_at(double x, double y) { return image_at("assets/graphics/GUI/single_shadow.png", 389, 224, x, y); }
+// A soft shadow under the buttons of a strip, from x0 to x1.
+Ref strip_shadow(double x0, double x1, double y) {
+    return image_at("assets/graphics/GUI/single_shadow.png", x1 - x0 + 40, screen::kStripButtonH + 24, (x0 + x1) / 2, y);
+}
+// Under the button at the right end of the bottom strip.
+Ref bottom_shadow() {
+    using namespace screen;
+    return strip_shadow(kNextButtonX - kStripButtonW / 2, kNextButtonX + kStripButtonW / 2, kBottomButtonY);
+}
 
 Ref push_button(const plat::SheetRef& sheet, int normal, int pressed, double x, double y,
-                std::function<void()> on_release = {}) {
+                std::function<void()> on_release = {}, double w = 0, double h = 0) {
     plat::ButtonSpec spec;
     spec.sheet = sheet;
+    spec.width = w;
+    spec.height = h;
     spec.default_frame = normal;
     spec.over_frame = pressed;
     spec.font = kFont;
@@ -189,7 +200,12 @@ Ref left_text(const std::string& s, double x, double y, plat::Color fill, double
 
 // Descriptions of the info panels wrap short of the list window's right edge.
 constexpr double kPanelRight = W / 1.68 + 1023 / 2.0 - 30;
+constexpr double kInfoSize = 30;
 constexpr double kTrapLabelsWrap = 250;
+// The trap panel's rows under its name tag: labels at W / 4, figures and
+// the description from kTrapValuesX.
+constexpr double kTrapRowsTop = H / 2 + 57 + 22 + 14;
+constexpr double kTrapValuesX = W / 4 + 200;
 // The monster panel's labels, a little smaller than its values, end before
 // the values' column at W / 1.24 (and keep their line spacing beside them).
 constexpr double kMonsterLabelSize = 26;
@@ -202,9 +218,16 @@ constexpr plat::Color kBloodRed{0.96, 0.3, 0.3};
 
 // A trap card's price sits in its price band, right of the coin.
 constexpr double kPriceDx = 14, kPriceDy = 79;
-// The trap dialog's notes stand beside their buttons, on the question's side.
-constexpr double kDialogButtonY = H / 1.029, kDialogButtonHalfW = 204 / 2.0;
-constexpr double kDialogNoteGap = 12, kDialogNoteSize = 20;
+// The trap dialog fills the strip under the ground floor between its end
+// buttons (a placement's BACK, START), which stay free to tap: the dialog
+// may stay up through a placement. Its notes stand beside their buttons,
+// on the question's side.
+constexpr double kDialogLeft = screen::kBackButtonX + screen::kStripButtonW / 2 + screen::kStripGap;
+constexpr double kDialogRight = screen::kNextButtonX - screen::kStripButtonW / 2 - screen::kStripGap;
+constexpr double kDialogButtonY = screen::kBottomButtonY, kDialogButtonHalfW = 204 / 2.0;
+constexpr double kDialogLeftButtonX = kDialogLeft + 8 + kDialogButtonHalfW;
+constexpr double kDialogRightButtonX = kDialogRight - 8 - kDialogButtonHalfW;
+constexpr double kDialogNoteGap = 12, kDialogNoteSize = 18, kDialogQuestionSize = 24;
 
 void show(const Ref& r, bool on = true) {
     if (r) r->visible = on;
@@ -275,20 +298,22 @@ void BuildMenuCreator::create_amulet_menu() {
     remove_all(amulet_madness);
     plat::remove(build_button_shadow[1]);
 
-    build_button_shadow[1] = image_at("assets/graphics/GUI/build_button_shadow.png", 492, 517, W / 10, H / 3.4);
+    // In a row along the top strip, above every room of either castle.
+    using namespace screen;
+    build_button_shadow[1] = strip_shadow(menu_button_x(1) - kStripButtonW / 2, menu_button_x(3) + kStripButtonW / 2,
+                                          kTopButtonY);
     struct Row {
         Arr<Ref, 3>* looks;
-        double y;
         int normal;
     };
-    const Row rows[3] = {{&amulet_destruction, H / 6, 1}, {&amulet_prosperity, H / 3.8, 4},
-                         {&amulet_madness, H / 2.77, 7}};
+    const Row rows[3] = {{&amulet_destruction, 1}, {&amulet_prosperity, 4}, {&amulet_madness, 7}};
     for (int k = 1; k <= 3; ++k) {
         auto& looks = *rows[k - 1].looks;
         const int f = rows[k - 1].normal;
-        looks[1] = frame_at(amulet_button_sheet, f + 1, 232, 59, W / 10, rows[k - 1].y);
-        looks[2] = frame_at(amulet_button_sheet, f, 232, 59, W / 10, rows[k - 1].y);
-        looks[3] = frame_at(amulet_button_sheet, f + 2, 232, 59, W / 10, rows[k - 1].y);
+        const double x = menu_button_x(k);
+        looks[1] = frame_at(amulet_button_sheet, f + 1, kStripButtonW, kStripButtonH, x, kTopButtonY);
+        looks[2] = frame_at(amulet_button_sheet, f, kStripButtonW, kStripButtonH, x, kTopButtonY);
+        looks[3] = frame_at(amulet_button_sheet, f + 2, kStripButtonW, kStripButtonH, x, kTopButtonY);
         for (auto& look : looks) look->name = "amulet_button[" + std::to_string(k) + "]";
         hide(looks[1]);
         hide(looks[3]);
@@ -325,9 +350,10 @@ bool BuildMenuCreator::select_amulet(int k) {
 void BuildMenuCreator::create_amulet_next_button() {
     plat::remove(amulet_next_button);
     plat::remove(build_button_shadow[2]);
-    build_button_shadow[2] = shadow_at(W / 1.13, H / 1.15);
-    amulet_next_button = push_button(build_button_sheet, 13, 14, W / 1.12, H / 1.13,
-                                     guarded_call([](BuildMenuCreator& m) { m.finish_amulet_phase(); }));
+    build_button_shadow[2] = bottom_shadow();
+    amulet_next_button = push_button(build_button_sheet, 13, 14, screen::kNextButtonX, screen::kBottomButtonY,
+                                     guarded_call([](BuildMenuCreator& m) { m.finish_amulet_phase(); }),
+                                     screen::kStripButtonW, screen::kStripButtonH);
     amulet_next_button->name = "amulet_next_button";
 }
 
@@ -350,9 +376,11 @@ void BuildMenuCreator::create_build_menu() {
         plat::remove(*r);
     build_answers_ = summon_answers_ = true;
 
-    build_button_shadow[1] = image_at("assets/graphics/GUI/build_button_shadow.png", 492, 300, W / 10, H / 4.5);
-    auto make = [&](List l, int frame, double y) {
-        Ref look = frame_at(build_button_sheet, frame, 232, 59, W / 10, y);
+    using namespace screen;
+    build_button_shadow[1] = strip_shadow(menu_button_x(1) - kStripButtonW / 2, menu_button_x(2) + kStripButtonW / 2,
+                                          kTopButtonY);
+    auto make = [&](List l, int frame, double x) {
+        Ref look = frame_at(build_button_sheet, frame, kStripButtonW, kStripButtonH, x, kTopButtonY);
         look->name = l == List::trap ? "build_button" : "summon_button";
         const bool closed = frame % 2 == 1;
         look->on_tap(guarded([l, closed](BuildMenuCreator& m, const plat::Event&) {
@@ -363,18 +391,19 @@ void BuildMenuCreator::create_build_menu() {
         }));
         return look;
     };
-    build_button_open = make(List::trap, 4, H / 6);
+    build_button_open = make(List::trap, 4, menu_button_x(1));
     hide(build_button_open);
-    build_button_closed = make(List::trap, 3, H / 6);
-    summon_button_open = make(List::summon, 6, H / 3.85);
+    build_button_closed = make(List::trap, 3, menu_button_x(1));
+    summon_button_open = make(List::summon, 6, menu_button_x(2));
     hide(summon_button_open);
-    summon_button_closed = make(List::summon, 5, H / 3.85);
+    summon_button_closed = make(List::summon, 5, menu_button_x(2));
 }
 
 void BuildMenuCreator::create_start_game_button() {
     plat::remove(start_button);
-    start_button = push_button(build_button_sheet, 1, 2, W / 1.12, H / 1.13,
-                               guarded_call([](BuildMenuCreator& m) { m.start_wave(); }));
+    start_button = push_button(build_button_sheet, 1, 2, screen::kNextButtonX, screen::kBottomButtonY,
+                               guarded_call([](BuildMenuCreator& m) { m.start_wave(); }), screen::kStripButtonW,
+                               screen::kStripButtonH);
     start_button->name = "start_button";
     // Once disabled, the button still keeps the tap from what lies beneath.
     start_button->on_tap([](const plat::Event& e) { return !e.target->enabled; });
@@ -443,7 +472,8 @@ void BuildMenuCreator::show_skip_button() {
     plat::remove(start_button);
     plat::remove(gs().skip_button);
     skip_armed_ = false;
-    Ref skip = push_button(skip_button_sheet, 1, 2, W / 1.12, H / 1.13);
+    Ref skip = push_button(skip_button_sheet, 1, 2, screen::kNextButtonX, screen::kBottomButtonY, {},
+                           screen::kStripButtonW, screen::kStripButtonH);
     skip->name = "skip_button";
     skip->alpha = 0;
     // Inert while it fades in; afterwards every tap asks for the skip. The tap
@@ -494,7 +524,8 @@ void BuildMenuCreator::open_list(List l) {
     // always makes its own.
     if (l == List::summon || !other_was_open) {
         plat::remove(trap_summon_frame);
-        trap_summon_frame = image_at("assets/graphics/GUI/trap_summon_frame.png", 1023, 702, W / 1.68, H / 2.32 + 63);
+        trap_summon_frame = image_at("assets/graphics/GUI/trap_summon_frame.png", screen::kListWindowWidth,
+                                     screen::kListWindowHeight, screen::kListWindowX, screen::kListWindowY);
         trap_summon_frame->on_tap(swallow);
         build_menu_counters().to_front();
     }
@@ -631,11 +662,13 @@ void BuildMenuCreator::start_placement(List l) {
     }
     set_answers(other(l), false);
     plat::remove(build_button_shadow[3]);
-    build_button_shadow[3] = shadow_at(W / 1.13, H / 1.15);
+    build_button_shadow[3] = bottom_shadow();
     hide(trap_summon_frame);
     hide_cards(l);
     for (int i : {1, 2}) plat::remove(action_buttons[i]);
-    action_buttons[4] = push_button(build_button_sheet, 9, 10, W / 1.12, H / 1.13);
+    // BACK at the strip's left end, NEXT to come at its right.
+    action_buttons[4] = push_button(build_button_sheet, 9, 10, screen::kBackButtonX, screen::kBottomButtonY, {},
+                                    screen::kStripButtonW, screen::kStripButtonH);
     action_buttons[4]->on_tap(guarded([l](BuildMenuCreator& m, const plat::Event&) {
         m.cancel_placement(l);
         return true;
@@ -651,16 +684,13 @@ void BuildMenuCreator::create_summon_next_button() { create_next_button(List::su
 
 void BuildMenuCreator::create_next_button(List l) {
     plat::remove(build_button_shadow[3]);
-    build_button_shadow[3] = shadow_at(W / 1.13, H / 1.15);
-    if (action_buttons[4]) {
-        action_buttons[4]->x = W / 1.12;
-        action_buttons[4]->y = H / 1.27;
-        action_buttons[4]->to_front();
-    }
+    build_button_shadow[3] = bottom_shadow();
+    if (action_buttons[4]) action_buttons[4]->to_front();
     Ref& next = l == List::trap ? trap_next_button : summon_next_button;
     plat::remove(next);
-    next = push_button(build_button_sheet, 13, 14, W / 1.12, H / 1.13,
-                       guarded_call([l](BuildMenuCreator& m) { m.confirm_placement(l); }));
+    next = push_button(build_button_sheet, 13, 14, screen::kNextButtonX, screen::kBottomButtonY,
+                       guarded_call([l](BuildMenuCreator& m) { m.confirm_placement(l); }), screen::kStripButtonW,
+                       screen::kStripButtonH);
     next->name = "confirm_button";
 }
 
@@ -737,7 +767,7 @@ void BuildMenuCreator::show_info(List l) {
     set_answers(other(l), false);
     if (l == List::summon) {
         plat::remove(build_button_shadow[3]);
-        build_button_shadow[3] = shadow_at(W / 1.13, H / 1.15);
+        build_button_shadow[3] = strip_shadow(W / 10 - 116, W / 10 + 116, H / 1.13);
     }
     hide_cards(l);
     for (int i : {1, 2}) plat::remove(action_buttons[i]);
@@ -845,14 +875,22 @@ void BuildMenuCreator::make_trap_panel(int k) {
 
     info_texts[1] = left_text(kind.display_name, W / kind.name_d, H / 1.9 + 50, kWhite);
     info_texts[1]->alpha = 0;
-    info_texts[2] = left_text(std::string("Life/") + kind.life_label + "     \n\nDescription    ", W / 4,
-                              H / 1.65 + 66, kGold, kTrapLabelsWrap);
+    // Each figure with its unit, in rows beside their labels, then the
+    // description wrapped by whole words.
+    const double lh = plat::text_line_height(kInfoSize);
+    auto rows = [&](const std::string& words, double x, plat::Color fill, double wrap) {
+        Ref t = left_text(words, x, kTrapRowsTop, fill, wrap, kInfoSize);
+        t->anchor_y = 0;
+        return t;
+    };
+    info_texts[2] = rows("Life\n" + std::string(kind.figure_label) + "\nDescription", W / 4, kGold, kTrapLabelsWrap);
     const std::string figure = kind.figure_factor > 0
-                                   ? kind.figure_lead + num(s.trap_damage[k] * kind.figure_factor) + kind.figure_text
-                                   : std::string(kind.figure_text);
-    info_texts[3] = left_text(": " + num(s.trap_healthpointmax[k]) + "/" + figure, W / 2.5, H / 1.72 + 50, kWhite);
-    info_texts[4] = left_text(kind.description, W / 4 + 190, H / 1.48 + kind.description_dy, kWhite,
-                              kPanelRight - (W / 4 + 190));
+                                   ? num(s.trap_damage[k] * kind.figure_factor) + kind.figure_words
+                                   : std::string(kind.figure_words);
+    info_texts[3] = rows(num(s.trap_healthpointmax[k]) + " HP\n" + figure, kTrapValuesX, kWhite, kPanelRight - kTrapValuesX);
+    info_texts[4] = left_text(kind.description, kTrapValuesX, kTrapRowsTop + 2 * lh, kWhite, kPanelRight - kTrapValuesX,
+                              kInfoSize);
+    info_texts[4]->anchor_y = 0;
 
     trap_nametag = frame_at(nametags, k, 442, 44, W / 1.7, H / 2 + 57);
 }
@@ -937,15 +975,17 @@ void BuildMenuCreator::make_dialog_question(const std::string& question, const p
                                             std::function<void()> first, std::function<void()> second) {
     auto& s = gs();
     if (!s.confirmation_window) {
-        s.confirmation_window = image_at("assets/graphics/GUI/help_box.png", 1280, 70, W / 2, H / 1.045);
+        s.confirmation_window = image_at("assets/graphics/GUI/help_box.png", kDialogRight - kDialogLeft,
+                                         H - screen::kBottomStripTop, (kDialogLeft + kDialogRight) / 2,
+                                         screen::kBottomButtonY);
         s.confirmation_window->on_tap(swallow);
     }
     plat::remove(s.confirmation_text);
     remove_all(s.confirmation_button);
     remove_all(dialog_notes);
-    s.confirmation_text = text_at(question, W / 2, H / 1.03, 30);
-    s.confirmation_button[1] = push_button(sheet, 1, 2, W / 1.1, H / 1.029, std::move(first));
-    s.confirmation_button[2] = push_button(sheet, 3, 4, W / 11.2, H / 1.029, std::move(second));
+    s.confirmation_text = text_at(question, (kDialogLeft + kDialogRight) / 2, kDialogButtonY, kDialogQuestionSize);
+    s.confirmation_button[1] = push_button(sheet, 1, 2, kDialogRightButtonX, kDialogButtonY, std::move(first));
+    s.confirmation_button[2] = push_button(sheet, 3, 4, kDialogLeftButtonX, kDialogButtonY, std::move(second));
     for (int i : {1, 2}) s.confirmation_button[i]->name = "confirmation_button[" + std::to_string(i) + "]";
 }
 
@@ -962,7 +1002,7 @@ void BuildMenuCreator::show_trap_dialog(int slot, double refund) {
     const bool repair = s.magic_unbreak_unlocked && s.magic_blood >= s.magic_blood_cost[4] &&
                         s.trap[slot].trap_name != TrapKind::BloodHarvest && !trap_full_health;
     if (repair) {
-        make_dialog_question("What do you want to do with this trap?", confirm_box_trap_sheet,
+        make_dialog_question("Recycle or repair?", confirm_box_trap_sheet,
                              on_trap(slot, &BuildMenuCreator::ask_recycle),
                              on_trap(slot, &BuildMenuCreator::repair_trap));
         note_dialog_choices(slot);
@@ -978,10 +1018,10 @@ void BuildMenuCreator::note_dialog_choices(int slot) {
     remove_all(dialog_notes);
     const std::string pays = "+" + num(refund > 0 ? refund : 0) + " Gold";
     const double pays_left =
-        W / 1.1 - kDialogButtonHalfW - kDialogNoteGap - plat::text_width_estimate(pays, kDialogNoteSize);
+        kDialogRightButtonX - kDialogButtonHalfW - kDialogNoteGap - plat::text_width_estimate(pays, kDialogNoteSize);
     dialog_notes[1] = left_text(pays, pays_left, kDialogButtonY, kGold, 0, kDialogNoteSize);
     dialog_notes[2] = left_text("-" + num(gs().magic_blood_cost[4]) + " Blood",
-                                W / 11.2 + kDialogButtonHalfW + kDialogNoteGap, kDialogButtonY, kBloodRed, 0,
+                                kDialogLeftButtonX + kDialogButtonHalfW + kDialogNoteGap, kDialogButtonY, kBloodRed, 0,
                                 kDialogNoteSize);
 }
 

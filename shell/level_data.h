@@ -22,7 +22,6 @@ struct WavePreview {
 struct WaveRow {
     const char* title;
     bool red;        // waves 1-3 white, wave 4 red
-    double title_x;  // left edge of the title text
     int n;           // visitor count, or kDynamicCount
     int front_to;    // visitors 1..front_to are brought to front with a monster placed
 };

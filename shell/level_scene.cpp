@@ -8,7 +8,9 @@
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
 #include "rules/call_probe.h"
+#include "rules/castle_screen.h"
 #include "rules/display_specs.h"
+#include "rules/wave_banner.h"
 #include "shell/level_shared_library.h"
 #include "combat/monster_enemy_action_collision.h"
 #include "widgets/resources_number_creator.h"
@@ -253,9 +255,9 @@ void LevelScene::level_frame_listener() {
         }
 
     if (s.eyes_of_evil_window && !amulet_phase(s.game_state)) {
-        s.eyes_of_evil_window->y = H / 2.45;
-        if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->y = H / 2.55;
-        if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->y = H / 2.11;
+        s.eyes_of_evil_window->y = screen::kEyesPanelY;
+        if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->y = screen::kEyesPanelY + screen::kEyesKindsDy;
+        if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->y = screen::kEyesPanelY + screen::kEyesCountDy;
         raise_in_order({&s.eyes_of_evil_window, &s.eyes_of_evil_text1, &s.eyes_of_evil_text2});
     }
 }
@@ -268,17 +270,17 @@ void LevelScene::start_wave(int k) {
 
     plat::remove(s.wave_counter);
     s.wave_counter = plat::new_sheet_image({}, wave_counter_sheet_, s.wave_number + 1, 22, 22);
-    s.wave_counter->x = W / 8.8;
-    s.wave_counter->y = H / 30;
+    s.wave_counter->x = screen::kWaveCounterX;
+    s.wave_counter->y = screen::kWaveCounterY;
 
-    Ref banner = plat::new_image({}, "assets/graphics/GUI/wave_title.png", 840, 204);
-    banner->x = W / 3.05;
-    banner->y = H / 4.5;
+    Ref banner = plat::new_image({}, "assets/graphics/GUI/wave_title.png", banner::kWidth, banner::kHeight);
+    banner->x = banner::kX;
+    banner->y = banner::kY;
     banner->to_front();
     banner->alpha = 0;
-    Ref title = plat::new_text({}, row.title, row.title_x, H / 5.5, "Calisto MT", 50);
+    // Centred on the banner's body, between its gold rules.
+    Ref title = plat::new_text({}, row.title, banner::kX, banner::kY, "Calisto MT", banner::kTitleSize);
     if (row.red) title->fill = kRedTitle;
-    title->anchor_x = 0;
     title->alpha = 0;
     s.wave_title = banner;
     s.wave_title_text = title;

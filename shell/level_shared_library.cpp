@@ -90,19 +90,37 @@ Ref make_text(const std::string& text, double x, double y, double size) {
     return plat::new_text({}, text, x, y, "Calisto MT", size);
 }
 
-// The eyes-of-evil panel's kinds, a line too wide for the panel broken at
-// its blanks; the others as they are.
+// The eyes-of-evil panel's kinds, a name to a line: a name is never
+// broken, the lines are made smaller instead until the longest fits.
 constexpr double kEyesKindsSize = 15;
-std::string fit_eyes_kinds(const std::string& kinds) {
-    const double room = screen::kEyesPanelWidth - 12;
-    std::string out;
-    for (const std::string& line : plat::layout_text(kinds, kEyesKindsSize, 0)) {
-        const bool fits = plat::text_width_estimate(line, kEyesKindsSize) <= room;
-        for (const std::string& part : fits ? std::vector<std::string>{line}
-                                            : plat::layout_text(line, kEyesKindsSize, room))
-            out += part + '\n';
+constexpr double kEyesTextRoom = screen::kEyesPanelWidth - 20;
+double eyes_kinds_size(const std::string& kinds) {
+    double size = kEyesKindsSize;
+    for (const std::string& name : plat::layout_text(kinds, kEyesKindsSize, 0))
+        size = std::min(size, kEyesTextRoom / std::max(1.0, plat::text_width_estimate(name, 1)));
+    return std::floor(size * 2) / 2;
+}
+
+// What the count counts: "3" is three visitors, "3|2" five who come in two
+// groups, of three and of two.
+constexpr double kEyesCountSize = 18;
+std::string eyes_count_words(const std::string& count) {
+    std::vector<int> groups;
+    size_t pos = 0;
+    while (pos <= count.size()) {
+        const size_t bar = count.find('|', pos);
+        const std::string part = count.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos);
+        if (part.find_first_of("0123456789") != std::string::npos) groups.push_back(std::stoi(part.substr(part.find_first_of("0123456789"))));
+        if (bar == std::string::npos) break;
+        pos = bar + 1;
     }
-    if (!out.empty()) out.pop_back();
+    int total = 0;
+    for (int g : groups) total += g;
+    std::string out = std::to_string(total) + (total == 1 ? " visitor" : " visitors");
+    if (groups.size() > 1) {
+        out += "\ngroups ";
+        for (size_t i = 0; i < groups.size(); ++i) out += (i == 0 ? "" : " + ") + std::to_string(groups[i]);
+    }
     return out;
 }
 
@@ -221,18 +239,27 @@ void LevelSharedLibrary::create_level() {
     s.gold_background->x = W / 1.22;
     s.gold_background->y = H / 30;
 
-    // The counter of wave 0 until the first wave starts.
+    // The counter of wave 0 until the first wave starts, with the words
+    // that say what it counts.
     plat::remove(s.wave_counter);
     s.wave_counter = plat::new_sheet_image({}, counter_sheet_, 1, 22, 22);
-    s.wave_counter->x = W / 8.8;
-    s.wave_counter->y = H / 30;
+    s.wave_counter->x = screen::kWaveCounterX;
+    s.wave_counter->y = screen::kWaveCounterY;
+    for (int i : {1, 2}) {
+        plat::remove(wave_counter_words_[i]);
+        wave_counter_words_[i] = make_text("", 0, screen::kWaveCounterY, 18);
+        wave_counter_words_[i]->anchor_x = i == 1 ? 1 : 0;
+        wave_counter_words_[i]->x = screen::kWaveCounterX + (i == 1 ? -16 : 16);
+        wave_counter_words_[i]->fill = {0.93, 0.88, 0.78};
+    }
+    refresh_wave_counter_words();
 
     // [1] the strip behind the visitors' bars, [2] the player's magic panel;
     // both hidden until a wave runs.
     plat::remove(s.ui_bar[1]);
     plat::remove(s.ui_bar[2]);
-    s.ui_bar[1] = plat::new_image({}, "assets/graphics/GUI/enemy_ui_bar.png", 560, 50);
-    s.ui_bar[1]->x = W / 3.62;
+    s.ui_bar[1] = plat::new_image({}, "assets/graphics/GUI/enemy_ui_bar.png", screen::kVisitorStripWidth, 50);
+    s.ui_bar[1]->x = screen::kVisitorStripX;
     s.ui_bar[1]->y = H / 30;
     s.ui_bar[1]->alpha = 0;
     // The panel lies under the rooms, where nothing takes taps: a tap
@@ -251,7 +278,7 @@ void LevelSharedLibrary::create_level() {
     s.eyes_of_evil_window = plat::new_image({}, "assets/graphics/GUI/eyes_of_evil_window.png", screen::kEyesPanelWidth,
                                             screen::kEyesPanelHeight);
     s.eyes_of_evil_text1 = make_text("", 0, 0, kEyesKindsSize);
-    s.eyes_of_evil_text2 = make_text("", 0, 0, 24);
+    s.eyes_of_evil_text2 = make_text("", 0, 0, kEyesCountSize);
     place_eyes_of_evil(true);
     s.eyes_of_evil_text2->fill = {0.96, 0.22, 0.16};
     refresh_eyes_of_evil();
@@ -265,7 +292,7 @@ void LevelSharedLibrary::create_level() {
 void LevelSharedLibrary::create_help_text() {
     probe_call("level_shared_library.create_help_text");
     plat::remove(help_text_);
-    help_text_ = make_text("", W / 2, H / 1.035, 22);
+    help_text_ = make_text("", screen::kHelpLineX, screen::kBottomButtonY, 22);
     refresh_help_text();
 }
 
@@ -318,6 +345,7 @@ void LevelSharedLibrary::game_state_checker() {
     // The help line also follows what the state does not show: a preview
     // put into a room, the trap dialog.
     refresh_help_text();
+    refresh_wave_counter_words();
     // The magic panel follows the blood, and is emptied as it is put away.
     if (magic_panel_refresh()) magic_panel_refresh()();
     if (gs().game_state == last_state_) return;
@@ -378,10 +406,38 @@ void LevelSharedLibrary::misc_functions(int n) {
 void LevelSharedLibrary::create_ui_switch_button(int n) {
     probe_call("level_shared_library.create_ui_switch_button", {static_cast<double>(n)});
     plat::remove(ui_switch_button_);
-    ui_switch_button_ = square_button("assets/graphics/GUI/ui_switch_button.png", 40, "ui_switch_button", W / 1.86,
-                                      H / 30, [self = weak_from_this()] {
-                                          if (const auto lib = self.lock()) lib->toggle_visitor_bar();
-                                      });
+    plat::ButtonSpec spec;
+    const auto w = static_cast<int>(screen::kBarSwitchWidth), h = static_cast<int>(screen::kBarSwitchHeight);
+    spec.sheet = plat::make_sheet("assets/graphics/GUI/ui_switch_button.png", w, h, 4, 4 * w, h);
+    spec.width = screen::kBarSwitchWidth;
+    spec.height = screen::kBarSwitchHeight;
+    spec.on_release = [self = weak_from_this()] {
+        if (const auto lib = self.lock()) lib->toggle_visitor_bar();
+    };
+    ui_switch_button_ = plat::new_button({}, spec);
+    ui_switch_button_->name = "ui_switch_button";
+    ui_switch_button_->x = screen::kBarSwitchX;
+    ui_switch_button_->y = screen::kWaveCounterY;
+    show_bar_switch_state();
+}
+
+// The switch's look says whether the bars show: lit with "ON", or greyed,
+// struck through, with "OFF".
+void LevelSharedLibrary::show_bar_switch_state() {
+    if (!ui_switch_button_) return;
+    ui_switch_button_->button.default_frame = visitor_bar_shown_ ? 1 : 3;
+    ui_switch_button_->button.over_frame = visitor_bar_shown_ ? 2 : 4;
+    ui_switch_button_->sheet_frame = ui_switch_button_->button.default_frame;
+}
+
+// Waves won while the player builds, the wave under way while it runs.
+void LevelSharedLibrary::refresh_wave_counter_words() {
+    const Phase st = gs().game_state;
+    const bool in_wave = st == Phase::LevelRunning || st == Phase::WaveResult || st == Phase::GameOver;
+    const std::array<std::string, 2> words = {in_wave ? "Wave" : "Waves won", "of 4"};
+    for (int i : {1, 2})
+        if (Ref& t = wave_counter_words_[i]; t && t->text() != words[static_cast<size_t>(i - 1)])
+            t->set_text(words[static_cast<size_t>(i - 1)]);
 }
 
 void LevelSharedLibrary::wave_result(int n) {
@@ -545,6 +601,7 @@ void LevelSharedLibrary::toggle_visitor_bar() {
     play_sfx("sfx3");
     visitor_bar_shown_ = !visitor_bar_shown_;
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
+    show_bar_switch_state();
 }
 
 // The window never hides a control. In the amulet phase it stands over the
@@ -564,8 +621,8 @@ void LevelSharedLibrary::place_eyes_of_evil(bool amulet_phase) {
     if (!amulet_phase) return;
     const double y = screen::room_top(lord) + screen::kRoomAbove / 2;
     s.eyes_of_evil_window->y = y;
-    if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->y = y - 12;
-    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->y = y + 47;
+    if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->y = y + screen::kEyesKindsDy;
+    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->y = y + screen::kEyesCountDy;
 }
 
 // The frame loop brings the panel to the front in every state; under the
@@ -586,8 +643,15 @@ int LevelSharedLibrary::preview_wave() const {
 void LevelSharedLibrary::refresh_eyes_of_evil() {
     auto& s = gs();
     const int k = preview_wave();
-    if (s.eyes_of_evil_text1) s.eyes_of_evil_text1->set_text(fit_eyes_kinds(s.eyes_of_evil_texts[k]));
-    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->set_text("x " + s.eyes_of_evil_texts2[k].shown());
+    if (Ref& kinds = s.eyes_of_evil_text1) {
+        const std::string& names = s.eyes_of_evil_texts[k];
+        const double size = eyes_kinds_size(names);
+        if (kinds->text() != names || kinds->font_size != size) {
+            kinds->font_size = size;
+            kinds->set_text(names);
+        }
+    }
+    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->set_text(eyes_count_words(s.eyes_of_evil_texts2[k].shown()));
 }
 
 void LevelSharedLibrary::refresh_help_text() {
@@ -611,8 +675,9 @@ void LevelSharedLibrary::refresh_help_text() {
     else if (placement_phase(st))
         line = s.trap_dummy.preview ? "Press NEXT to build the trap, BACK to cancel, or tap another room to move it."
                                     : "Tap a room to set the trap there, or press BACK to cancel.";
-    // The trap dialog's question takes the line's place at the foot of the screen.
-    if (s.confirmation_window) line.clear();
+    // The trap dialog's question takes the line's place at the foot of the
+    // screen; an open list covers it.
+    if (s.confirmation_window || (menu_->list_window() && menu_->list_window()->visible)) line.clear();
     if (help_text_->text() != line) help_text_->set_text(line);
     help_text_->visible = !line.empty();
 }
@@ -630,6 +695,7 @@ void LevelSharedLibrary::memory_cleanup() {
     plat::remove(help_text_);
     plat::remove(magic_button_);
     plat::remove(ui_switch_button_);
+    for (auto& t : wave_counter_words_) plat::remove(t);
     clear_level_fields();
 }
 

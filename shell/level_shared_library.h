@@ -70,6 +70,8 @@ public:
     const Ref& help_text() const { return help_text_; }
     const Ref& magic_button() const { return magic_button_; }
     const Ref& ui_switch_button() const { return ui_switch_button_; }
+    // The words around the wave counter: [1] before it, [2] after it.
+    const Ref& wave_counter_words(int i) const { return wave_counter_words_[i]; }
     const Ref& room_area(int room) const { return room_areas_[room]; }
 
 private:
@@ -80,6 +82,8 @@ private:
     void close_result();
     void refresh_help_text();
     void refresh_eyes_of_evil();
+    void refresh_wave_counter_words();
+    void show_bar_switch_state();
     void place_eyes_of_evil(bool amulet_phase);
     void show_eyes_of_evil(bool shown);
     void toggle_magic_panel();
@@ -97,6 +101,7 @@ private:
     Arr<Ref, 25> room_areas_;
     std::vector<Ref> masks_;
     Ref help_text_, magic_button_, ui_switch_button_;
+    Arr<Ref, 2> wave_counter_words_;
     std::vector<Ref> result_objects_;
     Ref result_button_;
 

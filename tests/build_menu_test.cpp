@@ -2,6 +2,7 @@
 // button, and leaving the level with menus open.
 #include <functional>
 
+#include "rules/castle_screen.h"
 #include "tests/support/build_menu_fixture.h"
 
 namespace castle::testing {
@@ -89,8 +90,8 @@ TEST_F(BuildMenu, NextButtonEndsTheAmuletPhase) {
     }
     EXPECT_EQ(placer->amulet_next_calls, 1);
     ASSERT_TRUE(m().amulet_next_button);
-    EXPECT_DOUBLE_EQ(m().amulet_next_button->x, 1280 / 1.12);
-    EXPECT_DOUBLE_EQ(m().amulet_next_button->y, 720 / 1.13);
+    EXPECT_DOUBLE_EQ(m().amulet_next_button->x, screen::kNextButtonX);
+    EXPECT_DOUBLE_EQ(m().amulet_next_button->y, screen::kBottomButtonY);
     sounds();
     tap(m().amulet_next_button);
     EXPECT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
@@ -239,8 +240,8 @@ TEST_F(BuildMenu, StartFadesTheMenuAndPutsUpTheSkipButton) {
     const Ref skip = gs().skip_button;
     ASSERT_TRUE(skip);
     EXPECT_EQ(skip->sheet_frame, 1);
-    EXPECT_DOUBLE_EQ(skip->x, 1280 / 1.12);
-    EXPECT_DOUBLE_EQ(skip->y, 720 / 1.13);
+    EXPECT_DOUBLE_EQ(skip->x, screen::kNextButtonX);
+    EXPECT_DOUBLE_EQ(skip->y, screen::kBottomButtonY);
     EXPECT_LT(skip->alpha, 0.2);
 
     // Inert while it fades in.

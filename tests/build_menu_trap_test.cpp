@@ -1,5 +1,6 @@
 // The trap list, the trap info panel and trap placement.
 #include "support/trap_creation_and_collision.h"
+#include "rules/castle_screen.h"
 #include "tests/support/build_menu_fixture.h"
 
 namespace castle::testing {
@@ -78,7 +79,7 @@ TEST_F(TrapMenu, CardsArePlacedAndFramedByKind) {
     open_traps();
     ASSERT_TRUE(m().list_window());
     EXPECT_DOUBLE_EQ(m().list_window()->x, W / 1.68);
-    EXPECT_DOUBLE_EQ(m().list_window()->y, H / 2.32 + 63);
+    EXPECT_DOUBLE_EQ(m().list_window()->y, screen::kListWindowY);
     EXPECT_EQ(m().list_window()->width(), 1023);
     for (int k = 1; k <= 10; ++k) {
         const double x = W / 3.2 + (k <= 5 ? -30 + 195 * (k - 1) : -30 + 195 * (k - 6));
@@ -135,8 +136,7 @@ struct InfoCase {
     std::string name;
     double name_d;
     std::string labels;
-    std::string figures;  // with the default progress
-    double description_dy;
+    std::string figures;  // with the default progress, each with its unit
 };
 void PrintTo(const InfoCase& c, std::ostream* os) { *os << c.name; }
 
@@ -154,11 +154,21 @@ TEST_P(TrapInfo, PanelShowsTheKind) {
     EXPECT_EQ(m().info_text(2)->text(), c.labels);
     EXPECT_EQ(m().info_text(2)->fill, (plat::Color{1, 0.8, 0}));
     EXPECT_EQ(m().info_text(3)->text(), c.figures);
-    EXPECT_DOUBLE_EQ(m().info_text(4)->y, H / 1.48 + c.description_dy);
+    // The description is one paragraph, broken only where the panel wraps
+    // it, beside its label's row and inside the window.
+    const Ref& description = m().info_text(4);
+    EXPECT_EQ(description->text().find('\n'), std::string::npos) << description->text();
+    const double lh = plat::text_line_height(30);
+    EXPECT_NEAR(description->bounds().yMin, m().info_text(2)->bounds().yMin + 2 * lh, 0.01);
+    EXPECT_DOUBLE_EQ(description->bounds().xMin, m().info_text(3)->bounds().xMin);
+    const plat::Bounds window = m().list_window()->bounds();
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(m().info_text(i)->font, "Calisto MT");
         EXPECT_EQ(m().info_text(i)->font_size, 30);
         EXPECT_EQ(m().info_text(i)->anchor_x, 0);
+        const plat::Bounds b = m().info_text(i)->bounds();
+        EXPECT_TRUE(b.xMin >= window.xMin && b.xMax <= window.xMax && b.yMin >= window.yMin && b.yMax <= window.yMax)
+            << m().info_text(i)->text();
     }
     const Ref& portrait = m().trap_portrait_image();
     EXPECT_EQ(portrait->image, c.kind <= 5 ? "assets/graphics/GUI/trap_unlocked_portrait.jpg"
@@ -184,13 +194,18 @@ TEST_P(TrapInfo, PanelShowsTheKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TrapInfo,
-    ::testing::Values(InfoCase{1, "GAS ROOM", 1.92, "Life/Attack     \n\nDescription    ", ": 1200/10", 68},
-                      InfoCase{2, "KILLER PENDULUM", 2.12, "Life/Attack     \n\nDescription    ", ": 1400/60", 68},
-                      InfoCase{5, "NEEDLE'S RAIN", 2.04, "Life/Attack     \n\nDescription    ", ": 1800/40", 67},
-                      InfoCase{6, "DEATH SPIKE", 1.98, "Life/Timer     \n\nDescription    ", ": 2000/16 seconds", 70},
-                      InfoCase{9, "DEMONIC HAIR", 2, "Life/Attack     \n\nDescription    ", ": 2400/45 HP,9 MP", 70},
-                      InfoCase{10, "BLOOD HARVEST", 2.05, "Life/Blood     \n\nDescription    ",
-                               ": 1500/ 7 (per 12 seconds)", 70}),
+    ::testing::Values(InfoCase{1, "GAS ROOM", 1.92, "Life\nDamage\nDescription",
+                               "1200 HP\n10 HP a second to each visitor in the room"},
+                      InfoCase{2, "KILLER PENDULUM", 2.12, "Life\nDamage\nDescription",
+                               "1400 HP\n60 HP a second to each visitor in the room"},
+                      InfoCase{5, "NEEDLE'S RAIN", 2.04, "Life\nDamage\nDescription",
+                               "1800 HP\n40 HP a second to each visitor in the room"},
+                      InfoCase{6, "DEATH SPIKE", 1.98, "Life\nWorks for\nDescription",
+                               "2000 HP\n16 seconds, killing one visitor every 4 seconds"},
+                      InfoCase{9, "DEMONIC HAIR", 2, "Life\nDamage\nDescription",
+                               "2400 HP\n45 HP and 9 MP a second to each visitor"},
+                      InfoCase{10, "BLOOD HARVEST", 2.05, "Life\nHarvest\nDescription",
+                               "1500 HP\n7 magic blood every 12 seconds"}),
     [](const auto& info) { return "kind_" + std::to_string(info.param.kind); });
 
 // The harvest's panel states what a harvest of the player's strength pays
@@ -205,7 +220,7 @@ TEST_P(HarvestPanel, ShowsWhatTheHarvestPays) {
     open_traps();
     tap(m().trap_card(10, 1));
     tap(m().action_button(2));
-    EXPECT_EQ(m().info_text(3)->text(), ": 1500/ " + plat::format_number(pays) + " (per 12 seconds)");
+    EXPECT_EQ(m().info_text(3)->text(), "1500 HP\n" + plat::format_number(pays) + " magic blood every 12 seconds");
     tap(m().action_button(3));
     open_traps();  // closes
 
@@ -238,10 +253,10 @@ TEST_F(TrapMenu, PlacementStartsAndNamesTheKind) {
     const Ref cancel = m().action_button(4);
     ASSERT_TRUE(cancel);
     EXPECT_EQ(cancel->sheet_frame, 9);
-    EXPECT_DOUBLE_EQ(cancel->y, H / 1.13);
+    EXPECT_DOUBLE_EQ(cancel->x, screen::kBackButtonX);
+    EXPECT_DOUBLE_EQ(cancel->y, screen::kBottomButtonY);
     ASSERT_TRUE(m().build_button_shadow[3]);
-    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->x, W / 1.13);
-    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->y, H / 1.15);
+    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->y, screen::kBottomButtonY);
     // SUMMON does nothing until the placement ends.
     tap(m().summon_button_closed_look());
     EXPECT_FALSE(visible(m().summon_button_open_look()));
@@ -249,10 +264,11 @@ TEST_F(TrapMenu, PlacementStartsAndNamesTheKind) {
 
     tap_room(13);
     EXPECT_EQ(placer->trap_next_calls, 1);
-    EXPECT_DOUBLE_EQ(cancel->y, H / 1.27);
+    EXPECT_DOUBLE_EQ(cancel->x, screen::kBackButtonX);
     ASSERT_TRUE(m().trap_next_button);
     EXPECT_EQ(m().trap_next_button->sheet_frame, 13);
-    EXPECT_DOUBLE_EQ(m().trap_next_button->y, H / 1.13);
+    EXPECT_DOUBLE_EQ(m().trap_next_button->x, screen::kNextButtonX);
+    EXPECT_DOUBLE_EQ(m().trap_next_button->y, screen::kBottomButtonY);
 }
 
 struct FrameCase {

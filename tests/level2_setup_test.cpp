@@ -194,7 +194,8 @@ protected:
         EXPECT_TRUE(run_until([&] {
             const auto& s = gs();
             if (!skipped && skip_when && s.skip_button && !s.screen_fader && skip_when()) {
-                plat::inject_tap(W / 1.12, H / 1.13);
+                const plat::Bounds b = s.skip_button->bounds();
+                plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
                 skipped = true;
             }
             return s.blood_harvest_start && !s.screen_fader;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "app/runner.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
+#include "shell/level_data.h"
 #include "shell/level_hooks.h"
 #include "rules/castle_screen.h"
 #include "support/level_controller_shared_library.h"
@@ -400,14 +402,6 @@ const std::vector<PairExemption> kWalkers = {
     {"enemy_spritesheets", "monster_spritesheets", "visitors meet the monster"},
     {"trap_object_spritesheet.png", "rect ", "a speaking visitor's bubble goes over the traps it passes"},
 };
-// The trap dialog's window (fixed) lies over the start button's foot
-// (fixed) and the foot of a trap standing on the ground floor: the dialog
-// is open only for a moment, and the upper part of each takes the tap.
-const std::vector<PairExemption> kDialogOverFeet = {
-    {"help_box.png", "build_button.png", "the start button's last 13 units lie under the dialog (both fixed)"},
-    {"help_box.png", "trap_object_spritesheet.png", "a ground-floor trap's last 17 units lie under the dialog"},
-};
-
 const std::vector<ScreenCase> kScreens = {
     {"AmuletPhase",
      [](Screens& t) {
@@ -415,10 +409,7 @@ const std::vector<ScreenCase> kScreens = {
          Screens::tap(t.menu()->amulet_destruction[2]);
          ASSERT_EQ(gs().game_state, Phase::Amulet1Placement);
      },
-     "amulet",
-     {},
-     {{16, "the amulet buttons (fixed) cover room 16 (fixed by the castle's floors) but for a strip 25 wide at "
-           "its right and 17 high at its foot; a tap there still places (RoomsBesideTheButtons)"}}},
+     "amulet"},
     {"AmuletsPlaced",
      [](Screens& t) {
          t.level_entered();
@@ -480,11 +471,7 @@ const std::vector<ScreenCase> kScreens = {
          ASSERT_EQ(gs().room_container[11], Amulet::Destruction);
          ASSERT_EQ(gs().room_container[16], TrapKind::GasRoom);
          ASSERT_EQ(gs().room_container_monster, 11);
-     },
-     "",
-     {{"build_button.png", "trap_object_spritesheet.png",
-       "a trap on floor 4 (its height fixed by the floor) reaches half a unit under the SUMMON button's foot "
-       "(fixed)"}}},
+     }},
     {"MonsterPreview",
      [](Screens& t) {
          t.summon_list();
@@ -513,9 +500,7 @@ const std::vector<ScreenCase> kScreens = {
          Screens::tap(t.library()->result_button());
          Screens::tap(gs().trap[1].image);
          ASSERT_TRUE(gs().confirmation_window);
-     },
-     "",
-     kDialogOverFeet},
+     }},
     {"GameOver",
      [](Screens& t) {
          t.build_phase();
@@ -554,48 +539,6 @@ INSTANTIATE_TEST_SUITE_P(Layout, Screens, ::testing::ValuesIn(kScreens),
 }  // namespace
 }  // namespace castle::testing
 
-namespace castle::testing {
-namespace {
-
-// Room 16 under the amulet menu and room 5 under the confirm column: a tap
-// on the part of the room beside the buttons reaches the room.
-class RoomsBesideTheButtons : public Level1Test {};
-
-TEST_F(RoomsBesideTheButtons, TakeTheirPlacementsThroughTheirFreeParts) {
-    enter_level(1);
-    plat::step_frame();
-    auto m = menu();
-    tap(m->amulet_destruction[2]);
-    const double strip_x = (m->amulet_madness[2]->bounds().xMax + layout::room_right(16)) / 2;
-    plat::inject_tap(strip_x, screen::floor_y(16) - 40);
-    plat::step_frame();
-    EXPECT_EQ(gs().room_container[16], Amulet::Destruction);
-
-    tap(m->amulet_prosperity[2]);
-    tap_room(18);
-    tap(m->amulet_madness[2]);
-    tap_room(19);
-    tap(m->amulet_next_button);
-    tap(m->build_button_closed_look());
-    tap(m->trap_card(1, 1));
-    tap(m->action_button(1));
-    // Beside the cancel button, where the room shows.
-    const double free_x = (layout::room_left(5) + m->action_button(4)->bounds().xMin) / 2;
-    plat::inject_tap(free_x, screen::floor_y(5) - 40);
-    plat::step_frame();
-    ASSERT_EQ(gs().trap_dummy.room, 5);
-    tap(m->trap_next_button);
-    EXPECT_EQ(gs().room_container[5], TrapKind::GasRoom);
-    // The trap stands beside the start button, not under it.
-    const Ref& trap = gs().trap[1].image;
-    ASSERT_TRUE(trap);
-    EXPECT_LE(trap->bounds().xMax, m->start_button->bounds().xMin);
-}
-
-}  // namespace
-}  // namespace castle::testing
-
-
 // ---------------------------------------------------------------- the eyes-of-evil panel
 
 namespace castle::testing {
@@ -632,6 +575,46 @@ TEST(EyesPanel, HoldsEveryWavesPreview) {
                         EXPECT_TRUE(inside(line, panel)) << "level " << level << " wave " << k << " " << state << ": "
                                                          << what(**t) << " at x " << line.xMin << ".." << line.xMax
                                                          << ", y " << line.yMin << ".." << line.yMax;
+            }
+        }
+    leave_the_game();
+}
+
+// The panel reads as the wave it previews: a line for each kind of
+// visitor, its name whole, and how many visitors come, in their groups
+// where the wave splits them.
+TEST(EyesPanel, NamesEachKindWholeAndCountsTheVisitors) {
+    boot_the_game(1);
+    for (int level : level_numbers())
+        for (int k = 1; k <= 4; ++k) {
+            SCOPED_TRACE("level " + std::to_string(level) + " wave " + std::to_string(k));
+            enter_level(level);
+            gs().wave_number = k - 1;
+            gs().game_state = Phase::TrapAndSummonPlacement;
+            plat::step_frame();
+            std::vector<std::string> names;
+            std::istringstream kinds(gs().eyes_of_evil_texts[k]);
+            for (std::string name; std::getline(kinds, name);) names.push_back(name);
+            EXPECT_EQ(gs().eyes_of_evil_text1->lines(), names);
+
+            const auto count = gs().eyes_of_evil_text2->lines();
+            ASSERT_FALSE(count.empty());
+            const int n = find_level_config(level)->waves[static_cast<size_t>(k - 1)].n;
+            int groups_sum = 0, groups = 0;
+            if (count.size() > 1) {
+                EXPECT_TRUE(count[1].starts_with("groups ")) << count[1];
+                std::istringstream in(count[1].substr(7));
+                for (std::string part; std::getline(in, part, '+');) {
+                    groups_sum += std::stoi(part);
+                    ++groups;
+                }
+                EXPECT_GE(groups, 2) << count[1];
+            }
+            // The king's wave counts those who walk in first.
+            if (n == kDynamicCount) continue;
+            EXPECT_EQ(count[0], std::to_string(n) + (n == 1 ? " visitor" : " visitors"));
+            if (groups) {
+                EXPECT_EQ(groups_sum, n) << count[1];
             }
         }
     leave_the_game();
@@ -776,21 +759,10 @@ INSTANTIATE_TEST_SUITE_P(Layout, SpeechInOneRoom, ::testing::ValuesIn(kSpeechTog
 }  // namespace
 }  // namespace castle::testing
 
-// ---------------------------------------------------------------- rooms under the controls
+// ---------------------------------------------------------------- rooms and the controls
 
 namespace castle::testing {
 namespace {
-
-// A room that a control partly covers keeps a part free to see and tap, and
-// the runner's room[N] taps the middle of that part: the thing is placed in
-// the room, not taken by the control.
-struct CoveredRoom {
-    const char* screen;
-    int room;
-    const char* placed;  // what the tap places: "amulet", "trap" or "monster"
-    const char* by;      // what covers it
-    double least = kFreeSquare;  // the free part's least width and height
-};
 
 class RoomsUnderControls : public ScreenMoves {
 public:
@@ -798,7 +770,7 @@ public:
     // or monster waiting for its room, or one put into room 2 and waiting
     // for its confirm.
     void reach(std::string screen) {
-        // The upgraded castle's fifth floor runs under the menu's column.
+        // The upgraded castle's fifth floor reaches up to the top strip.
         if (screen.starts_with("upgraded_")) {
             gs().castle_size_upgraded = true;
             screen = screen.substr(9);
@@ -827,91 +799,259 @@ public:
         }
         return out;
     }
-    static void run(const std::string& text) {
-        std::istringstream in(text);
-        std::ostringstream out;
-        run_script(parse_script(in), out);
-    }
 };
 
-class CoveredRooms : public RoomsUnderControls, public ::testing::WithParamInterface<CoveredRoom> {};
+// While a room is to be chosen, no control lies over any room: the
+// controls keep to the strips above and below the castle.
+namespace no_control_lies_over_a_room {
 
-TEST_P(CoveredRooms, KeepAFreePartThatTheRunnerTaps) {
-    const CoveredRoom& c = GetParam();
-    reach(c.screen);
+class NoControlLiesOverARoom : public RoomsUnderControls, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoControlLiesOverARoom, Case) {
+    reach(GetParam());
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(covered_rooms().contains(c.room)) << "room " << c.room << " is no longer covered: drop the row";
-    const Ref& area = library()->room_area(c.room);
-    const auto part = free_part(area);
-    ASSERT_TRUE(part);
-    EXPECT_GE(part->xMax - part->xMin, c.least);
-    EXPECT_GE(part->yMax - part->yMin, c.least);
-    EXPECT_TRUE(inside(*part, area->bounds()));
-
-    run("tap room[" + std::to_string(c.room) + "]\nframes 1\n");
-    const std::string placed = c.placed;
-    if (placed == "amulet") {
-        EXPECT_EQ(gs().room_container[c.room], Amulet::Destruction);
-    } else if (placed == "trap") {
-        EXPECT_EQ(gs().trap_dummy.room, c.room);
-    } else {
-        EXPECT_EQ(gs().room_container_monster, c.room);
-    }
-    EXPECT_NE(gs().game_state, Phase::TrapAndSummonPlacement) << "the tap cancelled the placement";
-}
-
-const CoveredRoom kCoveredRooms[] = {
-    // Both fixed, the amulet buttons and the floor leave room 16 a strip 25
-    // wide at its right (and 17 high at its foot).
-    {"amulet", 16, "amulet", "the amulet buttons", 24},
-    {"trap", 5, "trap", "the cancel button at the start button's place"},
-    {"trap", 16, "trap", "the SUMMON button over its top left"},
-    {"trap_in_room_2", 5, "trap", "the cancel and confirm buttons over its middle"},
-    {"trap_in_room_2", 6, "trap", "the cancel button over its foot"},
-    {"trap_in_room_2", 16, "trap", "the SUMMON button over its top left"},
-    {"monster_in_room_2", 5, "monster", "the cancel and confirm buttons over its middle"},
-    {"monster_in_room_2", 6, "monster", "the cancel button over its foot"},
-    {"monster_in_room_2", 16, "monster", "the SUMMON button over its top left"},
-    {"upgraded_amulet", 16, "amulet", "the amulet buttons", 24},
-    // Both fixed too, the menu's top button and the fifth floor leave room 21
-    // a strip 32 high across its top.
-    {"upgraded_amulet", 21, "amulet", "the destruction amulet button", 32},
-    {"upgraded_trap_in_room_2", 5, "trap", "the cancel and confirm buttons over its middle"},
-    {"upgraded_trap_in_room_2", 6, "trap", "the cancel button over its foot"},
-    {"upgraded_trap_in_room_2", 16, "trap", "the SUMMON button over its top left"},
-    {"upgraded_trap_in_room_2", 21, "trap", "the BUILD and SUMMON buttons", 32},
-};
-
-void PrintTo(const CoveredRoom& c, std::ostream* os) { *os << c.screen << " room " << c.room; }
-
-INSTANTIATE_TEST_SUITE_P(Layout, CoveredRooms, ::testing::ValuesIn(kCoveredRooms),
-                         [](const ::testing::TestParamInfo<CoveredRoom>& i) {
-                             return std::string(i.param.screen) + "_room" + std::to_string(i.param.room);
-                         });
-
-// Every room a control covers on these screens has its row above.
-namespace every_covered_room_has_its_row {
-
-class EveryCoveredRoomHasItsRow : public RoomsUnderControls, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(EveryCoveredRoomHasItsRow, Case) {
-    const char* screen = GetParam();
-    reach(screen);
-    if (HasFatalFailure()) return;
-    std::set<int> listed;
-    for (const auto& c : kCoveredRooms)
-        if (std::string(c.screen) == screen) listed.insert(c.room);
-    EXPECT_EQ(covered_rooms(), listed);
+    EXPECT_EQ(covered_rooms(), std::set<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RoomsUnderControls, EveryCoveredRoomHasItsRow, ::testing::Values("amulet", "trap", "trap_in_room_2", "monster_in_room_2", "upgraded_amulet", "upgraded_trap_in_room_2"),
-    [](const ::testing::TestParamInfo<const char*>& info) {
-        const char* screen = info.param;
-        return row_name(info, case_name(screen));
-    });
+    RoomsUnderControls, NoControlLiesOverARoom,
+    ::testing::Values("amulet", "trap", "trap_in_room_2", "monster_in_room_2", "upgraded_amulet",
+                      "upgraded_trap_in_room_2", "upgraded_monster_in_room_2"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return row_name(info, case_name(info.param)); });
 
-}  // namespace every_covered_room_has_its_row
+}  // namespace no_control_lies_over_a_room
+
+// A player taps a room at the middle of what shows of it. On every screen
+// where the castle is in play, in either castle, that tap reaches the room
+// or what stands in it, and does what a tap on the room does there: places
+// the amulet, trap or monster being placed, where it shows under no
+// control, or changes nothing at all.
+namespace a_room_middle_acts_on_its_room {
+
+struct MiddleCase {
+    const char* name;
+    bool upgraded;
+    std::function<void(ScreenMoves&)> reach;
+    const char* places = "";  // "amulet", "trap", "monster", or "": the tap changes nothing
+};
+
+class RoomMiddles : public ScreenMoves, public ::testing::WithParamInterface<MiddleCase> {
+protected:
+    void reach() {
+        gs().castle_size_upgraded = GetParam().upgraded;
+        GetParam().reach(*this);
+    }
+
+    // What stands in the castle, as opposed to what the screen lays over it.
+    static bool in_the_castle(const Obj& o) {
+        const auto& s = gs();
+        if (&o == s.screenGroup.get()) return true;
+        for (Ref p = o.parent(); p; p = p->parent())
+            if (p == s.screenGroup) return true;
+        if (&o == s.trap_dummy.preview.get()) return true;
+        for (int k = 1; k <= 20; ++k)
+            for (const Ref* r : {&s.trap[k].image, &s.trap_healthbar_frame[k], &s.trap_healthbar[k]})
+                if (&o == r->get()) return true;
+        for (int i = 1; i <= 6; ++i)
+            for (const Ref* r : {&s.enemy[i], &s.enemy_textbox[i], &s.dialogue_arrow[i], &s.enemy_healthbar_frame[i],
+                                 &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i], &s.enemy_magicbar[i]})
+                if (&o == r->get()) return true;
+        return false;
+    }
+    // Everything the screen shows over the castle: controls, panels,
+    // windows. The wave's banner, which takes no tap, passes in a few
+    // seconds.
+    static std::vector<Bounds> covers() {
+        std::vector<Bounds> out;
+        plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
+            if (o.removed() || shown_alpha(o) <= 0 || in_the_castle(o) || &o == gs().wave_title.get()) return;
+            if (o.kind == plat::Kind::Group || o.kind == plat::Kind::Text || o.kind == plat::Kind::Emitter || see_through(o))
+                return;
+            const Bounds b = o.bounds();
+            if (b.xMax - b.xMin > 0 && b.yMax - b.yMin > 0) out.push_back(b);
+        });
+        return out;
+    }
+    static bool point_in(const Bounds& b, double x, double y) {
+        return x >= b.xMin && x < b.xMax && y >= b.yMin && y < b.yMax;
+    }
+    // The middle of the box around what shows of the room.
+    std::optional<std::pair<double, double>> visible_middle(int room) {
+        const Bounds area = library()->room_area(room)->bounds();
+        const auto over = covers();
+        std::optional<Bounds> seen;
+        for (double y = area.yMin + 1; y < area.yMax; y += 2)
+            for (double x = area.xMin + 1; x < area.xMax; x += 2) {
+                bool hidden = false;
+                for (const Bounds& c : over) hidden = hidden || point_in(c, x, y);
+                if (hidden) continue;
+                if (!seen) seen = Bounds{x, x, y, y};
+                seen = Bounds{std::min(seen->xMin, x), std::max(seen->xMax, x), std::min(seen->yMin, y),
+                              std::max(seen->yMax, y)};
+            }
+        if (!seen) return std::nullopt;
+        return std::pair{(seen->xMin + seen->xMax) / 2, (seen->yMin + seen->yMax) / 2};
+    }
+    // The top-most thing at the point that takes a tap; a transparent one
+    // takes it as a finger finds it.
+    static const Obj* taker_at(double x, double y) {
+        const Obj* top = nullptr;
+        plat::walk_tree(plat::stage(), [&](Obj& o, double, double) {
+            bool shown = o.visible && !o.removed();
+            for (Ref p = o.parent(); p && shown; p = p->parent()) shown = p->visible;
+            if (shown && takes_taps(o) && point_in(o.bounds(), x, y)) top = &o;
+        });
+        return top;
+    }
+    static int room_of(const Obj& o) {
+        const Bounds b = o.bounds();
+        return screen::room_at_point((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2, gs().castle_size_upgraded);
+    }
+    std::string under_a_cover(const Ref& placed) {
+        if (!placed || shown_alpha(*placed) <= 0) return "not shown";
+        for (const Bounds& c : covers())
+            if (overlap(c, placed->bounds()))
+                return "under x " + plat::format_number(c.xMin) + ".." + plat::format_number(c.xMax) + ", y " +
+                       plat::format_number(c.yMin) + ".." + plat::format_number(c.yMax);
+        return "";
+    }
+
+    // What a tap that places nothing may not change.
+    struct Still {
+        Phase state;
+        double gold;
+        int traps;
+        bool list_open, skipped;
+        double magic_panel, visitor_strip;
+        RoomContents rooms;
+        Opt<int> pending_trap, monster;
+        bool operator==(const Still&) const = default;
+    };
+    Still still() {
+        const auto& s = gs();
+        Still now{s.game_state, s.game_state == Phase::LevelRunning ? 0 : s.gold, 0, s.build_window, s.intro_skipped,
+                  s.ui_bar[2] ? s.ui_bar[2]->alpha : 0, s.ui_bar[1] ? s.ui_bar[1]->alpha : 0, s.room_container,
+                  s.trap_dummy.room, s.room_container_monster};
+        for (const auto& t : s.trap) now.traps += t ? 1 : 0;
+        return now;
+    }
+};
+
+TEST_P(RoomMiddles, ActOnTheirRoom) {
+    const MiddleCase& c = GetParam();
+    const std::string places = c.places;
+    bool fresh = false;
+    for (int room = 1; room <= screen::room_count(c.upgraded); ++room) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        if (!fresh) {
+            reach();
+            if (HasFatalFailure()) return;
+            fresh = true;
+        }
+        const auto middle = visible_middle(room);
+        ASSERT_TRUE(middle) << "nothing of room " << room << " shows";
+        const auto [x, y] = *middle;
+        const Obj* taker = taker_at(x, y);
+        ASSERT_TRUE(taker) << "nothing takes a tap at " << x << ", " << y;
+        const bool the_room = taker == library()->room_area(room).get();
+        EXPECT_TRUE(the_room || (in_the_castle(*taker) && room_of(*taker) == room))
+            << "a tap at " << x << ", " << y << " reaches " << what(*taker);
+
+        const Still before = still();
+        const bool takes = !places.empty() && room_takes(places, room);
+        plat::inject_tap(x, y);
+        plat::step_frame();
+        if (places == "amulet" && takes) {
+            EXPECT_EQ(gs().room_container[room], Amulet::Destruction);
+            EXPECT_EQ(under_a_cover(placer()->amulet[1]), "");
+            fresh = false;
+        } else if (places == "trap" && takes) {
+            EXPECT_EQ(gs().trap_dummy.room, room);
+            EXPECT_EQ(under_a_cover(gs().trap_dummy.preview), "");
+            EXPECT_EQ(gs().gold, before.gold) << "the tap built the trap";
+            fresh = false;
+        } else if (places == "monster" && takes) {
+            EXPECT_EQ(gs().room_container_monster, room);
+            EXPECT_EQ(under_a_cover(gs().monster.sprite), "");
+            EXPECT_EQ(under_a_cover(gs().monster.marker2), "");
+            fresh = false;
+        } else {
+            const Still after = still();
+            EXPECT_TRUE(after == before) << "the tap changed the game";
+            // A tap on a built trap asks about it; the next room starts afresh.
+            fresh = after == before && !gs().confirmation_window;
+        }
+    }
+}
+
+void PrintTo(const MiddleCase& c, std::ostream* os) { *os << c.name << (c.upgraded ? " upgraded" : ""); }
+
+// Amulets and traps where either castle has the rooms.
+void amulets_placed(ScreenMoves& t) {
+    t.level_entered();
+    const Ref* looks[] = {&t.menu()->amulet_destruction[2], &t.menu()->amulet_prosperity[2],
+                          &t.menu()->amulet_madness[2]};
+    const int rooms[] = {5, 16, 12};
+    for (int k = 0; k < 3; ++k) {
+        ScreenMoves::tap(*looks[k]);
+        ScreenMoves::tap_room_free(rooms[k]);
+    }
+    ASSERT_TRUE(t.menu()->amulet_next_button);
+}
+void built(ScreenMoves& t) {
+    t.build_phase();
+    t.build(1, 5);
+    t.build(6, 16);
+    ASSERT_EQ(gs().room_container[5], TrapKind::GasRoom);
+}
+void placing(ScreenMoves& t, bool trap, int preview_room) {
+    if (trap) t.trap_list();
+    else t.summon_list();
+    ScreenMoves::tap(t.menu()->action_button(1));
+    if (preview_room) ScreenMoves::tap_room_free(preview_room);
+}
+
+std::vector<MiddleCase> middle_cases() {
+    std::vector<MiddleCase> out;
+    for (bool upgraded : {false, true}) {
+        out.push_back({"AmuletPhase", upgraded, [](ScreenMoves& t) { t.level_entered(); }});
+        out.push_back({"AmuletChosen", upgraded,
+                       [](ScreenMoves& t) {
+                           t.level_entered();
+                           ScreenMoves::tap(t.menu()->amulet_destruction[2]);
+                       },
+                       "amulet"});
+        out.push_back({"AmuletsPlaced", upgraded, amulets_placed});
+        out.push_back({"BuildPhase", upgraded, built});
+        out.push_back({"TrapToPlace", upgraded, [](ScreenMoves& t) { placing(t, true, 0); }, "trap"});
+        out.push_back({"TrapInRoom2", upgraded, [](ScreenMoves& t) { placing(t, true, 2); }, "trap"});
+        out.push_back({"MonsterToPlace", upgraded, [](ScreenMoves& t) { placing(t, false, 0); }, "monster"});
+        out.push_back({"MonsterInRoom2", upgraded, [](ScreenMoves& t) { placing(t, false, 2); }, "monster"});
+        out.push_back({"WaveIntro", upgraded, [](ScreenMoves& t) {
+                           built(t);
+                           ScreenMoves::tap(t.menu()->start_button);
+                           ASSERT_TRUE(t.run_until([] { return gs().skip_button && gs().skip_button->alpha >= 1; }, 3000));
+                       }});
+        out.push_back({"WaveUnderWay", upgraded, [](ScreenMoves& t) {
+                           t.wave_started();
+                           t.run_until([] { return false; }, 8000);
+                       }});
+        out.push_back({"TrapDialog", upgraded, [](ScreenMoves& t) {
+                           t.wave_won();
+                           ScreenMoves::tap(t.library()->result_button());
+                           ScreenMoves::tap(gs().trap[1].image);
+                           ASSERT_TRUE(gs().confirmation_window);
+                       }});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, RoomMiddles, ::testing::ValuesIn(middle_cases()),
+                         [](const ::testing::TestParamInfo<MiddleCase>& i) {
+                             return std::string(i.param.name) + (i.param.upgraded ? "Upgraded" : "");
+                         });
+
+}  // namespace a_room_middle_acts_on_its_room
 
 // The placement's help line names its buttons in their own words.
 namespace the_help_line_names_the_placement_buttons {
@@ -1032,9 +1172,12 @@ protected:
         return "x " + plat::format_number(std::round(b.xMin)) + ".." + plat::format_number(std::round(b.xMax)) +
                ", y " + plat::format_number(std::round(b.yMin)) + ".." + plat::format_number(std::round(b.yMax));
     }
-    // The counters' own effects ("+230", "-600") rise within the top bar.
-    static bool counter_effect(const Obj& t) {
+    // The counters' own effects ("+230", "-600") rise within the top bar,
+    // where the wave counter's words stand.
+    static bool in_the_top_bar(const Obj& t) {
         const std::string& w = t.text();
+        const auto lib = plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
+        if (&t == lib->wave_counter_words(1).get() || &t == lib->wave_counter_words(2).get()) return true;
         return w.size() > 1 && (w[0] == '+' || w[0] == '-') &&
                w.find_first_not_of("0123456789", 1) == std::string::npos;
     }
@@ -1050,7 +1193,7 @@ protected:
     void check_texts(const Shown& s) {
         const Bounds screen{0, layout::W, screen::kTopBarBottom, layout::H};
         for (const auto& t : s.texts)
-            if (!inside(t.b, counter_effect(*t.obj) ? Bounds{0, layout::W, 0, layout::H} : screen))
+            if (!inside(t.b, in_the_top_bar(*t.obj) ? Bounds{0, layout::W, 0, layout::H} : screen))
                 fault(what(*t.obj) + " leaves the screen: " + where(t.b));
         for (int i = 1; i <= 6; ++i)
             if (const Ref& box = gs().enemy_textbox[i]; box && shown_alpha(*box) > 0 && !inside(box->bounds(), screen))

@@ -2,6 +2,7 @@
 // result hand-over, and the wave title's life.
 #include <gtest/gtest.h>
 
+#include "rules/castle_screen.h"
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {
@@ -51,8 +52,8 @@ TEST_F(FrameLoop, OutsideTheAmuletPhaseTheWindowRisesToTheFront) {
         plat::new_rect({}, 0, 0, 5, 5);
         plat::step_frame();
         EXPECT_DOUBLE_EQ(gs().eyes_of_evil_window->y, H / 2.45);
-        EXPECT_DOUBLE_EQ(gs().eyes_of_evil_text1->y, H / 2.55);
-        EXPECT_DOUBLE_EQ(gs().eyes_of_evil_text2->y, H / 2.11);
+        EXPECT_DOUBLE_EQ(gs().eyes_of_evil_text1->y, H / 2.45 + screen::kEyesKindsDy);
+        EXPECT_DOUBLE_EQ(gs().eyes_of_evil_text2->y, H / 2.45 + screen::kEyesCountDy);
         EXPECT_TRUE(tail_of_stage({gs().eyes_of_evil_window, gs().eyes_of_evil_text1, gs().eyes_of_evil_text2}));
     }
 }
@@ -68,7 +69,7 @@ TEST_F(FrameLoop, WaveStartShowsSoundCounterAndFadingTitle) {
     EXPECT_EQ(banner->image, "assets/graphics/GUI/wave_title.png");
     EXPECT_DOUBLE_EQ(banner->x, 1280 / 3.05);
     EXPECT_DOUBLE_EQ(banner->y, H / 4.5);
-    EXPECT_DOUBLE_EQ(title->y, H / 5.5);
+    EXPECT_DOUBLE_EQ(title->y, banner->y);
     EXPECT_EQ(title->font, "Calisto MT");
     EXPECT_EQ(title->font_size, 50);
     EXPECT_EQ(banner->alpha, 0);

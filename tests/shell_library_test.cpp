@@ -217,6 +217,43 @@ TEST_F(Library, TheMagicPanelOpensOnlyDuringAWave) {
     EXPECT_FALSE(lib()->ui_switch_button());
 }
 
+// The counter's words say what its number counts: the waves won while the
+// player builds, the wave under way while it runs.
+TEST_F(Library, TheWaveCounterSaysWhatItCounts) {
+    enter(1);
+    auto reads = [&] {
+        return lib()->wave_counter_words(1)->text() + " " + std::to_string(gs().wave_counter->sheet_frame - 1) + " " +
+               lib()->wave_counter_words(2)->text();
+    };
+    EXPECT_EQ(reads(), "Waves won 0 of 4");
+    finish_amulet_phase();
+    EXPECT_EQ(reads(), "Waves won 0 of 4");
+    play_wave(1);
+    EXPECT_EQ(reads(), "Wave 1 of 4");
+    tap(lib()->result_button());
+    EXPECT_EQ(reads(), "Waves won 1 of 4");
+    press_start(2);
+    plat::step_frame();
+    EXPECT_EQ(reads(), "Wave 2 of 4");
+}
+
+// The bars' switch shows whether the bars show, and flips with them.
+TEST_F(Library, TheBarSwitchShowsTheBarsState) {
+    enter(1);
+    finish_amulet_phase();
+    press_start(1);
+    plat::step_frame();
+    const Ref button = lib()->ui_switch_button();
+    ASSERT_TRUE(button);
+    for (const bool shown : {false, true, false}) {
+        tap(button);
+        plat::step_frame();
+        EXPECT_EQ(gs().ui_bar[1]->alpha, shown ? 1 : 0);
+        EXPECT_EQ(button->button.default_frame, shown ? 1 : 3) << "the look of bars " << (shown ? "shown" : "hidden");
+        EXPECT_EQ(button->button.over_frame, shown ? 2 : 4);
+    }
+}
+
 TEST_F(Library, MakingTwiceReplacesAndCleaningTwiceIsHarmless) {
     enter(1);
     auto count_in = [](const Ref& group, const std::string& image) {

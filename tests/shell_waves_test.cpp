@@ -2,6 +2,7 @@
 // end hands to the level library.
 #include <gtest/gtest.h>
 
+#include "rules/wave_banner.h"
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {
@@ -12,43 +13,61 @@ constexpr double W = 1280;
 struct Row {
     int level, wave;
     const char* title;
-    double x;
     int n;      // 0: dynamic_enemy_amount
     int front;  // visitors 1..front come to front with a monster
 };
 
 // Waves 1-3 white, wave 4 red.
 const Row kRows[] = {
-    {1, 1, "The Honeymoon", W / 18, 2, 2},         {1, 2, "The Lost Hunter", W / 18, 3, 3},
-    {1, 3, "The Spooky Tour", W / 18, 3, 3},       {1, 4, "The Curious Noble", W / 18, 3, 3},
-    {2, 1, "The Filmmaker", W / 18, 3, 3},         {2, 2, "The Family Trip", W / 18, 3, 3},
-    {2, 3, "The Death Sniffer", W / 18, 2, 2},     {2, 4, "The Curious Noble 2", W / 18 - 25, 2, 2},
-    {10, 1, "Amnesia", W / 8, 2, 2},               {10, 2, "Pornographer", W / 12, 2, 2},
-    {10, 3, "Searching 3", W / 9, 4, 4},           {10, 4, "The Final Search", W / 17, 1, 1},
-    {11, 1, "The Betrayal", W / 10, 1, 1},         {11, 2, "The Leak", W / 9, 4, 4},
-    {11, 3, "The Truth", W / 9, 5, 5},             {11, 4, "The Detective", W / 12, 1, 1},
-    {12, 1, "Holy Mission", W / 11, 2, 2},         {12, 2, "Holy Mission 2", W / 13, 2, 2},
-    {12, 3, "East v West", W / 10, 2, 2},          {12, 4, "The Exorcist", W / 12, 1, 1},
-    {13, 1, "Holy Mission 3", W / 13, 3, 3},       {13, 2, "Holy Mission 4", W / 13, 3, 3},
-    {13, 3, "The Bounty", W / 10, 3, 3},           {13, 4, "The Blessed One", W / 14, 1, 1},
-    {14, 1, "The Coward", W / 11, 4, 5},           {14, 2, "Join Venture", W / 10, 4, 4},
-    {14, 3, "The Deserter", W / 10, 3, 3},         {14, 4, "The Holy Cross", W / 14, 2, 2},
-    {15, 1, "Underestimating", W / 15, 1, 1},      {15, 2, "The Bounty 2", W / 11, 5, 5},
-    {15, 3, "Still Underestimating", W / 30 - 13, 2, 2}, {15, 4, "Overestimating...?", W / 18, 6, 6},
-    {16, 1, "The Experiment", W / 15, 3, 3},       {16, 2, "The Bounty 3", W / 11, 4, 4},
-    {16, 3, "The Troubled Brother", W / 30 - 13, 3, 3}, {16, 4, "The Holy Sword", W / 18, 4, 4},
-    {17, 1, "Children of God", W / 15, 6, 6},      {17, 2, "The Attack", W / 9, 3, 3},
-    {17, 3, "The Assault", W / 9, 4, 4},           {17, 4, "The Raid", W / 8, 4, 4},
-    {18, 1, "Higher Rank", W / 11, 4, 4},          {18, 2, "Higher Rank 2", W / 12, 4, 4},
-    {18, 3, "The Holy Sword 2", W / 20, 6, 6},     {18, 4, "The Detonator", W / 13, 5, 5},
-    {19, 1, "Giving Up..?", W / 11, 1, 1},         {19, 2, "Losing The Battle", W / 16, 2, 2},
-    {19, 3, "Not Even The God!", W / 30, 2, 2},    {19, 4, "The Decoy", W / 9, 4, 4},
-    {20, 1, "All Out Attack", W / 12, 6, 6},       {20, 2, "The Big Wave", W / 12, 4, 4},
-    {20, 3, "Mix-Up Attack", W / 14, 6, 6},        {20, 4, "The King", W / 8.5, 0, 2},
+    {1, 1, "The Honeymoon", 2, 2},         {1, 2, "The Lost Hunter", 3, 3},
+    {1, 3, "The Spooky Tour", 3, 3},       {1, 4, "The Curious Noble", 3, 3},
+    {2, 1, "The Filmmaker", 3, 3},         {2, 2, "The Family Trip", 3, 3},
+    {2, 3, "The Death Sniffer", 2, 2},     {2, 4, "The Curious Noble 2", 2, 2},
+    {10, 1, "Amnesia", 2, 2},               {10, 2, "Pornographer", 2, 2},
+    {10, 3, "Searching 3", 4, 4},           {10, 4, "The Final Search", 1, 1},
+    {11, 1, "The Betrayal", 1, 1},         {11, 2, "The Leak", 4, 4},
+    {11, 3, "The Truth", 5, 5},             {11, 4, "The Detective", 1, 1},
+    {12, 1, "Holy Mission", 2, 2},         {12, 2, "Holy Mission 2", 2, 2},
+    {12, 3, "East v West", 2, 2},          {12, 4, "The Exorcist", 1, 1},
+    {13, 1, "Holy Mission 3", 3, 3},       {13, 2, "Holy Mission 4", 3, 3},
+    {13, 3, "The Bounty", 3, 3},           {13, 4, "The Blessed One", 1, 1},
+    {14, 1, "The Coward", 4, 5},           {14, 2, "Join Venture", 4, 4},
+    {14, 3, "The Deserter", 3, 3},         {14, 4, "The Holy Cross", 2, 2},
+    {15, 1, "Underestimating", 1, 1},      {15, 2, "The Bounty 2", 5, 5},
+    {15, 3, "Still Underestimating", 2, 2}, {15, 4, "Overestimating...?", 6, 6},
+    {16, 1, "The Experiment", 3, 3},       {16, 2, "The Bounty 3", 4, 4},
+    {16, 3, "The Troubled Brother", 3, 3}, {16, 4, "The Holy Sword", 4, 4},
+    {17, 1, "Children of God", 6, 6},      {17, 2, "The Attack", 3, 3},
+    {17, 3, "The Assault", 4, 4},           {17, 4, "The Raid", 4, 4},
+    {18, 1, "Higher Rank", 4, 4},          {18, 2, "Higher Rank 2", 4, 4},
+    {18, 3, "The Holy Sword 2", 6, 6},     {18, 4, "The Detonator", 5, 5},
+    {19, 1, "Giving Up..?", 1, 1},         {19, 2, "Losing The Battle", 2, 2},
+    {19, 3, "Not Even The God!", 2, 2},    {19, 4, "The Decoy", 4, 4},
+    {20, 1, "All Out Attack", 6, 6},       {20, 2, "The Big Wave", 4, 4},
+    {20, 3, "Mix-Up Attack", 6, 6},        {20, 4, "The King", 0, 2},
 };
 
 class WaveRows : public ShellTest {
 protected:
+    // Every line's ink on the banner's body: clear of its folds, between
+    // its gold rules.
+    static void expect_on_the_banner_body(const plat::Obj& title, const plat::Obj& banner) {
+        const plat::Bounds b = banner.bounds(), t = title.bounds();
+        const double left = b.xMin + banner::kBodyLeft, right = b.xMin + banner::kBodyRight;
+        const double top = b.yMin + banner::kUpperRule, bottom = b.yMin + banner::kLowerRule;
+        const double size = title.font_size, lh = plat::text_line_height(size);
+        const auto lines = title.lines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const double w = plat::text_width_estimate(lines[i], size);
+            const double x0 = title.wrap_width > 0 ? t.xMin : (t.xMin + t.xMax) / 2 - w / 2;
+            const double y0 = t.yMin + static_cast<double>(i) * lh + (lh - size) / 2;
+            EXPECT_GE(x0, left) << "\"" << lines[i] << "\" starts on the fold";
+            EXPECT_LE(x0 + w, right) << "\"" << lines[i] << "\" ends on the fold";
+            EXPECT_GT(y0, top) << "\"" << lines[i] << "\" touches the upper rule";
+            EXPECT_LT(y0 + size, bottom) << "\"" << lines[i] << "\" touches the lower rule";
+        }
+    }
+
     // Index of each object among its parent's children.
     static long place(const Ref& r) {
         const auto& kids = r->parent()->children();
@@ -71,8 +90,7 @@ protected:
         Ref title = gs().wave_title_text;
         ASSERT_TRUE(title);
         EXPECT_EQ(title->text(), row.title);
-        EXPECT_DOUBLE_EQ(title->x, row.x);
-        EXPECT_EQ(title->anchor_x, 0);
+        expect_on_the_banner_body(*title, *gs().wave_title);
         EXPECT_EQ(title->fill, row.wave == 4 ? (plat::Color{0.96, 0.22, 0.16}) : (plat::Color{1, 1, 1}));
         EXPECT_EQ(gs().wave_counter->sheet_frame, row.wave + 1);
 

@@ -280,9 +280,10 @@ def gold_background():
 
 
 def trap_summon_frame():
-    w, h = 1023, 702
+    w, h = 1023, 660
     img, d = canvas(w, h)
-    d.rounded_rectangle((10, 10, w - 11, h - 11), radius=24, fill=(14, 8, 18, 200))
+    # opaque: nothing of the castle shows through the lists and the info panels
+    d.rounded_rectangle((10, 10, w - 11, h - 11), radius=24, fill=(14, 8, 18, 255))
     d.rounded_rectangle((4, 4, w - 5, h - 5), radius=28, outline=INK, width=8)
     d.rounded_rectangle((8, 8, w - 9, h - 9), radius=26, outline=shade(GOLD, 0.8), width=3)
     for cx, cy in ((30, 30), (w - 30, 30), (30, h - 30), (w - 30, h - 30)):
@@ -316,8 +317,9 @@ def wave_title():
 
 
 def result_window():
-    # the title and its rule are the game's own objects, laid out with the lines
-    return plain_panel(520, 380)
+    # the title and its rule are the game's own objects, laid out with the lines;
+    # opaque, so that nothing of the castle shows through
+    return plain_panel(520, 380, fill=(30, 20, 34, 255))
 
 
 def coin_icon(d, cx, cy, r, grey=False):
@@ -366,13 +368,21 @@ def magic_button():
 
 
 def ui_switch():
+    # The visitors' bars switch: two small bars, a health and a magic one,
+    # and the state beside them. 1 on, 2 on pressed, 3 off, 4 off pressed.
+    w, h = 64, 36
+
     def frame(d, x0, y0, k):
-        panel(d, (x0 + 1, y0 + 1, x0 + 38, y0 + 38), (70, 50, 80, 255) if k == 1 else (40, 30, 50, 255), INK, 2, 8)
-        if k == 1:
-            poly(d, [(x0 + 14, y0 + 10), (x0 + 28, y0 + 20), (x0 + 14, y0 + 30)], BONE)
-        else:
-            poly(d, [(x0 + 26, y0 + 10), (x0 + 12, y0 + 20), (x0 + 26, y0 + 30)], BONE)
-    return sheet(40, 40, 2, 80, 40, frame)
+        on, pressed = k <= 2, k % 2 == 0
+        fill = (70, 50, 80, 255) if on else (36, 30, 40, 255)
+        panel(d, (x0 + 1, y0 + 1, x0 + w - 2, y0 + h - 2), shade(fill, 0.7) if pressed else fill, INK, 2, 8)
+        health, magic = ((200, 30, 40, 255), (60, 110, 220, 255)) if on else ((90, 80, 84, 255), (80, 84, 96, 255))
+        d.rectangle((x0 + 7, y0 + 11, x0 + 27, y0 + 16), fill=health, outline=INK)
+        d.rectangle((x0 + 7, y0 + 20, x0 + 27, y0 + 25), fill=magic, outline=INK)
+        if not on:
+            d.line([(x0 + 5, y0 + 28), (x0 + 29, y0 + 8)], fill=BONE, width=2)
+        text(d, (x0 + 46, y0 + h // 2), "ON" if on else "OFF", 12, fill=(150, 230, 140, 255) if on else BONE, stroke=1)
+    return sheet(w, h, 4, 4 * w, h, frame)
 
 
 def level_changer():

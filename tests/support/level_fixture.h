@@ -74,8 +74,7 @@ protected:
     // The start button pressed: the next wave starts in the next frame.
     void press_start() {
         menu()->create_start_game_button();
-        plat::inject_tap(W / 1.12, H / 1.13);
-        plat::step_frame();
+        tap(menu()->start_button);
         ASSERT_EQ(gs().game_state, Phase::LevelRunning);
     }
     // Starts wave k straight away (the waves before it are not played).
@@ -86,8 +85,7 @@ protected:
     // The skip button tapped once it takes taps (1300 ms after the start).
     void tap_skip() {
         ASSERT_TRUE(gs().skip_button) << "no skip button";
-        plat::inject_tap(W / 1.12, H / 1.13);
-        plat::step_frame();
+        tap(gs().skip_button);
     }
     // The back key, then the alert's OK (button 1): the level selection.
     void leave_by_back_key() {
@@ -288,8 +286,7 @@ protected:
         plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
         plat::step_frame();
     }
-    // A tap on the room where it is free: room 5's centre lies under the
-    // start, confirm and cancel buttons.
+    // A tap on the room, above where its things stand.
     static void tap_room(int room) {
         plat::inject_tap(screen::stand_x(room), screen::floor_y(room) - 40);
         plat::step_frame();
