@@ -695,8 +695,9 @@ Ref hit_test(double x, double y) {
 
 void step_frame() {
     Engine& e = E();
-    for (const std::string& name : std::exchange(e.scenes_left, {}))
-        if (name != e.current) remove_scene(name);
+    if (!e.scenes_left.empty()) [[unlikely]]
+        for (const std::string& name : std::exchange(e.scenes_left, {}))
+            if (name != e.current) remove_scene(name);
     ++e.frame;
     e.ids_before_frame = e.ids;
     e.now = static_cast<double>(e.frame) * kFrameMs;
