@@ -117,17 +117,31 @@ private:
     return *pool;
 }
 
-[[maybe_unused]] void* pool_take(size_t size) { return obj_pool().take(size); }
-[[maybe_unused]] void pool_give(void* p, size_t size) { obj_pool().give(p, size); }
+size_t g_object_storage = 0;
+
+// The address sanitizer sees objects' misuse only in memory of its own.
+void* storage_take(size_t size) {
+    ++g_object_storage;
+#if defined(__SANITIZE_ADDRESS__)
+    return ::operator new(size);
+#else
+    return obj_pool().take(size);
+#endif
+}
+void storage_give(void* p, size_t size) {
+    --g_object_storage;
+#if defined(__SANITIZE_ADDRESS__)
+    ::operator delete(p, size);
+#else
+    obj_pool().give(p, size);
+#endif
+}
 }  // namespace
 
+size_t detail::object_storage() { return g_object_storage; }
+
 std::shared_ptr<Obj> detail::make_obj(Kind k) {
-    // The address sanitizer sees objects' misuse only in memory of its own.
-#if defined(__SANITIZE_ADDRESS__)
-    return std::make_shared<Obj>(k);
-#else
-    return std::allocate_shared<Obj>(detail::StoreAllocator<Obj, pool_take, pool_give>{}, k);
-#endif
+    return std::allocate_shared<Obj>(detail::StoreAllocator<Obj, storage_take, storage_give>{}, k);
 }
 
 namespace {

@@ -213,6 +213,7 @@ struct Engine {
     std::map<std::string, SceneFactory> factories;
     std::map<std::string, std::unique_ptr<Scene>> scenes;
     std::string current;
+    std::vector<std::string> scenes_left;  // to remove as the next frame starts
 
     // The last lookups, by the name's characters' address: most callers
     // name a module by the same constant every time. Emptied with every
@@ -694,6 +695,9 @@ Ref hit_test(double x, double y) {
 
 void step_frame() {
     Engine& e = E();
+    if (!e.scenes_left.empty()) [[unlikely]]
+        for (const std::string& name : std::exchange(e.scenes_left, {}))
+            if (name != e.current) remove_scene(name);
     ++e.frame;
     e.ids_before_frame = e.ids;
     e.now = static_cast<double>(e.frame) * kFrameMs;
@@ -703,6 +707,10 @@ void step_frame() {
     advance_sprites();
     advance_emitters();
     run_frame_listeners();
+    // Removed objects leave the touch's list by the frame's end, not at the
+    // next touch: a screen left with no touch on it (the amulet phase,
+    // quit by the back key) would keep the memory of all its buttons.
+    prune_removed(e.pointer_targets, e.pointer_targets_pruned_at);
     if (g_presenter) g_presenter->present();
 }
 
@@ -839,6 +847,8 @@ void remove_scene(const std::string& name) {
     s->destroy();
     if (s->view) s->view->remove();
 }
+
+void remove_scene_when_left(const std::string& name) { E().scenes_left.push_back(name); }
 
 std::string current_scene() { return E().current; }
 
@@ -980,7 +990,7 @@ EngineCounts engine_counts() {
     const Engine& e = E();
     return {e.tweens.size(),  e.timers.size(), e.frame_listeners.size(), e.key_listeners.size(),
             e.sprites.who.size(), e.emitters.size(), e.alerts.size(),        e.scenes.size(),
-            e.modules.size(), e.log.size()};
+            e.modules.size(), e.log.size(), e.pointer_targets.size(), detail::object_storage()};
 }
 
 // ---------------------------------------------------------------- reset

@@ -115,5 +115,7 @@ bool visible_chain(const Obj& o);
 // in the tree still is.
 inline uint64_t g_removals = 0;
 inline uint64_t removals() { return g_removals; }
+// Display objects' blocks of memory taken and not yet given back.
+size_t object_storage();
 
 }  // namespace plat::detail

@@ -511,6 +511,9 @@ std::vector<std::string> registered_scenes();
 // Loads and creates the scene if needed, exits the current one, enters the new.
 void goto_scene(const std::string& name);
 void remove_scene(const std::string& name);  // destroy, drop its view, unload it
+// The same at the start of the next frame, unless it is the current scene
+// by then: for a scene left from under its own calls.
+void remove_scene_when_left(const std::string& name);
 std::string current_scene();
 Scene* find_scene(const std::string& name);
 
@@ -600,10 +603,13 @@ void take_screenshot(const std::string& png_path);
 // ---------------------------------------------------------------- counts
 
 // The entries of the engine's lists, finished ones not yet dropped
-// included: for tests that look for growth.
+// included: for tests that look for growth. pointer_targets are the
+// buttons and listening objects a touch is looked for among; object_storage
+// the display objects whose memory is still held, removed ones that some
+// list or reference keeps included.
 struct EngineCounts {
     size_t tweens = 0, timers = 0, frame_listeners = 0, key_listeners = 0, sprites = 0, emitters = 0,
-           alerts = 0, scenes = 0, modules = 0, sounds_logged = 0;
+           alerts = 0, scenes = 0, modules = 0, sounds_logged = 0, pointer_targets = 0, object_storage = 0;
     bool operator==(const EngineCounts&) const = default;
 };
 EngineCounts engine_counts();

@@ -200,6 +200,10 @@ void LevelScene::exit() {
           std::string(MonsterEnemyActionCollision::kModule), module_name(L, "scenario"),
           std::string(RoomselectorCheck::kModule), std::string("amulet_collision")})
         plat::discard_module(name);
+    // The scene goes too, with the modules it holds, as the next frame
+    // starts (not under the call that left it); a level entered again
+    // before then keeps it and builds itself afresh.
+    plat::remove_scene_when_left(name);
 }
 
 // Whatever a module put straight on the stage and its clean-up missed (a

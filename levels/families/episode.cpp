@@ -69,14 +69,22 @@ std::vector<int> Episode::standing_members() const {
     return out;
 }
 
-unsigned& Episode::reunions() {
-    static unsigned n = 0;
+Episode::Counts& Episode::counts() {
+    static Counts n{};
     return n;
 }
 
-bool Episode::cut_short() const { return reunion_ != reunions() || (gone && gone()); }
+bool Episode::cut_short() const {
+    const Counts& now = counts();
+    const size_t g = gid == 2 ? 2 : 1;
+    return begun_[0] != now[0] || begun_[g] != now[g] || (gone && gone());
+}
 
-void cut_episodes_short() { ++Episode::reunions(); }
+void cut_episodes_short() { ++Episode::counts()[0]; }
+
+void cut_episodes_short(int g) {
+    if (g >= 1 && g <= 2) ++Episode::counts()[static_cast<size_t>(g)];
+}
 
 std::string words_of(const Say& say, const Episode& e) {
     if (!say.keyed && !say.text) throw std::logic_error("a line with no words");
@@ -242,9 +250,11 @@ void onto_the_way(const std::vector<int>& who, int group) {
     const int room = gs().enemy_group_current_room[static_cast<size_t>(group)];
     if (room == 1 || room == 10 || room == 15) return;
     const int right = EnemyMovement::way_on(room, +1), left = EnemyMovement::way_on(room, -1);
-    if (right != left) return;
+    int way = right == left ? right : 0;
     for (int i : who)
-        if (is_alive(i)) set_facing(i, right);
+        if (!way && is_alive(i)) way = facing(i);
+    for (int i : who)
+        if (is_alive(i)) set_facing(i, way);
 }
 
 Chain concat(std::initializer_list<Chain> parts) {

@@ -213,6 +213,9 @@ Beat close_in_of_the_living();
 // from then on its steps do nothing and its chain ends there, whatever
 // timer or walk it was waiting on (some are kept in no visitor's slot).
 void cut_episodes_short();
+// The same for group g's episodes alone (1 or 2), as a handler that takes
+// the group over (the monster's alarm) begins.
+void cut_episodes_short(int g);
 
 struct Episode : std::enable_shared_from_this<Episode> {
     std::vector<int> cast;     // role r is cast[r - 1]
@@ -243,15 +246,18 @@ struct Episode : std::enable_shared_from_this<Episode> {
     // attack when it arrives.
     std::vector<int> standing_members() const;
 
-    // Begun before the last reunion, or its object is gone: the group is
-    // handed back by the object's end, and a step left over would take it
-    // again.
+    // Begun before the last reunion or before its group was last taken
+    // over, or its object is gone: the group is handed back by whoever has
+    // it now, and a step left over would take it again.
     bool cut_short() const;
 
 private:
-    unsigned reunion_ = reunions();
-    static unsigned& reunions();
+    using Counts = std::array<unsigned, 3>;
+    // [0] the reunions, [1] and [2] the groups' take-overs.
+    Counts begun_ = counts();
+    static Counts& counts();
     friend void cut_episodes_short();
+    friend void cut_episodes_short(int g);
     std::array<int, 7> walking_{};
     std::array<std::weak_ptr<std::vector<std::function<void()>>>, 7> waiting_{};
 };
@@ -276,7 +282,9 @@ void clear_room(int i);
 // Handing a group back: in a room the way on leaves in one direction only,
 // a survivor facing the other way (turned to a partner, a body or the door
 // opener) would find no step and the group would stand for ever; it turns
-// the way the room goes. Rooms 1, 10 and 15 keep the handlers' own rule.
+// the way the room goes. Where the way goes on both sides, everyone turns
+// the way the first living of `who` faces, or the group would walk apart.
+// Rooms 1, 10 and 15 keep the handlers' own rule.
 void onto_the_way(const std::vector<int>& who, int group = 1);
 
 }  // namespace castle::family

@@ -33,6 +33,11 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
     // it off while it panics. What it had pending is over, and who the
     // monster killed is counted afresh for this fight.
     s.enemy_action_parallel[static_cast<size_t>(std::clamp(spec.group, 1, 2))] = false;
+    // The episode the fight broke into is over: a walk or strike of it left
+    // over would take the group again once the fight's conclusion has let it
+    // go. A group walking as one ends the episodes of both.
+    for (int g = 1; g <= 2; ++g)
+        if (!s.enemy_group_separated || g == std::clamp(spec.group, 1, 2)) cut_episodes_short(g);
     s.enemy_killed_by_monster = false;
     for (int i : spec.members)
         if (is_alive(i)) {

@@ -10,6 +10,10 @@
 // after its fall goes; and group 2 meets each trap kind in each room alone,
 // group 1 gone once it has left the entry room.
 //
+// Two more break into an episode at the entry: a monster that falls while
+// the group is drawn to a trap or an amulet there, and an amulet that breaks
+// before its episode is over.
+//
 // A level's waves join by rows in kWaves, a split one in kSplitWaves too.
 #include <string>
 #include <utility>
@@ -19,6 +23,7 @@
 #include "state/progress.h"
 #include "rules/castle_screen.h"
 #include "tests/support/level_fixture.h"
+#include "combat/amulet_records.h"
 
 namespace castle::testing {
 namespace {
@@ -168,31 +173,42 @@ protected:
         ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
     }
 
-    // The level entered, the object put in the room by taps (none: 0) and
+    // An object and the room it is put in (object 0: nothing).
+    struct Placed {
+        int object = 0, room = 0;
+    };
+
+    // The level entered, the objects put in their rooms by taps (at most
+    // one amulet, then the traps and the monster in the order given) and
     // the row's wave started.
-    void start_with(int object, int room) {
+    void start_with(std::initializer_list<Placed> objects) {
         auto& s = gs();
         enter_level(row_.level);
         plat::step_frames(3);
-        const bool amulet = object > 10 && object < kFirstMonster;
-        amulet_phase(amulet ? object - 10 : 0, room);
-        if (object >= 1 && object <= 10) {
-            auto m = menu();
-            tap(m->build_button_closed_look());
-            tap(m->trap_card(object, 1));
-            tap(m->action_button(1));
-            tap_room_free(room, [room] { return gs().trap_dummy.room == room; });
-            tap(m->trap_next_button);
-            ASSERT_EQ(s.room_container[room], trap_of_number(object)) << "trap not built";
-        }
-        if (object >= kFirstMonster) {
-            auto m = menu();
-            tap(m->summon_button_closed_look());
-            tap(m->monster_card(object - kFirstMonster + 1, 1));
-            tap(m->action_button(1));
-            tap_room_free(room, [room] { return gs().room_container_monster == room; });
-            tap(m->summon_next_button);
-            ASSERT_EQ(s.monster.kind, kObjectNames[object]) << "monster not summoned";
+        Placed amulet;
+        for (const Placed& p : objects)
+            if (p.object > 10 && p.object < kFirstMonster) amulet = {p.object - 10, p.room};
+        amulet_phase(amulet.object, amulet.room);
+        if (HasFatalFailure()) return;
+        for (const auto& [object, room] : objects) {
+            if (object >= 1 && object <= 10) {
+                auto m = menu();
+                tap(m->build_button_closed_look());
+                tap(m->trap_card(object, 1));
+                tap(m->action_button(1));
+                tap_room_free(room, [room] { return gs().trap_dummy.room == room; });
+                tap(m->trap_next_button);
+                ASSERT_EQ(s.room_container[room], trap_of_number(object)) << "trap not built";
+            }
+            if (object >= kFirstMonster) {
+                auto m = menu();
+                tap(m->summon_button_closed_look());
+                tap(m->monster_card(object - kFirstMonster + 1, 1));
+                tap(m->action_button(1));
+                tap_room_free(room, [room] { return gs().room_container_monster == room; });
+                tap(m->summon_next_button);
+                ASSERT_EQ(s.monster.kind, kObjectNames[object]) << "monster not summoned";
+            }
         }
         s.wave_number = row_.wave - 1;
         // A level built out of order offers no start before its first wave
@@ -201,6 +217,7 @@ protected:
         tap(menu()->start_button);
         ASSERT_EQ(s.game_state, Phase::LevelRunning);
     }
+    void start_with(int object, int room) { start_with({{object, room}}); }
 
     // Each room but those left out, the level played afresh in each.
     template <class Play>
@@ -331,6 +348,115 @@ TEST_P(LoneSecondGroup, InEveryRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SplitWaves, LoneSecondGroup, ::testing::ValuesIn(lone_group_params()), param_name);
+
+// A monster that falls at the entry while the group is drawn there: each
+// trap kind and each amulet in the entry room, a wendigo next door. In play
+// the group's leader walks on into the wendigo's room while the lure holds
+// the group, and the fight breaks into the episode; here the wendigo's post
+// moves to the entry room once the group is drawn, so the fight breaks in
+// in every wave. It falls at once, after a few seconds, or when the fight
+// brings it down; the wave must end all the same.
+constexpr int kEntryRoom = layout::kEntryRoom, kNextDoor = kEntryRoom + 1;
+constexpr int kWendigo = 18;
+const double kFallsAfterMs[] = {0, 2000, 4000, 6000, -1};  // -1: left to the fight
+
+std::vector<Param> entry_params() {
+    std::vector<Param> out;
+    for (const WaveRow& row : kWaves)
+        for (int k = 1; k < kFirstMonster; ++k) {
+            // The helicopter of level 18's last wave bombs the only trap
+            // before anyone comes in: nothing is left to draw the group.
+            if (row.level == 18 && row.wave == 4 && k <= 10) continue;
+            out.push_back({row, k});
+        }
+    return out;
+}
+
+class MonsterAtTheEntry : public LeftAlone, public ::testing::WithParamInterface<Param> {
+protected:
+    MonsterAtTheEntry() : LeftAlone(GetParam().row) {}
+
+    void play(double falls_after_ms) {
+        auto& s = gs();
+        start_with({{GetParam().object, kEntryRoom}, {kWendigo, kNextDoor}});
+        if (HasFatalFailure()) return;
+        bool drawn = false, drawn_at_fight = false, fought = false;
+        double fight_began = 0;
+        EXPECT_TRUE(wave_ends_within(kWaveLimitMs, [&] {
+            const bool fighting = s.monster_battle_parallel[1] || s.monster_battle_parallel[2];
+            if (fighting && s.monster_healthbar.health.value_or(0) > 0) {
+                if (!fought) {
+                    fought = true;
+                    drawn_at_fight = drawn;
+                    fight_began = plat::now_ms();
+                }
+                if (falls_after_ms >= 0 && plat::now_ms() - fight_began >= falls_after_ms)
+                    s.monster_healthbar.health = 0.0;
+            }
+            drawn = false;
+            for (int i = 1; i <= 6; ++i)
+                drawn = drawn || (s.enemy[i] && has_status(i, Status::Attrctd) && s.enemy_room_pos[i] == kEntryRoom);
+            if (drawn && !fought) s.monster_original_room_pos = kEntryRoom;
+        })) << "the wave never ended: " << wave_stand();
+        EXPECT_TRUE(drawn_at_fight) << "the fight did not break into the group's episode";
+    }
+};
+
+TEST_P(MonsterAtTheEntry, FallsWhileTheGroupIsDrawn) {
+    for (const double ms : kFallsAfterMs) {
+        SCOPED_TRACE(::testing::Message() << "the monster falls "
+                                          << (ms < 0 ? "to the fight" : "after " + std::to_string(int(ms)) + " ms"));
+        TearDown();
+        SetUp();
+        play(ms);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryRoom, MonsterAtTheEntry, ::testing::ValuesIn(entry_params()), param_name);
+
+// An amulet that breaks while its episode still runs, as a worn one does at
+// the first blow of a fresh episode or under the other group's blows: each
+// amulet in the entry room, its bar emptied as the group is drawn, while
+// the lure still holds it, and as it closes in.
+const double kBreaksAfterMs[] = {0, 500, 2500};
+
+std::vector<Param> amulet_params() {
+    std::vector<Param> out;
+    for (const WaveRow& row : kWaves)
+        for (int k = 11; k < kFirstMonster; ++k) out.push_back({row, k});
+    return out;
+}
+
+class AmuletBreaksEarly : public LeftAlone, public ::testing::WithParamInterface<Param> {
+protected:
+    AmuletBreaksEarly() : LeftAlone(GetParam().row) {}
+
+    void play(double breaks_after_ms) {
+        const auto& s = gs();
+        start_with(GetParam().object, kEntryRoom);
+        if (HasFatalFailure()) return;
+        double drawn_at = -1;
+        EXPECT_TRUE(wave_ends_within(kWaveLimitMs, [&] {
+            if (drawn_at < 0)
+                for (int i = 1; i <= 6; ++i)
+                    if (s.enemy[i] && has_status(i, Status::Attrctd)) drawn_at = plat::now_ms();
+            auto& bar = amulet_healthbar(GetParam().object - 10);
+            if (drawn_at >= 0 && plat::now_ms() - drawn_at >= breaks_after_ms && bar.health) bar.health = 0.0;
+        })) << "the wave never ended: " << wave_stand();
+        EXPECT_GE(drawn_at, 0) << "the amulet never drew the group";
+    }
+};
+
+TEST_P(AmuletBreaksEarly, InTheEntryRoom) {
+    for (const double ms : kBreaksAfterMs) {
+        SCOPED_TRACE(::testing::Message() << "the amulet breaks " << ms << " ms after it drew the group");
+        TearDown();
+        SetUp();
+        play(ms);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryRoom, AmuletBreaksEarly, ::testing::ValuesIn(amulet_params()), param_name);
 
 }  // namespace
 }  // namespace castle::testing
