@@ -28,9 +28,7 @@ ApproachSpec trio_amulet_approach() {
 MonsterAlarmSpec trio_alarm(const std::array<Say, 3>& cries) {
     MonsterAlarmSpec a;
     a.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) a.cry[i] = cries[i - 1];
-    a.cry_ms = 1400;
-    a.wrap = 0;
+    for (size_t i = 1; i <= 3; ++i) a.cry[i] = Told(cries[i - 1], 1400, 0);
     a.pose[2] = Seq::Standby;
     a.pose[3] = Seq::Standby;
     return a;
@@ -48,9 +46,7 @@ MonsterConclusionSpec trio_monster_conclusion(Chain trio_talk, Chain pair_talk, 
 GameOverSpec trio_shouts(const std::array<const char*, 3>& shouts, bool dead_to_front) {
     GameOverSpec g;
     g.members = {1, 2, 3};
-    for (size_t i = 1; i <= 3; ++i) g.shout[i] = said(shouts[i - 1]);
-    g.shout_ms = 1000;
-    g.shout_wrap = 0;
+    for (size_t i = 1; i <= 3; ++i) g.shout[i] = Told(shouts[i - 1], 1000, 0);
     g.dead_to_front = dead_to_front;
     return g;
 }

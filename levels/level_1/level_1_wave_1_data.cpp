@@ -214,10 +214,8 @@ const Keyed kAlarmWife{
 MonsterAlarmSpec make_alarm() {
     MonsterAlarmSpec a;
     a.members = {1, 2};
-    a.cry[1] = keyed_by(kAlarmHusband, 1);
-    a.cry[2] = keyed_by(kAlarmWife, 1);
-    a.cry_ms = 1400;
-    a.wrap = 0;
+    a.cry[1] = Told(keyed_by(kAlarmHusband, 1), 1400, 0);
+    a.cry[2] = Told(keyed_by(kAlarmWife, 1), 1400, 0);
     a.pose[1] = Seq::Standby;
     a.pose[2] = Seq::Standby;
     return a;
@@ -283,10 +281,8 @@ MonsterConclusionSpec make_monster_conclusion() {
 GameOverSpec make_game_over() {
     GameOverSpec g;
     g.members = {1, 2};
-    g.shout[1] = said("What IS this place?!");
-    g.shout[2] = said("Oh my God!");
-    g.shout_ms = 1000;
-    g.shout_wrap = 0;
+    g.shout[1] = Told("What IS this place?!", 1000, 0);
+    g.shout[2] = Told("Oh my God!", 1000, 0);
     g.dead_to_front = true;
     return g;
 }

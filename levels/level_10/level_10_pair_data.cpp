@@ -88,10 +88,8 @@ void shared_scenes(PairWave& w, const PairWords& p) {
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2};
-    m.cry[1] = said(p.shout_v1);
-    m.cry[2] = said(p.shout_v2);
-    m.cry_ms = 1400;
-    m.wrap = 0;
+    m.cry[1] = Told(p.shout_v1, 1400, 0);
+    m.cry[2] = Told(p.shout_v2, 1400, 0);
     m.pose[1] = Seq::Standby;
     m.pose[2] = Seq::Standby;
     m.guard_group = 2;
@@ -104,10 +102,8 @@ void shared_scenes(PairWave& w, const PairWords& p) {
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2};
-    g.shout[1] = said(p.game_over[0]);
-    g.shout[2] = said(p.game_over[1]);
-    g.shout_ms = 1000;
-    g.shout_wrap = 0;
+    g.shout[1] = Told(p.game_over[0], 1000, 0);
+    g.shout[2] = Told(p.game_over[1], 1000, 0);
     g.dead_to_front = true;
 }
 

@@ -68,11 +68,9 @@ GroupWave make_wave_3() {
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
-    for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = said(l::kShouts[static_cast<size_t>(i - 1)]);
+    for (int i = 1; i <= 4; ++i) m.cry[static_cast<size_t>(i)] = Told(l::kShouts[static_cast<size_t>(i - 1)], 1400, 0);
     // The first warden keeps whatever he was doing; the others stand.
     m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
-    m.cry_ms = 1400;
-    m.wrap = 0;
 
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.died_pair = {line(2, said(l::kMenDown), 3500, 2, 0), line(1, said(l::kBastard), 3500, 1, 260)};
@@ -82,9 +80,7 @@ GroupWave make_wave_3() {
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
-    for (int i = 1; i <= 4; ++i) g.shout[static_cast<size_t>(i)] = said(l::kGameOver[static_cast<size_t>(i - 1)]);
-    g.shout_ms = 1000;
-    g.shout_wrap = 0;
+    for (int i = 1; i <= 4; ++i) g.shout[static_cast<size_t>(i)] = Told(l::kGameOver[static_cast<size_t>(i - 1)], 1000, 0);
     g.dead_to_front = true;
     return w;
 }
@@ -108,22 +104,16 @@ SingleHandlersSpec make_wave_4() {
 
     SingleHandlersSpec w = lone_visitor({.traps = head,
                                         .first_amulet = {line(1, said(l::kAmuletTrick), 3500, 0, 0), line(1, said(l::kNotStupid), 3500, 0, 0), attack()},
-                                        .alarm = said(l::kShout),
-                                        .alarm_wrap = 0,
+                                        .alarm = Told(l::kShout, 1400, 0),
                                         .trap_first_end = {line(1, said(l::kTrapNothing), 3500, 0, 0)},
                                         .trap_later_end = {line(1, said(l::kStupidFools), 3500, 0, 0)},
                                         .monster_end = {line(1, said(l::kWonder), 2000, 0, 240)},
-                                        .game_over = said(l::kGameOver),
-                                        .game_over_wrap = 240});
+                                        .game_over = Told(l::kGameOver, 2000, 240)});
     // His waits before a walk are kept in no slot.
     for (ApproachSpec* a : {&w.trap.approach, &w.amulet.approach}) {
         a->lure_ms = 1000;
         a->lure_slot = 0;
     }
-    w.alarm.cry_ms = 1400;
-    w.alarm.wrap = 0;
-    w.game_over.shout_ms = 2000;
-    w.game_over.shout_wrap = 240;
     return w;
 }
 

@@ -39,28 +39,19 @@ SingleHandlersSpec hunter(int v) {
     SingleHandlersSpec w =
         one_apart(v, {.traps = c,
                       .amulets = {Chain{amulet, attack()}, Chain{attack()}},
-                      .cry = said(west ? l::kPet : l::kAMonster),
+                      .cry = Told(west ? l::kPet : l::kAMonster, 1500, kNone),
                       .pose = west ? Seq::Standby : Seq::Attack,
                       .trap_first_end = {west ? line(1, said(l::kQuiteSomething), 3500, kOwn, kNone)
                                               : line(1, said(l::kTough), 5500, kOwn, kNone)},
                       .monster_end = {line(1, said(west ? l::kScratches : l::kWhatAMonster), 3500, kOwn, kNone)},
-                      .shout = said(west ? l::kDidIt : l::kBestOfEast),
-                      .shout_wrap = west ? kNone : kWrap});
-    w.alarm.cry_ms = 1500;
-    w.alarm.wrap = kNone;
-    w.game_over.shout_ms = 1000;
-    w.game_over.shout_wrap = west ? kNone : kWrap;
+                      .shout = Told(west ? l::kDidIt : l::kBestOfEast, 1000, west ? kNone : kWrap)});
     return w;
 }
 
 PairWaveData joined() {
-    PairWaveData w =
-        joined_pair({Say{}, said(l::kPet), said(l::kAMonster)}, {Say{}, said(l::kDidIt), said(l::kBestOfEast)});
-    w.monster_alarm.cry_ms = 1400;
-    w.monster_alarm.wrap = kNone;
-    w.game_over.shout_ms = 1000;
-    w.game_over.shout_wrap = kNone;
-    w.game_over.shout_wrap_of[2] = kWrap;  // the East's boast is the longer
+    // The East's boast is the longer.
+    PairWaveData w = joined_pair({Told{}, Told(l::kPet, 1400, kNone), Told(l::kAMonster, 1400, kNone)},
+                                 {Told{}, Told(l::kDidIt, 1000, kNone), Told(l::kBestOfEast, 1000, kWrap)});
 
     auto& r = w.trap_reaction;
     auto& east = r.lone[2];
@@ -124,19 +115,13 @@ OneOneWaveData make_wave_3() {
     w.groups[1] = hunter(1);
     w.groups[2] = hunter(2);
     groups_of_one(w);
-    w.locked_door[1].line = said(l::kOpenUp);
-    w.locked_door[1].ms = 3500;
-    w.locked_door[1].wrap = kWrap;
-    w.locked_door[2].line = said(l::kSomethingInside);
-    w.locked_door[2].ms = 3500;
-    w.locked_door[2].wrap = kNone;
+    w.locked_door[1].line = Told(l::kOpenUp, 3500, kWrap);
+    w.locked_door[2].line = Told(l::kSomethingInside, 3500, kNone);
     JoinSpec& j = w.join;
     for (size_t k = 0; k < l::kReunion.size(); ++k)
         j.all_alive.push_back(line(k % 2 == 0 ? 2 : 1, said(l::kReunion[k]), 3500, 2, k == 1 ? kNone : kWrap));
     j.none_alive = {line(1, said(l::kLaughOverBody), 3500, kOwn, kWrap)};
-    w.crazy_battle.cry[1] = said(l::kWhatAreYouDoing);
-    w.crazy_battle.cry_wrap[1] = kNone;
-    w.crazy_battle.cry_ms = 1400;
+    w.crazy_battle.cry[1] = Told(l::kWhatAreYouDoing, 1400, kNone);
     return w;
 }
 

@@ -35,19 +35,13 @@ SingleHandlersSpec make_wave_4() {
         lone_visitor({.traps = leader,
                       .first_amulet = {line(1, said(l::kAmuletWhat), 3500, kOwn, kNone),
                                        line(1, said(l::kAmuletDestroy), 3500, kOwn, kNone), attack()},
-                      .alarm = said(l::kMonster),
-                      .alarm_wrap = kNone,
+                      .alarm = Told(l::kMonster, 1400, kNone),
                       .trap_first_end = {line(1, said(l::kTrapNothing), 3500, kOwn, kNone),
                                          line(1, said(l::kTrapName), 3500, kOwn, kNone)},
                       .trap_later_end = {line(1, said(l::kTrapCannotHurt), 3500, kOwn, kNone)},
                       .monster_end = {line(1, said(l::kMonsterWhat), 3000, kOwn, kNone),
                                       line(1, said(l::kMonsterWest), 3000, kOwn, kWrap)},
-                      .game_over = said(l::kGameOver),
-                      .game_over_wrap = kWrap});
-    w.alarm.cry_ms = 1400;
-    w.alarm.wrap = kNone;
-    w.game_over.shout_ms = 2000;
-    w.game_over.shout_wrap = kWrap;
+                      .game_over = Told(l::kGameOver, 2000, kWrap)});
     return w;
 }
 

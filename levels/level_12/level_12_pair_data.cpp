@@ -44,14 +44,10 @@ PairWaveData pair_wave() {
     w.monster_alarm.pose[1] = Seq::Standby;
     w.monster_alarm.pose[2] = Seq::Standby;
     w.monster_alarm.guard_group = 2;
-    w.monster_alarm.cry_ms = 1400;
-    w.monster_alarm.wrap = kNone;
     w.monster_conclusion.n = 2;
     w.monster_conclusion.lone_stands = true;
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;
-    w.game_over.shout_ms = 1000;
-    w.game_over.shout_wrap = kNone;
     return w;
 }
 
@@ -113,8 +109,8 @@ PairWaveData make_wave_1() {
     ac.mourning[1] = mourning(true, false, l::kMournV1, 2000, Resume::partner_unless_turn_room);
     ac.mourning[2] = mourning(true, false, l::kMournV2, 2000, Resume::keep);
 
-    w.monster_alarm.cry[1] = said(l::kShoutV1);
-    w.monster_alarm.cry[2] = said(l::kShoutV2);
+    w.monster_alarm.cry[1] = Told(l::kShoutV1, 1400, kNone);
+    w.monster_alarm.cry[2] = Told(l::kShoutV2, 1400, kNone);
 
     auto& mc = w.monster_conclusion;
     mc.pair_talk = {line(1, said(l::kReliefAsk), 3500, kOwn, kNone), line(2, said(l::kReliefScratch), 3500, 2, kNone),
@@ -122,8 +118,8 @@ PairWaveData make_wave_1() {
     mc.mourning[1] = {line(1, said(l::kMournV1), 3500, kOwn, kWrap)};
     mc.mourning[2] = {line(1, said(l::kMournV2), 4000, kOwn, kWrap)};
 
-    w.game_over.shout[1] = said(l::kGameOver[0]);
-    w.game_over.shout[2] = said(l::kGameOver[1]);
+    w.game_over.shout[1] = Told(l::kGameOver[0], 1000, kNone);
+    w.game_over.shout[2] = Told(l::kGameOver[1], 1000, kNone);
     return w;
 }
 
@@ -179,8 +175,8 @@ PairWaveData make_wave_2() {
     ac.mourning[1] = mourning(true, false, l::kMournV1, 4500, Resume::partner_unless_turn_room);
     ac.mourning[2] = mourning(true, false, l::kMournV2, 4500, Resume::keep);
 
-    w.monster_alarm.cry[1] = said(l::kShoutV1);
-    w.monster_alarm.cry[2] = said(l::kShoutV2);
+    w.monster_alarm.cry[1] = Told(l::kShoutV1, 1400, kNone);
+    w.monster_alarm.cry[2] = Told(l::kShoutV2, 1400, kNone);
 
     auto& mc = w.monster_conclusion;
     mc.pair_talk = {line(1, said(l::kReliefUnreal), 3500, kOwn, kNone), line(2, said(l::kReliefWhere), 3500, 2, kNone),
@@ -188,8 +184,8 @@ PairWaveData make_wave_2() {
     mc.mourning[1] = {line(1, said(l::kMournV1), 4500, kOwn, kWrap)};
     mc.mourning[2] = {line(1, said(l::kMournV2), 4000, kOwn, kWrap)};
 
-    w.game_over.shout[1] = said(l::kGameOver[0]);
-    w.game_over.shout[2] = said(l::kGameOver[1]);
+    w.game_over.shout[1] = Told(l::kGameOver[0], 1000, kNone);
+    w.game_over.shout[2] = Told(l::kGameOver[1], 1000, kNone);
     return w;
 }
 

@@ -32,17 +32,11 @@ SingleHandlersSpec make_leader() {
     SingleHandlersSpec w = lone_visitor(
         {.traps = t,
          .first_amulet = {attack()},
-         .alarm = said("Lord, save me!"),
-         .alarm_wrap = kNone,
+         .alarm = Told("Lord, save me!", 1400, kNone),
          .trap_first_end = {line(1, said("I can do this."), 3500, kOwn, kNone)},
          .trap_later_end = {line(1, said("Nothing will keep me from finishing my task."), 3500, kOwn, kWrap)},
          .monster_end = {line(1, said("My God stands by me. No beast can stop me now."), 3000, kOwn, kWrap)},
-         .game_over = said("Victory! The demon's reign is over!"),
-         .game_over_wrap = kWrap});
-    w.alarm.cry_ms = 1400;
-    w.alarm.wrap = kNone;
-    w.game_over.shout_ms = 2000;
-    w.game_over.shout_wrap = kWrap;
+         .game_over = Told("Victory! The demon's reign is over!", 2000, kWrap)});
     return w;
 }
 
