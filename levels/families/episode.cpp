@@ -192,12 +192,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
 
 }  // namespace
 
-Beat tell(int who, const Told& t, int slot) {
-    // A line in an old form reaching a family that has no old value for it
-    // would show for no time at all.
-    if (t.given() && !t.stated()) throw std::logic_error("a line with no time or wrap stated");
-    return line(who, t.say, t.ms, slot, t.wrap);
-}
+Beat tell(int who, const Told& t, int slot) { return line(who, t.say, t.ms, slot, t.wrap); }
 
 script::Steps steps_of(const Chain& chain, const std::shared_ptr<Episode>& e) {
     script::Steps out;

@@ -39,31 +39,13 @@ struct Told {
     double wrap = 0;
 
     constexpr Told() = default;
-    constexpr Told(Say words, double ms_, double wrap_)
-        : say(words), ms(ms_), wrap(wrap_), ms_stated(true), wrap_stated(true) {}
-    constexpr Told(const char* text, double ms_, double wrap_)
-        : say{text}, ms(ms_), wrap(wrap_), ms_stated(true), wrap_stated(true) {}
-
-    // Lines written before every line stated its time and wrap: the family
-    // that reads one settles what it leaves out (see settled).
-    [[deprecated("state the time, slot and wrap")]] constexpr Told(Say words)
-        : say(words), ms_stated(false), wrap_stated(false) {}
-    // (Words written out, not an empty string: a bare "" stays a string.)
-    template <size_t N>
-        requires(N > 1)
-    [[deprecated("state the time, slot and wrap")]] constexpr Told(const char (&text)[N])
-        : say{text}, ms_stated(false), wrap_stated(false) {}
-    [[deprecated("state the time, slot and wrap")]] constexpr Told(const char* text, double wrap_)
-        : say{text}, wrap(wrap_), wrap_stated(true) {}
+    constexpr Told(Say words, double ms_, double wrap_) : say(words), ms(ms_), wrap(wrap_) {}
+    constexpr Told(const char* text, double ms_, double wrap_) : say{text}, ms(ms_), wrap(wrap_) {}
 
     // Something is said: words, or a personality's line.
     constexpr bool given() const { return say.keyed || say.text; }
     constexpr operator const char*() const { return say.text; }
     operator std::string() const { return say.text ? say.text : ""; }
-    constexpr bool stated() const { return ms_stated && wrap_stated; }
-
-    // No line is no more stated than an old form's.
-    bool ms_stated = false, wrap_stated = false;
 };
 inline bool operator==(const std::string& a, const Told& b) { return b.say.text && a == b.say.text; }
 // Words by visitor, spoken alike: one time and one wrap for them all.
@@ -78,31 +60,6 @@ constexpr std::array<Told, N> told_alike(const std::array<const char*, N>& words
     std::array<Told, N> out{};
     for (size_t i = 0; i < N; ++i) out[i] = told(words[i], shown);
     return out;
-}
-
-// A time or a wrap that only a line in an old form reads (a told line keeps
-// its own), for data still being rewritten: setting one is deprecated; the
-// families set theirs through `v`.
-template <class T>
-struct OldForm {
-    T v;
-    constexpr OldForm(std::in_place_t, T x) : v(x) {}
-    [[deprecated("state the time, slot and wrap")]] constexpr OldForm(T x) : v(x) {}
-    [[deprecated("state the time, slot and wrap")]] constexpr OldForm& operator=(T x) {
-        v = x;
-        return *this;
-    }
-};
-inline constexpr OldForm<double> old_form(double x) { return {std::in_place, x}; }
-
-// The old forms' line as its family has always shown it: what the line
-// states stays, the rest is the family's old value. Only for lines written
-// in the old forms (Told's deprecated constructors).
-constexpr Told settled(Told t, double ms, double wrap) {
-    if (!t.ms_stated) t.ms = ms;
-    if (!t.wrap_stated) t.wrap = wrap;
-    t.ms_stated = t.wrap_stated = true;
-    return t;
 }
 
 enum class Op {
@@ -158,8 +115,7 @@ inline Beat chorus(std::vector<std::pair<int, Say>> voices, double ms, int slot,
     b.wrap = wrap;
     return b;
 }
-// A told line said by role `who`, its timer in role `slot`'s slot. A line
-// in an old form must be settled first.
+// A told line said by role `who`, its timer in role `slot`'s slot.
 Beat tell(int who, const Told& t, int slot);
 
 inline Beat pause(double ms = 1000, int slot = 0) {

@@ -67,7 +67,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         if (!is_alive(i)) continue;
         show_sequence(s.enemy[i], Seq::Standby);
         const size_t k = static_cast<size_t>(i);
-        const Told shout = settled(spec.shout[k], spec.shout_ms.v, spec.shout_wrap_of[k].v.value_or(spec.shout_wrap.v));
+        const Told& shout = spec.shout[k];
         const Say& say = shout.say;
         const std::string words = say.keyed ? say.keyed->of(s.enemy_personality[i]) : say.text ? say.text : "";
         script::run({script::shout(i, script::says(words), {.ms = shout.ms, .slot = 0, .wrap = shout.wrap})});

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <memory>
 #include <vector>
 
@@ -23,20 +22,10 @@ struct GameOverScreen {
     void remove();
 };
 
-inline std::array<OldForm<std::optional<double>>, 7> no_own_wraps() {
-    const OldForm<std::optional<double>> none(std::in_place, std::nullopt);
-    return {none, none, none, none, none, none, none};
-}
-
 struct GameOverSpec {
     std::vector<int> members;
     int group = 1;
     std::array<Told, 7> shout{};  // by visitor
-    // A shout in an old form only: its time and wrap, and a visitor's own
-    // wrap where his wraps unlike the others'. A told shout keeps its own.
-    OldForm<double> shout_ms = old_form(1000);
-    OldForm<double> shout_wrap = old_form(0);
-    std::array<OldForm<std::optional<double>>, 7> shout_wrap_of = no_own_wraps();
     bool gold_background = true;   // brought to the front with the room
     bool dead_to_front = false;    // the dead visitors' sprites too
 };

@@ -19,7 +19,6 @@ SingleHandlersSpec one_apart(int v, const ApartWords& words) {
     w.alarm.members = {v};
     w.alarm.group = v;
     w.alarm.cry[k] = words.cry;
-    w.alarm.cry_ms.v = 1500;
     w.alarm.pose[k] = words.pose;
     w.trap_first_end = words.trap_first_end;
     w.trap_later_end = words.trap_later_end;
@@ -27,7 +26,6 @@ SingleHandlersSpec one_apart(int v, const ApartWords& words) {
     w.game_over.members = {v};
     w.game_over.group = v;
     w.game_over.shout[k] = words.shout;
-    w.game_over.shout_wrap.v = words.shout_wrap.v;
     w.game_over.gold_background = false;
     return w;
 }

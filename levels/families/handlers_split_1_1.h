@@ -39,9 +39,6 @@ struct ApartWords {
     Opt<Seq> pose;
     Chain trap_first_end, trap_later_end, monster_end;
     Told shout;
-    // A shout in an old form only: its wrap (a cry in an old form shows
-    // 1500 ms, a shout 1000 ms).
-    OldForm<double> shout_wrap = old_form(0);
 };
 SingleHandlersSpec one_apart(int v, const ApartWords& words);
 

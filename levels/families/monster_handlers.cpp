@@ -54,9 +54,7 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         s.monster_exclamation_mark = mark;
         plat::cancel_tweens(m);
     }
-    const auto cry_of = [&spec](int i) {
-        return settled(spec.cry[static_cast<size_t>(i)], spec.cry_ms.v, spec.wrap.v);
-    };
+    const auto cry_of = [&spec](int i) -> const Told& { return spec.cry[static_cast<size_t>(i)]; };
     // The mark goes with the first cry, and also when nobody is left to cry.
     const double mark_ms = cry_of(spec.members.empty() ? 0 : spec.members.front()).ms;
     plat::timer(mark_ms, [] { plat::remove(gs().monster_exclamation_mark); });
@@ -72,7 +70,7 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         script::halt_now(i);
         if (const auto pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], *pose);
         // A cry keyed by personality is the crier's own.
-        const Told cry = cry_of(i);
+        const Told& cry = cry_of(i);
         const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])
                                   : cry.say.text ? cry.say.text
                                                  : "";

@@ -17,9 +17,6 @@ struct MonsterAlarmSpec {
     // time is the exclamation mark's too.
     std::array<Told, 7> cry{};
     std::array<Opt<Seq>, 7> pose{};        // by visitor: "standby", "attack", or none (kept)
-    // A cry in an old form only: its time and wrap.
-    OldForm<double> cry_ms = old_form(1400);
-    OldForm<double> wrap = old_form(0);
     // The monster is sent only while that group's fight is not on (0: always).
     int guard_group = 0;
     // The plain form of a joined group: the living count is kept for its

@@ -31,7 +31,6 @@ SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
 
     w.alarm.members = {1};
     w.alarm.cry[1] = words.alarm;
-    w.alarm.wrap.v = words.alarm_wrap.v;
     w.alarm.pose[1] = std::nullopt;
 
     w.trap_first_end = words.trap_first_end;
@@ -40,8 +39,6 @@ SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
 
     w.game_over.members = {1};
     w.game_over.shout[1] = words.game_over;
-    w.game_over.shout_ms.v = 2000;
-    w.game_over.shout_wrap.v = words.game_over_wrap.v;
     w.game_over.dead_to_front = true;
     return w;
 }

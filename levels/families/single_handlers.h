@@ -40,12 +40,8 @@ struct LoneVisitorWords {
     TrapChains traps;
     Chain first_amulet;  // the attack included
     Told alarm;
-    // An alarm in an old form only: its wrap (it shows 1400 ms).
-    OldForm<double> alarm_wrap = old_form(0);
     Chain trap_first_end, trap_later_end, monster_end;
     Told game_over;
-    // A game-over shout in an old form only: its wrap (it shows 2 s).
-    OldForm<double> game_over_wrap = old_form(0);
 };
 SingleHandlersSpec lone_visitor(const LoneVisitorWords& words);
 

@@ -52,7 +52,7 @@ void locked_door(const LockedDoorSpec& spec) {
         speaker = i;
     }
     if (!speaker) return;
-    const Told line = settled(spec.line, spec.ms.v, spec.wrap.v);
+    const Told& line = spec.line;
     const std::string words = line.say.keyed  ? line.say.keyed->of(s.enemy_personality[speaker])
                               : line.say.text ? line.say.text
                                               : "";
@@ -228,7 +228,7 @@ void crazy_battle(const CrazyBattleSpec& spec) {
         script::halt_now(i);
         show_sequence(s.enemy[i], Seq::Standby);
         const size_t k = static_cast<size_t>(i);
-        const Told cry = settled(spec.cry[k], spec.cry_ms.v, spec.cry_wrap[k].v);
+        const Told& cry = spec.cry[k];
         const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])
                                   : cry.say.text ? cry.say.text
                                                  : "";

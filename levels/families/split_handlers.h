@@ -15,10 +15,6 @@ namespace castle::family {
 struct LockedDoorSpec {
     std::vector<int> members;  // the group's visitors, ascending
     Told line;                 // the lowest living member's
-    // A line in an old form only: its time and wrap. A told line keeps
-    // its own.
-    OldForm<double> ms = old_form(3500);
-    OldForm<double> wrap = old_form(0);
 };
 // The living members' walks paused (not cancelled: the door code resumes
 // them), all standing; the lowest living says its line. Nothing with
@@ -83,10 +79,6 @@ double reunion_target(int runner, int speaker, const std::vector<int>& group2);
 struct CrazyBattleSpec {
     std::vector<int> group1;           // ascending
     std::array<Told, 7> cry{};  // by visitor
-    // A cry in an old form only: its time, and its wrap by visitor.
-    OldForm<double> cry_ms = old_form(1400);
-    std::array<OldForm<double>, 7> cry_wrap = {old_form(0), old_form(0), old_form(0), old_form(0),
-                                               old_form(0), old_form(0), old_form(0)};
     // Who runs to the door opener, in this order (living, not the opener).
     std::vector<int> gather;
 };

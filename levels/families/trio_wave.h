@@ -26,8 +26,6 @@ struct TrioLines {
     Told lament_1, lament_2, mourn_1, mourn_2, relief_1, relief_2, relief_later, keep_going;
     // At an amulet, while all three stand.
     Told amulet;
-    // An amulet line in an old form only: its time.
-    OldForm<double> amulet_ms = old_form(3500);
     // After an amulet: a lone survivor's lament; a pair's exchange (a, b, a).
     std::vector<Told> amulet_lament, amulet_mourning;
     // The monster: the cries; after the fight, the trio's two lines (the

@@ -53,13 +53,13 @@ SplitWaveData make_wave_2() {
     // The four as one: after a trap the answer and a lone curse stand on
     // one line.
     CountingWaveData& j = d.joined;
-    j.trap_conclusion.pair_first = {line(2, said(w.joined_pair_first_2), 3500, 2, 0),
+    j.trap_conclusion.pair_first = {tell(2, w.joined_pair_first_2, 2),
                                     line(1, said(w.joined_pair_first_1), 3500, 1, 0)};
     j.trap_conclusion.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, 0)};
     // A lone survivor at a charm breaks it in one line of its own.
     for (size_t i = 1; i <= 4; ++i)
         j.amulet.lone[i][kFirstAmulet] = {line(1, said(l::kLoneAmulet), 3500, 0, 0), attack()};
-    j.amulet_conclusion.pair_first = {line(2, said(w.joined_amulet_pair_2), 3500, 2, 0),
+    j.amulet_conclusion.pair_first = {tell(2, w.joined_amulet_pair_2, 2),
                                       line(1, said(w.joined_amulet_pair_1), 3500, 1, 260)};
     j.amulet_conclusion.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, 0)};
     j.amulet_conclusion.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, 0)};
@@ -69,11 +69,11 @@ SplitWaveData make_wave_2() {
     j.monster_conclusion.none_lone = {line(1, said(w.joined_monster_relief), 3500, 1, 0)};
 
     // The meeting: the speaker, group 2's first living, the speaker again.
-    d.join.all_alive = {line(1, said(w.join_all[0]), 3500, 1, kWrap), line(2, said(w.join_all[1]), 3500, 2, kWrap),
+    d.join.all_alive = {tell(1, w.join_all[0], 1), tell(2, w.join_all[1], 2),
                         line(1, said(w.join_all[2]), 3500, 1, kWrap)};
-    d.join.some_alive = {line(1, said(w.join_some[0]), 3500, 1, kWrap),
-                         line(2, said(w.join_some[1]), 3500, 2, kWrap), line(1, said(w.join_some[2]), 3500, 1, 0)};
-    d.join.none_alive = {line(1, said(w.join_none), 3500, 1, kWrap)};
+    d.join.some_alive = {tell(1, w.join_some[0], 1), tell(2, w.join_some[1], 2),
+                         line(1, said(w.join_some[2]), 3500, 1, 0)};
+    d.join.none_alive = {tell(1, w.join_none, 1)};
     return d;
 }
 

@@ -26,13 +26,13 @@ void group_lines(SplitWaveData& d, int g) {
     // After a trap: both standing, the exchange speaker's line (group 1's
     // second soldier in the first's slot, group 2's first in his own).
     PairConclusionSpec& t = p.trap_conclusion;
-    t.first_talk = g == 1 ? Chain{line(2, said(w.g1_first_talk), 3500, 1, 0)}
+    t.first_talk = g == 1 ? Chain{tell(2, w.g1_first_talk, 1)}
                           : Chain{line(1, said(w.g2_first_talk), 3500, 0, 0)};
-    t.mourning[fi].lines = {line(1, said(g == 1 ? w.g1_lead_mourns : w.g2_lead_mourns_alone), 3500, 0, 0)};
-    t.mourning[si].lines = {line(1, said(g == 1 ? w.g1_follower_mourns : w.g2_follower_mourns_alone), 2000, 0, 0)};
+    t.mourning[fi].lines = {tell(1, g == 1 ? w.g1_lead_mourns : w.g2_lead_mourns_alone, 0)};
+    t.mourning[si].lines = {tell(1, g == 1 ? w.g1_follower_mourns : w.g2_follower_mourns_alone, 0)};
     if (g == 2) {
-        t.mourning[fi].lines_waiting = {line(1, said(w.g2_lead_mourns_waiting), 3500, 0, 0)};
-        t.mourning[si].lines_waiting = {line(1, said(w.g2_follower_mourns_waiting), 2000, 0, 0)};
+        t.mourning[fi].lines_waiting = {tell(1, w.g2_lead_mourns_waiting, 0)};
+        t.mourning[si].lines_waiting = {tell(1, w.g2_follower_mourns_waiting, 0)};
     }
 
     // At an amulet a lone soldier strikes without a word; the pair's lead
@@ -46,7 +46,7 @@ void group_lines(SplitWaveData& d, int g) {
     PairConclusionSpec& ac = p.amulet_conclusion;
     for (size_t i : {fi, si}) {
         ac.mourning[i].lines = {line(1, said(g == 1 ? w.g1_amulet_mourns : w.g2_amulet_alone), 2000, 0, 0)};
-        if (g == 2) ac.mourning[i].lines_waiting = {line(1, said(w.g2_amulet_waiting), 2000, 0, kW)};
+        if (g == 2) ac.mourning[i].lines_waiting = {tell(1, w.g2_amulet_waiting, 0)};
     }
 
     // After the monster: the first's turned line, unwrapped; a mourner's
@@ -58,7 +58,7 @@ void group_lines(SplitWaveData& d, int g) {
     mc.mourning[si] = {
         line(1, said(g == 1 ? w.g1_follower_monster_mourns : w.g2_follower_monster_mourns), 4000, 0, 0)};
     if (g == 2) {
-        mc.mourning_waiting[fi] = {line(1, said(w.g2_lead_monster_waiting), 3500, 0, kW)};
+        mc.mourning_waiting[fi] = {tell(1, w.g2_lead_monster_waiting, 0)};
         mc.mourning_waiting[si] = {line(1, said(w.g2_follower_monster_waiting), 4000, 0, 0)};
     }
 }
@@ -78,33 +78,33 @@ SplitWaveData make_wave_3() {
     CountingWaveData& j = d.joined;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = j.trap_reaction.by_count[static_cast<size_t>(k)];
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(w.joined_trap), 3500, 0, 0), reveal(), pause()},
+        chains[kFirstOrdinary] = concat({{door(), tell(1, w.joined_trap, 0), reveal(), pause()},
                                          close_in(k), {trap_room(), strike()}});
         chains[kFirstHarvest] =
-            concat({{line(1, said(w.joined_harvest), 3500, 0, kW), door()}, close_in(k), {trap_room(), strike()},
+            concat({{tell(1, w.joined_harvest, 0), door()}, close_in(k), {trap_room(), strike()},
                     {harvest_seen()}});
         j.amulet.by_count[static_cast<size_t>(k)][kFirstAmulet] =
             concat({{line(1, said(w.joined_amulet), 3500, 0, 0)}, close_in(k), {attack()}});
     }
     for (int i = 1; i <= 4; ++i)
         j.trap_reaction.lone[static_cast<size_t>(i)][kFirstHarvest] = {
-            line(1, said(w.joined_harvest_lone), 3500, 0, 0), door(), strike(), harvest_seen()};
-    j.trap_conclusion.pair_first = {line(2, said(w.joined_pair_first_2), 3500, 2, 0)};
-    j.trap_conclusion.pair_later = {line(1, said(w.joined_pair_later_1), 3500, 1, kW)};
-    j.trap_conclusion.lone_first = {line(1, said(w.joined_lone_first), 3500, 1, 0)};
+            tell(1, w.joined_harvest_lone, 0), door(), strike(), harvest_seen()};
+    j.trap_conclusion.pair_first = {tell(2, w.joined_pair_first_2, 2)};
+    j.trap_conclusion.pair_later = {tell(1, w.joined_pair_later_1, 1)};
+    j.trap_conclusion.lone_first = {tell(1, w.joined_lone_first, 1)};
     j.trap_conclusion.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, 0)};
-    j.amulet_conclusion.pair_first = {line(2, said(w.joined_amulet_pair_2), 3500, 2, 0)};
+    j.amulet_conclusion.pair_first = {tell(2, w.joined_amulet_pair_2, 2)};
     j.amulet_conclusion.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, 0)};
     j.amulet_conclusion.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, 0)};
-    j.monster_conclusion.died_pair = {line(2, said(w.joined_monster_fallen_2), 3500, 2, 0)};
+    j.monster_conclusion.died_pair = {tell(2, w.joined_monster_fallen_2, 2)};
     j.monster_conclusion.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, 0)};
     j.monster_conclusion.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, 0)};
     j.monster_conclusion.none_lone = {line(1, said(w.joined_monster_relief_lone), 3500, 1, 0)};
     // The reunion: the call and group 2's answer; with nobody left to
     // answer, the speaker's one line.
     JoinSpec& join = d.join;
-    join.all_alive = {line(1, said(w.join_all[0]), 3500, 1, 0), line(2, said(w.join_all[1]), 3500, 2, kW)};
-    join.some_alive = {line(1, said(w.join_some[0]), 3500, 1, 0), line(2, said(w.join_some[1]), 3500, 2, kW)};
+    join.all_alive = {tell(1, w.join_all[0], 1), tell(2, w.join_all[1], 2)};
+    join.some_alive = {tell(1, w.join_some[0], 1), tell(2, w.join_some[1], 2)};
     join.none_alive = {line(1, said(w.join_none), 3500, 1, 0)};
     return d;
 }

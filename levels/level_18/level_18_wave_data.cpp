@@ -16,17 +16,17 @@ constexpr double kWrap = 240;
 // The joined four's words after a trap, at an amulet, after it and after
 // the monster, on one line where the wave says so.
 void joined_lines(CountingWaveData& w, const SplitLines& l, double pair_later_wrap) {
-    w.trap_conclusion.pair_first = {line(2, said(l.joined_pair_first_2), 3500, 2, 0)};
+    w.trap_conclusion.pair_first = {tell(2, l.joined_pair_first_2, 2)};
     w.trap_conclusion.pair_later = {line(1, said(l.joined_pair_later_1), 3500, 1, pair_later_wrap)};
-    w.trap_conclusion.lone_first = {line(1, said(l.joined_lone_first), 3500, 1, 0)};
+    w.trap_conclusion.lone_first = {tell(1, l.joined_lone_first, 1)};
     w.trap_conclusion.lone_later = {line(1, said(l.joined_lone_later), 3500, 1, 0)};
     for (int k = 2; k <= 4; ++k)
         w.amulet.by_count[static_cast<size_t>(k)][kFirstAmulet] =
             concat({{line(1, said(l.joined_amulet), 3500, 0, 0)}, close_in(k), {attack()}});
-    w.amulet_conclusion.pair_first = {line(2, said(l.joined_amulet_pair_2), 3500, 2, 0)};
+    w.amulet_conclusion.pair_first = {tell(2, l.joined_amulet_pair_2, 2)};
     w.amulet_conclusion.pair_later = {line(1, said(l.joined_amulet_later), 3500, 1, 0)};
-    w.amulet_conclusion.lone = {line(1, said(l.joined_amulet_lone), 3500, 1, kWrap)};
-    w.monster_conclusion.died_pair = {line(2, said(l.joined_monster_fallen_2), 3500, 2, 0)};
+    w.amulet_conclusion.lone = {tell(1, l.joined_amulet_lone, 1)};
+    w.monster_conclusion.died_pair = {tell(2, l.joined_monster_fallen_2, 2)};
     w.monster_conclusion.died_lone = {line(1, said(l.joined_monster_lone), 3500, 1, 0)};
     w.monster_conclusion.none_pair = {line(2, said(l.joined_monster_relief), 3500, 2, 0)};
     w.monster_conclusion.none_lone = {line(1, said(l.joined_monster_relief_lone), 3500, 1, 0)};
@@ -61,12 +61,12 @@ family::SplitWaveData make_wave_2() {
     PairWaveData& g2 = w.groups[2];
     for (int i : {3, 4}) {
         Mourning& m = g2.amulet_conclusion.mourning[static_cast<size_t>(i)];
-        m.lines = {line(1, said(l.g2_amulet_alone), 2000, 0, 0)};
+        m.lines = {tell(1, l.g2_amulet_alone, 0)};
         m.lines_waiting = {line(1, said(l.g2_amulet_waiting), 2000, 0, 0)};
     }
-    g2.monster_conclusion.mourning[3] = {line(1, said(l.g2_lead_monster_mourns), 3500, 0, 0)};
+    g2.monster_conclusion.mourning[3] = {tell(1, l.g2_lead_monster_mourns, 0)};
     g2.monster_conclusion.mourning_waiting[3] = {line(1, said(l.g2_lead_monster_waiting), 3500, 0, 0)};
-    g2.monster_conclusion.mourning[4] = {line(1, said(l.g2_follower_monster_mourns), l.g2_follower_monster_mourns.ms, 0, 0)};
+    g2.monster_conclusion.mourning[4] = {tell(1, l.g2_follower_monster_mourns, 0)};
     g2.monster_conclusion.mourning_waiting[4] = {
         line(1, said(l.g2_follower_monster_waiting), l.g2_follower_monster_waiting.ms, 0, 0)};
     w.join.none_alive = {line(1, said(l.join_none), 3500, 1, 0)};
