@@ -239,6 +239,24 @@ TEST_F(Level10ControllerTest, AGameOverAndTheLastDeathInOneFrameLoseTheLevelOnly
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite == room);
 }
 
+// The wave's monster battle, reached while the level runs, holds the group;
+// reached once the level is left (its scenario let go), it does nothing.
+TEST_F(Level10ControllerTest, AMonsterBattleReachedAfterTheLevelIsLeftDoesNothing) {
+    enter();
+    auto c = controller();
+    const std::function<void()> battle = c->config(1).handlers.monster_battle;
+    ASSERT_TRUE(battle);
+    auto& s = gs();
+    s.enemy_action_parallel[1] = true;
+    battle();
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    c->memory_cleanup();
+    ASSERT_FALSE(plat::module_loaded(Level10Scenario::kModule));
+    s.enemy_action_parallel[1] = true;
+    battle();
+    EXPECT_TRUE(s.enemy_action_parallel[1]);
+}
+
 TEST_F(Level10ControllerTest, ASecondCleanUpLetsNoLibraryGoTwice) {
     enter();
     auto c = controller();

@@ -171,6 +171,9 @@ TEST_F(Level1ControllerTest, TheMonsterMeetsTheGroupOnceAndItsFallConcludesTheBa
     s.room_container_monster = 4;
     int battles = 0, conclusions = 0;
     config(1).handlers.monster_battle = [&] {
+        // Wave 1's plain handler: the one group meets the monster.
+        EXPECT_EQ(gs().wave_number, 1);
+        EXPECT_FALSE(gs().enemy_group_separated);
         ++battles;
         for (int i = 1; i <= 2; ++i) {
             script::halt_now(i);
