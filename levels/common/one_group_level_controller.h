@@ -1,5 +1,5 @@
-// What every level's controller module is: one controller engine, the
-// shared modules it holds while the level runs, the level's waves as its
+// What every level's controller module is: the one-group and the
+// two-group engines, the shared modules it holds while the level runs, the level's waves as its
 // table declares them (level_waves, bound to the loaded scenario), and the
 // one clean-up order. Level N's is `LevelController<N, LevelNScenario>`
 // (named OneGroupLevelController or SplitLevelController by its waves),
@@ -88,7 +88,7 @@ public:
     // replaced).
     Wave<Scenario>& wave(int wave) { return waves_[static_cast<size_t>(wave - 1)]; }
     WaveConfig& config(int wave) { return *this->wave(wave).one_group(); }
-    bool is_split(int wave) { return this->wave(wave).split() != nullptr; }
+    bool is_split(int wave) const { return waves_[static_cast<size_t>(wave - 1)].split() != nullptr; }
     SplitWaveConfig& split_wave(int wave) { return *this->wave(wave).split(); }
 
     const SingleGroupController& engine() const { return engine_; }
