@@ -4,6 +4,7 @@
 #include "levels/level_14/level_14_handler_data.h"
 #include "levels/level_14/level_14_lines.h"
 #include "levels/level_14/level_14_revival.h"
+#include "levels/level_14/level_14_steps.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "rules/visitor_rules.h"
 
@@ -19,7 +20,7 @@ auto wave_4_config() {
     auto s = controller_split_1_1(last_words_of(lines::w4::kLastWords));
     // A revival whose high priest falls, or whose wave ends, stops.
     s.own_step = level_14::watch_revival;
-    s.at_wave_end = level_14::abort_revival;
+    s.steps = &level_14::revival_wave_steps();
     return s;
 }
 
