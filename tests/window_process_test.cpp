@@ -84,9 +84,7 @@ void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.name; }
 class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(NoDisplay, TheWindowIsRefusedWithStatus2AndAWord) {
-    // The video drivers SDL tries may keep memory to the end, which the
-    // sanitizer build's leak check would count against the game.
-    const Ran r = run(std::string(GetParam().env) + " ASAN_OPTIONS=detect_leaks=0", "--level 10", 20);
+    const Ran r = run(GetParam().env, "--level 10", 20);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("no display: use --headless"), std::string::npos) << r.output;
     // In that one line, with nothing of the libraries SDL tried.
@@ -256,15 +254,14 @@ TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadle
                                "dump game_state\n";
         return file.string();
     };
-    // The X and GL libraries keep memory to the end, which the sanitizer
-    // build's leak check would count against the game.
-    const Ran window = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() +
-                               " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+    const Ran window = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy",
                            "--level 10 --script " + script("window.png"));
     const Ran headless = run("env SDL_AUDIODRIVER=dummy", "--headless --level 10 --script " + script("headless.png"));
     ASSERT_EQ(window.status, 0) << window.output;
     ASSERT_EQ(headless.status, 0) << headless.output;
 
+    // The castle's tune plays: nothing said of the music, nor of anything else.
+    EXPECT_EQ(window.output.find("music"), std::string::npos) << window.output;
     // The same run: the same frames and states reported.
     const std::vector<std::string> seen = json_lines(window.output);
     EXPECT_EQ(seen, json_lines(headless.output));
@@ -314,7 +311,7 @@ TEST_P(NoSoundDevice, TheWindowSaysInOneLineThatItPlaysWithoutSound) {
     const fs::path script = dir / "script.txt";
     std::ofstream(script) << "frames 3\n";
     const Ran r = run("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER " + std::string(GetParam().env) +
-                          " DISPLAY=" + x.display() + " ASAN_OPTIONS=detect_leaks=0",
+                          " DISPLAY=" + x.display(),
                       "--level 10 --script " + script.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.rfind("no sound device: the game plays without sound", 0), 0u) << r.output;
