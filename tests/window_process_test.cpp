@@ -253,7 +253,11 @@ TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadle
                                "shot "
                             << (dir / png).string() << "\n"
                                "frames 15\n"
-                               "dump game_state\n";
+                               "dump game_state\n"
+                               // The next amulet chosen: its sound is in the log the script reads.
+                               "tap amulet_button[2]\n"
+                               "frames 1\n"
+                               "sounds\n";
         return file.string();
     };
     // The X and GL libraries keep memory to the end, which the sanitizer
@@ -265,11 +269,12 @@ TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadle
     ASSERT_EQ(window.status, 0) << window.output;
     ASSERT_EQ(headless.status, 0) << headless.output;
 
-    // The same run: the same frames and states reported.
+    // The same run: the same frames, states and sounds reported.
     const std::vector<std::string> seen = json_lines(window.output);
     EXPECT_EQ(seen, json_lines(headless.output));
-    ASSERT_EQ(seen.size(), 2u) << window.output;
-    // 45 frames shown at 30 a second take their 1.5 s; the window closes when the script is over.
+    ASSERT_EQ(seen.size(), 3u) << window.output;
+    EXPECT_NE(seen[2].find("sfx3"), std::string::npos) << seen[2];
+    // 46 frames shown at 30 a second take their 1.5 s; the window closes when the script is over.
     EXPECT_GE(window.seconds, 1.35) << window.output;
 
     // The window's renderer and the software one round differently at
