@@ -294,14 +294,16 @@ int run_window(const WindowOptions& options) {
         return 1;
     }
     WindowInput input;
-    if (!open_cheapest_renderer(s, input)) {
+    const bool drawing = options.replay ? s.open_renderer(true, input) || s.open_renderer(false, input)
+                                        : open_cheapest_renderer(s, input);
+    if (!drawing) {
         std::cerr << "cannot draw in the window: " << SDL_GetError() << std::endl;
         return 1;
     }
     set_presenter(s.presenter.get());
     WindowPresenter* presenter = s.presenter.get();
     set_screenshot_handler([presenter](const std::string& png_path) { presenter->shot(png_path); });
-    keep_sound_log(false);  // nothing in the window takes it
+    if (!options.sound_log) keep_sound_log(false);  // nothing in the window takes it
     if (options.audio) {
         set_audio_backend(make_mixer_audio());
         s.audio_set = true;
@@ -320,6 +322,9 @@ int run_window(const WindowOptions& options) {
         SDL_GetWindowSize(s.win, &ww, &wh);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            // A replay's input is its script's alone: a stray click or key
+            // would change what the script's taps land on.
+            if (options.replay && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
             switch (e.type) {
             case SDL_QUIT:
                 running = false;
