@@ -193,7 +193,7 @@ script::Step helicopter_bombing() {
                                                       Ref blast = new_explosion(tr->x, tr->y);
                                                       g.explosion = blast;
                                                       blast->on_sprite([heli, next](const plat::Event& e) {
-                                                          if (e.phase != "ended") return false;
+                                                          if (!sequence_ended(e)) return false;
                                                           plat::remove(gs().explosion);
                                                           if (!heli) return false;
                                                           fly_off(heli, next);
@@ -224,7 +224,7 @@ void bomb_goes_off(int speaker) {
     s.explosion = blast;
     if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
     blast->on_sprite([](const plat::Event& e) {
-        if (e.phase == "ended") plat::remove(gs().explosion);
+        if (sequence_ended(e)) plat::remove(gs().explosion);
         return false;
     });
     for (int i = 1; i <= 3; ++i)
