@@ -450,14 +450,15 @@ protected:
             put_in(9, members_of(r.wave, 2), 2);
             const bool bomb = r.wave == 4 && r.dead.size() == 2;
             if (bomb) {
+                const auto& b = bombing();
                 // The bomb goes off as the last line ends; the last words
                 // after it are the fallen's, not the join's.
                 const double end = plat::now_ms() + 25000;
-                while (!s.explosion && plat::now_ms() < end) {
+                while (!b.explosion && plat::now_ms() < end) {
                     plat::step_frame();
-                    if (!s.explosion) ear.listen();
+                    if (!b.explosion) ear.listen();
                 }
-                ASSERT_TRUE(s.explosion) << ear.transcript();
+                ASSERT_TRUE(b.explosion) << ear.transcript();
                 return;
             }
             ASSERT_TRUE(listen_until([&] { return over(); }, 25000)) << ear.transcript();

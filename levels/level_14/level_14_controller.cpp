@@ -2,6 +2,7 @@
 
 #include "levels/level_14/level_14_lines.h"
 #include "levels/level_14/level_14_revival.h"
+#include "levels/level_14/level_14_steps.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "rules/visitor_rules.h"
 
@@ -17,7 +18,7 @@ SplitWaveConfig wave_4_config() {
     SplitWaveConfig s = controller_split_1_1(4, last_words_of(lines::w4::kLastWords), Level14Scenario::kModule);
     // A revival whose high priest falls, or whose wave ends, stops.
     s.own_step = level_14::watch_revival;
-    s.at_wave_end = level_14::abort_revival;
+    s.steps = &level_14::revival_wave_steps();
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include "levels/common/single_group_controller.h"
 #include "levels/common/two_group_controller.h"
 #include "levels/families/level_scenario.h"
+#include "levels/level_18/level_18_bombing.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
@@ -33,6 +34,9 @@ public:
     void monster_battle(int wave, int group);
 
     void memory_cleanup();
+
+    // The last wave's bombing, let go when the level is left.
+    std::shared_ptr<level_18::Bombing> bombing = std::make_shared<level_18::Bombing>();
 };
 
 }  // namespace castle

@@ -80,7 +80,7 @@ void Level18Scenario::wave_2() {
 void Level18Scenario::wave_4() {
     namespace l = lines::w4;
     // The bomb has not landed yet this wave: a skip replays its outcome.
-    gs().event_triggered = false;
+    bombing->event_triggered = false;
     WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
     const std::array<Soldier, 5> stats = {{{3500, 230}, {3200, 200}, {3000, 150}, {3500, 130}, {3100, 170}}};
     const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
@@ -102,7 +102,7 @@ void Level18Scenario::wave_4() {
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.all_arrive_like_first = true;
-    w.dialogue = {level_18::helicopter_bombing()};
+    w.dialogue = {level_18::helicopter_bombing(bombing)};
     w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kAfterBombing), {.ms = 3500, .slot = 1, .wrap = 0}),
                      line(1, says(l::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
@@ -114,7 +114,8 @@ void Level18Scenario::wave_4() {
 
 void Level18Scenario::memory_cleanup() {
     // Nothing of the bombing outlives the level, nor its engine's sound.
-    level_18::remove_bombing();
+    if (bombing) bombing->remove();
+    bombing.reset();
     modules_.release();
 }
 

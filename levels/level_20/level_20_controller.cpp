@@ -2,6 +2,7 @@
 
 #include "levels/level_20/level_20_guards.h"
 #include "levels/level_20/level_20_lines.h"
+#include "levels/level_20/level_20_steps.h"
 #include "rules/castle_layout.h"
 
 namespace castle {
@@ -11,24 +12,18 @@ namespace {
 namespace lines = level_20_lines;
 
 // The king and his soldier, one and one, with the king's guard (visitors 3
-// and 4) when the wave counts four: the count read each frame, the king
-// the one caster, the guard's last words only while it is there, the join
-// at once (a fight stops the reunion, not the join), by slots once joined,
-// the soldier walking whatever the mode, an amulet drawing the joined group
-// by the king or the soldier only, one game over for either group, and
-// each of the two wiped once in the level.
+// and 4) when the wave counts four: the king the one caster, the join at
+// once (a fight stops the reunion, not the join), by slots once joined,
+// each of the two wiped once in the level, and the wave's own steps (the
+// count, the guard's last words, the monster's order, the soldier's walk,
+// the amulets and the game over: level_20_steps.h).
 SplitWaveConfig king_wave() {
     SplitWaveConfig s = controller_split_1_1(4, last_words_of(lines::w4::kLastWords), Level20Scenario::kModule);
-    s.count = WaveCount::dynamic;
     s.casters = {1};
-    s.last_words_split_at = 2;
-    s.order = SplitOrder::all_monster_steps_after_crazy_battle;
     s.join_gate = JoinGate::at_once;
     s.joined_movement = MovementRule::by_alive_count;
-    s.group2_walks = Group2Walks::in_either_mode;
-    s.joined_amulet_testers = 2;
-    s.game_over = GameOverBy::plain;
     s.own_step = level_20::watch_guard;
+    s.steps = &level_20::king_wave_steps();
     return s;
 }
 

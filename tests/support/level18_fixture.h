@@ -3,6 +3,7 @@
 // few moves.
 #pragma once
 
+#include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_controller.h"
 #include "levels/level_18/level_18_handler_data.h"
 #include "levels/registry/level_table.h"
@@ -11,6 +12,9 @@
 #include "tests/support/split_level_fixture.h"
 
 namespace castle::testing {
+
+// The running level's bombing, as its scenario holds it.
+inline level_18::Bombing& bombing() { return *level_18::current_bombing(); }
 
 class Level18Test : public SplitLevelTest<Level18Scenario, Level18Controller> {
 protected:
