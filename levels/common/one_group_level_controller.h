@@ -28,7 +28,7 @@ public:
     static constexpr const char* kModule = LevelControllerModule<Level>::name.data();
 
     OneGroupLevelController()
-        : enemy_movement_(plat::load_module<EnemyMovement>("enemy_movement")),
+        : enemy_movement_(plat::load_module<EnemyMovement>(EnemyMovement::kModule)),
           monster_enemy_action_collision_(
               plat::load_module<MonsterEnemyActionCollision>(MonsterEnemyActionCollision::kModule)),
           scenario_(plat::load_module<Scenario>(Scenario::kModule)),
@@ -54,7 +54,7 @@ public:
     void memory_cleanup() {
         engine_.memory_cleanup();
         enemy_movement_.reset();
-        plat::discard_module("enemy_movement");
+        plat::discard_module(EnemyMovement::kModule);
         scenario_.reset();
         plat::discard_module(Scenario::kModule);
         textbox_creator_.reset();

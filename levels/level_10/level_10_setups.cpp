@@ -62,7 +62,7 @@ Step demonstration(const Level10Scenario& scenario, int k) {
         fx->play();
         s.enemy_skill_fx[1] = fx;
         fx->on_sprite([next](const plat::Event& e) {
-            if (e.phase != "ended") return false;
+            if (!sequence_ended(e)) return false;
             auto& st = gs();
             show_sequence(st.enemy[1], Seq::Standby);
             plat::load_module<TextboxCreator>(TextboxCreator::kModule)->remove_textbox_enemy(1);
