@@ -176,10 +176,10 @@ void run_wave_setup(const WaveSetupData& config) {
     for (int i = 1; i <= s.enemy_number; ++i) {
         s.enemy_status[i] = Status::Calm;
         s.enemy_stress[i] = 0.0;
-        s.enemy_wrath_damage[i] = config.wrath_damage;
-        s.enemy_shock_damage[i] = config.shock_damage;
-        s.enemy_paralyzer_time[i] = config.paralyzer_time;
-        s.enemy_slash_chance[i] = config.slash_chance;
+        s.enemy_wrath_damage[i] = config.spells.wrath_damage;
+        s.enemy_shock_damage[i] = config.spells.shock_damage;
+        s.enemy_paralyzer_time[i] = config.spells.paralyzer_time;
+        s.enemy_slash_chance[i] = config.spells.slash_chance;
         if (const auto& own = all[static_cast<size_t>(i - 1)].own_spells) {
             s.enemy_wrath_damage[i] = own->wrath_damage;
             s.enemy_shock_damage[i] = own->shock_damage;

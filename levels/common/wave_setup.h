@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/common/script.h"
+#include "levels/common/spell_sets.h"
 #include "levels/common/split_intro_end.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -44,10 +45,7 @@ struct VisitorData {
     std::optional<SheetOptions> sheet_options;
     // What the player's spells do to this visitor, where it differs from
     // the wave's.
-    struct Spells {
-        double wrath_damage = 0, shock_damage = 0, paralyzer_time = 0, slash_chance = 0;
-    };
-    std::optional<Spells> own_spells;
+    std::optional<SpellSet> own_spells;
 };
 
 // A look of the wave: its sheet (under enemy_spritesheets/) and what the
@@ -78,7 +76,7 @@ struct LookSet {
 struct WaveSetupData {
     ScenarioName scenario = ScenarioName::None;
     std::vector<VisitorData> visitors;
-    double wrath_damage = 0, shock_damage = 0, paralyzer_time = 0, slash_chance = 0;
+    SpellSet spells{};
     SheetChoice sheets = SheetChoice::by_create_enemy;
     SheetOptions sheet_options{};
     // Looks dealt out shuffled, one each, in place of the visitors' own

@@ -27,10 +27,7 @@ void Level1Scenario::wave_1() {
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::by_create_enemy;
-    w.wrath_damage = 0.2;
-    w.shock_damage = 0.1;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 3;
+    w.spells = spell_sets::kTownsfolk;
     w.visitors = {
         {"father", "male", 825, 55, kAllButParanoid,
          {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 2},
@@ -53,10 +50,7 @@ void Level1Scenario::wave_2() {
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
+    w.spells = spell_sets::kThrillSeekers;
     const std::vector<std::string> sheets = {"hunter/hunter_type_a.png", "hunter/hunter_type_b.png",
                                              "hunter/hunter_type_c.png"};
     w.visitors = {

@@ -22,10 +22,7 @@ void Level1Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.2;
-    w.shock_damage = 0.1;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 3;
+    w.spells = spell_sets::kTownsfolk;
     const std::vector<std::string> sheets = {"traveller/traveller_male_type_a.png",
                                              "traveller/traveller_male_type_b.png",
                                              "traveller/traveller_male_type_c.png"};
@@ -54,10 +51,7 @@ void Level1Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
+    w.spells = spell_sets::kThrillSeekers;
     w.visitors = {
         {"noble_male", "male", 1500, 20, {Personality::Curious}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 1.9, 1},
         {"servant", "male", 800, 75, {Personality::Brave}, {"servant/servant_type_a.png"}, 'a', "knife", W / 2.05, 1},

@@ -91,10 +91,7 @@ void Level10Scenario::wave_1() {
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
+    w.spells = spell_sets::kDabblers;
     const std::vector<std::string> sheet = {"blackmagic/blackmagic_male_type_a.png"};
     VisitorData teacher{"blackmagic2_male", "male", 1600, 40, kAllFive, sheet, 'c', "knife", W / 2};
     teacher.magicpointmax = 160;
@@ -140,10 +137,7 @@ void Level10Scenario::wave_2() {
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
+    w.spells = spell_sets::kThrillSeekers;
     VisitorData artist{"artist", "female", 1300, 70, kAllFive, {"reporter/artist.png"}, 'c', "fist", W / 2.2};
     artist.sheet_options = enemy_sheet_options_100;
     w.visitors = {
@@ -184,10 +178,7 @@ void Level10Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     const std::vector<std::string> sheets = {"warden/warden_type_a.png", "warden/warden_type_b.png",
                                              "warden/warden_type_c.png", "warden/warden_type_d.png",
                                              "warden/warden_type_e.png"};
@@ -213,10 +204,7 @@ void Level10Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     w.visitors = {{"head_warden", "male", 2800, 150, {Personality::Brave}, {"warden/head_warden.png"}, 'a', "machete", W / 1.9}};
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;

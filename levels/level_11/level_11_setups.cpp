@@ -23,10 +23,7 @@ void Level11Scenario::wave_1() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
+    w.spells = spell_sets::kDabblers;
     VisitorData caster{"", "", 2000, 55, kAllFive, {}, 'c', "knife", W / 1.9};
     caster.magicpointmax = 180;
     caster.skill_draw = {1, 2, 3};
@@ -54,10 +51,7 @@ void Level11Scenario::wave_2() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
+    w.spells = spell_sets::kThrillSeekers;
     const std::array<double, 4> hp = {1200, 1300, 1400, 1200};
     const std::array<double, 4> atk = {65, 70, 75, 85};
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
@@ -88,10 +82,7 @@ void Level11Scenario::wave_3() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     const std::array<double, 5> hp = {1900, 1700, 1500, 1300, 1100};
     const std::array<double, 5> atk = {95, 90, 85, 80, 75};
     const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
@@ -122,10 +113,7 @@ void Level11Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     w.visitors = {{"detective", "male", 2500, 90, {Personality::Brave}, {"detective/detective.png"}, 'a', "stick", W / 1.9}};
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;

@@ -23,10 +23,7 @@ void Level12Scenario::wave_1() {
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
+    w.spells = spell_sets::kDabblers;
     const std::vector<std::string> sheets = {"acolyte/acolyte_type_a.png", "acolyte/acolyte_type_b.png",
                                              "acolyte/acolyte_type_c.png", "acolyte/acolyte_type_d.png"};
     w.visitors = {{"acolyte", "male", 1500, 100, kAllFive, sheets, 'a', "fist", W / 2},
@@ -54,10 +51,7 @@ void Level12Scenario::wave_2() {
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     const std::vector<std::string> sheets = {"priest/priest_type_a.png", "priest/priest_type_b.png",
                                              "priest/priest_type_c.png"};
     VisitorData first{"priest", "male", 2500, 110, kAllFive, sheets, 'c', "fist", W / 2};
@@ -89,10 +83,7 @@ void Level12Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     // Each hunter draws his own look: the West's a, d or e, the East's b or c.
     struct Sheet {
         const char* file;
@@ -144,10 +135,7 @@ void Level12Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.5;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kHunterLeader;
     VisitorData leader{"demon_hunter_leader", "male", 3200, 200, {Personality::Brave}, {"demon_hunter/demonhunter_leader.png"},
                        'c', "stick", W / 1.9};
     leader.sprite_type = 1;

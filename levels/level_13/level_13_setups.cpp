@@ -46,10 +46,7 @@ WaveSetupData trio_wave(ScenarioName scenario, const SheetOptions& options) {
     w.scenario = scenario;
     w.sheet_options = options;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     return w;
 }
 
@@ -59,10 +56,7 @@ WaveSetupData trio_wave(ScenarioName scenario, const SheetOptions& options) {
 
 void Level13Scenario::wave_1() {
     WaveSetupData w = trio_wave(ScenarioName::Wave1, enemy_sheet_options_100);
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
+    w.spells = spell_sets::kDabblers;
     w.visitors = trio("acolyte",
                       {"acolyte/acolyte_type_a.png", "acolyte/acolyte_type_b.png", "acolyte/acolyte_type_c.png",
                        "acolyte/acolyte_type_d.png"},

@@ -86,15 +86,12 @@ void Level14Scenario::wave_1() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
+    w.spells = spell_sets::kDabblers;
     VisitorData priest{"priest", "male", 2500, 110, kAllFive, {}, 'c', "fist", W / 1.9};
     priest.magicpointmax = 100;
     priest.skill_draw = {4};  // healing
     priest.skill_damage = 0.15;
-    priest.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+    priest.own_spells = spell_sets::kProfessionals;
     auto acolyte = [](double hp, double atk, double x) {
         return VisitorData{"acolyte", "male", hp, atk, kAllFive, {}, 'a', "fist", x};
     };
@@ -128,10 +125,7 @@ void Level14Scenario::wave_2() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     auto caster = [](const char* name, double hp, double atk, double x, double mp, int spell, double damage) {
         VisitorData v{name, "male", hp, atk, kAllFive, {}, 'c', "fist", x};
         v.magicpointmax = mp;
@@ -170,10 +164,7 @@ void Level14Scenario::wave_3() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     auto caster = [](const char* name, std::vector<Personality> personalities, double hp, double atk, double x,
                      double mp, int spell, double damage) {
         VisitorData v{name, "male", hp, atk, std::move(personalities), {}, 'c', "fist", x};

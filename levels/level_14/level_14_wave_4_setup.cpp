@@ -19,17 +19,14 @@ void Level14Scenario::wave_4() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     VisitorData high{"high_priest", "male", 3500, 150, kAllFive,
                      {"priest/priest_leader.png"}, 'c', "stick", W / 1.9};
     high.sprite_type = 1;
     high.magicpointmax = 100;
     high.skill_draw = {4};  // healing
     high.skill_damage = 1;
-    high.own_spells = VisitorData::Spells{0.05, 0.02, 2000, 10};
+    high.own_spells = spell_sets::kSoldiers;
     VisitorData priest{"priest", "male", 2500, 110, {Personality::Coward}, {}, 'c', "fist", W / 2.05};
     priest.magicpointmax = 100;
     priest.skill_draw = {4};

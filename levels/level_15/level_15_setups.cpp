@@ -15,28 +15,17 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_15_lines;
 
-// How the player's spells take a wave's visitors.
-struct Resistance {
-    double wrath, shock, paralyzer, slash;
-};
-constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
-constexpr Resistance kHunters{0.1, 0.04, 3000, 6};
-constexpr Resistance kSix{0.05, 0.01, 2000, 10};
-
-WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const Resistance& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const SpellSet& spells) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = r.wrath;
-    w.shock_damage = r.shock;
-    w.paralyzer_time = r.paralyzer;
-    w.slash_chance = r.slash;
+    w.spells = spells;
     return w;
 }
 
 // A wave of soldiers: one army sheet for all.
 WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
-    WaveSetupData w = wave_of(scenario, options, kArmy);
+    WaveSetupData w = wave_of(scenario, options, spell_sets::kSoldiers);
     w.sheets = SheetChoice::fixed;
     return w;
 }
@@ -63,7 +52,7 @@ void Level15Scenario::wave_1() {
 
 void Level15Scenario::wave_2() {
     namespace l = lines::w2;
-    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, kHunters);
+    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, spell_sets::kProfessionals);
     // Each his own spell: lightning, ice, fire, lightning, fire.
     struct Hunter {
         double hp, mp, atk;
@@ -123,7 +112,7 @@ void Level15Scenario::wave_3() {
 
 void Level15Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, kSix);
+    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, spell_sets::kSixSoldiers);
     w.sheets = SheetChoice::fixed;
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     const std::array<double, 6> hp = {2500, 2700, 3000, 3200, 3400, 3500};

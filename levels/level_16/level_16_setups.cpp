@@ -15,18 +15,11 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_16_lines;
 
-// How the player's spells take a visitor.
-constexpr VisitorData::Spells kSoldierSpells{0.05, 0.02, 2000, 10};
-constexpr VisitorData::Spells kHolySpells{0.1, 0.04, 3000, 6};
-
-WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const VisitorData::Spells& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const SpellSet& spells) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = r.wrath_damage;
-    w.shock_damage = r.shock_damage;
-    w.paralyzer_time = r.paralyzer_time;
-    w.slash_chance = r.slash_chance;
+    w.spells = spells;
     return w;
 }
 
@@ -46,7 +39,7 @@ VisitorData caster(const char* name, const std::string& sheet, int type, double 
 
 void Level16Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, kSoldierSpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, spell_sets::kSoldiers);
     w.sheets = SheetChoice::fixed;
     const std::array<double, 3> hp = {3200, 3000, 2800};
     const std::array<double, 3> atk = {180, 200, 190};
@@ -72,7 +65,7 @@ void Level16Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: the priests and the demon hunters
 
 void Level16Scenario::wave_2() {
-    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, kHolySpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, spell_sets::kProfessionals);
     w.sheets = SheetChoice::fixed;
     // Healing for the priests; ice and fire for the hunters.
     w.visitors = {caster("priest", "priest/priest_type_a.png", 1, 2500, 110, W / 1.9, 100, 4, 0.15),
@@ -91,7 +84,7 @@ void Level16Scenario::wave_2() {
 
 void Level16Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, kSoldierSpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, spell_sets::kSoldiers);
     const std::vector<std::string> army = {"army/army_type_a.png"};
     VisitorData leader{"army_melee", "male", 2500, 170, kAllFive, army, 'a', "machete", W / 1.9};
     VisitorData soldier{"army_melee", "male", 2700, 140, kAllFive, army, 'a', "machete", W / 2.05};
@@ -100,7 +93,7 @@ void Level16Scenario::wave_4() {
     auto priest = [this](double hp, double atk, double x, double mp) {
         VisitorData v{"priest_lv2", "male", hp, atk, {Personality::Coward}, {}, 'c', "fist", x};
         v.sheet_options = enemy_sheet_options_100;
-        v.own_spells = kHolySpells;
+        v.own_spells = spell_sets::kProfessionals;
         v.magicpointmax = mp;
         v.skill_draw = {4};
         v.skill_damage = 0.3;

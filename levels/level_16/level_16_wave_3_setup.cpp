@@ -24,10 +24,7 @@ void Level16Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kSoldiers;
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     struct Soldier {
         double hp, atk, x;

@@ -17,23 +17,17 @@ namespace lines = level_17_lines;
 
 const std::array<double, 4> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
 
-// How the player's spells take a wave's visitors; each wears its own sheet.
-struct Resistance {
-    double wrath, shock, paralyzer, slash;
-};
-WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const Resistance& r) {
+// Each visitor wears its own sheet.
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const SpellSet& spells) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = r.wrath;
-    w.shock_damage = r.shock;
-    w.paralyzer_time = r.paralyzer;
-    w.slash_chance = r.slash;
+    w.spells = spells;
     w.sheets = SheetChoice::fixed;
     return w;
 }
 WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
-    return wave_of(scenario, options, {0.05, 0.02, 2000, 10});
+    return wave_of(scenario, options, spell_sets::kSoldiers);
 }
 
 VisitorData soldier(const char* name, const char* sheet, char table, const char* weapon, double hp, double atk,
@@ -52,7 +46,7 @@ VisitorData gunner(double hp, double atk, size_t place) {
 
 void Level17Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_100, {0.1, 0.04, 3000, 6});
+    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_100, spell_sets::kProfessionals);
     // Three of the second rank, then three; each heals itself with a share
     // of its own health.
     struct Priest {

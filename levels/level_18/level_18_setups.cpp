@@ -26,10 +26,7 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kSoldiers;
     w.sheets = SheetChoice::fixed;
     return w;
 }

@@ -61,10 +61,7 @@ void Level18Scenario::wave_3() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kSoldiers;
     w.sheets = SheetChoice::fixed;
     const std::array<double, 6> hp = {3200, 3000, 3500, 2500, 2300, 2000};
     const std::array<double, 6> atk = {200, 150, 130, 110, 130, 120};
@@ -90,7 +87,7 @@ void Level18Scenario::wave_3() {
             v.magicpointmax = magic[k - 3];
             v.skill_draw = {4};
             v.skill_damage = 0.3;
-            v.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+            v.own_spells = spell_sets::kProfessionals;
         }
         w.visitors.push_back(v);
     }

@@ -16,23 +16,13 @@ namespace lines = level_19_lines;
 
 constexpr const char* kMeleeSheet = "army/army_type_a_lv2.png";
 
-// How the player's spells take a wave's visitors.
-struct Resistance {
-    double wrath, shock, paralyzer, slash;
-};
-constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
-constexpr Resistance kPriests{0.1, 0.04, 3000, 6};
-
 // Each visitor's own sheet, as listed.
-WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const Resistance& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const SpellSet& spells) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = r.wrath;
-    w.shock_damage = r.shock;
-    w.paralyzer_time = r.paralyzer;
-    w.slash_chance = r.slash;
+    w.spells = spells;
     return w;
 }
 
@@ -53,7 +43,7 @@ Steps pair_climbs(Step (*fade)(Who)) { return {climb(1), fade({1}), fade({2}), c
 
 void Level19Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, kArmy);
+    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, spell_sets::kSoldiers);
     w.visitors = {soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", 3200, 200, W / 1.9)};
     // He holds the first frame of his climb while he grumbles.
     w.first_arrival_sequence = Seq::Up;
@@ -68,7 +58,7 @@ void Level19Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: the two with pistols
 
 void Level19Scenario::wave_2() {
-    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_90, kArmy);
+    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_90, spell_sets::kSoldiers);
     constexpr const char* sheet = "army/army_type_b_lv2.png";
     w.visitors = {soldier("army_ranged_lv2", sheet, 'b', "pistol", 3200, 310, W / 2),
                   soldier("army_ranged_lv2", sheet, 'b', "pistol", 3100, 200, W / 2.2)};
@@ -82,7 +72,7 @@ void Level19Scenario::wave_2() {
 // ---------------------------------------------------------------- wave 3: the healing priests
 
 void Level19Scenario::wave_3() {
-    WaveSetupData w = wave_of(ScenarioName::Wave3, enemy_sheet_options_100, kPriests);
+    WaveSetupData w = wave_of(ScenarioName::Wave3, enemy_sheet_options_100, spell_sets::kProfessionals);
     struct Priest {
         double hp, atk, mp;
         const char* sheet;
@@ -110,7 +100,7 @@ void Level19Scenario::wave_3() {
 
 void Level19Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, kArmy);
+    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, spell_sets::kSoldiers);
     const std::array<double, 4> hp = {3200, 3000, 3500, 3100};
     const std::array<double, 4> atk = {200, 150, 130, 170};
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};

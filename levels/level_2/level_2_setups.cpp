@@ -16,15 +16,6 @@ using namespace script;
 namespace lines = level_2_lines;
 constexpr double W = layout::W;
 
-// What the player's spells do to every visitor of the level: as much as
-// to level 1's hunters, more than to level 10's.
-void level_2_spells(WaveSetupData& w) {
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- wave 1: the filmmaker
@@ -34,7 +25,7 @@ void Level2Scenario::wave_1() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_90;
-    level_2_spells(w);
+    w.spells = spell_sets::kThrillSeekers;
     w.visitors = {
         {"tourist_male", "male", 1100, 45, {Personality::Curious, Personality::Brave, Personality::Joker}, {}, 'a',
          "stick", W / 1.9},
@@ -72,7 +63,7 @@ void Level2Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    level_2_spells(w);
+    w.spells = spell_sets::kThrillSeekers;
     w.visitors = {
         {"hunter",
          "male",
@@ -107,7 +98,7 @@ void Level2Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    level_2_spells(w);
+    w.spells = spell_sets::kThrillSeekers;
     // The same nobleman as level 1's, in the same clothes.
     w.visitors = {
         {"noble_male", "male", 1600, 40, {Personality::Curious}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 2,

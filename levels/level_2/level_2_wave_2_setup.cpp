@@ -24,10 +24,7 @@ void Level2Scenario::wave_2() {
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::by_create_enemy;
-    w.wrath_damage = 0.14;
-    w.shock_damage = 0.07;
-    w.paralyzer_time = 4500;
-    w.slash_chance = 4;
+    w.spells = spell_sets::kFamily;
     const VisitorData son{"fatboy", "male", 1800, 80, {Personality::Curious, Personality::Joker},
                           {"family/fatboy.png"}, 'a', "fist", W / 2.2};
     w.visitors = {

@@ -29,10 +29,7 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     w.scenario = scenario;
     w.sheet_options = options;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kSoldiers;
     return w;
 }
 
@@ -91,7 +88,7 @@ void Level20Scenario::wave_3() {
         VisitorData v = soldier("priest_lv2", sheet, 'c', "machete", hp, atk, place);
         v.sprite_type = type;
         v.sheet_options = enemy_sheet_options_100;
-        v.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+        v.own_spells = spell_sets::kProfessionals;
         v.magicpointmax = mp;
         v.skill_draw = {4};
         v.skill_damage = 0.3;
