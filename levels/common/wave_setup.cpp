@@ -10,6 +10,7 @@
 #include "levels/common/wave_scope.h"
 #include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
+#include "rules/wave_start.h"
 
 namespace castle {
 
@@ -152,10 +153,11 @@ void run_wave_setup(const WaveSetupData& config) {
     s.scenario = config.scenario;
     s.enemy_number = counted;
     // Nothing an earlier wave raised is answered in this one: its groups
-    // neither walk nor conclude nor lose the level by it.
+    // neither walk nor conclude nor lose the level by it, nor stand apart.
     for (auto* f : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
-                    &s.amulet_group_id, &s.enemy_action_parallel})
+                    &s.amulet_group_id})
         f->fill(false);
+    reset_wave_groups();
     for (int i = 1; i <= counted; ++i) {
         const VisitorData& v = all[static_cast<size_t>(i - 1)];
         s.enemy_healthpointmax[i] = v.healthpointmax;

@@ -14,12 +14,6 @@ void Level16Scenario::wave_3() {
     using namespace script;
     namespace l = level_16_lines::w3;
     constexpr double W = layout::W;
-    // The last wave's groups may still be apart and free to walk: until the
-    // hand-over these three are one group standing still.
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    s.enemy_action_parallel[1] = false;
-    s.enemy_action_parallel[2] = false;
     WaveSetupData w;
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;

@@ -14,12 +14,6 @@ void Level2Scenario::wave_2() {
     using namespace script;
     namespace l = level_2_lines::w2;
     constexpr double W = layout::W;
-    // The last wave's groups may still be apart and free to walk: until the
-    // hand-over these three are one group standing still.
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    s.enemy_action_parallel[1] = false;
-    s.enemy_action_parallel[2] = false;
     WaveSetupData w;
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;

@@ -1,0 +1,11 @@
+// What a wave starts from, whichever level plays it: nothing the last wave
+// left behind is this one's.
+#pragma once
+
+namespace castle {
+
+// The groups as a set-up makes them: none apart, none walking before its
+// hand-over.
+void reset_wave_groups();
+
+}  // namespace castle
