@@ -4,6 +4,11 @@
 
 namespace castle {
 
+// The events a wave raises for its handlers (the conclusions, the game
+// over, the amulets' credits, the locked doors): none is answered in the
+// next wave.
+void clear_wave_events();
+
 // The groups as a set-up makes them: none apart, none walking before its
 // hand-over.
 void reset_wave_groups();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/castle_screen.h"
+#include "rules/wave_start.h"
 #include "shell/build_menu_services.h"
 
 namespace castle {
@@ -457,7 +458,7 @@ bool BuildMenuCreator::start_wave() {
     s.enemy_alive_in_group = {};
     s.pre_enemy_alive_in_group = {};
     s.enemy_magicpointmax = {};
-    s.locked_door_scenario.fill(false);
+    clear_wave_events();
     s.killed_in_amulet = false;
     s.special_event_var = false;
     s.enemy_killed_by_monster = false;

@@ -154,9 +154,7 @@ void run_wave_setup(const WaveSetupData& config) {
     s.enemy_number = counted;
     // Nothing an earlier wave raised is answered in this one: its groups
     // neither walk nor conclude nor lose the level by it, nor stand apart.
-    for (auto* f : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
-                    &s.amulet_group_id})
-        f->fill(false);
+    clear_wave_events();
     reset_wave_groups();
     for (int i = 1; i <= counted; ++i) {
         const VisitorData& v = all[static_cast<size_t>(i - 1)];
