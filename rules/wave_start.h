@@ -13,4 +13,10 @@ void clear_wave_events();
 // hand-over.
 void reset_wave_groups();
 
+// A wave's clean slate, laid as its start is pressed: the bodies'
+// contacts, the monster's battle, the traps' and amulets' records, the
+// groups' rooms and members, the visitors' statuses and magic, and the
+// wave's events.
+void reset_wave_fields();
+
 }  // namespace castle
