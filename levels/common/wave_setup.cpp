@@ -134,6 +134,39 @@ script::Steps climbs_of(int n) {
 
 SplitIntroEnd three_and_three() { return SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}}; }
 
+VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
+                              double atk, double x) {
+    return {
+        .sprite_name = kind,
+        .gender = "male",
+        .healthpointmax = hp,
+        .ATK = atk,
+        .personalities = kAllFive,
+        .sheets = {sheet},
+        .sequence_table = table,
+        .weapon = weapon,
+        .target_x = x,
+        .sprite_type = 1,
+    };
+}
+
+VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
+                   double mp, int spell, double damage) {
+    return {
+        .sprite_name = kind,
+        .gender = "male",
+        .healthpointmax = hp,
+        .ATK = atk,
+        .personalities = std::move(personalities),
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = x,
+        .magicpointmax = mp,
+        .skill_draw = {spell},
+        .skill_damage = damage,
+    };
+}
+
 void shuffle_in_place(std::vector<int>& list) {
     for (int i = static_cast<int>(list.size()); i >= 1; --i) {
         const int r = plat::random_int(i);

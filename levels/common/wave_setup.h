@@ -136,6 +136,16 @@ script::Steps climbs_of(int n);
 // Six split three and three: the groups they are handed over as.
 SplitIntroEnd three_and_three();
 
+// A visitor in a fixed sheet of its own, the first of its kind, all five
+// personalities offered: the army's soldiers and those who march with them.
+VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
+                              double atk, double x);
+
+// A caster in the casters' sequences with its fists: its magic, and the
+// one spell (1..6) it casts, of that strength.
+VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
+                   double mp, int spell, double damage);
+
 // For i from the end down to 1, swap element i with one drawn from 1..i.
 void shuffle_in_place(std::vector<int>& list);
 

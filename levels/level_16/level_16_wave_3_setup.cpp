@@ -24,8 +24,18 @@ void Level16Scenario::wave_3() {
         double hp, atk, x;
     };
     for (const Soldier& k : {Soldier{2500, 170, W / 1.9}, Soldier{2700, 140, W / 2.05}, Soldier{3000, 160, W / 2.2}}) {
-        VisitorData v{"army_melee", "male", k.hp, k.atk, kAllFive, sheet, 'a', "machete", k.x};
-        v.sprite_type = 1;
+        VisitorData v{
+            .sprite_name = "army_melee",
+            .gender = "male",
+            .healthpointmax = k.hp,
+            .ATK = k.atk,
+            .personalities = kAllFive,
+            .sheets = sheet,
+            .sequence_table = 'a',
+            .weapon = "machete",
+            .target_x = k.x,
+            .sprite_type = 1,
+        };
         w.visitors.push_back(v);
     }
     // The elder brother's arrival starts the talk; the kid turns to answer.

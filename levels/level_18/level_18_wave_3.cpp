@@ -71,16 +71,18 @@ void Level18Scenario::wave_3() {
                                                      "priest/priest_lv2_type_c.png"};
     for (size_t k = 0; k < 6; ++k) {
         const bool priest = k >= 3;
-        VisitorData v{priest ? "priest_lv2" : "army_melee_lv2",
-                      "male",
-                      hp[k],
-                      atk[k],
-                      kAllFive,
-                      {priest ? priest_sheet[k - 3] : "army/army_type_a_lv2.png"},
-                      priest ? 'c' : 'a',
-                      "machete",
-                      x[k]};
-        v.sprite_type = priest ? static_cast<int>(k) - 2 : 1;
+        VisitorData v{
+            .sprite_name = priest ? "priest_lv2" : "army_melee_lv2",
+            .gender = "male",
+            .healthpointmax = hp[k],
+            .ATK = atk[k],
+            .personalities = kAllFive,
+            .sheets = {priest ? priest_sheet[k - 3] : "army/army_type_a_lv2.png"},
+            .sequence_table = priest ? 'c' : 'a',
+            .weapon = "machete",
+            .target_x = x[k],
+            .sprite_type = priest ? static_cast<int>(k) - 2 : 1,
+        };
         if (priest) {
             // Healers: one spell, healing, of 0.3 of a comrade's health.
             v.sheet_options = enemy_sheet_options_100;
