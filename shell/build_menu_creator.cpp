@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/castle_screen.h"
+#include "rules/wave_start.h"
 #include "shell/build_menu_services.h"
 
 namespace castle {
@@ -431,38 +432,8 @@ bool BuildMenuCreator::start_wave() {
     });
     fade(build_button_shadow[1], [](BuildMenuCreator& m) { plat::remove(m.build_button_shadow[1]); });
 
-    for (auto* f : {&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
-                    &s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel,
-                    &s.enemy5_body_collision_parallel, &s.enemy6_body_collision_parallel})
-        f->fill(false);
-    s.monster_enemy_body_collision_parallel.fill(true);
-    s.monster_body_collision_parallel.fill(false);
-    s.intro_skipped = false;
-    s.monster_action_parallel = false;
-    s.monster_battle_parallel.fill(false);
-    s.group_joinnable = false;
-    s.trap_destroyed[1] = false;
-    s.trap_destroyed[2] = false;
-    s.trap_triggered.fill(false);
-    s.trap_triggered_group2.fill(false);
-    s.amulet_destruction_contentbounds = {};
-    s.amulet_prosperity_contentbounds = {};
-    s.amulet_madness_contentbounds = {};
-    s.enemy_killed_by = {};
-    s.crazy_enemy_group_current_room = -10;
-    s.enemy_room_pos = {};
-    s.enemy_group_current_room.fill(0);
-    s.enemy_group_door_opener = {};
-    s.enemy_group_id = {};
-    s.enemy_alive_in_group = {};
-    s.pre_enemy_alive_in_group = {};
-    s.enemy_magicpointmax = {};
-    s.locked_door_scenario.fill(false);
-    s.killed_in_amulet = false;
-    s.special_event_var = false;
-    s.enemy_killed_by_monster = false;
-    s.enemy_status = {};
-    s.locked_door_scenario_parallel = false;
+    // The new wave starts from a clean slate, before anything reads it.
+    reset_wave_fields();
     s.wave_number += 1;
     s.game_state = Phase::LevelRunning;
     return true;
