@@ -76,7 +76,7 @@ public:
     // The monster back to where it stood when the wave began.
     void walk_monster_home();
     // The monster's guard: does it watch over that room from its post?
-    static bool guards(const std::string& kind, int post, int room);
+    static bool guards(Opt<MonsterKind> kind, int post, int room);
 
 private:
     bool casting_at_amulet(int i) const;

@@ -92,9 +92,9 @@ TEST_P(Level12HuntersEachGroupOfOneAtItsTrap, Case) {
     put_in(9, {3 - g}, 3 - g);
     build_trap(7, 7, "gear_of_death");
     record_calls();
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
-    const double t = call_time("approach.arrived");
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, 3500, 40);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 20000));
+    const double t = call_time(CallName::ApproachArrived);
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - t, 3500, 40);
     gs().trap_currentHP[7] = 0.0;
     ASSERT_TRUE(run_until([&] { return has_status(g, Status::Rlved); }, 5000));
     const double said_at = plat::now_ms();

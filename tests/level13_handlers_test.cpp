@@ -14,9 +14,9 @@ namespace castle::testing {
 namespace {
 
 using Who = std::vector<int>;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 
 class Level13HandlersTest : public Level13Test {
 protected:
@@ -122,20 +122,20 @@ TEST_P(Level13HandlersTheTrapChainsByFormSpeakerAndCase, Case) {
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 3 && !first_speaker; ++i)
             if (is_alive(i) && s.enemy_text[i]) first_speaker = i;
-        return call_time("attack") >= 0;
+        return call_time(CallName::Attack) >= 0;
     }));
     run_ms(100);
-    const double t0 = call_time("approach.arrived");
+    const double t0 = call_time(CallName::ApproachArrived);
     ASSERT_GE(t0, 0);
     EXPECT_EQ(first_speaker, c.speaker);
-    const auto from = [&](const char* name) {
+    const auto from = [&](CallName name) {
         const double t = call_time(name);
         return t < 0 ? -1 : t - t0;
     };
     EXPECT_NEAR(from(kDoor), c.door, 40);
     EXPECT_NEAR(from(kTrap), c.trap, 40);
     EXPECT_NEAR(from(kRoom), c.room, 40);
-    EXPECT_NEAR(from("attack"), c.attack, 40);
+    EXPECT_NEAR(from(CallName::Attack), c.attack, 40);
     EXPECT_EQ(call_count(kDoor), 1);
     // The first harvest of every form is marked as seen.
     if (harvest && !c.later) {
@@ -174,7 +174,7 @@ TEST_F(Level13HandlersTest, TheTrioEndsAroundTheTrapAndSecondStepsIn) {
     EXPECT_NEAR(s.enemy[2]->x, b.xMax + 20, 1e-6);
     EXPECT_EQ(s.enemy[1]->xscale, -1);
     EXPECT_EQ(s.enemy[2]->xscale, -1);
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     EXPECT_NEAR(s.enemy[2]->x, b.xMax, 1e-6);
 }
 
@@ -186,7 +186,7 @@ TEST_F(Level13HandlersTest, AVisitorWhoDiesDuringTheChainIsLeftOutOfItsLastSteps
     ASSERT_TRUE(run_until([&] { return call_time(kDoor) >= 0; }));
     const double stress = s.enemy_stress[2].value_or(0);
     kill({2});
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     run_ms(200);
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 2);

@@ -59,8 +59,8 @@ TEST_P(Level14ControllerGroupTwoIsWipedOnceWithItsDoorsReleasedByVisitorThree, C
     record_calls();
     kill({3, 4});
     run_ms(500);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {2}}), 1);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {3}}), 1);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
 }

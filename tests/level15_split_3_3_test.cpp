@@ -201,13 +201,13 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     auto& s = gs();
     kill({4, 5});
     plat::step_frames(3);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end"), 0);
+    EXPECT_EQ(call_count(CallName::TransformTrapToNormalNotWaveEnd), 0);
     kill({6});
     plat::step_frames(5);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2, 4, 5, 6)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(4)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {2, 4, 5, 6}}), 1);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {4}}), 1);
+    EXPECT_EQ(call_count(CallName::BloodHarvestDoorUnlockerSplitGroup), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1}}), 0);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
     // Group 1 walks on apart; group 2 takes no step.
@@ -219,7 +219,7 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     for (int i = 4; i <= 6; ++i) EXPECT_FALSE(walking(i)) << "soldier " << i;
     kill({1, 2, 3});
     plat::step_frame();
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1, 1, 2, 3}}), 1);
     EXPECT_EQ(s.game_state, Phase::WaveResult);
     // This wave leaves the latch as it stands at its end.
     EXPECT_TRUE(controller()->split_engine().group_wiped(1));
@@ -237,7 +237,7 @@ TEST_F(Level15Split33Test, TheIntroPlayedEndsInTheSplitStateOfTheSkip) {
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(s.enemy_healthpointmax[i], hp[static_cast<size_t>(i - 1)]) << "soldier " << i;
         EXPECT_EQ(s.enemy_sprite_name[i], "army_melee");
-        EXPECT_EQ(s.enemy_weapon_type[i], "melee");
+        EXPECT_EQ(s.enemy_weapon_type[i], WeaponKind::Melee);
         EXPECT_EQ(s.enemy_group_id[i], i <= 3 ? 1 : 2);
     }
     EXPECT_EQ(s.enemy_group_door_opener[2], 4);
@@ -323,8 +323,8 @@ TEST_F(Level15Split33Test, GroupsSharingARoomMeetItsTrapApartAndAWipedGroupOneHa
     record_calls();
     kill({1, 2, 3});
     plat::step_frames(3);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group"), 0);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1, 1, 2, 3}}), 1);
+    EXPECT_EQ(call_count(CallName::BloodHarvestDoorUnlockerSplitGroup), 0);
     // Both groups' rooms at 7 now: the wiped group keeps its room.
     build_trap(2, 7, "death_spike");
     put_in(7, {1, 2, 3}, 1);

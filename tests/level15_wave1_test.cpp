@@ -29,7 +29,7 @@ TEST_F(Level15Wave1Test, TheSoldiersStatisticsAndLook) {
     EXPECT_EQ(s.enemy_blood[1], 30);
     EXPECT_EQ(s.enemy_sprite_name[1], "army_melee");
     EXPECT_EQ(s.enemy_sprite_type[1], 1);
-    EXPECT_EQ(s.enemy_weapon_type[1], "melee");
+    EXPECT_EQ(s.enemy_weapon_type[1], WeaponKind::Melee);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);

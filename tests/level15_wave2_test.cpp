@@ -67,7 +67,7 @@ TEST_P(Level15Wave2FiveSheetsOneEachTheirWeaponsAndSpells, Case) {
             << i;
         EXPECT_EQ(s.enemy[i]->sheet->frame_count, 100);
         // Sheets 4 and 5 carry a stick, the others fight with their fists.
-        EXPECT_EQ(s.enemy_weapon_type[i], "melee");
+        EXPECT_EQ(s.enemy_weapon_type[i], WeaponKind::Melee);
         EXPECT_EQ(s.enemy_attack_sfx[i], type >= 4 ? "attack_stick" : "attack_fist") << i;
     }
     EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5}));

@@ -14,8 +14,8 @@ namespace {
 
 namespace l = level_16_lines::w2;
 const auto& kLines = l::kSplit;
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 
 class Level16Wave2Test : public Level16Test {
 protected:

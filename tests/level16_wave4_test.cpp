@@ -14,8 +14,8 @@ namespace castle::testing {
 namespace {
 
 namespace l = level_16_lines::w4;
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 constexpr double kGround = layout::H / 1.11;
 
 class Level16Wave4Test : public Level16Test {
@@ -170,8 +170,8 @@ TEST_P(Level16Wave4TheTrapReactionByHowManyLive, Case) {
     record_calls();
     FirstWord first;
     ASSERT_TRUE(first_word_until_attack(c.alive, first)) << wave_stand();
-    ASSERT_GE(call_time("approach.arrived"), 0);
-    const auto from = [&](const char* name) { return since_arrival(name); };
+    ASSERT_GE(call_time(CallName::ApproachArrived), 0);
+    const auto from = [&](CallName name) { return since_arrival(name); };
     EXPECT_EQ(first.speaker, c.speaker);
     EXPECT_EQ(first.words, c.words ? c.words : "");
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], static_cast<int>(c.alive.size()));

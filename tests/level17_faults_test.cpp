@@ -336,7 +336,7 @@ TEST_P(Level17FaultsADeathInsideTheLureLeavesTheLivingStriking, Case) {
     ASSERT_TRUE(has_status(1, Status::Attrctd));
     run_ms(500);
     kill({c.dies});
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 15000));
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= n; ++i)
             if (i != c.dies && s.enemy[i]->sequence() != "attack") return false;

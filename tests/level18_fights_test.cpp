@@ -179,7 +179,7 @@ TEST_P(Level18FightsAMemberFallingMidSceneLeavesTheOthersToStrike, Case) {
         10000))
         << wave_stand();
     if (!amulet) {
-        EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
+        EXPECT_EQ(call_count(CallName::CreateTrapRoom), 1);
     }
 }
 

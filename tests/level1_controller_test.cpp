@@ -167,7 +167,7 @@ TEST_F(Level1ControllerTest, TheMonsterMeetsTheGroupOnceAndItsFallConcludesTheBa
     s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
     s.monster.sprite->x = (layout::room_left(4) + layout::room_right(4)) / 2;
     s.monster.sprite->y = kGroundY;
-    s.monster.kind = "imp";
+    s.monster.kind = MonsterKind::Imp;
     s.room_container_monster = 4;
     int battles = 0, conclusions = 0;
     config(1).handlers.monster_battle = [&] {

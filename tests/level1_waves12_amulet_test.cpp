@@ -59,9 +59,9 @@ class AmuletFamilyTheLinesAndTheAttackByFormAndByWhetherAnAmuletHasFallen : publ
 TEST_P(AmuletFamilyTheLinesAndTheAttackByFormAndByWhetherAnAmuletHasFallen, Case) {
     const Case& c = GetParam();
     lure(c.wave, c.dead, c.fallen);
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
-    EXPECT_MS(when("attack") - when("approach.arrived"), c.attack);
-    EXPECT_EQ(count("trap_creation_and_collision"), 0) << "no door, no trap";
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
+    EXPECT_MS(when(CallName::Attack) - when(CallName::ApproachArrived), c.attack);
+    EXPECT_EQ(count(CallQuery::of_module(TrapCreationAndCollision::kModule)), 0) << "no door, no trap";
     run_ms(4000);  // late walkers arrive and join in
     for (int i = 1; i <= (c.wave == 1 ? 2 : 3); ++i) {
         EXPECT_EQ(gs().enemy[i]->sequence(), is_dead(i) ? "dead" : "attack") << "visitor " << i;
@@ -89,7 +89,7 @@ TEST_F(AmuletFamilyTest, TheTrioStandsAtTheLureVisitorThreeSetsOffASecondLaterAn
     EXPECT_EQ(gs().enemy[3]->x, 990) << "visitor 3 waits 2000 ms from the call";
     run_ms(2 * kFrame);
     EXPECT_LT(gs().enemy[3]->x, 990);
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
     EXPECT_NEAR(gs().enemy[1]->x, kB1, 0.01);
     EXPECT_NEAR(gs().enemy[2]->x, kB1, 0.01) << "stepped in from 20 beyond";
     EXPECT_NEAR(gs().enemy[3]->x, kB2, 0.01);
@@ -105,7 +105,7 @@ TEST_F(AmuletFamilyTest, AFarWalkerLateForAnAttackAlreadyBegunJoinsIt) {
     kill(1);
     gs().amulet_bounds_cleared[1] = true;
     handlers_of(*scenario(), 2).amulet(kB1, kB2);
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
     EXPECT_EQ(gs().enemy[3]->sequence(), "attack");
     EXPECT_GT(gs().enemy[2]->x, kB1 + 100) << "still crossing";
     EXPECT_EQ(gs().enemy[2]->sequence(), "walk");

@@ -19,7 +19,7 @@ protected:
         s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
         s.monster.sprite->x = x;
         s.monster.sprite->y = layout::kFloorWalkY[2] - 30;
-        s.monster.kind = "imp";
+        s.monster.kind = MonsterKind::Imp;
     }
     void battle(int wave) {
         if (wave == 1) monster_battle_of(*scenario(), 1, 0);

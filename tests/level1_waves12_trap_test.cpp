@@ -75,9 +75,9 @@ TEST_P(TrapFamilyTheLivingTakeTheirPostsAtTheTrapAndTheLastWalkerStartsTheTalk, 
         }
     // Nothing moves for the lure's 1000 ms.
     run_ms(900);
-    EXPECT_EQ(when("approach.arrived"), -1);
-    ASSERT_TRUE(run_until([&] { return when("approach.arrived") >= 0; }));
-    EXPECT_EQ(count("approach.arrived(" + std::to_string(c.trigger) + ")"), 1);
+    EXPECT_EQ(when(CallName::ApproachArrived), -1);
+    ASSERT_TRUE(run_until([&] { return when(CallName::ApproachArrived) >= 0; }));
+    EXPECT_EQ(count({CallName::ApproachArrived, {double(c.trigger)}}), 1);
     run_ms(3000);
     for (size_t i = 0; i < c.places.size(); ++i) {
         const Ref& o = gs().enemy[i + 1];
@@ -101,7 +101,7 @@ TEST_F(TrapFamilyTest, ThePairsFollowerFacesLeftWhenTheLeadDiesDuringTheLure) {
     handlers_of(*scenario(), 1).trap_triggered(1, kRoom);
     run_ms(500);
     kill(1);
-    ASSERT_TRUE(run_until([&] { return when("approach.arrived") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return when(CallName::ApproachArrived) >= 0; }));
     EXPECT_EQ(facing(2), -1);
     EXPECT_NEAR(gs().enemy[2]->x, kRight, 0.01);
 }
@@ -172,12 +172,12 @@ class TrapFamilyEachFormSpeakerAndCaseRunsItsChain : public TrapFamilyTest, publ
 TEST_P(TrapFamilyEachFormSpeakerAndCaseRunsItsChain, Case) {
     const Case& c = GetParam();
     meet(c.wave, c.dead, c.trap, c.met);
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
-    const double arrived = when("approach.arrived");
-    const double d = when("trap_creation_and_collision.close_door(1)");
-    const double t = when("trap_creation_and_collision.create_trap(");
-    const double r = when("trap_creation_and_collision.create_trap_room(");
-    const double a = when("attack");
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
+    const double arrived = when(CallName::ApproachArrived);
+    const double d = when({CallName::CloseDoor, {1}});
+    const double t = when(CallName::CreateTrap);
+    const double r = when(CallName::CreateTrapRoom);
+    const double a = when(CallName::Attack);
     EXPECT_MS(d - arrived, c.door);
     if (c.reveal < 0) {
         EXPECT_EQ(t, -1);
@@ -190,7 +190,7 @@ TEST_P(TrapFamilyEachFormSpeakerAndCaseRunsItsChain, Case) {
         EXPECT_MS(r - t, c.room);
     }
     EXPECT_MS(a - (r >= 0 ? r : d), c.attack);
-    EXPECT_EQ(count("trap_creation_and_collision.close_door"), 1);
+    EXPECT_EQ(count(CallName::CloseDoor), 1);
     EXPECT_EQ(gs().trap_triggered[10], c.harvest_met_after);
     for (int i = 1; i <= (c.wave == 1 ? 2 : 3); ++i)
         EXPECT_EQ(gs().enemy[i]->sequence(), is_dead(i) ? "dead" : "attack") << "visitor " << i;
@@ -212,14 +212,14 @@ TEST_F(TrapFamilyTest, AMemberWhoDiesDuringTheChainIsNeitherRevivedNorSetToAttac
     visitors(2, kRoom, {950, 970});
     trap(1, kRoom, kTrapX, "killer_pendulum");
     handlers_of(*scenario(), 1).trap_triggered(1, kRoom);
-    ASSERT_TRUE(run_until([&] { return when("approach.arrived") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return when(CallName::ApproachArrived) >= 0; }));
     run_ms(1000);
     kill(2);
     for (int k = 0; k < 30; ++k) {
         lib()->enemy_dead_parallel_function(2, 1, "Urk.");
         plat::step_frame();
     }
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 30000));
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 30000));
     EXPECT_EQ(gs().enemy_status[2], Status::Dead);
     EXPECT_EQ(gs().enemy[2]->sequence(), "dead");
     EXPECT_EQ(gs().enemy[1]->sequence(), "attack");

@@ -127,10 +127,10 @@ TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWave
     put_in(11, {2}, 1);
     build_trap(11, 11, "killer_pendulum");
     record_calls();
-    const auto at_trap = dog_says_until([&] { return call_time("attack") >= 0; });
+    const auto at_trap = dog_says_until([&] { return call_time(CallName::Attack) >= 0; });
     EXPECT_EQ(at_trap, (std::vector<std::string>{l::kGrowl, l::kBarks}));
-    EXPECT_GE(call_time("trap_creation_and_collision.close_door"), 0);
-    EXPECT_GE(call_time("trap_creation_and_collision.create_trap("), 0);
+    EXPECT_GE(call_time(CallName::CloseDoor), 0);
+    EXPECT_GE(call_time(CallName::CreateTrap), 0);
     run_ms(100);
     EXPECT_EQ(s.enemy[2]->sequence(), "attack");
 

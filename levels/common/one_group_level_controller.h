@@ -30,7 +30,7 @@ public:
     static constexpr const char* kModule = LevelControllerModule<Level>::name.data();
 
     LevelController()
-        : enemy_movement_(plat::load_module<EnemyMovement>("enemy_movement")),
+        : enemy_movement_(plat::load_module<EnemyMovement>(EnemyMovement::kModule)),
           monster_enemy_action_collision_(
               plat::load_module<MonsterEnemyActionCollision>(MonsterEnemyActionCollision::kModule)),
           scenario_(plat::load_module<Scenario>(Scenario::kModule)),
@@ -62,7 +62,7 @@ public:
         split_.memory_cleanup();
         engine_.memory_cleanup();
         enemy_movement_.reset();
-        plat::discard_module("enemy_movement");
+        plat::discard_module(EnemyMovement::kModule);
         scenario_.reset();
         plat::discard_module(Scenario::kModule);
         textbox_creator_.reset();

@@ -44,7 +44,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
     auto l = lib();
 
     // The rooms as the visitors stand now, before anything tests them.
-    plat::load_module<EnemyMovement>("enemy_movement")->room_tracker();
+    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->room_tracker();
 
     // Deaths, then the casters' spells.
     for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, 1, config.last_words[static_cast<size_t>(i - 1)]);
@@ -182,7 +182,7 @@ void SingleGroupController::movement(const WaveConfig& config) {
         // The living in ascending order, with the group of the first.
         g = s.enemy_group_id[m[0]].value_or(1);
     }
-    auto mv = plat::load_module<EnemyMovement>("enemy_movement");
+    auto mv = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
     switch (m.size()) {
         case 1: mv->one_enemy_movement(m[0], g); break;
         case 2: mv->two_enemy_movement(m[0], m[1], g); break;

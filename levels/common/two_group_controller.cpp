@@ -29,7 +29,7 @@ std::shared_ptr<TrapCreationAndCollision> traps() {
     return plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
 }
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
-std::shared_ptr<EnemyMovement> movement_steps() { return plat::load_module<EnemyMovement>("enemy_movement"); }
+std::shared_ptr<EnemyMovement> movement_steps() { return plat::load_module<EnemyMovement>(EnemyMovement::kModule); }
 
 const EdgePair& amulet_bounds(int k) {
     const auto& s = gs();

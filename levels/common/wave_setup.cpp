@@ -10,6 +10,7 @@
 #include "levels/common/wave_scope.h"
 #include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
+#include "rules/wave_start.h"
 
 namespace castle {
 
@@ -133,6 +134,39 @@ script::Steps climbs_of(int n) {
 
 SplitIntroEnd three_and_three() { return SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}}; }
 
+VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
+                              double atk, double x) {
+    return {
+        .sprite_name = kind,
+        .gender = "male",
+        .healthpointmax = hp,
+        .ATK = atk,
+        .personalities = kAllFive,
+        .sheets = {sheet},
+        .sequence_table = table,
+        .weapon = weapon,
+        .target_x = x,
+        .sprite_type = 1,
+    };
+}
+
+VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
+                   double mp, int spell, double damage) {
+    return {
+        .sprite_name = kind,
+        .gender = "male",
+        .healthpointmax = hp,
+        .ATK = atk,
+        .personalities = std::move(personalities),
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = x,
+        .magicpointmax = mp,
+        .skill_draw = {spell},
+        .skill_damage = damage,
+    };
+}
+
 void shuffle_in_place(std::vector<int>& list) {
     for (int i = static_cast<int>(list.size()); i >= 1; --i) {
         const int r = plat::random_int(i);
@@ -152,10 +186,9 @@ void run_wave_setup(const WaveSetupData& config) {
     s.scenario = config.scenario;
     s.enemy_number = counted;
     // Nothing an earlier wave raised is answered in this one: its groups
-    // neither walk nor conclude nor lose the level by it.
-    for (auto* f : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
-                    &s.amulet_group_id, &s.enemy_action_parallel})
-        f->fill(false);
+    // neither walk nor conclude nor lose the level by it, nor stand apart.
+    clear_wave_events();
+    reset_wave_groups();
     for (int i = 1; i <= counted; ++i) {
         const VisitorData& v = all[static_cast<size_t>(i - 1)];
         s.enemy_healthpointmax[i] = v.healthpointmax;
@@ -176,10 +209,10 @@ void run_wave_setup(const WaveSetupData& config) {
     for (int i = 1; i <= s.enemy_number; ++i) {
         s.enemy_status[i] = Status::Calm;
         s.enemy_stress[i] = 0.0;
-        s.enemy_wrath_damage[i] = config.wrath_damage;
-        s.enemy_shock_damage[i] = config.shock_damage;
-        s.enemy_paralyzer_time[i] = config.paralyzer_time;
-        s.enemy_slash_chance[i] = config.slash_chance;
+        s.enemy_wrath_damage[i] = config.spells.wrath_damage;
+        s.enemy_shock_damage[i] = config.spells.shock_damage;
+        s.enemy_paralyzer_time[i] = config.spells.paralyzer_time;
+        s.enemy_slash_chance[i] = config.spells.slash_chance;
         if (const auto& own = all[static_cast<size_t>(i - 1)].own_spells) {
             s.enemy_wrath_damage[i] = own->wrath_damage;
             s.enemy_shock_damage[i] = own->shock_damage;

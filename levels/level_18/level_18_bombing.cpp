@@ -215,7 +215,7 @@ script::Step helicopter_bombing(const std::weak_ptr<Bombing>& bombing) {
                                                       Ref blast = new_explosion(tr->x, tr->y);
                                                       bl->explosion = blast;
                                                       blast->on_sprite([weak, heli, next](const plat::Event& e) {
-                                                          if (e.phase != "ended") return false;
+                                                          if (!sequence_ended(e)) return false;
                                                           const auto be = weak.lock();
                                                           if (!be) return false;
                                                           plat::remove(be->explosion);
@@ -250,7 +250,7 @@ void bomb_goes_off(int speaker) {
     b->explosion = blast;
     if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
     blast->on_sprite([weak = std::weak_ptr<Bombing>(b)](const plat::Event& e) {
-        if (e.phase != "ended") return false;
+        if (!sequence_ended(e)) return false;
         if (const auto bl = weak.lock()) plat::remove(bl->explosion);
         return false;
     });

@@ -85,8 +85,8 @@ protected:
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
         EXPECT_EQ(s.enemy_number, number);
-        EXPECT_EQ(call_count("create_trap"), 0);
-        EXPECT_EQ(call_count("close_door"), 0);
+        EXPECT_EQ(call_count(CallName::CreateTrap) + call_count(CallName::CreateTrapRoom), 0);
+        EXPECT_EQ(call_count(CallName::CloseDoor), 0);
     }
     // The wave's handlers as its controller calls them.
     WaveHandlers handlers(int wave) { return handlers_of(*scenario(), wave); }
