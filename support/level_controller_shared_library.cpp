@@ -13,7 +13,6 @@
 #include "widgets/resources_number_creator.h"
 #include "shell/level_shared_library.h"
 #include "shell/roomselector_check.h"
-#include "support/scenario_registry.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
@@ -187,7 +186,7 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
 
 // ---------------------------------------------------------------- crazed visitors
 
-void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const std::string&) {
+void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
     auto& s = gs();
     if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != Status::Crazy) return;
     Opt<int>& room = s.enemy_room_pos[i];
@@ -311,35 +310,26 @@ void LevelControllerSharedLibrary::update_monster_bar() {
     if (max > 0) fill->set_width(std::max(0.0, kBarWidth * monster_health() / max));
 }
 
-void LevelControllerSharedLibrary::monster_battle_dispatch(int group, int wave, const std::string& scenario_module) {
+std::optional<int> LevelControllerSharedLibrary::monster_battle_dispatch(int group) {
     new_wave_check();
     auto& s = gs();
     const int g = std::clamp(group, 1, 2);
-    if (!monster_here() || monster_falling_ || battles_[g].on || s.monster_battle_parallel[g]) return;
-    if (!s.enemy_group_separated && g == 2) return;
+    if (!monster_here() || monster_falling_ || battles_[g].on || s.monster_battle_parallel[g]) return std::nullopt;
+    if (!s.enemy_group_separated && g == 2) return std::nullopt;
     const int room = s.enemy_group_current_room[g];
     const Opt<MonsterKind> kind = s.monster.kind;
     const int post = s.monster_original_room_pos.value_or(0);
-    if (room < 1 || !guards(kind, post, room)) return;
+    if (room < 1 || !guards(kind, post, room)) return std::nullopt;
     bool someone = false;
     for (int i = 1; i <= 6 && !someone; ++i)
         someone = s.enemy[i] && !is_dead(i) && s.enemy_room_pos[i] == room &&
                   (!s.enemy_group_separated || s.enemy_group_id[i].value_or(1) == g);
-    if (!someone) return;
+    if (!someone) return std::nullopt;
 
     s.monster_battle_parallel[g] = true;
     battles_[g] = Battle{true, 0, plat::now_ms() + kMonsterBlowMs};
-    call_monster_battle(scenario_module, wave, s.enemy_group_separated ? g : 0);
+    return s.enemy_group_separated ? g : 0;
 }
-
-void LevelControllerSharedLibrary::group_1_wave_1_monster_battle(const std::string& m) { monster_battle_dispatch(1, 1, m); }
-void LevelControllerSharedLibrary::group_1_wave_2_monster_battle(const std::string& m) { monster_battle_dispatch(1, 2, m); }
-void LevelControllerSharedLibrary::group_1_wave_3_monster_battle(const std::string& m) { monster_battle_dispatch(1, 3, m); }
-void LevelControllerSharedLibrary::group_1_wave_4_monster_battle(const std::string& m) { monster_battle_dispatch(1, 4, m); }
-void LevelControllerSharedLibrary::group_2_wave_1_monster_battle(const std::string& m) { monster_battle_dispatch(2, 1, m); }
-void LevelControllerSharedLibrary::group_2_wave_2_monster_battle(const std::string& m) { monster_battle_dispatch(2, 2, m); }
-void LevelControllerSharedLibrary::group_2_wave_3_monster_battle(const std::string& m) { monster_battle_dispatch(2, 3, m); }
-void LevelControllerSharedLibrary::group_2_wave_4_monster_battle(const std::string& m) { monster_battle_dispatch(2, 4, m); }
 
 void LevelControllerSharedLibrary::fight(int g, int n) {
     auto& s = gs();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,19 +40,13 @@ public:
 
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
     void enemy_skill_function(int i, int spell);
-    void enemy_crazy_parallel_function(int i, const std::string& scenario_module);
+    void enemy_crazy_parallel_function(int i);
     void monster_controller(int n);
 
-    void group_1_wave_1_monster_battle(const std::string& scenario_module);
-    void group_1_wave_2_monster_battle(const std::string& scenario_module);
-    void group_1_wave_3_monster_battle(const std::string& scenario_module);
-    void group_1_wave_4_monster_battle(const std::string& scenario_module);
-    void group_2_wave_1_monster_battle(const std::string& scenario_module);
-    void group_2_wave_2_monster_battle(const std::string& scenario_module);
-    void group_2_wave_3_monster_battle(const std::string& scenario_module);
-    void group_2_wave_4_monster_battle(const std::string& scenario_module);
-    // The eight above, by group and wave.
-    void monster_battle_dispatch(int group, int wave, const std::string& scenario_module);
+    // Starts the monster's fight with group 1 or 2 where it meets them, and
+    // says who answers it: the group apart (1, 2), or 0 for the one group;
+    // nothing when no fight starts.
+    std::optional<int> monster_battle_dispatch(int group);
 
     // The wave's visitor indices padded with 0 (none) to six, then the count.
     void amulet_controller(int e1, int e2, int e3, int e4, int e5, int e6, int n);

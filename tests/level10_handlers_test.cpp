@@ -8,6 +8,7 @@
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -23,7 +24,7 @@ protected:
         release_by_skip(wave);
         kill(dead);
         plat::step_frame();
-        put_group_in(room, Level10Controller::wave_config(wave).n);
+        put_group_in(room, controller()->config(wave).n);
         build_trap(room, room, kind);
         record_calls();
         t0 = plat::now_ms();
@@ -309,7 +310,7 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     s.pre_enemy_alive_in_group[1] = 4;
     kill({1, 2});
     plat::step_frame();
-    scenario->handlers(3).amulet_conclusion();
+    handlers_of(*scenario, 3).amulet_conclusion();
     EXPECT_EQ(said(4), l::kOfficerKilled);
     ASSERT_TRUE(run_until([&] { return said(3) == l::kStrengthen; }));
     ASSERT_TRUE(run_until([&] { return s.killed_in_amulet; }));
@@ -318,7 +319,7 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     hold_group(4);
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
     for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
-    scenario->handlers(3).monster_battle_conclusion();
+    handlers_of(*scenario, 3).monster_battle_conclusion();
     EXPECT_EQ(said(4), l::kAnimal);
     EXPECT_FALSE(s.enemy_text[3]);
     ASSERT_TRUE(run_until([&] { return walks_on(4); }));
@@ -360,7 +361,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
     s.monster.sprite->x = s.enemy[1]->x + 200;
     s.monster.sprite->y = s.enemy[1]->y;
-    scenario()->monster_battle(4, 0);
+    monster_battle_of(*scenario(), 4, 0);
     EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_EQ(s.enemy[1]->sequence(), "walk");
     EXPECT_EQ(said(1), lines::w4::kShout);
@@ -368,7 +369,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     run_ms(1450);
     EXPECT_FALSE(s.monster_exclamation_mark);
     EXPECT_FALSE(s.enemy_text[1]);
-    scenario()->handlers(4).monster_battle_conclusion();
+    handlers_of(*scenario(), 4).monster_battle_conclusion();
     EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     EXPECT_EQ(said(1), lines::w4::kWonder);
     run_ms(2050);
@@ -385,7 +386,7 @@ TEST_F(Level10HandlersTest, TheAlarmsMarkGoesEvenWithNobodyLeftToCry) {
     s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
     s.enemy_status[1] = Status::Dead;
     s.enemy_status[2] = Status::Dead;
-    scenario()->monster_battle(1, 0);
+    monster_battle_of(*scenario(), 1, 0);
     EXPECT_TRUE(s.monster_exclamation_mark);
     run_ms(1450);
     EXPECT_FALSE(s.monster_exclamation_mark);
@@ -400,7 +401,7 @@ TEST_F(Level10HandlersTest, TheWardensGameOverTheLivingCryAllAreBroughtUp) {
     kill({2, 4});
     plat::step_frame();
     hold_group(4);
-    scenario()->handlers(3).game_over();
+    handlers_of(*scenario(), 3).game_over();
     EXPECT_EQ(said(1), l::kGameOver[0]);
     EXPECT_EQ(said(3), l::kGameOver[2]);
     EXPECT_NE(said(2), l::kGameOver[1]);
@@ -427,7 +428,7 @@ TEST_F(Level10HandlersTest, TheHeadWardensLastWordStaysTwoSeconds) {
     release_by_skip(4);
     auto& s = gs();
     hold_group(1);
-    scenario()->handlers(4).game_over();
+    handlers_of(*scenario(), 4).game_over();
     EXPECT_EQ(said(1), lines::w4::kGameOver);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(1950);

@@ -7,6 +7,7 @@
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -290,7 +291,7 @@ TEST_F(Level11Wave2Test, AFightsStartHoldsTheGroupCutsItsPendingStepAndCountsKil
     s.enemy_killed_by_monster = true;    // an earlier fight's
     bool stale_step = false;
     s.enemy_timer[2] = plat::timer(500, [&stale_step] { stale_step = true; });
-    scenario()->monster_battle(2, 1);
+    monster_battle_of(*scenario(), 2, 1);
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     EXPECT_EQ(s.enemy_status[1], Status::Panic);

@@ -8,6 +8,7 @@
 #include "levels/level_11/level_11_lines_3_4.h"
 #include "tests/support/level11_play.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -634,11 +635,11 @@ TEST_F(Level11Wave3Test, ASecondFightStartingWithinTheCryRemovesTheFirstMark) {
     ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     hold_group(5);
     ASSERT_TRUE(s.monster.sprite);
-    scenario()->monster_battle(3, 1);
+    monster_battle_of(*scenario(), 3, 1);
     const Ref first = s.monster_exclamation_mark;
     ASSERT_TRUE(first);
     run_ms(500);
-    scenario()->monster_battle(3, 2);
+    monster_battle_of(*scenario(), 3, 2);
     EXPECT_FALSE(first);
     EXPECT_TRUE(s.monster_exclamation_mark);
     run_ms(1500);

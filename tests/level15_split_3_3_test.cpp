@@ -354,8 +354,7 @@ TEST_F(Level15Split33Test, TheSkipStandsGroupOneInALineAndGroupTwoAtTheThirdsPla
 }
 
 TEST_F(Level15Split33Test, TheSixSoldiersValues) {
-    const SplitWaveConfig c = *Level15Controller::split_config(4);
-    EXPECT_EQ(c.wave, 4);
+    const SplitWaveConfig c = controller()->split_wave(4);
     EXPECT_EQ(c.n, 6);
     EXPECT_EQ(c.members[1], (Who{1, 2, 3}));
     EXPECT_EQ(c.members[2], (Who{4, 5, 6}));
@@ -366,7 +365,7 @@ TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     EXPECT_EQ(c.join_speaker, JoinSpeaker::anyone);
     EXPECT_EQ(c.magic_latch, MagicLatch::kept);
     EXPECT_EQ(c.scan_limit, 15);
-    EXPECT_EQ(c.scenario_module, "level_15_scenario");
+    for (const WaveHandlers& side : c.handlers.by_side) EXPECT_TRUE(side.monster_battle);
     // Six different last words.
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_FALSE(c.last_words[i].empty());
@@ -379,11 +378,9 @@ TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     }
     // Another wave of the family: its own casters and a wipe latch reset,
     // the rest the same.
-    const SplitWaveConfig other = controller_split_3_3(1, c.last_words, "other_scenario", {1, 4}, WipeLatch::resets_each_wave);
-    EXPECT_EQ(other.wave, 1);
+    const SplitWaveConfig other = controller_split_3_3(c.last_words, {1, 4}, WipeLatch::resets_each_wave);
     EXPECT_EQ(other.casters, (Who{1, 4}));
     EXPECT_EQ(other.wipe_latch, WipeLatch::resets_each_wave);
-    EXPECT_EQ(other.scenario_module, "other_scenario");
     EXPECT_EQ(other.members[2], c.members[2]);
     EXPECT_EQ(other.crazy_polled, c.crazy_polled);
     EXPECT_EQ(other.join_speaker, JoinSpeaker::anyone);

@@ -229,7 +229,7 @@ TEST_F(Level15Wave2Test, TheWavesEndClearsTheWipeLatch) {
     ASSERT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
-    const SplitWaveConfig c = *Level15Controller::split_config(2);
+    const SplitWaveConfig c = controller()->split_wave(2);
     EXPECT_EQ(c.casters, (Who{1, 2, 3, 4, 5}));
     EXPECT_EQ(c.wipe_latch, WipeLatch::resets_each_wave);
     EXPECT_EQ(c.scan_limit, 15);

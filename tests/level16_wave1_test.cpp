@@ -11,6 +11,7 @@
 #include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -431,7 +432,7 @@ TEST_F(Level16Wave1Test, TheMonsterConclusionOfAllThree) {
     // the lone survivor curses 2000 ms.
     in_room_with(5, {1, 2, 3});
     monster_beside(1);
-    scenario()->monster_battle(1, 0);
+    monster_battle_of(*scenario(), 1, 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     EXPECT_EQ(said(2), l::kCries[1]);
     run_ms(1450);

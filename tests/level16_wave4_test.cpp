@@ -8,6 +8,7 @@
 #include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -306,7 +307,7 @@ TEST_F(Level16Wave4Test, TheMonsterBattleAndTheGameOver) {
     s.pre_enemy_alive_in_group[1] = 9;
     show_sequence(s.enemy[1], "walk");
     monster_beside(1);
-    scenario()->monster_battle(4, 0);
+    monster_battle_of(*scenario(), 4, 0);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
     EXPECT_TRUE(s.monster_exclamation_mark);
     for (int i : {1, 2, 4}) {

@@ -7,6 +7,7 @@
 
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -342,7 +343,7 @@ TEST_F(Level18RiflemenTest, TheMonstersMeetingPanicsTheFourTheLeaderKeepingHisSt
     s.enemy[3]->x = s.enemy[1]->x - 60;
     s.enemy[4]->x = s.enemy[1]->x + 60;
     monster_beside(1);
-    scenario()->monster_battle(1, 0);
+    monster_battle_of(*scenario(), 1, 0);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
     for (int i : {1, 3, 4}) {
         EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
@@ -391,7 +392,7 @@ TEST_P(Level18RiflemenTheMonstersConclusionByTheCountOrByTheKill, Case) {
     monster_beside(1);
     // The fight begins: the kill of an earlier fight is forgotten.
     s.enemy_killed_by_monster = true;
-    scenario()->monster_battle(c.wave, 0);
+    monster_battle_of(*scenario(), c.wave, 0);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4);
     run_ms(2000);

@@ -11,6 +11,7 @@
 #include "rules/visitor_rules.h"
 #include "tests/support/level2_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWave
     s.trap[11] = {};
     s.room_container[11] = {};
     monster_beside_dog();
-    scenario()->monster_battle(3, 0);
+    monster_battle_of(*scenario(), 3, 0);
     EXPECT_EQ(s.enemy_status[2], Status::Panic);
     EXPECT_EQ(said(2), l::kAngry);
     run_ms(1500);

@@ -13,6 +13,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -417,7 +418,7 @@ protected:
             set_the_scene();
             monster_beside(living().front());
             ear.clear();
-            scenario()->monster_battle(r.wave, r.group);
+            monster_battle_of(*scenario(), r.wave, r.group);
             listen_for(2000);
             return;
         case Scene::monster_end:

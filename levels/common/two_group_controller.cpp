@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "levels/common/script.h"
@@ -99,7 +100,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
     steps.deaths_and_spells(f);
     for (int i : config.crazy_polled)
-        if (has_status(i, Status::Crazy)) lib()->enemy_crazy_parallel_function(i, config.scenario_module);
+        if (has_status(i, Status::Crazy)) lib()->enemy_crazy_parallel_function(i);
 
     steps.monster_before_join(f);
     join(config);
@@ -151,9 +152,13 @@ void SplitFrame::spells() const {
 void SplitFrame::meetings() const {
     auto& s = gs();
     auto l = lib();
-    if (s.enemy_alive_in_group[1].value_or(0) != 0) l->monster_battle_dispatch(1, config.wave, config.scenario_module);
-    if (separated() && s.enemy_alive_in_group[2].value_or(0) != 0)
-        l->monster_battle_dispatch(2, config.wave, config.scenario_module);
+    // The side that meets the monster answers: a group apart, or the joined.
+    const auto battle = [&](int group) {
+        const std::optional<int> side = l->monster_battle_dispatch(group);
+        if (side) call(config.handlers.by_side[static_cast<size_t>(*side)].monster_battle);
+    };
+    if (s.enemy_alive_in_group[1].value_or(0) != 0) battle(1);
+    if (separated() && s.enemy_alive_in_group[2].value_or(0) != 0) battle(2);
 }
 
 namespace {
@@ -449,9 +454,8 @@ void TwoGroupController::wave_end(const SplitWaveConfig& config) {
     config.steps->at_wave_end();
 }
 
-SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>& last_words, std::string module) {
-    SplitWaveConfig s;
-    s.wave = wave;
+SplitConfig<Form::split_1_1> controller_split_1_1(const std::array<std::string, 6>& last_words) {
+    SplitConfig<Form::split_1_1> s;
     s.n = 2;
     s.members = {{{}, {1}, {2}}};
     s.last_words = last_words;
@@ -464,15 +468,12 @@ SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>&
     s.join_speaker = JoinSpeaker::not_crazy;
     s.join_gate = JoinGate::not_while_group1_fights;
     s.order = SplitOrder::monster_after_crazy_battle;
-    s.scenario_module = std::move(module);
     return s;
 }
 
-SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters) {
+SplitConfig<Form::split_2_2> controller_split_2_2(const std::array<std::string, 6>& last_words, std::vector<int> casters) {
     constexpr double W = layout::W;
-    SplitWaveConfig s;
-    s.wave = wave;
+    SplitConfig<Form::split_2_2> s;
     s.n = 4;
     s.members = {{{}, {1, 2}, {3, 4}}};
     s.last_words = last_words;
@@ -484,13 +485,12 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
     s.magic_latch = MagicLatch::kept;
     s.wipe_latch = WipeLatch::resets_each_wave;
     s.join_speaker = JoinSpeaker::not_crazy;
-    s.scenario_module = std::move(module);
     return s;
 }
 
-SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>& last_words, std::string module) {
+SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 6>& last_words) {
     constexpr double W = layout::W;
-    SplitWaveConfig s = controller_split_1_1(wave, last_words, std::move(module));
+    SplitConfig<Form::split_2_1> s{controller_split_1_1(last_words)};
     s.n = 3;
     s.members = {{{}, {1, 2}, {3}}};
     s.casters = {};
@@ -503,11 +503,10 @@ SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>&
     return s;
 }
 
-SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, WipeLatch wipe_latch) {
+SplitConfig<Form::split_3_3> controller_split_3_3(const std::array<std::string, 6>& last_words, std::vector<int> casters,
+                                                  WipeLatch wipe_latch) {
     constexpr double W = layout::W;
-    SplitWaveConfig s;
-    s.wave = wave;
+    SplitConfig<Form::split_3_3> s;
     s.n = 6;
     s.members = {{{}, {1, 2, 3}, {4, 5, 6}}};
     s.last_words = last_words;
@@ -520,13 +519,12 @@ SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>&
     s.magic_latch = MagicLatch::kept;
     s.wipe_latch = wipe_latch;
     s.join_speaker = JoinSpeaker::anyone;
-    s.scenario_module = std::move(module);
     return s;
 }
 
-SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, WipeLatch wipe_latch) {
-    SplitWaveConfig s = controller_split_3_3(wave, last_words, std::move(module), std::move(casters), wipe_latch);
+SplitConfig<Form::split_3_2> controller_split_3_2(const std::array<std::string, 6>& last_words, std::vector<int> casters,
+                                                  WipeLatch wipe_latch) {
+    SplitConfig<Form::split_3_2> s{controller_split_3_3(last_words, std::move(casters), wipe_latch)};
     s.n = 5;
     s.members[2] = {4, 5};
     s.crazy_polled = {4, 5};

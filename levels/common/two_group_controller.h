@@ -62,7 +62,6 @@ class SplitSteps;
 const SplitSteps& shared_split_steps();
 
 struct SplitWaveConfig {
-    int wave = 2;
     int n = 4;
     std::array<std::vector<int>, 3> members;  // [1], [2]: the groups' visitors, ascending
     std::array<std::string, 6> last_words{};
@@ -86,16 +85,18 @@ struct SplitWaveConfig {
     // The frame's steps: the shared ones, or a wave's own that takes some
     // of them its own way (a subclass in the level's folder).
     const SplitSteps* steps = &shared_split_steps();
-    std::string scenario_module;
     SplitWaveHandlers handlers;
 };
+
+template <Form F>
+using SplitConfig = Formed<F, SplitWaveConfig>;
 
 // A split wave of one and one (controller_split_1_1): both cast, only
 // visitor 2 turns crazy, the joined pair walks by its statuses, no join
 // while group 1 fights, the monster answered after the crazy battle, the
 // skip's places W/2 (facing left) and W/2.2 (right), the magic latch
 // cleared with the window and the wipe latch kept for the level.
-SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>& last_words, std::string module);
+SplitConfig<Form::split_1_1> controller_split_1_1(const std::array<std::string, 6>& last_words);
 
 // A split wave of two and two (controller_split_2_2): groups 1-2 and 3-4,
 // group 2's crazed driven by the shared library, a crazed member never its
@@ -103,8 +104,8 @@ SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>&
 // the living slots, rooms and slots 1 to 15, the magic latch kept and the
 // wipe latch cleared at the wave's end; the skip's places W/1.9, W/2.05
 // (facing left) and W/2.2 for group 2 (right).
-SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters = {});
+SplitConfig<Form::split_2_2> controller_split_2_2(const std::array<std::string, 6>& last_words,
+                                                  std::vector<int> casters = {});
 
 // A split wave of three and three (controller_split_3_3): groups 1-3 and
 // 4-6, group 2's crazed driven by the shared library, the joined group
@@ -113,14 +114,14 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
 // latch kept; the skip's places W/1.9, W/2.05, W/2.2 (facing left) and
 // W/2.2 for group 2 (right). Each wave gives its casters and whether its
 // end lets each group be wiped again.
-SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, WipeLatch wipe_latch);
+SplitConfig<Form::split_3_3> controller_split_3_3(const std::array<std::string, 6>& last_words, std::vector<int> casters,
+                                                  WipeLatch wipe_latch);
 
 // A split wave of three and two (controller_split_3_2): the three and
 // three with group 2 visitors 4 and 5; at the skip the third stands
 // beside group 2 but faces left with its own.
-SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, WipeLatch wipe_latch);
+SplitConfig<Form::split_3_2> controller_split_3_2(const std::array<std::string, 6>& last_words, std::vector<int> casters,
+                                                  WipeLatch wipe_latch);
 
 // A split wave of two and one (controller_split_2_1): group 1 visitors 1
 // and 2, group 2 visitor 3 alone; no casters, visitor 3 the only one that
@@ -129,7 +130,7 @@ SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>&
 // fights), the skip's places W/1.9, W/2.05 (facing left) and W/2.2 (right),
 // the magic latch and the wipe latch kept for the level. The last words
 // may name the others; they are put together each frame.
-SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>& last_words, std::string module);
+SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 6>& last_words);
 
 // One frame of a split wave as its steps see it: the wave, this frame's
 // count, and the pieces the shared steps are made of.

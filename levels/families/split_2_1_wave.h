@@ -95,8 +95,5 @@ struct TalkLine {
 Chain talk(std::initializer_list<TalkLine> lines);
 
 SplitWaveHandlers split_2_1_handlers(const TwoOneWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
-// The monster-battle handler: group 0 the three's, 1 and 2 a group's while
-// apart.
-void split_2_1_monster_battle(const TwoOneWaveData& w, int group);
 
 }  // namespace castle::family

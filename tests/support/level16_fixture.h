@@ -13,6 +13,7 @@
 #include "levels/registry/level_table.h"
 #include "levels/level_16/level_16_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 
@@ -67,8 +68,8 @@ protected:
     }
 
     // The wave's handlers as its controller calls them.
-    WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
-    SplitWaveHandlers split_handlers(int wave) { return scenario()->split_handlers(wave); }
+    WaveHandlers handlers(int wave) { return handlers_of(*scenario(), wave); }
+    SplitWaveHandlers split_handlers(int wave) { return split_handlers_of(*scenario(), wave); }
 };
 
 }  // namespace castle::testing

@@ -10,6 +10,7 @@
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_scenario.h"
 #include "tests/support/split_level_fixture.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 
@@ -88,8 +89,8 @@ protected:
         EXPECT_EQ(call_count(CallName::CloseDoor), 0);
     }
     // The wave's handlers as its controller calls them.
-    WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
-    SplitWaveHandlers split_handlers(int wave) { return scenario()->split_handlers(wave); }
+    WaveHandlers handlers(int wave) { return handlers_of(*scenario(), wave); }
+    SplitWaveHandlers split_handlers(int wave) { return split_handlers_of(*scenario(), wave); }
 };
 
 }  // namespace castle::testing
