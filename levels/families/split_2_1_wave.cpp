@@ -242,7 +242,8 @@ TwoOneWaveData split_2_1_wave(const Split21Lines& words) {
 
 Chain talk(std::initializer_list<TalkLine> lines) {
     Chain c;
-    for (const TalkLine& t : lines) c.push_back(line(t.speaker, said(t.words), t.ms, t.slot, t.wrap));
+    for (const TalkLine& t : lines)
+        c.push_back(line(t.speaker, said(t.words), {.ms = t.ms, .slot = t.slot, .wrap = t.wrap}));
     return c;
 }
 

@@ -16,7 +16,7 @@ namespace l = level_16_lines::w1;
 constexpr double kWrap = 240;
 
 Beat says(int who, const char* words, int slot, double ms, double wrap) {
-    return line(who, said(words), ms, slot, wrap);
+    return line(who, said(words), {.ms = ms, .slot = slot, .wrap = wrap});
 }
 
 // Who strikes when: the trap shows a second after the door only for

@@ -52,7 +52,8 @@ Chain scripted_quarrel() {
     const std::array<double, 9> wrap = {0, 0, kWrap, 0, kWrap, kWrap, kWrap, kWrap, 0};
     Chain c;
     for (size_t k = 0; k < 9; ++k)
-        c.push_back(line(speaker[k], said(l::kQuarrel[k]), k == 8 ? 1000 : 3500, slot[k], wrap[k]));
+        c.push_back(
+            line(speaker[k], said(l::kQuarrel[k]), {.ms = k == 8 ? 1000 : 3500, .slot = slot[k], .wrap = wrap[k]}));
     auto blow = [](int striker) {
         return own([striker](const std::shared_ptr<Episode>&) {
             return script::act([striker] {
@@ -80,7 +81,7 @@ Chain scripted_quarrel() {
             show_sequence(gs().enemy[3], Seq::Standby);
         });
     }));
-    c.push_back(line(1, said(l::kStruck), 2000, 1, 0));
+    c.push_back(line(1, said(l::kStruck), {.ms = 2000, .slot = 1, .wrap = 0}));
     c.push_back(blow(1));
     c.push_back(pause(700, 1));
     c.push_back(own([blood, sound](const std::shared_ptr<Episode>&) {
