@@ -24,12 +24,9 @@ Chain spring_with(Chain between = {}) {
     return c;
 }
 
-// A survivor's mourning at its partner's body (cast {survivor, dead}).
-Mourning mourning(bool kneel, bool stress_increase, const char* words, double ms, Resume facing) {
-    return {.kneel = kneel,
-            .stress_increase = stress_increase,
-            .lines = {line(1, said(words), {.ms = ms, .slot = kOwn, .wrap = kWrap})},
-            .facing = facing};
+// A survivor's words at its partner's body (cast {survivor, dead}).
+Chain mourner_says(const char* words, double ms) {
+    return {line(1, said(words), {.ms = ms, .slot = kOwn, .wrap = kWrap})};
 }
 
 // What both waves share: the approach, the mourners' facings, the alarm.
@@ -108,8 +105,10 @@ PairWaveData make_wave_1() {
                     line(1, said(l::kTrapCertain), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
                     line(2, said(l::kTrapAgree), {.ms = 5500, .slot = kOwn, .wrap = kWrap})};
     t.later_talk = {line(1, said(l::kTrapLater), {.ms = 2000, .slot = 2, .wrap = kNone})};
-    t.mourning[1] = mourning(false, true, l::kMournV1, 3500, Resume::partner_unless_turn_room);
-    t.mourning[2] = mourning(true, true, l::kMournV2, 2000, Resume::room);
+    t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = mourner_says(l::kMournV1, 3500),
+                     .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = true, .stress_increase = true, .lines = mourner_says(l::kMournV2, 2000),
+                     .facing = Resume::room};
 
     auto& a = w.amulet;
     a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
@@ -124,8 +123,10 @@ PairWaveData make_wave_1() {
                                    attack()};
 
     auto& ac = w.amulet_conclusion;
-    ac.mourning[1] = mourning(true, false, l::kMournV1, 2000, Resume::partner_unless_turn_room);
-    ac.mourning[2] = mourning(true, false, l::kMournV2, 2000, Resume::keep);
+    ac.mourning[1] = {.kneel = true, .stress_increase = false, .lines = mourner_says(l::kMournV1, 2000),
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true, .stress_increase = false, .lines = mourner_says(l::kMournV2, 2000),
+                      .facing = Resume::keep};
 
     w.monster_alarm.cry[1] = Told(l::kShoutV1, 1400, kNone);
     w.monster_alarm.cry[2] = Told(l::kShoutV2, 1400, kNone);
@@ -194,8 +195,10 @@ PairWaveData make_wave_2() {
                     line(2, said(l::kTrapDanger), {.ms = 5000, .slot = kOwn, .wrap = kWrap}),
                     line(1, said(l::kTrapSearch), {.ms = 3500, .slot = kOwn, .wrap = kNone})};
     t.later_talk = {line(1, said(l::kTrapLater), {.ms = 2000, .slot = 2, .wrap = kNone})};
-    t.mourning[1] = mourning(false, true, l::kMournV1, 4500, Resume::partner_unless_turn_room);
-    t.mourning[2] = mourning(true, true, l::kMournV2, 4500, Resume::room);
+    t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = mourner_says(l::kMournV1, 4500),
+                     .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = true, .stress_increase = true, .lines = mourner_says(l::kMournV2, 4500),
+                     .facing = Resume::room};
 
     // Once an amulet has fallen they attack the next one without a word.
     auto& a = w.amulet;
@@ -207,8 +210,10 @@ PairWaveData make_wave_2() {
     a.by_count[2][kLaterAmulet] = {attack()};
 
     auto& ac = w.amulet_conclusion;
-    ac.mourning[1] = mourning(true, false, l::kMournV1, 4500, Resume::partner_unless_turn_room);
-    ac.mourning[2] = mourning(true, false, l::kMournV2, 4500, Resume::keep);
+    ac.mourning[1] = {.kneel = true, .stress_increase = false, .lines = mourner_says(l::kMournV1, 4500),
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true, .stress_increase = false, .lines = mourner_says(l::kMournV2, 4500),
+                      .facing = Resume::keep};
 
     w.monster_alarm.cry[1] = Told(l::kShoutV1, 1400, kNone);
     w.monster_alarm.cry[2] = Told(l::kShoutV2, 1400, kNone);
