@@ -72,6 +72,8 @@ int run_windowed(const castle::Options& o) {
     if (o.script) {
         run.emplace(script, std::cout);
         w.before_frame = [&run] { return run->until_next_frame(); };
+        w.replay = true;
+        w.sound_log = castle::takes_sounds(script);
     }
     return castle_window::run_window(w);
 }

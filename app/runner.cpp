@@ -195,12 +195,12 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
     return out;
 }
 
+bool takes_sounds(const std::vector<ScriptCommand>& script) {
+    return std::any_of(script.begin(), script.end(), [](const ScriptCommand& c) { return c.name == "sounds"; });
+}
+
 void run_script(const std::vector<ScriptCommand>& script, std::ostream& out) {
-    // The sounds are kept for a `sounds` to take; a script with none would
-    // keep every sound of a long run.
-    plat::keep_sound_log(std::any_of(script.begin(), script.end(), [](const ScriptCommand& c) {
-        return c.name == "sounds";
-    }));
+    plat::keep_sound_log(takes_sounds(script));
     ScriptRun run(script, out);
     while (run.until_next_frame()) plat::step_frame();
 }

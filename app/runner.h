@@ -57,6 +57,9 @@ std::optional<double> plain_number(const std::string& s, bool whole);
 std::optional<plat::Bounds> free_part(const plat::Ref& target);
 
 std::vector<ScriptCommand> parse_script(std::istream& in);
+// Whether the script reads the sound log (a `sounds` command): only then is
+// one kept, wherever it runs, as a long run would keep every sound.
+bool takes_sounds(const std::vector<ScriptCommand>& script);
 void run_script(const std::vector<ScriptCommand>& script, std::ostream& out);
 
 // A script carried out one frame at a time: the headless run steps its

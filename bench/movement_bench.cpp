@@ -27,7 +27,7 @@ struct Level {
         plat::reset();
         castle::reset_game_state();
         plat::seed_random(7);
-        mv = plat::load_module<castle::EnemyMovement>("enemy_movement");
+        mv = plat::load_module<castle::EnemyMovement>(castle::EnemyMovement::kModule);
         gs().castle_size_upgraded = true;
         gs().enemy_movement_randomizer[1] = true;
         const auto sheet = plat::make_sheet("visitor.png", 10, 10, 8, 80, 10);

@@ -72,7 +72,7 @@ void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pl
     bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
     const Ref& visitor = s.enemy[i];
 
-    if (s.enemy_weapon_type[i] && std::string_view(*s.enemy_weapon_type[i]) == "melee") {
+    if (s.enemy_weapon_type[i] == WeaponKind::Melee) {
         if (!visitor) return;
         const bool contact = a.xMin <= box.xMax && a.xMax >= box.xMin && box.yMin <= h && h <= box.yMax;
         if (!contact) return;

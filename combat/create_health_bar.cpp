@@ -20,19 +20,19 @@ struct MonsterStats {
 
 // Per kind: the bar's height above the monster, and health / attack (and
 // magic) by current level 1..5.
-struct MonsterKind {
-    std::string_view word;
+struct MonsterBar {
+    MonsterKind kind;
     double bar_height;
     std::array<MonsterStats, 5> by_level;
 };
 
-constexpr MonsterKind kMonsters[] = {
-    {"imp", 25, {{{900, 65, 0}, {1300, 80, 0}, {1700, 95, 0}, {2000, 110, 0}, {2200, 125, 0}}}},
-    {"poludnica", 44, {{{850, 60, 25}, {1200, 75, 50}, {1650, 90, 75}, {1900, 100, 100}, {2100, 115, 125}}}},
-    {"rangda", 37, {{{1200, 80, 0}, {1500, 90, 0}, {1900, 105, 0}, {2300, 125, 0}, {2550, 145, 0}}}},
-    {"medusa", 37, {{{900, 100, 0}, {1450, 140, 0}, {1600, 160, 0}, {1850, 180, 0}, {2150, 200, 0}}}},
-    {"wendigo", 60, {{{1700, 60, 0}, {2300, 70, 0}, {2800, 85, 0}, {3300, 95, 0}, {4000, 110, 0}}}},
-    {"headless", 45, {{{1300, 80, 0}, {1800, 100, 0}, {2400, 120, 0}, {2800, 140, 0}, {3200, 160, 0}}}},
+constexpr MonsterBar kMonsters[] = {
+    {MonsterKind::Imp, 25, {{{900, 65, 0}, {1300, 80, 0}, {1700, 95, 0}, {2000, 110, 0}, {2200, 125, 0}}}},
+    {MonsterKind::Poludnica, 44, {{{850, 60, 25}, {1200, 75, 50}, {1650, 90, 75}, {1900, 100, 100}, {2100, 115, 125}}}},
+    {MonsterKind::Rangda, 37, {{{1200, 80, 0}, {1500, 90, 0}, {1900, 105, 0}, {2300, 125, 0}, {2550, 145, 0}}}},
+    {MonsterKind::Medusa, 37, {{{900, 100, 0}, {1450, 140, 0}, {1600, 160, 0}, {1850, 180, 0}, {2150, 200, 0}}}},
+    {MonsterKind::Wendigo, 60, {{{1700, 60, 0}, {2300, 70, 0}, {2800, 85, 0}, {3300, 95, 0}, {4000, 110, 0}}}},
+    {MonsterKind::Headless, 45, {{{1300, 80, 0}, {1800, 100, 0}, {2400, 120, 0}, {2800, 140, 0}, {3200, 160, 0}}}},
 };
 constexpr int kPoludnica = 2;
 constexpr double kPoludnicaMagicHeight = 35;
@@ -112,9 +112,9 @@ Bar make_bar(const plat::SheetRef& sheet, const Ref& parent, double x, double y,
 
 }  // namespace
 
-int monster_kind_index(const std::string& kind) {
+int monster_kind_index(MonsterKind kind) {
     for (size_t k = 0; k < std::size(kMonsters); ++k)
-        if (kMonsters[k].word == kind) return static_cast<int>(k) + 1;
+        if (kMonsters[k].kind == kind) return static_cast<int>(k) + 1;
     return 0;
 }
 
@@ -175,7 +175,7 @@ void CreateHealthBar::monster_bars() {
     if (!s.monster.sprite || s.monster_healthbar.frame || !s.monster.kind) return;
     const int k = monster_kind_index(*s.monster.kind);
     if (k == 0) return;
-    const MonsterKind& kind = kMonsters[k - 1];
+    const MonsterBar& kind = kMonsters[k - 1];
     // The level paid for at the summon, where the build menu recorded it.
     const int level = std::clamp(s.monster_summoned_level.value_or(s.monster_current_level[k]), 1, 5);
     const MonsterStats& st = kind.by_level[static_cast<size_t>(level - 1)];

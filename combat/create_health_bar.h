@@ -51,8 +51,8 @@ private:
     plat::SheetRef sheet_;
 };
 
-// Index of a monster kind word (1 imp .. 6 headless), or 0.
-int monster_kind_index(const std::string& kind);
+// Index of a monster kind (1 imp .. 6 headless).
+int monster_kind_index(MonsterKind kind);
 // Index of a trap_name into trap_healthpointmax (1 gas_room .. 10
 // blood_harvest, the transformed harvest counting as 10), or 0.
 int trap_kind_index(TrapKind trap_name);

@@ -50,7 +50,7 @@ void EnemySkillController::enemy_skill_function(int i, double x, double y) {
     fx->play();
     s.enemy_skill_fx[i] = fx;
     fx->on_sprite([](const plat::Event& e) {
-        if (e.phase != "ended") return false;
+        if (!sequence_ended(e)) return false;
         Ref self = e.target;
         // The slot is shared with the levels' own effects: empty it only
         // while it still holds this one.

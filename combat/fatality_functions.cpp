@@ -51,7 +51,7 @@ void FatalityFunctions::blood_splatter(const Ref& body) {
     splat->y = body->y;
     splat->play();
     splat->on_sprite([](const plat::Event& e) {
-        if (e.phase != "ended") return false;
+        if (!sequence_ended(e)) return false;
         Ref(e.target)->remove();
         return true;
     });

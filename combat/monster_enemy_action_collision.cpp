@@ -6,7 +6,7 @@
 namespace castle {
 
 void MonsterEnemyActionCollision::get_monster_original_room_position() {
-    probe_call("monster_enemy_action_collision.get_monster_original_room_position");
+    probe_call(CallName::GetMonsterOriginalRoomPosition);
     auto& s = gs();
     Ref m = s.monster.sprite;
     if (!m) {
@@ -25,7 +25,7 @@ void MonsterEnemyActionCollision::get_monster_original_room_position() {
 }
 
 void MonsterEnemyActionCollision::return_monster_to_original_pos() {
-    probe_call("monster_enemy_action_collision.return_monster_to_original_pos");
+    probe_call(CallName::ReturnMonsterToOriginalPos);
     Ref m = gs().monster.sprite;
     if (!m || !recorded_) return;
     plat::cancel_tweens(m);

@@ -339,18 +339,18 @@ void EnemyMovement::monster_gate(int room, int g) {
     const GameState& s = gs();
     bool go = true;
     if (s.monster.sprite) {
-        const std::string kind = s.monster.kind.value_or("");
+        const Opt<MonsterKind> kind = s.monster.kind;
         const int post = s.monster_original_room_pos.value_or(0);
-        if (kind == "medusa" || kind == "wendigo")
+        if (kind == MonsterKind::Medusa || kind == MonsterKind::Wendigo)
             go = true;
-        else if (kind == "imp" || kind == "poludnica")
+        else if (kind == MonsterKind::Imp || kind == MonsterKind::Poludnica)
             go = post != room + 1;
-        else if (kind == "rangda")
+        else if (kind == MonsterKind::Rangda)
             go = room == 6 ? !(s.castle_size_upgraded && post == 15) : room == 11 ? post != 10 : true;
-        else if (kind == "headless")
+        else if (kind == MonsterKind::Headless)
             go = post < room || post > room + 4;
         else
-            go = false;  // a kind the gate does not know holds the group
+            go = false;  // a monster of no kind holds the group
     }
     if (go) gs().enemy_action_parallel[g] = true;
 }

@@ -18,6 +18,7 @@ namespace castle {
 
 class EnemyMovement : public std::enable_shared_from_this<EnemyMovement> {
 public:
+    static constexpr const char* kModule = "enemy_movement";
     static constexpr double walk_speed = 0.05;  // units per ms
     static constexpr double kFadeMs = 300;
     static constexpr double kClimbMs = 1000;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rules/castle_screen.h"
+#include "rules/wave_start.h"
 #include "shell/build_menu_services.h"
 
 namespace castle {
@@ -77,8 +78,8 @@ bool trap_unlocked(int k) {
     return !flag || gs().*flag;
 }
 
-struct MonsterKind {
-    const char* kind;
+struct MonsterCard {
+    MonsterKind kind;
     double card_x, card_y;
     double decrease_x, increase_x, arrow_y;
     double text_x, level_y, blood_y, skull_y;
@@ -94,32 +95,32 @@ struct MonsterKind {
 constexpr double kCardRow1 = H / 3.49 + 40, kCardRow2 = H / 1.75 + 105;
 constexpr double kArrowRow1 = H / 2.2, kArrowRow2 = H / 2.2 + 275;
 
-const MonsterKind kMonsterKinds[6] = {
-    {"imp", W / 2.8 - 20, kCardRow1, W / 3.9, W / 3.9 + 215, kArrowRow1, W / 2.8, H / 2.4, H / 2.23, H / 2.07,
+const MonsterCard kMonsterKinds[6] = {
+    {MonsterKind::Imp, W / 2.8 - 20, kCardRow1, W / 3.9, W / 3.9 + 215, kArrowRow1, W / 2.8, H / 2.4, H / 2.23, H / 2.07,
      &GameState::imp_blood_cost, "IMP", W / 1.27, ": 3 Rooms L/R", W / 2.4 + 30,
      "The Imp is the most loyal pet of the demonic Lord Orvane, the monster will protect Orvane from any attempt to "
      "disturb his revival process.",
      {{900, 65}, {1300, 80}, {1700, 95}, {2000, 110}, {2200, 125}}},
-    {"poludnica", W / 2.8 + 300, kCardRow1, W / 3.9 + 320, W / 3.9 + 535, kArrowRow1, W / 2.8 + 320, H / 2.4,
+    {MonsterKind::Poludnica, W / 2.8 + 300, kCardRow1, W / 3.9 + 320, W / 3.9 + 535, kArrowRow1, W / 2.8 + 320, H / 2.4,
      H / 2.23, H / 2.07, &GameState::poludnica_blood_cost, "POLUDNICA", W / 1.35, ": 3 Rooms L/R", W / 2.4 + 35,
      "Also known as Lady Midday, she uses a scythe to kill her enemy. She can also heal herself when in danger.",
      {{850, 60}, {1200, 75}, {1650, 90}, {1900, 100}, {2100, 115}}},
-    {"rangda", W / 1.19, kCardRow1, W / 3.9 + 640, W / 3.9 + 855, kArrowRow1, W / 2.8 + 640, H / 2.4, H / 2.23,
+    {MonsterKind::Rangda, W / 1.19, kCardRow1, W / 3.9 + 640, W / 3.9 + 855, kArrowRow1, W / 2.8 + 640, H / 2.4, H / 2.23,
      H / 2.07, &GameState::rangda_blood_cost, "RANGDA", W / 1.3, ": 3 Rooms U/D", W / 2.4 + 30,
      "The Demon Queen of Leak, loves to eat children. She can teleport to three different rooms in the upper or lower "
      "floor.",
      {{1200, 80}, {1500, 90}, {1900, 105}, {2300, 125}, {2550, 145}}},
-    {"medusa", W / 2.8 - 20, kCardRow2, W / 3.9, W / 3.9 + 215, kArrowRow2, W / 2.8, H / 2.4 + 270, H / 2.23 + 270,
+    {MonsterKind::Medusa, W / 2.8 - 20, kCardRow2, W / 3.9, W / 3.9 + 215, kArrowRow2, W / 2.8, H / 2.4 + 270, H / 2.23 + 270,
      H / 2.07 + 270, &GameState::medusa_blood_cost, "MEDUSA", W / 1.3, ": 1 Room", W / 2.4 + 30,
      "Medusa has been revived by Orvane to help protect his castle. She protects only one room, but never "
      "underestimate her strength.",
      {{900, 100}, {1250, 120}, {1400, 140}, {1650, 160}, {1950, 180}}},
-    {"wendigo", W / 2.8 + 300, kCardRow2, W / 3.9 + 320, W / 3.9 + 535, kArrowRow2, W / 2.8 + 320, H / 2.4 + 270,
+    {MonsterKind::Wendigo, W / 2.8 + 300, kCardRow2, W / 3.9 + 320, W / 3.9 + 535, kArrowRow2, W / 2.8 + 320, H / 2.4 + 270,
      H / 2.23 + 270, H / 2.07 + 270, &GameState::wendigo_blood_cost, "WENDIGO", W / 1.32, ": 1 Room", W / 2.4 + 30,
      "A cannibalistic demon, Wendigo is always happy to serve Lord Orvane. Only protects one room, but has a very "
      "high vitality.",
      {{1700, 60}, {2000, 70}, {2300, 85}, {2600, 95}, {3000, 110}}},
-    {"headless", W / 1.19, kCardRow2, W / 3.9 + 640, W / 3.9 + 855, kArrowRow2, W / 2.8 + 640, H / 2.4 + 270,
+    {MonsterKind::Headless, W / 1.19, kCardRow2, W / 3.9 + 640, W / 3.9 + 855, kArrowRow2, W / 2.8 + 640, H / 2.4 + 270,
      H / 2.23 + 270, H / 2.07 + 270, &GameState::headless_blood_cost, "HEADLESS HORSEMAN", W / 1.48, ": 1 Floor",
      W / 2.4 + 30,
      "Using an axe as his weapon, Headless Horseman will roam one full floor to protect Orvane from any "
@@ -127,9 +128,9 @@ const MonsterKind kMonsterKinds[6] = {
      {{1300, 80}, {1600, 100}, {2000, 120}, {2400, 140}, {2800, 160}}},
 };
 
-const MonsterKind& monster_kind(int k) { return kMonsterKinds[k - 1]; }
+const MonsterCard& monster_kind(int k) { return kMonsterKinds[k - 1]; }
 
-std::optional<int> monster_kind_of(const std::string& kind) {
+std::optional<int> monster_kind_of(MonsterKind kind) {
     for (int k = 1; k <= 6; ++k)
         if (kind == monster_kind(k).kind) return k;
     return std::nullopt;
@@ -431,38 +432,8 @@ bool BuildMenuCreator::start_wave() {
     });
     fade(build_button_shadow[1], [](BuildMenuCreator& m) { plat::remove(m.build_button_shadow[1]); });
 
-    for (auto* f : {&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
-                    &s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel,
-                    &s.enemy5_body_collision_parallel, &s.enemy6_body_collision_parallel})
-        f->fill(false);
-    s.monster_enemy_body_collision_parallel.fill(true);
-    s.monster_body_collision_parallel.fill(false);
-    s.intro_skipped = false;
-    s.monster_action_parallel = false;
-    s.monster_battle_parallel.fill(false);
-    s.group_joinnable = false;
-    s.trap_destroyed[1] = false;
-    s.trap_destroyed[2] = false;
-    s.trap_triggered.fill(false);
-    s.trap_triggered_group2.fill(false);
-    s.amulet_destruction_contentbounds = {};
-    s.amulet_prosperity_contentbounds = {};
-    s.amulet_madness_contentbounds = {};
-    s.enemy_killed_by = {};
-    s.crazy_enemy_group_current_room = -10;
-    s.enemy_room_pos = {};
-    s.enemy_group_current_room.fill(0);
-    s.enemy_group_door_opener = {};
-    s.enemy_group_id = {};
-    s.enemy_alive_in_group = {};
-    s.pre_enemy_alive_in_group = {};
-    s.enemy_magicpointmax = {};
-    s.locked_door_scenario.fill(false);
-    s.killed_in_amulet = false;
-    s.special_event_var = false;
-    s.enemy_killed_by_monster = false;
-    s.enemy_status = {};
-    s.locked_door_scenario_parallel = false;
+    // The new wave starts from a clean slate, before anything reads it.
+    reset_wave_fields();
     s.wave_number += 1;
     s.game_state = Phase::LevelRunning;
     return true;
@@ -1047,7 +1018,7 @@ void BuildMenuCreator::recycle_trap(int slot) {
     fx->set_sequence(to_string(Seq::TrapRemoveFx));
     fx->play();
     fx->on_sprite([](const plat::Event& e) {
-        if (e.phase == "ended") e.target->remove();
+        if (sequence_ended(e)) e.target->remove();
         return false;
     });
     trap_removal_sprites[slot] = fx;
@@ -1105,7 +1076,7 @@ void BuildMenuCreator::repair_trap(int slot) {
     fx->set_sequence(to_string(Seq::Unbreak));
     fx->play();
     fx->on_sprite([](const plat::Event& e) {
-        if (e.phase == "ended")
+        if (sequence_ended(e))
             for (auto& f : gs().unbreak_magic_fx) plat::remove(f);
         return false;
     });
@@ -1287,7 +1258,7 @@ void BuildMenuCreator::summon_pending_monster() {
     sprite->bloom = true;
     sprite->bloom_params = {{"blur_x", 16}, {"blur_y", 4}, {"strength", 0.8}};
     sprite->on_sprite([](const plat::Event& e) {
-        if (e.phase != "ended") return false;
+        if (!sequence_ended(e)) return false;
         e.target->set_sequence(to_string(Seq::Standby));
         e.target->play();
         e.target->bloom = false;

@@ -40,30 +40,6 @@ const LevelCodeLoader* level_code_loader(int level);
 // True when wave k (1..4) of the level has code.
 bool wave_code_ready(int level, int wave);
 
-// The usual wiring of a level: its scenario and controller modules, each
-// with wave_1 .. wave_4 and memory_cleanup, the scenario also with
-// remove_gameover_screen.
-template <class Scenario, class Controller>
-LevelCodeLoader level_modules_loader() {
-    return [] {
-        auto scenario = plat::load_module<Scenario>(Scenario::kModule);
-        auto controller = plat::load_module<Controller>(Controller::kModule);
-        LevelCode code;
-        code.wave_setup[1] = [scenario] { scenario->wave_1(); };
-        code.wave_setup[2] = [scenario] { scenario->wave_2(); };
-        code.wave_setup[3] = [scenario] { scenario->wave_3(); };
-        code.wave_setup[4] = [scenario] { scenario->wave_4(); };
-        code.wave_controller[1] = [controller] { controller->wave_1(); };
-        code.wave_controller[2] = [controller] { controller->wave_2(); };
-        code.wave_controller[3] = [controller] { controller->wave_3(); };
-        code.wave_controller[4] = [controller] { controller->wave_4(); };
-        code.remove_gameover_screen = [scenario] { scenario->remove_gameover_screen(); };
-        code.scenario_memory_cleanup = [scenario] { scenario->memory_cleanup(); };
-        code.controller_memory_cleanup = [controller] { controller->memory_cleanup(); };
-        return code;
-    };
-}
-
 // Shared modules of other areas. Each loader loads its module and returns
 // the entry the level scene calls, bound to that instance. An empty loader
 // means the module is not there yet; its calls are skipped.

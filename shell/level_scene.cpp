@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "combat/amulet_collision.h"
+#include "combat/create_health_bar.h"
 #include "combat/fatality_functions.h"
 #include "shell/build_menu_creator.h"
 #include "shell/level_catalog.h"
@@ -14,6 +16,7 @@
 #include "shell/level_shared_library.h"
 #include "combat/monster_enemy_action_collision.h"
 #include "widgets/resources_number_creator.h"
+#include "widgets/textbox_creator.h"
 #include "shell/roomselector_check.h"
 
 namespace castle {
@@ -138,7 +141,7 @@ void LevelScene::create() {
     resources_->create_gold_number();
     resources_->create_blood_number();
     resources_->create_skull_number();
-    probe_call("build_menu_creator.create_amulet_menu");
+    probe_call(CallName::CreateAmuletMenu);
     build_menu_->create_amulet_menu();
 }
 
@@ -179,7 +182,7 @@ void LevelScene::exit() {
     plat::remove(s.wave_title_text);
     // The modules' clean-ups.
     library_->memory_cleanup();
-    probe_call("build_menu_creator.remove_all_menu");
+    probe_call(CallName::RemoveAllMenu);
     build_menu_->remove_all_menu();
     if (code_.remove_gameover_screen) code_.remove_gameover_screen();
     if (all_text_removal_) all_text_removal_();
@@ -196,9 +199,9 @@ void LevelScene::exit() {
     for (const std::string& name :
          {module_name(L, "controller"), std::string(LevelSharedLibrary::kModule),
           std::string(ResourcesNumberCreator::kModule), std::string(BuildMenuCreator::kModule),
-          std::string("create_health_bar"), std::string("textbox_creator"),
+          std::string(CreateHealthBar::kModule), std::string(TextboxCreator::kModule),
           std::string(MonsterEnemyActionCollision::kModule), module_name(L, "scenario"),
-          std::string(RoomselectorCheck::kModule), std::string("amulet_collision")})
+          std::string(RoomselectorCheck::kModule), std::string(AmuletCollision::kModule)})
         plat::discard_module(name);
     // The scene goes too, with the modules it holds, as the next frame
     // starts (not under the call that left it); a level entered again
@@ -243,7 +246,7 @@ void LevelScene::level_frame_listener() {
         library_->misc_parallel_functions();
         for (int k = 1; k <= 4; ++k)
             if (s.scenario == wave_scenario(k)) {
-                probe_call("controller.wave", {static_cast<double>(k)});
+                probe_call(CallName::ControllerWave, {static_cast<double>(k)});
                 if (code_.wave_controller[k]) code_.wave_controller[k]();
                 break;
             }
@@ -294,11 +297,11 @@ void LevelScene::start_wave(int k) {
     plat::timer(kTitleHoldMs, [banner] { fade_out_title(banner, &GameState::wave_title); });
     plat::timer(kTitleHoldMs, [title] { fade_out_title(title, &GameState::wave_title_text); });
 
-    probe_call("scenario.wave", {static_cast<double>(k)});
+    probe_call(CallName::ScenarioWave, {static_cast<double>(k)});
     if (code_.wave_setup[k]) code_.wave_setup[k]();
     library_->misc_functions(wave_count(k));
     monster_post_->get_monster_original_room_position();
-    probe_call("create_health_bar.create_health_bar", {static_cast<double>(wave_count(k))});
+    probe_call(CallName::CreateHealthBar, {static_cast<double>(wave_count(k))});
     if (create_health_bar_) create_health_bar_(wave_count(k));
 
     if (s.monster.sprite) {
@@ -338,7 +341,7 @@ void LevelScene::back_alert_listener(int index) {
     if (index != 1) return;
     // Skulls spent in the level come back; skulls the level paid out stay.
     gs().skull = skull_at_load_ + library_->skulls_paid();
-    probe_call("goto_scene(level_select)");
+    probe_call(CallName::GotoLevelSelect);
     plat::goto_scene("level_select");
 }
 

@@ -172,7 +172,7 @@ LevelSharedLibrary::LevelSharedLibrary()
 // ---------------------------------------------------------------- creation
 
 void LevelSharedLibrary::create_level() {
-    probe_call("level_shared_library.create_level");
+    probe_call(CallName::CreateLevel);
     auto& s = gs();
     // A level starts in the amulet phase, before any wave, with nothing of
     // an earlier level in its fields.
@@ -290,14 +290,14 @@ void LevelSharedLibrary::create_level() {
 }
 
 void LevelSharedLibrary::create_help_text() {
-    probe_call("level_shared_library.create_help_text");
+    probe_call(CallName::CreateHelpText);
     plat::remove(help_text_);
     help_text_ = make_text("", screen::kHelpLineX, screen::kBottomButtonY, 22);
     refresh_help_text();
 }
 
 void LevelSharedLibrary::create_masks() {
-    probe_call("level_shared_library.create_masks");
+    probe_call(CallName::CreateMasks);
     for (auto& m : masks_) plat::remove(m);
     masks_.clear();
     Ref view = gs().screenGroup;
@@ -319,7 +319,7 @@ void LevelSharedLibrary::create_masks() {
 }
 
 void LevelSharedLibrary::create_magic_button() {
-    probe_call("level_shared_library.create_magic_button");
+    probe_call(CallName::CreateMagicButton);
     plat::remove(magic_button_);
     magic_button_ = square_button("assets/graphics/GUI/magic_button.png", 80, "magic_button", W / 22, H / 1.1,
                                   [self = weak_from_this()] {
@@ -334,14 +334,14 @@ void LevelSharedLibrary::create_magic_button() {
 // ---------------------------------------------------------------- every frame
 
 void LevelSharedLibrary::dynamic_time_system() {
-    probe_call("level_shared_library.dynamic_time_system");
+    probe_call(CallName::DynamicTimeSystem);
     const double now = plat::now_ms();
     if (gs().game_state == Phase::LevelRunning) wave_time_ms_ += now - last_clock_ms_;
     last_clock_ms_ = now;
 }
 
 void LevelSharedLibrary::game_state_checker() {
-    probe_call("level_shared_library.game_state_checker");
+    probe_call(CallName::GameStateChecker);
     // The help line also follows what the state does not show: a preview
     // put into a room, the trap dialog.
     refresh_help_text();
@@ -369,7 +369,7 @@ void LevelSharedLibrary::game_state_checker() {
 }
 
 void LevelSharedLibrary::update_enemy_uibar_info(int n) {
-    probe_call("level_shared_library.update_enemy_uibar_info", {static_cast<double>(n)});
+    probe_call(CallName::UpdateEnemyUibarInfo, {static_cast<double>(n)});
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
     // The world bars are made where the visitors come in; from then on they
     // go where their visitors go, through every walk, climb and fight.
@@ -380,7 +380,7 @@ void LevelSharedLibrary::update_enemy_uibar_info(int n) {
 }
 
 void LevelSharedLibrary::misc_parallel_functions() {
-    probe_call("level_shared_library.misc_parallel_functions");
+    probe_call(CallName::MiscParallelFunctions);
     // A visitor's reward is paid when it dies (a status left from an
     // earlier wave pays nothing until the result).
     auto& s = gs();
@@ -394,7 +394,7 @@ void LevelSharedLibrary::misc_parallel_functions() {
 // ---------------------------------------------------------------- wave start and end
 
 void LevelSharedLibrary::misc_functions(int n) {
-    probe_call("level_shared_library.misc_functions", {static_cast<double>(n)});
+    probe_call(CallName::MiscFunctions, {static_cast<double>(n)});
     wave_count_ = n;
     reward_paid_.fill(false);
     seen_alive_.fill(false);
@@ -404,7 +404,7 @@ void LevelSharedLibrary::misc_functions(int n) {
 }
 
 void LevelSharedLibrary::create_ui_switch_button(int n) {
-    probe_call("level_shared_library.create_ui_switch_button", {static_cast<double>(n)});
+    probe_call(CallName::CreateUiSwitchButton, {static_cast<double>(n)});
     plat::remove(ui_switch_button_);
     plat::ButtonSpec spec;
     const auto w = static_cast<int>(screen::kBarSwitchWidth), h = static_cast<int>(screen::kBarSwitchHeight);
@@ -441,13 +441,13 @@ void LevelSharedLibrary::refresh_wave_counter_words() {
 }
 
 void LevelSharedLibrary::wave_result(int n) {
-    probe_call("level_shared_library.wave_result", {static_cast<double>(n)});
+    probe_call(CallName::WaveResult, {static_cast<double>(n)});
     finish_wave(n);
     show_result(n, false);
 }
 
 void LevelSharedLibrary::wave_result(int n, int level) {
-    probe_call("level_shared_library.wave_result", {static_cast<double>(n), static_cast<double>(level)});
+    probe_call(CallName::WaveResult, {static_cast<double>(n), static_cast<double>(level)});
     finish_wave(n);
     // The level is won: its bonus is paid in skulls.
     auto& s = gs();
@@ -544,7 +544,7 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
     if (level_end) {
         spec.on_release = [] {
             play_sfx("sfx3");
-            probe_call("goto_scene(level_select)");
+            probe_call(CallName::GotoLevelSelect);
             plat::goto_scene("level_select");
         };
     } else {
@@ -577,11 +577,11 @@ void LevelSharedLibrary::close_result() {
 }
 
 void LevelSharedLibrary::open_build_phase() {
-    probe_call("build_menu_creator.create_build_menu");
+    probe_call(CallName::CreateBuildMenu);
     menu_->create_build_menu();
     // A wave whose visitors have no code yet is not offered.
     if (wave_code_ready(level_number, gs().wave_number + 1)) {
-        probe_call("build_menu_creator.create_start_game_button");
+        probe_call(CallName::CreateStartGameButton);
         menu_->create_start_game_button();
     }
     refresh_help_text();
@@ -685,7 +685,7 @@ void LevelSharedLibrary::refresh_help_text() {
 // ---------------------------------------------------------------- clean-up
 
 void LevelSharedLibrary::memory_cleanup() {
-    probe_call("level_shared_library.memory_cleanup");
+    probe_call(CallName::LevelMemoryCleanup);
     close_result();
     plat::remove(background_);
     plat::remove(magic_layer_);

@@ -28,8 +28,6 @@ constexpr std::array<TrapRoom, 10> kTrapKinds = {{{TrapKind::GasRoom, 1},
                                                   {TrapKind::DemonicHair, 9},
                                                   {TrapKind::BloodHarvest, 3}}};
 
-constexpr std::array<const char*, 6> kMonsterKinds = {"imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};
-
 const TrapRoom* trap_kind(TrapKind name) {
     for (const auto& k : kTrapKinds)
         if (name == k.name) return &k;
@@ -67,7 +65,7 @@ bool RoomselectorCheck::room_tapped(int room) {
     const Phase state = gs().game_state;
     if (const int k = amulet_being_placed(state)) return place_amulet(k, room);
     if (const auto trap = trap_being_placed(state)) return place_trap_preview(*trap, room);
-    if (const int k = monster_being_placed(state)) return place_monster_preview(kMonsterKinds[k - 1], room);
+    if (const int k = monster_being_placed(state)) return place_monster_preview(monster_of_number(k), room);
     return false;
 }
 
@@ -93,7 +91,7 @@ bool RoomselectorCheck::place_amulet(int kind, int room) {
     // The next button comes once, when the third amulet stands.
     if (!amulet_next_button_made_ && amulet[1] && amulet[2] && amulet[3]) {
         amulet_next_button_made_ = true;
-        probe_call("build_menu_creator.create_amulet_next_button");
+        probe_call(CallName::CreateAmuletNextButton);
         m->create_amulet_next_button();
     }
     return true;
@@ -122,12 +120,12 @@ bool RoomselectorCheck::place_trap_preview(TrapKind trap_name, int room) {
     pending.preview = p;
     pending.trap_name = trap_name;
     pending.room = room;
-    probe_call("build_menu_creator.create_trap_next_button");
+    probe_call(CallName::CreateTrapNextButton);
     menu()->create_trap_next_button();
     return true;
 }
 
-bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room) {
+bool RoomselectorCheck::place_monster_preview(MonsterKind kind, int room) {
     if (!room_takes_monster(room)) return false;
     auto& s = gs();
     auto& m = s.monster;
@@ -149,9 +147,10 @@ bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room)
     circle->alpha = 0.7;
 
     const plat::SheetRef sheet =
-        plat::make_sheet("assets/graphics/gameplay/monster_spritesheets/" + kind + ".png", 100, 100, 20, 1000, 200);
+        plat::make_sheet("assets/graphics/gameplay/monster_spritesheets/" + to_string(kind) + ".png", 100, 100, 20, 1000, 200);
     Ref sprite = plat::new_sprite(s.screenGroup, sheet,
-                                  {frame_run("summoned", 1, 10, 1000, 1), frame_run("standby", 11, 6, 900, 0)});
+                                  {frame_run(to_string(Seq::Summoned), 1, 10, 1000, 1),
+                                   frame_run(to_string(Seq::Standby), 11, 6, 900, 0)});
     sprite->set_sequence(to_string(Seq::Standby));
     sprite->play();
     sprite->x = x;
@@ -163,13 +162,13 @@ bool RoomselectorCheck::place_monster_preview(const std::string& kind, int room)
     m.marker2 = circle;
     m.kind = kind;
     s.room_container_monster = room;
-    probe_call("build_menu_creator.create_summon_next_button");
+    probe_call(CallName::CreateSummonNextButton);
     menu()->create_summon_next_button();
     return true;
 }
 
 void RoomselectorCheck::memory_cleanup() {
-    probe_call("roomselector_check.memory_cleanup");
+    probe_call(CallName::RoomselectorMemoryCleanup);
     for (auto& a : amulet) plat::remove(a);
     menu_.reset();
 }

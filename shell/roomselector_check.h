@@ -32,7 +32,7 @@ public:
 private:
     bool place_amulet(int kind, int room);
     bool place_trap_preview(TrapKind trap_name, int room);
-    bool place_monster_preview(const std::string& kind, int room);
+    bool place_monster_preview(MonsterKind kind, int room);
     std::shared_ptr<BuildMenuCreator> menu();
 
     std::shared_ptr<BuildMenuCreator> menu_;  // taken at the first tap

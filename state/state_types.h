@@ -14,6 +14,7 @@ namespace castle {
 using VisitorStatuses = Arr<Opt<Status>, 6>;
 using VisitorPersonalities = Arr<Opt<Personality>, 6>;
 using VisitorKills = Arr<Opt<TrapKind>, 6>;  // the trap that killed each
+using VisitorWeapons = Arr<Opt<WeaponKind>, 6>;
 using RoomContents = Arr<Opt<RoomContent>, 25>;
 
 using WaveTexts = Arr<std::string, 4>;  // per wave
@@ -80,7 +81,7 @@ struct TrapDummy {
 struct MonsterRecord {
     Ref sprite;
     Ref marker2, marker3;
-    Opt<std::string> kind;
+    Opt<MonsterKind> kind;
     Ref marker5, marker6;
     bool operator==(const MonsterRecord&) const = default;
 
@@ -97,7 +98,7 @@ struct MonsterRecord {
     }
     friend plat::json to_value(const MonsterRecord& m) {
         return plat::json::array({plat::describe(m.sprite), plat::describe(m.marker2), plat::describe(m.marker3),
-                                  m.kind ? plat::json(*m.kind) : plat::json(), plat::describe(m.marker5),
+                                  m.kind ? to_value(*m.kind) : plat::json(), plat::describe(m.marker5),
                                   plat::describe(m.marker6)});
     }
 };

@@ -156,6 +156,28 @@ private:
     std::optional<TrapKind> trap_;
 };
 
+// ---------------------------------------------------------------- monsters
+
+// The summon list's monsters, 1 imp .. 6 headless in its order (the order of
+// the per-monster tables: monster_level, monster_ATK ...).
+enum class MonsterKind { Imp, Poludnica, Rangda, Medusa, Wendigo, Headless };
+template <>
+struct Spellings<MonsterKind> {
+    static constexpr const char* what = "monster kind";
+    static constexpr std::array<std::string_view, 6> names = {"imp",    "poludnica", "rangda",
+                                                               "medusa", "wendigo",   "headless"};
+};
+constexpr int monster_number(MonsterKind k) { return static_cast<int>(k) + 1; }
+constexpr MonsterKind monster_of_number(int k) { return static_cast<MonsterKind>(k - 1); }
+
+// How a visitor fights: a hand weapon up close, or a shot from afar.
+enum class WeaponKind { Melee, Ranged };
+template <>
+struct Spellings<WeaponKind> {
+    static constexpr const char* what = "weapon kind";
+    static constexpr std::array<std::string_view, 2> names = {"melee", "ranged"};
+};
+
 // ---------------------------------------------------------------- game_state
 
 // Where the level is. The placements follow the build menu's cards: the
@@ -274,5 +296,15 @@ struct Spellings<Seq> {
         "summoned", "opened", "unbreak", "trap_remove_fx", "enemy_skill_fx", "heli", "explosion", "opening",
         "closing",  "closed"};
 };
+
+// What a sprite's listener hears: its sequence began, or played out.
+enum class SpritePhase { Began, Ended };
+template <>
+struct Spellings<SpritePhase> {
+    static constexpr const char* what = "sprite phase";
+    static constexpr std::array<std::string_view, 2> names = {"began", "ended"};
+};
+// A sprite's sequence has played out.
+inline bool sequence_ended(const plat::Event& e) { return e.phase == spelling(SpritePhase::Ended); }
 
 }  // namespace castle

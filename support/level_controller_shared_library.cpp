@@ -13,7 +13,6 @@
 #include "widgets/resources_number_creator.h"
 #include "shell/level_shared_library.h"
 #include "shell/roomselector_check.h"
-#include "support/scenario_registry.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
@@ -78,7 +77,7 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
             if (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == group) next = j;
         if (next) s.enemy_group_door_opener[group] = next;
     }
-    plat::load_module<EnemyMovement>("enemy_movement")->member_fell(i);
+    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->member_fell(i);
     // Its bars go with it: emptied, they would stand on where it fell, over
     // the magic panel's spells below the ground floor.
     for (Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
@@ -187,7 +186,7 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
 
 // ---------------------------------------------------------------- crazed visitors
 
-void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const std::string&) {
+void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
     auto& s = gs();
     if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != Status::Crazy) return;
     Opt<int>& room = s.enemy_room_pos[i];
@@ -251,14 +250,18 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i, const st
 
 // ---------------------------------------------------------------- the monster
 
-bool LevelControllerSharedLibrary::guards(const std::string& kind, int post, int room) {
-    if (post < 1 || room < 1) return false;
+bool LevelControllerSharedLibrary::guards(Opt<MonsterKind> kind, int post, int room) {
+    if (!kind || post < 1 || room < 1) return false;
     const int pf = layout::floor_of(post), rf = layout::floor_of(room);
     const int pc = layout::column_of(post), rc = layout::column_of(room);
-    if (kind == "imp" || kind == "poludnica") return pf == rf && std::abs(pc - rc) <= 1;  // 3 rooms left and right
-    if (kind == "rangda") return pc == rc && std::abs(pf - rf) <= 1;                      // 3 rooms up and down
-    if (kind == "medusa" || kind == "wendigo") return post == room;
-    if (kind == "headless") return pf == rf;  // its whole floor
+    switch (*kind) {
+        case MonsterKind::Imp:
+        case MonsterKind::Poludnica: return pf == rf && std::abs(pc - rc) <= 1;  // 3 rooms left and right
+        case MonsterKind::Rangda: return pc == rc && std::abs(pf - rf) <= 1;     // 3 rooms up and down
+        case MonsterKind::Medusa:
+        case MonsterKind::Wendigo: return post == room;
+        case MonsterKind::Headless: return pf == rf;  // its whole floor
+    }
     return false;
 }
 
@@ -301,41 +304,32 @@ void LevelControllerSharedLibrary::monster_controller(int n) {
 void LevelControllerSharedLibrary::update_monster_bar() {
     auto& s = gs();
     const Ref& fill = s.monster_healthbar.fill;
-    const int k = monster_kind_index(s.monster.kind.value_or(""));
+    const int k = s.monster.kind ? monster_kind_index(*s.monster.kind) : 0;
     if (!fill || k == 0) return;
     const double max = s.monster_healthpointmax[k];
     if (max > 0) fill->set_width(std::max(0.0, kBarWidth * monster_health() / max));
 }
 
-void LevelControllerSharedLibrary::monster_battle_dispatch(int group, int wave, const std::string& scenario_module) {
+std::optional<int> LevelControllerSharedLibrary::monster_battle_dispatch(int group) {
     new_wave_check();
     auto& s = gs();
     const int g = std::clamp(group, 1, 2);
-    if (!monster_here() || monster_falling_ || battles_[g].on || s.monster_battle_parallel[g]) return;
-    if (!s.enemy_group_separated && g == 2) return;
+    if (!monster_here() || monster_falling_ || battles_[g].on || s.monster_battle_parallel[g]) return std::nullopt;
+    if (!s.enemy_group_separated && g == 2) return std::nullopt;
     const int room = s.enemy_group_current_room[g];
-    const std::string kind = s.monster.kind.value_or("");
+    const Opt<MonsterKind> kind = s.monster.kind;
     const int post = s.monster_original_room_pos.value_or(0);
-    if (room < 1 || !guards(kind, post, room)) return;
+    if (room < 1 || !guards(kind, post, room)) return std::nullopt;
     bool someone = false;
     for (int i = 1; i <= 6 && !someone; ++i)
         someone = s.enemy[i] && !is_dead(i) && s.enemy_room_pos[i] == room &&
                   (!s.enemy_group_separated || s.enemy_group_id[i].value_or(1) == g);
-    if (!someone) return;
+    if (!someone) return std::nullopt;
 
     s.monster_battle_parallel[g] = true;
     battles_[g] = Battle{true, 0, plat::now_ms() + kMonsterBlowMs};
-    call_monster_battle(scenario_module, wave, s.enemy_group_separated ? g : 0);
+    return s.enemy_group_separated ? g : 0;
 }
-
-void LevelControllerSharedLibrary::group_1_wave_1_monster_battle(const std::string& m) { monster_battle_dispatch(1, 1, m); }
-void LevelControllerSharedLibrary::group_1_wave_2_monster_battle(const std::string& m) { monster_battle_dispatch(1, 2, m); }
-void LevelControllerSharedLibrary::group_1_wave_3_monster_battle(const std::string& m) { monster_battle_dispatch(1, 3, m); }
-void LevelControllerSharedLibrary::group_1_wave_4_monster_battle(const std::string& m) { monster_battle_dispatch(1, 4, m); }
-void LevelControllerSharedLibrary::group_2_wave_1_monster_battle(const std::string& m) { monster_battle_dispatch(2, 1, m); }
-void LevelControllerSharedLibrary::group_2_wave_2_monster_battle(const std::string& m) { monster_battle_dispatch(2, 2, m); }
-void LevelControllerSharedLibrary::group_2_wave_3_monster_battle(const std::string& m) { monster_battle_dispatch(2, 3, m); }
-void LevelControllerSharedLibrary::group_2_wave_4_monster_battle(const std::string& m) { monster_battle_dispatch(2, 4, m); }
 
 void LevelControllerSharedLibrary::fight(int g, int n) {
     auto& s = gs();
@@ -367,7 +361,7 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
         play_if_has(m, Seq::Attack);
         if (plat::now_ms() >= b.next_blow_ms) {
             b.next_blow_ms = plat::now_ms() + kMonsterBlowMs;
-            const int k = monster_kind_index(s.monster.kind.value_or(""));
+            const int k = s.monster.kind ? monster_kind_index(*s.monster.kind) : 0;
             const double atk = k ? s.monster_ATK[k] : 0;
             const double hp = s.enemy_currentHP[b.target].value_or(0) - (atk > 0 ? atk : 60);
             s.enemy_currentHP[b.target] = hp;
@@ -382,7 +376,7 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
         const bool gathering = o->sequence() == spelling(Seq::Walk) && b.last_x[i] != o->x;
         b.last_x[i] = o->x;
         if (s.enemy_status[i] != Status::Panic) continue;
-        const bool melee = s.enemy_weapon_type[i].value_or("melee") == "melee";
+        const bool melee = s.enemy_weapon_type[i].value_or(WeaponKind::Melee) == WeaponKind::Melee;
         const double d = std::abs(m->x - o->x);
         if (d > (melee ? kMeleeReach : kShotReach)) continue;
         if (gathering) continue;
@@ -476,7 +470,7 @@ void LevelControllerSharedLibrary::fire_shots(std::span<const int> visitors) {
         const Ref& o = s.enemy[i];
         // The cheap tests first: nearly every frame, no one is at the shot.
         if (!o || s.enemy_ammo[i] || o->frame() != kShotFrame || is_dead(i)) continue;
-        if (s.enemy_weapon_type[i].value_or("melee") == "melee") continue;
+        if (s.enemy_weapon_type[i].value_or(WeaponKind::Melee) == WeaponKind::Melee) continue;
         if (o->sequence() != spelling(Seq::Attack)) continue;
         // At the height the placed amulets stand on the floor (18 above the
         // walk line), where the amulet hit check looks for missiles.

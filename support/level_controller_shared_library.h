@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,19 +48,13 @@ public:
 
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
     void enemy_skill_function(int i, int spell);
-    void enemy_crazy_parallel_function(int i, const std::string& scenario_module);
+    void enemy_crazy_parallel_function(int i);
     void monster_controller(int n);
 
-    void group_1_wave_1_monster_battle(const std::string& scenario_module);
-    void group_1_wave_2_monster_battle(const std::string& scenario_module);
-    void group_1_wave_3_monster_battle(const std::string& scenario_module);
-    void group_1_wave_4_monster_battle(const std::string& scenario_module);
-    void group_2_wave_1_monster_battle(const std::string& scenario_module);
-    void group_2_wave_2_monster_battle(const std::string& scenario_module);
-    void group_2_wave_3_monster_battle(const std::string& scenario_module);
-    void group_2_wave_4_monster_battle(const std::string& scenario_module);
-    // The eight above, by group and wave.
-    void monster_battle_dispatch(int group, int wave, const std::string& scenario_module);
+    // Starts the monster's fight with group 1 or 2 where it meets them, and
+    // says who answers it: the group apart (1, 2), or 0 for the one group;
+    // nothing when no fight starts.
+    std::optional<int> monster_battle_dispatch(int group);
 
     // The amulets against the wave's visitors (indices 1..6; any other is
     // nobody): their shots fired, their hits, an amulet broken at 0.
@@ -90,7 +85,7 @@ public:
     // The monster back to where it stood when the wave began.
     void walk_monster_home();
     // The monster's guard: does it watch over that room from its post?
-    static bool guards(const std::string& kind, int post, int room);
+    static bool guards(Opt<MonsterKind> kind, int post, int room);
 
 private:
     bool casting_at_amulet(int i) const;

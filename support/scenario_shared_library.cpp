@@ -79,7 +79,7 @@ void ScenarioSharedLibrary::create_enemy(const NewVisitor& v) {
     s.enemy_personality[index] =
         trait <= v.personalities.size() ? Opt<Personality>(v.personalities[trait - 1]) : std::nullopt;
     s.enemy_name[index] = draw_name(index, v.gender);
-    s.enemy_weapon_type[index] = melee_weapon(v.weapon) ? "melee" : "ranged";
+    s.enemy_weapon_type[index] = melee_weapon(v.weapon) ? WeaponKind::Melee : WeaponKind::Ranged;
     s.enemy_attack_sfx[index] = "attack_" + v.weapon;
 }
 

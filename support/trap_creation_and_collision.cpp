@@ -270,7 +270,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     if (!o || is_dead(j) || !hp) return;
     if (o->sequence() != spelling(Seq::Attack)) return;
     bool& spent = heart_blow_spent_[j][slot];
-    const bool melee = s.enemy_weapon_type[j].value_or("melee") == "melee";
+    const bool melee = s.enemy_weapon_type[j].value_or(WeaponKind::Melee) == WeaponKind::Melee;
     const int lands = melee ? kMeleeBlowLands : kShotFrame;
     if (o->frame() == kMeleeBlowStart) spent = false;
     if (o->frame() != lands || spent) return;
@@ -339,7 +339,7 @@ void TrapCreationAndCollision::transform_trap_to_normal() {
 }
 
 void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int m1, int m2, int m3) {
-    probe_call("trap_creation_and_collision.transform_trap_to_normal_not_wave_end", {double(g), double(m1), double(m2), double(m3)});
+    probe_call(CallName::TransformTrapToNormalNotWaveEnd, {double(g), double(m1), double(m2), double(m3)});
     auto& s = gs();
     std::vector<int> rooms;
     for (int room = 1; room <= 25; ++room)
@@ -364,7 +364,7 @@ void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int 
 }
 
 void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int i) {
-    probe_call("trap_creation_and_collision.blood_harvest_door_unlocker_split_group", {double(i)});
+    probe_call(CallName::BloodHarvestDoorUnlockerSplitGroup, {double(i)});
     auto& s = gs();
     for (int room = 1; room <= 25; ++room) {
         const Trap* t = trap_of_room(room);
@@ -386,7 +386,7 @@ void TrapCreationAndCollision::flash_room(int room) {
 }
 
 void TrapCreationAndCollision::create_blood_particle(int i) {
-    probe_call("trap_creation_and_collision.create_blood_particle", {double(i)});
+    probe_call(CallName::CreateBloodParticle, {double(i)});
     const Ref& o = gs().enemy[i];
     if (!o) return;
     Ref spurt = plat::new_rect(o->parent(), o->x, o->y - 10, 14, 14);

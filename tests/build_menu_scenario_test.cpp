@@ -74,7 +74,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
     EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     EXPECT_DOUBLE_EQ(s.magic_blood, 60 - s.imp_blood_cost[1]);
     EXPECT_DOUBLE_EQ(s.skull, 40 - s.monster_skull_cost[1]);
-    EXPECT_EQ(s.monster.kind, "imp");
+    EXPECT_EQ(s.monster.kind, MonsterKind::Imp);
     EXPECT_EQ(s.monster_summoned_level, 1);
 
     // Wave 1.

@@ -272,7 +272,7 @@ TEST_F(SummonMenu, ConfirmKeepsTheMonsterAndClosesTheList) {
     summon(2, 4);
     const auto& mon = gs().monster;
     ASSERT_TRUE(mon.sprite);
-    EXPECT_EQ(mon.kind, "poludnica");
+    EXPECT_EQ(mon.kind, MonsterKind::Poludnica);
     EXPECT_FALSE(mon.marker2);
     EXPECT_FALSE(mon.marker5);
     EXPECT_EQ(gs().room_container_monster, 4);

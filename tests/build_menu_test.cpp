@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](Leaving&) {
                       EXPECT_TRUE(gs().monster.sprite);
-                      EXPECT_EQ(gs().monster.kind, "imp");
+                      EXPECT_EQ(gs().monster.kind, MonsterKind::Imp);
                       EXPECT_EQ(gs().room_container_monster, 4);
                   }}),
     [](const auto& info) { return std::string(info.param.name); });

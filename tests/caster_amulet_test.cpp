@@ -32,7 +32,7 @@ protected:
         caster->play();
         s.enemy[1] = caster;
         s.enemy_status[1] = castle::Status::Attrctd;
-        s.enemy_weapon_type[1] = "melee";
+        s.enemy_weapon_type[1] = castle::WeaponKind::Melee;
         s.enemy_group_id[1] = 1;
         s.enemy_skill_type[1] = "fire";
         s.enemy_skill_type_num[1] = 1;

@@ -18,7 +18,7 @@ protected:
         bars = plat::load_module<CreateHealthBar>(CreateHealthBar::kModule);
     }
 
-    Ref summon(const std::string& kind, int level, double x = 700, double y = 300) {
+    Ref summon(MonsterKind kind, int level, double x = 700, double y = 300) {
         Ref m = plat::new_image(view, "monster.png", 80, 80);
         m->x = x;
         m->y = y;
@@ -73,22 +73,22 @@ TEST_F(Bars, SheetIsFourFramesOfFortyBySix) {
 
 TEST_F(Bars, MonsterStatisticsAndBarByKindAndLevel) {
     struct Case {
-        std::string kind;
+        MonsterKind kind;
         int k;
         double height;
         std::array<std::array<double, 2>, 5> stats;  // health, attack by level
     };
     const Case cases[] = {
-        {"imp", 1, 25, {{{900, 65}, {1300, 80}, {1700, 95}, {2000, 110}, {2200, 125}}}},
-        {"poludnica", 2, 44, {{{850, 60}, {1200, 75}, {1650, 90}, {1900, 100}, {2100, 115}}}},
-        {"rangda", 3, 37, {{{1200, 80}, {1500, 90}, {1900, 105}, {2300, 125}, {2550, 145}}}},
-        {"medusa", 4, 37, {{{900, 100}, {1450, 140}, {1600, 160}, {1850, 180}, {2150, 200}}}},
-        {"wendigo", 5, 60, {{{1700, 60}, {2300, 70}, {2800, 85}, {3300, 95}, {4000, 110}}}},
-        {"headless", 6, 45, {{{1300, 80}, {1800, 100}, {2400, 120}, {2800, 140}, {3200, 160}}}},
+        {MonsterKind::Imp, 1, 25, {{{900, 65}, {1300, 80}, {1700, 95}, {2000, 110}, {2200, 125}}}},
+        {MonsterKind::Poludnica, 2, 44, {{{850, 60}, {1200, 75}, {1650, 90}, {1900, 100}, {2100, 115}}}},
+        {MonsterKind::Rangda, 3, 37, {{{1200, 80}, {1500, 90}, {1900, 105}, {2300, 125}, {2550, 145}}}},
+        {MonsterKind::Medusa, 4, 37, {{{900, 100}, {1450, 140}, {1600, 160}, {1850, 180}, {2150, 200}}}},
+        {MonsterKind::Wendigo, 5, 60, {{{1700, 60}, {2300, 70}, {2800, 85}, {3300, 95}, {4000, 110}}}},
+        {MonsterKind::Headless, 6, 45, {{{1300, 80}, {1800, 100}, {2400, 120}, {2800, 140}, {3200, 160}}}},
     };
     for (const Case& c : cases) {
         for (int level = 1; level <= 5; ++level) {
-            SCOPED_TRACE(c.kind + " level " + std::to_string(level));
+            SCOPED_TRACE(to_string(c.kind) + " level " + std::to_string(level));
             SetUp();
             Ref m = summon(c.kind, level);
             bars->create_health_bar(0);
@@ -99,13 +99,13 @@ TEST_F(Bars, MonsterStatisticsAndBarByKindAndLevel) {
             EXPECT_EQ(gs().monster_healthbar.health, st[0]);
             expect_bar(gs().monster_healthbar.frame, gs().monster_healthbar.fill, 700, 300 - c.height,
                        CreateHealthBar::kHealthFill, 0, "health bar");
-            EXPECT_EQ(bool(gs().monster_magicbar.frame), c.kind == "poludnica");
+            EXPECT_EQ(bool(gs().monster_magicbar.frame), c.kind == MonsterKind::Poludnica);
         }
     }
 }
 
 TEST_F(Bars, PoludnicaLevelThreeHasMagicAndBothBarsFadeIn) {
-    summon("poludnica", 3);
+    summon(MonsterKind::Poludnica, 3);
     bars->create_health_bar(0);
     EXPECT_EQ(gs().monster_healthpointmax[2], 1650);
     EXPECT_EQ(gs().monster_ATK[2], 90);
@@ -123,7 +123,7 @@ TEST_F(Bars, PoludnicaLevelThreeHasMagicAndBothBarsFadeIn) {
 }
 
 TEST_F(Bars, StandingMonsterKeepsItsHealthAndBars) {
-    summon("imp", 2);
+    summon(MonsterKind::Imp, 2);
     bars->create_health_bar(0);
     const Ref frame = gs().monster_healthbar.frame;
     gs().monster_healthbar.health = 300;
@@ -136,12 +136,12 @@ TEST_F(Bars, StandingMonsterKeepsItsHealthAndBars) {
 }
 
 TEST_F(Bars, NewSummonAfterTheBarWasRemovedGetsFreshStatisticsAndNoOrphans) {
-    summon("imp", 1);
+    summon(MonsterKind::Imp, 1);
     bars->create_health_bar(0);
     // The monster died: its sprite and frame went, the fill was forgotten.
     plat::remove(gs().monster.sprite);
     plat::remove(gs().monster_healthbar.frame);
-    summon("rangda", 4);
+    summon(MonsterKind::Rangda, 4);
     bars->create_health_bar(0);
     EXPECT_EQ(gs().monster_healthpointmax[3], 2300);
     EXPECT_EQ(count_of(plat::Kind::Image), 1 + 2) << "the old fill was removed when replaced";

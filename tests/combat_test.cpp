@@ -32,7 +32,7 @@ protected:
     Ref fighter(int i, double atk = 150, double x = kAx, double y = kAy) {
         const auto s = static_cast<size_t>(i);
         Ref v = make_visitor(i, sequences->type_a_sequenceData, x, y);
-        gs().enemy_weapon_type[s] = "melee";
+        gs().enemy_weapon_type[s] = WeaponKind::Melee;
         gs().enemy_attack_sfx[s] = "attack_knife";
         gs().enemy_ATK[s] = atk;
         gs().enemy_group_id[s] = 1;
@@ -42,7 +42,7 @@ protected:
     Ref shooter(int i, double atk = 90) {
         const auto s = static_cast<size_t>(i);
         Ref v = make_visitor(i, sequences->type_b_sequenceData, 300, kAy);
-        gs().enemy_weapon_type[s] = "ranged";
+        gs().enemy_weapon_type[s] = WeaponKind::Ranged;
         gs().enemy_attack_sfx[s] = "attack_bow";
         gs().enemy_ATK[s] = atk;
         gs().enemy_group_id[s] = 1;
@@ -274,7 +274,7 @@ TEST_F(AmuletHits, WeaponDecidesThePath) {
 
 TEST_F(AmuletHits, AttackSpellCastsOnceWhileItsEffectShows) {
     Ref v = make_visitor(1, sequences->type_c_sequenceData, kAx, kAy, 100);
-    gs().enemy_weapon_type[1] = "melee";
+    gs().enemy_weapon_type[1] = WeaponKind::Melee;
     gs().enemy_skill_type[1] = "lightning";
     gs().enemy_skill_type_num[1] = 3;
     gs().enemy_skill_damage[1] = 200;
@@ -305,7 +305,7 @@ TEST_F(AmuletHits, HealingSpellHealsTheCasterUpToItsMaximum) {
         SCOPED_TRACE(before);
         SetUp();
         Ref v = make_visitor(1, sequences->type_c_sequenceData, kAx + 10, kAy + 5, 100);
-        gs().enemy_weapon_type[1] = "melee";
+        gs().enemy_weapon_type[1] = WeaponKind::Melee;
         gs().enemy_skill_type[1] = "healing";
         gs().enemy_skill_type_num[1] = 4;
         gs().enemy_skill_damage[1] = 0.3;

@@ -7,6 +7,7 @@
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -82,7 +83,7 @@ class Level10ControllerTheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFif
 TEST_P(Level10ControllerTheTwoVisitorWavesScanRoomsAndSlotsToTwentyTheOthersToFifteen, Case) {
     const Case c = GetParam();
     release_by_skip(c.wave);
-    const int n = Level10Controller::wave_config(c.wave).n;
+    const int n = controller()->config(c.wave).n;
     const Scan seen = scan_room(config(c.wave).handlers, c.room, n, "gear_of_death");
     EXPECT_EQ(seen.amulet, c.reached);
     EXPECT_EQ(seen.trap, c.reached);
@@ -108,7 +109,7 @@ TEST_P(Level10ControllerOnlyTheTwoVisitorWavesClearTheMagicLatch, Case) {
     const int wave = GetParam();
     release_by_skip(wave);
     auto& s = gs();
-    hold_group(Level10Controller::wave_config(wave).n);
+    hold_group(controller()->config(wave).n);
     auto& engine = controller()->engine();
     show_sequence(s.enemy[1], "attack");
     s.enemy_tap_blocker.fill(true);
@@ -156,7 +157,7 @@ TEST_F(Level10ControllerTest, EachWavesConfiguration) {
         {1, {}, {W / 1.9}, {-1}, l::w4::kLastWords[0]},
     }};
     for (int wave = 1; wave <= 4; ++wave) {
-        const WaveConfig c = Level10Controller::wave_config(wave);
+        const WaveConfig c = controller()->config(wave);
         const Row& r = rows[static_cast<size_t>(wave - 1)];
         EXPECT_EQ(c.n, r.n);
         EXPECT_EQ(c.casters, r.casters);
@@ -191,15 +192,15 @@ TEST_P(Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom, Case) {
     int wave = GetParam();
     release_by_skip(wave);
     auto& s = gs();
-    const int n = Level10Controller::wave_config(wave).n;
+    const int n = controller()->config(wave).n;
     put_group_in(6, n);
     for (int i = 1; i <= n; ++i) {
         set_facing(i, +1);
         s.enemy_status[i] = Status::Panic;
     }
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
-    if (wave == 3) scenario()->handlers(3).monster_battle_conclusion();
-    else scenario()->handlers(4).monster_battle_conclusion();
+    if (wave == 3) handlers_of(*scenario(), 3).monster_battle_conclusion();
+    else handlers_of(*scenario(), 4).monster_battle_conclusion();
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 6000));
     plat::step_frame();
     for (int i = 1; i <= n; ++i) {
@@ -233,9 +234,27 @@ TEST_F(Level10ControllerTest, AGameOverAndTheLastDeathInOneFrameLoseTheLevelOnly
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
     // A second raise starts nothing more.
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
-    scenario()->handlers(4).game_over();
+    handlers_of(*scenario(), 4).game_over();
     run_ms(2100);
     EXPECT_TRUE(scenario()->game_over_screen->gameover_room_sprite == room);
+}
+
+// The wave's monster battle, reached while the level runs, holds the group;
+// reached once the level is left (its scenario let go), it does nothing.
+TEST_F(Level10ControllerTest, AMonsterBattleReachedAfterTheLevelIsLeftDoesNothing) {
+    enter();
+    auto c = controller();
+    const std::function<void()> battle = c->config(1).handlers.monster_battle;
+    ASSERT_TRUE(battle);
+    auto& s = gs();
+    s.enemy_action_parallel[1] = true;
+    battle();
+    EXPECT_FALSE(s.enemy_action_parallel[1]);
+    c->memory_cleanup();
+    ASSERT_FALSE(plat::module_loaded(Level10Scenario::kModule));
+    s.enemy_action_parallel[1] = true;
+    battle();
+    EXPECT_TRUE(s.enemy_action_parallel[1]);
 }
 
 TEST_F(Level10ControllerTest, ASecondCleanUpLetsNoLibraryGoTwice) {

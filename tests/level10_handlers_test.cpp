@@ -8,6 +8,7 @@
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -23,7 +24,7 @@ protected:
         release_by_skip(wave);
         kill(dead);
         plat::step_frame();
-        put_group_in(room, Level10Controller::wave_config(wave).n);
+        put_group_in(room, controller()->config(wave).n);
         build_trap(room, room, kind);
         record_calls();
         t0 = plat::now_ms();
@@ -69,15 +70,15 @@ TEST_F(Level10HandlersTest, ThePhotoShootPosesFlashesAndOnlyThenShutsTheDoor) {
             else if (plat::now_ms() - first_flash > 400 && second_flash < 0) second_flash = plat::now_ms();
         }
         flashes_seen = f;
-        return call_time("attack") >= 0;
+        return call_time(CallName::Attack) >= 0;
     }));
     EXPECT_EQ(poses, (std::vector<int>{1, 2, 3}));
     ASSERT_GT(first_flash, 0);
     ASSERT_GT(second_flash, first_flash);
     // The door stays open through the shoot.
-    EXPECT_GT(call_time("trap_creation_and_collision.close_door"), second_flash);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") -
-                    call_time("trap_creation_and_collision.create_trap("),
+    EXPECT_GT(call_time(CallName::CloseDoor), second_flash);
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) -
+                    call_time(CallName::CreateTrap),
                 4500, 40);
     // The model holds her last pose until she attacks.
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
@@ -90,9 +91,9 @@ TEST_F(Level10HandlersTest, ThePhotoShootPosesFlashesAndOnlyThenShutsTheDoor) {
     build_trap(9, 9, "killer_pendulum");
     record_calls();
     ASSERT_TRUE(run_until([&] { return said(2) == lines::w2::kTrapPairLater; }, 5000));
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") -
-                    call_time("trap_creation_and_collision.create_trap("),
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) -
+                    call_time(CallName::CreateTrap),
                 1000, 40);
 }
 
@@ -123,17 +124,17 @@ TEST_P(Level10HandlersTheLaunchesTimingByFormAndCase, Case) {
     // A harvest is renamed by the controller's first frame of a wave.
     if (std::string(c.kind) == spelling(TrapKind::BloodHarvest)) gs().trap[8].trap_name = TrapKind::BloodHarvestTransformed;
     if (c.later) gs().trap_triggered[3] = true;
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     run_ms(100);
     if (c.gap < 0) {
-        EXPECT_EQ(call_count("trap_creation_and_collision.create_trap"), 0);
+        EXPECT_EQ(call_count(CallName::CreateTrap) + call_count(CallName::CreateTrapRoom), 0);
         EXPECT_TRUE(gs().trap_triggered[10]);
     } else {
-        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") -
-                        call_time("trap_creation_and_collision.create_trap("),
+        EXPECT_NEAR(call_time(CallName::CreateTrapRoom) -
+                        call_time(CallName::CreateTrap),
                     c.gap, 40);
     }
-    EXPECT_LT(call_time("trap_creation_and_collision.close_door"), call_time("attack"));
+    EXPECT_LT(call_time(CallName::CloseDoor), call_time(CallName::Attack));
     for (int i : living(2)) EXPECT_EQ(gs().enemy[i]->sequence(), "attack") << i;
 }
 
@@ -152,11 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level10HandlersTest, AVisitorWhoDiesDuringTheReactionIsLeftOutOfItsLastSteps) {
     meet_trap(1, 8, "gear_of_death");
     auto& s = gs();
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CloseDoor) >= 0; }));
     // The pupil falls (to the monster, say) while the teacher still talks.
     const double stress = s.enemy_stress[2].value_or(0);
     kill({2});
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     run_ms(200);
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
@@ -184,7 +185,7 @@ TEST_P(Level10HandlersThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers, Ca
     meet_trap(c.wave, 8, "gear_of_death");
     auto& s = gs();
     const int survivor = 3 - c.dead;
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     kill({c.dead});
     plat::step_frame();
     const double stress = s.enemy_stress[survivor].value_or(0);
@@ -226,7 +227,7 @@ TEST_F(Level10HandlersTest, FourWardensEncircleTheTrapAndCloseInTogether) {
     plat::step_frame();
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Attrctd);
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CloseDoor) >= 0; }));
     // Spread out: the first two beyond the trap facing back, the others short of it.
     EXPECT_NEAR(s.enemy[3]->x, b.xMax, 1e-6);
     EXPECT_NEAR(s.enemy[4]->x, b.xMax + 20, 1e-6);
@@ -234,11 +235,11 @@ TEST_F(Level10HandlersTest, FourWardensEncircleTheTrapAndCloseInTogether) {
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->xscale > 0 && s.enemy[2]->xscale > 0; }, 8000));
     EXPECT_NEAR(s.enemy[1]->x, b.xMin, 1e-6);
     EXPECT_NEAR(s.enemy[2]->x, b.xMin - 20, 1e-6);
-    const double door = call_time("trap_creation_and_collision.close_door");
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap(") >= 0; }));
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - door, 3500, 40);
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
-    EXPECT_NEAR(call_time("attack") - call_time("trap_creation_and_collision.create_trap("), 1000 + 400, 60);
+    const double door = call_time(CallName::CloseDoor);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrap) >= 0; }));
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - door, 3500, 40);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
+    EXPECT_NEAR(call_time(CallName::Attack) - call_time(CallName::CreateTrap), 1000 + 400, 60);
     EXPECT_NEAR(s.enemy[2]->x, b.xMin, 1e-6);
     EXPECT_NEAR(s.enemy[4]->x, b.xMax, 1e-6);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy[i]->sequence(), "attack");
@@ -269,7 +270,7 @@ TEST_P(Level10HandlersTheWardensCountTheirDeadAfterATrap, Case) {
     meet_trap(3, 8, "gear_of_death", c.dead_before);
     auto& s = gs();
     s.trap_destroyed[1] = c.first_played;
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     kill(c.dead_during);
     plat::step_frame();
     s.trap_currentHP[8] = 0.0;
@@ -309,7 +310,7 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     s.pre_enemy_alive_in_group[1] = 4;
     kill({1, 2});
     plat::step_frame();
-    scenario->handlers(3).amulet_conclusion();
+    handlers_of(*scenario, 3).amulet_conclusion();
     EXPECT_EQ(said(4), l::kOfficerKilled);
     ASSERT_TRUE(run_until([&] { return said(3) == l::kStrengthen; }));
     ASSERT_TRUE(run_until([&] { return s.killed_in_amulet; }));
@@ -318,7 +319,7 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     hold_group(4);
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
     for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
-    scenario->handlers(3).monster_battle_conclusion();
+    handlers_of(*scenario, 3).monster_battle_conclusion();
     EXPECT_EQ(said(4), l::kAnimal);
     EXPECT_FALSE(s.enemy_text[3]);
     ASSERT_TRUE(run_until([&] { return walks_on(4); }));
@@ -332,12 +333,12 @@ TEST_F(Level10HandlersTest, TheHeadWardenScoffsAtHisFirstTrapAndBoastsOnce) {
     namespace l = lines::w4;
     meet_trap(4, 8, "gear_of_death");
     auto& s = gs();
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }));
-    const double door = call_time("trap_creation_and_collision.close_door");
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CloseDoor) >= 0; }));
+    const double door = call_time(CallName::CloseDoor);
     EXPECT_EQ(said(1), l::kTrapFirst);
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - door, 3500, 40);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - door, 3500 + 1000 + 3500, 60);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - door, 3500, 40);
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) - door, 3500 + 1000 + 3500, 60);
     EXPECT_FALSE(s.trap_triggered[10]);
     s.trap_currentHP[8] = 0.0;
     ASSERT_TRUE(run_until([&] { return said(1) == l::kTrapNothing; }));
@@ -360,7 +361,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
     s.monster.sprite->x = s.enemy[1]->x + 200;
     s.monster.sprite->y = s.enemy[1]->y;
-    scenario()->monster_battle(4, 0);
+    monster_battle_of(*scenario(), 4, 0);
     EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_EQ(s.enemy[1]->sequence(), "walk");
     EXPECT_EQ(said(1), lines::w4::kShout);
@@ -368,7 +369,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     run_ms(1450);
     EXPECT_FALSE(s.monster_exclamation_mark);
     EXPECT_FALSE(s.enemy_text[1]);
-    scenario()->handlers(4).monster_battle_conclusion();
+    handlers_of(*scenario(), 4).monster_battle_conclusion();
     EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     EXPECT_EQ(said(1), lines::w4::kWonder);
     run_ms(2050);
@@ -385,7 +386,7 @@ TEST_F(Level10HandlersTest, TheAlarmsMarkGoesEvenWithNobodyLeftToCry) {
     s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
     s.enemy_status[1] = Status::Dead;
     s.enemy_status[2] = Status::Dead;
-    scenario()->monster_battle(1, 0);
+    monster_battle_of(*scenario(), 1, 0);
     EXPECT_TRUE(s.monster_exclamation_mark);
     run_ms(1450);
     EXPECT_FALSE(s.monster_exclamation_mark);
@@ -400,7 +401,7 @@ TEST_F(Level10HandlersTest, TheWardensGameOverTheLivingCryAllAreBroughtUp) {
     kill({2, 4});
     plat::step_frame();
     hold_group(4);
-    scenario()->handlers(3).game_over();
+    handlers_of(*scenario(), 3).game_over();
     EXPECT_EQ(said(1), l::kGameOver[0]);
     EXPECT_EQ(said(3), l::kGameOver[2]);
     EXPECT_NE(said(2), l::kGameOver[1]);
@@ -427,7 +428,7 @@ TEST_F(Level10HandlersTest, TheHeadWardensLastWordStaysTwoSeconds) {
     release_by_skip(4);
     auto& s = gs();
     hold_group(1);
-    scenario()->handlers(4).game_over();
+    handlers_of(*scenario(), 4).game_over();
     EXPECT_EQ(said(1), lines::w4::kGameOver);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(1950);

@@ -241,7 +241,7 @@ TEST_P(Level10ASkipAtAnyMomentGivesTheSkipsEndState, Case) {
     tap_skip();
     auto& s = gs();
     ASSERT_TRUE(run_until([&] { return !s.screen_fader; })) << c.wave;
-    const WaveConfig spec = Level10Controller::wave_config(c.wave);
+    const WaveConfig spec = controller()->config(c.wave);
     EXPECT_TRUE(released()) << c.wave << " at " << c.after_ms;
     for (int i = 1; i <= spec.n; ++i) {
         EXPECT_EQ(s.enemy_room_pos[i], 3);

@@ -139,18 +139,18 @@ TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisit
     record_calls();
     kill({3, 4});
     plat::step_frames(5);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2, 3, 4, 0)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {2, 3, 4, 0}}), 1);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {3}}), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1}}), 0);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     EXPECT_EQ(gs().game_state, Phase::LevelRunning);
     kill({1});
     plat::step_frames(3);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1}}), 0);
     kill({2});
     plat::step_frame();
     // The last death: the wipe and the wave's end in one frame.
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 0)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1, 1, 2, 0}}), 1);
     EXPECT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1)) << "a new wave may wipe again";
 }

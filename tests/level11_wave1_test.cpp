@@ -78,11 +78,11 @@ TEST_F(Level11Test, TheFirstTrapBeggingThenTheFight) {
     set_facing(1, -1);
     build_trap(1, 4, "death_spike");
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }, 5000));
-    const double door = call_time("trap_creation_and_collision.close_door");
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CloseDoor) >= 0; }, 5000));
+    const double door = call_time(CallName::CloseDoor);
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 12000));
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - door, 3500, 70);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - door, 3500 + 1000 + 3500, 100);
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - door, 3500, 70);
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) - door, 3500 + 1000 + 3500, 100);
 }
 
 // Wave 1 started, its intro skipped; frames until it ends, the player's

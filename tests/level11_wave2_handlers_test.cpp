@@ -7,6 +7,7 @@
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -68,14 +69,14 @@ TEST_P(Level11Wave2GroupOnesTrapRoomWorksWithTheTrapGroupTwosASecondLater, Case)
     const Who who = g == 1 ? Who{1, 2} : Who{3, 4};
     put_in(12, who, g);
     build_trap(1, 12, "death_spike");
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
-    const double shown = call_time("trap_creation_and_collision.create_trap(");
-    const double works = call_time("trap_creation_and_collision.create_trap_room");
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 15000));
+    const double shown = call_time(CallName::CreateTrap);
+    const double works = call_time(CallName::CreateTrapRoom);
     EXPECT_NEAR(works - shown, g == 1 ? 0 : 1000, 40);
     EXPECT_EQ(said(who[0]), "");  // the lead's first-sight line is over
     EXPECT_TRUE(gs().trap_triggered_group2[6] == (g == 2));
     EXPECT_TRUE(gs().trap_triggered[6] == (g == 1));
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door(" + std::to_string(g) + ")"), 1);
+    EXPECT_EQ(call_count({CallName::CloseDoor, {double(g)}}), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -278,7 +279,7 @@ TEST_F(Level11Wave2Test, AJoinedGroupLeftWithOneAtTheSpringStillAttacks) {
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     kill({2, 3, 4});
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 15000));
-    EXPECT_GE(call_time("trap_creation_and_collision.create_trap_room"), 0);
+    EXPECT_GE(call_time(CallName::CreateTrapRoom), 0);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4);
 }
 
@@ -290,7 +291,7 @@ TEST_F(Level11Wave2Test, AFightsStartHoldsTheGroupCutsItsPendingStepAndCountsKil
     s.enemy_killed_by_monster = true;    // an earlier fight's
     bool stale_step = false;
     s.enemy_timer[2] = plat::timer(500, [&stale_step] { stale_step = true; });
-    scenario()->monster_battle(2, 1);
+    monster_battle_of(*scenario(), 2, 1);
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     EXPECT_EQ(s.enemy_status[1], Status::Panic);

@@ -8,6 +8,7 @@
 #include "levels/level_11/level_11_lines_3_4.h"
 #include "tests/support/level11_play.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -126,16 +127,16 @@ TEST_P(Level11Wave3TrapForm, StartsWithTheRightArrivalAndSpringsOnTime) {
     for (int i : members) set_facing(i, -1);
     record_calls();
     build_trap(1, 7, "death_spike");
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 12000))
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 12000))
         << wardens();
-    EXPECT_EQ(call_count("approach.arrived"), 1);
-    EXPECT_GE(call_time("approach.arrived(" + std::to_string(c.starter) + ")"), 0) << "started by " << c.starter;
-    const double door = call_time("trap_creation_and_collision.close_door(" + std::to_string(c.group) + ")");
-    const double reveal = call_time("trap_creation_and_collision.create_trap(1, 7, " + std::to_string(c.group) + ")");
+    EXPECT_EQ(call_count(CallName::ApproachArrived), 1);
+    EXPECT_GE(call_time({CallName::ApproachArrived, {double(c.starter)}}), 0) << "started by " << c.starter;
+    const double door = call_time({CallName::CloseDoor, {double(c.group)}});
+    const double reveal = call_time({CallName::CreateTrap, {1, 7, double(c.group)}});
     ASSERT_GE(door, 0);
-    EXPECT_NEAR(door, call_time("approach.arrived"), 40);
+    EXPECT_NEAR(door, call_time(CallName::ApproachArrived), 40);
     EXPECT_NEAR(reveal - door, c.reveal_ms, 70);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - reveal, c.room_ms, 100);
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) - reveal, c.room_ms, 100);
     run_ms(300);
     for (int i : c.alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << "warden " << i;
 }
@@ -163,7 +164,7 @@ TEST_F(Level11Wave3Test, GroupTwosLateFollowerKeepsAttacking) {
     s.enemy[4]->x = b.xMin - 20;
     s.enemy[5]->x = b.xMin - 260;
     record_calls();
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 12000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 12000));
     EXPECT_LT(s.enemy[5]->x, b.xMin - 1) << "still on his way";
     run_ms(6000);
     EXPECT_NEAR(s.enemy[5]->x, b.xMin, 1) << wardens();
@@ -184,9 +185,9 @@ TEST_F(Level11Wave3Test, APairThatLosesAMemberInItsWaitSpringsTheTrapAlone) {
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     run_ms(500);
     kill({2});  // the follower, whose arrival would have started the step
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 8000))
         << wardens();
-    EXPECT_GE(call_time("approach.arrived(1)"), 0);
+    EXPECT_GE(call_time({CallName::ApproachArrived, {1}}), 0);
     run_ms(300);
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
 }
@@ -322,7 +323,7 @@ TEST_P(Level11Wave3TheJoinedPlacementsByHowManyLive, Case) {
     plat::step_frame();
     record_calls();
     build_trap(1, 7, "death_spike");
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.close_door") >= 0; }, 8000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CloseDoor) >= 0; }, 8000));
     // Before the close-in of a first trap (its line and a second).
     run_ms(3000);
     const plat::Bounds b = s.trap[1].image->bounds();
@@ -353,7 +354,7 @@ TEST_F(Level11Wave3Test, AJoinedSpringLeftWithOneMemberStillAttacks) {
     build_trap(1, 7, "death_spike");
     ASSERT_TRUE(run_until([&] { return said(1) == l::kWatchOut; }, 8000)) << wardens();
     kill({2, 3, 4, 5});
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 8000))
         << wardens();
     run_ms(300);
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
@@ -634,11 +635,11 @@ TEST_F(Level11Wave3Test, ASecondFightStartingWithinTheCryRemovesTheFirstMark) {
     ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     hold_group(5);
     ASSERT_TRUE(s.monster.sprite);
-    scenario()->monster_battle(3, 1);
+    monster_battle_of(*scenario(), 3, 1);
     const Ref first = s.monster_exclamation_mark;
     ASSERT_TRUE(first);
     run_ms(500);
-    scenario()->monster_battle(3, 2);
+    monster_battle_of(*scenario(), 3, 2);
     EXPECT_FALSE(first);
     EXPECT_TRUE(s.monster_exclamation_mark);
     run_ms(1500);
@@ -671,8 +672,8 @@ TEST_F(Level11Wave3Test, AJoinedReactionWithACrazedMemberRunsOnce) {
     record_calls();
     build_trap(1, 7, "death_spike");
     run_ms(8000);
-    EXPECT_EQ(call_count("approach.arrived"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
+    EXPECT_EQ(call_count(CallName::ApproachArrived), 1);
+    EXPECT_EQ(call_count(CallName::CloseDoor), 1);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(has_status(i, Status::Calm)) << "warden " << i;
 }
 

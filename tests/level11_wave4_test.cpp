@@ -54,15 +54,15 @@ TEST_P(Level11Wave4FirstSight, TheDoorWaitsForTheThirdLine) {
     build_trap(1, 4, c.trap);
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 20000));
-    const double arrived = call_time("approach.arrived");
-    const double door = call_time("trap_creation_and_collision.close_door");
+    const double arrived = call_time(CallName::ApproachArrived);
+    const double door = call_time(CallName::CloseDoor);
     ASSERT_GE(arrived, 0);
     EXPECT_NEAR(door - arrived, 7000, 70);
     if (c.reveal_after_door >= 0)
-        EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - door, c.reveal_after_door, 70);
+        EXPECT_NEAR(call_time(CallName::CreateTrap) - door, c.reveal_after_door, 70);
     else
-        EXPECT_EQ(call_time("trap_creation_and_collision.create_trap("), -1);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - door, c.room_after_door, 100);
+        EXPECT_EQ(call_time(CallName::CreateTrap), -1);
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) - door, c.room_after_door, 100);
     EXPECT_EQ(has_status(1, Status::Attrctd), true);
 }
 
@@ -76,7 +76,7 @@ TEST_F(Level11Test, TheDetectivesFourthLineComesASecondAfterTheTrapShows) {
     put_group_in(4, 1);
     build_trap(1, 4, "death_spike");
     ASSERT_TRUE(run_until([&] { return said(1) == l::kDealFirst; }, 20000));
-    EXPECT_NEAR(plat::now_ms() - call_time("trap_creation_and_collision.create_trap("), 1000, 70);
+    EXPECT_NEAR(plat::now_ms() - call_time(CallName::CreateTrap), 1000, 70);
 }
 
 // The conclusions hold him for their lines, then he walks on, "Calm".

@@ -6,6 +6,7 @@
 #include "levels/level_12/level_12_lines.h"
 #include "tests/support/level12_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -91,9 +92,9 @@ TEST_P(Level12HuntersEachGroupOfOneAtItsTrap, Case) {
     put_in(9, {3 - g}, 3 - g);
     build_trap(7, 7, "gear_of_death");
     record_calls();
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
-    const double t = call_time("approach.arrived");
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, 3500, 40);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 20000));
+    const double t = call_time(CallName::ApproachArrived);
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - t, 3500, 40);
     gs().trap_currentHP[7] = 0.0;
     ASSERT_TRUE(run_until([&] { return has_status(g, Status::Rlved); }, 5000));
     const double said_at = plat::now_ms();
@@ -155,7 +156,7 @@ TEST_P(Level12HuntersTheGroupFormsAgainstTheJoinedOnes, Case) {
     EXPECT_NEAR(plat::now_ms() - t0, c.wait, 40);
 
     hold({c.who}, c.side == kJoined ? 1 : c.who);
-    scenario()->monster_battle(3, c.side == kJoined ? 0 : c.who);
+    monster_battle_of(*scenario(), 3, c.side == kJoined ? 0 : c.who);
     const double t1 = plat::now_ms();
     ASSERT_FALSE(said(c.who).empty());
     ASSERT_TRUE(run_until([&] { return said(c.who).empty(); }, 3000));
@@ -334,7 +335,7 @@ TEST_F(Level12HuntersTest, TheJoinedCryReplacesAShownLineAndItsTimer) {
     ASSERT_FALSE(s.enemy_group_separated);
     ASSERT_TRUE(run_until([] { return !said(2).empty(); }, 2000));
     const Ref old = s.enemy_text[2];
-    scenario()->monster_battle(3, 0);
+    monster_battle_of(*scenario(), 3, 0);
     EXPECT_EQ(said(2), lines::w3::kAMonster);
     EXPECT_TRUE(old->removed());
     // The talk's next line never comes: its timer went with the line.

@@ -144,11 +144,11 @@ TEST_F(Level12LeaderTest, HisTrapsDoorLineAndLaunch) {
     put_group_in(7, 1);
     build_trap(7, 7, "gear_of_death");
     record_calls();
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
-    double t = call_time("approach.arrived");
-    EXPECT_NEAR(call_time("trap_creation_and_collision.close_door") - t, 0, 40);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, 3500, 40);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - t, 4500, 40);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 20000));
+    double t = call_time(CallName::ApproachArrived);
+    EXPECT_NEAR(call_time(CallName::CloseDoor) - t, 0, 40);
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - t, 3500, 40);
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) - t, 4500, 40);
 
     gs().trap_currentHP[7] = 0.0;
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapNothing; }, 10000));
@@ -159,10 +159,10 @@ TEST_F(Level12LeaderTest, HisTrapsDoorLineAndLaunch) {
     put_group_in(9, 1);
     build_trap(9, 9, "killer_pendulum");
     record_calls();
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
-    t = call_time("approach.arrived");
-    EXPECT_NEAR(call_time("trap_creation_and_collision.close_door") - t, 0, 40);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, 4500, 40);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 20000));
+    t = call_time(CallName::ApproachArrived);
+    EXPECT_NEAR(call_time(CallName::CloseDoor) - t, 0, 40);
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - t, 4500, 40);
 }
 
 // With an amulet fallen he attacks the next at once; before, two lines.

@@ -142,12 +142,12 @@ class Level12PairThePairsFirstTrapChainByWave : public Level12PairTest, public :
 TEST_P(Level12PairThePairsFirstTrapChainByWave, Case) {
     const Case& c = GetParam();
     meet_trap(c.wave, 7, "gear_of_death");
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 40000));
-    const double t = call_time("approach.arrived");
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 40000));
+    const double t = call_time(CallName::ApproachArrived);
     ASSERT_GT(t, 0);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.close_door") - t, c.door, 40);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t, c.reveal, 40);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - t, c.room, 40);
+    EXPECT_NEAR(call_time(CallName::CloseDoor) - t, c.door, 40);
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - t, c.reveal, 40);
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) - t, c.room, 40);
     EXPECT_EQ(gs().enemy[1]->sequence(), "attack");
     EXPECT_EQ(gs().enemy[2]->sequence(), "attack");
 
@@ -156,9 +156,9 @@ TEST_P(Level12PairThePairsFirstTrapChainByWave, Case) {
     put_group_in(9, 2);
     build_trap(9, 9, "killer_pendulum");
     record_calls();
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 20000));
-    const double t2 = call_time("approach.arrived");
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - t2, 4500, 40);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 20000));
+    const double t2 = call_time(CallName::ApproachArrived);
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - t2, 4500, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,9 +326,9 @@ TEST_P(Level12PairThePairFacesEachOtherAcrossTheTrap, Case) {
     double v1_arrived = -1;
     ASSERT_TRUE(run_until([&] {
         if (v1_arrived < 0 && std::abs(s.enemy[1]->x - far) < 0.5 && facing(1) == -f) v1_arrived = plat::now_ms();
-        return v1_arrived >= 0 && call_time("approach.arrived") >= 0;
+        return v1_arrived >= 0 && call_time(CallName::ApproachArrived) >= 0;
     }, 10000));
-    EXPECT_LT(call_time("approach.arrived"), v1_arrived);
+    EXPECT_LT(call_time(CallName::ApproachArrived), v1_arrived);
     EXPECT_NEAR(s.enemy[2]->x, near, 0.5);
     EXPECT_EQ(facing(2), f);
     EXPECT_EQ(s.enemy[1]->sequence(), "standby");
@@ -391,7 +391,9 @@ TEST_F(Level12PairTest, NothingHappensWithBothDead) {
     h.amulet_conclusion();
     h.monster_battle_conclusion();
     run_ms(3000);
-    for (const char* c : {"trap_creation", "attack", "approach"}) EXPECT_EQ(call_count(c), 0) << c;
+    EXPECT_EQ(call_count(CallQuery::of_module(TrapCreationAndCollision::kModule)), 0);
+    EXPECT_EQ(call_count(CallName::Attack), 0);
+    EXPECT_EQ(call_count(CallName::ApproachArrived), 0);
     EXPECT_FALSE(gs().enemy_action_parallel[1]);
     // Nothing said but the last words, which outlast the wave they end.
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);

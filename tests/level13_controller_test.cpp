@@ -109,11 +109,11 @@ TEST_F(Level13ControllerTest, EachWavesConfigurationAndTheLevelPlayable) {
     EXPECT_TRUE(level_playable(13));
     for (int wave = 1; wave <= 4; ++wave) {
         SCOPED_TRACE("wave " + std::to_string(wave));
-        const WaveConfig c = Level13Controller::wave_config(wave);
+        const WaveConfig c = controller()->config(wave);
         EXPECT_EQ(c.n, n_of(wave));
         EXPECT_EQ(c.scan_limit, 15);
         EXPECT_EQ(c.magic_latch, MagicLatch::kept);
-        EXPECT_EQ(c.scenario_module, "level_13_scenario");
+        EXPECT_TRUE(c.handlers.monster_battle);
         const Who casters = wave == 1 ? Who{} : wave == 4 ? Who{1} : Who{1, 2, 3};
         EXPECT_EQ(c.casters, casters);
         // Each visitor its own last cry.

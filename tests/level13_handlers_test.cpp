@@ -8,14 +8,15 @@
 #include "movement/enemy_movement.h"
 #include "tests/support/level13_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
 
 using Who = std::vector<int>;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 
 class Level13HandlersTest : public Level13Test {
 protected:
@@ -121,20 +122,20 @@ TEST_P(Level13HandlersTheTrapChainsByFormSpeakerAndCase, Case) {
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 3 && !first_speaker; ++i)
             if (is_alive(i) && s.enemy_text[i]) first_speaker = i;
-        return call_time("attack") >= 0;
+        return call_time(CallName::Attack) >= 0;
     }));
     run_ms(100);
-    const double t0 = call_time("approach.arrived");
+    const double t0 = call_time(CallName::ApproachArrived);
     ASSERT_GE(t0, 0);
     EXPECT_EQ(first_speaker, c.speaker);
-    const auto from = [&](const char* name) {
+    const auto from = [&](CallName name) {
         const double t = call_time(name);
         return t < 0 ? -1 : t - t0;
     };
     EXPECT_NEAR(from(kDoor), c.door, 40);
     EXPECT_NEAR(from(kTrap), c.trap, 40);
     EXPECT_NEAR(from(kRoom), c.room, 40);
-    EXPECT_NEAR(from("attack"), c.attack, 40);
+    EXPECT_NEAR(from(CallName::Attack), c.attack, 40);
     EXPECT_EQ(call_count(kDoor), 1);
     // The first harvest of every form is marked as seen.
     if (harvest && !c.later) {
@@ -173,7 +174,7 @@ TEST_F(Level13HandlersTest, TheTrioEndsAroundTheTrapAndSecondStepsIn) {
     EXPECT_NEAR(s.enemy[2]->x, b.xMax + 20, 1e-6);
     EXPECT_EQ(s.enemy[1]->xscale, -1);
     EXPECT_EQ(s.enemy[2]->xscale, -1);
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     EXPECT_NEAR(s.enemy[2]->x, b.xMax, 1e-6);
 }
 
@@ -185,7 +186,7 @@ TEST_F(Level13HandlersTest, AVisitorWhoDiesDuringTheChainIsLeftOutOfItsLastSteps
     ASSERT_TRUE(run_until([&] { return call_time(kDoor) >= 0; }));
     const double stress = s.enemy_stress[2].value_or(0);
     kill({2});
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     run_ms(200);
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 2);
@@ -249,9 +250,9 @@ protected:
         auto scenario = this->scenario();
         const double t0 = plat::now_ms();
         if (amulet) {
-            wave == 1 ? scenario->handlers(1).amulet_conclusion() : scenario->handlers(2).amulet_conclusion();
+            wave == 1 ? handlers_of(*scenario, 1).amulet_conclusion() : handlers_of(*scenario, 2).amulet_conclusion();
         } else {
-            wave == 1 ? scenario->handlers(1).trap_conclusion() : scenario->handlers(2).trap_conclusion();
+            wave == 1 ? handlers_of(*scenario, 1).trap_conclusion() : handlers_of(*scenario, 2).trap_conclusion();
         }
         double released = -1;
         const auto heard = speakers_until([&] {
@@ -308,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Level13ConclusionTest, Level13ConclusionRows, ::testing
 TEST_F(Level13ConclusionTest, TheMourningsFirstLineKeepsItsTimerInTheSecondSpeakersSlot) {
     hold_in_room_5(1, {3}, Status::Attrctd);
     auto& s = gs();
-    scenario()->handlers(1).trap_conclusion();
+    handlers_of(*scenario(), 1).trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_FALSE(plat::timer_pending(s.enemy_timer[1]));
     EXPECT_TRUE(plat::timer_pending(s.enemy_timer[2]));
@@ -317,7 +318,7 @@ TEST_F(Level13ConclusionTest, TheMourningsFirstLineKeepsItsTimerInTheSecondSpeak
 TEST_F(Level13ConclusionTest, ALaterAllAliveExchangeIsOneLine) {
     hold_in_room_5(1, {}, Status::Attrctd);
     gs().trap_destroyed[1] = true;
-    scenario()->handlers(1).trap_conclusion();
+    handlers_of(*scenario(), 1).trap_conclusion();
     EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
 }
 
@@ -329,7 +330,7 @@ TEST_P(Level13ConclusionThePriestsNameTheirDeadLowerIndexFirst, Case) {
     hold_in_room_5(2, {1, 3}, Status::Attrctd);
     auto& st = gs();
     st.enemy_room_pos[1] = 5;
-    amulet ? scenario()->handlers(2).amulet_conclusion() : scenario()->handlers(2).trap_conclusion();
+    amulet ? handlers_of(*scenario(), 2).amulet_conclusion() : handlers_of(*scenario(), 2).trap_conclusion();
     const std::string line = said(2);
     const size_t first = line.find(st.enemy_name[1].value_or("?"));
     const size_t second = line.find(st.enemy_name[3].value_or("?"));
@@ -349,7 +350,7 @@ TEST_F(Level13ConclusionTest, TheHuntersMournAnAmuletInOneLine) {
     auto& s = gs();
     s.enemy_room_pos[3] = 5;
     const double t0 = plat::now_ms();
-    scenario()->handlers(3).amulet_conclusion();
+    handlers_of(*scenario(), 3).amulet_conclusion();
     EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
     EXPECT_NEAR(plat::now_ms() - t0, 3500, 40);
     EXPECT_FALSE(s.enemy_room_pos[3]);
@@ -376,7 +377,7 @@ TEST_P(Level13HandlersTheAmuletApproachAndItsLine, Case) {
     auto& s = gs();
     const double x = s.enemy[1]->x;
     record_calls();
-    const auto handlers = scenario()->handlers(c.wave);
+    const auto handlers = handlers_of(*scenario(), c.wave);
     handlers.amulet(x - 150, x - 100);
     const int n = n_of(c.wave);
     for (int i : living(n)) EXPECT_EQ(s.enemy_status[i], Status::Attrctd);
@@ -416,7 +417,7 @@ TEST_P(Level13HandlersADeathDuringTheAmuletPairsWaitLeavesTheSurvivorAttacking, 
     hold_in_room_5(1, {1}, Status::Calm);
     auto& s = gs();
     const double x = s.enemy[2]->x;
-    scenario()->handlers(1).amulet(x - 150, x - 100);
+    handlers_of(*scenario(), 1).amulet(x - 150, x - 100);
     run_ms(500);
     kill({falls});
     const int survivor = 5 - falls;
@@ -442,7 +443,7 @@ TEST_F(Level13HandlersTest, TheAlarmCriesTheMarkGoesAt1400AndTheGroupGathersAtIt
     auto& s = gs();
     show_sequence(s.enemy[1], "walk");
     monster_beside(1);
-    scenario()->monster_battle(2, 0);
+    monster_battle_of(*scenario(), 2, 0);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(s.enemy_status[i], Status::Panic);
         EXPECT_TRUE(s.enemy_text[i]) << i;
@@ -492,7 +493,7 @@ TEST_P(Level13HandlersTheMonsterExchangesHandTheGroupBack, Case) {
     }
     const double facing_before = c.walker ? s.enemy[c.walker]->xscale : 0;
     const double t0 = plat::now_ms();
-    scenario()->handlers(c.wave).monster_battle_conclusion();
+    handlers_of(*scenario(), c.wave).monster_battle_conclusion();
     if (c.walker) {
         for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], Status::Rlved);
     }
@@ -525,7 +526,7 @@ TEST_F(Level13HandlersTest, APairApartAfterTheMonsterWalksOn) {
     hold_in_room_5(1, {3}, Status::Panic);
     auto& s = gs();
     s.enemy_room_pos[2] = 6;
-    scenario()->handlers(1).monster_battle_conclusion();
+    handlers_of(*scenario(), 1).monster_battle_conclusion();
     ASSERT_TRUE(run_until([] { return walks_on(3); }, 10000));
 }
 
@@ -537,7 +538,7 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     auto scenario = this->scenario();
     const int facing_before = facing(1);
     // The wave's first trap conclusion: one unwrapped line, then marked.
-    scenario->handlers(4).trap_conclusion();
+    handlers_of(*scenario, 4).trap_conclusion();
     EXPECT_EQ(s.enemy[1]->sequence(), "standby");
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 0);
@@ -550,7 +551,7 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     // A later one: wrapped at 240.
     hold_group(1);
     s.enemy_status[1] = Status::Attrctd;
-    scenario->handlers(4).trap_conclusion();
+    handlers_of(*scenario, 4).trap_conclusion();
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(3550);
@@ -559,14 +560,14 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     hold_group(1);
     s.enemy_status[1] = Status::Attrctd;
     s.enemy_stress[1] = 50.0;
-    scenario->handlers(4).amulet_conclusion();
+    handlers_of(*scenario, 4).amulet_conclusion();
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_LT(s.enemy_stress[1].value_or(50), 50);
     EXPECT_FALSE(s.enemy_text[1]);
     // The monster: a cry to his god and the mark, both gone at 1400 ms.
     hold_group(1);
     monster_beside(1);
-    scenario->monster_battle(4, 0);
+    monster_battle_of(*scenario, 4, 0);
     EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_TRUE(s.enemy_text[1]);
     EXPECT_TRUE(s.monster_exclamation_mark);
@@ -574,7 +575,7 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     EXPECT_FALSE(s.monster_exclamation_mark);
     EXPECT_FALSE(s.enemy_text[1]);
     // After the fight: "Rlved" for a 3000 ms line wrapped at 240.
-    scenario->handlers(4).monster_battle_conclusion();
+    handlers_of(*scenario, 4).monster_battle_conclusion();
     EXPECT_EQ(s.enemy_status[1], Status::Rlved);
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
@@ -585,9 +586,9 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     // Dead, he is left alone by every conclusion.
     kill({1});
     plat::step_frame();
-    scenario->handlers(4).trap_conclusion();
-    scenario->handlers(4).amulet_conclusion();
-    scenario->handlers(4).monster_battle_conclusion();
+    handlers_of(*scenario, 4).trap_conclusion();
+    handlers_of(*scenario, 4).amulet_conclusion();
+    handlers_of(*scenario, 4).monster_battle_conclusion();
     EXPECT_EQ(s.enemy_status[1], Status::Dead);
     EXPECT_FALSE(s.enemy_text[1] && s.enemy_text[1]->text().find("God") != std::string::npos);
 }
@@ -611,7 +612,7 @@ TEST_P(Level13HandlersTheGameOverInBothCastleSizes, Case) {
     hold_in_room_5(c.wave, c.dead, Status::Calm);
     auto& s = gs();
     const int n = n_of(c.wave);
-    scenario()->handlers(c.wave).game_over();
+    handlers_of(*scenario(), c.wave).game_over();
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     for (int i : living(n)) {
         ASSERT_TRUE(s.enemy_text[i]) << i;

@@ -86,8 +86,8 @@ protected:
     void nothing_runs_after_the_result() {
         record_calls();
         run_ms(30000);
-        EXPECT_EQ(call_count("trap_creation_and_collision"), 0);
-        EXPECT_EQ(call_count("attack"), 0);
+        EXPECT_EQ(call_count(CallQuery::of_module(TrapCreationAndCollision::kModule)), 0);
+        EXPECT_EQ(call_count(CallName::Attack), 0);
         EXPECT_EQ(gs().game_state, Phase::WaveResult);
         set_call_probe({});
     }

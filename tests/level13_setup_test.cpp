@@ -284,7 +284,7 @@ TEST_P(Level13ASkipAtEachPhaseGivesOneEndStateAndNoBubble, Case) {
     tap_skip();
     ASSERT_TRUE(run_until([] { return !gs().screen_fader; }));
     EXPECT_TRUE(released());
-    const WaveConfig w = Level13Controller::wave_config(c.wave);
+    const WaveConfig w = controller()->config(c.wave);
     for (int i = 1; i <= w.n; ++i) {
         EXPECT_FALSE(gs().enemy_text[i]) << i;
         EXPECT_FALSE(gs().enemy_textbox[i]) << i;

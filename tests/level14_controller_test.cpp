@@ -3,9 +3,9 @@
 // the monster-battle handlers found by the module's name.
 #include <algorithm>
 
-#include "support/scenario_registry.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -59,8 +59,8 @@ TEST_P(Level14ControllerGroupTwoIsWipedOnceWithItsDoorsReleasedByVisitorThree, C
     record_calls();
     kill({3, 4});
     run_ms(500);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {2}}), 1);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {3}}), 1);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
 }
@@ -92,7 +92,7 @@ TEST_P(Level14ControllerTheSplitWavesMonsterBattlesAreFoundByTheModulesName, Cas
     const Case& c = GetParam();
     released_with_monster(c.wave);
     auto& s = gs();
-    call_monster_battle(Level14Scenario::kModule, c.wave, c.group);
+    monster_battle_of(*scenario(), c.wave, c.group);
     for (int i = 1; i <= 4; ++i) {
         const bool panics = std::find(c.panic.begin(), c.panic.end(), i) != c.panic.end();
         EXPECT_EQ(s.enemy_status[i] == Status::Panic, panics) << "visitor " << i;

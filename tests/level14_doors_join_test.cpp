@@ -7,6 +7,7 @@
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -386,7 +387,7 @@ TEST_P(Level14DoorsJoinTheMonstersStartGathersAtTheOpenerAndSendsTheMonsterUnles
     const double monster_x = s.monster.sprite->x;
     s.monster_battle_parallel[3 - g] = other_fights;
     const double t0 = plat::now_ms();
-    scenario()->monster_battle(wave, g);
+    monster_battle_of(*scenario(), wave, g);
     ASSERT_TRUE(s.monster_exclamation_mark);
     for (int i : who) {
         EXPECT_EQ(said(i), lines_of(wave).monster_cries[static_cast<size_t>(i - 1)]) << i;

@@ -58,11 +58,11 @@ TEST_P(Level14Wave1HandlersTrapBeatsApartTheLoneSayNothingAndTakeTheLaterBeats, 
     ASSERT_TRUE(run_until([&] {
         for (int i : who)
             if (!is_dead(i) && said(i) != "") spoke = spoke || said(i) == lead_words || !c.lead_says;
-        return call_time("trap_creation_and_collision.create_trap_room") >= 0;
+        return call_time(CallName::CreateTrapRoom) >= 0;
     }, 20000));
-    const double door = call_time("trap_creation_and_collision.close_door(" + std::to_string(c.g) + ")");
-    const double shown = call_time("trap_creation_and_collision.create_trap(");
-    const double works = call_time("trap_creation_and_collision.create_trap_room");
+    const double door = call_time({CallName::CloseDoor, {double(c.g)}});
+    const double shown = call_time(CallName::CreateTrap);
+    const double works = call_time(CallName::CreateTrapRoom);
     EXPECT_NEAR(shown - door, c.to_trap, 40);
     EXPECT_NEAR(works - shown, c.to_room, 40);
     EXPECT_EQ(spoke, c.lead_says != nullptr);
@@ -220,10 +220,10 @@ TEST_F(Level14Wave1HandlersTest, AJoinedPairLosingOneOnTheWayStillSpringsTheTrap
     record_calls();
     build_trap(1, 12, "death_spike");
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Attrctd); }, 500));
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap(") >= 0; }, 8000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrap) >= 0; }, 8000));
     kill({2});
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack"; }, 8000));
-    EXPECT_GE(call_time("trap_creation_and_collision.create_trap_room"), 0);
+    EXPECT_GE(call_time(CallName::CreateTrapRoom), 0);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 2);
 }
 

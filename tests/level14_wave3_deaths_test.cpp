@@ -32,7 +32,7 @@ TEST_P(Level14Wave3DeathsAVisitorWhoDiesMidChainTakesNoLaterStep, Case) {
     kill({victim});
     plat::step_frame();
     const double x = s.enemy[victim]->x;
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 15000));
     std::vector<int> others;
     for (int i = 1; i <= 3; ++i)
         if (i != victim) others.push_back(i);

@@ -3,9 +3,9 @@
 // the wave's three-visitor scenes differ: a pair's first harvest leaves the
 // harvest unseen, and a lone survivor with nobody to mourn walks on silent.
 #include "levels/level_14/level_14_lines.h"
-#include "support/scenario_registry.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -138,14 +138,14 @@ TEST_F(Level14Wave3Test, TheMonsterBattleIsFoundForThePlainFormOnly) {
     released_with_monster(3);
     auto& s = gs();
     for (int group : {1, 2}) {
-        call_monster_battle(Level14Scenario::kModule, 3, group);
+        monster_battle_of(*scenario(), 3, group);
         plat::step_frame();
         for (int i = 1; i <= 3; ++i) {
             EXPECT_NE(s.enemy_status[i], Status::Panic) << "group form " << group << ", visitor " << i;
             EXPECT_EQ(said(i), "");
         }
     }
-    call_monster_battle(Level14Scenario::kModule, 3, 0);
+    monster_battle_of(*scenario(), 3, 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
 }
 

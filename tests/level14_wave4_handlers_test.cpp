@@ -95,7 +95,7 @@ protected:
                 for (int i : who)
                     if (a.set_off[static_cast<size_t>(i)] < 0 && s.enemy[i]->x != a.x0[static_cast<size_t>(i)])
                         a.set_off[static_cast<size_t>(i)] = plat::now_ms();
-                a.arrived = call_time("approach.arrived");
+                a.arrived = call_time(CallName::ApproachArrived);
                 if (a.arrived >= 0) listen(a.arrived);
                 for (int i : who)
                     if (s.enemy[i]->sequence() != "attack") return false;
@@ -208,14 +208,14 @@ TEST_P(Level14Wave4HandlersTrapReactionsOfThePriestTheHighPriestThePairAndEachGr
     expect_approach(a, c.who, who, trap.xMin, trap.xMax);
     if (HasFatalFailure()) return;
     expect_lines(c.said);
-    auto at = [&](const std::string& call) {
+    auto at = [&](const CallQuery& call) {
         const double t = call_time(call);
         return t < 0 ? -1 : t - a.arrived;
     };
-    EXPECT_NEAR(at("trap_creation_and_collision.close_door(" + std::to_string(g) + ")"), c.door, 40);
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
-    EXPECT_NEAR(at("trap_creation_and_collision.create_trap("), c.trap, 40);
-    EXPECT_NEAR(at("trap_creation_and_collision.create_trap_room"), c.room, 40);
+    EXPECT_NEAR(at({CallName::CloseDoor, {double(g)}}), c.door, 40);
+    EXPECT_EQ(call_count(CallName::CloseDoor), 1);
+    EXPECT_NEAR(at(CallName::CreateTrap), c.trap, 40);
+    EXPECT_NEAR(at(CallName::CreateTrapRoom), c.room, 40);
     EXPECT_NEAR(a.attack - a.arrived, c.fight, 40);
     EXPECT_EQ(records[10], c.harvest) << "the first harvest is marked seen";
     if (g == 2) {

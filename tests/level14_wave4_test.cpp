@@ -3,9 +3,9 @@
 // close together; the wave played to its end.
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "support/level_controller_shared_library.h"
-#include "support/scenario_registry.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -186,7 +186,7 @@ TEST_P(Level14Wave4MonsterBattleHandlersFoundByTheModulesName, Case) {
     int group = GetParam();
     released_with_monster(4);
     auto& s = gs();
-    call_monster_battle(Level14Scenario::kModule, 4, group);
+    monster_battle_of(*scenario(), 4, group);
     for (int i : {1, 2}) {
         const bool meets = group == 0 || group == i;
         EXPECT_EQ(s.enemy_status[i] == Status::Panic, meets) << "visitor " << i;

@@ -201,13 +201,13 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     auto& s = gs();
     kill({4, 5});
     plat::step_frames(3);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end"), 0);
+    EXPECT_EQ(call_count(CallName::TransformTrapToNormalNotWaveEnd), 0);
     kill({6});
     plat::step_frames(5);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2, 4, 5, 6)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(4)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {2, 4, 5, 6}}), 1);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {4}}), 1);
+    EXPECT_EQ(call_count(CallName::BloodHarvestDoorUnlockerSplitGroup), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1}}), 0);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
     // Group 1 walks on apart; group 2 takes no step.
@@ -219,7 +219,7 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     for (int i = 4; i <= 6; ++i) EXPECT_FALSE(walking(i)) << "soldier " << i;
     kill({1, 2, 3});
     plat::step_frame();
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1, 1, 2, 3}}), 1);
     EXPECT_EQ(s.game_state, Phase::WaveResult);
     // This wave leaves the latch as it stands at its end.
     EXPECT_TRUE(controller()->split_engine().group_wiped(1));
@@ -237,7 +237,7 @@ TEST_F(Level15Split33Test, TheIntroPlayedEndsInTheSplitStateOfTheSkip) {
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(s.enemy_healthpointmax[i], hp[static_cast<size_t>(i - 1)]) << "soldier " << i;
         EXPECT_EQ(s.enemy_sprite_name[i], "army_melee");
-        EXPECT_EQ(s.enemy_weapon_type[i], "melee");
+        EXPECT_EQ(s.enemy_weapon_type[i], WeaponKind::Melee);
         EXPECT_EQ(s.enemy_group_id[i], i <= 3 ? 1 : 2);
     }
     EXPECT_EQ(s.enemy_group_door_opener[2], 4);
@@ -323,8 +323,8 @@ TEST_F(Level15Split33Test, GroupsSharingARoomMeetItsTrapApartAndAWipedGroupOneHa
     record_calls();
     kill({1, 2, 3});
     plat::step_frames(3);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group"), 0);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1, 1, 2, 3}}), 1);
+    EXPECT_EQ(call_count(CallName::BloodHarvestDoorUnlockerSplitGroup), 0);
     // Both groups' rooms at 7 now: the wiped group keeps its room.
     build_trap(2, 7, "death_spike");
     put_in(7, {1, 2, 3}, 1);
@@ -354,8 +354,7 @@ TEST_F(Level15Split33Test, TheSkipStandsGroupOneInALineAndGroupTwoAtTheThirdsPla
 }
 
 TEST_F(Level15Split33Test, TheSixSoldiersValues) {
-    const SplitWaveConfig c = *Level15Controller::split_config(4);
-    EXPECT_EQ(c.wave, 4);
+    const SplitWaveConfig c = controller()->split_wave(4);
     EXPECT_EQ(c.n, 6);
     EXPECT_EQ(c.members[1], (Who{1, 2, 3}));
     EXPECT_EQ(c.members[2], (Who{4, 5, 6}));
@@ -366,7 +365,7 @@ TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     EXPECT_EQ(c.join_speaker, JoinSpeaker::anyone);
     EXPECT_EQ(c.magic_latch, MagicLatch::kept);
     EXPECT_EQ(c.scan_limit, 15);
-    EXPECT_EQ(c.scenario_module, "level_15_scenario");
+    for (const WaveHandlers& side : c.handlers.by_side) EXPECT_TRUE(side.monster_battle);
     // Six different last words.
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_FALSE(c.last_words[i].empty());
@@ -379,11 +378,9 @@ TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     }
     // Another wave of the family: its own casters and a wipe latch reset,
     // the rest the same.
-    const SplitWaveConfig other = controller_split_3_3(1, c.last_words, "other_scenario", {1, 4}, WipeLatch::resets_each_wave);
-    EXPECT_EQ(other.wave, 1);
+    const SplitWaveConfig other = controller_split_3_3(c.last_words, {1, 4}, WipeLatch::resets_each_wave);
     EXPECT_EQ(other.casters, (Who{1, 4}));
     EXPECT_EQ(other.wipe_latch, WipeLatch::resets_each_wave);
-    EXPECT_EQ(other.scenario_module, "other_scenario");
     EXPECT_EQ(other.members[2], c.members[2]);
     EXPECT_EQ(other.crazy_polled, c.crazy_polled);
     EXPECT_EQ(other.join_speaker, JoinSpeaker::anyone);

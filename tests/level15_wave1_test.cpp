@@ -8,6 +8,7 @@
 #include "rules/castle_layout.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(Level15Wave1Test, TheSoldiersStatisticsAndLook) {
     EXPECT_EQ(s.enemy_blood[1], 30);
     EXPECT_EQ(s.enemy_sprite_name[1], "army_melee");
     EXPECT_EQ(s.enemy_sprite_type[1], 1);
-    EXPECT_EQ(s.enemy_weapon_type[1], "melee");
+    EXPECT_EQ(s.enemy_weapon_type[1], WeaponKind::Melee);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_EQ(s.enemy_group_door_opener[1], 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);
@@ -125,7 +126,7 @@ TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
     // The monster: a 1400 ms cry, then "Rlved" for 2000 ms after the fight.
     hold_group(1);
     monster_beside(1);
-    scenario()->monster_battle(1, 0);
+    monster_battle_of(*scenario(), 1, 0);
     EXPECT_EQ(s.enemy_status[1], Status::Panic);
     EXPECT_EQ(said(1), level_15_lines::w1::kWhatIsThat);
     run_ms(1450);
@@ -173,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Level15Wave1Test, Level15Wave1TheControllerScansToFifte
 }  // namespace the_controller_scans_to_fifteen
 
 TEST_F(Level15Wave1Test, TheWaveConfigurationAndTheLevelOpens) {
-    const WaveConfig c = Level15Controller::wave_config(1);
+    const WaveConfig c = controller()->config(1);
     EXPECT_EQ(c.n, 1);
     EXPECT_EQ(c.magic_latch, MagicLatch::kept);
     EXPECT_TRUE(c.casters.empty());
-    EXPECT_EQ(c.scenario_module, "level_15_scenario");
+    EXPECT_TRUE(c.handlers.monster_battle);
     // All four waves play, so the level opens.
     EXPECT_TRUE(wave_code_ready(15, 1));
     EXPECT_TRUE(level_playable(15));

@@ -67,7 +67,7 @@ TEST_P(Level15Wave2FiveSheetsOneEachTheirWeaponsAndSpells, Case) {
             << i;
         EXPECT_EQ(s.enemy[i]->sheet->frame_count, 100);
         // Sheets 4 and 5 carry a stick, the others fight with their fists.
-        EXPECT_EQ(s.enemy_weapon_type[i], "melee");
+        EXPECT_EQ(s.enemy_weapon_type[i], WeaponKind::Melee);
         EXPECT_EQ(s.enemy_attack_sfx[i], type >= 4 ? "attack_stick" : "attack_fist") << i;
     }
     EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5}));
@@ -229,7 +229,7 @@ TEST_F(Level15Wave2Test, TheWavesEndClearsTheWipeLatch) {
     ASSERT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
-    const SplitWaveConfig c = *Level15Controller::split_config(2);
+    const SplitWaveConfig c = controller()->split_wave(2);
     EXPECT_EQ(c.casters, (Who{1, 2, 3, 4, 5}));
     EXPECT_EQ(c.wipe_latch, WipeLatch::resets_each_wave);
     EXPECT_EQ(c.scan_limit, 15);

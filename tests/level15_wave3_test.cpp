@@ -12,9 +12,9 @@
 namespace castle::testing {
 namespace {
 
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 namespace l = level_15_lines::w3;
 
 using Level15Wave3Test = Level15Test;
@@ -104,19 +104,19 @@ TEST_P(Level15Wave3TheSpeechlessTrapChains, Case) {
     bool spoke = false;
     ASSERT_TRUE(run_until([&] {
         for (int i : living(2)) spoke = spoke || !said(i).empty();
-        return call_time("attack") >= 0;
+        return call_time(CallName::Attack) >= 0;
     }));
     run_ms(100);
-    const double t0 = call_time("approach.arrived");
+    const double t0 = call_time(CallName::ApproachArrived);
     ASSERT_GE(t0, 0);
-    const auto from = [&](const char* name) {
+    const auto from = [&](CallName name) {
         const double t = call_time(name);
         return t < 0 ? -1 : t - t0;
     };
     EXPECT_NEAR(from(kDoor), 0, 40);
     EXPECT_NEAR(from(kTrap), c.trap, 40);
     EXPECT_NEAR(from(kRoom), c.room, 40);
-    EXPECT_NEAR(from("attack"), c.room, 40);
+    EXPECT_NEAR(from(CallName::Attack), c.room, 40);
     EXPECT_FALSE(spoke);
     EXPECT_TRUE(s.trap_heart[8]);
     for (int i : living(2)) {

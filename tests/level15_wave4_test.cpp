@@ -89,7 +89,7 @@ TEST_P(Level15Wave4GroupTwoAtATrapAsGroupOneAndALastSurvivorStrikes, Case) {
         run_ms(500);
         kill({lost});
     }
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 8000))
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 8000))
         << six();
     run_ms(500);
     for (int i : {4, 5, 6}) {
@@ -338,8 +338,8 @@ TEST_P(Level15Wave4TheJoinedAtATrapAllStrikeByHowManyLive, Case) {
             if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
         return true;
     }, 15000)) << wave_stand();
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
+    EXPECT_EQ(call_count(CallName::CloseDoor), 1);
+    EXPECT_EQ(call_count(CallName::CreateTrapRoom), 1);
     // All closed up to the trap's edges, nobody left at a post off them.
     const plat::Bounds b = s.trap[1].image->bounds();
     for (int i = 1; i <= 6; ++i) {

@@ -11,14 +11,15 @@
 #include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
 
 namespace l = level_16_lines::w1;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 constexpr double kGround = layout::H / 1.11;
 
 class Level16Wave1Test : public Level16Test {
@@ -62,7 +63,7 @@ TEST_F(Level16Wave1Test, TheSoldiersStatisticsAndLook) {
         EXPECT_EQ(s.enemy_blood[i], 30);
         EXPECT_EQ(s.enemy_sprite_name[i], "army_ranged");
         EXPECT_EQ(s.enemy_sprite_type[i], 1);
-        EXPECT_EQ(s.enemy_weapon_type[i], "ranged");
+        EXPECT_EQ(s.enemy_weapon_type[i], WeaponKind::Ranged);
         EXPECT_EQ(s.enemy_attack_sfx[i], "attack_pistol");
         EXPECT_EQ(s.enemy_group_id[i], 1);
         EXPECT_EQ(s.enemy_status[i], Status::Calm);
@@ -207,15 +208,15 @@ TEST_P(Level16Wave1TheTrapReactionByWhoIsLeftAndTheKindOfTrap, Case) {
     record_calls();
     FirstWord first;
     ASSERT_TRUE(first_word_until_attack(c.alive, first));
-    ASSERT_GE(call_time("approach.arrived"), 0);
-    const auto from = [&](const char* name) { return since_arrival(name); };
+    ASSERT_GE(call_time(CallName::ApproachArrived), 0);
+    const auto from = [&](CallName name) { return since_arrival(name); };
     EXPECT_EQ(first.speaker, c.speaker);
     EXPECT_EQ(first.words, c.words ? c.words : "");
     EXPECT_NEAR(from(kDoor), 0, 40);
     EXPECT_EQ(call_count(kDoor), 1);
     EXPECT_NEAR(from(kTrap), c.trap, 60);
     EXPECT_NEAR(from(kRoom), c.room, 60);
-    EXPECT_NEAR(from("attack"), c.attack, 60);
+    EXPECT_NEAR(from(CallName::Attack), c.attack, 60);
     for (int i : c.alive) EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
     if (c.harvest) {
         EXPECT_TRUE(s.trap_triggered[10]);
@@ -269,7 +270,7 @@ TEST_P(Level16Wave1TheAmuletApproachByWhoIsLeft, Case) {
     if (c.speaker) {
         EXPECT_EQ(first.words, l::kOpenFire);
     }
-    EXPECT_NEAR(since_arrival("attack"), c.attack, 60);
+    EXPECT_NEAR(since_arrival(CallName::Attack), c.attack, 60);
     // A far walker still on its way joins the shooting as it arrives.
     EXPECT_TRUE(run_until([&] {
         for (int i : c.alive)
@@ -306,7 +307,7 @@ TEST_P(Level16Wave1ADeathBeforeTheWalksLeavesTheOthersToFightOn, Case) {
     auto& s = gs();
     ASSERT_TRUE(run_until([&] { return s.enemy_status[c.alive[0]] == Status::Attrctd; }, 3000));
     kill(c.dies);
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 30000)) << wave_stand();
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 30000)) << wave_stand();
     EXPECT_GE(call_time(kRoom), 0);
     run_ms(300);
     EXPECT_TRUE(s.trap_heart[8]);
@@ -431,7 +432,7 @@ TEST_F(Level16Wave1Test, TheMonsterConclusionOfAllThree) {
     // the lone survivor curses 2000 ms.
     in_room_with(5, {1, 2, 3});
     monster_beside(1);
-    scenario()->monster_battle(1, 0);
+    monster_battle_of(*scenario(), 1, 0);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     EXPECT_EQ(said(2), l::kCries[1]);
     run_ms(1450);

@@ -7,14 +7,15 @@
 #include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
 
 namespace l = level_16_lines::w2;
 const auto& kLines = l::kSplit;
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 
 class Level16Wave2Test : public Level16Test {
 protected:
@@ -463,7 +464,7 @@ TEST_P(Level16Wave2TheJoinedMonsterConclusionGoesByThisFightsKills, Case) {
     auto& s = gs();
     s.enemy_killed_by_monster = true;  // an earlier fight's
     monster_beside(1);
-    scenario()->monster_battle(2, 0);
+    monster_battle_of(*scenario(), 2, 0);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     run_ms(1500);

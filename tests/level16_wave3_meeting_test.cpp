@@ -120,14 +120,14 @@ TEST_F(Level16MeetingTest, TheQuarrelToTheLastBlow) {
     ASSERT_TRUE(run_until([] { return !said(1).empty(); }, 2000));
     EXPECT_NEAR(plat::now_ms() - t, 29700, 70);
     EXPECT_EQ(said(1), lines::kStruck);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_blood_particle(1)") - t, 29700, 70);
+    EXPECT_NEAR(call_time({CallName::CreateBloodParticle, {1}}) - t, 29700, 70);
     EXPECT_EQ(s.enemy[3]->sequence(), "standby");
     EXPECT_TRUE(has_status(1, Status::Rlvd) && has_status(3, Status::Rlvd));
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     ASSERT_TRUE(run_until([] { return gs().enemy_currentHP[1] == 0.0; }, 5000));
     EXPECT_NEAR(plat::now_ms() - t, 32400, 70);
     EXPECT_EQ(s.enemy_currentHP[3], 0.0);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_blood_particle(3)") - t, 32400, 70);
+    EXPECT_NEAR(call_time({CallName::CreateBloodParticle, {3}}) - t, 32400, 70);
     // Each blow with the striker's own weapon.
     int blows = 0;
     for (const plat::SoundEvent& e : plat::sound_log()) blows += e.op == "play" && e.sound == "attack_machete";

@@ -36,7 +36,7 @@ TEST_F(Level16Wave3Test, TheIntroHandsOverFortyTwoSecondsAfterTheElderBrotherArr
         plat::step_frame();
     }
     EXPECT_NEAR(plat::now_ms() - arrived, 42400, 70);
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
+    EXPECT_EQ(call_count(CallName::CloseDoor), 0);
     EXPECT_TRUE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_group_current_room[2], 3);
     const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
@@ -51,7 +51,7 @@ TEST_F(Level16Wave3Test, TheIntroHandsOverFortyTwoSecondsAfterTheElderBrotherArr
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 1);
     // Handed over, they are in room 3 for its trap.
-    EXPECT_TRUE(run_until([this] { return call_count("trap_creation_and_collision.close_door") > 0; }, 5000));
+    EXPECT_TRUE(run_until([this] { return call_count(CallName::CloseDoor) > 0; }, 5000));
 }
 
 // Whenever the skip comes (walk-in, either dialogue, the climbs), the
@@ -267,7 +267,7 @@ TEST_F(Level16Wave3Test, ALeaderLeftAloneOnTheWayToATrapStillStrikesIt) {
     run_ms(500);
     kill({2});
     ASSERT_TRUE(run_until([] { return gs().enemy[1]->sequence() == "attack"; }, 15000));
-    EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
+    EXPECT_EQ(call_count(CallName::CreateTrapRoom), 1);
     EXPECT_EQ(gs().enemy_status[2], Status::Dead);
 }
 
@@ -298,10 +298,10 @@ TEST_P(Level16Wave3GroupOnesTrapTimesByWhoLivesAndItsRecord, Case) {
     build_trap(1, 7, "death_spike");
     put_in(7, {1, 2}, 1);
     record_calls();
-    ASSERT_TRUE(run_until([this] { return call_count("trap_creation_and_collision.create_trap_room") > 0; }, 20000));
-    const double door = call_time("trap_creation_and_collision.close_door");
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap(") - door, c.reveal_after_door, 70);
-    EXPECT_NEAR(call_time("trap_creation_and_collision.create_trap_room") - call_time("approach.arrived"),
+    ASSERT_TRUE(run_until([this] { return call_count(CallName::CreateTrapRoom) > 0; }, 20000));
+    const double door = call_time(CallName::CloseDoor);
+    EXPECT_NEAR(call_time(CallName::CreateTrap) - door, c.reveal_after_door, 70);
+    EXPECT_NEAR(call_time(CallName::CreateTrapRoom) - call_time(CallName::ApproachArrived),
                 c.working_after_arrival, 70);
     for (int i : {1, 2}) {
         if (contains(c.dead, i)) continue;

@@ -8,13 +8,14 @@
 #include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
 
 namespace l = level_16_lines::w4;
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 constexpr double kGround = layout::H / 1.11;
 
 class Level16Wave4Test : public Level16Test {
@@ -169,8 +170,8 @@ TEST_P(Level16Wave4TheTrapReactionByHowManyLive, Case) {
     record_calls();
     FirstWord first;
     ASSERT_TRUE(first_word_until_attack(c.alive, first)) << wave_stand();
-    ASSERT_GE(call_time("approach.arrived"), 0);
-    const auto from = [&](const char* name) { return since_arrival(name); };
+    ASSERT_GE(call_time(CallName::ApproachArrived), 0);
+    const auto from = [&](CallName name) { return since_arrival(name); };
     EXPECT_EQ(first.speaker, c.speaker);
     EXPECT_EQ(first.words, c.words ? c.words : "");
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], static_cast<int>(c.alive.size()));
@@ -306,7 +307,7 @@ TEST_F(Level16Wave4Test, TheMonsterBattleAndTheGameOver) {
     s.pre_enemy_alive_in_group[1] = 9;
     show_sequence(s.enemy[1], "walk");
     monster_beside(1);
-    scenario()->monster_battle(4, 0);
+    monster_battle_of(*scenario(), 4, 0);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
     EXPECT_TRUE(s.monster_exclamation_mark);
     for (int i : {1, 2, 4}) {

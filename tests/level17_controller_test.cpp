@@ -162,7 +162,7 @@ TEST_F(Level17ControllerTest, TheSplitWavesEndKeepsTheWipeLatch) {
     record_calls();
     kill({3, 4});
     ASSERT_TRUE(run_until([&] { return controller()->split_engine().group_wiped(2); }, 5000));
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end"), 1);
+    EXPECT_EQ(call_count(CallName::TransformTrapToNormalNotWaveEnd), 1);
     kill({1, 2});
     ASSERT_TRUE(run_until([&] { return s.game_state == Phase::WaveResult; }, 10000));
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));

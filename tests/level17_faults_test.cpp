@@ -9,6 +9,7 @@
 #include "levels/common/script.h"
 #include "tests/support/level17_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -335,7 +336,7 @@ TEST_P(Level17FaultsADeathInsideTheLureLeavesTheLivingStriking, Case) {
     ASSERT_TRUE(has_status(1, Status::Attrctd));
     run_ms(500);
     kill({c.dies});
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 15000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 15000));
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= n; ++i)
             if (i != c.dies && s.enemy[i]->sequence() != "attack") return false;
@@ -377,7 +378,7 @@ TEST_F(Level17FaultsTest, TheMonstersKillsAreCountedAfreshAtEachFight) {
     hold_group(4);
     s.enemy_killed_by_monster = true;  // an earlier fight's
     monster_beside(1);
-    scenario()->monster_battle(3, 0);
+    monster_battle_of(*scenario(), 3, 0);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     run_ms(2000);

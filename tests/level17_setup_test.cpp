@@ -15,16 +15,16 @@ struct WaveStats {
     int wave;
     std::array<double, 4> hp, atk;
     std::array<const char*, 4> kind, sheet;
-    const char* weapon;
+    WeaponKind weapon;
 };
 
 const WaveStats kStats[] = {
     {2, {3200, 3000, 2800}, {180, 200, 190}, {"army_ranged", "army_ranged", "army_ranged"},
-     {"army/army_type_b.png", "army/army_type_b.png", "army/army_type_b.png"}, "ranged"},
+     {"army/army_type_b.png", "army/army_type_b.png", "army/army_type_b.png"}, WeaponKind::Ranged},
     {3, {2500, 2700, 3000, 3200}, {170, 140, 160, 150}, {"army_melee", "army_melee", "army_melee", "army_melee"},
-     {"army/army_type_a.png", "army/army_type_a.png", "army/army_type_a.png", "army/army_type_a.png"}, "melee"},
+     {"army/army_type_a.png", "army/army_type_a.png", "army/army_type_a.png", "army/army_type_a.png"}, WeaponKind::Melee},
     {4, {3800, 3200, 3000, 2800}, {200, 180, 200, 190}, {"army_capt_ranged", "army_ranged", "army_ranged", "army_ranged"},
-     {"army/army_capt_type_b.png", "army/army_type_b.png", "army/army_type_b.png", "army/army_type_b.png"}, "ranged"},
+     {"army/army_capt_type_b.png", "army/army_type_b.png", "army/army_type_b.png", "army/army_type_b.png"}, WeaponKind::Ranged},
 };
 
 namespace each_waves_statistics_look_and_groups {

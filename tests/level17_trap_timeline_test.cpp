@@ -10,9 +10,9 @@ namespace castle::testing {
 namespace {
 
 using Who = std::vector<int>;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 
 // What one reaction did, in ms from its arrival (-1: never).
 struct Timeline {
@@ -43,20 +43,20 @@ protected:
         const bool struck = run_until([&] {
             for (int i : members)
                 if (is_alive(i) && !said(i).empty() && !t.speaker) t.speaker = i;
-            return call_time("attack") >= 0;
+            return call_time(CallName::Attack) >= 0;
         }, 20000);
         EXPECT_TRUE(struck) << wave_stand();
         run_ms(1000);
-        const double t0 = call_time("approach.arrived");
+        const double t0 = call_time(CallName::ApproachArrived);
         EXPECT_GE(t0, 0);
-        const auto from = [&](const char* name) {
+        const auto from = [&](CallName name) {
             const double at = call_time(name);
             return at < 0 ? -1 : at - t0;
         };
         t.door = from(kDoor);
         t.shown = from(kTrap);
         t.works = from(kRoom);
-        t.strike = from("attack");
+        t.strike = from(CallName::Attack);
         return t;
     }
     static void expect(const Timeline& got, const Timeline& want) {

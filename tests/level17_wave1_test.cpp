@@ -77,7 +77,7 @@ TEST_F(Level17Wave1Test, TheSixPriestsStatistics) {
         EXPECT_EQ(s.enemy_shock_damage[i], 0.04);
         EXPECT_EQ(s.enemy_paralyzer_time[i], 3000.0);
         EXPECT_EQ(s.enemy_slash_chance[i], 6.0);
-        EXPECT_EQ(s.enemy_weapon_type[i], "melee");
+        EXPECT_EQ(s.enemy_weapon_type[i], WeaponKind::Melee);
         EXPECT_EQ(s.enemy_group_id[i], i <= 3 ? 1 : 2);
         // Every priest has both bars, hidden until his climb.
         for (const Ref* bar : {&s.enemy_healthbar[i], &s.enemy_magicbar[i]}) {
@@ -238,15 +238,15 @@ TEST_F(Level17Wave1Test, EachWipeOnceAndTheWavesEndLetsThemGo) {
     auto& s = gs();
     kill({4, 5, 6});
     plat::step_frames(3);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2, 4, 5, 6)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(4)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {2, 4, 5, 6}}), 1);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {4}}), 1);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     kill({1, 2});
     plat::step_frames(3);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end"), 1);
+    EXPECT_EQ(call_count(CallName::TransformTrapToNormalNotWaveEnd), 1);
     kill({3});
     plat::step_frame();
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 3)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1, 1, 2, 3}}), 1);
     EXPECT_EQ(s.game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));
@@ -466,9 +466,9 @@ TEST_F(Level17Wave1Test, AJoinedPairLosingItsSecondAtATrapLeavesTheLastToStrike)
     for (int i : {1, 4}) s.enemy_room_pos[i] = 9;
     ASSERT_TRUE(run_until([&] { return said(1) == l::kTrap; }, 8000)) << wave_stand();
     kill({4});
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 6000))
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 6000))
         << wave_stand();
-    EXPECT_GE(call_time("trap_creation_and_collision.create_trap("), 0);
+    EXPECT_GE(call_time(CallName::CreateTrap), 0);
     run_ms(300);
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
     EXPECT_TRUE(has_status(1, Status::Attrctd));

@@ -42,6 +42,7 @@ protected:
     }
     void won(double gold, double blood) {
         auto& s = gs();
+        auto& b = bombing();
         ASSERT_EQ(s.game_state, Phase::WaveResult) << wave_stand();
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= 5; ++i) {
@@ -54,7 +55,7 @@ protected:
         // The first trap built (room 2's) was bombed; the wreck stays.
         EXPECT_FALSE(s.trap[1]);
         EXPECT_FALSE(s.room_container[2]);
-        EXPECT_TRUE(s.room_destroyed_by_bomb);
+        EXPECT_TRUE(b.room_destroyed_by_bomb);
         nothing_after_the_result();
     }
 };
@@ -62,15 +63,16 @@ protected:
 TEST_F(Level18BombSquadTest, WonWithTheBombingPlayedOut) {
     armed();
     auto& s = gs();
+    auto& b = bombing();
     const double gold = s.gold, blood = s.magic_blood;
     start();
     bool heli_seen = false;
     ASSERT_TRUE(run_until([&] {
-        heli_seen = heli_seen || s.heli;
+        heli_seen = heli_seen || b.heli;
         return released();
     }, 120000));
     EXPECT_TRUE(heli_seen);
-    EXPECT_EQ(s.event_triggered, std::optional<bool>(true));
+    EXPECT_EQ(b.event_triggered, std::optional<bool>(true));
     cast_until_the_end();
     won(gold, blood);
 }
@@ -78,13 +80,14 @@ TEST_F(Level18BombSquadTest, WonWithTheBombingPlayedOut) {
 TEST_F(Level18BombSquadTest, WonWithTheBombingSkipped) {
     armed();
     auto& s = gs();
+    auto& b = bombing();
     const double gold = s.gold, blood = s.magic_blood;
     start();
     run_ms(1500);
     tap_skip();
     ASSERT_TRUE(run_until([] { return released(); }, 5000));
-    EXPECT_FALSE(s.heli);
-    EXPECT_EQ(s.event_triggered, std::optional<bool>(false)) << "the replay leaves the landing's mark alone";
+    EXPECT_FALSE(b.heli);
+    EXPECT_EQ(b.event_triggered, std::optional<bool>(false)) << "the replay leaves the landing's mark alone";
     cast_until_the_end();
     won(gold, blood);
 }
@@ -132,6 +135,7 @@ TEST_P(Level18BombSquadTheReunionByWhoOfTheSquadLives, Case) {
     const Case& c = GetParam();
     release_held(4);
     auto& s = gs();
+    auto& b = bombing();
     const double gold = s.gold;
     kill(c.dead);
     plat::step_frame();
@@ -151,7 +155,7 @@ TEST_P(Level18BombSquadTheReunionByWhoOfTheSquadLives, Case) {
         if (!is_dead(1) && !said(1).empty() && (heard.empty() || heard.back() != said(1)))
             heard.push_back(said(1));
         if (said(1) == l::kUnstrap) knelt = s.enemy[1]->sequence() == "dead";
-        return blast ? bool(s.explosion) : bool(s.enemy_action_parallel[1]) || walking(1);
+        return blast ? bool(b.explosion) : bool(s.enemy_action_parallel[1]) || walking(1);
     }, 20000));
     EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 100);
     ASSERT_EQ(heard.size(), c.lines.size());
@@ -173,7 +177,7 @@ TEST_P(Level18BombSquadTheReunionByWhoOfTheSquadLives, Case) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(s.enemy_status[i], Status::Dead) << i;
     EXPECT_GE(s.gold, gold + 5 * 300);
     run_ms(1500);
-    EXPECT_FALSE(s.explosion) << "the blast plays out and goes";
+    EXPECT_FALSE(b.explosion) << "the blast plays out and goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level18BombSquadTest, TheSetUpWritesTheCaptainTheSoldiersAndTheirGroups) {
     enter();
     auto& s = gs();
-    s.event_triggered = true;
+    auto& b = bombing();
+    b.event_triggered = true;
     start_wave(4);
     struct Row {
         const char* name;
@@ -261,7 +266,7 @@ TEST_F(Level18BombSquadTest, TheSetUpWritesTheCaptainTheSoldiersAndTheirGroups) 
     EXPECT_EQ(s.enemy_group_door_opener[2], 4);
     EXPECT_EQ(s.enemy_alive_in_group[1], 3);
     EXPECT_EQ(s.enemy_alive_in_group[2], 2);
-    EXPECT_EQ(s.event_triggered, std::optional<bool>(false));
+    EXPECT_EQ(b.event_triggered, std::optional<bool>(false));
 }
 
 // Each group's game over: who stops and shouts what; the other group walks

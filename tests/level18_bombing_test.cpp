@@ -45,6 +45,7 @@ protected:
     // the picture over its room; the others untouched.
     static void slot_4_bombed_once() {
         const auto& s = gs();
+        const auto& b = bombing();
         EXPECT_FALSE(s.trap[4]);
         EXPECT_FALSE(s.trap_healthbar[4]);
         EXPECT_FALSE(s.trap_healthbar_frame[4]);
@@ -53,17 +54,18 @@ protected:
         EXPECT_TRUE(s.trap[2]);
         EXPECT_TRUE(s.trap[5]) << "a second bombing took the next trap";
         EXPECT_EQ(s.room_container[1], TrapKind::GasRoom);
-        ASSERT_TRUE(s.room_destroyed_by_bomb);
-        EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->x, W / 1.997);
-        EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->y, H / 1.43);
+        ASSERT_TRUE(b.room_destroyed_by_bomb);
+        EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->x, W / 1.997);
+        EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->y, H / 1.43);
     }
 };
 
 TEST_F(Level18BombingTest, TheBombingPlayedOutThenTheClimbAndTheTwoLines) {
     start_wave_4();
     auto& s = gs();
-    EXPECT_EQ(s.event_triggered, std::optional<bool>(false));
-    ASSERT_TRUE(run_until([&] { return bool(s.heli); }, 20000));
+    auto& b = bombing();
+    EXPECT_EQ(b.event_triggered, std::optional<bool>(false));
+    ASSERT_TRUE(run_until([&] { return bool(b.heli); }, 20000));
     // All five wait at the foot of the climb, holding "up".
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(s.enemy[i]->sequence(), "up") << i;
@@ -76,36 +78,36 @@ TEST_F(Level18BombingTest, TheBombingPlayedOutThenTheClimbAndTheTwoLines) {
     EXPECT_EQ(in[0].op, "loop");
     EXPECT_EQ(in[0].sound, "sfx64");
     EXPECT_DOUBLE_EQ(in[0].time, 5000);
-    EXPECT_EQ(s.heli_sfx, std::optional<int>(kHeliChannel));
+    EXPECT_EQ(b.heli_sfx, std::optional<int>(kHeliChannel));
 
     // The timeline: in at 0.1 from x -150, the bomb down at 0.22 from y 140,
     // a second of blast, out at 0.1 to W + 200.
     constexpr double kFrame = 1000.0 / 30;
     const double target_x = s.trap[4]->x, target_y = s.trap[4]->y;
     const double t_in = plat::now_ms();
-    ASSERT_TRUE(run_until([&] { return bool(s.bomb); }, 20000));
+    ASSERT_TRUE(run_until([&] { return bool(b.bomb); }, 20000));
     EXPECT_NEAR(plat::now_ms() - t_in, (target_x + 150) / 0.1, 2 * kFrame);
-    EXPECT_DOUBLE_EQ(s.heli->x, target_x);
+    EXPECT_DOUBLE_EQ(b.heli->x, target_x);
     EXPECT_TRUE(s.trap[4]);
     const double t_drop = plat::now_ms();
-    ASSERT_TRUE(run_until([&] { return bool(s.explosion); }, 5000));
+    ASSERT_TRUE(run_until([&] { return bool(b.explosion); }, 5000));
     EXPECT_NEAR(plat::now_ms() - t_drop, (target_y - 140) / 0.22, 2 * kFrame);
     const double t_land = plat::now_ms();
-    EXPECT_FALSE(s.bomb);
-    EXPECT_EQ(s.event_triggered, std::optional<bool>(true));
+    EXPECT_FALSE(b.bomb);
+    EXPECT_EQ(b.event_triggered, std::optional<bool>(true));
     EXPECT_TRUE(played("sfx65", plat::take_sound_log()));
     slot_4_bombed_once();
     // The picture shows after half a second, the blast still under it.
-    EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 0);
+    EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->alpha, 0);
     run_ms(400);
-    EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 0);
+    EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->alpha, 0);
     run_ms(200);
-    EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 1);
+    EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->alpha, 1);
 
-    ASSERT_TRUE(run_until([&] { return !s.explosion; }, 2000));
+    ASSERT_TRUE(run_until([&] { return !b.explosion; }, 2000));
     EXPECT_NEAR(plat::now_ms() - t_land, 1000, 2 * kFrame);
     const double t_out = plat::now_ms();
-    ASSERT_TRUE(run_until([&] { return !s.heli; }, 30000));
+    ASSERT_TRUE(run_until([&] { return !b.heli; }, 30000));
     EXPECT_NEAR(plat::now_ms() - t_out, (W + 200 - target_x) / 0.1, 2 * kFrame);
     const auto out = sounds_on(kHeliChannel, plat::take_sound_log());
     ASSERT_EQ(out.size(), 1u);
@@ -119,7 +121,7 @@ TEST_F(Level18BombingTest, TheBombingPlayedOutThenTheClimbAndTheTwoLines) {
     for (int i : {1, 2, 3}) EXPECT_EQ(facing(i), -1) << i;
     for (int i : {4, 5}) EXPECT_EQ(facing(i), +1) << i;
     slot_4_bombed_once();
-    EXPECT_TRUE(s.room_destroyed_by_bomb);
+    EXPECT_TRUE(b.room_destroyed_by_bomb);
 }
 
 // The skip at each moment of the intro ends in one state: the target bombed
@@ -135,20 +137,21 @@ class Level18BombingSkip : public Level18BombingTest, public ::testing::WithPara
 TEST_P(Level18BombingSkip, EndsInOneState) {
     start_wave_4();
     auto& s = gs();
+    auto& b = bombing();
     ASSERT_TRUE(run_until(GetParam().reached, 60000)) << "the moment never came";
-    const bool landed = s.event_triggered == true;
+    const bool landed = b.event_triggered == true;
     plat::take_sound_log();
     tap_skip();
     ASSERT_TRUE(run_until([] { return released(); }, 5000));
     slot_4_bombed_once();
-    EXPECT_DOUBLE_EQ(s.room_destroyed_by_bomb->alpha, 1.0);
-    EXPECT_EQ(s.event_triggered, std::optional<bool>(landed)) << "the skip leaves the landing's mark as it was";
-    EXPECT_FALSE(s.heli);
-    EXPECT_FALSE(s.bomb);
-    EXPECT_FALSE(s.explosion);
+    EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->alpha, 1.0);
+    EXPECT_EQ(b.event_triggered, std::optional<bool>(landed)) << "the skip leaves the landing's mark as it was";
+    EXPECT_FALSE(b.heli);
+    EXPECT_FALSE(b.bomb);
+    EXPECT_FALSE(b.explosion);
     const auto log = plat::take_sound_log();
     EXPECT_FALSE(played("sfx65", log)) << "the replay is silent";
-    if (s.heli_sfx) {
+    if (b.heli_sfx) {
         bool stopped = false;
         for (const auto& e : sounds_on(kHeliChannel, log)) stopped = stopped || e.op == "stop";
         EXPECT_TRUE(stopped);
@@ -161,7 +164,7 @@ TEST_P(Level18BombingSkip, EndsInOneState) {
     // Nothing of the intro's bombing runs after the skip.
     hold_group(5);
     run_ms(30000);
-    EXPECT_FALSE(s.heli);
+    EXPECT_FALSE(b.heli);
     EXPECT_TRUE(s.trap[5]);
     EXPECT_TRUE(sounds_on(kHeliChannel, plat::take_sound_log()).empty());
 }
@@ -169,14 +172,16 @@ TEST_P(Level18BombingSkip, EndsInOneState) {
 INSTANTIATE_TEST_SUITE_P(
     Moments, Level18BombingSkip,
     ::testing::Values(
-        SkipMoment{"before_the_helicopter", [] { return plat::now_ms() > g_started_ms + 1500 && !gs().heli; }},
-        SkipMoment{"flight_in", [] { return gs().heli && !gs().bomb && gs().event_triggered != true; }},
-        SkipMoment{"fall", [] { return bool(gs().bomb); }},
-        SkipMoment{"explosion", [] { return bool(gs().explosion); }},
-        SkipMoment{"flight_out", [] { return gs().heli && !gs().explosion && gs().event_triggered == true; }},
+        SkipMoment{"before_the_helicopter", [] { return plat::now_ms() > g_started_ms + 1500 && !bombing().heli; }},
+        SkipMoment{"flight_in", [] { return bombing().heli && !bombing().bomb && bombing().event_triggered != true; }},
+        SkipMoment{"fall", [] { return bool(bombing().bomb); }},
+        SkipMoment{"explosion", [] { return bool(bombing().explosion); }},
+        SkipMoment{"flight_out",
+                   [] { return bombing().heli && !bombing().explosion && bombing().event_triggered == true; }},
         SkipMoment{"climbs", [] {
             const auto& s = gs();
-            return !s.heli && s.event_triggered == true && !s.enemy_text[1] && s.enemy_group_current_room[1] == 0;
+            const auto& b = bombing();
+            return !b.heli && b.event_triggered == true && !s.enemy_text[1] && s.enemy_group_current_room[1] == 0;
         }},
         SkipMoment{"lines", [] { return bool(gs().enemy_text[1]); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -207,10 +212,11 @@ TEST_P(Level18BombingTarget, TheReplayHitsTheLowestSlotOutsideTheLordsRooms) {
     tap_skip();
     ASSERT_TRUE(run_until([] { return released(); }, 5000));
     const auto& s = gs();
-    EXPECT_EQ(level_18::trap_to_destroy, c.bombed);
+    const auto& b = bombing();
+    EXPECT_EQ(b.trap_to_destroy, c.bombed);
     for (const Built& b : c.traps) EXPECT_EQ(bool(s.trap[b.slot]), c.bombed != b.slot) << "slot " << b.slot;
-    EXPECT_EQ(bool(s.room_destroyed_by_bomb), c.bombed.has_value());
-    EXPECT_FALSE(s.heli);
+    EXPECT_EQ(bool(b.room_destroyed_by_bomb), c.bombed.has_value());
+    EXPECT_FALSE(b.heli);
 }
 
 INSTANTIATE_TEST_SUITE_P(Traps, Level18BombingTarget,
@@ -264,6 +270,7 @@ TEST_P(Level18BombingTheWreckLiesUnderWhatStaysAboveAndTakesAHarvestWithIt, Case
     const bool upgraded = GetParam();
     enter();
     auto& s = gs();
+    auto& b = bombing();
     s.castle_size_upgraded = upgraded;
     for (int d = 1; d <= 20; ++d)
         if (!s.door[d]) s.door[d] = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 10, 10);
@@ -278,7 +285,7 @@ TEST_P(Level18BombingTheWreckLiesUnderWhatStaysAboveAndTakesAHarvestWithIt, Case
     run_ms(1400);
     tap_skip();
     ASSERT_TRUE(run_until([] { return released(); }, 5000));
-    const Ref wreck = s.room_destroyed_by_bomb;
+    const Ref wreck = b.room_destroyed_by_bomb;
     ASSERT_TRUE(wreck);
     EXPECT_FALSE(s.trap[3]);
     EXPECT_FALSE(s.blood_harvest[3]);
@@ -311,24 +318,25 @@ TEST_F(Level18BombingTest, NoTargetNoHelicopterAndTheClimbsStartAtOnce) {
     build_trap(1, 22, "gas_room");
     start_wave(4);
     auto& s = gs();
+    auto& b = bombing();
     bool heli_seen = false;
     const double ground = s.enemy[1] ? s.enemy[1]->y : 0;
     ASSERT_TRUE(run_until([&] {
-        heli_seen = heli_seen || s.heli;
+        heli_seen = heli_seen || b.heli;
         return s.enemy[5] && s.enemy[5]->sequence() == "up";
     }, 20000));
     plat::step_frame();
     EXPECT_EQ(s.enemy[1]->sequence(), "up");
     EXPECT_TRUE(s.enemy[1]->playing()) << "the captain climbs";
     ASSERT_TRUE(run_until([&] {
-        heli_seen = heli_seen || s.heli;
+        heli_seen = heli_seen || b.heli;
         return released();
     }, 30000));
     EXPECT_FALSE(heli_seen);
     EXPECT_NE(s.enemy[1]->y, ground);
     EXPECT_TRUE(s.trap[1]);
-    EXPECT_FALSE(s.room_destroyed_by_bomb);
-    EXPECT_NE(s.event_triggered, std::optional<bool>(true));
+    EXPECT_FALSE(b.room_destroyed_by_bomb);
+    EXPECT_NE(b.event_triggered, std::optional<bool>(true));
 }
 
 // Whatever an earlier play left in `event_triggered` (a first visit leaves
@@ -342,7 +350,7 @@ TEST_P(Level18BombingASkipBeforeTheLandingBombsWhateverAnEarlierPlayLeft, Case) 
     const std::optional<bool> before = GetParam();
     enter();
     three_traps();
-    gs().event_triggered = before;
+    bombing().event_triggered = before;
     start_wave(4);
     run_ms(1400);
     tap_skip();
@@ -368,28 +376,57 @@ class Level18BombingLeave : public Level18BombingTest, public ::testing::WithPar
 
 TEST_P(Level18BombingLeave, LeavesNothingAndStopsTheEngine) {
     start_wave_4();
-    auto& s = gs();
+    // Held past the level, whose scenario lets it go.
+    const std::shared_ptr<level_18::Bombing> kept = level_18::current_bombing();
+    const auto& b = *kept;
     ASSERT_TRUE(run_until(GetParam().reached, 60000));
     plat::take_sound_log();
     leave_by_back_key();
     bool stopped = false;
     for (const auto& e : sounds_on(kHeliChannel, plat::take_sound_log())) stopped = stopped || e.op == "stop";
     EXPECT_TRUE(stopped);
-    EXPECT_FALSE(s.heli);
-    EXPECT_FALSE(s.bomb);
-    EXPECT_FALSE(s.explosion);
-    EXPECT_FALSE(s.room_destroyed_by_bomb);
+    EXPECT_FALSE(b.heli);
+    EXPECT_FALSE(b.bomb);
+    EXPECT_FALSE(b.explosion);
+    EXPECT_FALSE(b.room_destroyed_by_bomb);
     run_ms(10000);
     EXPECT_TRUE(sounds_on(kHeliChannel, plat::take_sound_log()).empty());
     EXPECT_EQ(plat::current_scene(), "level_select");
 }
 
+// Nothing holds the left level's bombing, no picture of it stays in the
+// display tree, and the next visit's starts blank: no step of the old one
+// reaches it.
+TEST_P(Level18BombingLeave, LetsTheBombingGoAndTheNextVisitStartsBlank) {
+    start_wave_4();
+    ASSERT_TRUE(run_until(GetParam().reached, 60000));
+    const std::weak_ptr<level_18::Bombing> left = level_18::current_bombing();
+    leave_by_back_key();
+    run_ms(1000);
+    EXPECT_TRUE(left.expired());
+    EXPECT_FALSE(level_18::current_bombing());
+    std::vector<std::string> pictures;
+    plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) {
+        if (o.image.find("/heli/") != std::string::npos) pictures.push_back(o.image);
+    });
+    EXPECT_TRUE(pictures.empty()) << ::testing::PrintToString(pictures);
+    enter();
+    three_traps();
+    run_ms(20000);
+    const auto& b = bombing();
+    EXPECT_FALSE(b.heli || b.bomb || b.explosion || b.room_destroyed_by_bomb);
+    EXPECT_FALSE(b.heli_sfx || b.event_triggered || b.trap_to_destroy);
+    EXPECT_TRUE(gs().trap[4]) << "a bombing of the last visit reached this one";
+}
+
 INSTANTIATE_TEST_SUITE_P(Moments, Level18BombingLeave,
-                         ::testing::Values(LeaveMoment{"flight_in", [] { return bool(gs().heli) && !gs().bomb; }},
-                                           LeaveMoment{"fall", [] { return bool(gs().bomb); }},
-                                           LeaveMoment{"explosion", [] { return bool(gs().explosion); }},
+                         ::testing::Values(LeaveMoment{"flight_in",
+                                                       [] { return bool(bombing().heli) && !bombing().bomb; }},
+                                           LeaveMoment{"fall", [] { return bool(bombing().bomb); }},
+                                           LeaveMoment{"explosion", [] { return bool(bombing().explosion); }},
                                            LeaveMoment{"flight_out", [] {
-                                               return gs().heli && !gs().explosion && gs().event_triggered == true;
+                                               const auto& b = bombing();
+                                               return b.heli && !b.explosion && b.event_triggered == true;
                                            }}),
                          [](const auto& info) { return std::string(info.param.name); });
 

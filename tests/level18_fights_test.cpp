@@ -6,6 +6,7 @@
 
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -87,7 +88,7 @@ TEST_P(Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOth
     monster_beside(3);
     s.monster_battle_parallel[1] = other_fights;
     const double x = s.monster.sprite->x;
-    scenario()->monster_battle(2, 2);
+    monster_battle_of(*scenario(), 2, 2);
     for (int i : {3, 4}) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     EXPECT_EQ(said(3), kW2.monster_cries[1]) << "visitor 3 says the joined group's second cry";
     EXPECT_EQ(said(4), kW2.monster_cries[3]);
@@ -96,7 +97,7 @@ TEST_P(Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOth
     EXPECT_EQ(s.monster.sprite->x != x, !other_fights);
     // A second meeting's mark takes the place of the first.
     const Ref first = s.monster_exclamation_mark;
-    scenario()->monster_battle(2, 2);
+    monster_battle_of(*scenario(), 2, 2);
     EXPECT_FALSE(first);
     EXPECT_TRUE(s.monster_exclamation_mark);
 }
@@ -178,7 +179,7 @@ TEST_P(Level18FightsAMemberFallingMidSceneLeavesTheOthersToStrike, Case) {
         10000))
         << wave_stand();
     if (!amulet) {
-        EXPECT_EQ(call_count("trap_creation_and_collision.create_trap_room"), 1);
+        EXPECT_EQ(call_count(CallName::CreateTrapRoom), 1);
     }
 }
 

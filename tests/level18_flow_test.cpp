@@ -15,19 +15,23 @@ const auto& kW2 = level_18_lines::w2::kLines;
 class Level18FlowTest : public Level18Test {
 protected:
     SplitWaveConfig& config() { return controller()->split_wave(2); }
+    // The riflemen fall and the player continues to the next build phase.
+    void win_wave_one() {
+        release_by_skip(1);
+        kill({1, 2, 3, 4});
+        plat::step_frame();
+        ASSERT_EQ(gs().game_state, Phase::WaveResult);
+        tap(plat::find_named("continue_button"));
+        ASSERT_EQ(gs().game_state, Phase::TrapAndSummonPlacement);
+    }
 };
 
 // Whatever the riflemen's wave left raised (a walk flag, a group's
 // conclusion or game over, an amulet's group) is down when the blades come
 // in: they stand through their last line and take no handler's turn.
 TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
-    release_by_skip(1);
+    ASSERT_NO_FATAL_FAILURE(win_wave_one());
     auto& s = gs();
-    kill({1, 2, 3, 4});
-    plat::step_frame();
-    ASSERT_EQ(s.game_state, Phase::WaveResult);
-    tap(plat::find_named("continue_button"));
-    ASSERT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
     for (int g = 1; g <= 2; ++g) {
         s.enemy_action_parallel[g] = true;
         s.trap_conclusion[g] = true;
@@ -55,6 +59,19 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     }
     EXPECT_NE(s.game_state, Phase::GameOver);
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(3); }, 2000)) << "released when the line ends";
+}
+
+// Groups a wave leaves apart, and doors it leaves locked, are not the next
+// wave's: its set-up makes one group, standing still, whatever the level.
+TEST_F(Level18FlowTest, GroupsLeftApartAreOneAgainWhenTheNextWaveStarts) {
+    ASSERT_NO_FATAL_FAILURE(win_wave_one());
+    auto& s = gs();
+    s.enemy_group_separated = true;
+    s.locked_door_scenario.fill(true);
+    press_start();
+    ASSERT_EQ(s.scenario, ScenarioName::Wave2);
+    EXPECT_FALSE(s.enemy_group_separated);
+    EXPECT_EQ(s.locked_door_scenario, GroupBools{});
 }
 
 // The first attack of the visit clears the visitors' tap blockers; later
@@ -125,15 +142,15 @@ TEST_F(Level18FlowTest, EachPairIsWipedOnceAndTheWavesEndClearsTheLatch) {
     record_calls();
     kill({3, 4});
     plat::step_frames(5);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(2, 3, 4, 0)"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(3)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {2, 3, 4, 0}}), 1);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {3}}), 1);
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     kill({1});
     plat::step_frames(3);
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1"), 0);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1}}), 0);
     kill({2});
     plat::step_frame();
-    EXPECT_EQ(call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end(1, 1, 2, 0)"), 1);
+    EXPECT_EQ(call_count({CallName::TransformTrapToNormalNotWaveEnd, {1, 1, 2, 0}}), 1);
     EXPECT_EQ(gs().game_state, Phase::WaveResult);
     EXPECT_FALSE(controller()->split_engine().group_wiped(1));
     EXPECT_FALSE(controller()->split_engine().group_wiped(2));

@@ -14,9 +14,9 @@ namespace {
 using Who = std::vector<int>;
 namespace l2 = level_18_lines::w2;
 const auto& kW2 = l2::kLines;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kShow = "trap_creation_and_collision.create_trap(";
-constexpr const char* kWork = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kShow = CallName::CreateTrap;
+constexpr CallName kWork = CallName::CreateTrapRoom;
 
 class Level18PairsTest : public Level18Test {
 protected:
@@ -77,7 +77,7 @@ TEST_P(Level18PairsThePairsTrapReactionsByGroupAndCase, Case) {
     for (int i : pair_of(c.g)) set_facing(i, -1);
     build_trap(1, 12, c.trap);
     bool spoke = false;
-    ASSERT_TRUE(run_hearing([&] { return call_time("attack") >= 0; }, 20000, spoke));
+    ASSERT_TRUE(run_hearing([&] { return call_time(CallName::Attack) >= 0; }, 20000, spoke));
     // A member still crossing joins the blow when it arrives.
     ASSERT_TRUE(run_hearing(
         [&] {
@@ -89,11 +89,11 @@ TEST_P(Level18PairsThePairsTrapReactionsByGroupAndCase, Case) {
     EXPECT_FALSE(spoke) << "no word at a trap while apart";
     const double door = call_time(kDoor);
     ASSERT_GE(door, 0);
-    EXPECT_EQ(call_count(std::string(kDoor) + "(" + std::to_string(c.g) + ")"), 1);
-    auto at = [&](const char* what) { return call_time(what) < 0 ? -1 : call_time(what) - door; };
+    EXPECT_EQ(call_count({kDoor, {double(c.g)}}), 1);
+    auto at = [&](CallName what) { return call_time(what) < 0 ? -1 : call_time(what) - door; };
     EXPECT_NEAR(at(kShow), c.shows, 40);
     EXPECT_NEAR(at(kWork), c.works, 40);
-    EXPECT_NEAR(at("attack"), c.strikes, 40);
+    EXPECT_NEAR(at(CallName::Attack), c.strikes, 40);
     for (int i : pair_of(c.g)) {
         if (!is_dead(i)) {
             EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;

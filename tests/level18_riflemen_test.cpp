@@ -7,6 +7,7 @@
 
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -14,9 +15,9 @@ namespace {
 using Who = std::vector<int>;
 const auto& kW1 = level_18_lines::w1::kLines;
 const auto& kW2 = level_18_lines::w2::kLines;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kShow = "trap_creation_and_collision.create_trap(";
-constexpr const char* kWork = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kShow = CallName::CreateTrap;
+constexpr CallName kWork = CallName::CreateTrapRoom;
 
 class Level18RiflemenTest : public Level18Test {
 protected:
@@ -80,7 +81,7 @@ TEST_P(Level18RiflemenAtAFirstTrapByWhoLives, Case) {
         10000));
     EXPECT_NEAR(call_time(kShow) - door, lone ? 1000 : 3500, 40);
     EXPECT_NEAR(call_time(kWork) - door, lone ? 2000 : alive.size() == 4 ? 4900 : 4500, 40);
-    EXPECT_EQ(call_count(std::string(kDoor) + "(1)"), 1);
+    EXPECT_EQ(call_count({kDoor, {1}}), 1);
     const size_t far = lone ? 0 : alive.size() == 2 ? 1 : 2;
     for (size_t k = 0; k < alive.size(); ++k) {
         const int i = alive[k];
@@ -127,11 +128,11 @@ TEST_P(Level18RiflemenAtABloodHarvestByWhoLivesAndWhetherOneWasMet, Case) {
     s.trap_triggered[10] = c.met_before;
     record_calls();
     build_trap(1, 7, "blood_harvest");
-    const std::string last = std::to_string(alive.back());
-    ASSERT_TRUE(run_until([&] { return call_count("approach.arrived(" + last) > 0; }, 15000));
+    const double last = alive.back();
+    ASSERT_TRUE(run_until([&] { return call_count({CallName::ApproachArrived, {last}}) > 0; }, 15000));
     const double arrived = plat::now_ms();
     EXPECT_EQ(said(alive[0]), c.line ? c.line : "");
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 10000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 10000));
     EXPECT_NEAR(call_time(kDoor) - arrived, c.door_ms, 40);
     run_ms(1000);
     EXPECT_EQ(call_count(kShow), 0);
@@ -173,7 +174,7 @@ TEST_P(Level18RiflemenAtAnAmuletTheFourTakeTheirPlacesAndCallOutWhileTheAmuletsS
     controller()->config(1).handlers.amulet(600, 660);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], static_cast<int>(alive.size()));
     const int last = alive.back();
-    ASSERT_TRUE(run_until([&] { return call_count("approach.arrived(" + std::to_string(last)) > 0; }, 10000));
+    ASSERT_TRUE(run_until([&] { return call_count({CallName::ApproachArrived, {double(last)}}) > 0; }, 10000));
     const double arrived = plat::now_ms();
     if (alive.size() == 4) {
         EXPECT_NEAR(s.enemy[4]->x, 680, 0.5);
@@ -342,7 +343,7 @@ TEST_F(Level18RiflemenTest, TheMonstersMeetingPanicsTheFourTheLeaderKeepingHisSt
     s.enemy[3]->x = s.enemy[1]->x - 60;
     s.enemy[4]->x = s.enemy[1]->x + 60;
     monster_beside(1);
-    scenario()->monster_battle(1, 0);
+    monster_battle_of(*scenario(), 1, 0);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
     for (int i : {1, 3, 4}) {
         EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
@@ -391,7 +392,7 @@ TEST_P(Level18RiflemenTheMonstersConclusionByTheCountOrByTheKill, Case) {
     monster_beside(1);
     // The fight begins: the kill of an earlier fight is forgotten.
     s.enemy_killed_by_monster = true;
-    scenario()->monster_battle(c.wave, 0);
+    monster_battle_of(*scenario(), c.wave, 0);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4);
     run_ms(2000);

@@ -28,15 +28,15 @@ struct Wave {
     std::array<double, 4> hp, atk;
     const char* sprite_name;
     const char* sheet;
-    const char* weapon_type;
+    WeaponKind weapon_type;
     std::array<int, 4> group;
     std::array<int, 3> alive;  // [1], [2]
     int opener2;
 };
 const Wave waves[] = {
-    {1, {3200, 3100, 3500, 3300}, {210, 200, 220, 240}, "army_ranged_lv2", "army/army_type_b_lv2.png", "ranged",
+    {1, {3200, 3100, 3500, 3300}, {210, 200, 220, 240}, "army_ranged_lv2", "army/army_type_b_lv2.png", WeaponKind::Ranged,
      {1, 1, 1, 1}, {0, 4, 0}, 0},
-    {2, {3200, 3000, 3500, 3100}, {200, 180, 180, 220}, "army_melee_lv2", "army/army_type_a_lv2.png", "melee",
+    {2, {3200, 3000, 3500, 3100}, {200, 180, 180, 220}, "army_melee_lv2", "army/army_type_a_lv2.png", WeaponKind::Melee,
      {1, 1, 2, 2}, {0, 2, 2}, 3},
 };
 

@@ -218,13 +218,13 @@ TEST_P(Level18Wave3TheJoinedAtABloodHarvestFirstAndLater, Case) {
     build_trap(1, 9, "blood_harvest");
     for (int i = 1; i <= 6; ++i)
         if (!is_dead(i)) s.enemy_room_pos[i] = 9;
-    ASSERT_TRUE(run_until([&] { return call_time("trap_creation_and_collision.create_trap_room") >= 0; }, 20000))
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrapRoom) >= 0; }, 20000))
         << six();
-    const double door = call_time("trap_creation_and_collision.close_door");
+    const double door = call_time(CallName::CloseDoor);
     ASSERT_GE(door, 0);
-    const double set_working = call_time("trap_creation_and_collision.create_trap_room");
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.create_trap("), 0);
+    const double set_working = call_time(CallName::CreateTrapRoom);
+    EXPECT_EQ(call_count(CallName::CloseDoor), 1);
+    EXPECT_EQ(call_count(CallName::CreateTrap), 0);
     if (later) {
         EXPECT_GE(set_working - door, 1000);
     } else {
@@ -256,8 +256,8 @@ TEST_F(Level18Wave3Test, TheFirstHarvestsWordsKeepTheirOwnLines) {
     ASSERT_TRUE(run_until([&] { return said(1) == l::kHarvest; }, 10000)) << six();
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 0);
     const double from = plat::now_ms();
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
-    ASSERT_TRUE(run_until([&] { return call_count("trap_creation_and_collision.close_door") == 1; }, 5000));
+    EXPECT_EQ(call_count(CallName::CloseDoor), 0);
+    ASSERT_TRUE(run_until([&] { return call_count(CallName::CloseDoor) == 1; }, 5000));
     EXPECT_NEAR(plat::now_ms() - from, 3500, 70);
 }
 

@@ -124,7 +124,7 @@ TEST_P(Level19ControllerOnlyThePriestsHeal, Case) {
     if (wave == 2) {
         EXPECT_FALSE(run_until([&] { return s.enemy_currentHP[2].value_or(0) > hurt; }, 20000));
     }
-    EXPECT_EQ(Level19Controller::wave_config(wave).casters, (wave == 3 ? Who{1, 2} : Who{}));
+    EXPECT_EQ(controller()->config(wave).casters, (wave == 3 ? Who{1, 2} : Who{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

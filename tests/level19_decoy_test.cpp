@@ -13,9 +13,9 @@ namespace {
 
 namespace l = level_19_lines::w4;
 using Who = std::vector<int>;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 
 class Level19DecoyTest : public Level19Test {
 protected:
@@ -77,8 +77,8 @@ TEST_P(Level19DecoyThePostsAtATrapByHowManyLive, Case) {
     plat::step_frame();
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4 - static_cast<int>(c.dead.size()));
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], in(c.dead, i) ? Status::Dead : Status::Attrctd) << i;
-    ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
-    const double t0 = call_time("approach.arrived");
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::ApproachArrived) >= 0; }, 10000));
+    const double t0 = call_time(CallName::ApproachArrived);
     EXPECT_NEAR(call_time(kDoor) - t0, 0, 40);
     EXPECT_EQ(said(c.speaker), c.line ? c.line : "");
     ASSERT_TRUE(run_until([&] { return call_time(kTrap) >= 0; }, 6000));
@@ -124,12 +124,12 @@ TEST_P(Level19DecoyTheClosingStepWorksOnTheLivingOfThoseTaken, Case) {
     meet_trap(8, "gear_of_death", c.dead_before);
     auto& s = gs();
     const plat::Bounds b = s.trap[8].image->bounds();
-    ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::ApproachArrived) >= 0; }, 10000));
     // During the speaker's line, before the trap shows.
     run_ms(500);
     kill(c.dead_during);
     plat::step_frame();
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 8000)) << stand(4);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 8000)) << stand(4);
     EXPECT_NEAR(call_time(kRoom) - call_time(kTrap), c.room_after, 60);
     EXPECT_EQ(call_count(kRoom), 1);
     for (int i = 1; i <= 4; ++i) {
@@ -168,11 +168,11 @@ TEST_P(Level19DecoyAHarvestIsStruckAndItsFightConcluded, Case) {
     meet_trap(8, "blood_harvest", dead);
     auto& s = gs();
     const int speaker = dead.empty() ? 1 : 4;
-    ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::ApproachArrived) >= 0; }, 10000));
     EXPECT_EQ(said(speaker), dead.empty() ? l::kUghDots : l::kDisgusting);
     EXPECT_EQ(call_count(kDoor), 0);
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 8000));
-    EXPECT_NEAR(call_time("attack") - call_time(kDoor), dead.empty() ? 400 : 0, 60);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 8000));
+    EXPECT_NEAR(call_time(CallName::Attack) - call_time(kDoor), dead.empty() ? 400 : 0, 60);
     EXPECT_EQ(call_count(kTrap), 0);
     EXPECT_TRUE(s.trap_heart[8]);
     EXPECT_TRUE(s.trap_triggered[10]);

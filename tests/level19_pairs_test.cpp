@@ -11,9 +11,9 @@ namespace castle::testing {
 namespace {
 
 namespace lines = level_19_lines;
-constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+constexpr CallName kDoor = CallName::CloseDoor;
+constexpr CallName kTrap = CallName::CreateTrap;
+constexpr CallName kRoom = CallName::CreateTrapRoom;
 
 class Level19PairsTest : public Level19Test {
 protected:
@@ -65,10 +65,10 @@ TEST_P(Level19PairsTheTrapsDrawThePairAndTheLoneSurvivorAlike, Case) {
     if (!lone) {
         EXPECT_EQ(s.enemy[2]->xscale, +1) << "the follower keeps its own way";
     }
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 10000));
-    const double t0 = call_time("approach.arrived");
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 10000));
+    const double t0 = call_time(CallName::ApproachArrived);
     EXPECT_NEAR(call_time(kDoor) - t0, 0, 40);
-    EXPECT_NEAR(call_time("attack") - t0, c.harvest ? 1000 : 2000, 40);
+    EXPECT_NEAR(call_time(CallName::Attack) - t0, c.harvest ? 1000 : 2000, 40);
     if (c.harvest) {
         EXPECT_EQ(call_count(kTrap), 0);
         EXPECT_EQ(call_count(kRoom), 0);
@@ -100,11 +100,11 @@ TEST_F(Level19PairsTest, TheDeadAreLeftOutOfTheStrike) {
     build_trap(9, 9, "gear_of_death");
     auto& s = gs();
     record_calls();
-    ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::ApproachArrived) >= 0; }, 10000));
     kill({1});
     plat::step_frame();
     const double stress = s.enemy_stress[1].value_or(0);
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 5000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 5000));
     plat::step_frame();
     EXPECT_EQ(s.enemy[2]->sequence(), "attack");
     EXPECT_NE(s.enemy[1]->sequence(), "attack");

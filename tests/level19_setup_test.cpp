@@ -26,19 +26,19 @@ struct Row {
     const char* sheet;
     int frames;
     char table;
-    const char* weapon;  // as the bar shows it
+    WeaponKind weapon;  // as the bar shows it
 };
 
 const Row kRows[] = {
-    {1, 1, 3200, 200, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-    {2, 1, 3200, 310, 0, "", 0.05, 0.02, 2000, 10, "army_ranged_lv2", 1, "army/army_type_b_lv2.png", 90, 'b', "ranged"},
-    {2, 2, 3100, 200, 0, "", 0.05, 0.02, 2000, 10, "army_ranged_lv2", 1, "army/army_type_b_lv2.png", 90, 'b', "ranged"},
-    {3, 1, 2500, 110, 180, "healing", 0.1, 0.04, 3000, 6, "priest_lv2", 1, "priest/priest_lv2_type_a.png", 100, 'c', "melee"},
-    {3, 2, 2300, 130, 200, "healing", 0.1, 0.04, 3000, 6, "priest_lv2", 2, "priest/priest_lv2_type_b.png", 100, 'c', "melee"},
-    {4, 1, 3200, 200, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-    {4, 2, 3000, 150, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-    {4, 3, 3500, 130, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
-    {4, 4, 3100, 170, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', "melee"},
+    {1, 1, 3200, 200, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', WeaponKind::Melee},
+    {2, 1, 3200, 310, 0, "", 0.05, 0.02, 2000, 10, "army_ranged_lv2", 1, "army/army_type_b_lv2.png", 90, 'b', WeaponKind::Ranged},
+    {2, 2, 3100, 200, 0, "", 0.05, 0.02, 2000, 10, "army_ranged_lv2", 1, "army/army_type_b_lv2.png", 90, 'b', WeaponKind::Ranged},
+    {3, 1, 2500, 110, 180, "healing", 0.1, 0.04, 3000, 6, "priest_lv2", 1, "priest/priest_lv2_type_a.png", 100, 'c', WeaponKind::Melee},
+    {3, 2, 2300, 130, 200, "healing", 0.1, 0.04, 3000, 6, "priest_lv2", 2, "priest/priest_lv2_type_b.png", 100, 'c', WeaponKind::Melee},
+    {4, 1, 3200, 200, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', WeaponKind::Melee},
+    {4, 2, 3000, 150, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', WeaponKind::Melee},
+    {4, 3, 3500, 130, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', WeaponKind::Melee},
+    {4, 4, 3100, 170, 0, "", 0.05, 0.02, 2000, 10, "army_melee_lv2", 1, "army/army_type_a_lv2.png", 90, 'a', WeaponKind::Melee},
 };
 
 class Level19SetupEveryVisitorsStatisticsAndLook : public Level19SetupTest, public ::testing::WithParamInterface<Row> {};
@@ -191,8 +191,8 @@ TEST_F(Level19SetupTest, TheIntrosShape) {
     build_trap(3, 3, "gear_of_death");
     record_calls();
     ASSERT_TRUE(run_until([] { return released(); }, 5000));
-    EXPECT_EQ(call_count("approach.arrived"), 0);
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
+    EXPECT_EQ(call_count(CallName::ApproachArrived), 0);
+    EXPECT_EQ(call_count(CallName::CloseDoor), 0);
     plat::step_frame();
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
 }

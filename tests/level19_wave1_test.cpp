@@ -7,6 +7,7 @@
 #include "levels/level_19/level_19_lines.h"
 #include "tests/support/level19_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -47,13 +48,13 @@ TEST_P(Level19Wave1HisOhOnlyWhileAllThreeAmuletsStand, Case) {
     s.amulet_bounds_cleared[2] = one_fallen;
     record_calls();
     const double x = s.enemy[1]->x;
-    scenario()->handlers(1).amulet(x - 140, x - 100);
+    handlers_of(*scenario(), 1).amulet(x - 140, x - 100);
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
-    ASSERT_TRUE(run_until([&] { return call_time("approach.arrived") >= 0; }, 10000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::ApproachArrived) >= 0; }, 10000));
     EXPECT_NEAR(s.enemy[1]->x, s.enemy[1]->xscale < 0 ? x - 100 : x - 140, 1e-6);
     EXPECT_EQ(said(1), one_fallen ? "" : lines::w1::kOh);
-    ASSERT_TRUE(run_until([&] { return call_time("attack") >= 0; }, 5000));
-    EXPECT_NEAR(call_time("attack") - call_time("approach.arrived"), one_fallen ? 0 : 3500, 40);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 5000));
+    EXPECT_NEAR(call_time(CallName::Attack) - call_time(CallName::ApproachArrived), one_fallen ? 0 : 3500, 40);
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");
 }
 

@@ -8,7 +8,6 @@
 #include "support/level_controller_shared_library.h"
 #include "shell/level_shared_library.h"
 #include "shell/roomselector_check.h"
-#include "support/scenario_registry.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
@@ -168,19 +167,20 @@ TEST_F(Level1ControllerTest, TheMonsterMeetsTheGroupOnceAndItsFallConcludesTheBa
     s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
     s.monster.sprite->x = (layout::room_left(4) + layout::room_right(4)) / 2;
     s.monster.sprite->y = kGroundY;
-    s.monster.kind = "imp";
+    s.monster.kind = MonsterKind::Imp;
     s.room_container_monster = 4;
     int battles = 0, conclusions = 0;
-    register_monster_battle("level_1_scenario", [&](int wave, int group) {
-        EXPECT_EQ(wave, 1);
-        EXPECT_EQ(group, 0);
+    config(1).handlers.monster_battle = [&] {
+        // Wave 1's plain handler: the one group meets the monster.
+        EXPECT_EQ(gs().wave_number, 1);
+        EXPECT_FALSE(gs().enemy_group_separated);
         ++battles;
         for (int i = 1; i <= 2; ++i) {
             script::halt_now(i);
             gs().enemy_status[i] = Status::Panic;
         }
         plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->move_monster_toward_door_opener(1);
-    });
+    };
     config(1).handlers.monster_battle_conclusion = [&] { ++conclusions; };
     press_start();
     s.monster_healthbar.health = 120.0;

@@ -299,7 +299,7 @@ TEST_F(SharedLibraryTest, CreateEnemyDrawsTheSheetAndRecordsItsPosition) {
         ASSERT_LE(k, 3);
         EXPECT_EQ(s.enemy[1]->image, std::string("assets/graphics/gameplay/enemy_spritesheets/") + "abc"[k - 1] + ".png");
         EXPECT_EQ(s.enemy_personality[1], Personality::Joker);
-        EXPECT_EQ(s.enemy_weapon_type[1], "melee");
+        EXPECT_EQ(s.enemy_weapon_type[1], WeaponKind::Melee);
         EXPECT_GT(s.enemy[1]->y, kGroundY);
         EXPECT_LT(s.enemy[1]->x, layout::W / 2.2);
         EXPECT_EQ(s.enemy[1]->xscale, 1);

@@ -2,6 +2,7 @@
 // form and by whether an amulet has fallen yet, and the conclusions' rows.
 #include "tests/support/level1_handler_bench.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -18,8 +19,8 @@ protected:
         visitors(n, kRoom, {950, 970, 990});
         for (int i : dead) kill(i);
         gs().amulet_bounds_cleared[2] = amulet_fallen;
-        if (wave == 1) scenario()->handlers(1).amulet(kB1, kB2);
-        else scenario()->handlers(2).amulet(kB1, kB2);
+        if (wave == 1) handlers_of(*scenario(), 1).amulet(kB1, kB2);
+        else handlers_of(*scenario(), 2).amulet(kB1, kB2);
     }
     int bubbles_shown = 0;
 };
@@ -58,9 +59,9 @@ class AmuletFamilyTheLinesAndTheAttackByFormAndByWhetherAnAmuletHasFallen : publ
 TEST_P(AmuletFamilyTheLinesAndTheAttackByFormAndByWhetherAnAmuletHasFallen, Case) {
     const Case& c = GetParam();
     lure(c.wave, c.dead, c.fallen);
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
-    EXPECT_MS(when("attack") - when("approach.arrived"), c.attack);
-    EXPECT_EQ(count("trap_creation_and_collision"), 0) << "no door, no trap";
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
+    EXPECT_MS(when(CallName::Attack) - when(CallName::ApproachArrived), c.attack);
+    EXPECT_EQ(count(CallQuery::of_module(TrapCreationAndCollision::kModule)), 0) << "no door, no trap";
     run_ms(4000);  // late walkers arrive and join in
     for (int i = 1; i <= (c.wave == 1 ? 2 : 3); ++i) {
         EXPECT_EQ(gs().enemy[i]->sequence(), is_dead(i) ? "dead" : "attack") << "visitor " << i;
@@ -88,7 +89,7 @@ TEST_F(AmuletFamilyTest, TheTrioStandsAtTheLureVisitorThreeSetsOffASecondLaterAn
     EXPECT_EQ(gs().enemy[3]->x, 990) << "visitor 3 waits 2000 ms from the call";
     run_ms(2 * kFrame);
     EXPECT_LT(gs().enemy[3]->x, 990);
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
     EXPECT_NEAR(gs().enemy[1]->x, kB1, 0.01);
     EXPECT_NEAR(gs().enemy[2]->x, kB1, 0.01) << "stepped in from 20 beyond";
     EXPECT_NEAR(gs().enemy[3]->x, kB2, 0.01);
@@ -103,8 +104,8 @@ TEST_F(AmuletFamilyTest, AFarWalkerLateForAnAttackAlreadyBegunJoinsIt) {
     visitors(3, kRoom, {1150, 1100, 990});
     kill(1);
     gs().amulet_bounds_cleared[1] = true;
-    scenario()->handlers(2).amulet(kB1, kB2);
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
+    handlers_of(*scenario(), 2).amulet(kB1, kB2);
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
     EXPECT_EQ(gs().enemy[3]->sequence(), "attack");
     EXPECT_GT(gs().enemy[2]->x, kB1 + 100) << "still crossing";
     EXPECT_EQ(gs().enemy[2]->sequence(), "walk");
@@ -162,7 +163,7 @@ TEST_P(AmuletConclusionTheCouplesRows, Case) {
         const Ref& m = gs().enemy[c.mourner];
         walk = horizontal_distance(m, body->x < m->x ? body->bounds().xMax : body->bounds().xMin) / kPartnerSpeed;
     }
-    scenario()->handlers(1).amulet_conclusion();
+    handlers_of(*scenario(), 1).amulet_conclusion();
     if (c.resume == 0) {
         EXPECT_TRUE(gs().enemy_action_parallel[1]);
     } else {
@@ -221,7 +222,7 @@ class AmuletConclusionTheHuntersThirteenRows : public AmuletConclusionTest, publ
 TEST_P(AmuletConclusionTheHuntersThirteenRows, Case) {
     const Case& c = GetParam();
     after_amulet(3, c.dead);
-    scenario()->handlers(2).amulet_conclusion();
+    handlers_of(*scenario(), 2).amulet_conclusion();
     if (c.resume == 0) {
         EXPECT_TRUE(gs().enemy_action_parallel[1]);
     } else {

@@ -3,6 +3,7 @@
 #include "levels/families/monster_handlers.h"
 #include "tests/support/level1_handler_bench.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -18,15 +19,15 @@ protected:
         s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
         s.monster.sprite->x = x;
         s.monster.sprite->y = layout::kFloorWalkY[2] - 30;
-        s.monster.kind = "imp";
+        s.monster.kind = MonsterKind::Imp;
     }
     void battle(int wave) {
-        if (wave == 1) scenario()->monster_battle(1, 0);
-        else scenario()->monster_battle(2, 0);
+        if (wave == 1) monster_battle_of(*scenario(), 1, 0);
+        else monster_battle_of(*scenario(), 2, 0);
     }
     void conclude(int wave) {
-        if (wave == 1) scenario()->handlers(1).monster_battle_conclusion();
-        else scenario()->handlers(2).monster_battle_conclusion();
+        if (wave == 1) handlers_of(*scenario(), 1).monster_battle_conclusion();
+        else handlers_of(*scenario(), 2).monster_battle_conclusion();
     }
 };
 
@@ -292,7 +293,7 @@ TEST_P(GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, Case) {
     visitors(2, 20, {900, 950});
     gs().enemy_action_parallel[1] = true;
     plat::take_sound_log();
-    scenario()->handlers(1).game_over();
+    handlers_of(*scenario(), 1).game_over();
     EXPECT_FALSE(gs().enemy_action_parallel[1]);
     EXPECT_TRUE(gs().enemy_text[1]);
     EXPECT_TRUE(gs().enemy_text[2]);
@@ -340,22 +341,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameOverTest, TheLevelIsLostOnceWhicheverWaveCallsFirst) {
     visitors(3, 20, {900, 950, 1000});
-    scenario()->handlers(1).game_over();
+    handlers_of(*scenario(), 1).game_over();
     run_ms(500);
-    scenario()->handlers(1).game_over();
-    scenario()->handlers(2).game_over();
+    handlers_of(*scenario(), 1).game_over();
+    handlers_of(*scenario(), 2).game_over();
     EXPECT_FALSE(gs().enemy_text[3]) << "no second shout";
     run_ms(2500);
     EXPECT_EQ(room_sprites(), 1);
     ASSERT_TRUE(run_until([&] { return bool(screen().gameover_image); }, 20000));
-    scenario()->handlers(2).game_over();
+    handlers_of(*scenario(), 2).game_over();
     run_ms(3000);
     EXPECT_EQ(room_sprites(), 1);
 }
 
 TEST_F(GameOverTest, LeavingDuringTheTwoSecondsShowsNothing) {
     visitors(2, 20, {900, 950});
-    scenario()->handlers(1).game_over();
+    handlers_of(*scenario(), 1).game_over();
     run_ms(1000);
     // The scene's exit.
     plat::cancel_all_timers();

@@ -4,6 +4,7 @@
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/level1_handler_bench.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -24,12 +25,12 @@ protected:
         trap(1, kRoom, kTrapX, name);
         for (int i : dead) kill(i);
         for (int k : met) gs().trap_triggered[static_cast<size_t>(k)] = true;
-        if (wave == 1) scenario()->handlers(1).trap_triggered(1, kRoom);
-        else scenario()->handlers(2).trap_triggered(1, kRoom);
+        if (wave == 1) handlers_of(*scenario(), 1).trap_triggered(1, kRoom);
+        else handlers_of(*scenario(), 2).trap_triggered(1, kRoom);
     }
     void trigger(int wave) {
-        if (wave == 1) scenario()->handlers(1).trap_triggered(1, kRoom);
-        else scenario()->handlers(2).trap_triggered(1, kRoom);
+        if (wave == 1) handlers_of(*scenario(), 1).trap_triggered(1, kRoom);
+        else handlers_of(*scenario(), 2).trap_triggered(1, kRoom);
     }
 };
 
@@ -74,9 +75,9 @@ TEST_P(TrapFamilyTheLivingTakeTheirPostsAtTheTrapAndTheLastWalkerStartsTheTalk, 
         }
     // Nothing moves for the lure's 1000 ms.
     run_ms(900);
-    EXPECT_EQ(when("approach.arrived"), -1);
-    ASSERT_TRUE(run_until([&] { return when("approach.arrived") >= 0; }));
-    EXPECT_EQ(count("approach.arrived(" + std::to_string(c.trigger) + ")"), 1);
+    EXPECT_EQ(when(CallName::ApproachArrived), -1);
+    ASSERT_TRUE(run_until([&] { return when(CallName::ApproachArrived) >= 0; }));
+    EXPECT_EQ(count({CallName::ApproachArrived, {double(c.trigger)}}), 1);
     run_ms(3000);
     for (size_t i = 0; i < c.places.size(); ++i) {
         const Ref& o = gs().enemy[i + 1];
@@ -97,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TrapFamilyTest, ThePairsFollowerFacesLeftWhenTheLeadDiesDuringTheLure) {
     visitors(2, kRoom, {700, 720}, +1);
     trap(1, kRoom, kTrapX, "gas_room");
-    scenario()->handlers(1).trap_triggered(1, kRoom);
+    handlers_of(*scenario(), 1).trap_triggered(1, kRoom);
     run_ms(500);
     kill(1);
-    ASSERT_TRUE(run_until([&] { return when("approach.arrived") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return when(CallName::ApproachArrived) >= 0; }));
     EXPECT_EQ(facing(2), -1);
     EXPECT_NEAR(gs().enemy[2]->x, kRight, 0.01);
 }
@@ -171,12 +172,12 @@ class TrapFamilyEachFormSpeakerAndCaseRunsItsChain : public TrapFamilyTest, publ
 TEST_P(TrapFamilyEachFormSpeakerAndCaseRunsItsChain, Case) {
     const Case& c = GetParam();
     meet(c.wave, c.dead, c.trap, c.met);
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 40000));
-    const double arrived = when("approach.arrived");
-    const double d = when("trap_creation_and_collision.close_door(1)");
-    const double t = when("trap_creation_and_collision.create_trap(");
-    const double r = when("trap_creation_and_collision.create_trap_room(");
-    const double a = when("attack");
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
+    const double arrived = when(CallName::ApproachArrived);
+    const double d = when({CallName::CloseDoor, {1}});
+    const double t = when(CallName::CreateTrap);
+    const double r = when(CallName::CreateTrapRoom);
+    const double a = when(CallName::Attack);
     EXPECT_MS(d - arrived, c.door);
     if (c.reveal < 0) {
         EXPECT_EQ(t, -1);
@@ -189,7 +190,7 @@ TEST_P(TrapFamilyEachFormSpeakerAndCaseRunsItsChain, Case) {
         EXPECT_MS(r - t, c.room);
     }
     EXPECT_MS(a - (r >= 0 ? r : d), c.attack);
-    EXPECT_EQ(count("trap_creation_and_collision.close_door"), 1);
+    EXPECT_EQ(count(CallName::CloseDoor), 1);
     EXPECT_EQ(gs().trap_triggered[10], c.harvest_met_after);
     for (int i = 1; i <= (c.wave == 1 ? 2 : 3); ++i)
         EXPECT_EQ(gs().enemy[i]->sequence(), is_dead(i) ? "dead" : "attack") << "visitor " << i;
@@ -210,15 +211,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TrapFamilyTest, AMemberWhoDiesDuringTheChainIsNeitherRevivedNorSetToAttack) {
     visitors(2, kRoom, {950, 970});
     trap(1, kRoom, kTrapX, "killer_pendulum");
-    scenario()->handlers(1).trap_triggered(1, kRoom);
-    ASSERT_TRUE(run_until([&] { return when("approach.arrived") >= 0; }));
+    handlers_of(*scenario(), 1).trap_triggered(1, kRoom);
+    ASSERT_TRUE(run_until([&] { return when(CallName::ApproachArrived) >= 0; }));
     run_ms(1000);
     kill(2);
     for (int k = 0; k < 30; ++k) {
         lib()->enemy_dead_parallel_function(2, 1, "Urk.");
         plat::step_frame();
     }
-    ASSERT_TRUE(run_until([&] { return when("attack") >= 0; }, 30000));
+    ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 30000));
     EXPECT_EQ(gs().enemy_status[2], Status::Dead);
     EXPECT_EQ(gs().enemy[2]->sequence(), "dead");
     EXPECT_EQ(gs().enemy[1]->sequence(), "attack");
@@ -277,7 +278,7 @@ TEST_P(PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie, Case) {
         const double x = gs().enemy[d]->x < gs().enemy[c.walker]->x ? b.xMax : b.xMin;
         walk = horizontal_distance(gs().enemy[c.walker], x) / kPartnerSpeed;
     }
-    scenario()->handlers(1).trap_conclusion();
+    handlers_of(*scenario(), 1).trap_conclusion();
     if (c.dead.empty()) {
         EXPECT_EQ(gs().enemy_status[1], Status::Rlved);
         EXPECT_EQ(gs().enemy_status[2], Status::Rlved);
@@ -328,7 +329,7 @@ TEST_P(PairTrapConclusionBothAliveFaceTheWayOnByTheirRoom, Case) {
     gs().trap_destroyed[1] = true;
     set_facing(1, c.f1);
     set_facing(2, c.f2);
-    scenario()->handlers(1).trap_conclusion();
+    handlers_of(*scenario(), 1).trap_conclusion();
     ASSERT_GE(ms_until_released(), 0);
     EXPECT_EQ(facing(1), c.want1);
     EXPECT_EQ(facing(2), c.want2);
@@ -367,7 +368,7 @@ TEST_P(PairTrapConclusionAMourningSurvivorTurnsByItsOwnRule, Case) {
     gs().enemy[c.survivor]->x = 950;
     gs().enemy[d]->x = c.body_left ? 900 : 1000;
     set_facing(d, -1);
-    scenario()->handlers(1).trap_conclusion();
+    handlers_of(*scenario(), 1).trap_conclusion();
     run_ms(500);
     EXPECT_EQ(facing(c.survivor), c.body_left ? -1 : +1) << "turned toward the body";
     ASSERT_GE(ms_until_released(), 0);
@@ -385,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PairTrapConclusionTest, ASurvivorWhoDiesDuringTheTalkStaysDead) {
     after_trap(kRoom, {}, 0);
-    scenario()->handlers(1).trap_conclusion();
+    handlers_of(*scenario(), 1).trap_conclusion();
     run_ms(1000);
     kill(2);
     ASSERT_GE(ms_until_released(), 0);
@@ -448,7 +449,7 @@ TEST_P(TrioTrapConclusionThirteenRowsAndTheTwoApartStillWalkOn, Case) {
     const Case& c = GetParam();
     after_trap(c.dead);
     gs().trap_destroyed[1] = c.destroyed_before;
-    scenario()->handlers(2).trap_conclusion();
+    handlers_of(*scenario(), 2).trap_conclusion();
     if (c.talking_at_once) {
         EXPECT_TRUE(gs().enemy_text[c.talking_at_once]);
     }
@@ -478,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TrioTrapConclusionTest, AnExclamationStaysUpWhileTheSurvivorWalksOn) {
     after_trap({{1, 0}, {2, 0}});
     gs().enemy_personality[3] = Personality::Paranoid;
-    scenario()->handlers(2).trap_conclusion();
+    handlers_of(*scenario(), 2).trap_conclusion();
     EXPECT_TRUE(gs().enemy_action_parallel[1]);
     ASSERT_TRUE(gs().enemy_text[3]);
     EXPECT_EQ(gs().enemy_text[3]->text(), "Lord, get me out of here!");
@@ -504,7 +505,7 @@ TEST_P(TrioTrapConclusionHuntersOneAndTwoMourningThreeFaceByTheRoomOrAsThreeFace
     set_facing(1, -c.three);
     set_facing(2, -c.three);
     set_facing(3, c.three);
-    scenario()->handlers(2).trap_conclusion();
+    handlers_of(*scenario(), 2).trap_conclusion();
     ASSERT_GE(ms_until_released(), 0);
     EXPECT_EQ(facing(1), c.want);
     EXPECT_EQ(facing(2), c.want);

@@ -3,6 +3,7 @@
 // menus, the wave started and left to play out to its result or to the
 // lost level. Nothing of a wave's handlers may act once its result is in.
 #include "rules/call_probe.h"
+#include "tests/support/call_query.h"
 #include "shell/roomselector_check.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
@@ -24,8 +25,9 @@ protected:
         Level1Test::TearDown();
     }
     static bool handler_call(const std::string& c) {
-        for (const char* p : {"approach.arrived", "trap_creation_and_collision.", "attack"})
-            if (c.rfind(p, 0) == 0) return true;
+        for (const CallQuery& q : {CallQuery(CallName::ApproachArrived),
+                                   CallQuery::of_module(TrapCreationAndCollision::kModule), CallQuery(CallName::Attack)})
+            if (q(c)) return true;
         return false;
     }
 

@@ -9,6 +9,7 @@
 
 #include "levels/common/script.h"
 #include "rules/call_probe.h"
+#include "tests/support/call_query.h"
 #include "shell/roomselector_check.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
@@ -40,14 +41,14 @@ protected:
     };
     std::vector<Call> calls;
     // When the first call of that name came after `since` (-1: none).
-    double when(const std::string& name, double since = 0) const {
+    double when(const CallQuery& q, double since = 0) const {
         for (const auto& c : calls)
-            if (c.at >= since && c.name.rfind(name, 0) == 0) return c.at;
+            if (c.at >= since && q(c.name)) return c.at;
         return -1;
     }
-    int count(const std::string& name) const {
+    int count(const CallQuery& q) const {
         int n = 0;
-        for (const auto& c : calls) n += c.name.rfind(name, 0) == 0;
+        for (const auto& c : calls) n += q(c.name);
         return n;
     }
 
@@ -126,7 +127,7 @@ TEST_F(Level1LastWavesTest, TheTrioStepsUpToABloodHarvestAndItsArrivalStartsTheR
         bool walked = false, posted = false, walked_again = false;
         ASSERT_TRUE(run_until([&] {
             if (flag_at < 0 && s.trap_triggered[10]) flag_at = plat::now_ms();
-            if (door_at < 0) door_at = when("trap_creation_and_collision.close_door");
+            if (door_at < 0) door_at = when(CallName::CloseDoor);
             // Visitor 2's walk to its post beyond the trap, then its step up.
             const bool walking = s.enemy[2]->sequence() == "walk";
             if (walking && posted) walked_again = true;
@@ -138,10 +139,10 @@ TEST_F(Level1LastWavesTest, TheTrioStepsUpToABloodHarvestAndItsArrivalStartsTheR
             return has_status(1, Status::Attrctd) && s.enemy[1]->sequence() == "attack" &&
                    s.enemy[2]->sequence() == "attack" && s.enemy[3]->sequence() == "attack";
         }));
-        const double room_at = when("trap_creation_and_collision.create_trap_room");
+        const double room_at = when(CallName::CreateTrapRoom);
         ASSERT_GE(room_at, 0);
-        EXPECT_EQ(count("trap_creation_and_collision.create_trap_room"), 1);
-        EXPECT_EQ(count("trap_creation_and_collision.create_trap("), 0);
+        EXPECT_EQ(count(CallName::CreateTrapRoom), 1);
+        EXPECT_EQ(count(CallName::CreateTrap), 0);
         EXPECT_NEAR(room_at - door_at, c.door_to_room_ms, plat::kFrameMs * 2);
         EXPECT_FALSE(walked_again) << "the step up keeps its sequence";
         EXPECT_NEAR(std::abs(s.enemy[2]->x - posted_x), 20, 0.5);
@@ -168,7 +169,7 @@ TEST_F(Level1LastWavesTest, ALoneSurvivorAtAKnownTrapSpeaksAtOnceUnlessItIsTheLe
             put_group_in(7);
             s.trap_triggered[3] = true;
             build_trap(1, 7, "gear_of_death");
-            ASSERT_TRUE(run_until([&] { return when("trap_creation_and_collision.close_door") >= 0; }));
+            ASSERT_TRUE(run_until([&] { return when(CallName::CloseDoor) >= 0; }));
             const double door = plat::now_ms();
             ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[k]); }));
             EXPECT_NEAR(plat::now_ms() - door, k == 1 ? 1000 : 0, plat::kFrameMs * 1.5);
@@ -176,7 +177,7 @@ TEST_F(Level1LastWavesTest, ALoneSurvivorAtAKnownTrapSpeaksAtOnceUnlessItIsTheLe
                 EXPECT_NE(words(k).find("master"), std::string::npos) << words(k);
             }
             ASSERT_TRUE(run_until([&] { return s.enemy[k]->sequence() == "attack"; }));
-            EXPECT_EQ(count("trap_creation_and_collision.create_trap("), 1);
+            EXPECT_EQ(count(CallName::CreateTrap), 1);
             for (int d : others) EXPECT_EQ(s.enemy_status[d], Status::Dead);
         }
 }
@@ -343,10 +344,10 @@ TEST_F(Level1LastWavesTest, AStepUpByTheDeadStillStartsTheRoomAndLeavesTheDeadAl
     auto& s = gs();
     put_group_in(7);
     build_trap(1, 7, "gear_of_death");
-    ASSERT_TRUE(run_until([&] { return when("trap_creation_and_collision.create_trap(") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return when(CallName::CreateTrap) >= 0; }));
     kill({2});
     ASSERT_EQ(s.enemy_number, 2);
-    ASSERT_TRUE(run_until([&] { return when("trap_creation_and_collision.create_trap_room") >= 0; }));
+    ASSERT_TRUE(run_until([&] { return when(CallName::CreateTrapRoom) >= 0; }));
     run_ms(500);
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_NE(s.enemy[2]->sequence(), "attack");

@@ -102,7 +102,7 @@ TEST_F(Level1LastWavesSetupTest, TheNoblemansServantsWearSheetsAAndBAndAreAlways
     EXPECT_EQ(s.enemy_ATK[2], 75.0);
     EXPECT_EQ(s.enemy_wrath_damage[1], 0.15);
     EXPECT_EQ(s.enemy_slash_chance[3], 4.0);
-    EXPECT_EQ(s.enemy_weapon_type[1], "melee");
+    EXPECT_EQ(s.enemy_weapon_type[1], WeaponKind::Melee);
     EXPECT_EQ(s.enemy_number, 3);
     EXPECT_EQ(s.enemy_alive_in_group[1], 3);
 }

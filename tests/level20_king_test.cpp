@@ -157,7 +157,7 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
         run_ms(1400);
         tap_skip();
         ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        EXPECT_GT(call_count("level_shared_library.update_enemy_uibar_info(" + std::to_string(c.count) + ")"), 0);
+        EXPECT_GT(call_count({CallName::UpdateEnemyUibarInfo, {double(c.count)}}), 0);
         const std::array<double, 3> x = {0, W / 2, W / 2.2};
         for (int i = 1; i <= 2; ++i) {
             EXPECT_DOUBLE_EQ(s.enemy[i]->x, x[static_cast<size_t>(i)]) << i;
@@ -176,13 +176,14 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
         }
 
         const int other = 3 - c.first;
-        const std::string wipe = "trap_creation_and_collision.transform_trap_to_normal_not_wave_end";
-        const std::string unlock = "trap_creation_and_collision.blood_harvest_door_unlocker_split_group(2)";
+        const auto wipe = [](int g) {
+            return CallQuery(CallName::TransformTrapToNormalNotWaveEnd, {double(g), double(g), 0, 0});
+        };
+        const CallQuery unlock(CallName::BloodHarvestDoorUnlockerSplitGroup, {2});
         kill({c.first});
         plat::step_frame();
         EXPECT_EQ(said(c.first), l::kLastWords[static_cast<size_t>(c.first - 1)]);
-        const std::string first_wipe = wipe + "(" + std::to_string(c.first) + ", " + std::to_string(c.first) + ", 0, 0)";
-        EXPECT_EQ(call_count(first_wipe), 1);
+        EXPECT_EQ(call_count(wipe(c.first)), 1);
         EXPECT_EQ(call_count(unlock), c.first == 2 ? 1 : 0);
         if (c.count == 4) {
             // The guard runs in to the one left; his room is group 1's.
@@ -208,10 +209,9 @@ TEST_F(Level20KingTest, TheKingsWaveUnderTwoAndUnderFour) {
         EXPECT_EQ(s.game_state, Phase::WaveResult);
         EXPECT_EQ(s.enemy_number, 0);
         for (int i = 1; i <= c.count; ++i) EXPECT_FALSE(s.enemy[i]) << i;
-        EXPECT_EQ(call_count("level_shared_library.wave_result(" + std::to_string(c.count) + ", 20)"), 1);
+        EXPECT_EQ(call_count({CallName::WaveResult, {double(c.count), 20}}), 1);
         // Apart the last one's group is wiped too; joined, nobody's is.
-        const std::string other_wipe = wipe + "(" + std::to_string(other) + ", " + std::to_string(other) + ", 0, 0)";
-        EXPECT_EQ(call_count(other_wipe), c.count == 2 ? 1 : 0);
+        EXPECT_EQ(call_count(wipe(other)), c.count == 2 ? 1 : 0);
         EXPECT_EQ(call_count(unlock), c.count == 2 || c.first == 2 ? 1 : 0);
     }
 }

@@ -36,8 +36,8 @@ protected:
         ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     }
     int wipes_of(int g) const {
-        const std::string who = g == 1 ? "(1, 1, 2, 3)" : "(2, 4, 5, 6)";
-        return call_count("trap_creation_and_collision.transform_trap_to_normal_not_wave_end" + who);
+        return g == 1 ? call_count({CallName::TransformTrapToNormalNotWaveEnd, {1, 1, 2, 3}})
+                      : call_count({CallName::TransformTrapToNormalNotWaveEnd, {2, 4, 5, 6}});
     }
     static bool group_dead(int g) {
         for (int i = g == 1 ? 1 : 4; i <= (g == 1 ? 3 : 6); ++i)
@@ -137,7 +137,7 @@ TEST_P(Level20WavesEachWaveBringsItsVisitorsInTheirGroups, Case) {
         EXPECT_EQ(s.enemy_sprite_name[i], c.kinds[k]) << i;
         EXPECT_EQ(s.enemy_group_id[i], c.groups[k]) << i;
         EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
-        EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? "ranged" : "melee") << i;
+        EXPECT_EQ(s.enemy_weapon_type[i], c.kinds[k] == ranged ? WeaponKind::Ranged : WeaponKind::Melee) << i;
         EXPECT_EQ(s.enemy_gold[i], 400) << i;
         const bool caster = std::count(c.casters.begin(), c.casters.end(), i) > 0;
         EXPECT_EQ(s.enemy_magicpointmax[i].value_or(0) > 0, caster) << i;
@@ -297,7 +297,7 @@ TEST_F(Level20WavesTest, TheWipeLatchIsFreshForEachSplitWave) {
     kill({4, 5, 6});
     plat::step_frames(3);
     EXPECT_EQ(wipes_of(2), 1);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(4)"), 1);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {4}}), 1);
     kill({1, 2, 3});
     plat::step_frames(3);
     EXPECT_EQ(wipes_of(1), 1);
@@ -316,7 +316,7 @@ TEST_F(Level20WavesTest, TheWipeLatchIsFreshForEachSplitWave) {
     kill({4, 5, 6});
     plat::step_frames(3);
     EXPECT_EQ(wipes_of(2), 2);
-    EXPECT_EQ(call_count("trap_creation_and_collision.blood_harvest_door_unlocker_split_group(4)"), 2);
+    EXPECT_EQ(call_count({CallName::BloodHarvestDoorUnlockerSplitGroup, {4}}), 2);
 }
 
 // The magic latch is the level's: set by wave 1's first attack, it is not

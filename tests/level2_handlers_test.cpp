@@ -11,6 +11,7 @@
 #include "rules/visitor_rules.h"
 #include "tests/support/level2_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -126,10 +127,10 @@ TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWave
     put_in(11, {2}, 1);
     build_trap(11, 11, "killer_pendulum");
     record_calls();
-    const auto at_trap = dog_says_until([&] { return call_time("attack") >= 0; });
+    const auto at_trap = dog_says_until([&] { return call_time(CallName::Attack) >= 0; });
     EXPECT_EQ(at_trap, (std::vector<std::string>{l::kGrowl, l::kBarks}));
-    EXPECT_GE(call_time("trap_creation_and_collision.close_door"), 0);
-    EXPECT_GE(call_time("trap_creation_and_collision.create_trap("), 0);
+    EXPECT_GE(call_time(CallName::CloseDoor), 0);
+    EXPECT_GE(call_time(CallName::CreateTrap), 0);
     run_ms(100);
     EXPECT_EQ(s.enemy[2]->sequence(), "attack");
 
@@ -138,7 +139,7 @@ TEST_F(Level2DogTest, TheDogAloneAfterTheHuntersDeathOnlyBarksAndGrowlsToTheWave
     s.trap[11] = {};
     s.room_container[11] = {};
     monster_beside_dog();
-    scenario()->monster_battle(3, 0);
+    monster_battle_of(*scenario(), 3, 0);
     EXPECT_EQ(s.enemy_status[2], Status::Panic);
     EXPECT_EQ(said(2), l::kAngry);
     run_ms(1500);

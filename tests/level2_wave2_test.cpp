@@ -97,7 +97,7 @@ TEST_P(Level2Wave2TheIntroRunOutAndTheSkipAtAnyMomentEndAlike, Case) {
         plat::step_frame();
     }
     EXPECT_TRUE(skipped) << "handed over at " << plat::now_ms() - t0;
-    EXPECT_EQ(call_count("trap_creation_and_collision.close_door"), 0);
+    EXPECT_EQ(call_count(CallName::CloseDoor), 0);
     ASSERT_TRUE(run_until([] { return released(); }, 5000));
     const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
     const std::array<int, 3> faces = {-1, -1, +1};
@@ -116,7 +116,7 @@ TEST_P(Level2Wave2TheIntroRunOutAndTheSkipAtAnyMomentEndAlike, Case) {
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 1);
     if (run_out) {
-        EXPECT_TRUE(run_until([this] { return call_count("trap_creation_and_collision.close_door") > 0; }, 5000));
+        EXPECT_TRUE(run_until([this] { return call_count(CallName::CloseDoor) > 0; }, 5000));
         return;
     }
     hold({1, 2}, 1);

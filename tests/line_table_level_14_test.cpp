@@ -801,7 +801,7 @@ protected:
             const Side other = r.side == g1 ? g2 : g1;
             record_calls();
             put_in(2, members(r.wave, other), group_of(other));
-            ASSERT_TRUE(deaf_until([&] { return call_count("trap_creation_and_collision.close_door") > 0; }, 10000));
+            ASSERT_TRUE(deaf_until([&] { return call_count(CallName::CloseDoor) > 0; }, 10000));
             put_in(3, who, g);
             for (size_t k = 0; k < who.size(); ++k) {
                 s.enemy[who[k]]->x = layout::room_left(3) + 60 + 20 * static_cast<double>(k);

@@ -13,6 +13,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -417,7 +418,7 @@ protected:
             set_the_scene();
             monster_beside(living().front());
             ear.clear();
-            scenario()->monster_battle(r.wave, r.group);
+            monster_battle_of(*scenario(), r.wave, r.group);
             listen_for(2000);
             return;
         case Scene::monster_end:
@@ -450,14 +451,15 @@ protected:
             put_in(9, members_of(r.wave, 2), 2);
             const bool bomb = r.wave == 4 && r.dead.size() == 2;
             if (bomb) {
+                const auto& b = bombing();
                 // The bomb goes off as the last line ends; the last words
                 // after it are the fallen's, not the join's.
                 const double end = plat::now_ms() + 25000;
-                while (!s.explosion && plat::now_ms() < end) {
+                while (!b.explosion && plat::now_ms() < end) {
                     plat::step_frame();
-                    if (!s.explosion) ear.listen();
+                    if (!b.explosion) ear.listen();
                 }
-                ASSERT_TRUE(s.explosion) << ear.transcript();
+                ASSERT_TRUE(b.explosion) << ear.transcript();
                 return;
             }
             ASSERT_TRUE(listen_until([&] { return over(); }, 25000)) << ear.transcript();

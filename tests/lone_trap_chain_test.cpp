@@ -53,9 +53,9 @@ protected:
 // On a fresh level: visitor 1 released by the skip and put in room 8, with
 // the row's trap in slot 8.
 TEST_P(LoneTrapChain, ShutsTheDoorAndWorksTheRoomOnTime) {
-    static constexpr const char* kDoor = "trap_creation_and_collision.close_door";
-    static constexpr const char* kTrap = "trap_creation_and_collision.create_trap(";
-    static constexpr const char* kRoom = "trap_creation_and_collision.create_trap_room";
+    static constexpr CallName kDoor = CallName::CloseDoor;
+    static constexpr CallName kTrap = CallName::CreateTrap;
+    static constexpr CallName kRoom = CallName::CreateTrapRoom;
     static constexpr const char* kKinds[] = {"gas_room",     "killer_pendulum", "gear_of_death", "death_by_water",
                                              "needles_rain", "death_spike",     "crazy_gas_room", "heat_of_demon",
                                              "demonic_hair", "blood_harvest"};
@@ -75,11 +75,11 @@ TEST_P(LoneTrapChain, ShutsTheDoorAndWorksTheRoomOnTime) {
     std::string line;
     ASSERT_TRUE(run_until([&] {
         if (line.empty()) line = said(1);
-        return call_time("attack") >= 0;
+        return call_time(CallName::Attack) >= 0;
     }));
-    const double t0 = call_time("approach.arrived");
+    const double t0 = call_time(CallName::ApproachArrived);
     ASSERT_GE(t0, 0);
-    const auto from = [&](const char* name) {
+    const auto from = [&](CallName name) {
         const double at_ms = call_time(name);
         return at_ms < 0 ? -1 : at_ms - t0;
     };
@@ -87,7 +87,7 @@ TEST_P(LoneTrapChain, ShutsTheDoorAndWorksTheRoomOnTime) {
     EXPECT_EQ(call_count(kDoor), 1);
     EXPECT_NEAR(from(kTrap), c.trap, 40);
     EXPECT_NEAR(from(kRoom), c.room, 40);
-    EXPECT_NEAR(from("attack"), c.room, 40);
+    EXPECT_NEAR(from(CallName::Attack), c.room, 40);
     EXPECT_EQ(line, c.words ? c.words : "");
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     EXPECT_EQ(s.enemy[1]->sequence(), "attack");

@@ -36,7 +36,7 @@ protected:
             s.enemy_status[i] = Status::Panic;
             s.enemy_currentHP[i] = kHealth;
             s.enemy_ATK[i] = 100;
-            s.enemy_weapon_type[i] = "melee";
+            s.enemy_weapon_type[i] = WeaponKind::Melee;
             s.enemy_group_id[i] = 1;
             s.enemy_room_pos[i] = kRoom;
         }
@@ -45,10 +45,10 @@ protected:
         s.monster.sprite = plat::new_image(view, "assets/graphics/gameplay/imp.png", 100, 100);
         s.monster.sprite->x = kMonsterX;
         s.monster.sprite->y = y - 10;
-        s.monster.kind = "imp";
+        s.monster.kind = MonsterKind::Imp;
         s.monster_healthbar.health = kMonsterHealth;
         s.monster_original_room_pos = kPost;
-        lib->monster_battle_dispatch(1, 1, "");
+        lib->monster_battle_dispatch(1);
         ASSERT_TRUE(s.monster_battle_parallel[1]);
         plat::add_frame_listener([this] { lib->monster_controller(2); });
     }

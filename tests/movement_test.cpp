@@ -744,7 +744,7 @@ public:
     void SetUp() override {
         plat::reset();
         castle::reset_game_state();
-        mv = plat::load_module<EnemyMovement>("enemy_movement");
+        mv = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
     }
     void TearDown() override {
         plat::reset();
@@ -1161,7 +1161,8 @@ TEST_F(Movement, TheMonstersGateHoldsAGroupByKindPostAndArrivalRoom) {
                     gs().castle_size_upgraded = upgraded;
                     // No sprite: nothing holds, whatever the kind still says.
                     if (!kind.empty()) gs().monster.sprite = plat::new_rect({}, 0, 0, 10, 10);
-                    gs().monster.kind = kind.empty() ? "imp" : kind;
+                    // "ghoul" is no kind at all, which the gate does not know either.
+                    gs().monster.kind = kind.empty() ? castle::MonsterKind::Imp : castle::find_word<castle::MonsterKind>(kind);
                     gs().monster_original_room_pos = post;
                     const auto& row = route::kRoute[c.row];
                     auto m = group(2, c.from, row.facing, c.door);

@@ -82,13 +82,13 @@ TEST_F(FrameLoop, WaveStartShowsSoundCounterAndFadingTitle) {
 TEST_F(FrameLoop, AWaveStartsOnceAndAFinishedWaveNeverAgain) {
     press_start(1);
     plat::step_frames(3);
-    EXPECT_EQ(calls_named("scenario.wave").size(), 1u);
+    EXPECT_EQ(calls_named(CallName::ScenarioWave).size(), 1u);
     script.end_wave = true;
     plat::step_frame();
     EXPECT_EQ(scene(1).wave_state(1), LevelScene::WaveState::Finished);
     press_start(1);
     plat::step_frames(2);
-    EXPECT_EQ(calls_named("scenario.wave").size(), 1u);
+    EXPECT_EQ(calls_named(CallName::ScenarioWave).size(), 1u);
 }
 
 TEST_F(FrameLoop, ResultIsHandedOverOnceInTheFrameTheControllerEndsTheWave) {
@@ -103,7 +103,7 @@ TEST_F(FrameLoop, ResultIsHandedOverOnceInTheFrameTheControllerEndsTheWave) {
     EXPECT_EQ(scene(1).wave_state(1), LevelScene::WaveState::Finished);
     const size_t mark = calls.size();
     plat::step_frames(5);
-    EXPECT_TRUE(calls_named("level_shared_library.wave_result", mark).empty());
+    EXPECT_TRUE(calls_named(CallName::WaveResult, mark).empty());
 }
 
 TEST_F(FrameLoop, AGameOverGetsNoResult) {
@@ -113,7 +113,7 @@ TEST_F(FrameLoop, AGameOverGetsNoResult) {
     plat::step_frame();
     const int controller_calls = script.controller_calls;
     plat::step_frames(30);
-    EXPECT_TRUE(calls_named("level_shared_library.wave_result").empty());
+    EXPECT_TRUE(calls_named(CallName::WaveResult).empty());
     EXPECT_EQ(scene(1).wave_state(2), LevelScene::WaveState::Running);
     EXPECT_EQ(script.controller_calls, controller_calls);
 }

@@ -36,8 +36,8 @@ protected:
         plat::step_frame();
     }
     std::vector<std::string> openings(size_t mark = 0) {
-        std::vector<std::string> v = calls_named("build_menu_creator.create_build_menu", mark);
-        for (auto& c : calls_named("build_menu_creator.create_start_game_button", mark)) v.push_back(c);
+        std::vector<std::string> v = calls_named(CallName::CreateBuildMenu, mark);
+        for (auto& c : calls_named(CallName::CreateStartGameButton, mark)) v.push_back(c);
         return v;
     }
 };

@@ -70,7 +70,7 @@ TEST_F(Lifecycle, NothingOfTheLevelRunsOrStaysAfterItIsLeft) {
     EXPECT_EQ(plat::tween_count(), 0u);
     plat::step_frames(400);
     EXPECT_EQ(script.controller_calls, controller_calls);
-    EXPECT_TRUE(calls_named("level_shared_library.dynamic_time_system", mark).empty());
+    EXPECT_TRUE(calls_named(CallName::DynamicTimeSystem, mark).empty());
     auto& s = gs();
     for (int d = 1; d <= 20; ++d) EXPECT_FALSE(s.door[d] || s.door_anim[d]);
     for (int i = 1; i <= 6; ++i) EXPECT_FALSE(s.enemy[i]);
@@ -104,9 +104,9 @@ TEST_F(Lifecycle, EnteredAgainItStartsFreshFromTheAmuletPhase) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(scene(1).wave_state(k), LevelScene::WaveState::NotStarted);
     const size_t mark = calls.size();
     plat::step_frames(5);
-    EXPECT_TRUE(calls_named("scenario.wave", mark).empty());
+    EXPECT_TRUE(calls_named(CallName::ScenarioWave, mark).empty());
     // Its listeners work.
-    EXPECT_EQ(calls_named("level_shared_library.dynamic_time_system", mark).size(), 5u);
+    EXPECT_EQ(calls_named(CallName::DynamicTimeSystem, mark).size(), 5u);
 }
 
 TEST_F(Lifecycle, ALevelLeftAndEnteredWithoutRemovalLoadsItselfAfresh) {
@@ -127,7 +127,7 @@ TEST_F(Lifecycle, ALevelLeftAndEnteredWithoutRemovalLoadsItselfAfresh) {
     press_start(1);
     const size_t mark = calls.size();
     plat::step_frame();
-    EXPECT_EQ(calls_named("scenario.wave", mark), (std::vector<std::string>{"scenario.wave(1)"}));
+    EXPECT_EQ(calls_named(CallName::ScenarioWave, mark), (std::vector<std::string>{"scenario.wave(1)"}));
 }
 
 TEST_F(Lifecycle, OneLevelStraightAfterAnother) {

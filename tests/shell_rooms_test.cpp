@@ -23,7 +23,7 @@ protected:
         plat::inject_tap(screen::room_centre_x(room), screen::floor_y(room) - 40);
         plat::step_frame();
     }
-    size_t made(const char* what) { return calls_named(std::string("build_menu_creator.") + what).size(); }
+    size_t made(CallName what) { return calls_named(what).size(); }
     std::shared_ptr<RoomselectorCheck> placer;
     std::shared_ptr<BuildMenuCreator> menu;
 };
@@ -39,7 +39,7 @@ TEST_F(Rooms, AmuletsArePlacedAtOnceAndTheNextButtonComesWithTheThird) {
         EXPECT_EQ(gs().game_state, Phase::AmuletPlaced);
         // It stands in its room, on the room's floor.
         EXPECT_EQ(screen::room_at_point(placer->amulet[k]->x, placer->amulet[k]->y, false), rooms[k]);
-        EXPECT_EQ(made("create_amulet_next_button"), k == 3 ? 1u : 0u);
+        EXPECT_EQ(made(CallName::CreateAmuletNextButton), k == 3 ? 1u : 0u);
     }
 }
 
@@ -69,11 +69,11 @@ TEST_F(Rooms, ATrapPreviewWaitsForTheConfirmAndMovesWithFurtherTaps) {
     EXPECT_EQ(pending.trap_name, TrapKind::GearOfDeath);
     EXPECT_EQ(pending.room, 4);
     EXPECT_EQ(pending.preview->sheet_frame, 10);  // gear of death has frame 10
-    EXPECT_EQ(made("create_trap_next_button"), 1u);
+    EXPECT_EQ(made(CallName::CreateTrapNextButton), 1u);
     tap_room(17);
     EXPECT_EQ(pending.room, 17);
     EXPECT_DOUBLE_EQ(pending.preview->x, screen::room_centre_x(17));
-    EXPECT_EQ(made("create_trap_next_button"), 1u);
+    EXPECT_EQ(made(CallName::CreateTrapNextButton), 1u);
     // Only the confirm writes the room.
     EXPECT_FALSE(gs().room_container[4] || gs().room_container[17]);
     // After a cancel (the build menu empties the pending trap) the next
@@ -83,7 +83,7 @@ TEST_F(Rooms, ATrapPreviewWaitsForTheConfirmAndMovesWithFurtherTaps) {
     gs().game_state = Phase::BloodHarvestPlacement;
     tap_room(9);
     EXPECT_EQ(gs().trap_dummy.preview->sheet_frame, 3);
-    EXPECT_EQ(made("create_trap_next_button"), 2u);
+    EXPECT_EQ(made(CallName::CreateTrapNextButton), 2u);
 }
 
 TEST_F(Rooms, ATrapNeedsAnEmptyRoom) {
@@ -91,7 +91,7 @@ TEST_F(Rooms, ATrapNeedsAnEmptyRoom) {
     gs().game_state = Phase::NeedlesRainPlacement;
     tap_room(5);
     EXPECT_FALSE(gs().trap_dummy.preview);
-    EXPECT_EQ(made("create_trap_next_button"), 0u);
+    EXPECT_EQ(made(CallName::CreateTrapNextButton), 0u);
 }
 
 TEST_F(Rooms, AMonsterPreviewIsTranslucentAndWaitsForTheConfirm) {
@@ -100,17 +100,17 @@ TEST_F(Rooms, AMonsterPreviewIsTranslucentAndWaitsForTheConfirm) {
     const auto& m = gs().monster;
     ASSERT_TRUE(m.sprite);
     EXPECT_LT(m.sprite->alpha, 1);
-    EXPECT_EQ(m.kind, "medusa");
+    EXPECT_EQ(m.kind, MonsterKind::Medusa);
     EXPECT_EQ(gs().room_container_monster, 8);
     std::vector<std::string> names;
     for (const auto& q : m.sprite->sequences) names.push_back(q.name);
     EXPECT_NE(std::find(names.begin(), names.end(), "summoned"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "standby"), names.end());
-    EXPECT_EQ(made("create_summon_next_button"), 1u);
+    EXPECT_EQ(made(CallName::CreateSummonNextButton), 1u);
     tap_room(14);
     EXPECT_EQ(gs().room_container_monster, 14);
     EXPECT_DOUBLE_EQ(m.sprite->x, screen::room_centre_x(14));
-    EXPECT_EQ(made("create_summon_next_button"), 1u);
+    EXPECT_EQ(made(CallName::CreateSummonNextButton), 1u);
 }
 
 TEST_F(Rooms, TheMonsterReturnsToThePostOfTheWaveStart) {

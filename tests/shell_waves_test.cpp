@@ -126,7 +126,7 @@ protected:
         const size_t end_mark = calls.size();
         plat::step_frame();
         const std::string result = row.wave < 4 ? arg : "(" + std::to_string(n) + ", " + std::to_string(row.level) + ")";
-        EXPECT_EQ(calls_named("level_shared_library.wave_result", end_mark),
+        EXPECT_EQ(calls_named(CallName::WaveResult, end_mark),
                   (std::vector<std::string>{"level_shared_library.wave_result" + result}));
     }
 };
@@ -145,11 +145,11 @@ TEST_F(WaveRows, KingsWaveCountFollowsTheFieldAfterItsStart) {
     gs().dynamic_enemy_amount = 2;
     const size_t mark = calls.size();
     plat::step_frame();
-    EXPECT_EQ(calls_named("level_shared_library.update_enemy_uibar_info", mark),
+    EXPECT_EQ(calls_named(CallName::UpdateEnemyUibarInfo, mark),
               (std::vector<std::string>{"level_shared_library.update_enemy_uibar_info(2)"}));
     script.end_wave = true;
     plat::step_frame();
-    EXPECT_EQ(calls_named("level_shared_library.wave_result").back(), "level_shared_library.wave_result(2, 20)");
+    EXPECT_EQ(calls_named(CallName::WaveResult).back(), "level_shared_library.wave_result(2, 20)");
 }
 
 }  // namespace

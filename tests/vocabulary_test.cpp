@@ -24,6 +24,9 @@ TEST(Vocabulary, EveryWordReadsBackAsItsEnum) {
     every_word_reads_back<Phase>();
     every_word_reads_back<ScenarioName>();
     every_word_reads_back<Seq>();
+    every_word_reads_back<MonsterKind>();
+    every_word_reads_back<WeaponKind>();
+    every_word_reads_back<SpritePhase>();
 }
 
 TEST(Vocabulary, AnUnknownWordIsRefusedByName) {

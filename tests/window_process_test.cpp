@@ -1,12 +1,14 @@
 // The real window as a person starts it: refused where there is no display,
 // paced by sleeping, and a scripted run shown in it under Xvfb, its shot
-// taken by the window's own renderer and held against the headless one.
+// taken by the window's own renderer and held against the headless one, and
+// a replay that the player's keys and clicks at the window do not reach.
 #include <gtest/gtest.h>
 
 #ifdef CASTLE_HAVE_WINDOW
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -84,9 +86,7 @@ void PrintTo(const NoDisplayCase& c, std::ostream* os) { *os << c.name; }
 class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(NoDisplay, TheWindowIsRefusedWithStatus2AndAWord) {
-    // The video drivers SDL tries may keep memory to the end, which the
-    // sanitizer build's leak check would count against the game.
-    const Ran r = run(std::string(GetParam().env) + " ASAN_OPTIONS=detect_leaks=0", "--level 10", 20);
+    const Ran r = run(GetParam().env, "--level 10", 20);
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("no display: use --headless"), std::string::npos) << r.output;
     // In that one line, with nothing of the libraries SDL tried.
@@ -253,23 +253,27 @@ TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadle
                                "shot "
                             << (dir / png).string() << "\n"
                                "frames 15\n"
-                               "dump game_state\n";
+                               "dump game_state\n"
+                               // The next amulet chosen: its sound is in the log the script reads.
+                               "tap amulet_button[2]\n"
+                               "frames 1\n"
+                               "sounds\n";
         return file.string();
     };
-    // The X and GL libraries keep memory to the end, which the sanitizer
-    // build's leak check would count against the game.
-    const Ran window = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() +
-                               " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+    const Ran window = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy",
                            "--level 10 --script " + script("window.png"));
     const Ran headless = run("env SDL_AUDIODRIVER=dummy", "--headless --level 10 --script " + script("headless.png"));
     ASSERT_EQ(window.status, 0) << window.output;
     ASSERT_EQ(headless.status, 0) << headless.output;
 
+    // The castle's tune plays: nothing said of the music, nor of anything else.
+    EXPECT_EQ(window.output.find("music"), std::string::npos) << window.output;
     // The same run: the same frames and states reported.
     const std::vector<std::string> seen = json_lines(window.output);
     EXPECT_EQ(seen, json_lines(headless.output));
-    ASSERT_EQ(seen.size(), 2u) << window.output;
-    // 45 frames shown at 30 a second take their 1.5 s; the window closes when the script is over.
+    ASSERT_EQ(seen.size(), 3u) << window.output;
+    EXPECT_NE(seen[2].find("sfx3"), std::string::npos) << seen[2];
+    // 46 frames shown at 30 a second take their 1.5 s; the window closes when the script is over.
     EXPECT_GE(window.seconds, 1.35) << window.output;
 
     // The window's renderer and the software one round differently at
@@ -294,6 +298,102 @@ TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadle
     if (!HasFailure()) fs::remove_all(dir);  // kept to look at otherwise
 }
 
+// ---------------------------------------------------------------- a player at a replay's window
+
+namespace {
+
+// A player at the X server: Escape pressed and the middle of the screen
+// clicked every 50 ms, through the server's test extension, by a child
+// process until it is stopped. Empty why_not() once it pokes.
+class XPlayer {
+public:
+    explicit XPlayer(const std::string& display) {
+        // Looked up at run time: the libraries come with the X tools, not
+        // with anything the game builds against.
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        void* xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!x11 || !xtst) {
+            why_not_ = "no libX11 or libXtst to send X events with";
+            return;
+        }
+        using Open = void* (*)(const char*);
+        using Flush = int (*)(void*);
+        using Keycode = unsigned char (*)(void*, unsigned long);
+        using Fake = int (*)(void*, unsigned, int, unsigned long);
+        const auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+        const auto flush = reinterpret_cast<Flush>(dlsym(x11, "XFlush"));
+        const auto keycode = reinterpret_cast<Keycode>(dlsym(x11, "XKeysymToKeycode"));
+        const auto key = reinterpret_cast<Fake>(dlsym(xtst, "XTestFakeKeyEvent"));
+        const auto button = reinterpret_cast<Fake>(dlsym(xtst, "XTestFakeButtonEvent"));
+        if (!open || !flush || !keycode || !key || !button) {
+            why_not_ = "libXtst lacks its fake events";
+            return;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            void* d = open(display.c_str());
+            if (!d) _exit(1);
+            const unsigned escape = keycode(d, 0xff1b);
+            for (int i = 0; i < 600; ++i) {  // 30 s at most
+                key(d, escape, 1, 0);
+                key(d, escape, 0, 0);
+                button(d, 1, 1, 0);
+                button(d, 1, 0, 0);
+                flush(d);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            _exit(0);  // no exit handlers: the X library's memory is not the test's
+        }
+    }
+    ~XPlayer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& why_not() const { return why_not_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string why_not_;
+};
+
+}  // namespace
+
+// Level 10's first wave set up as it was played, up to its start; the
+// player's keys and clicks meanwhile would open the back alert or tap the
+// castle under the script's taps.
+TEST(RealWindow, AReplayTakesNoneOfThePlayersKeysOrClicks) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("player");
+    const fs::path script = dir / "script.txt";
+    {
+        std::ofstream s(script);
+        s << "frames 1\n";
+        for (const char* tap : {"amulet_button[1]", "room[2]", "amulet_button[2]", "room[6]", "amulet_button[3]",
+                                "room[11]", "amulet_next_button", "build_button", "trap_card[2]", "place_button",
+                                "room[8]", "confirm_button", "summon_button", "summon_card[1]", "place_button",
+                                "room[16]", "confirm_button"})
+            s << "tap " << tap << "\nframes 1\n";
+        s << "tap start_button\nframes 3\ndump game_state wave_number trap\n";
+    }
+    const std::string args = "--level 10 --wave 1 --seed 3 --progress " +
+                             plat::resource_path("assets/progress/default.json") + " --script " + script.string();
+    const Ran headless = run("env SDL_AUDIODRIVER=dummy", "--headless " + args);
+    ASSERT_EQ(headless.status, 0) << headless.output;
+
+    XPlayer player(x.display());
+    if (!player.why_not().empty()) GTEST_SKIP() << player.why_not();
+    const Ran window = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() +
+                               " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                           args);
+    EXPECT_EQ(window.status, 0) << window.output;
+    EXPECT_EQ(json_lines(window.output), json_lines(headless.output)) << window.output;
+    EXPECT_NE(headless.output.find("\"wave_number\":1"), std::string::npos) << headless.output;
+    fs::remove_all(dir);
+}
+
 // ---------------------------------------------------------------- no sound device
 
 struct NoSoundCase {
@@ -314,7 +414,7 @@ TEST_P(NoSoundDevice, TheWindowSaysInOneLineThatItPlaysWithoutSound) {
     const fs::path script = dir / "script.txt";
     std::ofstream(script) << "frames 3\n";
     const Ran r = run("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER " + std::string(GetParam().env) +
-                          " DISPLAY=" + x.display() + " ASAN_OPTIONS=detect_leaks=0",
+                          " DISPLAY=" + x.display(),
                       "--level 10 --script " + script.string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.rfind("no sound device: the game plays without sound", 0), 0u) << r.output;

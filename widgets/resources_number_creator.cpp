@@ -50,19 +50,19 @@ void ResourcesNumberCreator::make_icon(int k, double left_x) {
 }
 
 void ResourcesNumberCreator::create_gold_number() {
-    probe_call("resources_number_creator.create_gold_number");
+    probe_call(CallName::CreateGoldNumber);
     make_icon(1, kGoldX);
     draw(gold_image, gs().gold, kGoldX);
 }
 
 void ResourcesNumberCreator::create_blood_number() {
-    probe_call("resources_number_creator.create_blood_number");
+    probe_call(CallName::CreateBloodNumber);
     make_icon(2, kBloodX);
     draw(blood_image, gs().magic_blood, kBloodX);
 }
 
 void ResourcesNumberCreator::create_skull_number() {
-    probe_call("resources_number_creator.create_skull_number");
+    probe_call(CallName::CreateSkullNumber);
     make_icon(3, kSkullX);
     draw(skull_image, gs().skull, kSkullX);
 }
@@ -96,7 +96,7 @@ void ResourcesNumberCreator::increase_skull_fx(double amount) { effect(amount, t
 void ResourcesNumberCreator::reduce_skull_fx(double amount) { effect(amount, false, kSkullX + kDigitW); }
 
 void ResourcesNumberCreator::memory_cleanup() {
-    probe_call("resources_number_creator.memory_cleanup");
+    probe_call(CallName::ResourcesMemoryCleanup);
     for (auto& r : gold_image) plat::remove(r);
     for (auto& r : blood_image) plat::remove(r);
     for (auto& r : skull_image) plat::remove(r);

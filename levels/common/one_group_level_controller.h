@@ -1,8 +1,9 @@
-// What every level's controller module is: one controller engine, the
-// shared modules it holds while the level runs, a configuration per wave
-// with the scenario's handlers, and the one clean-up order. Level N's is
-// `OneGroupLevelController<N, LevelNScenario>`, module "level_N_controller",
-// its waves configured by LevelWaves<N>.
+// What every level's controller module is: the one-group and the
+// two-group engines, the shared modules it holds while the level runs, the level's waves as its
+// table declares them (level_waves, bound to the loaded scenario), and the
+// one clean-up order. Level N's is `LevelController<N, LevelNScenario>`
+// (named OneGroupLevelController or SplitLevelController by its waves),
+// module "level_N_controller".
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "levels/common/level_waves.h"
 #include "levels/common/single_group_controller.h"
+#include "levels/common/two_group_controller.h"
 #include "movement/enemy_movement.h"
 #include "platform/platform.h"
 #include "support/level_controller_shared_library.h"
@@ -21,14 +23,14 @@
 namespace castle {
 
 template <int Level, class ScenarioModule>
-class OneGroupLevelController {
+class LevelController {
 public:
     using Scenario = ScenarioModule;
     static constexpr int kLevel = Level;
     static constexpr const char* kModule = LevelControllerModule<Level>::name.data();
 
-    OneGroupLevelController()
-        : enemy_movement_(plat::load_module<EnemyMovement>("enemy_movement")),
+    LevelController()
+        : enemy_movement_(plat::load_module<EnemyMovement>(EnemyMovement::kModule)),
           monster_enemy_action_collision_(
               plat::load_module<MonsterEnemyActionCollision>(MonsterEnemyActionCollision::kModule)),
           scenario_(plat::load_module<Scenario>(Scenario::kModule)),
@@ -37,24 +39,30 @@ public:
               plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)),
           level_controller_shared_library_(
               plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)),
-          scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)) {
-        for (int k = 1; k <= 4; ++k) {
-            configs_[static_cast<size_t>(k)] = wave_config(k);
-            configs_[static_cast<size_t>(k)].handlers = scenario_->handlers(k);
+          scenario_shared_library_(plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)),
+          waves_(level_waves(*scenario_)) {
+        for (Wave<Scenario>& w : waves_) {
+            if (WaveConfig* c = w.one_group()) only_while_loaded(c->handlers.monster_battle);
+            if (SplitWaveConfig* c = w.split())
+                for (WaveHandlers& h : c->handlers.by_side) only_while_loaded(h.monster_battle);
         }
     }
 
-    static WaveConfig wave_config(int wave) { return LevelWaves<Level>::wave_config(wave); }
-
-    void wave_1() { engine_.frame(configs_[1]); }
-    void wave_2() { engine_.frame(configs_[2]); }
-    void wave_3() { engine_.frame(configs_[3]); }
-    void wave_4() { engine_.frame(configs_[4]); }
+    // One frame of wave 1..4.
+    void frame(int wave) {
+        if (const SplitWaveConfig* c = this->wave(wave).split()) split_.frame(*c, engine_.magic_attack_latch);
+        else engine_.frame(config(wave));
+    }
+    void wave_1() { frame(1); }
+    void wave_2() { frame(2); }
+    void wave_3() { frame(3); }
+    void wave_4() { frame(4); }
 
     void memory_cleanup() {
+        split_.memory_cleanup();
         engine_.memory_cleanup();
         enemy_movement_.reset();
-        plat::discard_module("enemy_movement");
+        plat::discard_module(EnemyMovement::kModule);
         scenario_.reset();
         plat::discard_module(Scenario::kModule);
         textbox_creator_.reset();
@@ -76,13 +84,31 @@ public:
         plat::discard_module(ScenarioSharedLibrary::kModule);
     }
 
-    // The configuration in use for a wave (its handlers can be replaced).
-    WaveConfig& config(int wave) { return configs_[static_cast<size_t>(wave)]; }
+    // Wave 1..4 as declared, its configuration in use (its handlers can be
+    // replaced).
+    Wave<Scenario>& wave(int wave) { return waves_[static_cast<size_t>(wave - 1)]; }
+    WaveConfig& config(int wave) { return *this->wave(wave).one_group(); }
+    bool is_split(int wave) const { return waves_[static_cast<size_t>(wave - 1)].split() != nullptr; }
+    SplitWaveConfig& split_wave(int wave) { return *this->wave(wave).split(); }
+
     const SingleGroupController& engine() const { return engine_; }
     SingleGroupController& engine() { return engine_; }
+    const TwoGroupController& split_engine() const { return split_; }
+    // One latch for the level, shared by its one-group and split waves.
+    bool magic_attack_latch() const { return engine_.magic_attack_latch; }
 
 private:
+    // The fight's start reached after the level is left finds nothing to
+    // answer it.
+    static void only_while_loaded(std::function<void()>& battle) {
+        if (!battle) return;
+        battle = [start = std::move(battle)] {
+            if (plat::module_loaded(Scenario::kModule)) start();
+        };
+    }
+
     SingleGroupController engine_;
+    TwoGroupController split_;
     std::shared_ptr<EnemyMovement> enemy_movement_;
     std::shared_ptr<MonsterEnemyActionCollision> monster_enemy_action_collision_;
     std::shared_ptr<Scenario> scenario_;
@@ -90,7 +116,10 @@ private:
     std::shared_ptr<TrapCreationAndCollision> trap_creation_and_collision_;
     std::shared_ptr<LevelControllerSharedLibrary> level_controller_shared_library_;
     std::shared_ptr<ScenarioSharedLibrary> scenario_shared_library_;
-    std::array<WaveConfig, 5> configs_;
+    WaveTable<Scenario> waves_;
 };
+
+template <int Level, class Scenario>
+using OneGroupLevelController = LevelController<Level, Scenario>;
 
 }  // namespace castle

@@ -300,7 +300,7 @@ Step status(Who who, Status value) {
 
 void halt_now(int who) {
     if (who < 1 || who > 6) return;
-    plat::load_module<EnemyMovement>("enemy_movement")->cancel_enemy_movement(who);
+    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->cancel_enemy_movement(who);
 }
 
 Step halt(Who who) {

@@ -44,7 +44,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
     auto l = lib();
 
     // The rooms as the visitors stand now, before anything tests them.
-    plat::load_module<EnemyMovement>("enemy_movement")->room_tracker();
+    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->room_tracker();
 
     // Deaths, then the casters' spells.
     for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, 1, config.last_words[static_cast<size_t>(i - 1)]);
@@ -63,7 +63,8 @@ void SingleGroupController::frame(const WaveConfig& config) {
 
     // The monster and its battles.
     l->monster_controller(n);
-    l->monster_battle_dispatch(1, config.wave, config.scenario_module);
+    // One group meets the monster as one: only the plain handler answers.
+    if (l->monster_battle_dispatch(1) == 0 && config.handlers.monster_battle) config.handlers.monster_battle();
     if (s.enemy_monster_conclusion[1]) {
         if (config.handlers.monster_battle_conclusion) config.handlers.monster_battle_conclusion();
         s.enemy_monster_conclusion[1] = false;
@@ -107,35 +108,34 @@ void SingleGroupController::intro_skip(const WaveConfig& config) {
 
 namespace {
 
-WaveConfig single_form(int wave, int n, const std::array<std::string, 6>& last_words, std::string module) {
-    WaveConfig s;
-    s.wave = wave;
+template <Form F>
+SingleConfig<F> single_form(int n, const std::array<std::string, 6>& last_words) {
+    SingleConfig<F> s;
     s.n = n;
     s.last_words = last_words;
-    s.scenario_module = std::move(module);
     return s;
 }
 
 }  // namespace
 
-WaveConfig controller_single_1(int wave, const std::string& last_words, std::string module) {
-    WaveConfig s = single_form(wave, 1, {last_words}, std::move(module));
+SingleConfig<Form::single_1> controller_single_1(const std::string& last_words) {
+    auto s = single_form<Form::single_1>(1, {last_words});
     s.skip = {SkipPlace{layout::W / 1.9, -1}};
     s.scan_limit = 15;
     s.magic_latch = MagicLatch::kept;
     return s;
 }
 
-WaveConfig controller_single_2(int wave, const std::array<std::string, 6>& last_words, std::string module) {
-    WaveConfig s = single_form(wave, 2, last_words, std::move(module));
+SingleConfig<Form::single_2> controller_single_2(const std::array<std::string, 6>& last_words) {
+    auto s = single_form<Form::single_2>(2, last_words);
     s.skip = {SkipPlace{layout::W / 2, -1}, SkipPlace{layout::W / 2.2, -1}};
     s.scan_limit = 20;
     s.magic_latch = MagicLatch::clears_with_window;
     return s;
 }
 
-WaveConfig controller_single_3(int wave, const std::array<std::string, 6>& last_words, std::string module) {
-    WaveConfig s = single_form(wave, 3, last_words, std::move(module));
+SingleConfig<Form::single_3> controller_single_3(const std::array<std::string, 6>& last_words) {
+    auto s = single_form<Form::single_3>(3, last_words);
     constexpr double W = layout::W;
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
     s.scan_limit = 15;
@@ -143,8 +143,8 @@ WaveConfig controller_single_3(int wave, const std::array<std::string, 6>& last_
     return s;
 }
 
-WaveConfig controller_single_4(int wave, const std::array<std::string, 6>& last_words, std::string module) {
-    WaveConfig s = controller_single_3(wave, last_words, std::move(module));
+SingleConfig<Form::single_4> controller_single_4(const std::array<std::string, 6>& last_words) {
+    SingleConfig<Form::single_4> s{controller_single_3(last_words)};
     s.n = 4;
     s.skip[3] = SkipPlace{layout::W / 2.2, +1};
     s.movement = MovementRule::by_alive_count;
@@ -180,7 +180,7 @@ void SingleGroupController::movement(const WaveConfig& config) {
         // The living in ascending order, with the group of the first.
         g = s.enemy_group_id[m[0]].value_or(1);
     }
-    auto mv = plat::load_module<EnemyMovement>("enemy_movement");
+    auto mv = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
     mv->step(m, g);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/wave_form.h"
 #include "levels/common/wave_steps.h"
 #include "state/game_state.h"
 
@@ -18,6 +19,8 @@ namespace castle {
 
 // The scenario's handlers of one wave; an empty one is not called.
 struct WaveHandlers {
+    // The monster meets the group: the level's answer to the fight's start.
+    std::function<void()> monster_battle;
     std::function<void()> monster_battle_conclusion;
     std::function<void()> amulet_conclusion;
     std::function<void(double left, double right)> amulet;
@@ -46,7 +49,6 @@ std::array<std::string, 6> last_words_of(const std::array<const char*, N>& w) {
 }
 
 struct WaveConfig {
-    int wave = 1;
     int n = 2;
     std::array<std::string, 6> last_words{};
     std::vector<int> casters;
@@ -55,7 +57,6 @@ struct WaveConfig {
     SkipFx skip_fx = SkipFx::kept;
     int scan_limit = 15;         // rooms and trap slots scanned: 20 for two-visitor waves
     MagicLatch magic_latch = MagicLatch::kept;  // the two-visitor form clears it when the window closes
-    std::string scenario_module;
     WaveHandlers handlers;
 };
 
@@ -65,12 +66,14 @@ struct WaveConfig {
 // clears the latch whenever the window closes. The skip places the lone
 // one at W/1.9, the pair at W/2 and W/2.2, the three at W/1.9, W/2.05 and
 // W/2.2, all facing left but the third.
-WaveConfig controller_single_1(int wave, const std::string& last_words, std::string module);
-WaveConfig controller_single_2(int wave, const std::array<std::string, 6>& last_words, std::string module);
-WaveConfig controller_single_3(int wave, const std::array<std::string, 6>& last_words, std::string module);
+template <Form F>
+using SingleConfig = Formed<F, WaveConfig>;
+SingleConfig<Form::single_1> controller_single_1(const std::string& last_words);
+SingleConfig<Form::single_2> controller_single_2(const std::array<std::string, 6>& last_words);
+SingleConfig<Form::single_3> controller_single_3(const std::array<std::string, 6>& last_words);
 // Four walking as many as they count alive, in rooms and slots 1 to 15, the
 // latch kept; the skip places them as the three, the fourth beside the third.
-WaveConfig controller_single_4(int wave, const std::array<std::string, 6>& last_words, std::string module);
+SingleConfig<Form::single_4> controller_single_4(const std::array<std::string, 6>& last_words);
 
 class SingleGroupController {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "levels/common/script.h"
@@ -28,7 +29,7 @@ std::shared_ptr<TrapCreationAndCollision> traps() {
     return plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
 }
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
-std::shared_ptr<EnemyMovement> movement_steps() { return plat::load_module<EnemyMovement>("enemy_movement"); }
+std::shared_ptr<EnemyMovement> movement_steps() { return plat::load_module<EnemyMovement>(EnemyMovement::kModule); }
 
 const EdgePair& amulet_bounds(int k) {
     const auto& s = gs();
@@ -44,15 +45,6 @@ bool calm_among(const std::vector<int>& who) {
     return false;
 }
 
-// 1..n; made once for each count, as the scans ask every frame.
-const std::vector<int>& everyone(int n) {
-    static std::map<int, std::vector<int>> lists;
-    auto [it, made] = lists.try_emplace(std::max(n, 0));
-    if (made)
-        for (int i = 1; i <= n; ++i) it->second.push_back(i);
-    return it->second;
-}
-
 void call(const std::function<void()>& fn) {
     if (fn) fn();
 }
@@ -62,6 +54,15 @@ void walk(const std::vector<int>& m, int g) {
 }
 
 }  // namespace
+
+// Made once for each count, as the scans ask every frame.
+const std::vector<int>& first_visitors(int n) {
+    static std::map<int, std::vector<int>> lists;
+    auto [it, made] = lists.try_emplace(std::max(n, 0));
+    if (made)
+        for (int i = 1; i <= n; ++i) it->second.push_back(i);
+    return it->second;
+}
 
 bool group_lives(const SplitWaveConfig& config, int g) {
     for (int i : config.members[static_cast<size_t>(g)])
@@ -81,36 +82,22 @@ void walk_living(const std::vector<int>& members) {
 void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack_latch) {
     WaveScopeGuard in_wave;
     auto& s = gs();
-    n_ = config.count == WaveCount::dynamic ? s.dynamic_enemy_amount : config.n;
-    auto l = lib();
+    const SplitSteps& steps = *config.steps;
+    n_ = steps.count(config);
+    const SplitFrame f{config, n_};
 
     movement_steps()->room_tracker();
     watch_split_groups(n_);
 
-    // Deaths: group 2's by the group it belongs to now.
-    auto last_words = [&](int i) {
-        // The words are made only for one who falls now, as the library
-        // looks at no one else.
-        if (i < 1 || i > 6 || is_dead(i) || !s.enemy_currentHP[i] || *s.enemy_currentHP[i] > 0) return;
-        bool first = false;
-        for (int m : config.members[1]) first = first || m == i;
-        const std::string& words = config.last_words[static_cast<size_t>(i - 1)];
-        l->enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
-                                        config.last_words_form == LastWords::named ? script::with_names(words) : words);
-    };
-    for (int i = 1; i <= n_ && i <= config.last_words_split_at; ++i) last_words(i);
-    for (int c : config.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
-    for (int i = config.last_words_split_at + 1; i <= n_; ++i)
-        if (s.enemy[i]) last_words(i);
+    steps.deaths_and_spells(f);
     for (int i : config.crazy_polled)
-        if (has_status(i, Status::Crazy)) l->enemy_crazy_parallel_function(i, config.scenario_module);
+        if (has_status(i, Status::Crazy)) lib()->enemy_crazy_parallel_function(i);
 
-    if (config.order == SplitOrder::monster_first) monster(config);
-    else if (config.order == SplitOrder::monster_after_crazy_battle) dispatch(config);
+    steps.monster_before_join(f);
     join(config);
     intro_skip(config);
     if (s.screen_fader) s.screen_fader->to_front();
-    movement(config);
+    movement(f);
 
     // Locked doors, in either mode.
     for (int g = 1; g <= 2; ++g) {
@@ -120,9 +107,9 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     }
     boxes()->text_transparent_collision();
     crazy_battle(config);
-    if (config.order != SplitOrder::monster_first) monster(config);
+    steps.monster_after_crazy_battle(f);
     amulets(config);
-    scan(config);
+    scan(f);
     trap_conclusions(config);
     magic_window(config, magic_attack_latch);
     game_over(config);
@@ -131,21 +118,47 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     if (config.own_step && s.game_state == Phase::LevelRunning) config.own_step();
 }
 
-// ---------------------------------------------------------------- the monster
+// ---------------------------------------------------------------- deaths and spells
 
-void TwoGroupController::dispatch(const SplitWaveConfig& config) {
+void SplitFrame::last_words(int i) const {
     auto& s = gs();
-    auto l = lib();
-    if (s.enemy_alive_in_group[1].value_or(0) != 0) l->monster_battle_dispatch(1, config.wave, config.scenario_module);
-    if (separated() && s.enemy_alive_in_group[2].value_or(0) != 0)
-        l->monster_battle_dispatch(2, config.wave, config.scenario_module);
+    // The words are made only for one who falls now, as the library looks
+    // at no one else.
+    if (i < 1 || i > 6 || is_dead(i) || !s.enemy_currentHP[i] || *s.enemy_currentHP[i] > 0) return;
+    // Group 2's by the group it belongs to now.
+    bool first = false;
+    for (int m : config.members[1]) first = first || m == i;
+    const std::string& words = config.last_words[static_cast<size_t>(i - 1)];
+    lib()->enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
+                                        config.last_words_form == LastWords::named ? script::with_names(words) : words);
 }
 
-void TwoGroupController::monster(const SplitWaveConfig& config) {
+void SplitFrame::spells() const {
+    auto l = lib();
+    for (int c : config.casters) l->enemy_skill_function(c, gs().enemy_skill_type_num[c].value_or(0));
+}
+
+// ---------------------------------------------------------------- the monster
+
+void SplitFrame::meetings() const {
     auto& s = gs();
-    lib()->monster_controller(n_);
-    if (config.order != SplitOrder::monster_after_crazy_battle) dispatch(config);
-    const auto& h = config.handlers.by_side;
+    auto l = lib();
+    // The side that meets the monster answers: a group apart, or the joined.
+    const auto battle = [&](int group) {
+        const std::optional<int> side = l->monster_battle_dispatch(group);
+        if (side) call(config.handlers.by_side[static_cast<size_t>(*side)].monster_battle);
+    };
+    if (s.enemy_alive_in_group[1].value_or(0) != 0) battle(1);
+    if (separated() && s.enemy_alive_in_group[2].value_or(0) != 0) battle(2);
+}
+
+namespace {
+
+void monster_step(const SplitFrame& f, bool with_meetings) {
+    auto& s = gs();
+    lib()->monster_controller(f.n);
+    if (with_meetings) f.meetings();
+    const auto& h = f.config.handlers.by_side;
     if (separated()) {
         for (int g = 1; g <= 2; ++g) {
             if (!s.enemy_monster_conclusion[g]) continue;
@@ -159,6 +172,44 @@ void TwoGroupController::monster(const SplitWaveConfig& config) {
         s.enemy_monster_conclusion[2] = false;
         call(h[kJoined].monster_battle_conclusion);
     }
+}
+
+}  // namespace
+
+void SplitFrame::monster() const { monster_step(*this, true); }
+void SplitFrame::monster_after_meetings() const { monster_step(*this, false); }
+
+// ---------------------------------------------------------------- the shared steps
+
+int SplitSteps::count(const SplitWaveConfig& config) const { return config.n; }
+
+void SplitSteps::deaths_and_spells(const SplitFrame& f) const {
+    for (int i = 1; i <= f.n; ++i) f.last_words(i);
+    f.spells();
+}
+
+void SplitSteps::monster_before_join(const SplitFrame& f) const {
+    if (f.config.order == SplitOrder::monster_first) f.monster();
+    else f.meetings();
+}
+
+void SplitSteps::monster_after_crazy_battle(const SplitFrame& f) const {
+    if (f.config.order == SplitOrder::monster_after_crazy_battle) f.monster_after_meetings();
+}
+
+bool SplitSteps::group2_walks(const SplitFrame&) const { return separated(); }
+
+const std::vector<int>& SplitSteps::joined_amulet_testers(const SplitFrame& f) const { return first_visitors(f.n); }
+
+std::optional<Side> SplitSteps::game_over_side(int g) const {
+    if (separated()) return static_cast<Side>(g);
+    if (g == 2) return std::nullopt;
+    return kJoined;
+}
+
+const SplitSteps& shared_split_steps() {
+    static const SplitSteps steps;
+    return steps;
 }
 
 // ---------------------------------------------------------------- the join
@@ -186,18 +237,18 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
 
 void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     if (!gs().intro_skipped) return;  // the skip is made only when asked for, not every frame
-    const SplitIntroEnd end{.n = config.n, .members = config.members, .facing = config.group_facing};
+    const SplitIntroEnd end{.n = config.n, .members = config.members};
     intro_skip_step({.n = config.n,
                      .places = config.skip,
-                     .skill_fx = config.skip_fx,
                      .at_black = config.skip_at_black,
                      .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
 }
 
 // ---------------------------------------------------------------- movement
 
-void TwoGroupController::movement(const SplitWaveConfig& config) {
+void TwoGroupController::movement(const SplitFrame& f) {
     auto& s = gs();
+    const SplitWaveConfig& config = f.config;
     if (s.enemy_action_parallel[1]) {
         if (!separated()) {
             if (config.joined_movement == MovementRule::by_alive_count) {
@@ -206,16 +257,15 @@ void TwoGroupController::movement(const SplitWaveConfig& config) {
                 if (count >= 1 && count <= 6)
                     walk(std::vector<int>(slots.begin(), slots.begin() + count), s.enemy_group_id[1].value_or(1));
             } else {
-                walk_living(everyone(n_));
+                walk_living(first_visitors(f.n));
             }
         } else {
             walk_living(config.members[1]);
         }
     }
-    // Once joined, group 2 walks with group 1 only (its flag stays down
-    // where the wave walks it in either mode).
-    if (s.enemy_action_parallel[2] && (separated() || config.group2_walks == Group2Walks::in_either_mode))
-        walk_living(config.members[2]);
+    // Group 2 on its own flag: apart only, unless the wave's steps walk it
+    // joined too.
+    if (s.enemy_action_parallel[2] && config.steps->group2_walks(f)) walk_living(config.members[2]);
 }
 
 // ---------------------------------------------------------------- the crazed visitor
@@ -253,13 +303,13 @@ void TwoGroupController::amulets(const SplitWaveConfig& config) {
 
 // ---------------------------------------------------------------- rooms and trap slots
 
-void TwoGroupController::scan(const SplitWaveConfig& config) {
+void TwoGroupController::scan(const SplitFrame& f) {
     auto& s = gs();
+    const SplitWaveConfig& config = f.config;
     auto l = lib();
     const auto& h = config.handlers.by_side;
-    const std::vector<int>& all = everyone(n_);
-    const std::vector<int>& amulet_testers =
-        config.joined_amulet_testers > 0 ? everyone(std::min(n_, config.joined_amulet_testers)) : all;
+    const std::vector<int>& all = first_visitors(f.n);
+    const std::vector<int>& amulet_testers = config.steps->joined_amulet_testers(f);
     for (int i = 1; i <= config.scan_limit; ++i) {
         // The sides that look at room i, with their members; most rooms hold
         // neither group.
@@ -296,7 +346,7 @@ void TwoGroupController::scan(const SplitWaveConfig& config) {
             h[kJoined].trap_triggered(i, r);
         }
         if (r >= 1 && r <= 25 && s.trap_heart[r])
-            for (int j = 1; j <= n_; ++j)
+            for (int j = 1; j <= f.n; ++j)
                 if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
         l->update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
@@ -350,14 +400,13 @@ void TwoGroupController::game_over(const SplitWaveConfig& config) {
     for (int g = 1; g <= 2; ++g) {
         if (!s.game_over_parallel[g]) continue;
         s.game_over_parallel[g] = false;
-        // Once joined, the group's loss is the joined group's.
-        if (!separated() && g == 2 && config.game_over == GameOverBy::side) continue;
-        if (game_over_started_) continue;
+        const std::optional<Side> side = config.steps->game_over_side(g);
+        if (!side || game_over_started_) continue;
         game_over_started_ = true;
         // The other group goes on until the level is lost; the game over's
         // own steps run in a scope of their own.
         plat::ScopeGuard own(plat::new_scope());
-        call(h[static_cast<size_t>(separated() && config.game_over == GameOverBy::side ? g : kJoined)].game_over);
+        call(h[static_cast<size_t>(*side)].game_over);
     }
 }
 
@@ -391,12 +440,11 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
 void TwoGroupController::wave_end(const SplitWaveConfig& config) {
     if (game_over_started_ || !wave_end_step(n_)) return;
     if (config.wipe_latch == WipeLatch::resets_each_wave) group_wiped_latch_ = {};
-    if (config.at_wave_end) config.at_wave_end();
+    config.steps->at_wave_end();
 }
 
-SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>& last_words, std::string module) {
-    SplitWaveConfig s;
-    s.wave = wave;
+SplitConfig<Form::split_1_1> controller_split_1_1(const std::array<std::string, 6>& last_words) {
+    SplitConfig<Form::split_1_1> s;
     s.n = 2;
     s.members = {{{}, {1}, {2}}};
     s.last_words = last_words;
@@ -409,15 +457,12 @@ SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>&
     s.join_speaker = JoinSpeaker::not_crazy;
     s.join_gate = JoinGate::not_while_group1_fights;
     s.order = SplitOrder::monster_after_crazy_battle;
-    s.scenario_module = std::move(module);
     return s;
 }
 
-SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters) {
+SplitConfig<Form::split_2_2> controller_split_2_2(const std::array<std::string, 6>& last_words, std::vector<int> casters) {
     constexpr double W = layout::W;
-    SplitWaveConfig s;
-    s.wave = wave;
+    SplitConfig<Form::split_2_2> s;
     s.n = 4;
     s.members = {{{}, {1, 2}, {3, 4}}};
     s.last_words = last_words;
@@ -429,13 +474,12 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
     s.magic_latch = MagicLatch::kept;
     s.wipe_latch = WipeLatch::resets_each_wave;
     s.join_speaker = JoinSpeaker::not_crazy;
-    s.scenario_module = std::move(module);
     return s;
 }
 
-SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>& last_words, std::string module) {
+SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 6>& last_words) {
     constexpr double W = layout::W;
-    SplitWaveConfig s = controller_split_1_1(wave, last_words, std::move(module));
+    SplitConfig<Form::split_2_1> s{controller_split_1_1(last_words)};
     s.n = 3;
     s.members = {{{}, {1, 2}, {3}}};
     s.casters = {};
@@ -448,11 +492,10 @@ SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>&
     return s;
 }
 
-SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, WipeLatch wipe_latch) {
+SplitConfig<Form::split_3_3> controller_split_3_3(const std::array<std::string, 6>& last_words, std::vector<int> casters,
+                                                  WipeLatch wipe_latch) {
     constexpr double W = layout::W;
-    SplitWaveConfig s;
-    s.wave = wave;
+    SplitConfig<Form::split_3_3> s;
     s.n = 6;
     s.members = {{{}, {1, 2, 3}, {4, 5, 6}}};
     s.last_words = last_words;
@@ -465,13 +508,12 @@ SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>&
     s.magic_latch = MagicLatch::kept;
     s.wipe_latch = wipe_latch;
     s.join_speaker = JoinSpeaker::anyone;
-    s.scenario_module = std::move(module);
     return s;
 }
 
-SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, WipeLatch wipe_latch) {
-    SplitWaveConfig s = controller_split_3_3(wave, last_words, std::move(module), std::move(casters), wipe_latch);
+SplitConfig<Form::split_3_2> controller_split_3_2(const std::array<std::string, 6>& last_words, std::vector<int> casters,
+                                                  WipeLatch wipe_latch) {
+    SplitConfig<Form::split_3_2> s{controller_split_3_3(last_words, std::move(casters), wipe_latch)};
     s.n = 5;
     s.members[2] = {4, 5};
     s.crazy_polled = {4, 5};

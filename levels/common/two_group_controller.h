@@ -3,12 +3,14 @@
 // under group id 1. One engine that each level's controller configures per
 // wave: who is in which group, their last words, the casters, the crazed
 // visitors polled, how the joined group walks, the skip's places, the group
-// wipes and the join's gate. The mode (apart or joined) is read at each step
-// that tests it; nothing returns a wave to apart.
+// wipes and the join's gate; a wave that walks otherwise brings its own steps
+// (SplitSteps). The mode (apart or joined) is read at each step that tests
+// it; nothing returns a wave to apart.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct SplitWaveHandlers {
     std::function<void()> crazy_battle;
 };
 
-// Which order the frame takes its steps in.
+// Which order the frame takes the monster's steps in.
 enum class SplitOrder {
     // The monster and its conclusions before the join test.
     monster_first,
@@ -35,9 +37,6 @@ enum class SplitOrder {
     // battle, so a group-1 fight's end is answered after the join test has
     // seen it (one and one).
     monster_after_crazy_battle,
-    // Every monster step after the crazy battle, the meetings too: the join
-    // test sees no fight begin in its frame.
-    all_monster_steps_after_crazy_battle,
 };
 
 // When the two groups, met in one room, may join.
@@ -57,29 +56,20 @@ enum class WipeLatch { kept_for_level, resets_each_wave };
 // Last words as written, or naming other visitors ("{k}"), put together
 // each frame.
 enum class LastWords { as_written, named };
-// The wave's count: `n`, or dynamic_enemy_amount read each frame (the
-// monster, amulets, rooms, magic window and the wave's end); `n` stays the
-// count of the visitors the skip places and the groups hand over.
-enum class WaveCount { fixed, dynamic };
-// Group 2 walks while its flag is up: only apart, or in either mode.
-enum class Group2Walks { while_apart, in_either_mode };
-// Whose handler a game over calls: the side's that raised it, or, apart or
-// joined, the plain handler's, either group's flag raising it.
-enum class GameOverBy { side, plain };
+
+class SplitSteps;
+// The steps the split waves share.
+const SplitSteps& shared_split_steps();
 
 struct SplitWaveConfig {
-    int wave = 2;
     int n = 4;
     std::array<std::vector<int>, 3> members;  // [1], [2]: the groups' visitors, ascending
     std::array<std::string, 6> last_words{};
     std::vector<int> casters;
     std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
     std::array<SkipPlace, 6> skip{};
-    SkipFx skip_fx = SkipFx::kept;
     // The level's own clean-up when a skip has made the screen black.
     std::function<void()> skip_at_black;
-    // Each group's way out of room 3 at the hand-over (played or skipped).
-    std::array<int, 3> group_facing = {0, -1, +1};
     // The joined group walks as many as it counts alive (over the living
     // slots), or as its statuses say.
     MovementRule joined_movement = MovementRule::by_alive_count;
@@ -90,29 +80,23 @@ struct SplitWaveConfig {
     JoinGate join_gate = JoinGate::at_once;
     LastWords last_words_form = LastWords::as_written;
     SplitOrder order = SplitOrder::monster_first;
-    WaveCount count = WaveCount::fixed;
-    // Visitors past this index say their last words after the casters'
-    // step, and only while their sprite exists.
-    int last_words_split_at = 6;
-    Group2Walks group2_walks = Group2Walks::while_apart;
-    // Joined, an amulet draws the group only while one of its first this
-    // many visitors is "Calm" (0: any of them).
-    int joined_amulet_testers = 0;
-    GameOverBy game_over = GameOverBy::side;
     // A step of the level's own, each frame after the wave's end test.
     std::function<void()> own_step;
-    // The level's own clean-up when the wave ends (not by a game over).
-    std::function<void()> at_wave_end;
-    std::string scenario_module;
+    // The frame's steps: the shared ones, or a wave's own that takes some
+    // of them its own way (a subclass in the level's folder).
+    const SplitSteps* steps = &shared_split_steps();
     SplitWaveHandlers handlers;
 };
+
+template <Form F>
+using SplitConfig = Formed<F, SplitWaveConfig>;
 
 // A split wave of one and one (controller_split_1_1): both cast, only
 // visitor 2 turns crazy, the joined pair walks by its statuses, no join
 // while group 1 fights, the monster answered after the crazy battle, the
 // skip's places W/2 (facing left) and W/2.2 (right), the magic latch
 // cleared with the window and the wipe latch kept for the level.
-SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>& last_words, std::string module);
+SplitConfig<Form::split_1_1> controller_split_1_1(const std::array<std::string, 6>& last_words);
 
 // A split wave of two and two (controller_split_2_2): groups 1-2 and 3-4,
 // group 2's crazed driven by the shared library, a crazed member never its
@@ -120,8 +104,8 @@ SplitWaveConfig controller_split_1_1(int wave, const std::array<std::string, 6>&
 // the living slots, rooms and slots 1 to 15, the magic latch kept and the
 // wipe latch cleared at the wave's end; the skip's places W/1.9, W/2.05
 // (facing left) and W/2.2 for group 2 (right).
-SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters = {});
+SplitConfig<Form::split_2_2> controller_split_2_2(const std::array<std::string, 6>& last_words,
+                                                  std::vector<int> casters = {});
 
 // A split wave of three and three (controller_split_3_3): groups 1-3 and
 // 4-6, group 2's crazed driven by the shared library, the joined group
@@ -130,14 +114,14 @@ SplitWaveConfig controller_split_2_2(int wave, const std::array<std::string, 6>&
 // latch kept; the skip's places W/1.9, W/2.05, W/2.2 (facing left) and
 // W/2.2 for group 2 (right). Each wave gives its casters and whether its
 // end lets each group be wiped again.
-SplitWaveConfig controller_split_3_3(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, WipeLatch wipe_latch);
+SplitConfig<Form::split_3_3> controller_split_3_3(const std::array<std::string, 6>& last_words, std::vector<int> casters,
+                                                  WipeLatch wipe_latch);
 
 // A split wave of three and two (controller_split_3_2): the three and
 // three with group 2 visitors 4 and 5; at the skip the third stands
 // beside group 2 but faces left with its own.
-SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>& last_words, std::string module,
-                                     std::vector<int> casters, WipeLatch wipe_latch);
+SplitConfig<Form::split_3_2> controller_split_3_2(const std::array<std::string, 6>& last_words, std::vector<int> casters,
+                                                  WipeLatch wipe_latch);
 
 // A split wave of two and one (controller_split_2_1): group 1 visitors 1
 // and 2, group 2 visitor 3 alone; no casters, visitor 3 the only one that
@@ -146,7 +130,57 @@ SplitWaveConfig controller_split_3_2(int wave, const std::array<std::string, 6>&
 // fights), the skip's places W/1.9, W/2.05 (facing left) and W/2.2 (right),
 // the magic latch and the wipe latch kept for the level. The last words
 // may name the others; they are put together each frame.
-SplitWaveConfig controller_split_2_1(int wave, const std::array<std::string, 6>& last_words, std::string module);
+SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 6>& last_words);
+
+// One frame of a split wave as its steps see it: the wave, this frame's
+// count, and the pieces the shared steps are made of.
+struct SplitFrame {
+    const SplitWaveConfig& config;
+    int n;
+
+    // Visitor i's last words, if it falls now.
+    void last_words(int i) const;
+    // The casters' spells.
+    void spells() const;
+    // The monster's meetings with each group that has someone alive.
+    void meetings() const;
+    // The monster's step, its meetings and the fights' ends, each answered
+    // by its side.
+    void monster() const;
+    // The same with the meetings already made this frame.
+    void monster_after_meetings() const;
+};
+
+// The steps of a split wave's frame that a wave may take its own way. These
+// are the shared ones; a wave of one level's own names a subclass from the
+// level's folder in its config (`steps`), overriding only what differs.
+class SplitSteps {
+public:
+    virtual ~SplitSteps() = default;
+
+    // The wave's count this frame: the config's `n`.
+    virtual int count(const SplitWaveConfig& config) const;
+    // Each visitor's last words as it falls, then the casters' spells.
+    virtual void deaths_and_spells(const SplitFrame& f) const;
+    // The monster's steps before the join test and after the crazy battle,
+    // in the config's order.
+    virtual void monster_before_join(const SplitFrame& f) const;
+    virtual void monster_after_crazy_battle(const SplitFrame& f) const;
+    // Group 2 walks on its own flag only while apart: joined, it walks
+    // with group 1.
+    virtual bool group2_walks(const SplitFrame& f) const;
+    // Joined, any "Calm" visitor of the wave lets an amulet draw the group.
+    virtual const std::vector<int>& joined_amulet_testers(const SplitFrame& f) const;
+    // The side whose handler group g's game over calls: the group's own
+    // while apart, the joined group's once joined, where group 2's flag
+    // calls nobody (its loss is the joined group's).
+    virtual std::optional<Side> game_over_side(int g) const;
+    // The level's own clean-up when the wave ends (not by a game over).
+    virtual void at_wave_end() const {}
+};
+
+// Visitors 1..n, made once for each count.
+const std::vector<int>& first_visitors(int n);
 
 class TwoGroupController {
 public:
@@ -161,14 +195,12 @@ public:
     bool group_wiped(int g) const { return group_wiped_latch_[static_cast<size_t>(g)]; }
 
 private:
-    void monster(const SplitWaveConfig& config);
-    void dispatch(const SplitWaveConfig& config);
     void join(const SplitWaveConfig& config);
     void intro_skip(const SplitWaveConfig& config);
-    void movement(const SplitWaveConfig& config);
+    void movement(const SplitFrame& f);
     void crazy_battle(const SplitWaveConfig& config);
     void amulets(const SplitWaveConfig& config);
-    void scan(const SplitWaveConfig& config);
+    void scan(const SplitFrame& f);
     void trap_conclusions(const SplitWaveConfig& config);
     void magic_window(const SplitWaveConfig& config, bool& latch);
     void game_over(const SplitWaveConfig& config);

@@ -10,6 +10,7 @@
 #include "levels/common/wave_scope.h"
 #include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
+#include "rules/wave_start.h"
 
 namespace castle {
 
@@ -133,6 +134,39 @@ script::Steps climbs_of(int n) {
 
 SplitIntroEnd three_and_three() { return SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}}; }
 
+VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
+                              double atk, double x) {
+    return {
+        .sprite_name = kind,
+        .gender = "male",
+        .healthpointmax = hp,
+        .ATK = atk,
+        .personalities = kAllFive,
+        .sheets = {sheet},
+        .sequence_table = table,
+        .weapon = weapon,
+        .target_x = x,
+        .sprite_type = 1,
+    };
+}
+
+VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
+                   double mp, int spell, double damage) {
+    return {
+        .sprite_name = kind,
+        .gender = "male",
+        .healthpointmax = hp,
+        .ATK = atk,
+        .personalities = std::move(personalities),
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = x,
+        .magicpointmax = mp,
+        .skill_draw = {spell},
+        .skill_damage = damage,
+    };
+}
+
 void shuffle_in_place(std::vector<int>& list) {
     for (int i = static_cast<int>(list.size()); i >= 1; --i) {
         const int r = plat::random_int(i);
@@ -173,10 +207,11 @@ void calm_and_open_to_spells(const WaveSetupData& config, const std::vector<Visi
         s.enemy_status[i] = Status::Calm;
         s.enemy_stress[i] = 0.0;
         const auto& own = all[static_cast<size_t>(i - 1)].own_spells;
-        s.enemy_wrath_damage[i] = own ? own->wrath_damage : config.wrath_damage;
-        s.enemy_shock_damage[i] = own ? own->shock_damage : config.shock_damage;
-        s.enemy_paralyzer_time[i] = own ? own->paralyzer_time : config.paralyzer_time;
-        s.enemy_slash_chance[i] = own ? own->slash_chance : config.slash_chance;
+        const SpellSet& spells = own ? *own : config.spells;
+        s.enemy_wrath_damage[i] = spells.wrath_damage;
+        s.enemy_shock_damage[i] = spells.shock_damage;
+        s.enemy_paralyzer_time[i] = spells.paralyzer_time;
+        s.enemy_slash_chance[i] = spells.slash_chance;
     }
 }
 
@@ -343,10 +378,9 @@ void run_wave_setup(const WaveSetupData& config) {
     s.scenario = config.scenario;
     s.enemy_number = counted;
     // Nothing an earlier wave raised is answered in this one: its groups
-    // neither walk nor conclude nor lose the level by it.
-    for (auto* f : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
-                    &s.amulet_group_id, &s.enemy_action_parallel})
-        f->fill(false);
+    // neither walk nor conclude nor lose the level by it, nor stand apart.
+    clear_wave_events();
+    reset_wave_groups();
     // A new wave: every amulet's record counts as present again.
     s.amulet_bounds_cleared.fill(false);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/common/script.h"
+#include "levels/common/spell_sets.h"
 #include "levels/common/split_intro_end.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -44,10 +45,7 @@ struct VisitorData {
     std::optional<SheetOptions> sheet_options;
     // What the player's spells do to this visitor, where it differs from
     // the wave's.
-    struct Spells {
-        double wrath_damage = 0, shock_damage = 0, paralyzer_time = 0, slash_chance = 0;
-    };
-    std::optional<Spells> own_spells;
+    std::optional<SpellSet> own_spells;
 };
 
 // A look of the wave: its sheet (under enemy_spritesheets/) and what the
@@ -78,7 +76,7 @@ struct LookSet {
 struct WaveSetupData {
     ScenarioName scenario = ScenarioName::None;
     std::vector<VisitorData> visitors;
-    double wrath_damage = 0, shock_damage = 0, paralyzer_time = 0, slash_chance = 0;
+    SpellSet spells{};
     SheetChoice sheets = SheetChoice::by_create_enemy;
     SheetOptions sheet_options{};
     // Looks dealt out shuffled, one each, in place of the visitors' own
@@ -137,6 +135,16 @@ script::Step fade_in_health_bars(script::Who who);
 script::Steps climbs_of(int n);
 // Six split three and three: the groups they are handed over as.
 SplitIntroEnd three_and_three();
+
+// A visitor in a fixed sheet of its own, the first of its kind, all five
+// personalities offered: the army's soldiers and those who march with them.
+VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
+                              double atk, double x);
+
+// A caster in the casters' sequences with its fists: its magic, and the
+// one spell (1..6) it casts, of that strength.
+VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
+                   double mp, int spell, double damage);
 
 // For i from the end down to 1, swap element i with one drawn from 1..i.
 void shuffle_in_place(std::vector<int>& list);

@@ -9,6 +9,7 @@
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
+#include "rules/wave_start.h"
 
 namespace castle {
 
@@ -112,10 +113,8 @@ bool wave_end_step(int n) {
         plat::remove(s.enemy_fatality_body[i]);
         s.enemy_timer[i] = {};
     }
-    // No event of this wave reaches the next one.
-    for (auto* flags : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
-                        &s.amulet_group_id, &s.locked_door_scenario})
-        flags->fill(false);
+    // No event of this wave reaches the result or the build phase.
+    clear_wave_events();
     s.group2_waits_for_join = false;
     return true;
 }

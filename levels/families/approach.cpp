@@ -69,7 +69,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
     for (int i : alive) s.enemy_status[i] = Status::Attrctd;
     // A step that ends within the lure must not start another (a climb
     // begun there would be cut off half-way): the group is held from now on.
-    plat::load_module<EnemyMovement>("enemy_movement")->hold_group(gid);
+    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->hold_group(gid);
     if (spec.copy_opener_facing && !spec.pair_rule_at_lure && alive.size() >= 2) {
         const int opener = opener_of(spec.group, alive);
         for (int i : alive)
@@ -117,7 +117,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
                              if (e->cut_short()) return;
                              e->walk_arrived(v);
                              if (trigger) {
-                                 probe_call("approach.arrived", {double(v)});
+                                 probe_call(CallName::ApproachArrived, {double(v)});
                                  if (arrived) arrived(e);
                              } else if (e->attacking && is_alive(v)) {
                                  // Late to a fight already begun: it joins in.

@@ -130,24 +130,24 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
             return script::pause(b.ms, e->slot_of(b.slot));
         case Op::door:
             return for_the_living(
-                e, seq({act([e] { probe_call("trap_creation_and_collision.close_door", {double(e->gid)}); }),
+                e, seq({act([e] { probe_call(CallName::CloseDoor, {double(e->gid)}); }),
                         close_door(e->gid)}));
         case Op::reveal:
             return for_the_living(e, seq({act([e] {
-                            probe_call("trap_creation_and_collision.create_trap",
+                            probe_call(CallName::CreateTrap,
                                        {double(e->slot), double(e->room), double(e->gid)});
                         }),
                         create_trap(e->slot, e->room, e->gid), to_front(e->members)}));
         case Op::trap_room:
             return for_the_living(e, seq({act([e] {
-                            probe_call("trap_creation_and_collision.create_trap_room",
+                            probe_call(CallName::CreateTrapRoom,
                                        {double(e->slot), double(e->room), double(e->gid)});
                         }),
                         create_trap_room(e->slot, e->room, e->gid)}));
         case Op::strike:
             return [e](const Next& next) {
                 e->attacking = true;
-                probe_call("attack");
+                probe_call(CallName::Attack);
                 for (int i : e->members)
                     if (e->walking(i)) run({stress({i})});
                 run({script::attack(e->standing_members())}, next);
@@ -155,7 +155,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
         case Op::attack:
             return [e](const Next& next) {
                 e->attacking = true;
-                probe_call("attack");
+                probe_call(CallName::Attack);
                 run({sequence(e->standing_members(), Seq::Attack)}, next);
             };
         case Op::harvest_seen:

@@ -25,7 +25,7 @@ void arm_leaving_tap(const std::weak_ptr<GameOverScreen>& weak) {
     image->remove_listeners("tap");
     image->on_tap([weak](const plat::Event&) {
         if (auto sc = weak.lock()) sc->remove();
-        probe_call("goto_scene(level_select)");
+        probe_call(CallName::GotoLevelSelect);
         plat::goto_scene("level_select");
         return true;
     });
@@ -98,7 +98,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         for (int i : o.members)
             if (st.enemy[i] && (o.dead_to_front || !is_dead(i))) st.enemy[i]->to_front();
         room->on_sprite([weak](const plat::Event& e) {
-            if (e.phase == "ended") show_picture(weak);
+            if (sequence_ended(e)) show_picture(weak);
             return false;
         });
     });

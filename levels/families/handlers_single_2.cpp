@@ -62,6 +62,7 @@ WaveHandlers handlers_single_2(const PairWaveData& w, const std::shared_ptr<Game
     h.trap_conclusion = [d] { pair_conclusion(d->trap_conclusion); };
     h.amulet = [d](double left, double right) { amulet_reaction(d->amulet, left, right); };
     h.amulet_conclusion = [d] { pair_conclusion(d->amulet_conclusion); };
+    h.monster_battle = [d] { single_2_monster_battle(*d); };
     h.monster_battle_conclusion = [d] { monster_conclusion(d->monster_conclusion); };
     h.game_over = [d, screen] { game_over(d->game_over, screen); };
     return h;

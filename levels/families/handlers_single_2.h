@@ -36,7 +36,7 @@ PairWaveData silent_pair(const SilentPairWords& words);
 
 // The wave's handlers for its controller.
 WaveHandlers handlers_single_2(const PairWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
-// The monster-battle handler, reached through the shared dispatch.
+// The monster meets the pair: its alarm.
 void single_2_monster_battle(const PairWaveData& w);
 
 }  // namespace castle::family

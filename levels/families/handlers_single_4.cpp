@@ -15,6 +15,7 @@ WaveHandlers handlers_single_4(const CountingWaveData& w, const std::shared_ptr<
         amulet_reaction(d->amulet, left, right);
     };
     h.amulet_conclusion = [d] { counting_amulet_conclusion(d->amulet_conclusion); };
+    h.monster_battle = [d] { single_4_monster_battle(*d); };
     h.monster_battle_conclusion = [d] { counting_monster_conclusion(d->monster_conclusion); };
     h.game_over = [d, screen] { game_over(d->game_over, screen); };
     return h;

@@ -84,10 +84,4 @@ SplitWaveHandlers split_1_1_handlers(const OneOneWaveData& w, const std::shared_
     return h;
 }
 
-void split_1_1_monster_battle(const OneOneWaveData& w, int group) {
-    if (group == 0 && w.joined_by_count) single_4_monster_battle(*w.joined_by_count);
-    else if (group == 0) monster_alarm(w.joined.monster_alarm);
-    else if (group <= 2) single_monster_alarm(w.groups[static_cast<size_t>(group)]);
-}
-
 }  // namespace castle::family

@@ -56,8 +56,5 @@ PairWaveData joined_pair(const std::array<Told, 3>& cries, const std::array<Told
 void groups_of_one(OneOneWaveData& w);
 
 SplitWaveHandlers split_1_1_handlers(const OneOneWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
-// The monster-battle handler: group 0 the joined pair's, 1 and 2 a group's
-// while apart.
-void split_1_1_monster_battle(const OneOneWaveData& w, int group);
 
 }  // namespace castle::family

@@ -100,6 +100,7 @@ WaveHandlers handlers_single_1(const SingleHandlersSpec& spec, const std::shared
     h.trap_conclusion = [d] { single_trap_conclusion(*d); };
     h.amulet = [d](double left, double right) { single_amulet_reaction(*d, left, right); };
     h.amulet_conclusion = [d] { single_amulet_conclusion(*d); };
+    h.monster_battle = [d] { single_monster_alarm(*d); };
     h.monster_battle_conclusion = [d] { single_monster_conclusion(*d); };
     h.game_over = [d, screen] { game_over(d->game_over, screen); };
     return h;

@@ -252,10 +252,4 @@ SplitWaveHandlers split_2_1_handlers(const TwoOneWaveData& w, const std::shared_
     return h;
 }
 
-void split_2_1_monster_battle(const TwoOneWaveData& w, int group) {
-    if (group == 0) trio_monster_battle(w.joined);
-    else if (group == 1) single_2_monster_battle(w.group1);
-    else if (group == 2) single_monster_alarm(w.group2);
-}
-
 }  // namespace castle::family

@@ -82,8 +82,5 @@ struct Split21Lines {
 TwoOneWaveData split_2_1_wave(const Split21Lines& words);
 
 SplitWaveHandlers split_2_1_handlers(const TwoOneWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
-// The monster-battle handler: group 0 the three's, 1 and 2 a group's while
-// apart.
-void split_2_1_monster_battle(const TwoOneWaveData& w, int group);
 
 }  // namespace castle::family

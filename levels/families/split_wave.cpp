@@ -14,6 +14,7 @@ void bind_group(WaveHandlers& side, const WaveData<Conclusion>* p, const std::sh
     side.trap_conclusion = [p] { conclude(p->trap_conclusion); };
     side.amulet = [p](double left, double right) { amulet_reaction(p->amulet, left, right); };
     side.amulet_conclusion = [p] { conclude(p->amulet_conclusion); };
+    side.monster_battle = [p] { monster_alarm(p->monster_alarm); };
     side.monster_battle_conclusion = [p] { monster_conclusion(p->monster_conclusion); };
     side.game_over = [p, screen] { game_over(p->game_over, screen); };
 }
@@ -24,6 +25,8 @@ SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_
     SplitWaveHandlers h;
     const SplitWaveData* d = &w;
     h.by_side[kJoined] = handlers_single_4(w.joined, screen);
+    // The joined group's alarm keeps no count of the living.
+    h.by_side[kJoined].monster_battle = [d] { monster_alarm(d->joined.monster_alarm); };
     for (int g = 1; g <= 2; ++g) {
         bind_group(h.by_side[static_cast<size_t>(g)], &w.groups[static_cast<size_t>(g)], screen);
         h.locked_door[static_cast<size_t>(g)] = [d, g] { locked_door(d->locked_door[static_cast<size_t>(g)]); };
@@ -33,13 +36,6 @@ SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_
     h.join = [d](int speaker) { join(d->join, speaker); };
     h.crazy_battle = [d] { crazy_battle(d->crazy_battle); };
     return h;
-}
-
-void split_monster_battle(const SplitWaveData& w, int group) {
-    if (group == 0) monster_alarm(w.joined.monster_alarm);
-    else if (group == 1 && w.trio_group1) monster_alarm(w.trio_group1->monster_alarm);
-    else if (group == 2 && w.trio_group2) monster_alarm(w.trio_group2->monster_alarm);
-    else if (group <= 2) monster_alarm(w.groups[static_cast<size_t>(group)].monster_alarm);
 }
 
 }  // namespace castle::family

@@ -31,8 +31,5 @@ struct SplitWaveData {
 // The wave's handlers: the joined group's episodes keep the living count
 // their conclusions count the dead by.
 SplitWaveHandlers split_wave_handlers(const SplitWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
-// The monster-battle handler: group 0 the joined group's, 1 and 2 a group's
-// while apart.
-void split_monster_battle(const SplitWaveData& w, int group);
 
 }  // namespace castle::family

@@ -144,6 +144,7 @@ WaveHandlers trio_wave_handlers(const TrioWaveData& w, const std::shared_ptr<Gam
     h.trap_conclusion = [d] { trio_conclusion(d->trap_conclusion); };
     h.amulet = [d](double left, double right) { amulet_reaction(d->amulet, left, right); };
     h.amulet_conclusion = [d] { trio_conclusion(d->amulet_conclusion); };
+    h.monster_battle = [d] { trio_monster_battle(*d); };
     h.monster_battle_conclusion = [d] { monster_conclusion(d->monster_conclusion); };
     h.game_over = [d, screen] { game_over(d->game_over, screen); };
     return h;

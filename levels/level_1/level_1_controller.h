@@ -10,6 +10,6 @@ namespace castle {
 
 using Level1Controller = OneGroupLevelController<1, Level1Scenario>;
 template <>
-WaveConfig LevelWaves<1>::wave_config(int wave);
+WaveTable<Level1Scenario> level_waves(Level1Scenario& scenario);
 
 }  // namespace castle

@@ -27,15 +27,30 @@ void Level1Scenario::wave_1() {
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::by_create_enemy;
-    w.wrath_damage = 0.2;
-    w.shock_damage = 0.1;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 3;
+    w.spells = spell_sets::kTownsfolk;
     w.visitors = {
-        {"father", "male", 825, 55, kAllButParanoid,
-         {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 2},
-        {"mother", "female", 625, 45, kAllButParanoid,
-         {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"}, 'a', "fist", W / 2.2},
+        {
+            .sprite_name = "father",
+            .gender = "male",
+            .healthpointmax = 825,
+            .ATK = 55,
+            .personalities = kAllButParanoid,
+            .sheets = {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2,
+        },
+        {
+            .sprite_name = "mother",
+            .gender = "female",
+            .healthpointmax = 625,
+            .ATK = 45,
+            .personalities = kAllButParanoid,
+            .sheets = {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2.2,
+        },
     };
     w.dialogue = {
         line(1, keyed(lines::kW1Arrival, 1), {.ms = 3500, .slot = 1, .wrap = 0}),
@@ -53,16 +68,43 @@ void Level1Scenario::wave_2() {
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
+    w.spells = spell_sets::kThrillSeekers;
     const std::vector<std::string> sheets = {"hunter/hunter_type_a.png", "hunter/hunter_type_b.png",
                                              "hunter/hunter_type_c.png"};
     w.visitors = {
-        {"hunter", "male", 900, 75, {Personality::Curious, Personality::Brave}, sheets, 'b', "bow", W / 1.9},
-        {"hunter", "male", 900, 65, {Personality::Curious, Personality::Joker}, sheets, 'b', "bow", W / 2.05},
-        {"hunter", "male", 700, 55, {Personality::Coward, Personality::Paranoid}, sheets, 'b', "bow", W / 2.2},
+        {
+            .sprite_name = "hunter",
+            .gender = "male",
+            .healthpointmax = 900,
+            .ATK = 75,
+            .personalities = {Personality::Curious, Personality::Brave},
+            .sheets = sheets,
+            .sequence_table = 'b',
+            .weapon = "bow",
+            .target_x = W / 1.9,
+        },
+        {
+            .sprite_name = "hunter",
+            .gender = "male",
+            .healthpointmax = 900,
+            .ATK = 65,
+            .personalities = {Personality::Curious, Personality::Joker},
+            .sheets = sheets,
+            .sequence_table = 'b',
+            .weapon = "bow",
+            .target_x = W / 2.05,
+        },
+        {
+            .sprite_name = "hunter",
+            .gender = "male",
+            .healthpointmax = 700,
+            .ATK = 55,
+            .personalities = {Personality::Coward, Personality::Paranoid},
+            .sheets = sheets,
+            .sequence_table = 'b',
+            .weapon = "bow",
+            .target_x = W / 2.2,
+        },
     };
     w.dialogue = {
         line(1, says(lines::kW2Blame), {.ms = 3500, .slot = 1, .wrap = 240}),

@@ -20,11 +20,6 @@ public:
     void wave_2();
     void wave_3();
     void wave_4();
-
-    // One wave's handlers for its controller, and its monster-battle start
-    // (group 0: the one group).
-    WaveHandlers handlers(int wave);
-    void monster_battle(int wave, int group);
 };
 
 }  // namespace castle

@@ -25,6 +25,47 @@ ApproachSpec trio_amulet_approach() {
     return a;
 }
 
+TrapReactionSpec trio_trap_reaction(const TrioTrapTalk& talk) {
+    TrapReactionSpec r;
+    r.approach = trio_approach();
+    for (size_t s = 1; s <= 3; ++s) {
+        const TrapTalks& t = talk.lone[s];
+        const Chain wait = s == 1 ? Chain{pause(1000, 0)} : Chain{};
+        const Chain sprung = {reveal(), pause(1000, 0), trap_room(), strike()};
+        auto& lone = r.lone[s];
+        lone[kFirstOrdinary] = concat({t[kFirstOrdinary].on_sight, {door()}, t[kFirstOrdinary].shut_in, sprung});
+        lone[kLaterOrdinary] = concat({{door()}, wait, t[kLaterOrdinary].shut_in, sprung});
+        lone[kFirstHarvest] =
+            concat({t[kFirstHarvest].on_sight, {door()}, t[kFirstHarvest].shut_in, {strike(), harvest_seen()}});
+        lone[kLaterHarvest] = concat({{door()}, wait, t[kLaterHarvest].shut_in, {strike()}});
+    }
+
+    const TrapTalks& p = talk.pair;
+    auto& pair = r.by_count[2];
+    pair[kFirstOrdinary] = concat({p[kFirstOrdinary].on_sight, {door()}, p[kFirstOrdinary].shut_in,
+                                   {reveal(), pause(1000, 2)}, p[kFirstOrdinary].call, {trap_room(), strike()}});
+    pair[kLaterOrdinary] = concat({{door(), pause(1000, 1)}, p[kLaterOrdinary].shut_in,
+                                   {reveal(), pause(1000, 1), trap_room(), strike()}});
+    pair[kFirstHarvest] =
+        concat({p[kFirstHarvest].on_sight, {door()}, p[kFirstHarvest].shut_in, {strike(), harvest_seen()}});
+    pair[kLaterHarvest] = concat({{door(), pause(1000, 1)}, p[kLaterHarvest].shut_in, {strike()}});
+
+    // Visitor 3 stands at the near side; visitor 2 steps up from beyond the
+    // far side, and its arrival starts the room, harvests too.
+    const TrapTalks& t = talk.trio;
+    auto& trio = r.by_count[3];
+    trio[kFirstOrdinary] = concat({t[kFirstOrdinary].on_sight, {door()}, t[kFirstOrdinary].shut_in,
+                                   {reveal(), pause(1000, 1)}, t[kFirstOrdinary].call,
+                                   {step_in(2), trap_room(), strike()}});
+    trio[kLaterOrdinary] = concat({{door(), pause(1000, 1)}, t[kLaterOrdinary].shut_in,
+                                   {reveal(), pause(1000, 1), step_in(2), trap_room(), strike()}});
+    trio[kFirstHarvest] = concat({t[kFirstHarvest].on_sight, {door()}, t[kFirstHarvest].shut_in,
+                                  {harvest_seen(), step_in(2, script::Anim::keep), trap_room(), strike()}});
+    trio[kLaterHarvest] = concat({{door(), pause(1000, 1)}, t[kLaterHarvest].shut_in,
+                                  {pause(1000, 1), step_in(2, script::Anim::keep), trap_room(), strike()}});
+    return r;
+}
+
 MonsterAlarmSpec trio_alarm(const std::array<Say, 3>& cries) {
     MonsterAlarmSpec a;
     a.members = {1, 2, 3};

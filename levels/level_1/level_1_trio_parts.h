@@ -6,6 +6,7 @@
 #include <array>
 #include <type_traits>
 
+#include "levels/families/trap_handlers.h"
 #include "levels/families/wave_data.h"
 
 namespace castle::level_1 {
@@ -15,6 +16,25 @@ family::ApproachSpec trio_approach();
 // The same walk to an amulet: the trio stands when the lure ends and
 // visitor 3 sets off 1000 ms later.
 family::ApproachSpec trio_amulet_approach();
+
+// What is said in one trap case; the chain around the words is the one the
+// last two waves share.
+struct TrapTalk {
+    family::Chain on_sight;  // before the door shuts: at a first sight only
+    family::Chain shut_in;   // once it has shut
+    family::Chain call;      // two or three: the call to strike once the trap shows, at an ordinary trap
+};
+// By the case, kFirstOrdinary to kLaterHarvest.
+using TrapTalks = std::array<TrapTalk, 4>;
+struct TrioTrapTalk {
+    std::array<TrapTalks, 4> lone;  // by the survivor, 1 to 3
+    TrapTalks pair, trio;
+};
+
+// Waves 3 and 4's trap reaction: a lone survivor, or two, or all three
+// alike; visitor 1 alone and any group wait a second after the door when
+// the trap is nothing new; the trio's second steps in before the room.
+family::TrapReactionSpec trio_trap_reaction(const TrioTrapTalk& talk);
 
 // One chain for every lone survivor.
 template <class Chains>

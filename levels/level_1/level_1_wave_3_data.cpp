@@ -20,106 +20,61 @@ constexpr double kWrap = 260;
 // ---------------------------------------------------------------- traps
 
 TrapReactionSpec make_trap_reaction() {
-    TrapReactionSpec r;
-    r.approach = trio_approach();
+    TrioTrapTalk t;
 
-    // One traveller left. Visitor 1 waits after the door when the trap is
-    // nothing new; visitor 3 has no second word at a first harvest.
-    auto& one = r.lone[1];
-    one[kFirstOrdinary] = {line(1, said("I read about contraptions like this..."), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           door(),
-                           line(1, said("Wait... the door!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
-                           pause(1000, 0), trap_room(), strike()};
-    one[kLaterOrdinary] = {door(), pause(1000, 0),
-                           line(1, said("Oh no. Not the door again!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
-                           pause(1000, 0),
-                           trap_room(), strike()};
-    one[kFirstHarvest] = {line(1, said("The book was right... it's all true!"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                          door(),
-                          line(1, said("Shut in? No matter. I can handle this. Probably."), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                          strike(),
-                          harvest_seen()};
-    one[kLaterHarvest] = {door(), pause(1000, 0),
-                          line(1, said("Horrid... and yet, fascinating."), {.ms = 3500, .slot = 0, .wrap = 0}),
-                          strike()};
-
-    auto& two = r.lone[2];
-    two[kFirstOrdinary] = {line(1, said("Wh-what is that thing?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said("Damn it! I never should have come!"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           reveal(), pause(1000, 0), trap_room(),
-                           strike()};
-    two[kLaterOrdinary] = {door(), line(1, said("Uuuurgh..."), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
-                           pause(1000, 0), trap_room(), strike()};
-    two[kFirstHarvest] = {line(1, said("I... I..."), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                          line(1, said("Curse this stupid door!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
-                          harvest_seen()};
-    two[kLaterHarvest] = {door(), line(1, said("Who builds things like this?!"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                          strike()};
-
-    auto& three = r.lone[3];
-    three[kFirstOrdinary] = {line(1, said("Huh? What's this?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                             line(1, said("Hey! The door!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
-                             pause(1000, 0), trap_room(), strike()};
-    three[kLaterOrdinary] = {door(), line(1, said("Not again..."), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
-                             pause(1000, 0), trap_room(), strike()};
-    three[kFirstHarvest] = {line(1, said("No... no way."), {.ms = 3500, .slot = 0, .wrap = 0}), door(), pause(1000, 0),
-                            strike(), harvest_seen()};
-    three[kLaterHarvest] = {door(), line(1, said("Eww. Gross."), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+    // One traveller left; visitor 3 has no second word at a first harvest.
+    t.lone[1] = {{
+        {.on_sight = {line(1, said("I read about contraptions like this..."), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Wait... the door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Oh no. Not the door again!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("The book was right... it's all true!"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Shut in? No matter. I can handle this. Probably."), {.ms = 3500, .slot = 0, .wrap = kWrap})}},
+        {.shut_in = {line(1, said("Horrid... and yet, fascinating."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+    }};
+    t.lone[2] = {{
+        {.on_sight = {line(1, said("Wh-what is that thing?"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Damn it! I never should have come!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Uuuurgh..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("I... I..."), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Curse this stupid door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Who builds things like this?!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+    }};
+    t.lone[3] = {{
+        {.on_sight = {line(1, said("Huh? What's this?"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Hey! The door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Not again..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("No... no way."), {.ms = 3500, .slot = 0, .wrap = 0})}, .shut_in = {pause(1000, 0)}},
+        {.shut_in = {line(1, said("Eww. Gross."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+    }};
 
     // Two left: role 1 the door opener, role 2 the other.
-    auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = {line(1, said("Look at that thing."), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            line(2, said("Something about it looks very, very wrong."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                            door(),
-                            line(1, said("The door shut behind us! It's a trap!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                            reveal(),
-                            pause(1000, 2),
-                            line(1, said("Hit its heart! Break it!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            trap_room(),
-                            strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 1),
-                            line(1, said("Watch yourself, another one!"), {.ms = 3500, .slot = 1, .wrap = 0}), reveal(),
-                            pause(1000, 1), trap_room(), strike()};
-    pair[kFirstHarvest] = {line(1, said("The lord of this house did this. I just know it."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
-                           line(2, said("But why would anyone do this to people?"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                           door(),
-                           line(1, said("Don't ask. Just be careful, the door is shut."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                           line(2, said("Then let's smash it before it smashes us!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                           strike(),
-                           harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Careful..."), {.ms = 3500, .slot = 1, .wrap = 0}),
-                           strike()};
+    t.pair = {{
+        {.on_sight = {line(1, said("Look at that thing."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(2, said("Something about it looks very, very wrong."), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .shut_in = {line(1, said("The door shut behind us! It's a trap!"), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .call = {line(1, said("Hit its heart! Break it!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Watch yourself, another one!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.on_sight = {line(1, said("The lord of this house did this. I just know it."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                      line(2, said("But why would anyone do this to people?"), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .shut_in = {line(1, said("Don't ask. Just be careful, the door is shut."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                     line(2, said("Then let's smash it before it smashes us!"), {.ms = 3500, .slot = 2, .wrap = kWrap})}},
+        {.shut_in = {line(1, said("Careful..."), {.ms = 3500, .slot = 1, .wrap = 0})}},
+    }};
 
-    // All three: visitor 3 stands at the near side; visitor 2 steps up from
-    // beyond the far side, and its arrival starts the room, harvests too.
-    auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {line(1, said("Whoa! Look at that!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            line(2, said("What is it?"), {.ms = 3500, .slot = 3, .wrap = 0}),
-                            line(1, said("The rumours spoke of machines that eat visitors..."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
-                            door(),
-                            line(1, said("The door! We're locked in!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            reveal(),
-                            pause(1000, 1),
-                            line(1, said("Everyone, hit the heart!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            step_in(2),
-                            trap_room(),
-                            strike()};
-    trio[kLaterOrdinary] = {door(), pause(1000, 1),
-                            line(1, said("Another one! Together, lads!"), {.ms = 3500, .slot = 1, .wrap = 0}), reveal(),
-                            pause(1000, 1), step_in(2), trap_room(), strike()};
-    trio[kFirstHarvest] = {line(1, said("Those... are those bodies?!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                           line(2, said("What else do you know?"), {.ms = 3500, .slot = 3, .wrap = 0}),
-                           line(3, said("Uuuugh..."), {.ms = 3500, .slot = 3, .wrap = 0}),
-                           door(),
-                           line(1, said("Later! Hit the heart, now!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                           harvest_seen(),
-                           step_in(2, Anim::keep),
-                           trap_room(),
-                           strike()};
-    trio[kLaterHarvest] = {door(), pause(1000, 1),
-                           line(1, said("Not again... I'm so tired."), {.ms = 3500, .slot = 1, .wrap = 0}),
-                           pause(1000, 1), step_in(2, Anim::keep), trap_room(), strike()};
-    return r;
+    t.trio = {{
+        {.on_sight = {line(1, said("Whoa! Look at that!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(2, said("What is it?"), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(1, said("The rumours spoke of machines that eat visitors..."), {.ms = 3500, .slot = 1, .wrap = kWrap})},
+         .shut_in = {line(1, said("The door! We're locked in!"), {.ms = 3500, .slot = 1, .wrap = 0})},
+         .call = {line(1, said("Everyone, hit the heart!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Another one! Together, lads!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.on_sight = {line(1, said("Those... are those bodies?!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(2, said("What else do you know?"), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(3, said("Uuuugh..."), {.ms = 3500, .slot = 3, .wrap = 0})},
+         .shut_in = {line(1, said("Later! Hit the heart, now!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Not again... I'm so tired."), {.ms = 3500, .slot = 1, .wrap = 0})}},
+    }};
+    return trio_trap_reaction(t);
 }
 
 const Keyed kTrapExclamation{

@@ -31,96 +31,53 @@ bool boss_dead(const Episode&) { return is_dead(1); }
 // ---------------------------------------------------------------- traps
 
 TrapReactionSpec make_trap_reaction() {
-    TrapReactionSpec r;
-    r.approach = trio_approach();
+    TrioTrapTalk t;
 
-    // The nobleman alone: he pauses after the door when the trap is nothing new.
-    auto& noble = r.lone[1];
-    noble[kFirstOrdinary] = {line(1, said("Hmm?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                             line(1, said("Damnation!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(), pause(1000, 0),
-                             trap_room(),
-                             strike()};
-    noble[kLaterOrdinary] = {door(), pause(1000, 0),
-                             line(1, said("Another trap. How tedious."), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
-                             pause(1000, 0),
-                             trap_room(), strike()};
-    noble[kFirstHarvest] = {line(1, said("These bodies... the people who went missing!"), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                            door(),
-                            line(1, said("The door! I am shut in here with the dead!"), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                            strike(),
-                            harvest_seen()};
-    noble[kLaterHarvest] = {door(), pause(1000, 0),
-                            line(1, said("How many bodies are there?!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
-
+    // The nobleman alone.
+    t.lone[1] = {{
+        {.on_sight = {line(1, said("Hmm?"), {.ms = 3500, .slot = 0, .wrap = 0})}, .shut_in = {line(1, said("Damnation!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Another trap. How tedious."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("These bodies... the people who went missing!"), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+         .shut_in = {line(1, said("The door! I am shut in here with the dead!"), {.ms = 3500, .slot = 0, .wrap = kWrap})}},
+        {.shut_in = {line(1, said("How many bodies are there?!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+    }};
     // A servant alone: his master is dead by then.
-    for (int k : {2, 3}) {
-        auto& servant = r.lone[static_cast<size_t>(k)];
-        servant[kFirstOrdinary] = {line(1, said("Wh-what's this thing here?"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                   door(),
-                                   line(1, said("G-got to be careful now..."), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                   reveal(), pause(1000, 0), trap_room(),
-                                   strike()};
-        servant[kLaterOrdinary] = {door(),
-                                   line(1, said("I'll make it up to you, master!"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                   reveal(), pause(1000, 0),
-                                   trap_room(), strike()};
-        servant[kFirstHarvest] = {line(1, said("Holy...!"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                                  line(1, said("I won't end up like these bodies!"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                  strike(), harvest_seen()};
-        servant[kLaterHarvest] = {door(), line(1, said("Damn it all!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
-    }
+    t.lone[2] = {{
+        {.on_sight = {line(1, said("Wh-what's this thing here?"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("G-got to be careful now..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("I'll make it up to you, master!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("Holy...!"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("I won't end up like these bodies!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Damn it all!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+    }};
+    t.lone[3] = t.lone[2];
 
     // Two left: role 1 the door opener speaks; role 2 answers only at a
     // harvest.
-    auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = {line(1, said("I sense something bad."), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            door(),
-                            line(1, said("Of course I was right. I hate being right."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                            reveal(),
-                            pause(1000, 2),
-                            line(1, said("Attack that thing!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            trap_room(),
-                            strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Damn it!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            reveal(), pause(1000, 1),
-                            trap_room(), strike()};
-    pair[kFirstHarvest] = {line(1, said("Are these... the bodies of the missing people?"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
-                           line(2, said("I'm afraid they are."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                           door(),
-                           line(1, said("The door is closing! We're shut in with them!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                           line(2, said("Hit it! Hit it before it gets us too!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                           strike(),
-                           harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Careful!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                           strike()};
+    t.pair = {{
+        {.on_sight = {line(1, said("I sense something bad."), {.ms = 3500, .slot = 1, .wrap = 0})},
+         .shut_in = {line(1, said("Of course I was right. I hate being right."), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .call = {line(1, said("Attack that thing!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Damn it!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.on_sight = {line(1, said("Are these... the bodies of the missing people?"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                      line(2, said("I'm afraid they are."), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .shut_in = {line(1, said("The door is closing! We're shut in with them!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                     line(2, said("Hit it! Hit it before it gets us too!"), {.ms = 3500, .slot = 2, .wrap = kWrap})}},
+        {.shut_in = {line(1, said("Careful!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+    }};
 
-    // All three: the nobleman leads the talk; visitor 2 steps up from
-    // beyond the far side and its arrival starts the room, harvests too.
-    auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {line(1, said("What a distracting object..."), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            line(3, said("Shall we destroy it, master?"), {.ms = 3500, .slot = 3, .wrap = 0}),
-                            door(),
-                            line(1, said("Mind the door! It's closing!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            reveal(),
-                            pause(1000, 1),
-                            line(1, said("This place is madness!\nHit its heart!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            step_in(2),
-                            trap_room(),
-                            strike()};
-    trio[kLaterOrdinary] = {door(), pause(1000, 1),
-                            line(1, said("Another one. Careful, both of you."), {.ms = 3500, .slot = 1, .wrap = 0}),
-                            reveal(), pause(1000, 1), step_in(2), trap_room(), strike()};
-    trio[kFirstHarvest] = {line(1, said("Bodies... so this is where the missing people went."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
-                           door(),
-                           line(1, said("{2}!\n{3}!\nDestroy its heart!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                           harvest_seen(),
-                           step_in(2, Anim::keep),
-                           trap_room(),
-                           strike()};
-    trio[kLaterHarvest] = {door(), pause(1000, 1),
-                           line(1, said("Just how many bodies are in this place?"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                           pause(1000, 1), step_in(2, Anim::keep), trap_room(), strike()};
-    return r;
+    // All three: the nobleman leads the talk.
+    t.trio = {{
+        {.on_sight = {line(1, said("What a distracting object..."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(3, said("Shall we destroy it, master?"), {.ms = 3500, .slot = 3, .wrap = 0})},
+         .shut_in = {line(1, said("Mind the door! It's closing!"), {.ms = 3500, .slot = 1, .wrap = 0})},
+         .call = {line(1, said("This place is madness!\nHit its heart!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Another one. Careful, both of you."), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.on_sight = {line(1, said("Bodies... so this is where the missing people went."), {.ms = 3500, .slot = 1, .wrap = kWrap})},
+         .shut_in = {line(1, said("{2}!\n{3}!\nDestroy its heart!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Just how many bodies are in this place?"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+    }};
+    return trio_trap_reaction(t);
 }
 
 TrioConclusionSpec make_trap_conclusion() {

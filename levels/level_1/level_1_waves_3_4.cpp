@@ -22,17 +22,44 @@ void Level1Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.2;
-    w.shock_damage = 0.1;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 3;
+    w.spells = spell_sets::kTownsfolk;
     const std::vector<std::string> sheets = {"traveller/traveller_male_type_a.png",
                                              "traveller/traveller_male_type_b.png",
                                              "traveller/traveller_male_type_c.png"};
     w.visitors = {
-        {"traveller_male", "male", 1150, 40, {Personality::Curious, Personality::Brave}, sheets, 'a', "fist", W / 1.9},
-        {"traveller_male", "male", 1075, 30, {Personality::Curious, Personality::Coward, Personality::Paranoid}, sheets, 'a', "fist", W / 2.05},
-        {"traveller_male", "male", 875, 20, {Personality::Coward, Personality::Curious}, sheets, 'a', "fist", W / 2.2},
+        {
+            .sprite_name = "traveller_male",
+            .gender = "male",
+            .healthpointmax = 1150,
+            .ATK = 40,
+            .personalities = {Personality::Curious, Personality::Brave},
+            .sheets = sheets,
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 1.9,
+        },
+        {
+            .sprite_name = "traveller_male",
+            .gender = "male",
+            .healthpointmax = 1075,
+            .ATK = 30,
+            .personalities = {Personality::Curious, Personality::Coward, Personality::Paranoid},
+            .sheets = sheets,
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2.05,
+        },
+        {
+            .sprite_name = "traveller_male",
+            .gender = "male",
+            .healthpointmax = 875,
+            .ATK = 20,
+            .personalities = {Personality::Coward, Personality::Curious},
+            .sheets = sheets,
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2.2,
+        },
     };
     w.dialogue = {
         line(1, says(lines::kW3Spooky), {.ms = 3500, .slot = 1, .wrap = 240}),
@@ -54,14 +81,37 @@ void Level1Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
+    w.spells = spell_sets::kThrillSeekers;
+    // His two servants, alike but for their sheets.
+    auto servant = [](const char* sheet, double x, int type) {
+        return VisitorData{
+            .sprite_name = "servant",
+            .gender = "male",
+            .healthpointmax = 800,
+            .ATK = 75,
+            .personalities = {Personality::Brave},
+            .sheets = {sheet},
+            .sequence_table = 'a',
+            .weapon = "knife",
+            .target_x = x,
+            .sprite_type = type,
+        };
+    };
     w.visitors = {
-        {"noble_male", "male", 1500, 20, {Personality::Curious}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 1.9, 1},
-        {"servant", "male", 800, 75, {Personality::Brave}, {"servant/servant_type_a.png"}, 'a', "knife", W / 2.05, 1},
-        {"servant", "male", 800, 75, {Personality::Brave}, {"servant/servant_type_b.png"}, 'a', "knife", W / 2.2, 2},
+        {
+            .sprite_name = "noble_male",
+            .gender = "male",
+            .healthpointmax = 1500,
+            .ATK = 20,
+            .personalities = {Personality::Curious},
+            .sheets = {"noble/noble_male_type_a.png"},
+            .sequence_table = 'a',
+            .weapon = "stick",
+            .target_x = W / 1.9,
+            .sprite_type = 1,
+        },
+        servant("servant/servant_type_a.png", W / 2.05, 1),
+        servant("servant/servant_type_b.png", W / 2.2, 2),
     };
     w.dialogue = {
         line(1, says(lines::kW4Arrived), {.ms = 3500, .slot = 1, .wrap = 0}),

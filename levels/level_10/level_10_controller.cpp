@@ -1,5 +1,7 @@
 #include "levels/level_10/level_10_controller.h"
 
+#include "levels/families/wave_forms.h"
+#include "levels/level_10/level_10_handler_data.h"
 #include "levels/level_10/level_10_lines.h"
 
 namespace castle {
@@ -8,22 +10,28 @@ namespace {
 
 namespace lines = level_10_lines;
 
+// The magic lesson's two casters.
+auto wave_1_config() {
+    auto s = controller_single_2(last_words_of(lines::w1::kLastWords));
+    s.casters = {1, 2};
+    s.skip_fx = SkipFx::removed;
+    return s;
+}
+
 }  // namespace
 
+// The casters, the reporter and the artist, the wardens (each episode
+// keeping the living count its conclusion counts the dead by) and the head
+// warden.
 template <>
-WaveConfig LevelWaves<10>::wave_config(int wave) {
-    const std::string module = Level10Scenario::kModule;
-    if (wave == 1 || wave == 2) {
-        WaveConfig s =
-            controller_single_2(wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords), module);
-        if (wave == 1) {
-            s.casters = {1, 2};
-            s.skip_fx = SkipFx::removed;
-        }
-        return s;
-    }
-    if (wave == 3) return controller_single_4(wave, last_words_of(lines::w3::kLastWords), module);
-    return controller_single_1(wave, lines::w4::kLastWords[0], module);
+WaveTable<Level10Scenario> level_waves(Level10Scenario& s) {
+    using S = Level10Scenario;
+    return {
+        family::wave(&S::wave_1, wave_1_config(), level_10::wave_1(), s),
+        family::wave(&S::wave_2, controller_single_2(last_words_of(lines::w2::kLastWords)), level_10::wave_2(), s),
+        family::wave(&S::wave_3, controller_single_4(last_words_of(lines::w3::kLastWords)), level_10::wave_3(), s),
+        family::wave(&S::wave_4, controller_single_1(lines::w4::kLastWords[0]), level_10::wave_4(), s),
+    };
 }
 
 }  // namespace castle

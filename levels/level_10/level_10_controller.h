@@ -10,6 +10,6 @@ namespace castle {
 
 using Level10Controller = OneGroupLevelController<10, Level10Scenario>;
 template <>
-WaveConfig LevelWaves<10>::wave_config(int wave);
+WaveTable<Level10Scenario> level_waves(Level10Scenario& scenario);
 
 }  // namespace castle

@@ -24,11 +24,6 @@ public:
     void wave_3();
     void wave_4();
 
-    // One wave's handlers for its controller, and its monster-battle start
-    // (group 0: the one group).
-    WaveHandlers handlers(int wave);
-    void monster_battle(int wave, int group);
-
     // The magic lesson's effects: fire, ice, lightning, one sequence.
     std::array<plat::SheetRef, 3> lesson_sheets;
     std::vector<plat::Sequence> skill_effect_sequence;

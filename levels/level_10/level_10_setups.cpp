@@ -62,7 +62,7 @@ Step demonstration(const Level10Scenario& scenario, int k) {
         fx->play();
         s.enemy_skill_fx[1] = fx;
         fx->on_sprite([next](const plat::Event& e) {
-            if (e.phase != "ended") return false;
+            if (!sequence_ended(e)) return false;
             auto& st = gs();
             show_sequence(st.enemy[1], Seq::Standby);
             plat::load_module<TextboxCreator>(TextboxCreator::kModule)->remove_textbox_enemy(1);
@@ -91,19 +91,36 @@ void Level10Scenario::wave_1() {
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
+    w.spells = spell_sets::kDabblers;
     const std::vector<std::string> sheet = {"blackmagic/blackmagic_male_type_a.png"};
-    VisitorData teacher{"blackmagic2_male", "male", 1600, 40, kAllFive, sheet, 'c', "knife", W / 2};
-    teacher.magicpointmax = 160;
-    teacher.skill_draw = {1, 2, 3};
-    teacher.skill_damage = 120;
-    VisitorData pupil{"blackmagic2_male", "male", 1800, 40, kAllFive, sheet, 'c', "knife", W / 2.2};
-    pupil.magicpointmax = 120;
-    pupil.skill_draw = {1, 2, 3};
-    pupil.skill_damage = 120;
+    VisitorData teacher{
+        .sprite_name = "blackmagic2_male",
+        .gender = "male",
+        .healthpointmax = 1600,
+        .ATK = 40,
+        .personalities = kAllFive,
+        .sheets = sheet,
+        .sequence_table = 'c',
+        .weapon = "knife",
+        .target_x = W / 2,
+        .magicpointmax = 160,
+        .skill_draw = {1, 2, 3},
+        .skill_damage = 120,
+    };
+    VisitorData pupil{
+        .sprite_name = "blackmagic2_male",
+        .gender = "male",
+        .healthpointmax = 1800,
+        .ATK = 40,
+        .personalities = kAllFive,
+        .sheets = sheet,
+        .sequence_table = 'c',
+        .weapon = "knife",
+        .target_x = W / 2.2,
+        .magicpointmax = 120,
+        .skill_draw = {1, 2, 3},
+        .skill_damage = 120,
+    };
     w.visitors = {teacher, pupil};
     w.dialogue = {
         line(2, says(l::kWhyHere), {.ms = 3500, .slot = 2, .wrap = 0}),
@@ -140,22 +157,31 @@ void Level10Scenario::wave_2() {
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
-    VisitorData artist{"artist", "female", 1300, 70, kAllFive, {"reporter/artist.png"}, 'c', "fist", W / 2.2};
-    artist.sheet_options = enemy_sheet_options_100;
+    w.spells = spell_sets::kThrillSeekers;
+    VisitorData artist{
+        .sprite_name = "artist",
+        .gender = "female",
+        .healthpointmax = 1300,
+        .ATK = 70,
+        .personalities = kAllFive,
+        .sheets = {"reporter/artist.png"},
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = W / 2.2,
+        .sheet_options = enemy_sheet_options_100,
+    };
     w.visitors = {
-        {"reporter_male",
-         "male",
-         1200,
-         65,
-         kAllFive,
-         {"reporter/reporter_male_type_a.png", "reporter/reporter_male_type_b.png"},
-         'a',
-         "fist",
-         W / 2},
+        {
+            .sprite_name = "reporter_male",
+            .gender = "male",
+            .healthpointmax = 1200,
+            .ATK = 65,
+            .personalities = kAllFive,
+            .sheets = {"reporter/reporter_male_type_a.png", "reporter/reporter_male_type_b.png"},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2,
+        },
         artist,
     };
     w.dialogue = {
@@ -184,17 +210,25 @@ void Level10Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     const std::vector<std::string> sheets = {"warden/warden_type_a.png", "warden/warden_type_b.png",
                                              "warden/warden_type_c.png", "warden/warden_type_d.png",
                                              "warden/warden_type_e.png"};
     const std::array<double, 4> hp = {1900, 1700, 1500, 1300};
     const std::array<double, 4> atk = {95, 90, 85, 80};
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
-    for (size_t k = 0; k < 4; ++k) w.visitors.push_back({"warden", "male", hp[k], atk[k], kAllFive, sheets, 'a', "stick", x[k]});
+    for (size_t k = 0; k < 4; ++k)
+        w.visitors.push_back({
+            .sprite_name = "warden",
+            .gender = "male",
+            .healthpointmax = hp[k],
+            .ATK = atk[k],
+            .personalities = kAllFive,
+            .sheets = sheets,
+            .sequence_table = 'a',
+            .weapon = "stick",
+            .target_x = x[k],
+        });
     w.dialogue = {line(1, says(l::kDangerous), {.ms = 3500, .slot = 1, .wrap = 240})};
     w.climbs = climbs_of(4);
     w.final_lines = {
@@ -213,11 +247,18 @@ void Level10Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
-    w.visitors = {{"head_warden", "male", 2800, 150, {Personality::Brave}, {"warden/head_warden.png"}, 'a', "machete", W / 1.9}};
+    w.spells = spell_sets::kProfessionals;
+    w.visitors = {{
+                      .sprite_name = "head_warden",
+                      .gender = "male",
+                      .healthpointmax = 2800,
+                      .ATK = 150,
+                      .personalities = {Personality::Brave},
+                      .sheets = {"warden/head_warden.png"},
+                      .sequence_table = 'a',
+                      .weapon = "machete",
+                      .target_x = W / 1.9,
+                  }};
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {

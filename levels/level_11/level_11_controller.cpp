@@ -1,5 +1,7 @@
 #include "levels/level_11/level_11_controller.h"
 
+#include "levels/families/wave_forms.h"
+#include "levels/level_11/level_11_handler_data.h"
 #include "levels/level_11/level_11_lines.h"
 #include "levels/level_11/level_11_lines_3_4.h"
 #include "rules/visitor_rules.h"
@@ -10,28 +12,35 @@ namespace {
 
 namespace lines = level_11_lines;
 
-}  // namespace
-
-template <>
-WaveConfig LevelWaves<11>::wave_config(int wave) {
-    // The lone caster, and the lone detective (waves 2 and 3 are split).
-    const char* last_words = wave == 1 ? lines::w1::kLastWords[0] : wave == 4 ? lines::w4::kLastWords[0] : "";
-    WaveConfig s = controller_single_1(wave, last_words, Level11Scenario::kModule);
-    if (wave == 1) s.casters = {1};
+// The lone caster.
+auto wave_1_config() {
+    auto s = controller_single_1(lines::w1::kLastWords[0]);
+    s.casters = {1};
     return s;
 }
 
-template <>
-std::optional<SplitWaveConfig> LevelWaves<11>::split_config(int wave) {
-    // The wardens' three and two.
-    if (wave == 3)
-        return controller_split_3_2(3, last_words_of(lines::w3::kLastWords), Level11Scenario::kModule, {},
-                                    WipeLatch::resets_each_wave);
-    if (wave != 2) return std::nullopt;
-    SplitWaveConfig s = controller_split_2_2(2, last_words_of(lines::w2::kLastWords), Level11Scenario::kModule);
+auto wave_2_config() {
+    auto s = controller_split_2_2(last_words_of(lines::w2::kLastWords));
     // A crazed member still speaks for its group at the join.
     s.join_speaker = JoinSpeaker::anyone;
     return s;
+}
+
+}  // namespace
+
+// The lone caster, the two and two, the wardens' three and two, and the
+// lone detective.
+template <>
+WaveTable<Level11Scenario> level_waves(Level11Scenario& s) {
+    using S = Level11Scenario;
+    return {
+        family::wave(&S::wave_1, wave_1_config(), level_11::wave_1(), s),
+        family::wave(&S::wave_2, wave_2_config(), level_11::wave_2(), s),
+        family::wave(&S::wave_3,
+                     controller_split_3_2(last_words_of(lines::w3::kLastWords), {}, WipeLatch::resets_each_wave),
+                     level_11::wave_3(), s),
+        family::wave(&S::wave_4, controller_single_1(lines::w4::kLastWords[0]), level_11::wave_4(), s),
+    };
 }
 
 }  // namespace castle

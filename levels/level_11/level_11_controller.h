@@ -10,8 +10,6 @@ namespace castle {
 
 using Level11Controller = SplitLevelController<11, Level11Scenario>;
 template <>
-WaveConfig LevelWaves<11>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<11>::split_config(int wave);
+WaveTable<Level11Scenario> level_waves(Level11Scenario& scenario);
 
 }  // namespace castle

@@ -22,14 +22,6 @@ public:
     void wave_2();
     void wave_3();
     void wave_4();
-
-    // The one-group waves' handlers, and the split waves', for their
-    // controllers.
-    WaveHandlers handlers(int wave);
-    SplitWaveHandlers split_handlers(int wave);
-    // The monster-battle handler of a wave: group 0 the plain (or joined)
-    // one, 1 and 2 the groups' while apart.
-    void monster_battle(int wave, int group);
 };
 
 }  // namespace castle

@@ -23,14 +23,18 @@ void Level11Scenario::wave_1() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
-    VisitorData caster{"", "", 2000, 55, kAllFive, {}, 'c', "knife", W / 1.9};
-    caster.magicpointmax = 180;
-    caster.skill_draw = {1, 2, 3};
-    caster.skill_damage = 150;
+    w.spells = spell_sets::kDabblers;
+    VisitorData caster{
+        .healthpointmax = 2000,
+        .ATK = 55,
+        .personalities = kAllFive,
+        .sequence_table = 'c',
+        .weapon = "knife",
+        .target_x = W / 1.9,
+        .magicpointmax = 180,
+        .skill_draw = {1, 2, 3},
+        .skill_damage = 150,
+    };
     w.visitors = {caster};
     // A man or a woman; both looks are the sheets' "b" and type 1.
     w.looks = {{"blackmagic/blackmagic_male_type_b.png", "male", "blackmagic3_male", 1},
@@ -54,14 +58,19 @@ void Level11Scenario::wave_2() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
+    w.spells = spell_sets::kThrillSeekers;
     const std::array<double, 4> hp = {1200, 1300, 1400, 1200};
     const std::array<double, 4> atk = {65, 70, 75, 85};
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
-    for (size_t k = 0; k < 4; ++k) w.visitors.push_back({"", "", hp[k], atk[k], kAllFive, {}, 'a', "fist", x[k]});
+    for (size_t k = 0; k < 4; ++k)
+        w.visitors.push_back({
+            .healthpointmax = hp[k],
+            .ATK = atk[k],
+            .personalities = kAllFive,
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = x[k],
+        });
     // Two men and two women, each sheet once.
     w.looks = {{"reporter/reporter_male_type_a.png", "male", "reporter_male", 1},
                {"reporter/reporter_male_type_b.png", "male", "reporter_male", 2},
@@ -88,14 +97,19 @@ void Level11Scenario::wave_3() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     const std::array<double, 5> hp = {1900, 1700, 1500, 1300, 1100};
     const std::array<double, 5> atk = {95, 90, 85, 80, 75};
     const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
-    for (size_t k = 0; k < 5; ++k) w.visitors.push_back({"", "", hp[k], atk[k], kAllFive, {}, 'a', "stick", x[k]});
+    for (size_t k = 0; k < 5; ++k)
+        w.visitors.push_back({
+            .healthpointmax = hp[k],
+            .ATK = atk[k],
+            .personalities = kAllFive,
+            .sequence_table = 'a',
+            .weapon = "stick",
+            .target_x = x[k],
+        });
     // Five sheets, one each, in any order.
     for (int v = 1; v <= 5; ++v)
         w.looks.push_back({std::string("warden/warden_type_") + char('a' + v - 1) + ".png", "male", "warden", v});
@@ -122,11 +136,18 @@ void Level11Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
-    w.visitors = {{"detective", "male", 2500, 90, {Personality::Brave}, {"detective/detective.png"}, 'a', "stick", W / 1.9}};
+    w.spells = spell_sets::kProfessionals;
+    w.visitors = {{
+                      .sprite_name = "detective",
+                      .gender = "male",
+                      .healthpointmax = 2500,
+                      .ATK = 90,
+                      .personalities = {Personality::Brave},
+                      .sheets = {"detective/detective.png"},
+                      .sequence_table = 'a',
+                      .weapon = "stick",
+                      .target_x = W / 1.9,
+                  }};
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {

@@ -1,5 +1,7 @@
 #include "levels/level_12/level_12_controller.h"
 
+#include "levels/families/wave_forms.h"
+#include "levels/level_12/level_12_handler_data.h"
 #include "levels/level_12/level_12_lines.h"
 #include "rules/visitor_rules.h"
 
@@ -9,31 +11,34 @@ namespace {
 
 namespace lines = level_12_lines;
 
-}  // namespace
+auto wave_2_config() {
+    auto s = controller_single_2(last_words_of(lines::w2::kLastWords));
+    s.casters = {1, 2};
+    s.skip_fx = SkipFx::removed;
+    return s;
+}
 
-template <>
-WaveConfig LevelWaves<12>::wave_config(int wave) {
-    if (wave == 1 || wave == 2) {
-        WaveConfig s = controller_single_2(
-            wave, last_words_of(wave == 1 ? lines::w1::kLastWords : lines::w2::kLastWords), Level12Scenario::kModule);
-        if (wave == 2) {
-            s.casters = {1, 2};
-            s.skip_fx = SkipFx::removed;
-        }
-        return s;
-    }
-    // The leader alone, casting.
-    WaveConfig s = controller_single_1(wave, lines::w4::kLastWords, Level12Scenario::kModule);
+// The leader alone, casting.
+auto wave_4_config() {
+    auto s = controller_single_1(lines::w4::kLastWords);
     s.casters = {1};
     return s;
 }
 
+}  // namespace
+
+// Two pairs, then one and one: only the eastern hunter turns crazy; no join
+// while the western hunter fights (his fight's end is dropped at the join).
+// Then the leader.
 template <>
-std::optional<SplitWaveConfig> LevelWaves<12>::split_config(int wave) {
-    if (wave != 3) return std::nullopt;
-    // One and one: only the eastern hunter turns crazy; no join while the
-    // western hunter fights (his fight's end is dropped at the join).
-    return controller_split_1_1(3, last_words_of(lines::w3::kLastWords), Level12Scenario::kModule);
+WaveTable<Level12Scenario> level_waves(Level12Scenario& s) {
+    using S = Level12Scenario;
+    return {
+        family::wave(&S::wave_1, controller_single_2(last_words_of(lines::w1::kLastWords)), level_12::wave_1(), s),
+        family::wave(&S::wave_2, wave_2_config(), level_12::wave_2(), s),
+        family::wave(&S::wave_3, controller_split_1_1(last_words_of(lines::w3::kLastWords)), level_12::wave_3(), s),
+        family::wave(&S::wave_4, wave_4_config(), level_12::wave_4(), s),
+    };
 }
 
 }  // namespace castle

@@ -10,8 +10,6 @@ namespace castle {
 
 using Level12Controller = SplitLevelController<12, Level12Scenario>;
 template <>
-WaveConfig LevelWaves<12>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<12>::split_config(int wave);
+WaveTable<Level12Scenario> level_waves(Level12Scenario& scenario);
 
 }  // namespace castle

@@ -23,14 +23,31 @@ void Level12Scenario::wave_1() {
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
+    w.spells = spell_sets::kDabblers;
     const std::vector<std::string> sheets = {"acolyte/acolyte_type_a.png", "acolyte/acolyte_type_b.png",
                                              "acolyte/acolyte_type_c.png", "acolyte/acolyte_type_d.png"};
-    w.visitors = {{"acolyte", "male", 1500, 100, kAllFive, sheets, 'a', "fist", W / 2},
-                  {"acolyte", "male", 1700, 90, kAllFive, sheets, 'a', "fist", W / 2.2}};
+    w.visitors = {{
+                      .sprite_name = "acolyte",
+                      .gender = "male",
+                      .healthpointmax = 1500,
+                      .ATK = 100,
+                      .personalities = kAllFive,
+                      .sheets = sheets,
+                      .sequence_table = 'a',
+                      .weapon = "fist",
+                      .target_x = W / 2,
+                  },
+                  {
+                      .sprite_name = "acolyte",
+                      .gender = "male",
+                      .healthpointmax = 1700,
+                      .ATK = 90,
+                      .personalities = kAllFive,
+                      .sheets = sheets,
+                      .sequence_table = 'a',
+                      .weapon = "fist",
+                      .target_x = W / 2.2,
+                  }};
     w.dialogue = {
         line(1, says(l::kTease), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(2, says(l::kDoubt), {.ms = 3500, .slot = 1, .wrap = 240}),
@@ -54,20 +71,37 @@ void Level12Scenario::wave_2() {
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     const std::vector<std::string> sheets = {"priest/priest_type_a.png", "priest/priest_type_b.png",
                                              "priest/priest_type_c.png"};
-    VisitorData first{"priest", "male", 2500, 110, kAllFive, sheets, 'c', "fist", W / 2};
-    first.magicpointmax = 100;
-    first.skill_draw = {4};
-    first.skill_damage = 0.15;
-    VisitorData second{"priest", "male", 2300, 130, kAllFive, sheets, 'c', "fist", W / 2.2};
-    second.magicpointmax = 120;
-    second.skill_draw = {4};
-    second.skill_damage = 0.15;
+    VisitorData first{
+        .sprite_name = "priest",
+        .gender = "male",
+        .healthpointmax = 2500,
+        .ATK = 110,
+        .personalities = kAllFive,
+        .sheets = sheets,
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = W / 2,
+        .magicpointmax = 100,
+        .skill_draw = {4},
+        .skill_damage = 0.15,
+    };
+    VisitorData second{
+        .sprite_name = "priest",
+        .gender = "male",
+        .healthpointmax = 2300,
+        .ATK = 130,
+        .personalities = kAllFive,
+        .sheets = sheets,
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = W / 2.2,
+        .magicpointmax = 120,
+        .skill_draw = {4},
+        .skill_damage = 0.15,
+    };
     w.visitors = {first, second};
     w.dialogue = {
         line(1, says(l::kAskFather), {.ms = 3500, .slot = 1, .wrap = 0}),
@@ -89,10 +123,7 @@ void Level12Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     // Each hunter draws his own look: the West's a, d or e, the East's b or c.
     struct Sheet {
         const char* file;
@@ -108,18 +139,36 @@ void Level12Scenario::wave_3() {
         return sheets[static_cast<size_t>(order.front() - 1)];
     };
     const Sheet a = draw(west), b = draw(east);
-    VisitorData first{"demon_hunter", "male", 2400, 85, {Personality::Coward, Personality::Paranoid},
-                      {std::string("demon_hunter/") + a.file}, 'c', "fist", W / 1.9};
-    first.sprite_type = a.type;
-    first.magicpointmax = 240;
-    first.skill_draw = {1, 2, 3};
-    first.skill_damage = 200;
-    VisitorData second{"demon_hunter", "male", 2600, 95, {Personality::Curious, Personality::Brave},
-                       {std::string("demon_hunter/") + b.file}, 'c', "fist", W / 2.05};
-    second.sprite_type = b.type;
-    second.magicpointmax = 220;
-    second.skill_draw = {1, 2, 3};
-    second.skill_damage = 135;
+    VisitorData first{
+        .sprite_name = "demon_hunter",
+        .gender = "male",
+        .healthpointmax = 2400,
+        .ATK = 85,
+        .personalities = {Personality::Coward, Personality::Paranoid},
+        .sheets = {std::string("demon_hunter/") + a.file},
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = W / 1.9,
+        .sprite_type = a.type,
+        .magicpointmax = 240,
+        .skill_draw = {1, 2, 3},
+        .skill_damage = 200,
+    };
+    VisitorData second{
+        .sprite_name = "demon_hunter",
+        .gender = "male",
+        .healthpointmax = 2600,
+        .ATK = 95,
+        .personalities = {Personality::Curious, Personality::Brave},
+        .sheets = {std::string("demon_hunter/") + b.file},
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = W / 2.05,
+        .sprite_type = b.type,
+        .magicpointmax = 220,
+        .skill_draw = {1, 2, 3},
+        .skill_damage = 135,
+    };
     w.visitors = {first, second};
     w.dialogue = {
         line(1, says(l::kStopFollowing), {.ms = 3500, .slot = 1, .wrap = 0}),
@@ -144,16 +193,22 @@ void Level12Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.5;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
-    VisitorData leader{"demon_hunter_leader", "male", 3200, 200, {Personality::Brave}, {"demon_hunter/demonhunter_leader.png"},
-                       'c', "stick", W / 1.9};
-    leader.sprite_type = 1;
-    leader.magicpointmax = 280;
-    leader.skill_draw = {5};
-    leader.skill_damage = 250;
+    w.spells = spell_sets::kHunterLeader;
+    VisitorData leader{
+        .sprite_name = "demon_hunter_leader",
+        .gender = "male",
+        .healthpointmax = 3200,
+        .ATK = 200,
+        .personalities = {Personality::Brave},
+        .sheets = {"demon_hunter/demonhunter_leader.png"},
+        .sequence_table = 'c',
+        .weapon = "stick",
+        .target_x = W / 1.9,
+        .sprite_type = 1,
+        .magicpointmax = 280,
+        .skill_draw = {5},
+        .skill_damage = 250,
+    };
     w.visitors = {leader};
     // He looks up the stairs from the door before he climbs.
     w.first_arrival_sequence = Seq::Up;

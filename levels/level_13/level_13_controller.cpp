@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "levels/families/wave_forms.h"
+#include "levels/level_13/level_13_handler_data.h"
 #include "rules/castle_layout.h"
 
 namespace castle {
@@ -17,19 +19,31 @@ constexpr std::array<std::array<const char*, 3>, 4> kLastWords = {{
     {"My Lord...!", nullptr, nullptr},
 }};
 
+auto trio_config(const std::array<const char*, 3>& cries, std::vector<int> casters) {
+    auto s = controller_single_3(last_words_of(cries));
+    s.casters = std::move(casters);
+    return s;
+}
+
+auto leader_config() {
+    auto s = controller_single_1(kLastWords[3][0]);
+    s.casters = {1};
+    return s;
+}
+
 }  // namespace
 
+// The acolytes, the healing priests and the hunters three each (all but the
+// acolytes casting), then the acolyte leader alone.
 template <>
-WaveConfig LevelWaves<13>::wave_config(int wave) {
-    const auto& cries = kLastWords[static_cast<size_t>(std::clamp(wave, 1, 4) - 1)];
-    if (wave == 4) {
-        WaveConfig s = controller_single_1(wave, cries[0], Level13Scenario::kModule);
-        s.casters = {1};
-        return s;
-    }
-    WaveConfig s = controller_single_3(wave, last_words_of(cries), Level13Scenario::kModule);
-    if (wave >= 2) s.casters = {1, 2, 3};
-    return s;
+WaveTable<Level13Scenario> level_waves(Level13Scenario& s) {
+    using S = Level13Scenario;
+    return {
+        family::wave(&S::wave_1, trio_config(kLastWords[0], {}), level_13::acolytes(), s),
+        family::wave(&S::wave_2, trio_config(kLastWords[1], {1, 2, 3}), level_13::priests(), s),
+        family::wave(&S::wave_3, trio_config(kLastWords[2], {1, 2, 3}), level_13::hunters(), s),
+        family::wave(&S::wave_4, leader_config(), level_13::leader(), s),
+    };
 }
 
 }  // namespace castle

@@ -11,6 +11,6 @@ namespace castle {
 
 using Level13Controller = OneGroupLevelController<13, Level13Scenario>;
 template <>
-WaveConfig LevelWaves<13>::wave_config(int wave);
+WaveTable<Level13Scenario> level_waves(Level13Scenario& scenario);
 
 }  // namespace castle

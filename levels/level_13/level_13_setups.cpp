@@ -30,7 +30,17 @@ std::vector<VisitorData> trio(const std::string& kind, const std::vector<std::st
     const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
     std::vector<VisitorData> out;
     for (size_t k = 0; k < 3; ++k) {
-        VisitorData v{kind, "male", hp[k], atk[k], personalities[k], sheets, table, "fist", x[k]};
+        VisitorData v{
+            .sprite_name = kind,
+            .gender = "male",
+            .healthpointmax = hp[k],
+            .ATK = atk[k],
+            .personalities = personalities[k],
+            .sheets = sheets,
+            .sequence_table = table,
+            .weapon = "fist",
+            .target_x = x[k],
+        };
         if (spells[k].number) {
             v.magicpointmax = spells[k].magic;
             v.skill_draw = {spells[k].number};
@@ -46,10 +56,7 @@ WaveSetupData trio_wave(ScenarioName scenario, const SheetOptions& options) {
     w.scenario = scenario;
     w.sheet_options = options;
     w.sheets = SheetChoice::shuffled;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
+    w.spells = spell_sets::kProfessionals;
     return w;
 }
 
@@ -59,10 +66,7 @@ WaveSetupData trio_wave(ScenarioName scenario, const SheetOptions& options) {
 
 void Level13Scenario::wave_1() {
     WaveSetupData w = trio_wave(ScenarioName::Wave1, enemy_sheet_options_100);
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
+    w.spells = spell_sets::kDabblers;
     w.visitors = trio("acolyte",
                       {"acolyte/acolyte_type_a.png", "acolyte/acolyte_type_b.png", "acolyte/acolyte_type_c.png",
                        "acolyte/acolyte_type_d.png"},
@@ -124,12 +128,21 @@ void Level13Scenario::wave_3() {
 void Level13Scenario::wave_4() {
     WaveSetupData w = trio_wave(ScenarioName::Wave4, enemy_sheet_options_100);
     w.sheets = SheetChoice::fixed;
-    VisitorData leader{"acolyte_leader", "male", 3000, 150, {Personality::Brave}, {"acolyte/acolyte_leader.png"},
-                       'c', "fist", W / 1.9};
-    leader.sprite_type = 1;
-    leader.magicpointmax = 180;
-    leader.skill_draw = {4};
-    leader.skill_damage = 0.5;
+    VisitorData leader{
+        .sprite_name = "acolyte_leader",
+        .gender = "male",
+        .healthpointmax = 3000,
+        .ATK = 150,
+        .personalities = {Personality::Brave},
+        .sheets = {"acolyte/acolyte_leader.png"},
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = W / 1.9,
+        .sprite_type = 1,
+        .magicpointmax = 180,
+        .skill_draw = {4},
+        .skill_damage = 0.5,
+    };
     w.visitors = {leader};
     // He holds the first frame of his climb while he prays.
     w.first_arrival_sequence = Seq::Up;

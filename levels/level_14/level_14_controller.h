@@ -10,8 +10,6 @@ namespace castle {
 
 using Level14Controller = SplitLevelController<14, Level14Scenario>;
 template <>
-WaveConfig LevelWaves<14>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<14>::split_config(int wave);
+WaveTable<Level14Scenario> level_waves(Level14Scenario& scenario);
 
 }  // namespace castle

@@ -134,7 +134,7 @@ void effect(int id) {
     fx->play();
     sc->revive_effect = fx;
     fx->on_sprite([id](const plat::Event& e) {
-        if (e.phase != "ended") return false;
+        if (!sequence_ended(e)) return false;
         if (!current(id)) abort_revival();
         else flash(id);
         return false;

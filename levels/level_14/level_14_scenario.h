@@ -25,12 +25,6 @@ public:
     void wave_3();
     void wave_4();
 
-    WaveHandlers handlers(int wave);
-    SplitWaveHandlers split_handlers(int wave);
-    // The monster-battle handler of a wave: group 0 the plain (or joined)
-    // one, 1 and 2 the groups' while apart.
-    void monster_battle(int wave, int group);
-
     void memory_cleanup();
 
     // Set by wave 4's revival; the level revives at most once a visit.

@@ -86,17 +86,32 @@ void Level14Scenario::wave_1() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.12;
-    w.shock_damage = 0.06;
-    w.paralyzer_time = 4000;
-    w.slash_chance = 5;
-    VisitorData priest{"priest", "male", 2500, 110, kAllFive, {}, 'c', "fist", W / 1.9};
-    priest.magicpointmax = 100;
-    priest.skill_draw = {4};  // healing
-    priest.skill_damage = 0.15;
-    priest.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+    w.spells = spell_sets::kDabblers;
+    VisitorData priest{
+        .sprite_name = "priest",
+        .gender = "male",
+        .healthpointmax = 2500,
+        .ATK = 110,
+        .personalities = kAllFive,
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = W / 1.9,
+        .magicpointmax = 100,
+        .skill_draw = {4},  // healing
+        .skill_damage = 0.15,
+        .own_spells = spell_sets::kProfessionals,
+    };
     auto acolyte = [](double hp, double atk, double x) {
-        return VisitorData{"acolyte", "male", hp, atk, kAllFive, {}, 'a', "fist", x};
+        return VisitorData{
+            .sprite_name = "acolyte",
+            .gender = "male",
+            .healthpointmax = hp,
+            .ATK = atk,
+            .personalities = kAllFive,
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = x,
+        };
     };
     w.visitors = {priest, acolyte(1500, 100, W / 2.05), acolyte(1700, 90, W / 2.2), acolyte(1900, 80, W / 2.2 - 40)};
     w.walkers = {acolyte(0, 0, W / 2.2 - 80)};
@@ -128,22 +143,12 @@ void Level14Scenario::wave_2() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
-    auto caster = [](const char* name, double hp, double atk, double x, double mp, int spell, double damage) {
-        VisitorData v{name, "male", hp, atk, kAllFive, {}, 'c', "fist", x};
-        v.magicpointmax = mp;
-        v.skill_draw = {spell};
-        v.skill_damage = damage;
-        return v;
-    };
+    w.spells = spell_sets::kProfessionals;
     // Lightning and ice for the hunters, healing for the priests.
-    w.visitors = {caster("demon_hunter", 2400, 85, W / 1.9, 240, 3, 200),
-                  caster("demon_hunter", 2600, 95, W / 2.05, 220, 2, 135),
-                  caster("priest", 2500, 110, W / 2.2, 100, 4, 0.15),
-                  caster("priest", 2300, 130, W / 2.2 - 40, 120, 4, 0.15)};
+    w.visitors = {caster("demon_hunter", kAllFive, 2400, 85, W / 1.9, 240, 3, 200),
+                  caster("demon_hunter", kAllFive, 2600, 95, W / 2.05, 220, 2, 135),
+                  caster("priest", kAllFive, 2500, 110, W / 2.2, 100, 4, 0.15),
+                  caster("priest", kAllFive, 2300, 130, W / 2.2 - 40, 120, 4, 0.15)};
     w.look_sets = {{sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {1, 2}},
                    {sheets_of("priest", "priest", "priest", "abc"), {3, 4}}};
     w.arrive_facing_left = {2};
@@ -170,18 +175,7 @@ void Level14Scenario::wave_3() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
-    auto caster = [](const char* name, std::vector<Personality> personalities, double hp, double atk, double x,
-                     double mp, int spell, double damage) {
-        VisitorData v{name, "male", hp, atk, std::move(personalities), {}, 'c', "fist", x};
-        v.magicpointmax = mp;
-        v.skill_draw = {spell};
-        v.skill_damage = damage;
-        return v;
-    };
+    w.spells = spell_sets::kProfessionals;
     // The priest heals; the hunters cast fire and lightning.
     w.visitors = {caster("priest", {Personality::Brave}, 2500, 110, W / 1.9, 100, 4, 0.15),
                   caster("demon_hunter", kAllFive, 2400, 85, W / 2.05, 240, 1, 200),

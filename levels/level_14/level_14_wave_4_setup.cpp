@@ -19,21 +19,36 @@ void Level14Scenario::wave_4() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_100;
-    w.wrath_damage = 0.1;
-    w.shock_damage = 0.04;
-    w.paralyzer_time = 3000;
-    w.slash_chance = 6;
-    VisitorData high{"high_priest", "male", 3500, 150, kAllFive,
-                     {"priest/priest_leader.png"}, 'c', "stick", W / 1.9};
-    high.sprite_type = 1;
-    high.magicpointmax = 100;
-    high.skill_draw = {4};  // healing
-    high.skill_damage = 1;
-    high.own_spells = VisitorData::Spells{0.05, 0.02, 2000, 10};
-    VisitorData priest{"priest", "male", 2500, 110, {Personality::Coward}, {}, 'c', "fist", W / 2.05};
-    priest.magicpointmax = 100;
-    priest.skill_draw = {4};
-    priest.skill_damage = 0.15;
+    w.spells = spell_sets::kProfessionals;
+    VisitorData high{
+        .sprite_name = "high_priest",
+        .gender = "male",
+        .healthpointmax = 3500,
+        .ATK = 150,
+        .personalities = kAllFive,
+        .sheets = {"priest/priest_leader.png"},
+        .sequence_table = 'c',
+        .weapon = "stick",
+        .target_x = W / 1.9,
+        .sprite_type = 1,
+        .magicpointmax = 100,
+        .skill_draw = {4},  // healing
+        .skill_damage = 1,
+        .own_spells = spell_sets::kSoldiers,
+    };
+    VisitorData priest{
+        .sprite_name = "priest",
+        .gender = "male",
+        .healthpointmax = 2500,
+        .ATK = 110,
+        .personalities = {Personality::Coward},
+        .sequence_table = 'c',
+        .weapon = "fist",
+        .target_x = W / 2.05,
+        .magicpointmax = 100,
+        .skill_draw = {4},
+        .skill_damage = 0.15,
+    };
     w.visitors = {high, priest};
     w.look_sets = {{{{"priest/priest_type_a.png", "male", "priest", 1},
                      {"priest/priest_type_b.png", "male", "priest", 2},

@@ -1,5 +1,7 @@
 #include "levels/level_15/level_15_controller.h"
 
+#include "levels/families/wave_forms.h"
+#include "levels/level_15/level_15_handler_data.h"
 #include "levels/level_15/level_15_lines.h"
 #include "rules/castle_layout.h"
 
@@ -11,27 +13,25 @@ namespace lines = level_15_lines;
 
 }  // namespace
 
+// The lone soldier; the hunters' three and two, every one a caster, the
+// wave's end letting each group be wiped again in the next split wave; the
+// two soldiers; the six soldiers' three and three, no casters, and the wipe
+// latch left as the hunters' wave ended it.
 template <>
-WaveConfig LevelWaves<15>::wave_config(int wave) {
-    // The two soldiers, and the lone soldier.
-    if (wave == 3)
-        return controller_single_2(wave, {lines::w3::kLastWords[0], lines::w3::kLastWords[1]},
-                                   Level15Scenario::kModule);
-    return controller_single_1(wave, lines::w1::kLastWords, Level15Scenario::kModule);
-}
-
-template <>
-std::optional<SplitWaveConfig> LevelWaves<15>::split_config(int wave) {
-    // The six soldiers' three and three: no casters, and the wipe latch
-    // left as the hunters' wave ended it.
-    if (wave == 4)
-        return controller_split_3_3(4, last_words_of(lines::w4::kLastWords), Level15Scenario::kModule, {},
-                                    WipeLatch::kept_for_level);
-    if (wave != 2) return std::nullopt;
-    // The hunters' three and two, every one a caster; the wave's end lets
-    // each group be wiped again in the next split wave.
-    return controller_split_3_2(2, last_words_of(lines::w2::kLastWords), Level15Scenario::kModule, {1, 2, 3, 4, 5},
-                                WipeLatch::resets_each_wave);
+WaveTable<Level15Scenario> level_waves(Level15Scenario& s) {
+    using S = Level15Scenario;
+    return {
+        family::wave(&S::wave_1, controller_single_1(lines::w1::kLastWords), level_15::wave_1(), s),
+        family::wave(&S::wave_2,
+                     controller_split_3_2(last_words_of(lines::w2::kLastWords), {1, 2, 3, 4, 5},
+                                          WipeLatch::resets_each_wave),
+                     level_15::wave_2(), s),
+        family::wave(&S::wave_3, controller_single_2({lines::w3::kLastWords[0], lines::w3::kLastWords[1]}),
+                     level_15::wave_3(), s),
+        family::wave(&S::wave_4,
+                     controller_split_3_3(last_words_of(lines::w4::kLastWords), {}, WipeLatch::kept_for_level),
+                     level_15::wave_4(), s),
+    };
 }
 
 }  // namespace castle

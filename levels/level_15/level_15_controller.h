@@ -11,8 +11,6 @@ namespace castle {
 
 using Level15Controller = SplitLevelController<15, Level15Scenario>;
 template <>
-WaveConfig LevelWaves<15>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<15>::split_config(int wave);
+WaveTable<Level15Scenario> level_waves(Level15Scenario& scenario);
 
 }  // namespace castle

@@ -15,28 +15,17 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_15_lines;
 
-// How the player's spells take a wave's visitors.
-struct Resistance {
-    double wrath, shock, paralyzer, slash;
-};
-constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
-constexpr Resistance kHunters{0.1, 0.04, 3000, 6};
-constexpr Resistance kSix{0.05, 0.01, 2000, 10};
-
-WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const Resistance& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const SpellSet& spells) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = r.wrath;
-    w.shock_damage = r.shock;
-    w.paralyzer_time = r.paralyzer;
-    w.slash_chance = r.slash;
+    w.spells = spells;
     return w;
 }
 
 // A wave of soldiers: one army sheet for all.
 WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
-    WaveSetupData w = wave_of(scenario, options, kArmy);
+    WaveSetupData w = wave_of(scenario, options, spell_sets::kSoldiers);
     w.sheets = SheetChoice::fixed;
     return w;
 }
@@ -48,8 +37,18 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
 void Level15Scenario::wave_1() {
     namespace l = lines::w1;
     WaveSetupData w = soldiers(ScenarioName::Wave1, enemy_sheet_options_90);
-    VisitorData soldier{"army_melee", "male", 2500, 170, kAllFive, {"army/army_type_a.png"}, 'a', "machete", W / 1.9};
-    soldier.sprite_type = 1;
+    VisitorData soldier{
+        .sprite_name = "army_melee",
+        .gender = "male",
+        .healthpointmax = 2500,
+        .ATK = 170,
+        .personalities = kAllFive,
+        .sheets = {"army/army_type_a.png"},
+        .sequence_table = 'a',
+        .weapon = "machete",
+        .target_x = W / 1.9,
+        .sprite_type = 1,
+    };
     w.visitors = {soldier};
     // He holds the first frame of his climb while he looks about.
     w.first_arrival_sequence = Seq::Up;
@@ -63,30 +62,44 @@ void Level15Scenario::wave_1() {
 
 void Level15Scenario::wave_2() {
     namespace l = lines::w2;
-    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, kHunters);
+    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, spell_sets::kProfessionals);
     // Each his own spell: lightning, ice, fire, lightning, fire.
     struct Hunter {
         double hp, mp, atk;
         int spell;
         double damage;
     };
-    const std::array<Hunter, 5> hunters = {{{2400, 240, 85, 3, 200},
-                                           {2600, 220, 95, 2, 135},
-                                           {2800, 200, 100, 1, 170},
-                                           {3000, 180, 120, 3, 180},
-                                           {3200, 160, 75, 1, 250}}};
+    const std::array<Hunter, 5> hunters = {{
+        {.hp = 2400, .mp = 240, .atk = 85, .spell = 3, .damage = 200},
+        {.hp = 2600, .mp = 220, .atk = 95, .spell = 2, .damage = 135},
+        {.hp = 2800, .mp = 200, .atk = 100, .spell = 1, .damage = 170},
+        {.hp = 3000, .mp = 180, .atk = 120, .spell = 3, .damage = 180},
+        {.hp = 3200, .mp = 160, .atk = 75, .spell = 1, .damage = 250},
+    }};
     const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
     for (size_t k = 0; k < 5; ++k) {
-        VisitorData v{"demon_hunter", "male", hunters[k].hp, hunters[k].atk, kAllFive, {}, 'c', "fist", x[k]};
-        v.magicpointmax = hunters[k].mp;
-        v.skill_draw = {hunters[k].spell};
-        v.skill_damage = hunters[k].damage;
+        VisitorData v{
+            .sprite_name = "demon_hunter",
+            .gender = "male",
+            .healthpointmax = hunters[k].hp,
+            .ATK = hunters[k].atk,
+            .personalities = kAllFive,
+            .sequence_table = 'c',
+            .weapon = "fist",
+            .target_x = x[k],
+            .magicpointmax = hunters[k].mp,
+            .skill_draw = {hunters[k].spell},
+            .skill_damage = hunters[k].damage,
+        };
         w.visitors.push_back(v);
     }
     // Five sheets, one each, in any order; the last two carry a stick.
     for (int k = 1; k <= 5; ++k)
-        w.looks.push_back({std::string("demon_hunter/demonhunter_type_") + char('a' + k - 1) + ".png", "male",
-                           "demon_hunter", k, k >= 4 ? "stick" : "fist"});
+        w.looks.push_back({.sheet = std::string("demon_hunter/demonhunter_type_") + char('a' + k - 1) + ".png",
+                           .gender = "male",
+                           .sprite_name = "demon_hunter",
+                           .sprite_type = k,
+                           .weapon = k >= 4 ? "stick" : "fist"});
     w.dialogue = {
         line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = 240}),
         line(1, says(l::kAnyone), {.ms = 3500, .slot = 3, .wrap = 0}),
@@ -104,8 +117,28 @@ void Level15Scenario::wave_3() {
     namespace l = lines::w3;
     WaveSetupData w = soldiers(ScenarioName::Wave3, enemy_sheet_options_90);
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
-    VisitorData first{"army_melee", "male", 2500, 170, kAllFive, sheet, 'a', "machete", W / 2};
-    VisitorData second{"army_melee", "male", 2700, 140, kAllFive, sheet, 'a', "machete", W / 2.2};
+    VisitorData first{
+        .sprite_name = "army_melee",
+        .gender = "male",
+        .healthpointmax = 2500,
+        .ATK = 170,
+        .personalities = kAllFive,
+        .sheets = sheet,
+        .sequence_table = 'a',
+        .weapon = "machete",
+        .target_x = W / 2,
+    };
+    VisitorData second{
+        .sprite_name = "army_melee",
+        .gender = "male",
+        .healthpointmax = 2700,
+        .ATK = 140,
+        .personalities = kAllFive,
+        .sheets = sheet,
+        .sequence_table = 'a',
+        .weapon = "machete",
+        .target_x = W / 2.2,
+    };
     first.sprite_type = second.sprite_type = 1;
     w.visitors = {first, second};
     // They run in; both bars fade in as the second starts his climb.
@@ -123,15 +156,25 @@ void Level15Scenario::wave_3() {
 
 void Level15Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, kSix);
+    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, spell_sets::kSixSoldiers);
     w.sheets = SheetChoice::fixed;
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     const std::array<double, 6> hp = {2500, 2700, 3000, 3200, 3400, 3500};
     const std::array<double, 6> atk = {170, 140, 160, 150, 130, 120};
     const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80, W / 2.2 - 120};
     for (size_t k = 0; k < 6; ++k) {
-        VisitorData v{"army_melee", "male", hp[k], atk[k], kAllFive, sheet, 'a', "machete", x[k]};
-        v.sprite_type = 1;
+        VisitorData v{
+            .sprite_name = "army_melee",
+            .gender = "male",
+            .healthpointmax = hp[k],
+            .ATK = atk[k],
+            .personalities = kAllFive,
+            .sheets = sheet,
+            .sequence_table = 'a',
+            .weapon = "machete",
+            .target_x = x[k],
+            .sprite_type = 1,
+        };
         w.visitors.push_back(v);
     }
     w.dialogue = {line(1, says(l::kCountingOnYou), {.ms = 4500, .slot = 1, .wrap = 240}),

@@ -12,8 +12,6 @@ namespace castle {
 
 using Level16Controller = SplitLevelController<16, Level16Scenario>;
 template <>
-WaveConfig LevelWaves<16>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<16>::split_config(int wave);
+WaveTable<Level16Scenario> level_waves(Level16Scenario& scenario);
 
 }  // namespace castle

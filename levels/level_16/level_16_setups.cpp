@@ -15,28 +15,19 @@ using namespace script;
 constexpr double W = layout::W;
 namespace lines = level_16_lines;
 
-// How the player's spells take a visitor.
-constexpr VisitorData::Spells kSoldierSpells{0.05, 0.02, 2000, 10};
-constexpr VisitorData::Spells kHolySpells{0.1, 0.04, 3000, 6};
-
-WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const VisitorData::Spells& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const SpellSet& spells) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = r.wrath_damage;
-    w.shock_damage = r.shock_damage;
-    w.paralyzer_time = r.paralyzer_time;
-    w.slash_chance = r.slash_chance;
+    w.spells = spells;
     return w;
 }
 
-VisitorData caster(const char* name, const std::string& sheet, int type, double hp, double atk, double x, double mp,
-                   int spell, double damage) {
-    VisitorData v{name, "male", hp, atk, kAllFive, {sheet}, 'c', "fist", x};
+VisitorData sheet_caster(const char* name, const std::string& sheet, int type, double hp, double atk, double x,
+                         double mp, int spell, double damage) {
+    VisitorData v = caster(name, kAllFive, hp, atk, x, mp, spell, damage);
+    v.sheets = {sheet};
     v.sprite_type = type;
-    v.magicpointmax = mp;
-    v.skill_draw = {spell};
-    v.skill_damage = damage;
     return v;
 }
 
@@ -46,14 +37,24 @@ VisitorData caster(const char* name, const std::string& sheet, int type, double 
 
 void Level16Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, kSoldierSpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, spell_sets::kSoldiers);
     w.sheets = SheetChoice::fixed;
     const std::array<double, 3> hp = {3200, 3000, 2800};
     const std::array<double, 3> atk = {180, 200, 190};
     const std::array<double, 3> x = {W / 1.9, W / 2.05, W / 2.2};
     for (size_t k = 0; k < 3; ++k) {
-        VisitorData v{"army_ranged", "male", hp[k], atk[k], kAllFive, {"army/army_type_b.png"}, 'b', "pistol", x[k]};
-        v.sprite_type = 1;
+        VisitorData v{
+            .sprite_name = "army_ranged",
+            .gender = "male",
+            .healthpointmax = hp[k],
+            .ATK = atk[k],
+            .personalities = kAllFive,
+            .sheets = {"army/army_type_b.png"},
+            .sequence_table = 'b',
+            .weapon = "pistol",
+            .target_x = x[k],
+            .sprite_type = 1,
+        };
         w.visitors.push_back(v);
     }
     const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 0};
@@ -72,14 +73,15 @@ void Level16Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: the priests and the demon hunters
 
 void Level16Scenario::wave_2() {
-    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, kHolySpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_100, spell_sets::kProfessionals);
     w.sheets = SheetChoice::fixed;
     // Healing for the priests; ice and fire for the hunters.
-    w.visitors = {caster("priest", "priest/priest_type_a.png", 1, 2500, 110, W / 1.9, 100, 4, 0.15),
-                  caster("demon_hunter", "demon_hunter/demonhunter_type_a.png", 1, 2400, 85, W / 2.05, 240, 2, 200),
-                  caster("priest", "priest/priest_type_b.png", 2, 2600, 95, W / 2.2, 220, 4, 0.15),
-                  caster("demon_hunter", "demon_hunter/demonhunter_type_b.png", 2, 2300, 130, W / 2.2 - 40, 120, 1,
-                         135)};
+    w.visitors = {
+        sheet_caster("priest", "priest/priest_type_a.png", 1, 2500, 110, W / 1.9, 100, 4, 0.15),
+        sheet_caster("demon_hunter", "demon_hunter/demonhunter_type_a.png", 1, 2400, 85, W / 2.05, 240, 2, 200),
+        sheet_caster("priest", "priest/priest_type_b.png", 2, 2600, 95, W / 2.2, 220, 4, 0.15),
+        sheet_caster("demon_hunter", "demon_hunter/demonhunter_type_b.png", 2, 2300, 130, W / 2.2 - 40, 120, 1, 135),
+    };
     w.climbs = climbs_of(4);
     // The hunter turns to the others for the priest's one word.
     w.final_lines = {face({2}, +1), line(1, says(lines::w2::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
@@ -91,19 +93,48 @@ void Level16Scenario::wave_2() {
 
 void Level16Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, kSoldierSpells);
+    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, spell_sets::kSoldiers);
     const std::vector<std::string> army = {"army/army_type_a.png"};
-    VisitorData leader{"army_melee", "male", 2500, 170, kAllFive, army, 'a', "machete", W / 1.9};
-    VisitorData soldier{"army_melee", "male", 2700, 140, kAllFive, army, 'a', "machete", W / 2.05};
+    VisitorData leader{
+        .sprite_name = "army_melee",
+        .gender = "male",
+        .healthpointmax = 2500,
+        .ATK = 170,
+        .personalities = kAllFive,
+        .sheets = army,
+        .sequence_table = 'a',
+        .weapon = "machete",
+        .target_x = W / 1.9,
+    };
+    VisitorData soldier{
+        .sprite_name = "army_melee",
+        .gender = "male",
+        .healthpointmax = 2700,
+        .ATK = 140,
+        .personalities = kAllFive,
+        .sheets = army,
+        .sequence_table = 'a',
+        .weapon = "machete",
+        .target_x = W / 2.05,
+    };
     leader.sprite_type = soldier.sprite_type = 1;
     // The priests: cowards both, healers, in two of the three priest sheets.
     auto priest = [this](double hp, double atk, double x, double mp) {
-        VisitorData v{"priest_lv2", "male", hp, atk, {Personality::Coward}, {}, 'c', "fist", x};
-        v.sheet_options = enemy_sheet_options_100;
-        v.own_spells = kHolySpells;
-        v.magicpointmax = mp;
-        v.skill_draw = {4};
-        v.skill_damage = 0.3;
+        VisitorData v{
+            .sprite_name = "priest_lv2",
+            .gender = "male",
+            .healthpointmax = hp,
+            .ATK = atk,
+            .personalities = {Personality::Coward},
+            .sequence_table = 'c',
+            .weapon = "fist",
+            .target_x = x,
+            .magicpointmax = mp,
+            .skill_draw = {4},
+            .skill_damage = 0.3,
+            .sheet_options = enemy_sheet_options_100,
+            .own_spells = spell_sets::kProfessionals,
+        };
         return v;
     };
     w.visitors = {leader, soldier, priest(2500, 110, W / 2.2, 180), priest(2300, 130, W / 2.2 - 40, 200)};

@@ -135,16 +135,10 @@ const TwoOneWaveData& wave_3() {
     return w;
 }
 
-SplitWaveConfig wave_3_config() {
+SplitConfig<Form::split_2_1> wave_3_config() {
     std::array<std::string, 6> last_words{};
     for (size_t k = 0; k < l::kLastWords.size(); ++k) last_words[k] = l::kLastWords[k];
-    return controller_split_2_1(3, last_words, Level16Scenario::kModule);
+    return controller_split_2_1(last_words);
 }
-
-SplitWaveHandlers wave_3_handlers(const std::shared_ptr<GameOverScreen>& screen) {
-    return split_2_1_handlers(wave_3(), screen);
-}
-
-void wave_3_monster_battle(int group) { split_2_1_monster_battle(wave_3(), group); }
 
 }  // namespace castle::level_16

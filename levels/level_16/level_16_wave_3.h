@@ -21,8 +21,6 @@ const family::TwoOneWaveData& wave_3();
 constexpr double kQuarrelStrikeMs = 29700;
 constexpr double kQuarrelFallMs = 32400;
 
-SplitWaveConfig wave_3_config();
-SplitWaveHandlers wave_3_handlers(const std::shared_ptr<family::GameOverScreen>& screen);
-void wave_3_monster_battle(int group);
+SplitConfig<Form::split_2_1> wave_3_config();
 
 }  // namespace castle::level_16

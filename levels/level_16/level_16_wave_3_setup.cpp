@@ -14,27 +14,28 @@ void Level16Scenario::wave_3() {
     using namespace script;
     namespace l = level_16_lines::w3;
     constexpr double W = layout::W;
-    // The last wave's groups may still be apart and free to walk: until the
-    // hand-over these three are one group standing still.
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    s.enemy_action_parallel[1] = false;
-    s.enemy_action_parallel[2] = false;
     WaveSetupData w;
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kSoldiers;
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     struct Soldier {
         double hp, atk, x;
     };
     for (const Soldier& k : {Soldier{2500, 170, W / 1.9}, Soldier{2700, 140, W / 2.05}, Soldier{3000, 160, W / 2.2}}) {
-        VisitorData v{"army_melee", "male", k.hp, k.atk, kAllFive, sheet, 'a', "machete", k.x};
-        v.sprite_type = 1;
+        VisitorData v{
+            .sprite_name = "army_melee",
+            .gender = "male",
+            .healthpointmax = k.hp,
+            .ATK = k.atk,
+            .personalities = kAllFive,
+            .sheets = sheet,
+            .sequence_table = 'a',
+            .weapon = "machete",
+            .target_x = k.x,
+            .sprite_type = 1,
+        };
         w.visitors.push_back(v);
     }
     // The elder brother's arrival starts the talk; the kid turns to answer.

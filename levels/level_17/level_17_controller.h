@@ -12,8 +12,6 @@ namespace castle {
 
 using Level17Controller = SplitLevelController<17, Level17Scenario>;
 template <>
-WaveConfig LevelWaves<17>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<17>::split_config(int wave);
+WaveTable<Level17Scenario> level_waves(Level17Scenario& scenario);
 
 }  // namespace castle

@@ -17,30 +17,22 @@ namespace lines = level_17_lines;
 
 const std::array<double, 4> kPlaces = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
 
-// How the player's spells take a wave's visitors; each wears its own sheet.
-struct Resistance {
-    double wrath, shock, paralyzer, slash;
-};
-WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const Resistance& r) {
+// Each visitor wears its own sheet.
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const SpellSet& spells) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = r.wrath;
-    w.shock_damage = r.shock;
-    w.paralyzer_time = r.paralyzer;
-    w.slash_chance = r.slash;
+    w.spells = spells;
     w.sheets = SheetChoice::fixed;
     return w;
 }
 WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
-    return wave_of(scenario, options, {0.05, 0.02, 2000, 10});
+    return wave_of(scenario, options, spell_sets::kSoldiers);
 }
 
 VisitorData soldier(const char* name, const char* sheet, char table, const char* weapon, double hp, double atk,
                     size_t place) {
-    VisitorData v{name, "male", hp, atk, kAllFive, {sheet}, table, weapon, kPlaces[place]};
-    v.sprite_type = 1;
-    return v;
+    return own_sheet_visitor(name, sheet, table, weapon, hp, atk, kPlaces[place]);
 }
 VisitorData gunner(double hp, double atk, size_t place) {
     return soldier("army_ranged", "army/army_type_b.png", 'b', "pistol", hp, atk, place);
@@ -52,7 +44,7 @@ VisitorData gunner(double hp, double atk, size_t place) {
 
 void Level17Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_100, {0.1, 0.04, 3000, 6});
+    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_100, spell_sets::kProfessionals);
     // Three of the second rank, then three; each heals itself with a share
     // of its own health.
     struct Priest {
@@ -62,21 +54,37 @@ void Level17Scenario::wave_1() {
         double hp, mp, heal, atk;
     };
     const std::array<Priest, 6> priests = {{
-        {"priest_lv2", "priest/priest_lv2_type_a.png", 1, 2500, 180, 0.3, 110},
-        {"priest_lv2", "priest/priest_lv2_type_b.png", 2, 2300, 200, 0.3, 130},
-        {"priest_lv2", "priest/priest_lv2_type_c.png", 3, 2000, 260, 0.3, 120},
-        {"priest", "priest/priest_type_a.png", 1, 2500, 100, 0.15, 110},
-        {"priest", "priest/priest_type_b.png", 2, 2300, 120, 0.15, 130},
-        {"priest", "priest/priest_type_c.png", 3, 2000, 200, 0.15, 120},
+        {.kind = "priest_lv2", .sheet = "priest/priest_lv2_type_a.png", .type = 1,
+         .hp = 2500, .mp = 180, .heal = 0.3, .atk = 110},
+        {.kind = "priest_lv2", .sheet = "priest/priest_lv2_type_b.png", .type = 2,
+         .hp = 2300, .mp = 200, .heal = 0.3, .atk = 130},
+        {.kind = "priest_lv2", .sheet = "priest/priest_lv2_type_c.png", .type = 3,
+         .hp = 2000, .mp = 260, .heal = 0.3, .atk = 120},
+        {.kind = "priest", .sheet = "priest/priest_type_a.png", .type = 1,
+         .hp = 2500, .mp = 100, .heal = 0.15, .atk = 110},
+        {.kind = "priest", .sheet = "priest/priest_type_b.png", .type = 2,
+         .hp = 2300, .mp = 120, .heal = 0.15, .atk = 130},
+        {.kind = "priest", .sheet = "priest/priest_type_c.png", .type = 3,
+         .hp = 2000, .mp = 200, .heal = 0.15, .atk = 120},
     }};
     const std::array<double, 6> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80, W / 2.2 - 120};
     for (size_t k = 0; k < 6; ++k) {
         const Priest& p = priests[k];
-        VisitorData v{p.kind, "male", p.hp, p.atk, kAllFive, {p.sheet}, 'c', "machete", x[k]};
-        v.sprite_type = p.type;
-        v.magicpointmax = p.mp;
-        v.skill_draw = {4};
-        v.skill_damage = p.heal;
+        VisitorData v{
+            .sprite_name = p.kind,
+            .gender = "male",
+            .healthpointmax = p.hp,
+            .ATK = p.atk,
+            .personalities = kAllFive,
+            .sheets = {p.sheet},
+            .sequence_table = 'c',
+            .weapon = "machete",
+            .target_x = x[k],
+            .sprite_type = p.type,
+            .magicpointmax = p.mp,
+            .skill_draw = {4},
+            .skill_damage = p.heal,
+        };
         w.visitors.push_back(v);
     }
     w.dialogue = {line(1, says(l::kEndTheEvil), {.ms = 4500, .slot = 1, .wrap = 240}),

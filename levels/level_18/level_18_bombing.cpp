@@ -3,12 +3,24 @@
 #include <array>
 #include <cmath>
 
+#include "levels/level_18/level_18_scenario.h"
 #include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::level_18 {
 
-std::optional<int> trap_to_destroy;
+void Bombing::remove() {
+    if (heli_sfx || heli) plat::stop_channel(kHeliChannel);
+    plat::remove(heli);
+    plat::remove(bomb);
+    plat::remove(explosion);
+    plat::remove(room_destroyed_by_bomb);
+}
+
+std::shared_ptr<Bombing> current_bombing() {
+    if (!plat::module_loaded(Level18Scenario::kModule)) return nullptr;
+    return plat::load_module<Level18Scenario>(Level18Scenario::kModule)->bombing;
+}
 
 namespace {
 
@@ -56,14 +68,14 @@ Ref new_explosion(double x, double y) {
 
 // The picture goes under the doors, the monster and the visitors (and the
 // helicopter while it is there).
-void restack() {
+void restack(const Bombing& b) {
     auto& s = gs();
     const int doors = s.castle_size_upgraded ? 20 : 16;
     for (int d = 1; d <= doors; ++d) {
         if (s.door[d]) s.door[d]->to_front();
         if (s.door_anim[d]) s.door_anim[d]->to_front();
     }
-    if (s.heli) s.heli->to_front();
+    if (b.heli) b.heli->to_front();
     if (s.monster[1]) {
         s.monster[1]->to_front();
         if (s.monster_healthbar.frame) s.monster_healthbar.frame->to_front();
@@ -97,17 +109,17 @@ Place wreck_place(int room) {
     return {kColumnX[static_cast<size_t>(c)], kFloorY[static_cast<size_t>(f - 1)]};
 }
 
-void bombing_outcome(int slot, bool animated) {
+void bombing_outcome(const std::shared_ptr<Bombing>& b, int slot, bool animated) {
     auto& s = gs();
     Trap& t = s.trap[slot];
-    if (!t) return;
+    if (!b || !t) return;
     const int room = t.room_number;
     const Place at = wreck_place(room);
-    plat::remove(s.room_destroyed_by_bomb);
+    plat::remove(b->room_destroyed_by_bomb);
     Ref wreck = plat::new_image(s.screenGroup, kWreck, 210, 102);
     wreck->x = at.x;
     wreck->y = at.y;
-    s.room_destroyed_by_bomb = wreck;
+    b->room_destroyed_by_bomb = wreck;
     if (room >= 1 && room <= 25 && s.blood_harvest_timer[room]) {
         plat::remove(s.blood_harvest[slot]);
         plat::cancel(s.blood_harvest_timer[room]);
@@ -115,11 +127,11 @@ void bombing_outcome(int slot, bool animated) {
     }
     if (animated) {
         wreck->alpha = 0;
-        plat::timer(kWreckShownAfterMs, [wreck] {
-            if (wreck) wreck->alpha = 1;
+        plat::timer(kWreckShownAfterMs, [weak = std::weak_ptr<Bombing>(b), wreck] {
+            if (weak.lock() && wreck) wreck->alpha = 1;
         });
     }
-    restack();
+    restack(*b);
     if (room >= 1 && room <= 25) s.room_container[room] = {};
     plat::remove(t.image);
     t = Trap{};
@@ -127,22 +139,25 @@ void bombing_outcome(int slot, bool animated) {
     plat::remove(s.trap_healthbar[slot]);
     // Nothing of the trap is left to count, as when visitors break one.
     s.trap_currentHP[slot].reset();
-    if (animated) s.event_triggered = true;
+    if (animated) b->event_triggered = true;
 }
 
-void bombing_replay() {
-    trap_to_destroy = bombing_target();
-    if (trap_to_destroy) bombing_outcome(*trap_to_destroy, false);
+void bombing_replay(const std::shared_ptr<Bombing>& b) {
+    if (!b) return;
+    b->trap_to_destroy = bombing_target();
+    if (b->trap_to_destroy) bombing_outcome(b, *b->trap_to_destroy, false);
 }
 
 namespace {
 
 // Once its bomb has gone off, the helicopter flies off east and its sound
 // fades.
-void fly_off(Ref heli, script::Next next) {
+void fly_off(const std::weak_ptr<Bombing>& weak, Ref heli, script::Next next) {
     const double out = W + 200;
-    plat::tween(heli, {.x = out, .time = horizontal_distance(heli, out) / kHeliSpeed, .on_complete = [next] {
-                           plat::remove(gs().heli);
+    plat::tween(heli, {.x = out, .time = horizontal_distance(heli, out) / kHeliSpeed, .on_complete = [weak, next] {
+                           const auto b = weak.lock();
+                           if (!b) return;
+                           plat::remove(b->heli);
                            plat::fade_out_channel(kHeliChannel, kHeliFadeOutMs);
                            next();
                        }});
@@ -150,8 +165,10 @@ void fly_off(Ref heli, script::Next next) {
 
 }  // namespace
 
-script::Step helicopter_bombing() {
-    return [](const script::Next& next) {
+script::Step helicopter_bombing(const std::weak_ptr<Bombing>& bombing) {
+    return [bombing](const script::Next& next) {
+        const auto b = bombing.lock();
+        if (!b) return;
         auto& s = gs();
         const std::optional<int> target = bombing_target();
         // Nothing to bomb: no helicopter comes, and the climbs begin.
@@ -167,79 +184,80 @@ script::Step helicopter_bombing() {
             {plat::Sequence{.name = to_string(Seq::Heli), .start = 1, .count = 23, .time = 1000, .loop_count = 0}});
         heli->x = -150;
         heli->y = kHeliY;
-        s.heli = heli;
-        plat::tween(heli, {.x = tx, .time = horizontal_distance(heli, tx) / kHeliSpeed, .on_start = [heli] {
+        b->heli = heli;
+        const std::weak_ptr<Bombing> weak = b;
+        plat::tween(heli, {.x = tx, .time = horizontal_distance(heli, tx) / kHeliSpeed, .on_start = [weak, heli] {
+                               const auto bs = weak.lock();
+                               if (!bs) return;
                                heli->set_sequence(to_string(Seq::Heli));
                                heli->play();
                                if (plat::sound_known("sfx64"))
-                                   gs().heli_sfx = plat::play_sound_loop("sfx64", kHeliChannel, kHeliFadeInMs);
+                                   bs->heli_sfx = plat::play_sound_loop("sfx64", kHeliChannel, kHeliFadeInMs);
                            },
-                           .on_complete = [heli, slot, next] {
+                           .on_complete = [weak, heli, slot, next] {
+                               const auto bs = weak.lock();
                                auto& st = gs();
                                const Trap& t = st.trap[slot];
-                               if (!t) return;
+                               if (!bs || !t) return;
                                Ref bomb = plat::new_image(st.screenGroup, kBombImage, 25, 47);
                                bomb->x = heli->x;
                                bomb->y = kHeliY;
-                               st.bomb = bomb;
+                               bs->bomb = bomb;
                                const double ty = t->y;
                                plat::tween(bomb, {.y = ty,
                                                   .time = std::abs(ty - bomb->y) / kBombSpeed,
-                                                  .on_complete = [heli, slot, next] {
-                                                      auto& g = gs();
+                                                  .on_complete = [weak, heli, slot, next] {
+                                                      const auto bl = weak.lock();
+                                                      if (!bl) return;
                                                       if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
-                                                      plat::remove(g.bomb);
-                                                      const Trap& tr = g.trap[slot];
+                                                      plat::remove(bl->bomb);
+                                                      const Trap& tr = gs().trap[slot];
                                                       Ref blast = new_explosion(tr->x, tr->y);
-                                                      g.explosion = blast;
-                                                      blast->on_sprite([heli, next](const plat::Event& e) {
-                                                          if (e.phase != "ended") return false;
-                                                          plat::remove(gs().explosion);
+                                                      bl->explosion = blast;
+                                                      blast->on_sprite([weak, heli, next](const plat::Event& e) {
+                                                          if (!sequence_ended(e)) return false;
+                                                          const auto be = weak.lock();
+                                                          if (!be) return false;
+                                                          plat::remove(be->explosion);
                                                           if (!heli) return false;
-                                                          fly_off(heli, next);
+                                                          fly_off(weak, heli, next);
                                                           return false;
                                                       });
-                                                      bombing_outcome(slot, true);
+                                                      bombing_outcome(bl, slot, true);
                                                   }});
                            }});
     };
 }
 
 void stop_bombing_at_skip() {
-    auto& s = gs();
-    if (s.heli) plat::cancel_tweens(s.heli);
-    if (s.heli_sfx) plat::stop_channel(*s.heli_sfx);
-    if (s.event_triggered == false) bombing_replay();
-    plat::remove(s.heli);
-    plat::remove(s.bomb);
-    plat::remove(s.explosion);
+    const auto b = current_bombing();
+    if (!b) return;
+    if (b->heli) plat::cancel_tweens(b->heli);
+    if (b->heli_sfx) plat::stop_channel(*b->heli_sfx);
+    if (b->event_triggered == false) bombing_replay(b);
+    plat::remove(b->heli);
+    plat::remove(b->bomb);
+    plat::remove(b->explosion);
 }
 
 void bomb_goes_off(int speaker) {
+    const auto b = current_bombing();
     auto& s = gs();
     const Ref& at = s.enemy[speaker];
-    if (!at) return;
+    if (!b || !at) return;
     Ref blast = new_explosion(at->x, at->y);
-    plat::remove(s.explosion);
-    s.explosion = blast;
+    plat::remove(b->explosion);
+    b->explosion = blast;
     if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
-    blast->on_sprite([](const plat::Event& e) {
-        if (e.phase == "ended") plat::remove(gs().explosion);
+    blast->on_sprite([weak = std::weak_ptr<Bombing>(b)](const plat::Event& e) {
+        if (!sequence_ended(e)) return false;
+        if (const auto bl = weak.lock()) plat::remove(bl->explosion);
         return false;
     });
     for (int i = 1; i <= 3; ++i)
         if (s.enemy[i] && !is_dead(i)) s.enemy_currentHP[i] = 0;
     s.enemy_room_pos[5] = {};
     s.enemy_room_pos[4] = {};
-}
-
-void remove_bombing() {
-    auto& s = gs();
-    if (s.heli_sfx || s.heli) plat::stop_channel(kHeliChannel);
-    plat::remove(s.heli);
-    plat::remove(s.bomb);
-    plat::remove(s.explosion);
-    plat::remove(s.room_destroyed_by_bomb);
 }
 
 }  // namespace castle::level_18

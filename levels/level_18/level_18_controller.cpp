@@ -1,7 +1,10 @@
 #include "levels/level_18/level_18_controller.h"
 
+#include "levels/families/wave_forms.h"
 #include "levels/level_18/level_18_bombing.h"
+#include "levels/level_18/level_18_handler_data.h"
 #include "levels/level_18/level_18_lines.h"
+#include "levels/level_18/level_18_wave_3.h"
 #include "levels/level_18/level_18_wave_3_lines.h"
 #include "rules/castle_layout.h"
 
@@ -15,31 +18,35 @@ namespace lines = level_18_lines;
 // crazed driven by the shared library, the wipe latch left as the pairs'
 // wave ended it. The skip also ends the helicopter's bombing, replaying its
 // outcome if the bomb has not landed.
-SplitWaveConfig bomb_squad_config() {
-    SplitWaveConfig s = controller_split_3_2(4, last_words_of(lines::w4::kLastWords), Level18Scenario::kModule, {},
-                                             WipeLatch::kept_for_level);
+auto bomb_squad_config() {
+    auto s = controller_split_3_2(last_words_of(lines::w4::kLastWords), {}, WipeLatch::kept_for_level);
     s.skip_at_black = level_18::stop_bombing_at_skip;
     return s;
 }
 
-}  // namespace
-
-template <>
-WaveConfig LevelWaves<18>::wave_config(int wave) {
-    // The four riflemen.
-    return controller_single_4(wave, last_words_of(lines::w1::kLines.last_words), Level18Scenario::kModule);
+// The riflemen meet the monster with its alarm alone.
+void alarm_only(WaveHandlers& h) {
+    h.monster_battle = [] { family::monster_alarm(level_18::wave_1().monster_alarm); };
 }
 
+}  // namespace
+
+// The four riflemen; the two pairs; the soldiers and the healing priests
+// (the priests cast every frame, and the wave's end lets each group be wiped
+// again); the bomb squad.
 template <>
-std::optional<SplitWaveConfig> LevelWaves<18>::split_config(int wave) {
-    // The soldiers and the healing priests: the priests cast every frame,
-    // and the wave's end lets each group be wiped again.
-    if (wave == 3)
-        return controller_split_3_3(3, last_words_of(lines::w3::kLastWords), Level18Scenario::kModule, {4, 5, 6},
-                                    WipeLatch::resets_each_wave);
-    if (wave == 4) return bomb_squad_config();
-    if (wave != 2) return std::nullopt;
-    return controller_split_2_2(2, last_words_of(lines::w2::kLines.last_words), Level18Scenario::kModule);
+WaveTable<Level18Scenario> level_waves(Level18Scenario& s) {
+    using S = Level18Scenario;
+    return {
+        family::wave(&S::wave_1, controller_single_4(last_words_of(lines::w1::kLines.last_words)), level_18::wave_1(),
+                     s, alarm_only),
+        family::wave(&S::wave_2, controller_split_2_2(last_words_of(lines::w2::kLines.last_words)), level_18::wave_2(),
+                     s),
+        family::wave(&S::wave_3,
+                     controller_split_3_3(last_words_of(lines::w3::kLastWords), {4, 5, 6}, WipeLatch::resets_each_wave),
+                     level_18::wave_3(), s),
+        family::wave(&S::wave_4, bomb_squad_config(), level_18::wave_4(), s),
+    };
 }
 
 }  // namespace castle

@@ -10,8 +10,6 @@ namespace castle {
 
 using Level18Controller = SplitLevelController<18, Level18Scenario>;
 template <>
-WaveConfig LevelWaves<18>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<18>::split_config(int wave);
+WaveTable<Level18Scenario> level_waves(Level18Scenario& scenario);
 
 }  // namespace castle

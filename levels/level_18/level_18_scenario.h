@@ -9,6 +9,7 @@
 #include "levels/common/single_group_controller.h"
 #include "levels/common/two_group_controller.h"
 #include "levels/families/level_scenario.h"
+#include "levels/level_18/level_18_bombing.h"
 #include "support/scenario_shared_library.h"
 
 namespace castle {
@@ -24,15 +25,10 @@ public:
     void wave_3();
     void wave_4();
 
-    // The one-group wave's handlers, and the split wave's, for their
-    // controllers.
-    WaveHandlers handlers(int wave);
-    SplitWaveHandlers split_handlers(int wave);
-    // The monster-battle handler of a wave: group 0 the plain (or joined)
-    // one, 1 and 2 the groups' while apart.
-    void monster_battle(int wave, int group);
-
     void memory_cleanup();
+
+    // The last wave's bombing, let go when the level is left.
+    std::shared_ptr<level_18::Bombing> bombing = std::make_shared<level_18::Bombing>();
 };
 
 }  // namespace castle

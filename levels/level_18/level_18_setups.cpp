@@ -26,10 +26,7 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kSoldiers;
     w.sheets = SheetChoice::fixed;
     return w;
 }
@@ -43,8 +40,18 @@ WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, 
     WaveSetupData w = soldiers(scenario, options);
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k) {
-        VisitorData v{kind, "male", stats[k].hp, stats[k].atk, kAllFive, {sheet}, table, weapon, x[k]};
-        v.sprite_type = 1;
+        VisitorData v{
+            .sprite_name = kind,
+            .gender = "male",
+            .healthpointmax = stats[k].hp,
+            .ATK = stats[k].atk,
+            .personalities = kAllFive,
+            .sheets = {sheet},
+            .sequence_table = table,
+            .weapon = weapon,
+            .target_x = x[k],
+            .sprite_type = 1,
+        };
         w.visitors.push_back(v);
     }
     w.climbs = climbs_of(4);
@@ -80,29 +87,31 @@ void Level18Scenario::wave_2() {
 void Level18Scenario::wave_4() {
     namespace l = lines::w4;
     // The bomb has not landed yet this wave: a skip replays its outcome.
-    gs().event_triggered = false;
+    bombing->event_triggered = false;
     WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
     const std::array<Soldier, 5> stats = {{{3500, 230}, {3200, 200}, {3000, 150}, {3500, 130}, {3100, 170}}};
     const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
     for (size_t k = 0; k < 5; ++k) {
         const bool captain = k == 0;
-        VisitorData v{captain ? "army_capt_melee" : "army_melee_lv2",
-                      "male",
-                      stats[k].hp,
-                      stats[k].atk,
-                      kAllFive,
-                      {captain ? "army/army_capt_type_a.png" : "army/army_type_a_lv2.png"},
-                      'a',
-                      "machete",
-                      x[k]};
-        v.sprite_type = 1;
+        VisitorData v{
+            .sprite_name = captain ? "army_capt_melee" : "army_melee_lv2",
+            .gender = "male",
+            .healthpointmax = stats[k].hp,
+            .ATK = stats[k].atk,
+            .personalities = kAllFive,
+            .sheets = {captain ? "army/army_capt_type_a.png" : "army/army_type_a_lv2.png"},
+            .sequence_table = 'a',
+            .weapon = "machete",
+            .target_x = x[k],
+            .sprite_type = 1,
+        };
         w.visitors.push_back(v);
     }
     // They wait at the foot of the climb while the helicopter does its work.
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.all_arrive_like_first = true;
-    w.dialogue = {level_18::helicopter_bombing()};
+    w.dialogue = {level_18::helicopter_bombing(bombing)};
     w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kAfterBombing), {.ms = 3500, .slot = 1, .wrap = 0}),
                      line(1, says(l::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
@@ -114,7 +123,8 @@ void Level18Scenario::wave_4() {
 
 void Level18Scenario::memory_cleanup() {
     // Nothing of the bombing outlives the level, nor its engine's sound.
-    level_18::remove_bombing();
+    if (bombing) bombing->remove();
+    bombing.reset();
     modules_.release();
 }
 

@@ -61,10 +61,7 @@ void Level18Scenario::wave_3() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kSoldiers;
     w.sheets = SheetChoice::fixed;
     const std::array<double, 6> hp = {3200, 3000, 3500, 2500, 2300, 2000};
     const std::array<double, 6> atk = {200, 150, 130, 110, 130, 120};
@@ -74,23 +71,25 @@ void Level18Scenario::wave_3() {
                                                      "priest/priest_lv2_type_c.png"};
     for (size_t k = 0; k < 6; ++k) {
         const bool priest = k >= 3;
-        VisitorData v{priest ? "priest_lv2" : "army_melee_lv2",
-                      "male",
-                      hp[k],
-                      atk[k],
-                      kAllFive,
-                      {priest ? priest_sheet[k - 3] : "army/army_type_a_lv2.png"},
-                      priest ? 'c' : 'a',
-                      "machete",
-                      x[k]};
-        v.sprite_type = priest ? static_cast<int>(k) - 2 : 1;
+        VisitorData v{
+            .sprite_name = priest ? "priest_lv2" : "army_melee_lv2",
+            .gender = "male",
+            .healthpointmax = hp[k],
+            .ATK = atk[k],
+            .personalities = kAllFive,
+            .sheets = {priest ? priest_sheet[k - 3] : "army/army_type_a_lv2.png"},
+            .sequence_table = priest ? 'c' : 'a',
+            .weapon = "machete",
+            .target_x = x[k],
+            .sprite_type = priest ? static_cast<int>(k) - 2 : 1,
+        };
         if (priest) {
             // Healers: one spell, healing, of 0.3 of a comrade's health.
             v.sheet_options = enemy_sheet_options_100;
             v.magicpointmax = magic[k - 3];
             v.skill_draw = {4};
             v.skill_damage = 0.3;
-            v.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+            v.own_spells = spell_sets::kProfessionals;
         }
         w.visitors.push_back(v);
     }

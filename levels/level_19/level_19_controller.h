@@ -11,6 +11,6 @@ namespace castle {
 
 using Level19Controller = OneGroupLevelController<19, Level19Scenario>;
 template <>
-WaveConfig LevelWaves<19>::wave_config(int wave);
+WaveTable<Level19Scenario> level_waves(Level19Scenario& scenario);
 
 }  // namespace castle

@@ -23,11 +23,6 @@ public:
     void wave_3();
     void wave_4();
 
-    // One wave's handlers for its controller, and its monster-battle start
-    // (group 0: the one group).
-    WaveHandlers handlers(int wave);
-    void monster_battle(int wave, int group);
-
     // Every scripted walk's time is this distance over its speed.
     static double horizontal_distance(const Ref& object, double x) { return castle::horizontal_distance(object, x); }
 };

@@ -16,31 +16,14 @@ namespace lines = level_19_lines;
 
 constexpr const char* kMeleeSheet = "army/army_type_a_lv2.png";
 
-// How the player's spells take a wave's visitors.
-struct Resistance {
-    double wrath, shock, paralyzer, slash;
-};
-constexpr Resistance kArmy{0.05, 0.02, 2000, 10};
-constexpr Resistance kPriests{0.1, 0.04, 3000, 6};
-
 // Each visitor's own sheet, as listed.
-WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const Resistance& r) {
+WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const SpellSet& spells) {
     WaveSetupData w;
     w.scenario = scenario;
     w.sheet_options = options;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = r.wrath;
-    w.shock_damage = r.shock;
-    w.paralyzer_time = r.paralyzer;
-    w.slash_chance = r.slash;
+    w.spells = spells;
     return w;
-}
-
-VisitorData soldier(const char* kind, const char* sheet, char table, const char* weapon, double hp, double atk,
-                    double x) {
-    VisitorData v{kind, "male", hp, atk, kAllFive, {sheet}, table, weapon, x};
-    v.sprite_type = 1;
-    return v;
 }
 
 // The pairs: visitor 1 goes up as visitor 2 arrives; visitor 2's bars fade
@@ -53,8 +36,8 @@ Steps pair_climbs(Step (*fade)(Who)) { return {climb(1), fade({1}), fade({2}), c
 
 void Level19Scenario::wave_1() {
     namespace l = lines::w1;
-    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, kArmy);
-    w.visitors = {soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", 3200, 200, W / 1.9)};
+    WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, spell_sets::kSoldiers);
+    w.visitors = {own_sheet_visitor("army_melee_lv2", kMeleeSheet, 'a', "machete", 3200, 200, W / 1.9)};
     // He holds the first frame of his climb while he grumbles.
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
@@ -68,10 +51,10 @@ void Level19Scenario::wave_1() {
 // ---------------------------------------------------------------- wave 2: the two with pistols
 
 void Level19Scenario::wave_2() {
-    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_90, kArmy);
+    WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_90, spell_sets::kSoldiers);
     constexpr const char* sheet = "army/army_type_b_lv2.png";
-    w.visitors = {soldier("army_ranged_lv2", sheet, 'b', "pistol", 3200, 310, W / 2),
-                  soldier("army_ranged_lv2", sheet, 'b', "pistol", 3100, 200, W / 2.2)};
+    w.visitors = {own_sheet_visitor("army_ranged_lv2", sheet, 'b', "pistol", 3200, 310, W / 2),
+                  own_sheet_visitor("army_ranged_lv2", sheet, 'b', "pistol", 3100, 200, W / 2.2)};
     w.walk_in_speed = 0.14;
     w.walk_in_sequence = Seq::Run;
     w.climbs = pair_climbs(&fade_in_bars);
@@ -82,20 +65,23 @@ void Level19Scenario::wave_2() {
 // ---------------------------------------------------------------- wave 3: the healing priests
 
 void Level19Scenario::wave_3() {
-    WaveSetupData w = wave_of(ScenarioName::Wave3, enemy_sheet_options_100, kPriests);
+    WaveSetupData w = wave_of(ScenarioName::Wave3, enemy_sheet_options_100, spell_sets::kProfessionals);
     struct Priest {
         double hp, atk, mp;
         const char* sheet;
         int type;
     };
-    const std::array<Priest, 2> priests = {{{2500, 110, 180, "priest/priest_lv2_type_a.png", 1},
-                                            {2300, 130, 200, "priest/priest_lv2_type_b.png", 2}}};
+    const std::array<Priest, 2> priests = {{
+        {.hp = 2500, .atk = 110, .mp = 180, .sheet = "priest/priest_lv2_type_a.png", .type = 1},
+        {.hp = 2300, .atk = 130, .mp = 200, .sheet = "priest/priest_lv2_type_b.png", .type = 2},
+    }};
     const std::array<double, 2> x = {W / 2, W / 2.2};
     for (size_t k = 0; k < 2; ++k) {
-        VisitorData v = soldier("priest_lv2", priests[k].sheet, 'c', "machete", priests[k].hp, priests[k].atk, x[k]);
-        v.sprite_type = priests[k].type;
+        const Priest& p = priests[k];
+        VisitorData v = own_sheet_visitor("priest_lv2", p.sheet, 'c', "machete", p.hp, p.atk, x[k]);
+        v.sprite_type = p.type;
         // Each heals with 0.3 of its maximum health.
-        v.magicpointmax = priests[k].mp;
+        v.magicpointmax = p.mp;
         v.skill_draw = {4};
         v.skill_damage = 0.3;
         w.visitors.push_back(v);
@@ -110,12 +96,12 @@ void Level19Scenario::wave_3() {
 
 void Level19Scenario::wave_4() {
     namespace l = lines::w4;
-    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, kArmy);
+    WaveSetupData w = wave_of(ScenarioName::Wave4, enemy_sheet_options_90, spell_sets::kSoldiers);
     const std::array<double, 4> hp = {3200, 3000, 3500, 3100};
     const std::array<double, 4> atk = {200, 150, 130, 170};
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k)
-        w.visitors.push_back(soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", hp[k], atk[k], x[k]));
+        w.visitors.push_back(own_sheet_visitor("army_melee_lv2", kMeleeSheet, 'a', "machete", hp[k], atk[k], x[k]));
     w.dialogue = {line(1, says(l::kForTheKing), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kFollowMyStep), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1), face({3, 4}, +1)};

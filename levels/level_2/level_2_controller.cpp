@@ -1,5 +1,7 @@
 #include "levels/level_2/level_2_controller.h"
 
+#include "levels/families/wave_forms.h"
+#include "levels/level_2/level_2_handler_data.h"
 #include "levels/level_2/level_2_lines.h"
 #include "levels/level_2/level_2_wave_2.h"
 #include "rules/castle_layout.h"
@@ -12,19 +14,17 @@ namespace lines = level_2_lines;
 
 }  // namespace
 
+// Three walking as one, as level 1's trios; the family trip's two and one;
+// then pairs, as level 1's honeymooners.
 template <>
-WaveConfig LevelWaves<2>::wave_config(int wave) {
-    // Three walking as one, as level 1's trios; then pairs, as level 1's
-    // honeymooners.
-    if (wave == 1) return controller_single_3(wave, last_words_of(lines::w1::kLastWords), Level2Scenario::kModule);
-    return controller_single_2(
-        wave, last_words_of(wave == 3 ? lines::w3::kLastWords : lines::w4::kLastWords), Level2Scenario::kModule);
-}
-
-template <>
-std::optional<SplitWaveConfig> LevelWaves<2>::split_config(int wave) {
-    if (wave == 2) return level_2::wave_2_config();
-    return std::nullopt;
+WaveTable<Level2Scenario> level_waves(Level2Scenario& s) {
+    using S = Level2Scenario;
+    return {
+        family::wave(&S::wave_1, controller_single_3(last_words_of(lines::w1::kLastWords)), level_2::wave_1_data(), s),
+        family::wave(&S::wave_2, level_2::wave_2_config(), level_2::wave_2(), s),
+        family::wave(&S::wave_3, controller_single_2(last_words_of(lines::w3::kLastWords)), level_2::wave_3_data(), s),
+        family::wave(&S::wave_4, controller_single_2(last_words_of(lines::w4::kLastWords)), level_2::wave_4_data(), s),
+    };
 }
 
 }  // namespace castle

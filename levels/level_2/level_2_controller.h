@@ -11,8 +11,6 @@ namespace castle {
 
 using Level2Controller = SplitLevelController<2, Level2Scenario>;
 template <>
-WaveConfig LevelWaves<2>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<2>::split_config(int wave);
+WaveTable<Level2Scenario> level_waves(Level2Scenario& scenario);
 
 }  // namespace castle

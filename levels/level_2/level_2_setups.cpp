@@ -16,15 +16,6 @@ using namespace script;
 namespace lines = level_2_lines;
 constexpr double W = layout::W;
 
-// What the player's spells do to every visitor of the level: as much as
-// to level 1's hunters, more than to level 10's.
-void level_2_spells(WaveSetupData& w) {
-    w.wrath_damage = 0.15;
-    w.shock_damage = 0.08;
-    w.paralyzer_time = 5000;
-    w.slash_chance = 4;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- wave 1: the filmmaker
@@ -34,14 +25,38 @@ void Level2Scenario::wave_1() {
     WaveSetupData w;
     w.scenario = ScenarioName::Wave1;
     w.sheet_options = enemy_sheet_options_90;
-    level_2_spells(w);
+    w.spells = spell_sets::kThrillSeekers;
     w.visitors = {
-        {"tourist_male", "male", 1100, 45, {Personality::Curious, Personality::Brave, Personality::Joker}, {}, 'a',
-         "stick", W / 1.9},
-        {"tourist_male", "male", 1250, 60, {Personality::Brave, Personality::Joker, Personality::Coward}, {}, 'a',
-         "fist", W / 2.05},
-        {"tourist_female", "female", 950, 40, {Personality::Coward, Personality::Curious, Personality::Paranoid}, {},
-         'a', "fist", W / 2.2},
+        {
+            .sprite_name = "tourist_male",
+            .gender = "male",
+            .healthpointmax = 1100,
+            .ATK = 45,
+            .personalities = {Personality::Curious, Personality::Brave, Personality::Joker},
+            .sequence_table = 'a',
+            .weapon = "stick",
+            .target_x = W / 1.9,
+        },
+        {
+            .sprite_name = "tourist_male",
+            .gender = "male",
+            .healthpointmax = 1250,
+            .ATK = 60,
+            .personalities = {Personality::Brave, Personality::Joker, Personality::Coward},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2.05,
+        },
+        {
+            .sprite_name = "tourist_female",
+            .gender = "female",
+            .healthpointmax = 950,
+            .ATK = 40,
+            .personalities = {Personality::Coward, Personality::Curious, Personality::Paranoid},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2.2,
+        },
     };
     // The two men wear the two men's looks; the actress one of hers.
     w.look_sets = {
@@ -72,18 +87,30 @@ void Level2Scenario::wave_3() {
     w.scenario = ScenarioName::Wave3;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::shuffled;
-    level_2_spells(w);
+    w.spells = spell_sets::kThrillSeekers;
     w.visitors = {
-        {"hunter",
-         "male",
-         1400,
-         80,
-         kAllFive,
-         {"hunter/hunter_type_a.png", "hunter/hunter_type_b.png", "hunter/hunter_type_c.png"},
-         'b',
-         "bow",
-         W / 2},
-        {"dog", "male", 1000, 70, {Personality::Brave}, {"dog/dog.png"}, 'a', "fist", W / 2.2},
+        {
+            .sprite_name = "hunter",
+            .gender = "male",
+            .healthpointmax = 1400,
+            .ATK = 80,
+            .personalities = kAllFive,
+            .sheets = {"hunter/hunter_type_a.png", "hunter/hunter_type_b.png", "hunter/hunter_type_c.png"},
+            .sequence_table = 'b',
+            .weapon = "bow",
+            .target_x = W / 2,
+        },
+        {
+            .sprite_name = "dog",
+            .gender = "male",
+            .healthpointmax = 1000,
+            .ATK = 70,
+            .personalities = {Personality::Brave},
+            .sheets = {"dog/dog.png"},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2.2,
+        },
     };
     w.arrive_facing_left = {2};
     w.dialogue = {
@@ -107,12 +134,33 @@ void Level2Scenario::wave_4() {
     w.scenario = ScenarioName::Wave4;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::fixed;
-    level_2_spells(w);
+    w.spells = spell_sets::kThrillSeekers;
     // The same nobleman as level 1's, in the same clothes.
     w.visitors = {
-        {"noble_male", "male", 1600, 40, {Personality::Curious}, {"noble/noble_male_type_a.png"}, 'a', "stick", W / 2,
-         1},
-        {"noble_female", "female", 1150, 50, kAllFive, {"noble/noble_female.png"}, 'a', "fist", W / 2.2, 1},
+        {
+            .sprite_name = "noble_male",
+            .gender = "male",
+            .healthpointmax = 1600,
+            .ATK = 40,
+            .personalities = {Personality::Curious},
+            .sheets = {"noble/noble_male_type_a.png"},
+            .sequence_table = 'a',
+            .weapon = "stick",
+            .target_x = W / 2,
+            .sprite_type = 1,
+        },
+        {
+            .sprite_name = "noble_female",
+            .gender = "female",
+            .healthpointmax = 1150,
+            .ATK = 50,
+            .personalities = kAllFive,
+            .sheets = {"noble/noble_female.png"},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2.2,
+            .sprite_type = 1,
+        },
     };
     w.arrive_facing_left = {2};
     w.dialogue = {

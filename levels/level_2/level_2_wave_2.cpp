@@ -78,16 +78,10 @@ const TwoOneWaveData& wave_2() {
     return w;
 }
 
-SplitWaveConfig wave_2_config() {
+SplitConfig<Form::split_2_1> wave_2_config() {
     std::array<std::string, 6> last_words{};
     for (size_t k = 0; k < l::kLastWords.size(); ++k) last_words[k] = l::kLastWords[k];
-    return controller_split_2_1(2, last_words, Level2Scenario::kModule);
+    return controller_split_2_1(last_words);
 }
-
-SplitWaveHandlers wave_2_handlers(const std::shared_ptr<GameOverScreen>& screen) {
-    return split_2_1_handlers(wave_2(), screen);
-}
-
-void wave_2_monster_battle(int group) { split_2_1_monster_battle(wave_2(), group); }
 
 }  // namespace castle::level_2

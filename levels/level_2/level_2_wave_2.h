@@ -14,8 +14,6 @@ namespace castle::level_2 {
 // reunion.
 const family::TwoOneWaveData& wave_2();
 
-SplitWaveConfig wave_2_config();
-SplitWaveHandlers wave_2_handlers(const std::shared_ptr<family::GameOverScreen>& screen);
-void wave_2_monster_battle(int group);
+SplitConfig<Form::split_2_1> wave_2_config();
 
 }  // namespace castle::level_2

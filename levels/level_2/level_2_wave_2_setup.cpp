@@ -14,27 +14,45 @@ void Level2Scenario::wave_2() {
     using namespace script;
     namespace l = level_2_lines::w2;
     constexpr double W = layout::W;
-    // The last wave's groups may still be apart and free to walk: until the
-    // hand-over these three are one group standing still.
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    s.enemy_action_parallel[1] = false;
-    s.enemy_action_parallel[2] = false;
     WaveSetupData w;
     w.scenario = ScenarioName::Wave2;
     w.sheet_options = enemy_sheet_options_90;
     w.sheets = SheetChoice::by_create_enemy;
-    w.wrath_damage = 0.14;
-    w.shock_damage = 0.07;
-    w.paralyzer_time = 4500;
-    w.slash_chance = 4;
-    const VisitorData son{"fatboy", "male", 1800, 80, {Personality::Curious, Personality::Joker},
-                          {"family/fatboy.png"}, 'a', "fist", W / 2.2};
+    w.spells = spell_sets::kFamily;
+    const VisitorData son{
+        .sprite_name = "fatboy",
+        .gender = "male",
+        .healthpointmax = 1800,
+        .ATK = 80,
+        .personalities = {Personality::Curious, Personality::Joker},
+        .sheets = {"family/fatboy.png"},
+        .sequence_table = 'a',
+        .weapon = "fist",
+        .target_x = W / 2.2,
+    };
     w.visitors = {
-        {"father", "male", 1600, 70, kAllButParanoid,
-         {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"}, 'a', "fist", W / 1.9},
-        {"mother", "female", 1350, 55, kAllButParanoid,
-         {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"}, 'a', "fist", W / 2.05},
+        {
+            .sprite_name = "father",
+            .gender = "male",
+            .healthpointmax = 1600,
+            .ATK = 70,
+            .personalities = kAllButParanoid,
+            .sheets = {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 1.9,
+        },
+        {
+            .sprite_name = "mother",
+            .gender = "female",
+            .healthpointmax = 1350,
+            .ATK = 55,
+            .personalities = kAllButParanoid,
+            .sheets = {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"},
+            .sequence_table = 'a',
+            .weapon = "fist",
+            .target_x = W / 2.05,
+        },
         son,
     };
     // The boy's arrival starts the talk; his mother turns to answer him.

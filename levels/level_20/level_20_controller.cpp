@@ -1,7 +1,10 @@
 #include "levels/level_20/level_20_controller.h"
 
+#include "levels/families/wave_forms.h"
 #include "levels/level_20/level_20_guards.h"
+#include "levels/level_20/level_20_handler_data.h"
 #include "levels/level_20/level_20_lines.h"
+#include "levels/level_20/level_20_steps.h"
 #include "rules/castle_layout.h"
 
 namespace castle {
@@ -11,48 +14,58 @@ namespace {
 namespace lines = level_20_lines;
 
 // The king and his soldier, one and one, with the king's guard (visitors 3
-// and 4) when the wave counts four: the count read each frame, the king
-// the one caster, the guard's last words only while it is there, the join
-// at once (a fight stops the reunion, not the join), by slots once joined,
-// the soldier walking whatever the mode, an amulet drawing the joined group
-// by the king or the soldier only, one game over for either group, and
-// each of the two wiped once in the level.
-SplitWaveConfig king_wave() {
-    SplitWaveConfig s = controller_split_1_1(4, last_words_of(lines::w4::kLastWords), Level20Scenario::kModule);
-    s.count = WaveCount::dynamic;
+// and 4) when the wave counts four: the king the one caster, the join at
+// once (a fight stops the reunion, not the join), by slots once joined,
+// each of the two wiped once in the level, and the wave's own steps (the
+// count, the guard's last words, the monster's order, the soldier's walk,
+// the amulets and the game over: level_20_steps.h).
+auto king_wave() {
+    auto s = controller_split_1_1(last_words_of(lines::w4::kLastWords));
     s.casters = {1};
-    s.last_words_split_at = 2;
-    s.order = SplitOrder::all_monster_steps_after_crazy_battle;
     s.join_gate = JoinGate::at_once;
     s.joined_movement = MovementRule::by_alive_count;
-    s.group2_walks = Group2Walks::in_either_mode;
-    s.joined_amulet_testers = 2;
-    s.game_over = GameOverBy::plain;
     s.own_step = level_20::watch_guard;
+    s.steps = &level_20::king_wave_steps();
     return s;
+}
+
+// The king's own answers: his meeting, the crazed soldier's fight by
+// whether the guard is in, and one game over for the wave, whoever reaches
+// the lord: both stop, and a guard still out of sight says nothing.
+std::function<void(SplitWaveHandlers&)> kings_answers(const Level20Scenario& scenario) {
+    return [screen = scenario.game_over_screen](SplitWaveHandlers& h) {
+        h.join = [](int speaker) { level_20::king_meets_soldier(speaker); };
+        h.crazy_battle = [] {
+            const bool guard_here = gs().dynamic_enemy_amount == 4 && !level_20::guard_waits();
+            family::crazy_battle(level_20::wave_4(guard_here).crazy_battle);
+        };
+        h.by_side[kJoined].game_over = [screen] {
+            family::GameOverSpec spec = level_20::wave_4(true).joined_by_count->game_over;
+            if (level_20::guard_waits()) spec.members = {1, 2};
+            gs().enemy_action_parallel[2] = false;
+            family::game_over(spec, screen);
+        };
+    };
 }
 
 }  // namespace
 
+// Three and three; the big wave, four walking as many as they count alive;
+// three and three again, the two priests casting (each of these wave's end
+// lets each group be wiped again); the king's wave.
 template <>
-WaveConfig LevelWaves<20>::wave_config(int wave) {
-    // The big wave: four walking as many as they count alive. (The other
-    // waves are split.)
-    return controller_single_4(wave, last_words_of(lines::w2::kLastWords), Level20Scenario::kModule);
-}
-
-template <>
-std::optional<SplitWaveConfig> LevelWaves<20>::split_config(int wave) {
-    // Three and three; in wave 3 the two priests cast. Each wave's end lets
-    // each group be wiped again.
-    if (wave == 1)
-        return controller_split_3_3(1, last_words_of(lines::w1::kLastWords), Level20Scenario::kModule, {},
-                                    WipeLatch::resets_each_wave);
-    if (wave == 3)
-        return controller_split_3_3(3, last_words_of(lines::w3::kLastWords), Level20Scenario::kModule, {3, 6},
-                                    WipeLatch::resets_each_wave);
-    if (wave == 4) return king_wave();
-    return std::nullopt;
+WaveTable<Level20Scenario> level_waves(Level20Scenario& s) {
+    using S = Level20Scenario;
+    return {
+        family::wave(&S::wave_1,
+                     controller_split_3_3(last_words_of(lines::w1::kLastWords), {}, WipeLatch::resets_each_wave),
+                     level_20::wave_1(), s),
+        family::wave(&S::wave_2, controller_single_4(last_words_of(lines::w2::kLastWords)), level_20::wave_2(), s),
+        family::wave(&S::wave_3,
+                     controller_split_3_3(last_words_of(lines::w3::kLastWords), {3, 6}, WipeLatch::resets_each_wave),
+                     level_20::wave_3(), s),
+        family::wave(&S::wave_4, king_wave(), level_20::wave_4(false), s, kings_answers(s)),
+    };
 }
 
 }  // namespace castle

@@ -12,8 +12,6 @@ namespace castle {
 
 using Level20Controller = SplitLevelController<20, Level20Scenario>;
 template <>
-WaveConfig LevelWaves<20>::wave_config(int wave);
-template <>
-std::optional<SplitWaveConfig> LevelWaves<20>::split_config(int wave);
+WaveTable<Level20Scenario> level_waves(Level20Scenario& scenario);
 
 }  // namespace castle

@@ -29,18 +29,13 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     w.scenario = scenario;
     w.sheet_options = options;
     w.sheets = SheetChoice::fixed;
-    w.wrath_damage = 0.05;
-    w.shock_damage = 0.02;
-    w.paralyzer_time = 2000;
-    w.slash_chance = 10;
+    w.spells = spell_sets::kSoldiers;
     return w;
 }
 
 VisitorData soldier(const char* kind, const char* sheet, char table, const char* weapon, double hp, double atk,
                     size_t place) {
-    VisitorData v{kind, "male", hp, atk, kAllFive, {sheet}, table, weapon, kPlaces[place]};
-    v.sprite_type = 1;
-    return v;
+    return own_sheet_visitor(kind, sheet, table, weapon, hp, atk, kPlaces[place]);
 }
 VisitorData melee(double hp, double atk, size_t place) {
     return soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", hp, atk, place);
@@ -91,7 +86,7 @@ void Level20Scenario::wave_3() {
         VisitorData v = soldier("priest_lv2", sheet, 'c', "machete", hp, atk, place);
         v.sprite_type = type;
         v.sheet_options = enemy_sheet_options_100;
-        v.own_spells = VisitorData::Spells{0.1, 0.04, 3000, 6};
+        v.own_spells = spell_sets::kProfessionals;
         v.magicpointmax = mp;
         v.skill_draw = {4};
         v.skill_damage = 0.3;
@@ -121,11 +116,21 @@ void Level20Scenario::wave_4() {
     WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
     // The king casts the final slash at the monster (the casters' table,
     // with its "skill").
-    VisitorData king{"king", "male", 4200, 260, {Personality::Brave}, {kKingSheet}, 'c', "stick", W / 2};
-    king.sprite_type = 1;
-    king.magicpointmax = 300;
-    king.skill_draw = {6};
-    king.skill_damage = 260;
+    VisitorData king{
+        .sprite_name = "king",
+        .gender = "male",
+        .healthpointmax = 4200,
+        .ATK = 260,
+        .personalities = {Personality::Brave},
+        .sheets = {kKingSheet},
+        .sequence_table = 'c',
+        .weapon = "stick",
+        .target_x = W / 2,
+        .sprite_type = 1,
+        .magicpointmax = 300,
+        .skill_draw = {6},
+        .skill_damage = 260,
+    };
     w.visitors = {king, melee(3900, 240, 2)};
     if (s.dynamic_enemy_amount == 4) w.reserves = {melee(3700, 230, 3), melee(3600, 220, 4)};
     w.dialogue = {line(1, says(l::kEnough), {.ms = 4500, .slot = 1, .wrap = 240}),

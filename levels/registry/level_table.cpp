@@ -15,29 +15,15 @@
 #include "levels/level_19/level_19_controller.h"
 #include "levels/level_2/level_2_controller.h"
 #include "levels/level_20/level_20_controller.h"
-#include "platform/platform.h"
-#include "support/scenario_registry.h"
 
 namespace castle {
 
 namespace {
 
-// Every scenario gives monster_battle(wave, group); it is called only while
-// the module is loaded.
-template <class Scenario>
-void register_monster_battles() {
-    register_monster_battle(Scenario::kModule, [](int wave, int group) {
-        if (!plat::module_loaded(Scenario::kModule)) return;
-        plat::load_module<Scenario>(Scenario::kModule)->monster_battle(wave, group);
-    });
-}
-
 template <class Controller>
 LevelEntry level() {
     using Scenario = typename Controller::Scenario;
-    return {.number = Controller::kLevel,
-            .load = level_modules_loader<Scenario, Controller>(),
-            .register_scenario = &register_monster_battles<Scenario>};
+    return {.number = Controller::kLevel, .load = level_code_loader<Scenario, Controller>()};
 }
 
 }  // namespace
@@ -55,7 +41,6 @@ std::span<const LevelEntry> level_table() {
 void register_level(int number) {
     for (const LevelEntry& l : level_table()) {
         if (l.number != number) continue;
-        l.register_scenario();
         set_level_code(l.number, l.waves, l.load);
     }
 }

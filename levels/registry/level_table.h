@@ -13,8 +13,6 @@ struct LevelEntry {
     int waves = 4;  // waves 1..waves have code
     // Loads the level's scenario and controller modules.
     LevelCodeLoader load;
-    // Makes the scenario's monster-battle handlers found by its module's name.
-    void (*register_scenario)() = nullptr;
 };
 
 std::span<const LevelEntry> level_table();

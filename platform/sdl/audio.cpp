@@ -87,7 +87,10 @@ private:
             sdl::report_once("music", "no music (" + file + " is missing): the castle is quiet");
             return;
         }
-        music_ = Mix_LoadMUS(file.c_str());
+        // Told by its first bytes, as the effects are: the mixer would take
+        // the name's ".ogg" at its word and refuse the WAV data the file holds.
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_NONE, SDL_TRUE) : nullptr;
         if (!music_) {
             sdl::report_once("music", "music " + file + " cannot be played (" + Mix_GetError() + ")");
             return;

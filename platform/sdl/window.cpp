@@ -16,6 +16,11 @@
 #include "platform/sdl/quiet.h"
 #include "platform/sdl/shot.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace plat {
 
 // ---------------------------------------------------------------- input
@@ -182,6 +187,22 @@ private:
     int shown_w_ = 0, shown_h_ = 0;
 };
 
+// The leak check runs at exit, after SDL has unloaded the graphics driver it
+// loaded for the renderer; what the driver keeps would then be reported from
+// nowhere, and no suppression could name it. Under the sanitizers every
+// library loaded so far stays mapped, so its own leaks are told by its name.
+void keep_loaded_libraries_mapped() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] == '/')
+                (void)dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 // Owns the SDL objects and takes the back end down again however the loop ends.
 struct Session {
     SDL_Window* win = nullptr;
@@ -209,6 +230,7 @@ struct Session {
         // drawn in software once more where there is no graphics card.
         if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r = SDL_CreateRenderer(win, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_TARGETTEXTURE);
+        keep_loaded_libraries_mapped();
         if (!r) return false;
         target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kContentWidth,
                                    kContentHeight);
@@ -272,14 +294,16 @@ int run_window(const WindowOptions& options) {
         return 1;
     }
     WindowInput input;
-    if (!open_cheapest_renderer(s, input)) {
+    const bool drawing = options.replay ? s.open_renderer(true, input) || s.open_renderer(false, input)
+                                        : open_cheapest_renderer(s, input);
+    if (!drawing) {
         std::cerr << "cannot draw in the window: " << SDL_GetError() << std::endl;
         return 1;
     }
     set_presenter(s.presenter.get());
     WindowPresenter* presenter = s.presenter.get();
     set_screenshot_handler([presenter](const std::string& png_path) { presenter->shot(png_path); });
-    keep_sound_log(false);  // nothing in the window takes it
+    if (!options.sound_log) keep_sound_log(false);  // nothing in the window takes it
     if (options.audio) {
         set_audio_backend(make_mixer_audio());
         s.audio_set = true;
@@ -298,6 +322,9 @@ int run_window(const WindowOptions& options) {
         SDL_GetWindowSize(s.win, &ww, &wh);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            // A replay's input is its script's alone: a stray click or key
+            // would change what the script's taps land on.
+            if (options.replay && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
             switch (e.type) {
             case SDL_QUIT:
                 running = false;

@@ -40,6 +40,15 @@ struct WindowOptions {
     // Asked before each frame, after the window's events are in: false ends
     // the loop. A script run feeds its commands here, a frame at a time.
     std::function<bool()> before_frame;
+    // A script's replay, which runs its frames as the headless run does: the
+    // script is its only input (the player's clicks, touches and keys are let
+    // go; closing the window still ends it), and the frames are drawn by the
+    // software renderer, as the headless shots are, not by the one a probe of
+    // the machine's load would choose.
+    bool replay = false;
+    // Keeps the sound log (plat::take_sound_log) for a script that reads it;
+    // otherwise none is kept, as nothing takes it.
+    bool sound_log = false;
 };
 
 // Opens a resizable window and runs the game in it until the window is
@@ -48,7 +57,7 @@ struct WindowOptions {
 // presses, calls plat::step_frame() (whose presenter step draws the frame)
 // and then sleeps until the next 1/30 s is due. While it runs, it is the
 // presenter, the audio back end and the screenshot handler (a shot is drawn
-// by the window's own renderer), and keeps no sound log (nothing takes it);
+// by the window's own renderer), and keeps no sound log unless asked to;
 // all of it is undone again on return.
 // Returns 0, or 1 when no window could be opened (the reason is on stderr).
 // It runs on any video driver, the dummy one too; no_display() tells

@@ -9,7 +9,6 @@ namespace {
 const char* const kTrapNames[10] = {"gas_room",      "killer_pendulum", "gear_of_death", "death_by_water",
                                     "needles_rain",  "death_spike",     "crazy_gas_room", "heat_of_demon",
                                     "demonic_hair",  "blood_harvest"};
-const char* const kMonsterKinds[6] = {"imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};
 
 std::string placing(const std::string& state) {
     const std::string suffix = "_placement";
@@ -79,12 +78,13 @@ bool StandInPlacer::room_tapped(int room) {
         }
         return true;
     }
-    for (const char* kind : kMonsterKinds) {
-        if (what != kind) continue;
+    for (int n = 1; n <= 6; ++n) {
+        const MonsterKind kind = monster_of_number(n);
+        if (what != spelling(kind)) continue;
         if (s.room_container[room]) return false;
         const bool first = !s.monster.sprite;
         if (first) {
-            auto sheet = plat::make_sheet(std::string("assets/graphics/gameplay/") + kind + ".png", 100, 100, 8, 800,
+            auto sheet = plat::make_sheet("assets/graphics/gameplay/" + to_string(kind) + ".png", 100, 100, 8, 800,
                                           100);
             s.monster.sprite = plat::new_sprite({}, sheet,
                                                 {{.name = "summoned", .start = 1, .count = 4, .time = 400, .loop_count = 1},

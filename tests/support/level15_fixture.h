@@ -8,6 +8,7 @@
 #include "levels/registry/level_table.h"
 #include "levels/level_15/level_15_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 
@@ -24,7 +25,7 @@ protected:
         s.monster.sprite->y = s.enemy[i]->y;
     }
     // The wave's handlers as its controller calls them.
-    WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
+    WaveHandlers handlers(int wave) { return handlers_of(*scenario(), wave); }
 };
 
 }  // namespace castle::testing

@@ -13,6 +13,7 @@
 #include "levels/registry/level_table.h"
 #include "levels/level_16/level_16_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 
@@ -38,12 +39,12 @@ protected:
         return run_until([&] {
             for (int i : who)
                 if (!out.speaker && !said(i).empty()) out = {i, said(i)};
-            return call_time("attack") >= 0;
+            return call_time(CallName::Attack) >= 0;
         }, limit_ms);
     }
     // A call's time after the arrival that started the reaction; -1 if none.
-    double since_arrival(const char* name) const {
-        const double t0 = call_time("approach.arrived"), t = call_time(name);
+    double since_arrival(CallName name) const {
+        const double t0 = call_time(CallName::ApproachArrived), t = call_time(name);
         return t < 0 || t0 < 0 ? -1 : t - t0;
     }
     // The lines the living of 1..n say, speaker by speaker, until `done`.
@@ -67,8 +68,8 @@ protected:
     }
 
     // The wave's handlers as its controller calls them.
-    WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
-    SplitWaveHandlers split_handlers(int wave) { return scenario()->split_handlers(wave); }
+    WaveHandlers handlers(int wave) { return handlers_of(*scenario(), wave); }
+    SplitWaveHandlers split_handlers(int wave) { return split_handlers_of(*scenario(), wave); }
 };
 
 }  // namespace castle::testing

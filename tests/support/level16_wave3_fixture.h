@@ -12,6 +12,7 @@
 #include "levels/level_16/level_16_wave_3.h"
 #include "tests/support/one_group_level_fixture.h"
 #include "tests/support/three_apart_test.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 
@@ -20,7 +21,7 @@ protected:
     Level16Wave3Test() : ThreeApartTest(3, 16, 16, &register_level<16>, 120000) {}
 
     SplitWaveConfig& config() { return controller()->split_wave(3); }
-    WaveHandlers side(int g) { return scenario()->split_handlers(3).by_side[static_cast<size_t>(g)]; }
+    WaveHandlers side(int g) { return split_handlers_of(*scenario(), 3).by_side[static_cast<size_t>(g)]; }
     // The groups as one, the three standing in `room`.
     static void joined_in(int room) {
         auto& s = gs();

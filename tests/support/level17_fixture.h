@@ -10,6 +10,7 @@
 #include "levels/level_17/level_17_scenario.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/one_group_level_fixture.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 
@@ -30,8 +31,8 @@ protected:
     }
     // The one-group waves' handlers as their controller calls them, and the
     // split wave's.
-    WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
-    SplitWaveHandlers split_handlers(int wave = 3) { return scenario()->split_handlers(wave); }
+    WaveHandlers handlers(int wave) { return handlers_of(*scenario(), wave); }
+    SplitWaveHandlers split_handlers(int wave = 3) { return split_handlers_of(*scenario(), wave); }
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
     // Everyone of `who` alive is "Calm" and group g walks again.
     static bool handed_back(const std::vector<int>& who, int g) {

@@ -3,14 +3,19 @@
 // few moves.
 #pragma once
 
+#include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_controller.h"
 #include "levels/level_18/level_18_handler_data.h"
 #include "levels/registry/level_table.h"
 #include "levels/level_18/level_18_lines.h"
 #include "levels/level_18/level_18_scenario.h"
 #include "tests/support/split_level_fixture.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
+
+// The running level's bombing, as its scenario holds it.
+inline level_18::Bombing& bombing() { return *level_18::current_bombing(); }
 
 class Level18Test : public SplitLevelTest<Level18Scenario, Level18Controller> {
 protected:
@@ -80,12 +85,12 @@ protected:
         EXPECT_EQ(s.gold, gold);
         EXPECT_EQ(s.magic_blood, blood);
         EXPECT_EQ(s.enemy_number, number);
-        EXPECT_EQ(call_count("create_trap"), 0);
-        EXPECT_EQ(call_count("close_door"), 0);
+        EXPECT_EQ(call_count(CallName::CreateTrap) + call_count(CallName::CreateTrapRoom), 0);
+        EXPECT_EQ(call_count(CallName::CloseDoor), 0);
     }
     // The wave's handlers as its controller calls them.
-    WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
-    SplitWaveHandlers split_handlers(int wave) { return scenario()->split_handlers(wave); }
+    WaveHandlers handlers(int wave) { return handlers_of(*scenario(), wave); }
+    SplitWaveHandlers split_handlers(int wave) { return split_handlers_of(*scenario(), wave); }
 };
 
 }  // namespace castle::testing

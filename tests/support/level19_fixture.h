@@ -8,6 +8,7 @@
 #include "levels/registry/level_table.h"
 #include "levels/level_19/level_19_scenario.h"
 #include "tests/support/one_group_level_fixture.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 
@@ -37,7 +38,7 @@ protected:
         return out;
     }
     // The wave's handlers as its controller calls them.
-    WaveHandlers handlers(int wave) { return scenario()->handlers(wave); }
+    WaveHandlers handlers(int wave) { return handlers_of(*scenario(), wave); }
 };
 
 }  // namespace castle::testing

@@ -16,6 +16,8 @@
 #include "platform/platform.h"
 #include "shell/level_select.h"
 #include "rules/call_probe.h"
+#include "support/trap_creation_and_collision.h"
+#include "tests/support/call_query.h"
 #include "rules/castle_layout.h"
 #include "support/level_controller_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -120,16 +122,16 @@ protected:
         return plat::now_ms() - t0;
     }
 
-    // The time of the first recorded call starting with `prefix`, or -1.
-    double when(const std::string& prefix) const {
+    // The time of the first recorded call the query matches, or -1.
+    double when(const CallQuery& q) const {
         for (const Call& c : calls)
-            if (c.name.rfind(prefix, 0) == 0) return c.ms;
+            if (q(c.name)) return c.ms;
         return -1;
     }
-    int count(const std::string& prefix) const {
+    int count(const CallQuery& q) const {
         int k = 0;
         for (const Call& c : calls)
-            if (c.name.rfind(prefix, 0) == 0) ++k;
+            if (q(c.name)) ++k;
         return k;
     }
 

@@ -20,6 +20,8 @@
 #include "shell/level_scene.h"
 #include "shell/level_select.h"
 #include "rules/call_probe.h"
+#include "support/trap_creation_and_collision.h"
+#include "tests/support/call_query.h"
 #include "rules/castle_layout.h"
 #include "rules/castle_screen.h"
 #include "levels/common/script.h"
@@ -189,16 +191,16 @@ protected:
         calls.clear();
         set_call_probe([this](const std::string& c) { calls.push_back({c, plat::now_ms()}); });
     }
-    // The time of the first call whose name starts with `prefix`; -1 if none.
-    double call_time(const std::string& prefix, int nth = 1) const {
+    // The time of the nth call the query matches; -1 if none.
+    double call_time(const CallQuery& q, int nth = 1) const {
         for (const Call& c : calls)
-            if (c.name.rfind(prefix, 0) == 0 && --nth == 0) return c.ms;
+            if (q(c.name) && --nth == 0) return c.ms;
         return -1;
     }
-    int call_count(const std::string& prefix) const {
+    int call_count(const CallQuery& q) const {
         int n = 0;
         for (const Call& c : calls)
-            if (c.name.rfind(prefix, 0) == 0) ++n;
+            if (q(c.name)) ++n;
         return n;
     }
 

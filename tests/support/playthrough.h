@@ -125,8 +125,7 @@ protected:
     std::string wave_calls() const {
         std::string out;
         for (const auto& c : this->calls)
-            if (c.name.rfind("level_shared_library.dynamic_time_system", 0) != 0 &&
-                c.name.rfind("level_shared_library.game_state_checker", 0) != 0)
+            if (!is_call(c.name, CallName::DynamicTimeSystem) && !is_call(c.name, CallName::GameStateChecker))
                 out += c.name + " ";
         return out;
     }

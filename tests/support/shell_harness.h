@@ -17,6 +17,7 @@
 #include "shell/level_scene.h"
 #include "shell/level_select.h"
 #include "rules/call_probe.h"
+#include "tests/support/call_query.h"
 
 namespace castle::testing {
 
@@ -139,7 +140,7 @@ protected:
     // A monster standing in room 7.
     void place_monster() {
         gs().monster.sprite = plat::new_image(gs().screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
-        gs().monster.kind = "imp";
+        gs().monster.kind = MonsterKind::Imp;
         gs().room_container_monster = 7;
     }
 
@@ -147,15 +148,15 @@ protected:
     std::vector<std::string> calls_since(size_t mark) const {
         return {calls.begin() + static_cast<long>(std::min(mark, calls.size())), calls.end()};
     }
-    std::vector<std::string> calls_named(const std::string& prefix, size_t mark = 0) const {
+    std::vector<std::string> calls_named(const CallQuery& q, size_t mark = 0) const {
         std::vector<std::string> out;
         for (const auto& c : calls_since(mark))
-            if (c.rfind(prefix, 0) == 0) out.push_back(c);
+            if (q(c)) out.push_back(c);
         return out;
     }
     std::vector<std::string> without_frame_bookkeeping(std::vector<std::string> v) const {
         std::erase_if(v, [](const std::string& c) {
-            return c == "level_shared_library.dynamic_time_system" || c == "level_shared_library.game_state_checker";
+            return is_call(c, CallName::DynamicTimeSystem) || is_call(c, CallName::GameStateChecker);
         });
         return v;
     }

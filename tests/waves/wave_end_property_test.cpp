@@ -207,7 +207,7 @@ protected:
                 tap(m->action_button(1));
                 tap_room_free(room, [room] { return gs().room_container_monster == room; });
                 tap(m->summon_next_button);
-                ASSERT_EQ(s.monster.kind, kObjectNames[object]) << "monster not summoned";
+                ASSERT_EQ(s.monster.kind, monster_of_number(object - kFirstMonster + 1)) << "monster not summoned";
             }
         }
         s.wave_number = row_.wave - 1;

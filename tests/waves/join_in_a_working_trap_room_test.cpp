@@ -197,8 +197,9 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
     EXPECT_NE(s.game_state, Phase::LevelRunning) << "the wave never ended: " << wave_stand();
     // Group 2's episode, cut short, shuts no door and sets no trap going.
     for (const Call& c : calls)
-        EXPECT_FALSE(c.name.rfind("trap_creation_and_collision.close_door(2)", 0) == 0 ||
-                     (c.name.rfind("trap_creation_and_collision.create_trap", 0) == 0 && c.name.ends_with(", 2)")))
+        EXPECT_FALSE(CallQuery(CallName::CloseDoor, {2})(c.name) ||
+                     ((is_call(c.name, CallName::CreateTrap) || is_call(c.name, CallName::CreateTrapRoom)) &&
+                      c.name.ends_with(", 2)")))
             << c.name << " at " << c.ms << " ms";
     EXPECT_EQ(at_work, "") << "a trap at work in the emptied slot";
     // A blow begun as the trap fell plays out; nobody strikes on at nothing.

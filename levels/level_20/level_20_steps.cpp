@@ -1,0 +1,42 @@
+#include "levels/level_20/level_20_steps.h"
+
+#include <algorithm>
+
+#include "state/game_state.h"
+
+namespace castle::level_20 {
+
+namespace {
+
+// The king and his soldier; the guard follows them as 3 and 4.
+constexpr int kPair = 2;
+
+}  // namespace
+
+int KingWaveSteps::count(const SplitWaveConfig&) const { return gs().dynamic_enemy_amount; }
+
+void KingWaveSteps::deaths_and_spells(const SplitFrame& f) const {
+    for (int i = 1; i <= f.n && i <= kPair; ++i) f.last_words(i);
+    f.spells();
+    for (int i = kPair + 1; i <= f.n; ++i)
+        if (gs().enemy[i]) f.last_words(i);
+}
+
+void KingWaveSteps::monster_before_join(const SplitFrame&) const {}
+
+void KingWaveSteps::monster_after_crazy_battle(const SplitFrame& f) const { f.monster(); }
+
+bool KingWaveSteps::group2_walks(const SplitFrame&) const { return true; }
+
+const std::vector<int>& KingWaveSteps::joined_amulet_testers(const SplitFrame& f) const {
+    return first_visitors(std::min(f.n, kPair));
+}
+
+std::optional<Side> KingWaveSteps::game_over_side(int) const { return kJoined; }
+
+const KingWaveSteps& king_wave_steps() {
+    static const KingWaveSteps steps;
+    return steps;
+}
+
+}  // namespace castle::level_20

@@ -1,0 +1,56 @@
+#include "rules/wave_start.h"
+
+#include "state/game_state.h"
+
+namespace castle {
+
+void clear_wave_events() {
+    auto& s = gs();
+    for (auto* f : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
+                    &s.amulet_group_id, &s.locked_door_scenario})
+        f->fill(false);
+}
+
+void reset_wave_groups() {
+    auto& s = gs();
+    s.enemy_group_separated = false;
+    s.enemy_action_parallel.fill(false);
+}
+
+void reset_wave_fields() {
+    auto& s = gs();
+    for (auto* f : {&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
+                    &s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel,
+                    &s.enemy5_body_collision_parallel, &s.enemy6_body_collision_parallel})
+        f->fill(false);
+    s.monster_enemy_body_collision_parallel.fill(true);
+    s.monster_body_collision_parallel.fill(false);
+    s.intro_skipped = false;
+    s.monster_action_parallel = false;
+    s.monster_battle_parallel.fill(false);
+    s.group_joinnable = false;
+    s.trap_destroyed[1] = false;
+    s.trap_destroyed[2] = false;
+    s.trap_triggered.fill(false);
+    s.trap_triggered_group2.fill(false);
+    s.amulet_destruction_contentbounds = {};
+    s.amulet_prosperity_contentbounds = {};
+    s.amulet_madness_contentbounds = {};
+    s.enemy_killed_by = {};
+    s.crazy_enemy_group_current_room = -10;
+    s.enemy_room_pos = {};
+    s.enemy_group_current_room.fill(0);
+    s.enemy_group_door_opener = {};
+    s.enemy_group_id = {};
+    s.enemy_alive_in_group = {};
+    s.pre_enemy_alive_in_group = {};
+    s.enemy_magicpointmax = {};
+    clear_wave_events();
+    s.killed_in_amulet = false;
+    s.special_event_var = false;
+    s.enemy_killed_by_monster = false;
+    s.enemy_status = {};
+    s.locked_door_scenario_parallel = false;
+}
+
+}  // namespace castle

@@ -1,0 +1,22 @@
+// What a wave starts from, whichever level plays it: nothing the last wave
+// left behind is this one's.
+#pragma once
+
+namespace castle {
+
+// The events a wave raises for its handlers (the conclusions, the game
+// over, the amulets' credits, the locked doors): none is answered in the
+// next wave.
+void clear_wave_events();
+
+// The groups as a set-up makes them: none apart, none walking before its
+// hand-over.
+void reset_wave_groups();
+
+// A wave's clean slate, laid as its start is pressed: the bodies'
+// contacts, the monster's battle, the traps' and amulets' records, the
+// groups' rooms and members, the visitors' statuses and magic, and the
+// wave's events.
+void reset_wave_fields();
+
+}  // namespace castle

@@ -1,0 +1,57 @@
+// A wave binds its configuration and its handlers from one form: pairing a
+// form's configuration with another form's data or handlers does not
+// compile. These checks are the compiler's; the file has nothing to run.
+#include <type_traits>
+#include <utility>
+
+#include "levels/families/wave_forms.h"
+#include "levels/level_10/level_10_scenario.h"
+
+namespace castle::testing {
+
+namespace {
+
+template <class Config, class Data>
+concept binds = requires(Config config, const Data& data, const Level10Scenario& scenario) {
+    family::wave(&Level10Scenario::wave_1, std::move(config), data, scenario);
+};
+
+template <Form F>
+using Single = SingleConfig<F>;
+
+// Each one-group form with its own family's data, and not another's.
+static_assert(binds<Single<Form::single_1>, family::SingleHandlersSpec>);
+static_assert(binds<Single<Form::single_2>, family::PairWaveData>);
+static_assert(binds<Single<Form::single_3>, family::TrioWaveData>);
+static_assert(binds<Single<Form::single_4>, family::CountingWaveData>);
+static_assert(!binds<Single<Form::single_2>, family::CountingWaveData>);
+static_assert(!binds<Single<Form::single_4>, family::PairWaveData>);
+static_assert(!binds<Single<Form::single_3>, family::PairWaveData>);
+static_assert(!binds<Single<Form::single_1>, family::TrioWaveData>);
+
+// The split forms: one and one, two and one, and the one family of the
+// others.
+static_assert(binds<SplitConfig<Form::split_1_1>, family::OneOneWaveData>);
+static_assert(binds<SplitConfig<Form::split_2_1>, family::TwoOneWaveData>);
+static_assert(binds<SplitConfig<Form::split_3_3>, family::SplitWaveData>);
+static_assert(!binds<SplitConfig<Form::split_1_1>, family::SplitWaveData>);
+static_assert(!binds<SplitConfig<Form::split_2_1>, family::OneOneWaveData>);
+static_assert(!binds<SplitConfig<Form::split_2_2>, family::TwoOneWaveData>);
+// A one-group form never takes a split family's data, nor the other way.
+static_assert(!binds<Single<Form::single_2>, family::OneOneWaveData>);
+static_assert(!binds<SplitConfig<Form::split_1_1>, family::PairWaveData>);
+// A plain configuration has no form: it binds nothing.
+static_assert(!binds<WaveConfig, family::PairWaveData>);
+static_assert(!binds<SplitWaveConfig, family::SplitWaveData>);
+
+// Nor do handlers bound for one form go with another form's configuration.
+using Setup = void (Level10Scenario::*)();
+static_assert(std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form::single_2>,
+                                      FormHandlers<Form::single_2, WaveHandlers>>);
+static_assert(!std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form::single_2>,
+                                       FormHandlers<Form::single_4, WaveHandlers>>);
+static_assert(!std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form::single_2>, WaveHandlers>);
+
+}  // namespace
+
+}  // namespace castle::testing
