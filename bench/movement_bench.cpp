@@ -63,10 +63,7 @@ struct Level {
     }
 
     void step(const std::vector<int>& m, int g) {
-        switch (m.size()) {
-            case 3: mv->three_enemy_movement(m[0], m[1], m[2], g); break;
-            case 6: mv->six_enemy_movement(m[0], m[1], m[2], m[3], m[4], m[5], g); break;
-        }
+        mv->step(m, g);
     }
 
     // The level controller's part in every frame.

@@ -59,32 +59,17 @@ struct EnemyMovement::Walk {
 
 // ---------------------------------------------------------------- steps
 
-void EnemyMovement::one_enemy_movement(int e, int g) {
-    const int m[] = {e};
-    step(m, 1, g);
-}
-void EnemyMovement::two_enemy_movement(int e1, int e2, int g) {
-    const int m[] = {e1, e2};
-    step(m, 2, g);
-}
-void EnemyMovement::three_enemy_movement(int e1, int e2, int e3, int g) {
-    const int m[] = {e1, e2, e3};
-    step(m, 3, g);
-}
-void EnemyMovement::four_enemy_movement(int e1, int e2, int e3, int e4, int g) {
-    const int m[] = {e1, e2, e3, e4};
-    step(m, 4, g);
-}
-void EnemyMovement::five_enemy_movement(int e1, int e2, int e3, int e4, int e5, int g) {
-    const int m[] = {e1, e2, e3, e4, e5};
-    step(m, 5, g);
-}
-void EnemyMovement::six_enemy_movement(int e1, int e2, int e3, int e4, int e5, int e6, int g) {
-    const int m[] = {e1, e2, e3, e4, e5, e6};
-    step(m, 6, g);
-}
+void EnemyMovement::one_enemy_movement(int e, int g) { step(std::array{e}, g); }
+void EnemyMovement::two_enemy_movement(std::span<const int, 2> members, int g) { step(members, g); }
+void EnemyMovement::three_enemy_movement(std::span<const int, 3> members, int g) { step(members, g); }
+void EnemyMovement::four_enemy_movement(std::span<const int, 4> members, int g) { step(members, g); }
+void EnemyMovement::five_enemy_movement(std::span<const int, 5> members, int g) { step(members, g); }
+void EnemyMovement::six_enemy_movement(std::span<const int, 6> members, int g) { step(members, g); }
 
-void EnemyMovement::step(const int* m, int n, int g) {
+void EnemyMovement::step(std::span<const int> members, int g) {
+    if (members.empty()) return;
+    const std::span<const int> m = members.first(std::min<size_t>(members.size(), 6));
+    const int n = static_cast<int>(m.size());
     GameState& s = gs();
     s.enemy_action_parallel[g] = false;
     const uint64_t epoch = ++group_epoch_[g];
@@ -92,9 +77,9 @@ void EnemyMovement::step(const int* m, int n, int g) {
     // The members now walk with this group only (a join moves visitors of
     // group 2 into group 1), and whatever an earlier step left pending for
     // them is superseded.
-    members_[g].assign(m, m + n);
+    members_[g].assign(m.begin(), m.end());
     auto& other = members_[3 - g];
-    other.erase(std::remove_if(other.begin(), other.end(), [&](int e) { return std::find(m, m + n, e) != m + n; }),
+    other.erase(std::remove_if(other.begin(), other.end(), [&](int e) { return std::ranges::find(m, e) != m.end(); }),
                 other.end());
     for (int k = 0; k < n; ++k) {
         ++visitor_epoch_[m[k]];
@@ -135,7 +120,7 @@ void EnemyMovement::step(const int* m, int n, int g) {
     rearmer_[g] = 0;
     arrived_[g] = {};
     Walk w;
-    std::copy(m, m + n, w.members.begin());
+    std::ranges::copy(m, w.members.begin());
     w.n = n;
     w.g = g;
     w.group_epoch = epoch;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/platform.h"
@@ -24,12 +25,16 @@ public:
     // Out of the stairs a group comes in half seen, then into full sight.
     static constexpr double kArrivalFadeMs = 600;
 
+    // The step of group g for its living members, leader first: up to six
+    // (past them the first six), none doing nothing.
+    void step(std::span<const int> members, int g);
+    // The same for a group of a known size.
     void one_enemy_movement(int e, int g);
-    void two_enemy_movement(int e1, int e2, int g);
-    void three_enemy_movement(int e1, int e2, int e3, int g);
-    void four_enemy_movement(int e1, int e2, int e3, int e4, int g);
-    void five_enemy_movement(int e1, int e2, int e3, int e4, int e5, int g);
-    void six_enemy_movement(int e1, int e2, int e3, int e4, int e5, int e6, int g);
+    void two_enemy_movement(std::span<const int, 2> members, int g);
+    void three_enemy_movement(std::span<const int, 3> members, int g);
+    void four_enemy_movement(std::span<const int, 4> members, int g);
+    void five_enemy_movement(std::span<const int, 5> members, int g);
+    void six_enemy_movement(std::span<const int, 6> members, int g);
 
     // Renumbers enemy_room_pos of the visitors this module has moved, and
     // enemy_group_current_room of their groups (by the leader), from where
@@ -68,7 +73,6 @@ private:
         bool on = false;
     };
 
-    void step(const int* m, int n, int g);
     void start_walk(const Walk& w);
     void arrive(const Walk& w);
     void arrive_at_door(const Walk& w);

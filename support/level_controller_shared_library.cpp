@@ -463,9 +463,10 @@ void LevelControllerSharedLibrary::watch_lords_room(int n) {
 
 // ---------------------------------------------------------------- amulets
 
-void LevelControllerSharedLibrary::fire_shots(int n) {
+void LevelControllerSharedLibrary::fire_shots(std::span<const int> visitors) {
     auto& s = gs();
-    for (int i = 1; i <= std::min(n, 6); ++i) {
+    for (int i : visitors) {
+        if (i < 1 || i > 6) continue;
         const Ref& o = s.enemy[i];
         // The cheap tests first: nearly every frame, no one is at the shot.
         if (!o || s.enemy_ammo[i] || o->frame() != kShotFrame || is_dead(i)) continue;
@@ -483,13 +484,12 @@ void LevelControllerSharedLibrary::fire_shots(int n) {
     }
 }
 
-void LevelControllerSharedLibrary::amulet_controller(int e1, int e2, int e3, int e4, int e5, int e6, int n) {
+void LevelControllerSharedLibrary::amulet_controller(std::span<const int> visitors) {
     new_wave_check();
     auto& s = gs();
-    fire_shots(n);
+    fire_shots(visitors);
     auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     auto hits = plat::load_module<AmuletCollision>(AmuletCollision::kModule);
-    const int listed[] = {e1, e2, e3, e4, e5, e6};
     // A visitor's bounds are taken once for the three amulets: a hit moves
     // no one.
     std::array<std::optional<plat::Bounds>, 7> seen;
@@ -500,8 +500,7 @@ void LevelControllerSharedLibrary::amulet_controller(int e1, int e2, int e3, int
         if (!bar.health) continue;
         const plat::Bounds ab = amulet->bounds();
         if (!s.amulet_bounds_cleared[k]) amulet_bounds(k) = {ab.xMin, ab.xMax};
-        for (int idx = 0; idx < std::min(n, 6); ++idx) {
-            const int i = listed[idx];
+        for (int i : visitors) {
             if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i)) continue;
             auto& b = seen[static_cast<size_t>(i)];
             if (!b) b = s.enemy[i]->bounds();

@@ -5,15 +5,23 @@
 // "level_controller_shared_library".
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "state/game_state.h"
 
 namespace castle {
+
+// Visitors 1 to n, at most six: the wave's, as the amulets take them.
+inline std::span<const int> visitors_1_to(int n) {
+    static constexpr std::array<int, 6> kAll = {1, 2, 3, 4, 5, 6};
+    return std::span(kAll).first(static_cast<size_t>(std::clamp(n, 0, 6)));
+}
 
 class LevelControllerSharedLibrary : public std::enable_shared_from_this<LevelControllerSharedLibrary> {
 public:
@@ -48,8 +56,9 @@ public:
     // nothing when no fight starts.
     std::optional<int> monster_battle_dispatch(int group);
 
-    // The wave's visitor indices padded with 0 (none) to six, then the count.
-    void amulet_controller(int e1, int e2, int e3, int e4, int e5, int e6, int n);
+    // The amulets against the wave's visitors (indices 1..6; any other is
+    // nobody): their shots fired, their hits, an amulet broken at 0.
+    void amulet_controller(std::span<const int> visitors);
     void update_trap_health_bar(int slot);
     void trap_destroyed_function(int slot, int g);
     void magic_controller_enabler();
@@ -93,7 +102,7 @@ private:
     void update_monster_bar();
     void watch_lords_room(int n);
     std::vector<int> members(int g, int n) const;
-    void fire_shots(int n);
+    void fire_shots(std::span<const int> visitors);
     void destroy_amulet(int k, const Ref& amulet);
     void cast(int i);
     void open_spells();

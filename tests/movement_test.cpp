@@ -2,11 +2,13 @@
 // climbs, the monster's gate, the drawn ways, whole routes and room tracking.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "state/game_state.h"
@@ -14,6 +16,12 @@
 #include "movement/route_tables.h"
 #include "platform/platform.h"
 #include "rules/castle_layout.h"
+
+// A step of a known size takes exactly that many members.
+static_assert(std::is_invocable_v<decltype(&castle::EnemyMovement::two_enemy_movement), castle::EnemyMovement&,
+                                  const std::array<int, 2>&, int>);
+static_assert(!std::is_invocable_v<decltype(&castle::EnemyMovement::two_enemy_movement), castle::EnemyMovement&,
+                                   const std::array<int, 3>&, int>);
 
 namespace {
 
@@ -772,28 +780,8 @@ public:
     }
 
     void step(const std::vector<int>& m, int g = 1) {
-        switch (m.size()) {
-            case 1:
-                mv->one_enemy_movement(m[0], g);
-                break;
-            case 2:
-                mv->two_enemy_movement(m[0], m[1], g);
-                break;
-            case 3:
-                mv->three_enemy_movement(m[0], m[1], m[2], g);
-                break;
-            case 4:
-                mv->four_enemy_movement(m[0], m[1], m[2], m[3], g);
-                break;
-            case 5:
-                mv->five_enemy_movement(m[0], m[1], m[2], m[3], m[4], g);
-                break;
-            case 6:
-                mv->six_enemy_movement(m[0], m[1], m[2], m[3], m[4], m[5], g);
-                break;
-            default:
-                FAIL();
-        }
+        ASSERT_TRUE(m.size() >= 1 && m.size() <= 6);
+        mv->step(m, g);
     }
 
     // Draws answer `value` and are counted.
@@ -1356,7 +1344,7 @@ TEST_F(Movement, TheClimbsCloserFallingOnTheWayLeavesNobodyAtTheDoor) {
     gs().enemy_status[3] = castle::Status::Dead;
     mv->member_fell(3);
     EXPECT_TRUE(gs().enemy_action_parallel[1]);
-    mv->two_enemy_movement(1, 2, 1);
+    mv->two_enemy_movement(std::array{1, 2}, 1);
     int frames = 0;
     while (gs().enemy_group_current_room[1] == c.from && frames++ < 900) plat::step_frame();
     EXPECT_EQ(gs().enemy_group_current_room[1], c.into);

@@ -71,9 +71,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
     }
 
     // The amulets.
-    std::array<int, 6> e{};
-    for (int i = 1; i <= n && i <= 6; ++i) e[static_cast<size_t>(i - 1)] = i;
-    l->amulet_controller(e[0], e[1], e[2], e[3], e[4], e[5], n);
+    l->amulet_controller(visitors_1_to(n));
     if (s.amulet_conclusion[1]) {
         if (config.handlers.amulet_conclusion) config.handlers.amulet_conclusion();
         s.amulet_conclusion[1] = false;
@@ -183,14 +181,7 @@ void SingleGroupController::movement(const WaveConfig& config) {
         g = s.enemy_group_id[m[0]].value_or(1);
     }
     auto mv = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
-    switch (m.size()) {
-        case 1: mv->one_enemy_movement(m[0], g); break;
-        case 2: mv->two_enemy_movement(m[0], m[1], g); break;
-        case 3: mv->three_enemy_movement(m[0], m[1], m[2], g); break;
-        case 4: mv->four_enemy_movement(m[0], m[1], m[2], m[3], g); break;
-        case 5: mv->five_enemy_movement(m[0], m[1], m[2], m[3], m[4], g); break;
-        default: mv->six_enemy_movement(m[0], m[1], m[2], m[3], m[4], m[5], g); break;
-    }
+    mv->step(m, g);
 }
 
 // ---------------------------------------------------------------- rooms and trap slots

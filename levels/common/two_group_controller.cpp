@@ -50,16 +50,7 @@ void call(const std::function<void()>& fn) {
 }
 
 void walk(const std::vector<int>& m, int g) {
-    auto mv = movement_steps();
-    switch (m.size()) {
-        case 0: break;
-        case 1: mv->one_enemy_movement(m[0], g); break;
-        case 2: mv->two_enemy_movement(m[0], m[1], g); break;
-        case 3: mv->three_enemy_movement(m[0], m[1], m[2], g); break;
-        case 4: mv->four_enemy_movement(m[0], m[1], m[2], m[3], g); break;
-        case 5: mv->five_enemy_movement(m[0], m[1], m[2], m[3], m[4], g); break;
-        default: mv->six_enemy_movement(m[0], m[1], m[2], m[3], m[4], m[5], g); break;
-    }
+    movement_steps()->step(m, g);
 }
 
 }  // namespace
@@ -295,9 +286,7 @@ void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
 
 void TwoGroupController::amulets(const SplitWaveConfig& config) {
     auto& s = gs();
-    std::array<int, 6> e{};
-    for (int i = 1; i <= n_ && i <= 6; ++i) e[static_cast<size_t>(i - 1)] = i;
-    lib()->amulet_controller(e[0], e[1], e[2], e[3], e[4], e[5], n_);
+    lib()->amulet_controller(visitors_1_to(n_));
     const auto& h = config.handlers.by_side;
     if (separated()) {
         for (int g = 1; g <= 2; ++g) {

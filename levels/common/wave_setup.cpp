@@ -174,21 +174,12 @@ void shuffle_in_place(std::vector<int>& list) {
     }
 }
 
-void run_wave_setup(const WaveSetupData& config) {
-    begin_wave_scope();
-    WaveScopeGuard in_wave;
-    auto& s = gs();
-    const int n = static_cast<int>(config.visitors.size());
-    const int counted = n + static_cast<int>(config.reserves.size());
-    std::vector<VisitorData> all = config.visitors;
-    all.insert(all.end(), config.reserves.begin(), config.reserves.end());
+namespace {
 
-    s.scenario = config.scenario;
-    s.enemy_number = counted;
-    // Nothing an earlier wave raised is answered in this one: its groups
-    // neither walk nor conclude nor lose the level by it, nor stand apart.
-    clear_wave_events();
-    reset_wave_groups();
+// Each visitor's statistics, reserves too: health, attack, what it carries,
+// and a caster's magic with the spell drawn for it.
+void give_statistics(const std::vector<VisitorData>& all, int counted) {
+    auto& s = gs();
     for (int i = 1; i <= counted; ++i) {
         const VisitorData& v = all[static_cast<size_t>(i - 1)];
         s.enemy_healthpointmax[i] = v.healthpointmax;
@@ -206,20 +197,28 @@ void run_wave_setup(const WaveSetupData& config) {
             s.enemy_skill_type[i] = EnemySkillController::spells()[static_cast<size_t>(spell - 1)].word;
         }
     }
+}
+
+// Everyone comes in calm, and open to the player's spells as the wave (or
+// the visitor's own) says.
+void calm_and_open_to_spells(const WaveSetupData& config, const std::vector<VisitorData>& all) {
+    auto& s = gs();
     for (int i = 1; i <= s.enemy_number; ++i) {
         s.enemy_status[i] = Status::Calm;
         s.enemy_stress[i] = 0.0;
-        s.enemy_wrath_damage[i] = config.spells.wrath_damage;
-        s.enemy_shock_damage[i] = config.spells.shock_damage;
-        s.enemy_paralyzer_time[i] = config.spells.paralyzer_time;
-        s.enemy_slash_chance[i] = config.spells.slash_chance;
-        if (const auto& own = all[static_cast<size_t>(i - 1)].own_spells) {
-            s.enemy_wrath_damage[i] = own->wrath_damage;
-            s.enemy_shock_damage[i] = own->shock_damage;
-            s.enemy_paralyzer_time[i] = own->paralyzer_time;
-            s.enemy_slash_chance[i] = own->slash_chance;
-        }
+        const auto& own = all[static_cast<size_t>(i - 1)].own_spells;
+        const SpellSet& spells = own ? *own : config.spells;
+        s.enemy_wrath_damage[i] = spells.wrath_damage;
+        s.enemy_shock_damage[i] = spells.shock_damage;
+        s.enemy_paralyzer_time[i] = spells.paralyzer_time;
+        s.enemy_slash_chance[i] = spells.slash_chance;
     }
+}
+
+// The walkers-in form group 1, or the split's two groups, each opened by
+// its first; reserves stand in no group and no room till they come in.
+void form_groups(const WaveSetupData& config, int n, int counted) {
+    auto& s = gs();
     s.enemy_group_door_opener[1] = 1;
     for (int i = 1; i <= n; ++i) s.enemy_group_id[i] = 1;
     s.enemy_alive_in_group[1] = n;
@@ -231,96 +230,112 @@ void run_wave_setup(const WaveSetupData& config) {
         for (int i : m[2]) s.enemy_group_id[i] = 2;
         s.group2_waits_for_join = false;
     }
-    // A new wave: every amulet's record counts as present again, and no
-    // group is credited with an amulet broken in an earlier wave.
-    s.amulet_bounds_cleared.fill(false);
-    s.amulet_group_id.fill(false);
     for (int i = n + 1; i <= counted; ++i) {
         s.enemy_group_id[i] = 0;
         s.enemy_room_pos[i].reset();
     }
     for (int i = 1; i <= counted; ++i) s.enemy_uibar[i] = {};
+}
 
-    // The looks dealt out: as many as the first visitor with a choice has.
+// The looks the set-up deals out: the letters in the order visitors take
+// them, and the looks of a shuffle per kind by visitor index.
+struct Wardrobe {
     std::vector<int> letters;
-    for (const VisitorData& v : config.visitors)
-        if (letters.empty() && v.sheets.size() > 1)
-            for (int k = 1; k <= static_cast<int>(v.sheets.size()); ++k) letters.push_back(k);
-    if (!config.looks.empty()) {
-        letters.clear();
-        for (int k = 1; k <= static_cast<int>(config.looks.size()); ++k) letters.push_back(k);
-    }
-    if (letters.empty()) letters = {1};
-    if (config.sheets == SheetChoice::shuffled || !config.looks.empty()) shuffle_in_place(letters);
-
-    // A shuffle per kind: visitor index -> its look.
     std::array<const Look*, 7> dealt{};
+
+    int letter_of(int i) const { return letters[static_cast<size_t>(i - 1) % letters.size()]; }
+};
+
+Wardrobe deal_looks(const WaveSetupData& config) {
+    Wardrobe w;
+    // As many letters as the first visitor with a choice has.
+    for (const VisitorData& v : config.visitors)
+        if (w.letters.empty() && v.sheets.size() > 1)
+            for (int k = 1; k <= static_cast<int>(v.sheets.size()); ++k) w.letters.push_back(k);
+    if (!config.looks.empty()) {
+        w.letters.clear();
+        for (int k = 1; k <= static_cast<int>(config.looks.size()); ++k) w.letters.push_back(k);
+    }
+    if (w.letters.empty()) w.letters = {1};
+    if (config.sheets == SheetChoice::shuffled || !config.looks.empty()) shuffle_in_place(w.letters);
+
     for (const LookSet& set : config.look_sets) {
         std::vector<int> order;
         for (int k = 1; k <= static_cast<int>(set.looks.size()); ++k) order.push_back(k);
         shuffle_in_place(order);
         for (size_t k = 0; k < set.who.size() && k < order.size(); ++k)
-            dealt[static_cast<size_t>(set.who[k])] = &set.looks[static_cast<size_t>(order[k] - 1)];
+            w.dealt[static_cast<size_t>(set.who[k])] = &set.looks[static_cast<size_t>(order[k] - 1)];
     }
+    return w;
+}
 
-    all.insert(all.end(), config.walkers.begin(), config.walkers.end());
-    const int made = static_cast<int>(all.size());
+// What a visitor is made wearing: the sheets create_enemy draws among, and
+// what the kill animations know it by (no kind: what the draw leaves).
+struct Dress {
+    std::string gender;
+    std::vector<std::string> sheets;
+    std::string weapon;
+    std::string sprite_name;
+    Opt<int> sprite_type;
+};
+
+Dress wearing(const Look& look, const VisitorData& v) {
+    return {.gender = look.gender,
+            .sheets = {look.sheet},
+            .weapon = look.weapon.empty() ? v.weapon : look.weapon,
+            .sprite_name = look.sprite_name,
+            .sprite_type = look.sprite_type};
+}
+
+Dress dress_of(int i, const VisitorData& v, const WaveSetupData& config, const Wardrobe& w, bool walker) {
+    if (const Look* look = w.dealt[static_cast<size_t>(i)]) {
+        Dress d = wearing(*look, v);
+        // A walker is no visitor: no kind of sheet.
+        if (walker) d.sprite_type.reset();
+        return d;
+    }
+    if (!config.looks.empty()) return wearing(config.looks[static_cast<size_t>(w.letter_of(i) - 1)], v);
+    if (config.sheets == SheetChoice::by_create_enemy)
+        return {.gender = v.gender,
+                .sheets = v.sheets,
+                .weapon = v.weapon,
+                .sprite_name = v.sprite_name,
+                .sprite_type = v.sheets.size() == 1 ? Opt<int>(1) : std::nullopt};
+    const bool shuffled = config.sheets == SheetChoice::shuffled;
+    const int letter = shuffled && v.sheets.size() > 1 ? w.letter_of(i) : 1;
+    return {.gender = v.gender,
+            .sheets = {at(v.sheets, static_cast<size_t>(letter - 1))},
+            .weapon = v.weapon,
+            .sprite_name = v.sprite_name,
+            .sprite_type = !shuffled && v.sprite_type > 0 ? v.sprite_type : letter};
+}
+
+// Everyone of the intro made where the walk-in starts, walkers last.
+void make_visitors(const WaveSetupData& config, const std::vector<VisitorData>& all, int counted) {
+    auto& s = gs();
+    const Wardrobe wardrobe = deal_looks(config);
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-    for (int i = 1; i <= made; ++i) {
+    for (int i = 1; i <= static_cast<int>(all.size()); ++i) {
         const VisitorData& v = all[static_cast<size_t>(i - 1)];
-        const auto& p = v.personalities;
         s.enemy_sprite_type[i].reset();
-        const SheetOptions& options = v.sheet_options ? *v.sheet_options : config.sheet_options;
-        if (const Look* look = dealt[static_cast<size_t>(i)]) {
-            visitors->create_enemy({.index = i,
-                                    .gender = look->gender,
-                                    .sheet_options = options,
-                                    .personalities = p,
-                                    .sheets = {look->sheet},
-                                    .sequence_table = table_of(v.sequence_table),
-                                    .weapon = look->weapon.empty() ? v.weapon : look->weapon});
-            s.enemy_sprite_name[i] = look->sprite_name;
-            // A walker is no visitor: no kind of sheet.
-            if (i <= counted) s.enemy_sprite_type[i] = look->sprite_type;
-        } else if (!config.looks.empty()) {
-            const int letter = letters[static_cast<size_t>(i - 1) % letters.size()];
-            const Look& look = config.looks[static_cast<size_t>(letter - 1)];
-            visitors->create_enemy({.index = i,
-                                    .gender = look.gender,
-                                    .sheet_options = options,
-                                    .personalities = p,
-                                    .sheets = {look.sheet},
-                                    .sequence_table = table_of(v.sequence_table),
-                                    .weapon = look.weapon.empty() ? v.weapon : look.weapon});
-            s.enemy_sprite_name[i] = look.sprite_name;
-            s.enemy_sprite_type[i] = look.sprite_type;
-        } else if (config.sheets == SheetChoice::by_create_enemy) {
-            visitors->create_enemy({.index = i,
-                                    .gender = v.gender,
-                                    .sheet_options = options,
-                                    .personalities = p,
-                                    .sheets = v.sheets,
-                                    .sequence_table = table_of(v.sequence_table),
-                                    .weapon = v.weapon});
-            s.enemy_sprite_name[i] = v.sprite_name;
-            if (v.sheets.size() == 1) s.enemy_sprite_type[i] = 1;
-        } else {
-            const bool shuffled = config.sheets == SheetChoice::shuffled;
-            const int letter =
-                shuffled && v.sheets.size() > 1 ? letters[static_cast<size_t>(i - 1) % letters.size()] : 1;
-            visitors->create_enemy({.index = i,
-                                    .gender = v.gender,
-                                    .sheet_options = options,
-                                    .personalities = p,
-                                    .sheets = {at(v.sheets, static_cast<size_t>(letter - 1))},
-                                    .sequence_table = table_of(v.sequence_table),
-                                    .weapon = v.weapon});
-            s.enemy_sprite_name[i] = v.sprite_name;
-            s.enemy_sprite_type[i] = !shuffled && v.sprite_type > 0 ? v.sprite_type : letter;
-        }
+        const Dress d = dress_of(i, v, config, wardrobe, i > counted);
+        visitors->create_enemy({.index = i,
+                                .gender = d.gender,
+                                .sheet_options = v.sheet_options ? *v.sheet_options : config.sheet_options,
+                                .personalities = v.personalities,
+                                .sheets = d.sheets,
+                                .sequence_table = table_of(v.sequence_table),
+                                .weapon = d.weapon});
+        s.enemy_sprite_name[i] = d.sprite_name;
+        if (d.sprite_type) s.enemy_sprite_type[i] = d.sprite_type;
     }
+}
 
-    // The walk-in: one after another, 1000 ms apart, from 2000 ms on.
+// The walk-in: one after another, 1000 ms apart, from 2000 ms on; the last
+// to arrive starts the talk. Reserves stay out of sight.
+void walk_in(const WaveSetupData& config, const std::vector<VisitorData>& all, int n, int counted) {
+    auto& s = gs();
+    const int made = static_cast<int>(all.size());
     auto intro = std::make_shared<Intro>();
     intro->n = n;
     intro->last = made > counted ? made : n;
@@ -347,6 +362,34 @@ void run_wave_setup(const WaveSetupData& config) {
                         .on_start = [o, look = config.walk_in_sequence] { show_sequence(o, look); },
                         .on_complete = [intro, i] { intro->arrived(i); }});
     }
+}
+
+}  // namespace
+
+void run_wave_setup(const WaveSetupData& config) {
+    begin_wave_scope();
+    WaveScopeGuard in_wave;
+    auto& s = gs();
+    const int n = static_cast<int>(config.visitors.size());
+    const int counted = n + static_cast<int>(config.reserves.size());
+    std::vector<VisitorData> all = config.visitors;
+    all.insert(all.end(), config.reserves.begin(), config.reserves.end());
+
+    s.scenario = config.scenario;
+    s.enemy_number = counted;
+    // Nothing an earlier wave raised is answered in this one: its groups
+    // neither walk nor conclude nor lose the level by it, nor stand apart.
+    clear_wave_events();
+    reset_wave_groups();
+    // A new wave: every amulet's record counts as present again.
+    s.amulet_bounds_cleared.fill(false);
+
+    give_statistics(all, counted);
+    calm_and_open_to_spells(config, all);
+    form_groups(config, n, counted);
+    all.insert(all.end(), config.walkers.begin(), config.walkers.end());
+    make_visitors(config, all, counted);
+    walk_in(config, all, n, counted);
 }
 
 }  // namespace castle

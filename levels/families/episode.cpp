@@ -192,7 +192,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
 
 }  // namespace
 
-Beat tell(int who, const Told& t, int slot) { return line(who, t.say, t.ms, slot, t.wrap); }
+Beat tell(int who, const Told& t, int slot) { return line(who, t.say, {.ms = t.ms, .slot = slot, .wrap = t.wrap}); }
 
 script::Steps steps_of(const Chain& chain, const std::shared_ptr<Episode>& e) {
     script::Steps out;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -96,23 +97,38 @@ using Chain = std::vector<Beat>;
 
 // ---------------------------------------------------------------- beats
 
-inline Beat line(int who, Say words, double ms, int slot, double wrap) {
+// A line's time, the role whose slot keeps its timer, and its wrap, each
+// stated by the line's writer: none has a value of its own, so a line that
+// leaves one out does not compile.
+struct RoleSlot {
+    int v;
+    constexpr RoleSlot(int role) : v(role) {}
+    constexpr operator int() const { return v; }
+};
+struct SayOpts {
+    script::LineMs ms;
+    RoleSlot slot;
+    script::LineWrap wrap;
+};
+static_assert(!std::is_default_constructible_v<SayOpts>);
+
+inline Beat line(int who, Say words, SayOpts opts) {
     Beat b;
     b.op = Op::say;
     b.who = who;
     b.words = words;
-    b.ms = ms;
-    b.slot = slot;
-    b.wrap = wrap;
+    b.ms = opts.ms;
+    b.slot = opts.slot;
+    b.wrap = opts.wrap;
     return b;
 }
-inline Beat chorus(std::vector<std::pair<int, Say>> voices, double ms, int slot, double wrap) {
+inline Beat chorus(std::vector<std::pair<int, Say>> voices, SayOpts opts) {
     Beat b;
     b.op = Op::chorus;
     b.voices = std::move(voices);
-    b.ms = ms;
-    b.slot = slot;
-    b.wrap = wrap;
+    b.ms = opts.ms;
+    b.slot = opts.slot;
+    b.wrap = opts.wrap;
     return b;
 }
 // A told line said by role `who`, its timer in role `slot`'s slot.

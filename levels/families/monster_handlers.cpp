@@ -22,6 +22,13 @@ void turn(int i) {
     if (is_alive(i)) set_facing(i, -facing(i));
 }
 
+// Handed back: on their way, "Calm", and the group's steps go on.
+void walk_on(const std::vector<int>& who, int g) {
+    onto_the_way(who, g);
+    for (int i : who) calm(i);
+    gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- alarm
@@ -130,9 +137,7 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
     auto release = [s, g] {
         if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]); rf && is_alive(s))
             set_facing(s, rf);
-        onto_the_way({s}, g);
-        calm(s);
-        gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
+        walk_on({s}, g);
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
@@ -144,120 +149,129 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
     play(talk, talk_episode(std::move(cast), g), release);
 }
 
-}  // namespace
+// Mourning: the survivor goes to the body (or stays where it is), kneels
+// facing it, and speaks; the words are chosen as it kneels: whether anybody
+// is left to wait for.
+script::Steps mourning_steps(const MonsterConclusionSpec& spec, int s, int d) {
+    auto e = talk_episode({s, d}, spec.group);
+    script::Steps steps;
+    if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
+    steps.push_back(script::act([s] {
+        if (!is_alive(s)) return;
+        turn(s);
+        gs().enemy[s]->set_sequence(to_string(Seq::Dead));
+        gs().enemy[s]->set_frame(7);
+    }));
+    const MonsterConclusionSpec* sp = &spec;
+    steps.push_back(script::choose([sp, s, e] {
+        const bool waiting = sp->waits_for_group1 && gs().enemy_alive_in_group[1].value_or(0) != 0;
+        const auto& lines = waiting ? sp->mourning_waiting : sp->mourning;
+        return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
+    }));
+    return steps;
+}
 
-void monster_conclusion(const MonsterConclusionSpec& spec) {
-    std::vector<int> members = spec.members;
-    if (members.empty())
-        for (int i = 1; i <= spec.n; ++i) members.push_back(i);
-    std::vector<int> alive, dead;
-    for (int i : members) (is_alive(i) ? alive : dead).push_back(i);
-    if (alive.empty()) return;
+// The mourner gets up facing its way again and walks on; in group 2, while
+// group 1 lives, it stays by the body until the groups meet.
+void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
     const int g = spec.group;
-
-    if (members.size() == 2) {
-        if (alive.size() == 2) {
-            if (spec.pair_stands) {
-                onto_the_way(alive, g);
-                for (int i : alive) calm(i);
-                gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
-                return;
-            }
-            approach_talk(members[0], members[1], members, spec.pair_talk, 0, g);
-            return;
-        }
-        const int s = alive[0], d = dead[0];
-        if (!same_room(s, d)) {
-            lone_talk(spec, s, {s, d});
-            return;
-        }
-        // Mourning: the survivor goes to the body (or stays where it is),
-        // kneels facing it, speaks, and gets up facing its way again.
-        auto e = talk_episode({s, d}, g);
-        gs().enemy_status[s] = spec.mourning_status;
-        if (!spec.mourns_in_place) show_sequence(gs().enemy[s], Seq::Walk);
-        script::Steps steps;
-        if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
-        steps.push_back(script::act([s] {
-            if (!is_alive(s)) return;
-            turn(s);
-            gs().enemy[s]->set_sequence(to_string(Seq::Dead));
-            gs().enemy[s]->set_frame(7);
-        }));
-        const MonsterConclusionSpec* sp = &spec;
-        // The words are chosen as it kneels: whether anybody is left to wait for.
-        steps.push_back(script::choose([sp, s, e] {
-            const bool waiting = sp->waits_for_group1 && gs().enemy_alive_in_group[1].value_or(0) != 0;
-            const auto& lines = waiting ? sp->mourning_waiting : sp->mourning;
-            return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
-        }));
-        const bool waits = spec.waits_for_group1;
-        const Status waiting_status = spec.calm_mourner ? Status::Calm : spec.mourning_status;
-        script::run(std::move(steps), [s, d, g, waits, waiting_status] {
-            if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
-            turn(s);
-            clear_room(d);
-            if (waits) {
-                auto& st = gs();
-                if (st.enemy_alive_in_group[1].value_or(0) != 0) {
-                    // It stays by the body until the groups meet.
-                    if (is_alive(s)) st.enemy_status[s] = waiting_status;
-                    st.group2_waits_for_join = true;
-                    return;
-                }
-                visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
-                return;
-            }
-            onto_the_way({s}, g);
-            calm(s);
-            gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
-        });
-        return;
-    }
-
-    // Three-visitor groups, handed back as they stand: "Calm", the
-    // comrade's room cleared. A group 2 that lost a member waits, as the
-    // fight left it, for group 1 to come (the join, or group 1's wipe,
-    // lets it go).
-    const bool waits = spec.waits_for_group1;
-    auto stand = [g, waits](const std::vector<int>& who, int cleared, bool lost) {
-        if (cleared) clear_room(cleared);
+    if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
+    turn(s);
+    clear_room(d);
+    if (spec.waits_for_group1) {
         auto& st = gs();
-        if (waits && lost && st.enemy_alive_in_group[1].value_or(0) != 0) {
+        if (st.enemy_alive_in_group[1].value_or(0) != 0) {
+            if (is_alive(s)) st.enemy_status[s] = spec.calm_mourner ? Status::Calm : spec.mourning_status;
             st.group2_waits_for_join = true;
             return;
         }
-        // Turned about in the fight, they set off the way the room goes.
-        onto_the_way(who, g);
-        for (int i : who) calm(i);
-        st.enemy_action_parallel[static_cast<size_t>(g)] = true;
-    };
-    if (alive.size() == 3) {
-        if (spec.stand_still) stand(alive, 0, false);
-        else approach_talk(members[0], members[1], members, spec.trio_talk, 0, g);
+        visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
         return;
     }
-    if (alive.size() == 1) {
-        const int s = alive[0];
-        if (waits) {
-            show_sequence(gs().enemy[s], Seq::Standby);
-            if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)])) set_facing(s, rf);
-            stand({s}, 0, true);
-            return;
-        }
+    walk_on({s}, g);
+}
+
+void mourn_at_body(const MonsterConclusionSpec& spec, int s, int d) {
+    gs().enemy_status[s] = spec.mourning_status;
+    if (!spec.mourns_in_place) show_sequence(gs().enemy[s], Seq::Walk);
+    const MonsterConclusionSpec* sp = &spec;
+    script::run(mourning_steps(spec, s, d), [sp, s, d] { after_mourning(*sp, s, d); });
+}
+
+// Two-visitor groups: both talk (or set off at once), or the survivor
+// mourns its partner beside it, or talks alone.
+void pair_after_fight(const MonsterConclusionSpec& spec, const std::vector<int>& members,
+                      const std::vector<int>& alive, const std::vector<int>& dead) {
+    const int g = spec.group;
+    if (alive.size() == 2) {
+        if (spec.pair_stands) walk_on(alive, g);
+        else approach_talk(members[0], members[1], members, spec.pair_talk, 0, g);
+        return;
+    }
+    const int s = alive[0], d = dead[0];
+    if (same_room(s, d)) mourn_at_body(spec, s, d);
+    else lone_talk(spec, s, {s, d});
+}
+
+// Three-visitor groups, handed back as they stand: "Calm", the comrade's
+// room cleared. A group 2 that lost a member waits, as the fight left it,
+// for group 1 to come (the join, or group 1's wipe, lets it go).
+void stand_where_they_are(const MonsterConclusionSpec& spec, const std::vector<int>& who, int cleared, bool lost) {
+    if (cleared) clear_room(cleared);
+    auto& st = gs();
+    if (spec.waits_for_group1 && lost && st.enemy_alive_in_group[1].value_or(0) != 0) {
+        st.group2_waits_for_join = true;
+        return;
+    }
+    // Turned about in the fight, they set off the way the room goes.
+    walk_on(who, spec.group);
+}
+
+void lone_of_three_after_fight(const MonsterConclusionSpec& spec, int s, const std::vector<int>& dead) {
+    if (!spec.waits_for_group1) {
         lone_talk(spec, s, {s, dead[0], dead[1]});
         return;
     }
-    const int a = alive[0], b = alive[1], d = dead[0];
+    show_sequence(gs().enemy[s], Seq::Standby);
+    if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(spec.group)])) set_facing(s, rf);
+    stand_where_they_are(spec, {s}, 0, true);
+}
+
+// Two of three: together with their comrade's body (or it mourned
+// already), they talk or stand; else they walk on.
+void two_of_three_after_fight(const MonsterConclusionSpec& spec, int a, int b, int d) {
     const bool all_here = same_room(a, d) && same_room(b, d);
     const bool mourned = same_room(a, b) && !gs().enemy_room_pos[static_cast<size_t>(d)];
     if (all_here || mourned) {
-        if (spec.stand_still) stand({a, b}, d, true);
-        else approach_talk(a, b, {a, b, d}, spec.pair_talk, d, g);
+        if (spec.stand_still) stand_where_they_are(spec, {a, b}, d, true);
+        else approach_talk(a, b, {a, b, d}, spec.pair_talk, d, spec.group);
         return;
     }
     // No row of its own (apart, or the comrade fell elsewhere): they walk on.
     visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gs().enemy_group_id[static_cast<size_t>(a)].value_or(1));
+}
+
+void trio_after_fight(const MonsterConclusionSpec& spec, const std::vector<int>& members,
+                      const std::vector<int>& alive, const std::vector<int>& dead) {
+    if (alive.size() == 3) {
+        if (spec.stand_still) stand_where_they_are(spec, alive, 0, false);
+        else approach_talk(members[0], members[1], members, spec.trio_talk, 0, spec.group);
+        return;
+    }
+    if (alive.size() == 1) lone_of_three_after_fight(spec, alive[0], dead);
+    else two_of_three_after_fight(spec, alive[0], alive[1], dead[0]);
+}
+
+}  // namespace
+
+void monster_conclusion(const MonsterConclusionSpec& spec) {
+    std::vector<int> members = spec.members;
+    if (members.empty()) members = members_1_to(spec.n);
+    std::vector<int> alive, dead;
+    for (int i : members) (is_alive(i) ? alive : dead).push_back(i);
+    if (alive.empty()) return;
+    if (members.size() == 2) pair_after_fight(spec, members, alive, dead);
+    else trio_after_fight(spec, members, alive, dead);
 }
 
 }  // namespace castle::family

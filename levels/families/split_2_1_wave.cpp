@@ -240,12 +240,6 @@ TwoOneWaveData split_2_1_wave(const Split21Lines& words) {
     return w;
 }
 
-Chain talk(std::initializer_list<TalkLine> lines) {
-    Chain c;
-    for (const TalkLine& t : lines) c.push_back(line(t.speaker, said(t.words), t.ms, t.slot, t.wrap));
-    return c;
-}
-
 SplitWaveHandlers split_2_1_handlers(const TwoOneWaveData& w, const std::shared_ptr<GameOverScreen>& screen) {
     const TwoOneWaveData* d = &w;
     SplitWaveHandlers h;

@@ -81,19 +81,6 @@ struct Split21Lines {
 // are the wave's to give.
 TwoOneWaveData split_2_1_wave(const Split21Lines& words);
 
-// One line of a talk in the cast of the visitors in order: who says it,
-// whose timer keeps it, its wrap and length, all stated.
-struct TalkLine {
-    constexpr TalkLine(int speaker_, const char* words_, int slot_, double wrap_, double ms_)
-        : speaker(speaker_), words(words_), slot(slot_), wrap(wrap_), ms(ms_) {}
-    int speaker;
-    const char* words;
-    int slot;
-    double wrap;
-    double ms;
-};
-Chain talk(std::initializer_list<TalkLine> lines);
-
 SplitWaveHandlers split_2_1_handlers(const TwoOneWaveData& w, const std::shared_ptr<GameOverScreen>& screen);
 
 }  // namespace castle::family

@@ -279,7 +279,9 @@ void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const Meeti
 
 SplitWaveData split_3_2_wave(const Split32Lines& words) {
     SplitWaveData w;
-    JoinedWords joined{words.watch_out, words.harvest_disgust, words.amulet_rally, {}, {}};
+    JoinedWords joined{.watch_out = words.watch_out,
+                       .harvest_disgust = words.harvest_disgust,
+                       .amulet_rally = words.amulet_rally};
     for (size_t k = 0; k < 5; ++k) {
         joined.monster_cries[k] = words.monster_cries[k];
         joined.game_over[k] = words.game_over[k];

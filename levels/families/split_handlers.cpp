@@ -90,37 +90,50 @@ const JoinSpec::PatternTalk* pattern_talk(const JoinSpec& spec) {
     return nullptr;
 }
 
-void join(const JoinSpec& spec, int speaker) {
+namespace {
+
+std::vector<int> everyone_of(const JoinSpec& spec) {
+    std::vector<int> all = spec.group1;
+    all.insert(all.end(), spec.group2.begin(), spec.group2.end());
+    return all;
+}
+
+// The reunion cuts both groups' episodes short: a trap room either had set
+// working is put back, for the joined group to meet afresh. Left working,
+// its clock would end the trap under the joined group's own episode, which
+// would then strike at nothing.
+void put_trap_rooms_back() {
+    auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+    for (int g = 1; g <= 2; ++g) traps->transform_trap_to_normal_not_wave_end(g, 0, 0, 0);
+}
+
+// Group 2 takes id 1, and everyone of it not dead walks with group 1 from
+// now on, a crazed one too.
+void merge_groups(const JoinSpec& spec) {
     auto& s = gs();
-    const bool fighting = s.monster_battle_parallel[1] || s.monster_battle_parallel[2];
-    if (!fighting) {
-        // The reunion cuts both groups' episodes short: a trap room either
-        // had set working is put back, for the joined group to meet afresh.
-        // Left working, its clock would end the trap under the joined
-        // group's own episode, which would then strike at nothing.
-        auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
-        for (int g = 1; g <= 2; ++g) traps->transform_trap_to_normal_not_wave_end(g, 0, 0, 0);
-    }
     s.enemy_group_separated = false;
     for (int i : spec.group2) s.enemy_group_id[i] = 1;
     s.enemy_group_current_room[2] = 0;
     s.enemy_action_parallel[2] = false;
     s.group2_waits_for_join = false;
-    // Everyone not dead walks with group 1 from now on, a crazed one too.
     for (int i : spec.group2)
         if (!is_dead(i)) {
             s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
             s.enemy_alive_in_group[2] = s.enemy_alive_in_group[2].value_or(0) - 1;
         }
-    if (fighting) return;
+}
 
-    // The reunion holds the group, even between two steps.
-    s.enemy_action_parallel[1] = false;
-    std::vector<int> all = spec.group1;
-    all.insert(all.end(), spec.group2.begin(), spec.group2.end());
-    cut(all);
+// The reunion holds the group, even between two steps: every pending step
+// and line is cut, and every episode begun before ends here.
+void hold_everyone(const JoinSpec& spec) {
+    gs().enemy_action_parallel[1] = false;
+    cut(everyone_of(spec));
     cut_episodes_short();
-    const std::vector<int> g2 = living_of(spec.group2);
+}
+
+// Group 2's living stop where they are, turned to the speaker.
+void wait_for_runners(const std::vector<int>& g2, int speaker) {
+    auto& s = gs();
     const int away = s.enemy[speaker] && facing(speaker) > 0 ? -1 : +1;
     for (int i : g2) {
         set_facing(i, away);
@@ -128,9 +141,33 @@ void join(const JoinSpec& spec, int speaker) {
         s.enemy_status[i] = Status::Rlvd;
         show_sequence(s.enemy[i], Seq::Standby);
     }
+}
+
+// A runner at the meeting: it faces its partner, kneels where it should,
+// else stands; the first to arrive has group 2 stand too.
+void arrive_at_meeting(const JoinSpec& spec, const Ref& o, int i, bool lead, const std::vector<int>& g2) {
+    const int partner = spec.group2.empty() ? 0 : spec.group2.front();
+    if (spec.runner_faces_meeting && partner && gs().enemy[partner])
+        set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
+    const bool at_body = spec.runner_kneels_at_body && partner && is_dead(partner) && is_alive(i);
+    if (spec.kneels_on_arrival[static_cast<size_t>(i)] || at_body) {
+        o->set_sequence(to_string(Seq::Dead));
+        o->set_frame(7);
+    } else {
+        show_sequence(o, Seq::Standby);
+    }
+    if (lead)
+        for (int k : g2)
+            if (is_alive(k)) show_sequence(gs().enemy[k], Seq::Standby);
+}
+
+// Group 1's living run to group 2's near side.
+void run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2) {
+    auto& s = gs();
     const std::vector<int>& meet = spec.meeting.empty() ? spec.group2 : spec.meeting;
     bool first_runner = true;
     std::optional<double> carried;
+    const JoinSpec* sp = &spec;
     for (int i : living_of(spec.group1)) {
         s.enemy_status[i] = Status::Rlvd;
         script::halt_now(i);
@@ -140,75 +177,81 @@ void join(const JoinSpec& spec, int speaker) {
         const Ref o = s.enemy[i];
         const bool lead = first_runner;
         first_runner = false;
-        const bool faces = spec.runner_faces_meeting;
-        const int partner = spec.group2.empty() ? 0 : spec.group2.front();
-        const bool kneels = spec.runner_kneels_at_body;
-        if (faces) set_facing(i, o->x < x ? +1 : -1);
+        if (spec.runner_faces_meeting) set_facing(i, o->x < x ? +1 : -1);
         plat::tween(o, {.x = x,
                         .time = horizontal_distance(o, x) / spec.run_speed,
                         .on_start = [o] { show_sequence(o, Seq::Run); },
-                        .on_complete = [o, i, lead, g2, faces, kneels, partner,
-                                        kneels_here = spec.kneels_on_arrival[static_cast<size_t>(i)]] {
-                            if (faces && partner && gs().enemy[partner])
-                                set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
-                            if (kneels_here || (kneels && partner && is_dead(partner) && is_alive(i))) {
-                                o->set_sequence(to_string(Seq::Dead));
-                                o->set_frame(7);
-                            } else {
-                                show_sequence(o, Seq::Standby);
-                            }
-                            if (lead)
-                                for (int k : g2)
-                                    if (is_alive(k)) show_sequence(gs().enemy[k], Seq::Standby);
-                        }});
+                        .on_complete = [sp, o, i, lead, g2] { arrive_at_meeting(*sp, o, i, lead, g2); }});
     }
+}
 
-    const int g2_speaker = g2.empty() ? 0 : g2.front();
+// What the reunion says, to whom, and whether the group is handed back
+// after it.
+struct ReunionTalk {
+    const Chain* chain;
+    std::shared_ptr<Episode> e;
+    bool hands_back = true;
+};
+
+ReunionTalk reunion_talk(const JoinSpec& spec, int speaker, const std::vector<int>& g2) {
+    if (!spec.by_pattern.empty())
+        if (const JoinSpec::PatternTalk* p = pattern_talk(spec))
+            return {&p->talk, talk_episode(members_1_to(static_cast<int>(std::string(p->pattern).size())), 1),
+                    p->hands_back};
+    // No pattern fits: the talk by group 2's count.
     const bool all_alive = g2.size() == spec.group2.size();
     const Chain* talk = g2.empty() ? &spec.none_alive : all_alive ? &spec.all_alive : &spec.some_alive;
     // With nobody of group 2 left its first is still named: the one mourned.
-    const int named = g2_speaker ? g2_speaker : spec.group2.empty() ? 0 : spec.group2.front();
-    auto e = talk_episode(named ? std::vector<int>{speaker, named} : std::vector<int>{speaker}, 1);
-    bool hands_back = true;
-    if (!spec.by_pattern.empty()) {
-        // No pattern fits: the talk by group 2's count.
-        if (const JoinSpec::PatternTalk* p = pattern_talk(spec)) {
-            talk = &p->talk;
-            hands_back = p->hands_back;
-            e = talk_episode(members_1_to(static_cast<int>(std::string(p->pattern).size())), 1);
-        }
-    }
-    const JoinSpec* sp = &spec;
-    if (!hands_back) {
-        play(*talk, e);
+    const int named = !g2.empty() ? g2.front() : spec.group2.empty() ? 0 : spec.group2.front();
+    return {talk, talk_episode(named ? std::vector<int>{speaker, named} : std::vector<int>{speaker}, 1)};
+}
+
+// After the talk the one group walks on, "Calm"; group 2's dead are left
+// where they lie.
+void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
+    auto& st = gs();
+    if (none_of_group2 && spec.none_alive_ends_wave) return;
+    // A fight begun during the talk is the fight's to end: its conclusion
+    // hands the group back.
+    if (st.monster_battle_parallel[1] || st.monster_battle_parallel[2]) {
+        for (int i : spec.group2)
+            if (none_of_group2 || is_dead(i)) clear_room(i);
         return;
     }
-    play(*talk, e, [sp, g2_empty = g2.empty()] {
-        auto& st = gs();
-        if (g2_empty && sp->none_alive_ends_wave) return;
-        // A fight begun during the talk is the fight's to end: its
-        // conclusion hands the group back.
-        if (st.monster_battle_parallel[1] || st.monster_battle_parallel[2]) {
-            for (int i : sp->group2)
-                if (g2_empty || is_dead(i)) clear_room(i);
-            return;
+    const int lead = spec.group1.front();
+    for (auto it = spec.group2.rbegin(); it != spec.group2.rend(); ++it) {
+        const int i = *it;
+        if (none_of_group2 || is_dead(i)) {
+            clear_room(i);
+        } else {
+            if (st.enemy[lead]) set_facing(i, facing(lead));
+            calm(i);
         }
-        const int lead = sp->group1.front();
-        for (auto it = sp->group2.rbegin(); it != sp->group2.rend(); ++it) {
-            const int i = *it;
-            if (g2_empty || is_dead(i)) {
-                clear_room(i);
-            } else {
-                if (st.enemy[lead]) set_facing(i, facing(lead));
-                calm(i);
-            }
-        }
-        for (auto it = sp->group1.rbegin(); it != sp->group1.rend(); ++it) calm(*it);
-        std::vector<int> all = sp->group1;
-        all.insert(all.end(), sp->group2.begin(), sp->group2.end());
-        onto_the_way(all, 1);
-        st.enemy_action_parallel[1] = true;
-    });
+    }
+    for (auto it = spec.group1.rbegin(); it != spec.group1.rend(); ++it) calm(*it);
+    onto_the_way(everyone_of(spec), 1);
+    st.enemy_action_parallel[1] = true;
+}
+
+}  // namespace
+
+void join(const JoinSpec& spec, int speaker) {
+    const bool fighting = gs().monster_battle_parallel[1] || gs().monster_battle_parallel[2];
+    if (!fighting) put_trap_rooms_back();
+    merge_groups(spec);
+    if (fighting) return;
+
+    hold_everyone(spec);
+    const std::vector<int> g2 = living_of(spec.group2);
+    wait_for_runners(g2, speaker);
+    run_to_group2(spec, speaker, g2);
+    const ReunionTalk talk = reunion_talk(spec, speaker, g2);
+    if (!talk.hands_back) {
+        play(*talk.chain, talk.e);
+        return;
+    }
+    const JoinSpec* sp = &spec;
+    play(*talk.chain, talk.e, [sp, none = g2.empty()] { walk_on_as_one(*sp, none); });
 }
 
 // ---------------------------------------------------------------- the crazed visitor

@@ -25,6 +25,9 @@ void standby_now(const std::vector<int>& who) {
         if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
 }
 
+// The group's steps go on.
+void walk_on(int g) { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; }
+
 }  // namespace
 
 // ---------------------------------------------------------------- reaction
@@ -133,197 +136,242 @@ bool wait_for_group1(int survivor) {
     return true;
 }
 
-void pair_conclusion(const PairConclusionSpec& spec) {
-    const int f = spec.pair[0], l = spec.pair[1], g = spec.group;
-    const bool one = is_alive(f), two = is_alive(l);
-    const PairConclusionSpec* sp = &spec;
-    auto walk_on = [g] { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; };
-    if (has_status(f, Status::Crazy) || has_status(l, Status::Crazy)) {
-        // A crazed partner has gone its own way: whoever kept its wits walks on.
-        for (int i : {f, l})
-            if (is_alive(i) && !has_status(i, Status::Crazy)) {
-                standby_now({i});
-                resume_facing(i, Resume::room, 0, g);
-                onto_the_way({i}, g);
-                calm(i);
-            }
-        walk_on();
-        return;
-    }
-    if (one && two) {
-        if (!spec.both_talk) {
-            if (spec.ease) ease({f, l});
-            visitors()->set_enemy_xscale_2_enemies(std::array{f, l}, gid_of(f));
-            return;
+namespace {
+
+// A crazed partner has gone its own way: whoever kept its wits walks on.
+void wits_walk_on(const PairConclusionSpec& spec) {
+    const int g = spec.group;
+    for (int i : spec.pair)
+        if (is_alive(i) && !has_status(i, Status::Crazy)) {
+            standby_now({i});
+            resume_facing(i, Resume::room, 0, g);
+            onto_the_way({i}, g);
+            calm(i);
         }
-        standby_now({f, l});
-        gs().enemy_status[f] = Status::Rlved;
-        gs().enemy_status[l] = Status::Rlved;
-        const bool first = !gs().trap_destroyed[g];
-        const bool marks = spec.marks_first_talk;
-        play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks, walk_on] {
-            calm(f);
-            calm(l);
-            pair_facing(f, l, g);
-            onto_the_way({f, l}, g);
-            if (first && marks) gs().trap_destroyed[g] = true;
-            walk_on();
-        });
+    walk_on(g);
+}
+
+// Both alive: they talk, the first talk of the wave or a later one, and
+// walk on; without talk the facing service takes them on.
+void pair_talks(const PairConclusionSpec& spec) {
+    const int f = spec.pair[0], l = spec.pair[1], g = spec.group;
+    if (!spec.both_talk) {
+        if (spec.ease) ease({f, l});
+        visitors()->set_enemy_xscale_2_enemies(std::array{f, l}, gid_of(f));
         return;
     }
-    if (!one && !two) return;
-    const int s = one ? f : l, d = one ? l : f;
-    if (same_room(s, d)) {
-        const Mourning& m = spec.mourning[static_cast<size_t>(s)];
-        auto e = talk_episode({s, d}, g);
-        const bool waits = spec.waits_for_group1;
-        script::Steps steps = {mourning_walk(s, d), script::act([s, kneel = m.kneel, up = m.stress_increase] {
-                                   if (!is_alive(s)) return;
-                                   if (up) visitors()->stress_meter_event_set(s, "increase");
-                                   if (kneel) {
-                                       gs().enemy[s]->set_sequence(to_string(Seq::Dead));
-                                       gs().enemy[s]->set_frame(7);
-                                   } else {
-                                       show_sequence(gs().enemy[s], Seq::Standby);
-                                   }
-                               })};
-        // The words are chosen as it kneels: whether anybody is left to wait for.
-        steps.push_back(script::choose([&m, e, waits] {
-            const bool waiting = waits && !m.lines_waiting.empty() && gs().enemy_alive_in_group[1].value_or(0) != 0;
-            return script::seq(steps_of(waiting ? m.lines_waiting : m.lines, e));
-        }));
-        script::run(std::move(steps), [s, d, g, waits, rule = m.facing, walk_on] {
-            standby_now({s});
-            resume_facing(s, rule, d, g);
-            onto_the_way({s}, g);
-            calm(s);
-            clear_room(d);
-            if (waits && wait_for_group1(s)) return;
-            if (waits) {
-                visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
-                return;
-            }
-            walk_on();
-        });
+    standby_now({f, l});
+    gs().enemy_status[f] = Status::Rlved;
+    gs().enemy_status[l] = Status::Rlved;
+    const bool first = !gs().trap_destroyed[g];
+    const bool marks = spec.marks_first_talk;
+    play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks] {
+        calm(f);
+        calm(l);
+        pair_facing(f, l, g);
+        onto_the_way({f, l}, g);
+        if (first && marks) gs().trap_destroyed[g] = true;
+        walk_on(g);
+    });
+}
+
+// The survivor walks to its partner's body, kneels or stands there, and
+// speaks; the words are chosen as it kneels: whether anybody is left to
+// wait for.
+script::Steps mourning_steps(const PairConclusionSpec& spec, int s, int d) {
+    const Mourning& m = spec.mourning[static_cast<size_t>(s)];
+    auto e = talk_episode({s, d}, spec.group);
+    script::Steps steps = {mourning_walk(s, d), script::act([s, kneel = m.kneel, up = m.stress_increase] {
+                               if (!is_alive(s)) return;
+                               if (up) visitors()->stress_meter_event_set(s, "increase");
+                               if (kneel) {
+                                   gs().enemy[s]->set_sequence(to_string(Seq::Dead));
+                                   gs().enemy[s]->set_frame(7);
+                               } else {
+                                   show_sequence(gs().enemy[s], Seq::Standby);
+                               }
+                           })};
+    steps.push_back(script::choose([&m, e, waits = spec.waits_for_group1] {
+        const bool waiting = waits && !m.lines_waiting.empty() && gs().enemy_alive_in_group[1].value_or(0) != 0;
+        return script::seq(steps_of(waiting ? m.lines_waiting : m.lines, e));
+    }));
+    return steps;
+}
+
+// Up again and on its way; a mourner of a group that waits stays for group
+// 1, or with group 1 gone the facing service takes it on.
+void after_mourning(const PairConclusionSpec& spec, int s, int d) {
+    const int g = spec.group;
+    standby_now({s});
+    resume_facing(s, spec.mourning[static_cast<size_t>(s)].facing, d, g);
+    onto_the_way({s}, g);
+    calm(s);
+    clear_room(d);
+    if (spec.waits_for_group1 && wait_for_group1(s)) return;
+    if (spec.waits_for_group1) {
+        visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
         return;
     }
+    walk_on(g);
+}
+
+void mourn_partner(const PairConclusionSpec& spec, int s, int d) {
+    const PairConclusionSpec* sp = &spec;
+    script::run(mourning_steps(spec, s, d), [sp, s, d] { after_mourning(*sp, s, d); });
+}
+
+// A survivor whose partner fell elsewhere (or was mourned already): its
+// talk, then the room facing, or the facing service where asked.
+void survivor_goes_on(const PairConclusionSpec& spec, int s, int d) {
+    const int g = spec.group;
     if (spec.lone_by_service) {
         if (spec.ease) ease({s});
         visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
         return;
     }
-    auto release = [s, g, walk_on] {
+    auto release = [s, g] {
         resume_facing(s, Resume::room, 0, g);
         onto_the_way({s}, g);
         calm(s);
-        walk_on();
+        walk_on(g);
     };
-    const Chain& talk = sp->lone_talk[static_cast<size_t>(s)];
+    const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
+    standby_now({s});
     if (talk.empty()) {
-        standby_now({s});
         release();
         return;
     }
-    standby_now({s});
     play(talk, talk_episode({s, d}, g), release);
+}
+
+}  // namespace
+
+void pair_conclusion(const PairConclusionSpec& spec) {
+    const int f = spec.pair[0], l = spec.pair[1];
+    if (has_status(f, Status::Crazy) || has_status(l, Status::Crazy)) {
+        wits_walk_on(spec);
+        return;
+    }
+    const bool one = is_alive(f), two = is_alive(l);
+    if (one && two) {
+        pair_talks(spec);
+        return;
+    }
+    if (!one && !two) return;
+    const int s = one ? f : l, d = one ? l : f;
+    if (same_room(s, d)) mourn_partner(spec, s, d);
+    else survivor_goes_on(spec, s, d);
 }
 
 // ---------------------------------------------------------------- three visitors
 
-void trio_conclusion(const TrioConclusionSpec& spec) {
+namespace {
+
+// Group 2's words are chosen as the conclusion begins: while group 1
+// lives, those of a group that should wait.
+struct Words {
+    bool waiting;
+    const Chain& operator()(const Chain& own, const Chain& while_waiting) const {
+        return waiting && !while_waiting.empty() ? while_waiting : own;
+    }
+};
+
+// The lone survivor mourns the comrades lying with it; with nobody to
+// mourn, it says its word, if any, as it walks on.
+void lone_of_three(const TrioConclusionSpec& spec, int s, int d1, int d2, Words words) {
+    const int g = spec.group;
+    if (!same_room(s, d1) && !same_room(s, d2)) {
+        const Chain& word = spec.exclamation[static_cast<size_t>(s)];
+        if (!word.empty() || spec.stands) standby_now({s});
+        if (!word.empty()) play(word, talk_episode({s, d1, d2}, g));
+        if (spec.ease) ease({s});
+        visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
+        return;
+    }
+    standby_now({s});
+    const size_t k = static_cast<size_t>(s);
+    play(words(spec.lone_mourning[k], spec.lone_mourning_waiting[k]), talk_episode({s, d1, d2}, g),
+         [s, d1, d2, g] {
+             visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
+             calm(s);
+             clear_room(d1);
+             clear_room(d2);
+             walk_on(g);
+         });
+}
+
+// After two mourned their third: on their way (the first two the way the
+// room goes, else the way the third lay), or group 2's first two wait.
+void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
     const auto [x, y, z] = spec.members;
     const int g = spec.group;
+    if (a == x && b == y) {
+        const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]);
+        const int f = rf ? rf : facing(z);
+        for (int i : {x, y})
+            if (is_alive(i)) set_facing(i, f);
+        onto_the_way({x, y}, g);
+    } else {
+        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
+    }
+    calm(a);
+    calm(b);
+    clear_room(d);
+    if (spec.first_two_wait_for_group1 && a == x && b == y && gs().enemy_alive_in_group[1].value_or(0) != 0) {
+        gs().group2_waits_for_join = true;
+        return;
+    }
+    walk_on(g);
+    if (spec.rows_follow && same_room(a, b)) {
+        if (spec.ease) ease({a, b});
+        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
+    }
+}
+
+// Two survivors by their comrade's body mourn it; else (mourned already,
+// apart, or it fell in another room) they walk on all the same.
+void two_of_three(const TrioConclusionSpec& spec, int a, int b, int d, Words words) {
+    if (same_room(a, d) && same_room(b, d)) {
+        standby_now({a, b});
+        const TrioConclusionSpec* sp = &spec;
+        play(words(spec.pair_mourning, spec.pair_mourning_waiting), talk_episode({a, b, d}, spec.group),
+             [sp, a, b, d] { after_pair_mourning(*sp, a, b, d); });
+        return;
+    }
+    if (spec.stands) standby_now({a, b});
+    if (spec.ease) ease({a, b});
+    visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
+}
+
+// All three: the first talk of the wave or a later one, or handed back at
+// once.
+void all_three(const TrioConclusionSpec& spec) {
+    const auto [x, y, z] = spec.members;
+    const int g = spec.group;
+    if (spec.trio_first.empty() && spec.trio_later.empty()) {
+        if (spec.stands) standby_now({x, y, z});
+        if (spec.ease) ease({x, y, z});
+        visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
+        return;
+    }
+    standby_now({x, y, z});
+    const bool first = !gs().trap_destroyed[static_cast<size_t>(g)];
+    play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g] {
+        if (first) gs().trap_destroyed[static_cast<size_t>(g)] = true;
+        visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
+        walk_on(g);
+    });
+}
+
+}  // namespace
+
+void trio_conclusion(const TrioConclusionSpec& spec) {
     std::vector<int> alive, dead;
     for (int i : spec.members) (is_alive(i) ? alive : dead).push_back(i);
-    auto lib = visitors();
-    auto walk_on = [g] { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; };
-    // Group 2's words are chosen as the conclusion begins: while group 1
-    // lives, those of a group that should wait.
-    const bool waiting = g == 2 && gs().enemy_alive_in_group[1].value_or(0) != 0;
-    auto words = [waiting](const Chain& own, const Chain& while_waiting) -> const Chain& {
-        return waiting && !while_waiting.empty() ? while_waiting : own;
-    };
-
-    if (alive.size() == 1) {
-        const int s = alive[0], d1 = dead[0], d2 = dead[1];
-        if (!same_room(s, d1) && !same_room(s, d2)) {
-            const Chain& word = spec.exclamation[static_cast<size_t>(s)];
-            if (!word.empty() || spec.stands) standby_now({s});
-            if (!word.empty()) play(word, talk_episode({s, d1, d2}, g));
-            if (spec.ease) ease({s});
-            lib->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
-            return;
-        }
-        standby_now({s});
-        const size_t k = static_cast<size_t>(s);
-        play(words(spec.lone_mourning[k], spec.lone_mourning_waiting[k]), talk_episode({s, d1, d2}, g),
-             [s, d1, d2, walk_on] {
-                 visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
-                 calm(s);
-                 clear_room(d1);
-                 clear_room(d2);
-                 walk_on();
-             });
-        return;
-    }
-
-    if (alive.size() == 2) {
-        const int a = alive[0], b = alive[1], d = dead[0];
-        if (same_room(a, d) && same_room(b, d)) {
-            standby_now({a, b});
-            const TrioConclusionSpec* sp = &spec;
-            play(words(spec.pair_mourning, spec.pair_mourning_waiting), talk_episode({a, b, d}, g),
-                 [sp, a, b, d, x, y, z, g, walk_on] {
-                     if (a == x && b == y) {
-                         // The first two turn the way the room goes, else the
-                         // way the third lay.
-                         const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]);
-                         const int f = rf ? rf : facing(z);
-                         for (int i : {x, y})
-                             if (is_alive(i)) set_facing(i, f);
-                         onto_the_way({x, y}, g);
-                     } else {
-                         visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
-                     }
-                     calm(a);
-                     calm(b);
-                     clear_room(d);
-                     if (sp->first_two_wait_for_group1 && a == x && b == y &&
-                         gs().enemy_alive_in_group[1].value_or(0) != 0) {
-                         gs().group2_waits_for_join = true;
-                         return;
-                     }
-                     walk_on();
-                     if (sp->rows_follow && same_room(a, b)) {
-                         if (sp->ease) ease({a, b});
-                         visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
-                     }
-                 });
-            return;
-        }
-        // The comrade was mourned already; or (no row of its own) the two
-        // stand apart, or it fell in another room: they walk on all the same.
-        if (spec.stands) standby_now({a, b});
-        if (spec.ease) ease({a, b});
-        lib->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
-        return;
-    }
-
-    if (alive.size() == 3) {
-        if (spec.trio_first.empty() && spec.trio_later.empty()) {
-            if (spec.stands) standby_now({x, y, z});
-            if (spec.ease) ease({x, y, z});
-            lib->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
-            return;
-        }
-        standby_now({x, y, z});
-        const bool first = !gs().trap_destroyed[static_cast<size_t>(g)];
-        play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g, walk_on] {
-            if (first) gs().trap_destroyed[static_cast<size_t>(g)] = true;
-            visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
-            walk_on();
-        });
-    }
+    const Words words{spec.group == 2 && gs().enemy_alive_in_group[1].value_or(0) != 0};
+    if (alive.size() == 1) lone_of_three(spec, alive[0], dead[0], dead[1], words);
+    else if (alive.size() == 2) two_of_three(spec, alive[0], alive[1], dead[0], words);
+    else if (alive.size() == 3) all_three(spec);
 }
 
 }  // namespace castle::family

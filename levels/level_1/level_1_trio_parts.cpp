@@ -80,7 +80,7 @@ MonsterConclusionSpec trio_monster_conclusion(Chain trio_talk, Chain pair_talk, 
     c.n = 3;
     c.trio_talk = std::move(trio_talk);
     c.pair_talk = std::move(pair_talk);
-    for_every_survivor(c.lone_talk, Chain{line(1, keyed_by(alone, 1), 2000, 0, 0)});
+    for_every_survivor(c.lone_talk, Chain{line(1, keyed_by(alone, 1), {.ms = 2000, .slot = 0, .wrap = 0})});
     return c;
 }
 

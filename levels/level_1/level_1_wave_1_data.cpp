@@ -26,68 +26,93 @@ TrapReactionSpec make_trap_reaction() {
 
     // The wife alone.
     auto& wife = r.lone[2];
-    wife[kFirstGasRoom] = {line(1, said("Who paints skulls?"), 3500, 0, 0), door(),
-                           line(1, said("The door locked all by itself!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
-    wife[kLaterGasRoom] = {door(), line(1, said("Not again... not without you..."), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
+    wife[kFirstGasRoom] = {line(1, said("Who paints skulls?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                           line(1, said("The door locked all by itself!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           reveal(), pause(1000, 0), trap_room(), strike()};
+    wife[kLaterGasRoom] = {door(), line(1, said("Not again... not without you..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           reveal(), pause(1000, 0), trap_room(),
                            strike()};
-    wife[kFirstOrdinary] = {line(1, said("That thing is staring at me. I hate it."), 3500, 0, 0), door(),
-                            line(1, said("Let me out! Somebody open the door!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
+    wife[kFirstOrdinary] = {line(1, said("That thing is staring at me. I hate it."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                            door(),
+                            line(1, said("Let me out! Somebody open the door!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                            reveal(), pause(1000, 0), trap_room(),
                             strike()};
-    wife[kLaterOrdinary] = {door(), line(1, said("Please... I want to go home."), 3500, 0, 0), reveal(), pause(1000, 0),
+    wife[kLaterOrdinary] = {door(), line(1, said("Please... I want to go home."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                            reveal(), pause(1000, 0),
                             trap_room(), strike()};
-    wife[kFirstHarvest] = {line(1, said("Oh God, the bodies..."), 3500, 0, 0), door(),
-                           line(1, said("Locked in... That heart!"), 3500, 0, 0), strike(), harvest_seen()};
-    wife[kLaterHarvest] = {door(), line(1, said("Another one? This castle is a butcher's!"), 3500, 0, 0), strike()};
+    wife[kFirstHarvest] = {line(1, said("Oh God, the bodies..."), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                           line(1, said("Locked in... That heart!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+                           harvest_seen()};
+    wife[kLaterHarvest] = {door(),
+                           line(1, said("Another one? This castle is a butcher's!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           strike()};
 
     // The husband alone.
     auto& husband = r.lone[1];
-    husband[kFirstGasRoom] = {line(1, said("Now that's a painting!"), 3500, 0, 0), door(),
-                              line(1, said("Why do I smell rotten eggs?"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
+    husband[kFirstGasRoom] = {line(1, said("Now that's a painting!"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                              line(1, said("Why do I smell rotten eggs?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              reveal(), pause(1000, 0), trap_room(),
                               strike()};
-    husband[kLaterGasRoom] = {door(), pause(1000, 0), line(1, said("Again?! I'll burn this place down!"), 3500, 0, 0), reveal(),
+    husband[kLaterGasRoom] = {door(), pause(1000, 0),
+                              line(1, said("Again?! I'll burn this place down!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              reveal(),
                               pause(1000, 0), trap_room(), strike()};
-    husband[kFirstOrdinary] = {line(1, said("This room is spinning... or is it me?"), 3500, 0, 0), door(),
-                               line(1, said("The door shut! Hello? HELLO?"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
+    husband[kFirstOrdinary] = {line(1, said("This room is spinning... or is it me?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               door(),
+                               line(1, said("The door shut! Hello? HELLO?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               reveal(), pause(1000, 0), trap_room(),
                                strike()};
-    husband[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said("Oh, come on! Another one?!"), 3500, 0, 0), reveal(), pause(1000, 0),
+    husband[kLaterOrdinary] = {door(), pause(1000, 0),
+                               line(1, said("Oh, come on! Another one?!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               reveal(), pause(1000, 0),
                                trap_room(), strike()};
-    husband[kFirstHarvest] = {line(1, said("Who... who did this to these people?"), 3500, 0, 0), door(),
-                              line(1, said("Locked! I'll smash that heart!"), 3500, 0, 0), strike(),
+    husband[kFirstHarvest] = {line(1, said("Who... who did this to these people?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              door(),
+                              line(1, said("Locked! I'll smash that heart!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              strike(),
                               harvest_seen()};
-    husband[kLaterHarvest] = {door(), pause(1000, 0), line(1, said("More corpses... I miss the hotel buffet."), 3500, 0, 0), strike()};
+    husband[kLaterHarvest] = {door(), pause(1000, 0),
+                              line(1, said("More corpses... I miss the hotel buffet."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              strike()};
 
     // The two of them: every timer in the husband's slot.
     auto& pair = r.by_count[2];
-    pair[kFirstGasRoom] = {line(1, said("Look, dear, a painting!"), 3500, 0, 0),
-                           line(2, said("It's... strange. Is it breathing?"), 3500, 0, 0),
+    pair[kFirstGasRoom] = {line(1, said("Look, dear, a painting!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(2, said("It's... strange. Is it breathing?"), {.ms = 3500, .slot = 0, .wrap = 0}),
                            door(),
-                           line(1, said("Wait, the door just closed!"), 3500, 0, 0),
+                           line(1, said("Wait, the door just closed!"), {.ms = 3500, .slot = 0, .wrap = 0}),
                            reveal(),
                            pause(1000, 0),
-                           line(1, said("There's a heart! Hit it, darling!"), 3500, 0, 0),
+                           line(1, said("There's a heart! Hit it, darling!"), {.ms = 3500, .slot = 0, .wrap = 0}),
                            trap_room(),
                            strike()};
-    pair[kLaterGasRoom] = {door(), pause(1000, 0), line(1, said("{2}, hold your breath! It's another one!"), 3500, 0, 0), reveal(),
+    pair[kLaterGasRoom] = {door(), pause(1000, 0),
+                           line(1, said("{2}, hold your breath! It's another one!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           reveal(),
                            pause(1000, 0), trap_room(), strike()};
-    pair[kFirstOrdinary] = {line(1, said("Funny room. No bed, no minibar."), 3500, 0, 0),
-                            line(2, said("And what is that thing doing in here?"), 3500, 0, 0),
+    pair[kFirstOrdinary] = {line(1, said("Funny room. No bed, no minibar."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                            line(2, said("And what is that thing doing in here?"), {.ms = 3500, .slot = 0, .wrap = 0}),
                             door(),
-                            line(1, said("The door! We're locked in!"), 3500, 0, 0),
+                            line(1, said("The door! We're locked in!"), {.ms = 3500, .slot = 0, .wrap = 0}),
                             reveal(),
                             pause(1000, 0),
-                            line(1, said("Smash the heart! That's our way out!"), 3500, 0, 0),
+                            line(1, said("Smash the heart! That's our way out!"), {.ms = 3500, .slot = 0, .wrap = 0}),
                             trap_room(),
                             strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said("{2}, stay back! Not again!"), 3500, 0, 0), reveal(), pause(1000, 0),
+    pair[kLaterOrdinary] = {door(), pause(1000, 0),
+                            line(1, said("{2}, stay back! Not again!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                            pause(1000, 0),
                             trap_room(), strike()};
-    pair[kFirstHarvest] = {line(1, said("Dear God... the bodies!"), 3500, 0, 0),
-                           line(2, said("Who would do such a thing?"), 3500, 0, 0),
+    pair[kFirstHarvest] = {line(1, said("Dear God... the bodies!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(2, said("Who would do such a thing?"), {.ms = 3500, .slot = 0, .wrap = 0}),
                            door(),
-                           line(1, said("The door closed behind us!"), 3500, 0, 0),
-                           line(1, said("That heart... if we hit it, maybe..."), 3500, 0, 0),
+                           line(1, said("The door closed behind us!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("That heart... if we hit it, maybe..."), {.ms = 3500, .slot = 0, .wrap = 0}),
                            strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 0), line(1, said("Ugh! More of this butchery!"), 3500, 0, 0), pause(1000, 0), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 0),
+                           line(1, said("Ugh! More of this butchery!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           pause(1000, 0), strike()};
     return r;
 }
 
@@ -138,18 +163,19 @@ const Keyed kTrapWifeGoesOn{
 PairConclusionSpec make_trap_conclusion() {
     PairConclusionSpec c;
     c.both_talk = true;
-    c.first_talk = {line(1, keyed_by(kTrapHusbandFirst, 1), 2000, 0, 0), line(2, keyed_by(kTrapWifeFirst, 2), 2000, 1, 0),
-                    line(1, said("I'll find who owns this place."), 4000, 0, 0)};
-    c.later_talk = {line(1, said("Ugh... again."), 2000, 0, 0)};
-    c.lone_talk[1] = {line(1, keyed_by(kTrapHusbandGoesOn, 1), 2000, 0, 0)};
-    c.lone_talk[2] = {line(1, keyed_by(kTrapWifeGoesOn, 1), 2000, 0, 0)};
+    c.first_talk = {line(1, keyed_by(kTrapHusbandFirst, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                    line(2, keyed_by(kTrapWifeFirst, 2), {.ms = 2000, .slot = 1, .wrap = 0}),
+                    line(1, said("I'll find who owns this place."), {.ms = 4000, .slot = 0, .wrap = 0})};
+    c.later_talk = {line(1, said("Ugh... again."), {.ms = 2000, .slot = 0, .wrap = 0})};
+    c.lone_talk[1] = {line(1, keyed_by(kTrapHusbandGoesOn, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
+    c.lone_talk[2] = {line(1, keyed_by(kTrapWifeGoesOn, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
     c.mourning[1] = {.kneel = true,
-                     .lines = {line(1, keyed_by(kTrapHusbandMourns, 1), 2000, 0, 0),
-                               line(1, said("I'll avenge you, I swear."), 4000, 0, 0)},
+                     .lines = {line(1, keyed_by(kTrapHusbandMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                               line(1, said("I'll avenge you, I swear."), {.ms = 4000, .slot = 0, .wrap = 0})},
                      .facing = Resume::partner_unless_turn_room};
     c.mourning[2] = {.kneel = true,
-                     .lines = {line(1, keyed_by(kTrapWifeMourns, 1), 2000, 0, 0),
-                               line(1, said("Whoever owns this... will pay."), 4000, 0, 0)},
+                     .lines = {line(1, keyed_by(kTrapWifeMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                               line(1, said("Whoever owns this... will pay."), {.ms = 4000, .slot = 0, .wrap = 0})},
                      .facing = Resume::room};
     return c;
 }
@@ -166,15 +192,21 @@ AmuletReactionSpec make_amulet() {
     r.approach.lure_ms = 1000;
     r.approach.lure_slot = 0;
 
-    r.lone[2][kFirstAmulet] = {line(1, said("He would have loved this crystal."), 3500, 0, 0), attack()};
-    r.lone[2][kLaterAmulet] = {line(1, said("Another crystal... mine too."), 3500, 0, 0), attack()};
-    r.lone[1][kFirstAmulet] = {line(1, said("She always wanted a jewel like this..."), 3500, 0, 0),
-                               line(1, said("I'll take it... for her grave."), 3500, 0, 0), attack()};
-    r.lone[1][kLaterAmulet] = {line(1, said("One more for you, my love."), 3500, 0, 0), attack()};
-    r.by_count[2][kFirstAmulet] = {line(1, said("Look at that! A giant crystal!"), 3500, 0, 0),
-                                   line(2, said("Let's take it home as a souvenir!"), 3500, 1, 0),
-                                   line(1, said("Sure! Let me just break it loose first."), 3500, 0, 0), attack()};
-    r.by_count[2][kLaterAmulet] = {line(1, said("Another one! We're rich, dear!"), 3500, 0, 0), attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("He would have loved this crystal."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               attack()};
+    r.lone[2][kLaterAmulet] = {line(1, said("Another crystal... mine too."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               attack()};
+    r.lone[1][kFirstAmulet] = {line(1, said("She always wanted a jewel like this..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               line(1, said("I'll take it... for her grave."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               attack()};
+    r.lone[1][kLaterAmulet] = {line(1, said("One more for you, my love."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               attack()};
+    r.by_count[2][kFirstAmulet] = {line(1, said("Look at that! A giant crystal!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   line(2, said("Let's take it home as a souvenir!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                                   line(1, said("Sure! Let me just break it loose first."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   attack()};
+    r.by_count[2][kLaterAmulet] = {line(1, said("Another one! We're rich, dear!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   attack()};
     return r;
 }
 
@@ -184,12 +216,12 @@ PairConclusionSpec make_amulet_conclusion() {
     c.lone_by_service = true;
     c.ease = true;
     c.mourning[1] = {.kneel = true,
-                     .lines = {line(1, said("{2}?! What happened to you?"), 2000, 0, 0),
-                               line(1, said("{2}, wake up... please."), 4000, 0, 0)},
+                     .lines = {line(1, said("{2}?! What happened to you?"), {.ms = 2000, .slot = 0, .wrap = 0}),
+                               line(1, said("{2}, wake up... please."), {.ms = 4000, .slot = 0, .wrap = 0})},
                      .facing = Resume::partner_unless_turn_room};
     c.mourning[2] = {.kneel = true,
-                     .lines = {line(1, said("{2}? {2}, what happened? Say something!"), 2000, 0, 0),
-                               line(1, said("Wake up, {2}... I'll get help. Hold on."), 4000, 0, 0)},
+                     .lines = {line(1, said("{2}? {2}, what happened? Say something!"), {.ms = 2000, .slot = 0, .wrap = 0}),
+                               line(1, said("Wake up, {2}... I'll get help. Hold on."), {.ms = 4000, .slot = 0, .wrap = 0})},
                      .facing = Resume::keep};
     return c;
 }
@@ -267,14 +299,15 @@ const Keyed kMonsterWifeAlone{
 MonsterConclusionSpec make_monster_conclusion() {
     MonsterConclusionSpec c;
     c.n = 2;
-    c.pair_talk = {line(1, keyed_by(kFoughtHusband, 1), 2000, 0, 0), line(2, keyed_by(kFoughtWife, 2), 2000, 1, 0),
-                   line(1, said("What else does it hide?"), 4000, 0, 0)};
-    c.mourning[1] = {line(1, keyed_by(kMonsterHusbandMourns, 1), 2000, 0, 0),
-                     line(1, said("Farewell, {2}. I swear I'll avenge you."), 4000, 0, 0)};
-    c.mourning[2] = {line(1, keyed_by(kMonsterWifeMourns, 1), 2000, 0, 0),
-                     line(1, said("I'll have my revenge."), 4000, 0, 0)};
-    c.lone_talk[1] = {line(1, keyed_by(kMonsterHusbandAlone, 1), 2000, 0, 0)};
-    c.lone_talk[2] = {line(1, keyed_by(kMonsterWifeAlone, 1), 2000, 0, 0)};
+    c.pair_talk = {line(1, keyed_by(kFoughtHusband, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                   line(2, keyed_by(kFoughtWife, 2), {.ms = 2000, .slot = 1, .wrap = 0}),
+                   line(1, said("What else does it hide?"), {.ms = 4000, .slot = 0, .wrap = 0})};
+    c.mourning[1] = {line(1, keyed_by(kMonsterHusbandMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                     line(1, said("Farewell, {2}. I swear I'll avenge you."), {.ms = 4000, .slot = 0, .wrap = 0})};
+    c.mourning[2] = {line(1, keyed_by(kMonsterWifeMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                     line(1, said("I'll have my revenge."), {.ms = 4000, .slot = 0, .wrap = 0})};
+    c.lone_talk[1] = {line(1, keyed_by(kMonsterHusbandAlone, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
+    c.lone_talk[2] = {line(1, keyed_by(kMonsterWifeAlone, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
     return c;
 }
 

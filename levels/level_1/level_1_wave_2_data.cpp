@@ -25,82 +25,100 @@ TrapReactionSpec make_trap_reaction() {
     // line at a first harvest; visitor 1 waits after the door when the trap
     // is nothing new.
     auto& two = r.lone[2];
-    two[kFirstOrdinary] = {line(1, said("What kind of junk is this?"), 3500, 0, 0), door(),
-                           line(1, said("Great. Just great. I wanted a nap."), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
-    two[kLaterOrdinary] = {door(), line(1, said("Another one?! This place hates me!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
+    two[kFirstOrdinary] = {line(1, said("What kind of junk is this?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                           line(1, said("Great. Just great. I wanted a nap."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           reveal(), pause(1000, 0), trap_room(), strike()};
+    two[kLaterOrdinary] = {door(),
+                           line(1, said("Another one?! This place hates me!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           reveal(), pause(1000, 0), trap_room(),
                            strike()};
-    two[kFirstHarvest] = {line(1, said("Is that... meat? Is it all meat?"), 3500, 0, 0), door(),
-                          line(1, said("The door! It shut by itself!"), 3500, 0, 0), strike(), harvest_seen()};
-    two[kLaterHarvest] = {door(), line(1, said("No... not the meat room again."), 3500, 0, 0), strike()};
+    two[kFirstHarvest] = {line(1, said("Is that... meat? Is it all meat?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                          line(1, said("The door! It shut by itself!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+                          harvest_seen()};
+    two[kLaterHarvest] = {door(), line(1, said("No... not the meat room again."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                          strike()};
 
     auto& three = r.lone[3];
-    three[kFirstOrdinary] = {line(1, said("Help! Somebody! Anybody!"), 3500, 0, 0), door(),
-                             line(1, said("I knew it! I KNEW this would happen!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
+    three[kFirstOrdinary] = {line(1, said("Help! Somebody! Anybody!"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                             line(1, said("I knew it! I KNEW this would happen!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                             reveal(), pause(1000, 0), trap_room(),
                              strike()};
-    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
-    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!"), 3500, 0, 0), door(), pause(1000, 0), strike(), harvest_seen()};
-    three[kLaterHarvest] = {door(), line(1, said("HEEEEELP!"), 3500, 0, 0), strike()};
+    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                             pause(1000, 0), trap_room(), strike()};
+    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!"), {.ms = 3500, .slot = 0, .wrap = 0}), door(), pause(1000, 0),
+                            strike(), harvest_seen()};
+    three[kLaterHarvest] = {door(), line(1, said("HEEEEELP!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
 
     auto& one = r.lone[1];
-    one[kFirstOrdinary] = {line(1, said("Don't like the look of that thing..."), 3500, 0, 0), door(),
-                           line(1, said("Come out, coward! Face a real hunter!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
+    one[kFirstOrdinary] = {line(1, said("Don't like the look of that thing..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           door(),
+                           line(1, said("Come out, coward! Face a real hunter!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           reveal(), pause(1000, 0), trap_room(),
                            strike()};
-    one[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said("Damn it all to hell!"), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(),
+    one[kLaterOrdinary] = {door(), pause(1000, 0),
+                           line(1, said("Damn it all to hell!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                           pause(1000, 0), trap_room(),
                            strike()};
-    one[kFirstHarvest] = {line(1, said("What a stinking slaughterhouse..."), 3500, 0, 0), door(),
-                          line(1, said("Locked in? I am not ending up on this pile of corpses!"), 3500, 0, kWrap),
+    one[kFirstHarvest] = {line(1, said("What a stinking slaughterhouse..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                          door(),
+                          line(1, said("Locked in? I am not ending up on this pile of corpses!"), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                           strike(), harvest_seen()};
-    one[kLaterHarvest] = {door(), pause(1000, 0), line(1, said("More carcasses. Amateurs."), 3500, 0, 0), strike()};
+    one[kLaterHarvest] = {door(), pause(1000, 0),
+                          line(1, said("More carcasses. Amateurs."), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
 
     // Two left: role 1 the door opener, role 2 the other, role 3 the dead.
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = {line(1, said("Don't touch anything, {2}."), 3500, 1, 0),
-                            line(2, said("I won't. I don't want to end up like {3}."), 3500, 2, kWrap),
+    pair[kFirstOrdinary] = {line(1, said("Don't touch anything, {2}."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                            line(2, said("I won't. I don't want to end up like {3}."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
                             door(),
-                            line(1, said("The door! What did you touch this time?"), 3500, 2, kWrap),
-                            line(2, said("Nothing! I swear I didn't lay a finger on it!"), 3500, 2, kWrap),
+                            line(1, said("The door! What did you touch this time?"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                            line(2, said("Nothing! I swear I didn't lay a finger on it!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
                             reveal(),
                             pause(1000, 2),
-                            line(1, said("Shoot the heart! Now!"), 3500, 1, 0),
+                            line(1, said("Shoot the heart! Now!"), {.ms = 3500, .slot = 1, .wrap = 0}),
                             trap_room(),
                             strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Bows up, {2}! Here we go again!"), 3500, 1, 0),
+    pair[kLaterOrdinary] = {door(), pause(1000, 1),
+                            line(1, said("Bows up, {2}! Here we go again!"), {.ms = 3500, .slot = 1, .wrap = 0}),
                             reveal(), pause(1000, 1), trap_room(), strike()};
-    pair[kFirstHarvest] = {line(1, said("What the hell is this room?"), 3500, 1, 0),
-                           line(2, said("I don't want to end up like these poor devils."), 3500, 2, kWrap),
+    pair[kFirstHarvest] = {line(1, said("What the hell is this room?"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                           line(2, said("I don't want to end up like these poor devils."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
                            door(),
-                           line(1, said("The door's locked! We're trapped in here!"), 3500, 2, kWrap),
-                           line(2, said("That heart! Shoot the heart, it's the only way out!"), 3500, 2, kWrap),
+                           line(1, said("The door's locked! We're trapped in here!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                           line(2, said("That heart! Shoot the heart, it's the only way out!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
                            strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Another butcher's shop? Really?"), 3500, 1, 0), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1),
+                           line(1, said("Another butcher's shop? Really?"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                           strike()};
 
     // All three: visitor 3 stands at the near side; visitor 2 steps in from
     // beyond the far side before the room starts.
     auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {line(1, said("Well, well. What have we here?"), 3500, 1, 0),
-                            line(2, said("Looks suspicious. Nobody leaves stuff like this lying around."), 3500, 3,
-                                 kWrap),
-                            line(3, said("I've got a bad feeling about this, {1}."), 3500, 3, kWrap),
+    trio[kFirstOrdinary] = {line(1, said("Well, well. What have we here?"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                            line(2, said("Looks suspicious. Nobody leaves stuff like this lying around."), {.ms = 3500, .slot = 3, .wrap = kWrap}),
+                            line(3, said("I've got a bad feeling about this, {1}."), {.ms = 3500, .slot = 3, .wrap = kWrap}),
                             door(),
-                            line(1, said("The door! It's a trap!"), 3500, 1, 0),
+                            line(1, said("The door! It's a trap!"), {.ms = 3500, .slot = 1, .wrap = 0}),
                             reveal(),
                             pause(1000, 1),
-                            line(1, said("Shoot the heart! All of you!"), 3500, 1, 0),
+                            line(1, said("Shoot the heart! All of you!"), {.ms = 3500, .slot = 1, .wrap = 0}),
                             step_in(2),
                             trap_room(),
                             strike()};
-    trio[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said("Is that all you've got, you coward?"), 3500, 1, 0),
+    trio[kLaterOrdinary] = {door(), pause(1000, 1),
+                            line(1, said("Is that all you've got, you coward?"), {.ms = 3500, .slot = 1, .wrap = 0}),
                             reveal(), pause(1000, 1), step_in(2), trap_room(), strike()};
-    trio[kFirstHarvest] = {line(1, said("Oh, hell..."), 3500, 1, 0),
-                           line(2, said("This place reeks of death."), 3500, 3, 0),
-                           line(3, said("I think I'm gonna puke..."), 3500, 3, 0),
+    trio[kFirstHarvest] = {line(1, said("Oh, hell..."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                           line(2, said("This place reeks of death."), {.ms = 3500, .slot = 3, .wrap = 0}),
+                           line(3, said("I think I'm gonna puke..."), {.ms = 3500, .slot = 3, .wrap = 0}),
                            door(),
-                           line(1, said("The door's closing!"), 3500, 1, 0),
-                           line(1, said("Hit that heart! It's our way out!"), 3500, 1, 0),
+                           line(1, said("The door's closing!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                           line(1, said("Hit that heart! It's our way out!"), {.ms = 3500, .slot = 1, .wrap = 0}),
                            strike(),
                            harvest_seen()};
-    trio[kLaterHarvest] = {door(), pause(1000, 1), line(1, said("Another room full of corpses."), 3500, 1, 0),
+    trio[kLaterHarvest] = {door(), pause(1000, 1),
+                           line(1, said("Another room full of corpses."), {.ms = 3500, .slot = 1, .wrap = 0}),
                            pause(1000, 1), strike()};
     return r;
 }
@@ -115,20 +133,20 @@ const Keyed kExclamation{
 
 TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
-    for_every_survivor(c.exclamation, {line(1, keyed_by(kExclamation, 1), 2000, 0, 0)});
+    for_every_survivor(c.exclamation, {line(1, keyed_by(kExclamation, 1), {.ms = 2000, .slot = 0, .wrap = 0})});
     for_every_survivor(c.lone_mourning,
-                       {line(1, said("Everyone's dead. I'm alone, and lost in this cursed place."), 3500, 0, kWrap),
-                        line(1, said("I can't stop here. I have to keep moving and find help."), 3500, 0, kWrap)});
-    c.pair_mourning = {line(1, said("Good God..."), 3500, 2, 0),
-                       line(2, said("{3}... the trap got {3}."), 3500, 2, 0),
-                       line(1, said("Someone is going to pay for this. Come on, we keep looking."), 3500, 1, kWrap)};
-    c.trio_first = {line(1, said("That was close..."), 3500, 1, 0),
-                    line(3, said("Let's get out of here. Please. Let's just go."), 3500, 3, kWrap),
-                    line(1, said("No. I want to meet whoever tried to kill us."), 3500, 1, kWrap),
-                    line(3, said("This place is haunted, I'm telling you!"), 3500, 3, kWrap),
-                    line(1, said("Then go. Find your own way home through the woods."), 3500, 1, kWrap)};
-    c.trio_later = {chorus({{1, said("We don't run.")}, {2, said("This is madness!")}, {3, said("Still alive...")}},
-                           3500, 1, 0)};
+                       {line(1, said("Everyone's dead. I'm alone, and lost in this cursed place."), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                        line(1, said("I can't stop here. I have to keep moving and find help."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
+    c.pair_mourning = {line(1, said("Good God..."), {.ms = 3500, .slot = 2, .wrap = 0}),
+                       line(2, said("{3}... the trap got {3}."), {.ms = 3500, .slot = 2, .wrap = 0}),
+                       line(1, said("Someone is going to pay for this. Come on, we keep looking."), {.ms = 3500, .slot = 1, .wrap = kWrap})};
+    c.trio_first = {line(1, said("That was close..."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                    line(3, said("Let's get out of here. Please. Let's just go."), {.ms = 3500, .slot = 3, .wrap = kWrap}),
+                    line(1, said("No. I want to meet whoever tried to kill us."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(3, said("This place is haunted, I'm telling you!"), {.ms = 3500, .slot = 3, .wrap = kWrap}),
+                    line(1, said("Then go. Find your own way home through the woods."), {.ms = 3500, .slot = 1, .wrap = kWrap})};
+    c.trio_later = {chorus({{1, said("We don't run.")}, {2, said("This is madness!")},
+                            {3, said("Still alive...")}}, {.ms = 3500, .slot = 1, .wrap = 0})};
     return c;
 }
 
@@ -138,27 +156,29 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("Beautiful... and it's all mine."), 3500, 0, 0), attack()};
-    r.lone[1][kLaterAmulet] = {line(1, said("No need to share this one with {2} and {3}. All mine."), 3500, 0, 360),
+    r.lone[1][kFirstAmulet] = {line(1, said("Beautiful... and it's all mine."), {.ms = 3500, .slot = 0, .wrap = 0}),
                                attack()};
-    r.lone[2][kFirstAmulet] = {line(1, said("For {3}'s family..."), 3500, 0, 0), attack()};
+    r.lone[1][kLaterAmulet] = {line(1, said("No need to share this one with {2} and {3}. All mine."), {.ms = 3500, .slot = 0, .wrap = 360}),
+                               attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("For {3}'s family..."), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
     r.lone[2][kLaterAmulet] = {attack()};
-    r.lone[3][kFirstAmulet] = {line(1, said("That thing is evil. I'm smashing it to pieces!"), 3500, 0, kWrap),
+    r.lone[3][kFirstAmulet] = {line(1, said("That thing is evil. I'm smashing it to pieces!"), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                                attack()};
     r.lone[3][kLaterAmulet] = {attack()};
 
-    r.by_count[2][kFirstAmulet] = {line(1, said("Hey, look at this! What a find!"), 3500, 1, kWrap),
-                                   line(1, said("Help me break it up. We'll carry it out in pieces."), 3500, 1, kWrap),
+    r.by_count[2][kFirstAmulet] = {line(1, said("Hey, look at this! What a find!"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                                   line(1, said("Help me break it up. We'll carry it out in pieces."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                                    attack()};
     r.by_count[2][kLaterAmulet] = {attack()};
 
-    r.by_count[3][kFirstAmulet] = {line(1, said("Ha! Lucky us! Look at this beauty!"), 3500, 1, 240),
-                                   line(2, said("Wow..."), 3500, 3, 0),
-                                   line(3, said("Should we really be touching that?"), 3500, 1, 240),
-                                   line(1, said("Shut it, {3}. Break it up, boys!"), 3500, 1, kWrap),
+    r.by_count[3][kFirstAmulet] = {line(1, said("Ha! Lucky us! Look at this beauty!"), {.ms = 3500, .slot = 1, .wrap = 240}),
+                                   line(2, said("Wow..."), {.ms = 3500, .slot = 3, .wrap = 0}),
+                                   line(3, said("Should we really be touching that?"), {.ms = 3500, .slot = 1, .wrap = 240}),
+                                   line(1, said("Shut it, {3}. Break it up, boys!"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                                    step_in(2),
                                    attack()};
-    r.by_count[3][kLaterAmulet] = {line(1, said("Another one! It's our lucky day!"), 3500, 1, 240), step_in(2),
+    r.by_count[3][kLaterAmulet] = {line(1, said("Another one! It's our lucky day!"), {.ms = 3500, .slot = 1, .wrap = 240}),
+                                   step_in(2),
                                    attack()};
     return r;
 }
@@ -167,10 +187,10 @@ TrioConclusionSpec make_amulet_conclusion() {
     TrioConclusionSpec c;
     c.ease = true;
     for_every_survivor(c.lone_mourning,
-                       {line(1, said("No... not you too. You were all I had left out here."), 3500, 0, kWrap),
-                        line(1, said("Get up. Get up and get out of here."), 3500, 0, kWrap)});
-    c.pair_mourning = {line(1, said("What happened to {3}? He was right here!"), 3500, 2, kWrap),
-                       line(2, said("He just dropped. We need to get help, now!"), 3500, 2, kWrap)};
+                       {line(1, said("No... not you too. You were all I had left out here."), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                        line(1, said("Get up. Get up and get out of here."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
+    c.pair_mourning = {line(1, said("What happened to {3}? He was right here!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                       line(2, said("He just dropped. We need to get help, now!"), {.ms = 3500, .slot = 2, .wrap = kWrap})};
     return c;
 }
 
@@ -215,10 +235,12 @@ const Keyed kAloneAfterFight{
 
 MonsterConclusionSpec make_monster_conclusion() {
     return trio_monster_conclusion(
-        {line(1, said("What the hell was that?!"), 2000, 1, 0), line(2, said("It's gone... thank God."), 2000, 1, 0),
-         line(1, said("A trick. Let's find who did it."), 4000, 1, 0)},
-        {line(1, said("Damn that abomination!"), 3500, 1, 0), line(2, said("Is it... over?"), 3500, 2, 0),
-         line(1, said("I'll avenge you, {3}. I swear it."), 3500, 1, kWrap)},
+        {line(1, said("What the hell was that?!"), {.ms = 2000, .slot = 1, .wrap = 0}),
+         line(2, said("It's gone... thank God."), {.ms = 2000, .slot = 1, .wrap = 0}),
+         line(1, said("A trick. Let's find who did it."), {.ms = 4000, .slot = 1, .wrap = 0})},
+        {line(1, said("Damn that abomination!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+         line(2, said("Is it... over?"), {.ms = 3500, .slot = 2, .wrap = 0}),
+         line(1, said("I'll avenge you, {3}. I swear it."), {.ms = 3500, .slot = 1, .wrap = kWrap})},
         kAloneAfterFight);
 }
 

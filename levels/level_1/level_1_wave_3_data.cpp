@@ -24,53 +24,55 @@ TrapReactionSpec make_trap_reaction() {
 
     // One traveller left; visitor 3 has no second word at a first harvest.
     t.lone[1] = {{
-        {.on_sight = {line(1, said("I read about contraptions like this..."), 3500, 0, 0)},
-         .shut_in = {line(1, said("Wait... the door!"), 3500, 0, 0)}},
-        {.shut_in = {line(1, said("Oh no. Not the door again!"), 3500, 0, 0)}},
-        {.on_sight = {line(1, said("The book was right... it's all true!"), 3500, 0, 0)},
-         .shut_in = {line(1, said("Shut in? No matter. I can handle this. Probably."), 3500, 0, kWrap)}},
-        {.shut_in = {line(1, said("Horrid... and yet, fascinating."), 3500, 0, 0)}},
+        {.on_sight = {line(1, said("I read about contraptions like this..."), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Wait... the door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Oh no. Not the door again!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("The book was right... it's all true!"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Shut in? No matter. I can handle this. Probably."), {.ms = 3500, .slot = 0, .wrap = kWrap})}},
+        {.shut_in = {line(1, said("Horrid... and yet, fascinating."), {.ms = 3500, .slot = 0, .wrap = 0})}},
     }};
     t.lone[2] = {{
-        {.on_sight = {line(1, said("Wh-what is that thing?"), 3500, 0, 0)},
-         .shut_in = {line(1, said("Damn it! I never should have come!"), 3500, 0, 0)}},
-        {.shut_in = {line(1, said("Uuuurgh..."), 3500, 0, 0)}},
-        {.on_sight = {line(1, said("I... I..."), 3500, 0, 0)},
-         .shut_in = {line(1, said("Curse this stupid door!"), 3500, 0, 0)}},
-        {.shut_in = {line(1, said("Who builds things like this?!"), 3500, 0, 0)}},
+        {.on_sight = {line(1, said("Wh-what is that thing?"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Damn it! I never should have come!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Uuuurgh..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("I... I..."), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Curse this stupid door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Who builds things like this?!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
     }};
     t.lone[3] = {{
-        {.on_sight = {line(1, said("Huh? What's this?"), 3500, 0, 0)},
-         .shut_in = {line(1, said("Hey! The door!"), 3500, 0, 0)}},
-        {.shut_in = {line(1, said("Not again..."), 3500, 0, 0)}},
-        {.on_sight = {line(1, said("No... no way."), 3500, 0, 0)}, .shut_in = {pause(1000, 0)}},
-        {.shut_in = {line(1, said("Eww. Gross."), 3500, 0, 0)}},
+        {.on_sight = {line(1, said("Huh? What's this?"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("Hey! The door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Not again..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("No... no way."), {.ms = 3500, .slot = 0, .wrap = 0})}, .shut_in = {pause(1000, 0)}},
+        {.shut_in = {line(1, said("Eww. Gross."), {.ms = 3500, .slot = 0, .wrap = 0})}},
     }};
 
     // Two left: role 1 the door opener, role 2 the other.
     t.pair = {{
-        {.on_sight = {line(1, said("Look at that thing."), 3500, 1, 0),
-                      line(2, said("Something about it looks very, very wrong."), 3500, 2, kWrap)},
-         .shut_in = {line(1, said("The door shut behind us! It's a trap!"), 3500, 2, kWrap)},
-         .call = {line(1, said("Hit its heart! Break it!"), 3500, 1, 0)}},
-        {.shut_in = {line(1, said("Watch yourself, another one!"), 3500, 1, 0)}},
-        {.on_sight = {line(1, said("The lord of this house did this. I just know it."), 3500, 1, kWrap),
-                      line(2, said("But why would anyone do this to people?"), 3500, 2, kWrap)},
-         .shut_in = {line(1, said("Don't ask. Just be careful, the door is shut."), 3500, 2, kWrap),
-                     line(2, said("Then let's smash it before it smashes us!"), 3500, 2, kWrap)}},
-        {.shut_in = {line(1, said("Careful..."), 3500, 1, 0)}},
+        {.on_sight = {line(1, said("Look at that thing."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(2, said("Something about it looks very, very wrong."), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .shut_in = {line(1, said("The door shut behind us! It's a trap!"), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .call = {line(1, said("Hit its heart! Break it!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Watch yourself, another one!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.on_sight = {line(1, said("The lord of this house did this. I just know it."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                      line(2, said("But why would anyone do this to people?"), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .shut_in = {line(1, said("Don't ask. Just be careful, the door is shut."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                     line(2, said("Then let's smash it before it smashes us!"), {.ms = 3500, .slot = 2, .wrap = kWrap})}},
+        {.shut_in = {line(1, said("Careful..."), {.ms = 3500, .slot = 1, .wrap = 0})}},
     }};
 
     t.trio = {{
-        {.on_sight = {line(1, said("Whoa! Look at that!"), 3500, 1, 0), line(2, said("What is it?"), 3500, 3, 0),
-                      line(1, said("The rumours spoke of machines that eat visitors..."), 3500, 1, kWrap)},
-         .shut_in = {line(1, said("The door! We're locked in!"), 3500, 1, 0)},
-         .call = {line(1, said("Everyone, hit the heart!"), 3500, 1, 0)}},
-        {.shut_in = {line(1, said("Another one! Together, lads!"), 3500, 1, 0)}},
-        {.on_sight = {line(1, said("Those... are those bodies?!"), 3500, 1, 0),
-                      line(2, said("What else do you know?"), 3500, 3, 0), line(3, said("Uuuugh..."), 3500, 3, 0)},
-         .shut_in = {line(1, said("Later! Hit the heart, now!"), 3500, 1, 0)}},
-        {.shut_in = {line(1, said("Not again... I'm so tired."), 3500, 1, 0)}},
+        {.on_sight = {line(1, said("Whoa! Look at that!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(2, said("What is it?"), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(1, said("The rumours spoke of machines that eat visitors..."), {.ms = 3500, .slot = 1, .wrap = kWrap})},
+         .shut_in = {line(1, said("The door! We're locked in!"), {.ms = 3500, .slot = 1, .wrap = 0})},
+         .call = {line(1, said("Everyone, hit the heart!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Another one! Together, lads!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.on_sight = {line(1, said("Those... are those bodies?!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(2, said("What else do you know?"), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(3, said("Uuuugh..."), {.ms = 3500, .slot = 3, .wrap = 0})},
+         .shut_in = {line(1, said("Later! Hit the heart, now!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Not again... I'm so tired."), {.ms = 3500, .slot = 1, .wrap = 0})}},
     }};
     return trio_trap_reaction(t);
 }
@@ -85,22 +87,22 @@ const Keyed kTrapExclamation{
 
 TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
-    for_every_survivor(c.exclamation, {line(1, keyed_by(kTrapExclamation, 1), 2000, 0, 0)});
+    for_every_survivor(c.exclamation, {line(1, keyed_by(kTrapExclamation, 1), {.ms = 2000, .slot = 0, .wrap = 0})});
     for_every_survivor(c.lone_mourning,
-                       {line(1, said("I'm... all alone now..."), 3500, 0, 0),
-                        line(1, said("No. I came all this way. I'm seeing the rest of it."), 3500, 0, kWrap)});
-    c.pair_mourning = {line(1, said("Argh...!"), 3500, 2, 0), line(2, said("{3}! Oh no, {3}!"), 3500, 2, 0),
-                       line(1, said("He's gone... keep moving, or we're next."), 3500, 1, kWrap)};
-    c.trio_first = {line(1, said("All right... that was my fault."), 3500, 1, 0),
-                    line(2, said("Your fault? Explain yourself. Now."), 3500, 2, kWrap),
-                    line(1, said("I read a book about this castle. I knew it was dangerous."), 3500, 1, kWrap),
-                    line(2, said("And you kept that to yourself?!"), 3500, 2, kWrap),
-                    line(1, said("You'd never have come! And I'm not leaving now."), 3500, 1, kWrap),
-                    line(2, said("You dragged us here! We nearly died in there!"), 3500, 1, kWrap),
-                    line(1, said("But we didn't. Stay close and we'll be fine. Trust me."), 3500, 1, kWrap)};
+                       {line(1, said("I'm... all alone now..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                        line(1, said("No. I came all this way. I'm seeing the rest of it."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
+    c.pair_mourning = {line(1, said("Argh...!"), {.ms = 3500, .slot = 2, .wrap = 0}),
+                       line(2, said("{3}! Oh no, {3}!"), {.ms = 3500, .slot = 2, .wrap = 0}),
+                       line(1, said("He's gone... keep moving, or we're next."), {.ms = 3500, .slot = 1, .wrap = kWrap})};
+    c.trio_first = {line(1, said("All right... that was my fault."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                    line(2, said("Your fault? Explain yourself. Now."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                    line(1, said("I read a book about this castle. I knew it was dangerous."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(2, said("And you kept that to yourself?!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                    line(1, said("You'd never have come! And I'm not leaving now."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(2, said("You dragged us here! We nearly died in there!"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(1, said("But we didn't. Stay close and we'll be fine. Trust me."), {.ms = 3500, .slot = 1, .wrap = kWrap})};
     c.trio_later = {chorus({{1, said("Ha! Is that all you've got?")}, {2, said("Not again...")},
-                            {3, said("Phew... still alive.")}},
-                           3500, 1, 0)};
+                            {3, said("Phew... still alive.")}}, {.ms = 3500, .slot = 1, .wrap = 0})};
     return c;
 }
 
@@ -110,20 +112,23 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("An amulet of Orvane! I'll break it."), 3500, 0, 0), attack()};
-    r.lone[2][kFirstAmulet] = {line(1, said("A cursed thing! Destroy it!"), 3500, 0, 0), attack()};
-    r.lone[3][kFirstAmulet] = {line(1, said("Ugh, that thing gives me the creeps. I hate it."), 3500, 0, kWrap),
+    r.lone[1][kFirstAmulet] = {line(1, said("An amulet of Orvane! I'll break it."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("A cursed thing! Destroy it!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               attack()};
+    r.lone[3][kFirstAmulet] = {line(1, said("Ugh, that thing gives me the creeps. I hate it."), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                                attack()};
     for (int s = 1; s <= 3; ++s) r.lone[static_cast<size_t>(s)][kLaterAmulet] = {attack()};
 
-    r.by_count[2][kFirstAmulet] = {line(1, said("Whoa! Look what I found!"), 3500, 1, 0),
-                                   line(1, said("Help me break it. Do it for {3}!"), 3500, 1, kWrap), attack()};
+    r.by_count[2][kFirstAmulet] = {line(1, said("Whoa! Look what I found!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+                                   line(1, said("Help me break it. Do it for {3}!"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                                   attack()};
     r.by_count[2][kLaterAmulet] = {attack()};
 
-    r.by_count[3][kFirstAmulet] = {line(1, said("Will you look at that! What a find!"), 3500, 1, 240),
-                                   line(2, said("Why would anyone leave something like that here?"), 3500, 3, kWrap),
-                                   line(3, said("It's... beautiful."), 3500, 1, 0),
-                                   line(1, said("Beautiful and evil. Come on, let's break it up!"), 3500, 1, kWrap),
+    r.by_count[3][kFirstAmulet] = {line(1, said("Will you look at that! What a find!"), {.ms = 3500, .slot = 1, .wrap = 240}),
+                                   line(2, said("Why would anyone leave something like that here?"), {.ms = 3500, .slot = 3, .wrap = kWrap}),
+                                   line(3, said("It's... beautiful."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                                   line(1, said("Beautiful and evil. Come on, let's break it up!"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                                    step_in(2),
                                    attack()};
     r.by_count[3][kLaterAmulet] = {step_in(2), attack()};
@@ -134,11 +139,11 @@ TrioConclusionSpec make_amulet_conclusion() {
     TrioConclusionSpec c;
     c.ease = true;
     for_every_survivor(c.lone_mourning,
-                       {line(1, said("No... not you too! Not like this!"), 3500, 0, kWrap),
-                        line(1, said("I'll finish the tour for you both. I have to see the rest."), 3500, 0, kWrap)});
-    c.pair_mourning = {line(1, said("No! He's down!"), 3500, 2, kWrap),
-                       line(2, said("He's gone. That thing took him."), 3500, 2, kWrap),
-                       line(1, said("Then we go on. We explore for him."), 3500, 2, kWrap)};
+                       {line(1, said("No... not you too! Not like this!"), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                        line(1, said("I'll finish the tour for you both. I have to see the rest."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
+    c.pair_mourning = {line(1, said("No! He's down!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                       line(2, said("He's gone. That thing took him."), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                       line(1, said("Then we go on. We explore for him."), {.ms = 3500, .slot = 2, .wrap = kWrap})};
     return c;
 }
 
@@ -164,10 +169,12 @@ const Keyed kAloneAfterFight{
 
 MonsterConclusionSpec make_monster_conclusion() {
     return trio_monster_conclusion(
-        {line(1, said("Ha! Did you see that?!"), 2000, 1, 0), line(2, said("We nearly died!"), 2000, 1, 0),
-         line(1, said("But we didn't! Best tour ever. Onward, lads!"), 4000, 1, kWrap)},
-        {line(1, said("That was a real monster!"), 3500, 1, 0), line(2, said("Y-yeah... real."), 3500, 2, 0),
-         line(1, said("Poor soul. We'll see it through for him. Come on."), 3500, 1, kWrap)},
+        {line(1, said("Ha! Did you see that?!"), {.ms = 2000, .slot = 1, .wrap = 0}),
+         line(2, said("We nearly died!"), {.ms = 2000, .slot = 1, .wrap = 0}),
+         line(1, said("But we didn't! Best tour ever. Onward, lads!"), {.ms = 4000, .slot = 1, .wrap = kWrap})},
+        {line(1, said("That was a real monster!"), {.ms = 3500, .slot = 1, .wrap = 0}),
+         line(2, said("Y-yeah... real."), {.ms = 3500, .slot = 2, .wrap = 0}),
+         line(1, said("Poor soul. We'll see it through for him. Come on."), {.ms = 3500, .slot = 1, .wrap = kWrap})},
         kAloneAfterFight);
 }
 

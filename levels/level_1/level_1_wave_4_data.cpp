@@ -35,47 +35,47 @@ TrapReactionSpec make_trap_reaction() {
 
     // The nobleman alone.
     t.lone[1] = {{
-        {.on_sight = {line(1, said("Hmm?"), 3500, 0, 0)}, .shut_in = {line(1, said("Damnation!"), 3500, 0, 0)}},
-        {.shut_in = {line(1, said("Another trap. How tedious."), 3500, 0, 0)}},
-        {.on_sight = {line(1, said("These bodies... the people who went missing!"), 3500, 0, kWrap)},
-         .shut_in = {line(1, said("The door! I am shut in here with the dead!"), 3500, 0, kWrap)}},
-        {.shut_in = {line(1, said("How many bodies are there?!"), 3500, 0, 0)}},
+        {.on_sight = {line(1, said("Hmm?"), {.ms = 3500, .slot = 0, .wrap = 0})}, .shut_in = {line(1, said("Damnation!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Another trap. How tedious."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("These bodies... the people who went missing!"), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+         .shut_in = {line(1, said("The door! I am shut in here with the dead!"), {.ms = 3500, .slot = 0, .wrap = kWrap})}},
+        {.shut_in = {line(1, said("How many bodies are there?!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
     }};
     // A servant alone: his master is dead by then.
     t.lone[2] = {{
-        {.on_sight = {line(1, said("Wh-what's this thing here?"), 3500, 0, 0)},
-         .shut_in = {line(1, said("G-got to be careful now..."), 3500, 0, 0)}},
-        {.shut_in = {line(1, said("I'll make it up to you, master!"), 3500, 0, 0)}},
-        {.on_sight = {line(1, said("Holy...!"), 3500, 0, 0)},
-         .shut_in = {line(1, said("I won't end up like these bodies!"), 3500, 0, 0)}},
-        {.shut_in = {line(1, said("Damn it all!"), 3500, 0, 0)}},
+        {.on_sight = {line(1, said("Wh-what's this thing here?"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("G-got to be careful now..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("I'll make it up to you, master!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("Holy...!"), {.ms = 3500, .slot = 0, .wrap = 0})},
+         .shut_in = {line(1, said("I won't end up like these bodies!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Damn it all!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
     }};
     t.lone[3] = t.lone[2];
 
     // Two left: role 1 the door opener speaks; role 2 answers only at a
     // harvest.
     t.pair = {{
-        {.on_sight = {line(1, said("I sense something bad."), 3500, 1, 0)},
-         .shut_in = {line(1, said("Of course I was right. I hate being right."), 3500, 2, kWrap)},
-         .call = {line(1, said("Attack that thing!"), 3500, 1, 0)}},
-        {.shut_in = {line(1, said("Damn it!"), 3500, 1, 0)}},
-        {.on_sight = {line(1, said("Are these... the bodies of the missing people?"), 3500, 1, kWrap),
-                      line(2, said("I'm afraid they are."), 3500, 2, kWrap)},
-         .shut_in = {line(1, said("The door is closing! We're shut in with them!"), 3500, 2, kWrap),
-                     line(2, said("Hit it! Hit it before it gets us too!"), 3500, 2, kWrap)}},
-        {.shut_in = {line(1, said("Careful!"), 3500, 1, 0)}},
+        {.on_sight = {line(1, said("I sense something bad."), {.ms = 3500, .slot = 1, .wrap = 0})},
+         .shut_in = {line(1, said("Of course I was right. I hate being right."), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .call = {line(1, said("Attack that thing!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Damn it!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.on_sight = {line(1, said("Are these... the bodies of the missing people?"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                      line(2, said("I'm afraid they are."), {.ms = 3500, .slot = 2, .wrap = kWrap})},
+         .shut_in = {line(1, said("The door is closing! We're shut in with them!"), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                     line(2, said("Hit it! Hit it before it gets us too!"), {.ms = 3500, .slot = 2, .wrap = kWrap})}},
+        {.shut_in = {line(1, said("Careful!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
     }};
 
     // All three: the nobleman leads the talk.
     t.trio = {{
-        {.on_sight = {line(1, said("What a distracting object..."), 3500, 1, 0),
-                      line(3, said("Shall we destroy it, master?"), 3500, 3, 0)},
-         .shut_in = {line(1, said("Mind the door! It's closing!"), 3500, 1, 0)},
-         .call = {line(1, said("This place is madness!\nHit its heart!"), 3500, 1, 0)}},
-        {.shut_in = {line(1, said("Another one. Careful, both of you."), 3500, 1, 0)}},
-        {.on_sight = {line(1, said("Bodies... so this is where the missing people went."), 3500, 1, kWrap)},
-         .shut_in = {line(1, said("{2}!\n{3}!\nDestroy its heart!"), 3500, 1, 0)}},
-        {.shut_in = {line(1, said("Just how many bodies are in this place?"), 3500, 1, 0)}},
+        {.on_sight = {line(1, said("What a distracting object..."), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(3, said("Shall we destroy it, master?"), {.ms = 3500, .slot = 3, .wrap = 0})},
+         .shut_in = {line(1, said("Mind the door! It's closing!"), {.ms = 3500, .slot = 1, .wrap = 0})},
+         .call = {line(1, said("This place is madness!\nHit its heart!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Another one. Careful, both of you."), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.on_sight = {line(1, said("Bodies... so this is where the missing people went."), {.ms = 3500, .slot = 1, .wrap = kWrap})},
+         .shut_in = {line(1, said("{2}!\n{3}!\nDestroy its heart!"), {.ms = 3500, .slot = 1, .wrap = 0})}},
+        {.shut_in = {line(1, said("Just how many bodies are in this place?"), {.ms = 3500, .slot = 1, .wrap = 0})}},
     }};
     return trio_trap_reaction(t);
 }
@@ -83,16 +83,17 @@ TrapReactionSpec make_trap_reaction() {
 TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
     // Everyone's the same word, whoever is left.
-    for_every_survivor(c.exclamation, {line(1, said("F-f-focus... I must keep focus..."), 2000, 0, 0)});
-    for_every_survivor(c.lone_mourning, {line(1, said("They're both dead..."), 3500, 0, 0),
-                                         line(1, said("No. I won't run away. Not now, not ever."), 3500, 0, kWrap)});
-    c.pair_mourning = {line(1, said("Is he... gone?"), 3500, 2, 0), line(2, said("Looks like it."), 3500, 2, 0),
-                       line(1, said("We must find who is to blame. Come, stay close."), 3500, 1, kWrap)};
-    c.trio_first = {line(1, said("So the missing people ended here... in these machines."), 3500, 1, kWrap),
-                    line(2, said("What now, boss?\nShall we go home?"), 3500, 2, 0),
-                    line(1, said("Home? Never. I must find out who set all this up."), 3500, 1, kWrap),
-                    line(2, said("As you wish, boss."), 3500, 2, 0)};
-    c.trio_later = {line(1, said("Keep up, you two. I am not done here."), 3500, 1, kWrap)};
+    for_every_survivor(c.exclamation, {line(1, said("F-f-focus... I must keep focus..."), {.ms = 2000, .slot = 0, .wrap = 0})});
+    for_every_survivor(c.lone_mourning, {line(1, said("They're both dead..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                         line(1, said("No. I won't run away. Not now, not ever."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
+    c.pair_mourning = {line(1, said("Is he... gone?"), {.ms = 3500, .slot = 2, .wrap = 0}),
+                       line(2, said("Looks like it."), {.ms = 3500, .slot = 2, .wrap = 0}),
+                       line(1, said("We must find who is to blame. Come, stay close."), {.ms = 3500, .slot = 1, .wrap = kWrap})};
+    c.trio_first = {line(1, said("So the missing people ended here... in these machines."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(2, said("What now, boss?\nShall we go home?"), {.ms = 3500, .slot = 2, .wrap = 0}),
+                    line(1, said("Home? Never. I must find out who set all this up."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(2, said("As you wish, boss."), {.ms = 3500, .slot = 2, .wrap = 0})};
+    c.trio_later = {line(1, said("Keep up, you two. I am not done here."), {.ms = 3500, .slot = 1, .wrap = kWrap})};
     return c;
 }
 
@@ -102,23 +103,24 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("Good heavens!\nI must take it home and study it!"), 3500, 0, 0), attack()};
+    r.lone[1][kFirstAmulet] = {line(1, said("Good heavens!\nI must take it home and study it!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               attack()};
     for (int k : {2, 3})
         r.lone[static_cast<size_t>(k)][kFirstAmulet] = {
-            line(1, said("This must be worth a fortune. Out of work now... I could sell it."), 3500, 0, kWrap),
+            line(1, said("This must be worth a fortune. Out of work now... I could sell it."), {.ms = 3500, .slot = 0, .wrap = kWrap}),
             attack()};
     for (int s = 1; s <= 3; ++s) r.lone[static_cast<size_t>(s)][kLaterAmulet] = {attack()};
 
     r.by_count[2][kFirstAmulet] = {
-        line(1, said("Is that... a gemstone?"), 3500, 1, 0),
-        either(boss_dead, line(1, said("Let's take it home and show it to the boss's little brother."), 3500, 1, kWrap),
-               line(1, said("How interesting. I must take it home. Help me tear it down."), 3500, 1, kWrap)),
+        line(1, said("Is that... a gemstone?"), {.ms = 3500, .slot = 1, .wrap = 0}),
+        either(boss_dead, line(1, said("Let's take it home and show it to the boss's little brother."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+               line(1, said("How interesting. I must take it home. Help me tear it down."), {.ms = 3500, .slot = 1, .wrap = kWrap})),
         attack()};
     r.by_count[2][kLaterAmulet] = {attack()};
 
-    r.by_count[3][kFirstAmulet] = {line(1, said("You two, look at this. It gives off a strange aura."), 3500, 1, 240),
-                                   line(2, said("Yes, boss. I feel it too."), 3500, 1, kWrap),
-                                   line(1, said("I must study it. Help me tear it down."), 3500, 1, kWrap),
+    r.by_count[3][kFirstAmulet] = {line(1, said("You two, look at this. It gives off a strange aura."), {.ms = 3500, .slot = 1, .wrap = 240}),
+                                   line(2, said("Yes, boss. I feel it too."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                                   line(1, said("I must study it. Help me tear it down."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                                    step_in(2),
                                    attack()};
     r.by_count[3][kLaterAmulet] = {step_in(2), attack()};
@@ -129,10 +131,11 @@ TrioConclusionSpec make_amulet_conclusion() {
     TrioConclusionSpec c;
     c.ease = true;
     for_every_survivor(c.lone_mourning,
-                       {line(1, said("Hey!! What's going on?!"), 3500, 0, 0),
-                        line(1, said("Damn it, he's gone! I must find out who did this."), 3500, 0, kWrap)});
-    c.pair_mourning = {line(1, said("What was that?!"), 3500, 2, 0), line(2, said("He-he's a goner!"), 3500, 2, 0),
-                       line(1, said("Damn it! We must find who is responsible."), 3500, 2, kWrap)};
+                       {line(1, said("Hey!! What's going on?!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                        line(1, said("Damn it, he's gone! I must find out who did this."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
+    c.pair_mourning = {line(1, said("What was that?!"), {.ms = 3500, .slot = 2, .wrap = 0}),
+                       line(2, said("He-he's a goner!"), {.ms = 3500, .slot = 2, .wrap = 0}),
+                       line(1, said("Damn it! We must find who is responsible."), {.ms = 3500, .slot = 2, .wrap = kWrap})};
     return c;
 }
 
@@ -159,14 +162,16 @@ MonsterConclusionSpec make_monster_conclusion() {
     auto boss_recorded = [](const Episode& e) {
         return e.visitor(3) == 1 && gs().enemy_room_pos[1].has_value();
     };
-    const Beat keep_going = line(1, said("Let's keep going. Keep your focus."), 3500, 1, kWrap);
+    const Beat keep_going = line(1, said("Let's keep going. Keep your focus."), {.ms = 3500, .slot = 1, .wrap = kWrap});
     return trio_monster_conclusion(
-        {line(1, said("That was a monster!"), 2000, 1, 0), line(2, said("Y-yes,Boss!"), 2000, 1, 0),
-         line(1, said("It killed many. Come, we go on."), 4000, 1, kWrap)},
-        {line(1, said("C-c-can a monster even be real?"), 3500, 1, 0), line(2, said("I-it's dead now!"), 3500, 2, 0),
+        {line(1, said("That was a monster!"), {.ms = 2000, .slot = 1, .wrap = 0}),
+         line(2, said("Y-yes,Boss!"), {.ms = 2000, .slot = 1, .wrap = 0}),
+         line(1, said("It killed many. Come, we go on."), {.ms = 4000, .slot = 1, .wrap = kWrap})},
+        {line(1, said("C-c-can a monster even be real?"), {.ms = 3500, .slot = 1, .wrap = 0}),
+         line(2, said("I-it's dead now!"), {.ms = 3500, .slot = 2, .wrap = 0}),
          either(boss_recorded,
-                line(1, said("Damn it, we lost the boss! Come, we have a promise to keep."), 3500, 1, kWrap),
-                either(recorded, line(1, said("Damn it, he's dead. You served well, {3}."), 3500, 1, kWrap),
+                line(1, said("Damn it, we lost the boss! Come, we have a promise to keep."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                either(recorded, line(1, said("Damn it, he's dead. You served well, {3}."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                        keep_going))},
         kAloneAfterFight);
 }

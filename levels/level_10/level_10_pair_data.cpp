@@ -58,32 +58,32 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     w.trap_reaction.approach = pair_approach();
 
     PairConclusionSpec& t = w.trap_conclusion;
-    t.later_talk = {line(1, said(p.trap_later), 2000, 2, 0)};
+    t.later_talk = {line(1, said(p.trap_later), {.ms = 2000, .slot = 2, .wrap = 0})};
     t.mourning[1] = {.kneel = false,
                      .stress_increase = true,
-                     .lines = {line(1, said(p.trap_v1_mourns), 3500, 0, kWrap)},
+                     .lines = {line(1, said(p.trap_v1_mourns), {.ms = 3500, .slot = 0, .wrap = kWrap})},
                      .facing = Resume::partner_unless_turn_room};
     t.mourning[2] = {.kneel = true,
                      .stress_increase = true,
-                     .lines = {line(1, said(p.trap_v2_mourns), 2000, 0, kWrap)},
+                     .lines = {line(1, said(p.trap_v2_mourns), {.ms = 2000, .slot = 0, .wrap = kWrap})},
                      .facing = Resume::room};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = pair_approach();
-    a.lone[2][kFirstAmulet] = {line(1, said(p.amulet_v2_first), 3500, 0, kWrap), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(p.amulet_v2_later), 3500, 0, 0), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(p.amulet_v1_first), 3500, 0, kWrap), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(p.amulet_v1_later), 3500, 0, 0), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(p.amulet_v2_first), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(p.amulet_v2_later), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(p.amulet_v1_first), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(p.amulet_v1_later), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
 
     PairConclusionSpec& ac = w.amulet_conclusion;
     ac.both_talk = false;
     ac.lone_by_service = true;
     ac.ease = true;
     ac.mourning[1] = {.kneel = true,
-                      .lines = {line(1, said(p.amulet_v1_mourns), p.amulet_mourning_ms, 0, kWrap)},
+                      .lines = {line(1, said(p.amulet_v1_mourns), {.ms = p.amulet_mourning_ms, .slot = 0, .wrap = kWrap})},
                       .facing = Resume::partner_unless_turn_room};
     ac.mourning[2] = {.kneel = true,
-                      .lines = {line(1, said(p.amulet_v2_mourns), p.amulet_mourning_ms, 0, kWrap)},
+                      .lines = {line(1, said(p.amulet_v2_mourns), {.ms = p.amulet_mourning_ms, .slot = 0, .wrap = kWrap})},
                       .facing = Resume::keep};
 
     MonsterAlarmSpec& m = w.monster_alarm;
@@ -96,8 +96,8 @@ void shared_scenes(PairWave& w, const PairWords& p) {
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     mc.n = 2;
-    mc.mourning[1] = {line(1, said(p.monster_v1_mourns), 3500, 0, kWrap)};
-    mc.mourning[2] = {line(1, said(p.monster_v2_mourns), 4000, 0, kWrap)};
+    mc.mourning[1] = {line(1, said(p.monster_v1_mourns), {.ms = 3500, .slot = 0, .wrap = kWrap})};
+    mc.mourning[2] = {line(1, said(p.monster_v2_mourns), {.ms = 4000, .slot = 0, .wrap = kWrap})};
     mc.lone_stands = true;
 
     GameOverSpec& g = w.game_over;
@@ -135,16 +135,16 @@ Beat flash(bool model_stands) {
 Chain photo_shoot() {
     namespace l = lines::w2;
     return {
-        line(1, said(l::kShootSpot), 3500, 0, 0),
-        line(2, said(l::kShootWhatPose), 3500, 2, kWrap),
-        line(1, said(l::kShootDaring), 3500, 0, 0),
+        line(1, said(l::kShootSpot), {.ms = 3500, .slot = 0, .wrap = 0}),
+        line(2, said(l::kShootWhatPose), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+        line(1, said(l::kShootDaring), {.ms = 3500, .slot = 0, .wrap = 0}),
         pose(1),
-        line(1, said(l::kShootHold), 3500, 0, 0),
+        line(1, said(l::kShootHold), {.ms = 3500, .slot = 0, .wrap = 0}),
         flash(true),
-        line(1, said(l::kShootMore), 3500, 0, 0),
+        line(1, said(l::kShootMore), {.ms = 3500, .slot = 0, .wrap = 0}),
         pose(2),
-        line(2, said(l::kShootEmbarrassing), 3500, 0, 0),
-        line(1, said(l::kShootGoOn), 3500, 0, 0),
+        line(2, said(l::kShootEmbarrassing), {.ms = 3500, .slot = 0, .wrap = 0}),
+        line(1, said(l::kShootGoOn), {.ms = 3500, .slot = 0, .wrap = 0}),
         pose(3),
         pause(1000, 0),
         flash(false),
@@ -153,7 +153,7 @@ Chain photo_shoot() {
         pause(1000, 0),
         reveal(),
         pause(1000, 0),
-        line(1, said(l::kShootBad), 3500, 0, 0),
+        line(1, said(l::kShootBad), {.ms = 3500, .slot = 0, .wrap = 0}),
         trap_room(),
         strike(),
     };
@@ -170,37 +170,52 @@ PairWave make_wave_1() {
 
     TrapReactionSpec& r = w.trap_reaction;
     auto& pupil = r.lone[2];
-    pupil[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, 0, kWrap)}, spring()});
-    pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, 0, 0)}, spring()});
-    pupil[kFirstHarvest] = {line(1, said(l::kTrapV2FirstHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
+    pupil[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                                    spring()});
+    pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                    spring()});
+    pupil[kFirstHarvest] = {line(1, said(l::kTrapV2FirstHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(), strike(),
+                            harvest_seen()};
     pupil[kLaterHarvest] = {door(), strike()};
     auto& teacher = r.lone[1];
-    teacher[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, 0, 0)}, spring()});
-    teacher[kLaterOrdinary] = concat({{door(), pause(1000, 0), line(1, said(l::kTrapV1Later), 3500, 0, 0)}, spring()});
-    teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
+    teacher[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                      spring()});
+    teacher[kLaterOrdinary] = concat({{door(), pause(1000, 0),
+                                       line(1, said(l::kTrapV1Later), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                              strike(), harvest_seen()};
     teacher[kLaterHarvest] = {door(), pause(1000, 0), strike()};
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst), 3500, 0, 0)},
-                                spring({line(1, said(l::kTrapPairFirstOrder), 3500, 0, kWrap)})});
-    pair[kLaterOrdinary] = concat({{door(), pause(1000, 0), line(2, said(l::kTrapPairLater), 3500, 0, 0)}, spring()});
-    pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1), 3500, 0, 0), line(2, said(l::kTrapPairHarvest2), 3500, 0, 0), strike(),
+    pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                spring({line(1, said(l::kTrapPairFirstOrder), {.ms = 3500, .slot = 0, .wrap = kWrap})})});
+    pair[kLaterOrdinary] = concat({{door(), pause(1000, 0),
+                                    line(2, said(l::kTrapPairLater), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(2, said(l::kTrapPairHarvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 0), line(2, said(l::kTrapPairLaterHarvest), 3500, 0, 0), pause(1000, 0), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 0),
+                           line(2, said(l::kTrapPairLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), pause(1000, 0),
+                           strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
     const auto& x = l::kTrapExchange;
-    t.first_talk = {line(2, said(x[0]), 3500, 0, 0),         line(1, said(x[1]), 3500, 0, kWrap), line(2, said(x[2]), 3500, 0, kWrap),
-                    line(1, said(x[3]), 3500, 0, kWrap), line(2, said(x[4]), 3500, 0, 0),         line(1, said(x[5]), 3500, 0, kWrap)};
+    t.first_talk = {line(2, said(x[0]), {.ms = 3500, .slot = 0, .wrap = 0}),         line(1, said(x[1]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(2, said(x[2]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(1, said(x[3]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(2, said(x[4]), {.ms = 3500, .slot = 0, .wrap = 0}),         line(1, said(x[5]), {.ms = 3500, .slot = 0, .wrap = kWrap})};
 
     AmuletReactionSpec& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1), 3500, 0, 0), line(2, said(l::kAmuletPair2), 3500, 2, kWrap),
-                                   line(1, said(l::kAmuletPair3), 3500, 0, kWrap), attack()};
-    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater), 3500, 0, 0), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   line(2, said(l::kAmuletPair2), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                                   line(1, said(l::kAmuletPair3), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     const auto& rl = l::kRelief;
-    mc.pair_talk = {line(2, said(rl[0]), 3500, 0, kWrap), line(1, said(rl[1]), 3500, 0, kWrap),
-                    line(2, said(rl[2]), 3500, 0, kWrap), line(1, said(rl[3]), 3500, 0, 0)};
+    mc.pair_talk = {line(2, said(rl[0]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(1, said(rl[1]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(2, said(rl[2]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(1, said(rl[3]), {.ms = 3500, .slot = 0, .wrap = 0})};
     return w;
 }
 
@@ -215,40 +230,51 @@ PairWave make_wave_2() {
 
     TrapReactionSpec& r = w.trap_reaction;
     auto& artist = r.lone[2];
-    artist[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First1), 3500, 0, 0), line(1, said(l::kTrapV2First2), 3500, 0, 0)}, spring()});
-    artist[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, 0, 0)}, spring()});
-    artist[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), 3500, 0, 0), door(), line(1, said(l::kTrapV2Harvest2), 3500, 0, 0), strike(),
+    artist[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First1), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                      line(1, said(l::kTrapV2First2), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    artist[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                     spring()});
+    artist[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                             line(1, said(l::kTrapV2Harvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
                              harvest_seen()};
-    artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2), 3500, 0, 0), strike()};
+    artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
     auto& reporter = r.lone[1];
-    reporter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, 0, 0)}, spring()});
-    reporter[kLaterOrdinary] = concat({{door(), pause(1000, 0), line(1, said(l::kTrapV1Later), 3500, 0, 0)}, spring()});
-    reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), 3500, 0, 0), door(), line(1, said(l::kTrapV1Harvest2), 3500, 0, 0), strike(),
+    reporter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                       spring()});
+    reporter[kLaterOrdinary] = concat({{door(), pause(1000, 0),
+                                        line(1, said(l::kTrapV1Later), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                               line(1, said(l::kTrapV1Harvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
                                harvest_seen()};
-    reporter[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kTrapV1LaterHarvest), 3500, 0, 0), strike()};
+    reporter[kLaterHarvest] = {door(), pause(1000, 0),
+                               line(1, said(l::kTrapV1LaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = photo_shoot();
-    pair[kLaterOrdinary] = concat({{door(), pause(1000, 0), line(2, said(l::kTrapPairLater), 3500, 0, 0)}, spring()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, 0, 0), door(), line(1, said(l::kTrapPairHarvest2), 3500, 0, 0), strike(),
+    pair[kLaterOrdinary] = concat({{door(), pause(1000, 0),
+                                    line(2, said(l::kTrapPairLater), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                           line(1, said(l::kTrapPairHarvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
                            harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 0), line(2, said(l::kTrapPairLaterHarvest), 3500, 0, 0), pause(1000, 0), strike()};
+    pair[kLaterHarvest] = {door(), pause(1000, 0),
+                           line(2, said(l::kTrapPairLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), pause(1000, 0),
+                           strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
     for (size_t k = 0; k < l::kTrapExchange.size(); ++k) {
         const auto& x = l::kTrapExchange[k];
-        t.first_talk.push_back(line(k % 2 == 0 ? 2 : 1, said(x.text), x.ms, 0, x.wrap));
+        t.first_talk.push_back(line(k % 2 == 0 ? 2 : 1, said(x.text), {.ms = x.ms, .slot = 0, .wrap = x.wrap}));
     }
 
     AmuletReactionSpec& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPair1), 3500, 0, kWrap),
-                                   line(1, said(l::kAmuletPair2), 3500, 0, kWrap),
-                                   line(2, said(l::kAmuletPair3), 3500, 0, kWrap), attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), 3500, 0, 0), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPair1), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                                   line(1, said(l::kAmuletPair2), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                                   line(2, said(l::kAmuletPair3), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     for (size_t k = 0; k < l::kRelief.size(); ++k) {
         const auto& x = l::kRelief[k];
-        mc.pair_talk.push_back(line(k % 2 == 0 ? 2 : 1, said(x.text), x.ms, 0, x.wrap));
+        mc.pair_talk.push_back(line(k % 2 == 0 ? 2 : 1, said(x.text), {.ms = x.ms, .slot = 0, .wrap = x.wrap}));
     }
     return w;
 }

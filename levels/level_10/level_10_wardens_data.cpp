@@ -26,9 +26,11 @@ GroupWave make_wave_3() {
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause(1000, 0)}, strike_heart});
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                          reveal(), pause(1000, 0)}, strike_heart});
         chains[kLaterOrdinary] = concat({{door(), pause(1000, 0), reveal(), pause(1000, 0)}, strike_heart});
-        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), 3500, 0, 0), door(), harvest_seen()}, strike_heart});
+        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                                         harvest_seen()}, strike_heart});
         chains[kLaterHarvest] = concat({{door()}, strike_heart});
     }
     for (int i = 1; i <= 4; ++i) {
@@ -36,16 +38,19 @@ GroupWave make_wave_3() {
         lone[kFirstOrdinary] = {door(), pause(1000, 0), reveal(), pause(1000, 0), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
         // Alone in a harvest's room he only strikes at what is there.
-        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
+        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(), strike(),
+                               harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
 
     // Role 1 the first speaker, role 2 the second; each in its own slot.
     CountingTrapSpec& t = w.trap_conclusion;
-    t.pair_first = {line(2, said(l::kManDown), 3500, 2, 0), line(1, said(l::kDamnIt), 3500, 1, 260)};
-    t.pair_later = {line(1, said(l::kShit), 3500, 1, 0), line(2, said(l::kGoOn), 3500, 2, 0)};
-    t.lone_first = {line(1, said(l::kGodPlease), 3500, 0, 0)};
-    t.lone_later = {line(1, said(l::kUgh), 3500, 0, 0)};
+    t.pair_first = {line(2, said(l::kManDown), {.ms = 3500, .slot = 2, .wrap = 0}),
+                    line(1, said(l::kDamnIt), {.ms = 3500, .slot = 1, .wrap = 260})};
+    t.pair_later = {line(1, said(l::kShit), {.ms = 3500, .slot = 1, .wrap = 0}),
+                    line(2, said(l::kGoOn), {.ms = 3500, .slot = 2, .wrap = 0})};
+    t.lone_first = {line(1, said(l::kGodPlease), {.ms = 3500, .slot = 0, .wrap = 0})};
+    t.lone_later = {line(1, said(l::kUgh), {.ms = 3500, .slot = 0, .wrap = 0})};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
@@ -53,18 +58,21 @@ GroupWave make_wave_3() {
     a.approach.lure_slot = 0;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), 3500, 0, 0)}, close_in(k), {attack()}});
+        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                       close_in(k), {attack()}});
         chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
     for (int i = 1; i <= 4; ++i) {
-        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone), 3500, 0, 0), attack()};
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                                        attack()};
         a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     }
 
     CountingAmuletSpec& ac = w.amulet_conclusion;
-    ac.pair_first = {line(2, said(l::kOfficerKilled), 3500, 2, 0), line(1, said(l::kStrengthen), 3500, 1, 260)};
-    ac.pair_later = {line(1, said(l::kDammit), 3500, 0, 0)};
-    ac.lone = {line(1, said(l::kWhatHappened), 3500, 0, 240)};
+    ac.pair_first = {line(2, said(l::kOfficerKilled), {.ms = 3500, .slot = 2, .wrap = 0}),
+                     line(1, said(l::kStrengthen), {.ms = 3500, .slot = 1, .wrap = 260})};
+    ac.pair_later = {line(1, said(l::kDammit), {.ms = 3500, .slot = 0, .wrap = 0})};
+    ac.lone = {line(1, said(l::kWhatHappened), {.ms = 3500, .slot = 0, .wrap = 240})};
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
@@ -73,10 +81,11 @@ GroupWave make_wave_3() {
     m.pose = {std::nullopt, std::nullopt, Seq::Standby, Seq::Standby, Seq::Standby};
 
     CountingMonsterSpec& mc = w.monster_conclusion;
-    mc.died_pair = {line(2, said(l::kMenDown), 3500, 2, 0), line(1, said(l::kBastard), 3500, 1, 260)};
-    mc.died_lone = {line(1, said(l::kWhatNow), 3500, 0, 0)};
-    mc.none_pair = {line(2, said(l::kAnimal), 3500, 2, 0)};
-    mc.none_lone = {line(1, said(l::kUgh), 3500, 0, 0)};
+    mc.died_pair = {line(2, said(l::kMenDown), {.ms = 3500, .slot = 2, .wrap = 0}),
+                    line(1, said(l::kBastard), {.ms = 3500, .slot = 1, .wrap = 260})};
+    mc.died_lone = {line(1, said(l::kWhatNow), {.ms = 3500, .slot = 0, .wrap = 0})};
+    mc.none_pair = {line(2, said(l::kAnimal), {.ms = 3500, .slot = 2, .wrap = 0})};
+    mc.none_lone = {line(1, said(l::kUgh), {.ms = 3500, .slot = 0, .wrap = 0})};
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
@@ -90,24 +99,29 @@ GroupWave make_wave_3() {
 SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
     TrapChains head{};
-    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause(1000, 0), line(1, said(l::kTrapBoast), 3500, 0, 0),
+    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                            pause(1000, 0), line(1, said(l::kTrapBoast), {.ms = 3500, .slot = 0, .wrap = 0}),
                             trap_room(), strike()};
-    head[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapLater), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
-    head[kFirstHarvest] = {line(1, said(l::kHarvestAsk), 3500, 0, 0),
-                           line(1, said(l::kHarvestSins), 3500, 0, 240),
+    head[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapLater), {.ms = 3500, .slot = 0, .wrap = 0}),
+                            reveal(), pause(1000, 0), trap_room(), strike()};
+    head[kFirstHarvest] = {line(1, said(l::kHarvestAsk), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said(l::kHarvestSins), {.ms = 3500, .slot = 0, .wrap = 240}),
                            door(),
-                           line(1, said(l::kHarvestLaugh), 3500, 0, 0),
+                           line(1, said(l::kHarvestLaugh), {.ms = 3500, .slot = 0, .wrap = 0}),
                            trap_room(),
                            strike(),
                            harvest_seen()};
-    head[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestLater), 3500, 0, 0), pause(1000, 0), trap_room(), strike()};
+    head[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestLater), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           pause(1000, 0), trap_room(), strike()};
 
     SingleHandlersSpec w = lone_visitor({.traps = head,
-                                        .first_amulet = {line(1, said(l::kAmuletTrick), 3500, 0, 0), line(1, said(l::kNotStupid), 3500, 0, 0), attack()},
+                                        .first_amulet = {line(1, said(l::kAmuletTrick), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                                         line(1, said(l::kNotStupid), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                                         attack()},
                                         .alarm = Told(l::kShout, 1400, 0),
-                                        .trap_first_end = {line(1, said(l::kTrapNothing), 3500, 0, 0)},
-                                        .trap_later_end = {line(1, said(l::kStupidFools), 3500, 0, 0)},
-                                        .monster_end = {line(1, said(l::kWonder), 2000, 0, 240)},
+                                        .trap_first_end = {line(1, said(l::kTrapNothing), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                        .trap_later_end = {line(1, said(l::kStupidFools), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                        .monster_end = {line(1, said(l::kWonder), {.ms = 2000, .slot = 0, .wrap = 240})},
                                         .game_over = Told(l::kGameOver, 2000, 240)});
     // His waits before a walk are kept in no slot.
     for (ApproachSpec* a : {&w.trap.approach, &w.amulet.approach}) {

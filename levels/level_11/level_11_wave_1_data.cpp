@@ -13,25 +13,29 @@ constexpr double kWrap = 240;
 SingleHandlersSpec make_wave_1() {
     namespace l = lines::w1;
     TrapChains caster{};
-    caster[kFirstOrdinary] = {door(),  line(1, said(l::kTrapWhat), 3500, 0, 0), reveal(), pause(1000, 0), line(1, said(l::kTrapMercy), 3500, 0, kWrap),
+    caster[kFirstOrdinary] = {door(),  line(1, said(l::kTrapWhat), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                              pause(1000, 0), line(1, said(l::kTrapMercy), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                               trap_room(), strike()};
-    caster[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapWhy), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
-    caster[kFirstHarvest] = {line(1, said(l::kHarvestAwe), 3500, 0, 0),
-                             line(1, said(l::kHarvestWonder), 3500, 0, kWrap),
+    caster[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapWhy), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              reveal(), pause(1000, 0), trap_room(), strike()};
+    caster[kFirstHarvest] = {line(1, said(l::kHarvestAwe), {.ms = 3500, .slot = 0, .wrap = 0}),
+                             line(1, said(l::kHarvestWonder), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                              door(),
-                             line(1, said(l::kHarvestStartled), 3500, 0, 0),
+                             line(1, said(l::kHarvestStartled), {.ms = 3500, .slot = 0, .wrap = 0}),
                              trap_room(),
                              strike(),
                              harvest_seen()};
-    caster[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestPain), 3500, 0, 0), pause(1000, 0), trap_room(), strike()};
+    caster[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestPain), {.ms = 3500, .slot = 0, .wrap = 0}),
+                             pause(1000, 0), trap_room(), strike()};
 
     return lone_visitor({.traps = caster,
-                         .first_amulet = {line(1, said(l::kAmuletMarvel), 3500, 0, kWrap),
-                                          line(1, said(l::kAmuletTempt), 3500, 0, kWrap), attack()},
+                         .first_amulet = {line(1, said(l::kAmuletMarvel), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                                          line(1, said(l::kAmuletTempt), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                                          attack()},
                          .alarm = {l::kMonster, 1400, kWrap},
-                         .trap_first_end = {line(1, said(l::kSpareMe), 3500, 0, kWrap)},
-                         .trap_later_end = {line(1, said(l::kRefused), 3500, 0, kWrap)},
-                         .monster_end = {line(1, said(l::kCurse), 2000, 0, kWrap)},
+                         .trap_first_end = {line(1, said(l::kSpareMe), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                         .trap_later_end = {line(1, said(l::kRefused), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                         .monster_end = {line(1, said(l::kCurse), {.ms = 2000, .slot = 0, .wrap = kWrap})},
                          .game_over = {l::kGameOver, 2000, kWrap}});
 }
 

@@ -14,28 +14,33 @@ constexpr double kWrap = 240;
 
 SingleHandlersSpec make_wave_4() {
     TrapChains him{};
-    him[kFirstOrdinary] = {line(1, said(l::kLayout), 3500, 0, 0),       line(1, said(l::kBloodStain), 3500, 0, 0), door(),
-                           line(1, said(l::kDoorClosing), 3500, 0, 0),  reveal(),                      pause(1000, 0),
-                           line(1, said(l::kDealFirst), 3500, 0, 0),    trap_room(),                   strike()};
-    him[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kDirtyTrick), 3500, 0, 0), reveal(), pause(1000, 0), trap_room(), strike()};
-    him[kFirstHarvest] = {line(1, said(l::kMurderer), 3500, 0, 0),
-                          line(1, said(l::kJustice), 3500, 0, kWrap),
+    him[kFirstOrdinary] = {line(1, said(l::kLayout), {.ms = 3500, .slot = 0, .wrap = 0}),       line(1, said(l::kBloodStain), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           door(),
+                           line(1, said(l::kDoorClosing), {.ms = 3500, .slot = 0, .wrap = 0}),  reveal(),                      pause(1000, 0),
+                           line(1, said(l::kDealFirst), {.ms = 3500, .slot = 0, .wrap = 0}),    trap_room(),                   strike()};
+    him[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kDirtyTrick), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           reveal(), pause(1000, 0), trap_room(), strike()};
+    him[kFirstHarvest] = {line(1, said(l::kMurderer), {.ms = 3500, .slot = 0, .wrap = 0}),
+                          line(1, said(l::kJustice), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                           door(),
-                          line(1, said(l::kFightsDirty), 3500, 0, 0),
+                          line(1, said(l::kFightsDirty), {.ms = 3500, .slot = 0, .wrap = 0}),
                           trap_room(),
                           strike(),
                           harvest_seen()};
-    him[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHesitant), 3500, 0, 0), pause(1000, 0), trap_room(), strike()};
+    him[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHesitant), {.ms = 3500, .slot = 0, .wrap = 0}),
+                          pause(1000, 0), trap_room(), strike()};
 
     return lone_visitor({.traps = him,
-                         .first_amulet = {line(1, said(l::kLookAtThat), 3500, 0, 0), line(1, said(l::kTrigger), 3500, 0, kWrap),
+                         .first_amulet = {line(1, said(l::kLookAtThat), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                          line(1, said(l::kTrigger), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                                           attack()},
                          .alarm = {l::kNoWay, 1400, 0},
-                         .trap_first_end = {line(1, said(l::kForgotDrugs), 3500, 0, 0), line(1, said(l::kControlRoom), 3500, 0, 0),
-                                            line(1, said(l::kMaxim), 4500, 0, kWrap)},
-                         .trap_later_end = {line(1, said(l::kWishDrugs), 3500, 0, 0)},
-                         .monster_end = {line(1, said(l::kCalmNerves), 3000, 0, 0),
-                                         line(1, said(l::kMakeUp), 4500, 0, kWrap)},
+                         .trap_first_end = {line(1, said(l::kForgotDrugs), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                            line(1, said(l::kControlRoom), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                            line(1, said(l::kMaxim), {.ms = 4500, .slot = 0, .wrap = kWrap})},
+                         .trap_later_end = {line(1, said(l::kWishDrugs), {.ms = 3500, .slot = 0, .wrap = 0})},
+                         .monster_end = {line(1, said(l::kCalmNerves), {.ms = 3000, .slot = 0, .wrap = 0}),
+                                         line(1, said(l::kMakeUp), {.ms = 4500, .slot = 0, .wrap = kWrap})},
                          .game_over = {l::kGameOver, 2000, kWrap}});
 }
 

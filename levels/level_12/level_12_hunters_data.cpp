@@ -24,26 +24,33 @@ SingleHandlersSpec hunter(int v) {
     const bool west = v == 1;
     TrapChains c{};
     if (west) {
-        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kBegun), 3500, kOwn, kNone)}, spring_now()});
-        c[kLaterOrdinary] = concat({{door(), line(1, said(l::kShowYourself), 3500, kOwn, kNone)}, spring_now()});
-        c[kFirstHarvest] = {door(), line(1, said(l::kDemonsWork), 3500, kOwn, kNone), strike(), harvest_seen()};
+        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kBegun), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                    spring_now()});
+        c[kLaterOrdinary] = concat({{door(),
+                                     line(1, said(l::kShowYourself), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                     spring_now()});
+        c[kFirstHarvest] = {door(), line(1, said(l::kDemonsWork), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                            harvest_seen()};
     } else {
-        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kIsThisIt), 3500, kOwn, kNone)}, spring_now()});
+        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kIsThisIt), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                    spring_now()});
         c[kLaterOrdinary] =
-            concat({{door(), pause(1000, kOwn), line(1, said(l::kReady), 3500, kOwn, kNone)}, spring_now()});
-        c[kFirstHarvest] = {door(), line(1, said(l::kInsane), 3500, kOwn, kNone), strike(), harvest_seen()};
+            concat({{door(), pause(1000, kOwn), line(1, said(l::kReady), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                    spring_now()});
+        c[kFirstHarvest] = {door(), line(1, said(l::kInsane), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                            harvest_seen()};
     }
     c[kLaterHarvest] = {door(), strike()};
     const Beat amulet =
-        west ? line(1, said(l::kAmuletV1), 3500, kOwn, kNone) : line(1, said(l::kAmuletV2), 3500, kOwn, kWrap);
+        west ? line(1, said(l::kAmuletV1), {.ms = 3500, .slot = kOwn, .wrap = kNone}) : line(1, said(l::kAmuletV2), {.ms = 3500, .slot = kOwn, .wrap = kWrap});
     SingleHandlersSpec w =
         one_apart(v, {.traps = c,
                       .amulets = {Chain{amulet, attack()}, Chain{attack()}},
                       .cry = Told(west ? l::kPet : l::kAMonster, 1500, kNone),
                       .pose = west ? Seq::Standby : Seq::Attack,
-                      .trap_first_end = {west ? line(1, said(l::kQuiteSomething), 3500, kOwn, kNone)
-                                              : line(1, said(l::kTough), 5500, kOwn, kNone)},
-                      .monster_end = {line(1, said(west ? l::kScratches : l::kWhatAMonster), 3500, kOwn, kNone)},
+                      .trap_first_end = {west ? line(1, said(l::kQuiteSomething), {.ms = 3500, .slot = kOwn, .wrap = kNone})
+                                              : line(1, said(l::kTough), {.ms = 5500, .slot = kOwn, .wrap = kNone})},
+                      .monster_end = {line(1, said(west ? l::kScratches : l::kWhatAMonster), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
                       .shout = Told(west ? l::kDidIt : l::kBestOfEast, 1000, west ? kNone : kWrap)});
     return w;
 }
@@ -55,57 +62,70 @@ PairWaveData joined() {
 
     auto& r = w.trap_reaction;
     auto& east = r.lone[2];
-    east[kFirstOrdinary] = concat({{door(), line(1, said(l::kIsThisIt), 3500, kOwn, kNone)}, spring_now()});
-    east[kLaterOrdinary] = concat({{door(), line(1, said(l::kReady), 3500, kOwn, kNone)}, spring_now()});
-    east[kFirstHarvest] = {door(), line(1, said(l::kInsane), 3500, kOwn, kNone), strike(), harvest_seen()};
+    east[kFirstOrdinary] = concat({{door(), line(1, said(l::kIsThisIt), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                   spring_now()});
+    east[kLaterOrdinary] = concat({{door(), line(1, said(l::kReady), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                   spring_now()});
+    east[kFirstHarvest] = {door(), line(1, said(l::kInsane), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                           harvest_seen()};
     east[kLaterHarvest] = {door(), pause(1000, kOwn), strike()};
     auto& west = r.lone[1];
-    west[kFirstOrdinary] = concat({{door(), line(1, said(l::kBegun), 3500, kOwn, kNone)}, spring_now()});
+    west[kFirstOrdinary] = concat({{door(), line(1, said(l::kBegun), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                   spring_now()});
     west[kLaterOrdinary] =
-        concat({{door(), pause(1000, kOwn), line(1, said(l::kShowYourself), 3500, kOwn, kNone)}, spring_now()});
-    west[kFirstHarvest] = {door(), line(1, said(l::kDemonsWork), 3500, kOwn, kWrap), strike(), harvest_seen()};
+        concat({{door(), pause(1000, kOwn), line(1, said(l::kShowYourself), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                spring_now()});
+    west[kFirstHarvest] = {door(), line(1, said(l::kDemonsWork), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), strike(),
+                           harvest_seen()};
     west[kLaterHarvest] = {door(), pause(1000, kOwn), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = concat(
-        {{line(1, said(l::kNoPlace), 3500, 2, kNone), door(), line(2, said(l::kWatch), 3500, 1, kWrap)}, spring_now()});
+        {{line(1, said(l::kNoPlace), {.ms = 3500, .slot = 2, .wrap = kNone}), door(),
+          line(2, said(l::kWatch), {.ms = 3500, .slot = 1, .wrap = kWrap})}, spring_now()});
     pair[kLaterOrdinary] =
-        concat({{door(), pause(1000, kOwn), line(1, said(l::kHide), 3500, kOwn, kNone)}, spring_now()});
-    pair[kFirstHarvest] = {line(2, said(l::kHorrific), 3500, kOwn, kNone), door(),
-                           line(1, said(l::kHereItComes), 3500, kOwn, kNone), strike(), harvest_seen()};
+        concat({{door(), pause(1000, kOwn), line(1, said(l::kHide), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                spring_now()});
+    pair[kFirstHarvest] = {line(2, said(l::kHorrific), {.ms = 3500, .slot = kOwn, .wrap = kNone}), door(),
+                           line(1, said(l::kHereItComes), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                           harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(1, said(l::kGivingUp), 3500, kOwn, kNone), line(2, said(l::kNever), 3500, kOwn, kNone),
-                    line(1, said(l::kHowFar), 4000, kOwn, kNone)};
-    t.later_talk = {line(1, said(l::kGroan), 2000, kOwn, kNone)};
+    t.first_talk = {line(1, said(l::kGivingUp), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                    line(2, said(l::kNever), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                    line(1, said(l::kHowFar), {.ms = 4000, .slot = kOwn, .wrap = kNone})};
+    t.later_talk = {line(1, said(l::kGroan), {.ms = 2000, .slot = kOwn, .wrap = kNone})};
     t.mourning[1] = {
         .kneel = true,
         .stress_increase = true,
-        .lines = {line(1, said(l::kNoStrength), 3500, kOwn, kWrap), line(1, said(l::kBeastEast), 3500, kOwn, kWrap)},
+        .lines = {line(1, said(l::kNoStrength), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                  line(1, said(l::kBeastEast), {.ms = 3500, .slot = kOwn, .wrap = kWrap})},
         .facing = Resume::partner_unless_turn_room};
     t.mourning[2] = {
         .kneel = true,
         .stress_increase = true,
-        .lines = {line(1, said(l::kFool), 2000, kOwn, kNone), line(1, said(l::kNextLife), 4000, kOwn, kWrap)},
+        .lines = {line(1, said(l::kFool), {.ms = 2000, .slot = kOwn, .wrap = kNone}),
+                  line(1, said(l::kNextLife), {.ms = 4000, .slot = kOwn, .wrap = kWrap})},
         .facing = Resume::room};
 
     auto& a = w.amulet;
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2), 3500, kOwn, kWrap), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
     a.lone[2][kLaterAmulet] = {attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1), 3500, kOwn, kNone), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1), {.ms = 3500, .slot = kOwn, .wrap = kNone}), attack()};
     a.lone[1][kLaterAmulet] = {attack()};
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kStandBack), 3500, kOwn, kWrap),
-                                   line(2, said(l::kLackPower), 3500, 1, kWrap), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kStandBack), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                                   line(2, said(l::kLackPower), {.ms = 3500, .slot = 1, .wrap = kWrap}), attack()};
     a.by_count[2][kLaterAmulet] = {attack()};
 
-    w.amulet_conclusion.mourning[1].lines = {line(1, said(l::kLaughOverBody), 4500, kOwn, kWrap)};
-    w.amulet_conclusion.mourning[2].lines = {line(1, said(l::kFoolNextLife), 4500, kOwn, kWrap)};
+    w.amulet_conclusion.mourning[1].lines = {line(1, said(l::kLaughOverBody), {.ms = 4500, .slot = kOwn, .wrap = kWrap})};
+    w.amulet_conclusion.mourning[2].lines = {line(1, said(l::kFoolNextLife), {.ms = 4500, .slot = kOwn, .wrap = kWrap})};
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(2, said(l::kGotIt), 3500, 1, kNone), line(1, said(l::kFinalBlow), 3500, 1, kWrap),
-                    line(2, said(l::kBigMouth), 3500, 1, kNone)};
-    mc.mourning[1] = {line(1, said(l::kLaughOverBody), 3500, kOwn, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kFoolNextLife), 4000, kOwn, kWrap)};
+    mc.pair_talk = {line(2, said(l::kGotIt), {.ms = 3500, .slot = 1, .wrap = kNone}),
+                    line(1, said(l::kFinalBlow), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(2, said(l::kBigMouth), {.ms = 3500, .slot = 1, .wrap = kNone})};
+    mc.mourning[1] = {line(1, said(l::kLaughOverBody), {.ms = 3500, .slot = kOwn, .wrap = kWrap})};
+    mc.mourning[2] = {line(1, said(l::kFoolNextLife), {.ms = 4000, .slot = kOwn, .wrap = kWrap})};
     return w;
 }
 
@@ -119,8 +139,8 @@ OneOneWaveData make_wave_3() {
     w.locked_door[2].line = Told(l::kSomethingInside, 3500, kNone);
     JoinSpec& j = w.join;
     for (size_t k = 0; k < l::kReunion.size(); ++k)
-        j.all_alive.push_back(line(k % 2 == 0 ? 2 : 1, said(l::kReunion[k]), 3500, 2, k == 1 ? kNone : kWrap));
-    j.none_alive = {line(1, said(l::kLaughOverBody), 3500, kOwn, kWrap)};
+        j.all_alive.push_back(line(k % 2 == 0 ? 2 : 1, said(l::kReunion[k]), {.ms = 3500, .slot = 2, .wrap = k == 1 ? kNone : kWrap}));
+    j.none_alive = {line(1, said(l::kLaughOverBody), {.ms = 3500, .slot = kOwn, .wrap = kWrap})};
     w.crazy_battle.cry[1] = Told(l::kWhatAreYouDoing, 1400, kNone);
     return w;
 }

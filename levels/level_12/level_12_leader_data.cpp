@@ -16,31 +16,35 @@ SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
     TrapChains leader{};
     leader[kFirstOrdinary] = {
-        door(), line(1, said(l::kTrapGhost), 3500, kOwn, kWrap), reveal(), pause(1000, kOwn), trap_room(), strike()};
-    leader[kLaterOrdinary] = {door(),   pause(1000, kOwn), line(1, said(l::kTrapCalm), 3500, kOwn, kNone),
+        door(), line(1, said(l::kTrapGhost), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), reveal(), pause(1000, kOwn),
+        trap_room(), strike()};
+    leader[kLaterOrdinary] = {door(),   pause(1000, kOwn),
+                              line(1, said(l::kTrapCalm), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                               reveal(), pause(1000, kOwn), trap_room(),
                               strike()};
     // The door shuts as his second line begins.
-    leader[kFirstHarvest] = {line(1, said(l::kHarvestIllusion), 3500, kOwn, kNone),
+    leader[kFirstHarvest] = {line(1, said(l::kHarvestIllusion), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                              door(),
-                             line(1, said(l::kHarvestCheer), 3500, kOwn, kWrap),
+                             line(1, said(l::kHarvestCheer), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
                              trap_room(),
                              strike(),
                              harvest_seen()};
     leader[kLaterHarvest] = {
-        door(),      pause(1000, kOwn), line(1, said(l::kHarvestCheer), 3500, kOwn, kNone), pause(1000, kOwn),
+        door(),      pause(1000, kOwn), line(1, said(l::kHarvestCheer), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+        pause(1000, kOwn),
         trap_room(), strike()};
 
     SingleHandlersSpec w =
         lone_visitor({.traps = leader,
-                      .first_amulet = {line(1, said(l::kAmuletWhat), 3500, kOwn, kNone),
-                                       line(1, said(l::kAmuletDestroy), 3500, kOwn, kNone), attack()},
+                      .first_amulet = {line(1, said(l::kAmuletWhat), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                                       line(1, said(l::kAmuletDestroy), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                                       attack()},
                       .alarm = Told(l::kMonster, 1400, kNone),
-                      .trap_first_end = {line(1, said(l::kTrapNothing), 3500, kOwn, kNone),
-                                         line(1, said(l::kTrapName), 3500, kOwn, kNone)},
-                      .trap_later_end = {line(1, said(l::kTrapCannotHurt), 3500, kOwn, kNone)},
-                      .monster_end = {line(1, said(l::kMonsterWhat), 3000, kOwn, kNone),
-                                      line(1, said(l::kMonsterWest), 3000, kOwn, kWrap)},
+                      .trap_first_end = {line(1, said(l::kTrapNothing), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                                         line(1, said(l::kTrapName), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                      .trap_later_end = {line(1, said(l::kTrapCannotHurt), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                      .monster_end = {line(1, said(l::kMonsterWhat), {.ms = 3000, .slot = kOwn, .wrap = kNone}),
+                                      line(1, said(l::kMonsterWest), {.ms = 3000, .slot = kOwn, .wrap = kWrap})},
                       .game_over = Told(l::kGameOver, 2000, kWrap)});
     return w;
 }

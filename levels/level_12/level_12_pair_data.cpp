@@ -24,12 +24,9 @@ Chain spring_with(Chain between = {}) {
     return c;
 }
 
-// A survivor's mourning at its partner's body (cast {survivor, dead}).
-Mourning mourning(bool kneel, bool stress_increase, const char* words, double ms, Resume facing) {
-    return {.kneel = kneel,
-            .stress_increase = stress_increase,
-            .lines = {line(1, said(words), ms, kOwn, kWrap)},
-            .facing = facing};
+// A survivor's words at its partner's body (cast {survivor, dead}).
+Chain mourner_says(const char* words, double ms) {
+    return {line(1, said(words), {.ms = ms, .slot = kOwn, .wrap = kWrap})};
 }
 
 // What both waves share: the approach, the mourners' facings, the alarm.
@@ -59,64 +56,87 @@ PairWaveData make_wave_1() {
 
     auto& r = w.trap_reaction;
     auto& younger = r.lone[2];
-    younger[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, kOwn, kWrap)}, spring_with()});
-    younger[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, kOwn, kNone)}, spring_with()});
-    younger[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), 3500, kOwn, kNone), door(),
-                              line(1, said(l::kTrapV2Harvest2), 3500, kOwn, kNone), strike(), harvest_seen()};
-    younger[kLaterHarvest] = {door(), line(1, said(l::kTrapV2LaterHarvest), 3500, kOwn, kNone), strike()};
+    younger[kFirstOrdinary] = concat({{door(),
+                                       line(1, said(l::kTrapV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap})},
+                                       spring_with()});
+    younger[kLaterOrdinary] = concat({{door(),
+                                       line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                       spring_with()});
+    younger[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), {.ms = 3500, .slot = kOwn, .wrap = kNone}), door(),
+                              line(1, said(l::kTrapV2Harvest2), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                              harvest_seen()};
+    younger[kLaterHarvest] = {door(), line(1, said(l::kTrapV2LaterHarvest), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                              strike()};
     auto& elder = r.lone[1];
-    elder[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, kOwn, kNone)}, spring_with()});
+    elder[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                    spring_with()});
     elder[kLaterOrdinary] =
-        concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), 3500, kOwn, kNone)}, spring_with()});
-    elder[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), 3500, kOwn, kNone), door(),
-                            line(1, said(l::kTrapV1Despair), 3500, kOwn, kNone), strike(), harvest_seen()};
-    elder[kLaterHarvest] = {door(), pause(1000, kOwn), line(1, said(l::kTrapV1Despair), 3500, kOwn, kNone), strike()};
+        concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                spring_with()});
+    elder[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), {.ms = 3500, .slot = kOwn, .wrap = kNone}), door(),
+                            line(1, said(l::kTrapV1Despair), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                            harvest_seen()};
+    elder[kLaterHarvest] = {door(), pause(1000, kOwn),
+                            line(1, said(l::kTrapV1Despair), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike()};
     auto& pair = r.by_count[2];
     // The door shuts after the second line, the trap shows after the third
     // and works after the sixth.
     pair[kFirstOrdinary] = concat(
-        {{line(2, said(l::kTrapPairChill), 3500, kOwn, kNone), line(1, said(l::kTrapPairNothing), 3500, 2, kNone),
-          door(), line(2, said(l::kTrapPairDoor), 3500, kOwn, kNone)},
-         spring_with({line(1, said(l::kTrapPairPray), 3500, kOwn, kNone),
-                      line(2, said(l::kTrapPairVile), 3500, kOwn, kNone),
-                      line(1, said(l::kTrapPairStrike), 3500, kOwn, kWrap)})});
+        {{line(2, said(l::kTrapPairChill), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+          line(1, said(l::kTrapPairNothing), {.ms = 3500, .slot = 2, .wrap = kNone}),
+          door(), line(2, said(l::kTrapPairDoor), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+         spring_with({line(1, said(l::kTrapPairPray), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                      line(2, said(l::kTrapPairVile), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                      line(1, said(l::kTrapPairStrike), {.ms = 3500, .slot = kOwn, .wrap = kWrap})})});
     pair[kLaterOrdinary] =
-        concat({{door(), pause(1000, kOwn), line(2, said(l::kTrapPairLater), 3500, kOwn, kNone)}, spring_with()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), 3500, kOwn, kWrap), door(),
-                           line(1, said(l::kTrapPairHarvest2), 3500, kOwn, kNone), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, kOwn), line(2, said(l::kTrapPairLaterHarvest), 3500, kOwn, kNone),
+        concat({{door(), pause(1000, kOwn),
+                 line(2, said(l::kTrapPairLater), {.ms = 3500, .slot = kOwn, .wrap = kNone})}, spring_with()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), door(),
+                           line(1, said(l::kTrapPairHarvest2), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, kOwn),
+                           line(2, said(l::kTrapPairLaterHarvest), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                            pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(2, said(l::kTrapEvil), 3500, kOwn, kWrap), line(1, said(l::kTrapDisbelief), 3500, kOwn, kNone),
-                    line(2, said(l::kTrapGuide), 5000, kOwn, kNone), line(1, said(l::kTrapCertain), 3500, kOwn, kWrap),
-                    line(2, said(l::kTrapAgree), 5500, kOwn, kWrap)};
-    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2, kNone)};
-    t.mourning[1] = mourning(false, true, l::kMournV1, 3500, Resume::partner_unless_turn_room);
-    t.mourning[2] = mourning(true, true, l::kMournV2, 2000, Resume::room);
+    t.first_talk = {line(2, said(l::kTrapEvil), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                    line(1, said(l::kTrapDisbelief), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                    line(2, said(l::kTrapGuide), {.ms = 5000, .slot = kOwn, .wrap = kNone}),
+                    line(1, said(l::kTrapCertain), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                    line(2, said(l::kTrapAgree), {.ms = 5500, .slot = kOwn, .wrap = kWrap})};
+    t.later_talk = {line(1, said(l::kTrapLater), {.ms = 2000, .slot = 2, .wrap = kNone})};
+    t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = mourner_says(l::kMournV1, 3500),
+                     .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = true, .stress_increase = true, .lines = mourner_says(l::kMournV2, 2000),
+                     .facing = Resume::room};
 
     auto& a = w.amulet;
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, kOwn, kWrap), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later), 3500, kOwn, kNone), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, kOwn, kWrap), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later), 3500, kOwn, kNone), attack()};
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPairWhat), 3500, kOwn, kNone),
-                                   line(1, said(l::kAmuletPairCursed), 3500, kOwn, kWrap),
-                                   line(2, said(l::kAmuletPairPry), 3500, kOwn, kNone), attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), 3500, kOwn, kNone), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later), {.ms = 3500, .slot = kOwn, .wrap = kNone}), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later), {.ms = 3500, .slot = kOwn, .wrap = kNone}), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPairWhat), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                                   line(1, said(l::kAmuletPairCursed), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                                   line(2, said(l::kAmuletPairPry), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                                   attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                                   attack()};
 
     auto& ac = w.amulet_conclusion;
-    ac.mourning[1] = mourning(true, false, l::kMournV1, 2000, Resume::partner_unless_turn_room);
-    ac.mourning[2] = mourning(true, false, l::kMournV2, 2000, Resume::keep);
+    ac.mourning[1] = {.kneel = true, .stress_increase = false, .lines = mourner_says(l::kMournV1, 2000),
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true, .stress_increase = false, .lines = mourner_says(l::kMournV2, 2000),
+                      .facing = Resume::keep};
 
     w.monster_alarm.cry[1] = Told(l::kShoutV1, 1400, kNone);
     w.monster_alarm.cry[2] = Told(l::kShoutV2, 1400, kNone);
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(1, said(l::kReliefAsk), 3500, kOwn, kNone), line(2, said(l::kReliefScratch), 3500, 2, kNone),
-                    line(1, said(l::kReliefProof), 3500, kOwn, kWrap)};
-    mc.mourning[1] = {line(1, said(l::kMournV1), 3500, kOwn, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kMournV2), 4000, kOwn, kWrap)};
+    mc.pair_talk = {line(1, said(l::kReliefAsk), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                    line(2, said(l::kReliefScratch), {.ms = 3500, .slot = 2, .wrap = kNone}),
+                    line(1, said(l::kReliefProof), {.ms = 3500, .slot = kOwn, .wrap = kWrap})};
+    mc.mourning[1] = {line(1, said(l::kMournV1), {.ms = 3500, .slot = kOwn, .wrap = kWrap})};
+    mc.mourning[2] = {line(1, said(l::kMournV2), {.ms = 4000, .slot = kOwn, .wrap = kWrap})};
 
     w.game_over.shout[1] = Told(l::kGameOver[0], 1000, kNone);
     w.game_over.shout[2] = Told(l::kGameOver[1], 1000, kNone);
@@ -131,58 +151,80 @@ PairWaveData make_wave_2() {
 
     auto& r = w.trap_reaction;
     auto& second = r.lone[2];
-    second[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), 3500, kOwn, kWrap)}, spring_with()});
-    second[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), 3500, kOwn, kNone)}, spring_with()});
-    second[kFirstHarvest] = {line(1, said(l::kTrapV2Falter), 3500, kOwn, kNone), door(),
-                             line(1, said(l::kTrapV2Protect), 3500, kOwn, kNone), strike(), harvest_seen()};
-    second[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Protect), 3500, kOwn, kNone), strike()};
+    second[kFirstOrdinary] = concat({{door(),
+                                      line(1, said(l::kTrapV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap})},
+                                      spring_with()});
+    second[kLaterOrdinary] = concat({{door(),
+                                      line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                      spring_with()});
+    second[kFirstHarvest] = {line(1, said(l::kTrapV2Falter), {.ms = 3500, .slot = kOwn, .wrap = kNone}), door(),
+                             line(1, said(l::kTrapV2Protect), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                             harvest_seen()};
+    second[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Protect), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                             strike()};
     auto& first = r.lone[1];
-    first[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), 3500, kOwn, kNone)}, spring_with()});
+    first[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                    spring_with()});
     first[kLaterOrdinary] =
-        concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), 3500, kOwn, kNone)}, spring_with()});
-    first[kFirstHarvest] = {line(1, said(l::kTrapV1Murmur), 3500, kOwn, kNone), door(),
-                            line(1, said(l::kTrapV1Cry), 3500, kOwn, kNone), strike(), harvest_seen()};
-    first[kLaterHarvest] = {door(), pause(1000, kOwn), line(1, said(l::kTrapV1Cry), 3500, kOwn, kNone), strike()};
+        concat({{door(), pause(1000, kOwn), line(1, said(l::kTrapV1Later), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                spring_with()});
+    first[kFirstHarvest] = {line(1, said(l::kTrapV1Murmur), {.ms = 3500, .slot = kOwn, .wrap = kNone}), door(),
+                            line(1, said(l::kTrapV1Cry), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                            harvest_seen()};
+    first[kLaterHarvest] = {door(), pause(1000, kOwn),
+                            line(1, said(l::kTrapV1Cry), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike()};
     auto& pair = r.by_count[2];
     // Three lines: the door shuts after the first, the trap works after the third.
-    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairNoSign), 3500, kOwn, kNone), door(),
-                                    line(2, said(l::kTrapPairSpot), 3500, kOwn, kNone)},
-                                   spring_with({line(1, said(l::kTrapPairHeart), 3500, kOwn, kNone)})});
+    pair[kFirstOrdinary] = concat({{line(2, said(l::kTrapPairNoSign), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                                    door(),
+                                    line(2, said(l::kTrapPairSpot), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
+                                   spring_with({line(1, said(l::kTrapPairHeart), {.ms = 3500, .slot = kOwn, .wrap = kNone})})});
     pair[kLaterOrdinary] =
-        concat({{door(), pause(1000, kOwn), line(2, said(l::kTrapPairLater), 3500, kOwn, kNone)}, spring_with()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHorror), 3500, kOwn, kNone), door(),
-                           line(1, said(l::kTrapPairLocking), 3500, kOwn, kNone), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, kOwn), line(2, said(l::kTrapPairGuide), 3500, kOwn, kNone),
+        concat({{door(), pause(1000, kOwn),
+                 line(2, said(l::kTrapPairLater), {.ms = 3500, .slot = kOwn, .wrap = kNone})}, spring_with()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHorror), {.ms = 3500, .slot = kOwn, .wrap = kNone}), door(),
+                           line(1, said(l::kTrapPairLocking), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, kOwn),
+                           line(2, said(l::kTrapPairGuide), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                            pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(2, said(l::kTrapCheck), 3500, kOwn, kWrap), line(1, said(l::kTrapUnhurt), 3500, kOwn, kWrap),
-                    line(2, said(l::kTrapDanger), 5000, kOwn, kWrap), line(1, said(l::kTrapSearch), 3500, kOwn, kNone)};
-    t.later_talk = {line(1, said(l::kTrapLater), 2000, 2, kNone)};
-    t.mourning[1] = mourning(false, true, l::kMournV1, 4500, Resume::partner_unless_turn_room);
-    t.mourning[2] = mourning(true, true, l::kMournV2, 4500, Resume::room);
+    t.first_talk = {line(2, said(l::kTrapCheck), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                    line(1, said(l::kTrapUnhurt), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                    line(2, said(l::kTrapDanger), {.ms = 5000, .slot = kOwn, .wrap = kWrap}),
+                    line(1, said(l::kTrapSearch), {.ms = 3500, .slot = kOwn, .wrap = kNone})};
+    t.later_talk = {line(1, said(l::kTrapLater), {.ms = 2000, .slot = 2, .wrap = kNone})};
+    t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = mourner_says(l::kMournV1, 4500),
+                     .facing = Resume::partner_unless_turn_room};
+    t.mourning[2] = {.kneel = true, .stress_increase = true, .lines = mourner_says(l::kMournV2, 4500),
+                     .facing = Resume::room};
 
     // Once an amulet has fallen they attack the next one without a word.
     auto& a = w.amulet;
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), 3500, kOwn, kWrap), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
     a.lone[2][kLaterAmulet] = {attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), 3500, kOwn, kWrap), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
     a.lone[1][kLaterAmulet] = {attack()};
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), 3500, kOwn, kWrap), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
     a.by_count[2][kLaterAmulet] = {attack()};
 
     auto& ac = w.amulet_conclusion;
-    ac.mourning[1] = mourning(true, false, l::kMournV1, 4500, Resume::partner_unless_turn_room);
-    ac.mourning[2] = mourning(true, false, l::kMournV2, 4500, Resume::keep);
+    ac.mourning[1] = {.kneel = true, .stress_increase = false, .lines = mourner_says(l::kMournV1, 4500),
+                      .facing = Resume::partner_unless_turn_room};
+    ac.mourning[2] = {.kneel = true, .stress_increase = false, .lines = mourner_says(l::kMournV2, 4500),
+                      .facing = Resume::keep};
 
     w.monster_alarm.cry[1] = Told(l::kShoutV1, 1400, kNone);
     w.monster_alarm.cry[2] = Told(l::kShoutV2, 1400, kNone);
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(1, said(l::kReliefUnreal), 3500, kOwn, kNone), line(2, said(l::kReliefWhere), 3500, 2, kNone),
-                    line(1, said(l::kReliefWhy), 4500, kOwn, kWrap), line(2, said(l::kReliefHurry), 3500, 2, kNone)};
-    mc.mourning[1] = {line(1, said(l::kMournV1), 4500, kOwn, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kMournV2), 4000, kOwn, kWrap)};
+    mc.pair_talk = {line(1, said(l::kReliefUnreal), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
+                    line(2, said(l::kReliefWhere), {.ms = 3500, .slot = 2, .wrap = kNone}),
+                    line(1, said(l::kReliefWhy), {.ms = 4500, .slot = kOwn, .wrap = kWrap}),
+                    line(2, said(l::kReliefHurry), {.ms = 3500, .slot = 2, .wrap = kNone})};
+    mc.mourning[1] = {line(1, said(l::kMournV1), {.ms = 4500, .slot = kOwn, .wrap = kWrap})};
+    mc.mourning[2] = {line(1, said(l::kMournV2), {.ms = 4000, .slot = kOwn, .wrap = kWrap})};
 
     w.game_over.shout[1] = Told(l::kGameOver[0], 1000, kNone);
     w.game_over.shout[2] = Told(l::kGameOver[1], 1000, kNone);

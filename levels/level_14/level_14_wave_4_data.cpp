@@ -18,31 +18,43 @@ constexpr double kWrap = 240;
 TrapChains lone_traps(int v, bool apart) {
     TrapChains c{};
     if (v == 1) {
-        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrinity), 3500, 0, kWrap)}, spring()});
-        c[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kGodHelps), 3500, 0, kWrap)}, spring()});
-        c[kFirstHarvest] = apart ? Chain{line(1, said(l::kHorror), 3500, 0, 0), door(),
-                                         line(1, said(l::kProtest), 3500, 0, 0), strike(), harvest_seen()}
-                                 : Chain{door(), line(1, said(l::kProtest), 3500, 0, 0), strike(), harvest_seen()};
-        c[kLaterHarvest] = {door(), pause(), line(1, said(l::kSigh), 3500, 0, 0), strike()};
+        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrinity), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                                    spring()});
+        c[kLaterOrdinary] = concat({{door(), pause(),
+                                     line(1, said(l::kGodHelps), {.ms = 3500, .slot = 0, .wrap = kWrap})}, spring()});
+        c[kFirstHarvest] = apart ? Chain{line(1, said(l::kHorror), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                                         line(1, said(l::kProtest), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+                                         harvest_seen()}
+                                 : Chain{door(), line(1, said(l::kProtest), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                         strike(), harvest_seen()};
+        c[kLaterHarvest] = {door(), pause(), line(1, said(l::kSigh), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
     } else {
         c[kFirstOrdinary] =
-            concat({{door(), line(1, said(apart ? l::kHelpMe : l::kMercy), 3500, 0, apart ? 0 : kWrap)}, spring()});
-        c[kLaterOrdinary] = apart ? concat({{door(), pause(), line(1, said(l::kNotAgain), 3500, 0, 0)}, spring()})
-                                  : concat({{door(), line(1, said(l::kNoNo), 3500, 0, 0)}, spring()});
-        c[kFirstHarvest] = {line(1, said(l::kPlease), 3500, 0, apart ? kWrap : 0), door(),
-                            line(1, said(l::kOpenTheDoor), 3500, 0, 0), strike(), harvest_seen()};
-        c[kLaterHarvest] = apart ? Chain{door(), pause(), line(1, said(l::kOpenTheDoor), 3500, 0, 0), strike()}
-                                 : Chain{door(), line(1, said(l::kOpenTheDoor), 3500, 0, 0), strike()};
+            concat({{door(),
+                     line(1, said(apart ? l::kHelpMe : l::kMercy), {.ms = 3500, .slot = 0, .wrap = apart ? 0 : kWrap})},
+                     spring()});
+        c[kLaterOrdinary] = apart ? concat({{door(), pause(),
+                                             line(1, said(l::kNotAgain), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                             spring()})
+                                  : concat({{door(), line(1, said(l::kNoNo), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                            spring()});
+        c[kFirstHarvest] = {line(1, said(l::kPlease), {.ms = 3500, .slot = 0, .wrap = apart ? kWrap : 0}), door(),
+                            line(1, said(l::kOpenTheDoor), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+                            harvest_seen()};
+        c[kLaterHarvest] = apart ? Chain{door(), pause(),
+                                         line(1, said(l::kOpenTheDoor), {.ms = 3500, .slot = 0, .wrap = 0}), strike()}
+                                 : Chain{door(), line(1, said(l::kOpenTheDoor), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                         strike()};
     }
     return c;
 }
 
 AmuletChains lone_amulets(int v) {
     if (v == 1)
-        return {{{line(1, said(l::kFoundIt), 3500, 0, 0), attack()},
-                 {line(1, said(l::kFoundAnother), 3500, 0, 0), attack()}}};
-    return {{{line(1, said(l::kIsThisIt), 3500, 0, 0), attack()},
-             {line(1, said(l::kAnotherOne), 3500, 0, kWrap), attack()}}};
+        return {{{line(1, said(l::kFoundIt), {.ms = 3500, .slot = 0, .wrap = 0}), attack()},
+                 {line(1, said(l::kFoundAnother), {.ms = 3500, .slot = 0, .wrap = 0}), attack()}}};
+    return {{{line(1, said(l::kIsThisIt), {.ms = 3500, .slot = 0, .wrap = 0}), attack()},
+             {line(1, said(l::kAnotherOne), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()}}};
 }
 
 // One of them alone in his group while they search apart.
@@ -55,9 +67,9 @@ SingleHandlersSpec alone(int v) {
             .amulets = lone_amulets(v),
             .cry = {high ? l::kHellBeast : l::kDeadMan, 1500, 0},
             .pose = high ? Seq::Standby : Seq::Attack,
-            .trap_first_end = {high ? line(1, said(l::kGroupSigh), 3500, 0, 0) : line(1, said(l::kFearForLife), 5500, 0, kWrap)},
-            .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan), 3500, 0, 0)},
-            .monster_end = {high ? line(1, said(l::kBless), 3500, 0, 0) : line(1, said(l::kNearlyDead), 3500, 0, kWrap)},
+            .trap_first_end = {high ? line(1, said(l::kGroupSigh), {.ms = 3500, .slot = 0, .wrap = 0}) : line(1, said(l::kFearForLife), {.ms = 5500, .slot = 0, .wrap = kWrap})},
+            .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan), {.ms = 3500, .slot = 0, .wrap = 0})},
+            .monster_end = {high ? line(1, said(l::kBless), {.ms = 3500, .slot = 0, .wrap = 0}) : line(1, said(l::kNearlyDead), {.ms = 3500, .slot = 0, .wrap = kWrap})},
             .shout = {high ? l::kSatisfied : l::kOver, 1000, 0}});
     // The priest alone calls the high priest by his name.
     if (!high) w.trap.approach.named_after = {1};
@@ -73,42 +85,53 @@ PairWaveData joined() {
     r.lone[1] = lone_traps(1, false);
     r.lone[2] = lone_traps(2, false);
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = concat({{door(), line(2, said(l::kDoorShut), 3500, 2, 0),
-                                    line(1, said(l::kTrustGod), 3500, 0, 0), reveal(), pause(),
-                                    line(1, said(l::kPray), 3500, 0, 0), trap_room(), strike()}});
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kHelp), 3500, 0, 0)}, spring()});
-    pair[kFirstHarvest] = {line(2, said(l::kBeg), 3500, 0, 0), door(), line(1, said(l::kReassure), 3500, 0, 0),
+    pair[kFirstOrdinary] = concat({{door(), line(2, said(l::kDoorShut), {.ms = 3500, .slot = 2, .wrap = 0}),
+                                    line(1, said(l::kTrustGod), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(), pause(),
+                                    line(1, said(l::kPray), {.ms = 3500, .slot = 0, .wrap = 0}), trap_room(),
+                                    strike()}});
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kHelp), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                   spring()});
+    pair[kFirstHarvest] = {line(2, said(l::kBeg), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                           line(1, said(l::kReassure), {.ms = 3500, .slot = 0, .wrap = 0}),
                            strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kScream), 3500, 0, 0), pause(), strike()};
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kScream), {.ms = 3500, .slot = 0, .wrap = 0}), pause(),
+                           strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(2, said(l::kWounds), 3500, 0, kWrap), line(1, said(l::kStandBy), 3500, 0, kWrap),
-                    line(2, said(l::kYesYourGrace), 4000, 0, 0)};
-    t.later_talk = {line(1, said(l::kOnward), 2000, 0, 0)};
+    t.first_talk = {line(2, said(l::kWounds), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(1, said(l::kStandBy), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(2, said(l::kYesYourGrace), {.ms = 4000, .slot = 0, .wrap = 0})};
+    t.later_talk = {line(1, said(l::kOnward), {.ms = 2000, .slot = 0, .wrap = 0})};
     t.mourning[1] = {.kneel = true,
                      .stress_increase = true,
-                     .lines = {resurrection_hook(), line(1, said(l::kCrossSpent), 3500, 0, kWrap),
-                               line(1, said(l::kForgiveMe), 3500, 0, kWrap), line(1, said(l::kBury), 3500, 0, kWrap)},
+                     .lines = {resurrection_hook(),
+                               line(1, said(l::kCrossSpent), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                               line(1, said(l::kForgiveMe), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                               line(1, said(l::kBury), {.ms = 3500, .slot = 0, .wrap = kWrap})},
                      .facing = Resume::partner_unless_turn_room};
     t.mourning[2] = {.kneel = true,
                      .stress_increase = true,
-                     .lines = {line(1, said(l::kGraceNo), 2000, 0, 0), line(1, said(l::kProveCourage), 4000, 0, kWrap)},
+                     .lines = {line(1, said(l::kGraceNo), {.ms = 2000, .slot = 0, .wrap = 0}),
+                               line(1, said(l::kProveCourage), {.ms = 4000, .slot = 0, .wrap = kWrap})},
                      .facing = Resume::room};
 
     auto& a = w.amulet;
     a.lone[1] = lone_amulets(1);
     a.lone[2] = lone_amulets(2);
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), 3500, 0, kWrap), line(2, said(l::kIWill), 3500, 0, 0),
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                                   line(2, said(l::kIWill), {.ms = 3500, .slot = 0, .wrap = 0}),
                                    attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kWeaken), 3500, 0, kWrap), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kWeaken), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
 
-    w.amulet_conclusion.mourning[1].lines = {resurrection_hook(), line(1, said(l::kApologyBury), 4500, 0, kWrap)};
-    w.amulet_conclusion.mourning[2].lines = {line(1, said(l::kCallGrace), 4500, 0, kWrap)};
+    w.amulet_conclusion.mourning[1].lines = {resurrection_hook(),
+                                             line(1, said(l::kApologyBury), {.ms = 4500, .slot = 0, .wrap = kWrap})};
+    w.amulet_conclusion.mourning[2].lines = {line(1, said(l::kCallGrace), {.ms = 4500, .slot = 0, .wrap = kWrap})};
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(2, said(l::kNearlyKilled), 3500, 1, kWrap), line(1, said(l::kNonsense), 3500, 1, kWrap)};
-    mc.mourning[1] = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kCallGrace), 4000, 0, kWrap)};
+    mc.pair_talk = {line(2, said(l::kNearlyKilled), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(1, said(l::kNonsense), {.ms = 3500, .slot = 1, .wrap = kWrap})};
+    mc.mourning[1] = {resurrection_hook(), line(1, said(l::kApologyBury), {.ms = 3500, .slot = 0, .wrap = kWrap})};
+    mc.mourning[2] = {line(1, said(l::kCallGrace), {.ms = 4000, .slot = 0, .wrap = kWrap})};
     return w;
 }
 
@@ -122,8 +145,9 @@ OneOneWaveData make_wave_4() {
     w.locked_door[2].line = {l::kLockedPriest, 3500, 0};
     JoinSpec& j = w.join;
     j.runner_kneels_at_body = true;
-    j.all_alive = {line(2, said(l::kFoundYou), 3500, 2, kWrap), line(1, said(l::kStayTogether), 3500, 2, kWrap)};
-    j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), 3500, 0, kWrap)};
+    j.all_alive = {line(2, said(l::kFoundYou), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                   line(1, said(l::kStayTogether), {.ms = 3500, .slot = 2, .wrap = kWrap})};
+    j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), {.ms = 3500, .slot = 0, .wrap = kWrap})};
     w.crazy_battle.cry[1] = {l::kWhatEvil, 1400, 0};
     return w;
 }

@@ -33,10 +33,11 @@ PairWaveData make_wave_3() {
     auto& mc = w.monster_conclusion;
     mc.n = 2;
     mc.lone_stands = true;
-    mc.pair_talk = {line(2, said(l::kItWasReal), 3500, 0, kWrap), line(1, said(l::kMonstersExist), 3500, 0, kWrap),
-                    line(2, said(l::kMoveOn), 3500, 0, 0)};
-    mc.mourning[1] = {line(1, said(l::kSorry[0]), 3500, 0, kWrap)};
-    mc.mourning[2] = {line(1, said(l::kSorry[1]), 4000, 0, kWrap)};
+    mc.pair_talk = {line(2, said(l::kItWasReal), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(1, said(l::kMonstersExist), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                    line(2, said(l::kMoveOn), {.ms = 3500, .slot = 0, .wrap = 0})};
+    mc.mourning[1] = {line(1, said(l::kSorry[0]), {.ms = 3500, .slot = 0, .wrap = kWrap})};
+    mc.mourning[2] = {line(1, said(l::kSorry[1]), {.ms = 4000, .slot = 0, .wrap = kWrap})};
 
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;

@@ -14,9 +14,9 @@ const family::SingleHandlersSpec& wave_1() {
                                                       .first_amulet = {l::kDestroyThis, 3500, 0},
                                                       .alarm = {l::kWhatIsThat, 1400, 0},
                                                       .game_over = {l::kMadeIt, 2000, 0},
-                                                      .trap_first_end = {line(1, said(l::kSentAlone), 3500, 0, kWrap)},
-                                                      .trap_later_end = {line(1, said(l::kInhuman), 3500, 0, kWrap)},
-                                                      .monster_end = {line(1, said(l::kWhatWasThat), 2000, 0, kWrap)}});
+                                                      .trap_first_end = {line(1, said(l::kSentAlone), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                                                      .trap_later_end = {line(1, said(l::kInhuman), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                                                      .monster_end = {line(1, said(l::kWhatWasThat), {.ms = 2000, .slot = 0, .wrap = kWrap})}});
     return w;
 }
 

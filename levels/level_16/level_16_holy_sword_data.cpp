@@ -24,43 +24,47 @@ CountingWaveData make_wave_4() {
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         chains[kFirstOrdinary] =
-            concat({{door(), line(1, said(l::kBattleCry), 3500, 0, 0), reveal(), pause()}, spring});
+            concat({{door(), line(1, said(l::kBattleCry), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                     pause()}, spring});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
         chains[kFirstHarvest] =
-            concat({{line(1, said(l::kHarvestDismay), 3500, 0, kWrap), door()}, spring, {harvest_seen()}});
+            concat({{line(1, said(l::kHarvestDismay), {.ms = 3500, .slot = 0, .wrap = kWrap}), door()}, spring,
+                    {harvest_seen()}});
         chains[kLaterHarvest] = concat({{door()}, spring});
     }
     for (size_t i = 1; i <= 4; ++i) {
         auto& lone = r.lone[i];
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
-        lone[kFirstHarvest] = {line(1, said(l::kLoneShock), 3500, 0, 0), door(), strike(), harvest_seen()};
+        lone[kFirstHarvest] = {line(1, said(l::kLoneShock), {.ms = 3500, .slot = 0, .wrap = 0}), door(), strike(),
+                               harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
 
     CountingTrapSpec& t = w.trap_conclusion;
-    t.pair_first = {line(2, said(l::kSigh), 3500, 2, 0)};
-    t.pair_later = {line(1, said(l::kMoveOn), 3500, 1, 0)};
-    t.lone_first = {line(1, said(l::kLoneLament), 3500, 1, 0)};
-    t.lone_later = {line(1, said(l::kOneWordCurse), 3500, 1, 0)};
+    t.pair_first = {line(2, said(l::kSigh), {.ms = 3500, .slot = 2, .wrap = 0})};
+    t.pair_later = {line(1, said(l::kMoveOn), {.ms = 3500, .slot = 1, .wrap = 0})};
+    t.lone_first = {line(1, said(l::kLoneLament), {.ms = 3500, .slot = 1, .wrap = 0})};
+    t.lone_later = {line(1, said(l::kOneWordCurse), {.ms = 3500, .slot = 1, .wrap = 0})};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
     a.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = {line(1, said(l::kPointOut), 3500, 0, 0), close_in_as_they_stand(), attack()};
+        chains[kFirstAmulet] = {line(1, said(l::kPointOut), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                close_in_as_they_stand(), attack()};
         chains[kLaterAmulet] = {pause(1000, -1), close_in_as_they_stand(), attack()};
     }
     for (size_t i = 1; i <= 4; ++i) {
-        a.lone[i][kFirstAmulet] = {line(1, said(l::kLoneAmulet), 3500, 0, kWrap), attack()};
+        a.lone[i][kFirstAmulet] = {line(1, said(l::kLoneAmulet), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
         a.lone[i][kLaterAmulet] = {attack()};
     }
 
     CountingAmuletSpec& ac = w.amulet_conclusion;
-    ac.pair_first = {line(2, said(l::kAmuletCurse), 3500, 2, 0)};
-    ac.pair_later = {line(1, said(l::kAmuletCurse), 3500, 1, 0)};
-    ac.lone = {line(1, said(l::kAmuletShock), 3500, 1, kWrap)};
+    ac.pair_first = {line(2, said(l::kAmuletCurse), {.ms = 3500, .slot = 2, .wrap = 0})};
+    ac.pair_later = {line(1, said(l::kAmuletCurse), {.ms = 3500, .slot = 1, .wrap = 0})};
+    ac.lone = {line(1, said(l::kAmuletShock), {.ms = 3500, .slot = 1, .wrap = kWrap})};
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
@@ -74,10 +78,10 @@ CountingWaveData make_wave_4() {
     // Told by the counts kept at the fight's start.
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.by_monster_kill = false;
-    mc.died_pair = {line(2, said(l::kGrief), 3500, 2, 0)};
-    mc.died_lone = {line(1, said(l::kNewLoss), 3500, 1, 0)};
-    mc.none_pair = {line(2, said(l::kRelief), 3500, 2, 0)};
-    mc.none_lone = {line(1, said(l::kMonsterEnd), 3500, 1, 0)};
+    mc.died_pair = {line(2, said(l::kGrief), {.ms = 3500, .slot = 2, .wrap = 0})};
+    mc.died_lone = {line(1, said(l::kNewLoss), {.ms = 3500, .slot = 1, .wrap = 0})};
+    mc.none_pair = {line(2, said(l::kRelief), {.ms = 3500, .slot = 2, .wrap = 0})};
+    mc.none_lone = {line(1, said(l::kMonsterEnd), {.ms = 3500, .slot = 1, .wrap = 0})};
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};

@@ -15,10 +15,6 @@ using script::Anim;
 namespace l = level_16_lines::w1;
 constexpr double kWrap = 240;
 
-Beat says(int who, const char* words, int slot, double ms, double wrap) {
-    return line(who, said(words), ms, slot, wrap);
-}
-
 // Who strikes when: the trap shows a second after the door only for
 // ordinary traps; the harvests are struck at once or a second on, by who
 // is left.
@@ -39,23 +35,30 @@ void set_trap_reaction(TrapReactionSpec& r) {
 
     // Two left: role 1 the door opener, role 2 its partner.
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = {door(),      says(1, l::kPairFirst, 1, 3500, 0), reveal(), pause(1000, 2),
+    pair[kFirstOrdinary] = {door(),      line(1, said(l::kPairFirst), {.ms = 3500, .slot = 1, .wrap = 0}), reveal(),
+                            pause(1000, 2),
                             trap_room(), strike()};
-    pair[kLaterOrdinary] = {door(), pause(1000, 1), says(1, l::kPairLater, 1, 3500, 0), reveal(), pause(1000, 1),
+    pair[kLaterOrdinary] = {door(), pause(1000, 1), line(1, said(l::kPairLater), {.ms = 3500, .slot = 1, .wrap = 0}),
+                            reveal(), pause(1000, 1),
                             trap_room(), strike()};
-    pair[kFirstHarvest] = {door(), says(2, l::kPairHarvest, 2, 3500, 0), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(1000, 1), says(1, l::kPairHarvestLater, 1, 3500, 0), strike()};
+    pair[kFirstHarvest] = {door(), line(2, said(l::kPairHarvest), {.ms = 3500, .slot = 2, .wrap = 0}), strike(),
+                           harvest_seen()};
+    pair[kLaterHarvest] = {door(), pause(1000, 1),
+                           line(1, said(l::kPairHarvestLater), {.ms = 3500, .slot = 1, .wrap = 0}), strike()};
 
     // All three: visitor 2 steps up from beyond the far side, and its
     // arrival sets the room working, harvests too.
     auto& trio = r.by_count[3];
-    trio[kFirstOrdinary] = {door(),     says(1, l::kTrioFirst, 1, 3500, 0), reveal(), pause(1000, 1),
+    trio[kFirstOrdinary] = {door(),     line(1, said(l::kTrioFirst), {.ms = 3500, .slot = 1, .wrap = 0}), reveal(),
+                            pause(1000, 1),
                             step_in(2), trap_room(),                       strike()};
-    trio[kLaterOrdinary] = {door(),      pause(1000, 1), says(1, l::kTrioLater, 1, 3500, 0), reveal(), pause(1000, 1),
+    trio[kLaterOrdinary] = {door(),      pause(1000, 1),
+                            line(1, said(l::kTrioLater), {.ms = 3500, .slot = 1, .wrap = 0}), reveal(), pause(1000, 1),
                             step_in(2), trap_room(),    strike()};
-    trio[kFirstHarvest] = {door(),      says(2, l::kTrioHarvest, 3, 3500, 0), harvest_seen(), step_in(2, Anim::keep),
+    trio[kFirstHarvest] = {door(),      line(2, said(l::kTrioHarvest), {.ms = 3500, .slot = 3, .wrap = 0}),
+                           harvest_seen(), step_in(2, Anim::keep),
                            trap_room(), strike()};
-    trio[kLaterHarvest] = {door(),     pause(1000, 1),         says(1, l::kTrioHarvestLater, 1, 3500, 0),
+    trio[kLaterHarvest] = {door(),     pause(1000, 1),         line(1, said(l::kTrioHarvestLater), {.ms = 3500, .slot = 1, .wrap = 0}),
                            pause(1000, 1), step_in(2, Anim::keep), trap_room(),
                            strike()};
 }
@@ -83,7 +86,7 @@ TrioWaveData make_wave_1() {
     for (auto& c : w.trap_conclusion.lone_mourning) c.clear();
     w.trap_conclusion.pair_mourning.clear();
     // After the monster the leader walks up to visitor 2 and boasts alone.
-    w.monster_conclusion.trio_talk = {says(1, l::kPistolWon, 1, 2000, 0)};
+    w.monster_conclusion.trio_talk = {line(1, said(l::kPistolWon), {.ms = 2000, .slot = 1, .wrap = 0})};
     return w;
 }
 

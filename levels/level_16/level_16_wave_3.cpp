@@ -52,7 +52,8 @@ Chain scripted_quarrel() {
     const std::array<double, 9> wrap = {0, 0, kWrap, 0, kWrap, kWrap, kWrap, kWrap, 0};
     Chain c;
     for (size_t k = 0; k < 9; ++k)
-        c.push_back(line(speaker[k], said(l::kQuarrel[k]), k == 8 ? 1000 : 3500, slot[k], wrap[k]));
+        c.push_back(
+            line(speaker[k], said(l::kQuarrel[k]), {.ms = k == 8 ? 1000 : 3500, .slot = slot[k], .wrap = wrap[k]}));
     auto blow = [](int striker) {
         return own([striker](const std::shared_ptr<Episode>&) {
             return script::act([striker] {
@@ -80,7 +81,7 @@ Chain scripted_quarrel() {
             show_sequence(gs().enemy[3], Seq::Standby);
         });
     }));
-    c.push_back(line(1, said(l::kStruck), 2000, 1, 0));
+    c.push_back(line(1, said(l::kStruck), {.ms = 2000, .slot = 1, .wrap = 0}));
     c.push_back(blow(1));
     c.push_back(pause(700, 1));
     c.push_back(own([blood, sound](const std::shared_ptr<Episode>&) {
@@ -101,22 +102,23 @@ std::vector<JoinSpec::PatternTalk> meetings() {
     const auto& r = l::kReunion;
     const auto& n = l::kReunionNoLeader;
     return {
-        {"AAA", talk({{2, r[0], 2, 0, 3500},
-                      {3, r[1], 2, 0, 3500},
-                      {2, r[2], 3, 0, 3500},
-                      {3, r[3], 2, 0, 3500},
-                      {1, r[4], 2, kWrap, 3500}})},
-        {"DAA", talk({{2, n[0], 2, 0, 3500},
-                      {3, n[1], 2, 0, 3500},
-                      {2, n[2], 3, 0, 3500},
-                      {3, n[3], 2, kWrap, 3500},
-                      {2, n[4], 2, kWrap, 3500},
-                      {3, n[5], 3, kWrap, 3500}})},
+        {"AAA", Chain{line(2, said(r[0]), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(3, said(r[1]), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(2, said(r[2]), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(3, said(r[3]), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(1, said(r[4]), {.ms = 3500, .slot = 2, .wrap = kWrap})}},
+        {"DAA", Chain{line(2, said(n[0]), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(3, said(n[1]), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(2, said(n[2]), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(3, said(n[3]), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                      line(2, said(n[4]), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                      line(3, said(n[5]), {.ms = 3500, .slot = 3, .wrap = kWrap})}},
         // With the leader alive he has his say before they go on.
-        {"AAD", talk({{2, l::kLament, 2, 0, 3500}, {1, l::kUrgeOn, 1, kWrap, 3500}})},
-        {"DAD", talk({{2, l::kLament, 2, 0, 3500}})},
+        {"AAD", Chain{line(2, said(l::kLament), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(1, said(l::kUrgeOn), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
+        {"DAD", Chain{line(2, said(l::kLament), {.ms = 3500, .slot = 2, .wrap = 0})}},
         {"ADA", scripted_quarrel(), false},
-        {"ADD", talk({{1, l::kLeaderAlone, 1, kWrap, 3500}})},
+        {"ADD", Chain{line(1, said(l::kLeaderAlone), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
     };
 }
 

@@ -79,8 +79,10 @@ TrioCountingWave make_wave_2() {
     r.approach.recount_at_lure = true;
     w.trio.amulet.approach.recount_at_lure = true;
     // Two of them name the thing before they break it.
-    w.trio.amulet.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), 4500, 1, kW), attack()};
-    w.trio.amulet.by_count[3][kFirstAmulet] = {line(1, said(l::kAmuletTrio), 4500, 1, kW), step_in(2), attack()};
+    w.trio.amulet.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), {.ms = 4500, .slot = 1, .wrap = kW}),
+                                               attack()};
+    w.trio.amulet.by_count[3][kFirstAmulet] = {line(1, said(l::kAmuletTrio), {.ms = 4500, .slot = 1, .wrap = kW}),
+                                               step_in(2), attack()};
     // A soldier left alone says nothing at a trap: the door, the trap shown a
     // second later, working a second after that. At a blood harvest he
     // strikes at once or a second after the door, by who he is.
@@ -98,31 +100,34 @@ TrioCountingWave make_wave_2() {
     r.lone[3][kLaterHarvest] = at_once;
     // A first harvest draws one line: the partner's, or the second soldier's
     // before he steps in.
-    r.by_count[2][kFirstHarvest] = {door(), line(2, said(l::kHarvestPair), 3500, 2, 0), strike(), harvest_seen()};
-    r.by_count[3][kFirstHarvest] = {door(), line(2, said(l::kHarvestTrio), 3500, 3, 0), harvest_seen(),
+    r.by_count[2][kFirstHarvest] = {door(), line(2, said(l::kHarvestPair), {.ms = 3500, .slot = 2, .wrap = 0}),
+                                    strike(), harvest_seen()};
+    r.by_count[3][kFirstHarvest] = {door(), line(2, said(l::kHarvestTrio), {.ms = 3500, .slot = 3, .wrap = 0}),
+                                    harvest_seen(),
                                     step_in(2), trap_room(), strike()};
     // After a trap: the first loss takes the second speaker's cry and the
     // first's answer, a later one the first speaker's; each line in its
     // speaker's slot. Nobody lost: no word, on at once.
     CountingTrapSpec& t = w.trap_conclusion;
     t.n = 3;
-    t.pair_first = {line(2, said(l::kThisEvil), 3500, 2, 0), line(1, said(l::kWeCanBeatIt), 3500, 1, 0)};
-    t.pair_later = {line(1, said(l::kNotScared), 3500, 1, kW)};
-    t.lone_first = {line(1, said(l::kDamnItAll), 3500, 1, 0)};
-    t.lone_later = {line(1, said(l::kCurseIt), 3500, 1, 0)};
+    t.pair_first = {line(2, said(l::kThisEvil), {.ms = 3500, .slot = 2, .wrap = 0}),
+                    line(1, said(l::kWeCanBeatIt), {.ms = 3500, .slot = 1, .wrap = 0})};
+    t.pair_later = {line(1, said(l::kNotScared), {.ms = 3500, .slot = 1, .wrap = kW})};
+    t.lone_first = {line(1, said(l::kDamnItAll), {.ms = 3500, .slot = 1, .wrap = 0})};
+    t.lone_later = {line(1, said(l::kCurseIt), {.ms = 3500, .slot = 1, .wrap = 0})};
 
     // After an amulet: a lone mourner's dismay in his own slot; a pair's
     // one line, in the partner's.
     TrioConclusionSpec& ac = w.trio.amulet_conclusion;
-    for (size_t k = 1; k <= 3; ++k) ac.lone_mourning[k] = {line(1, said(l::kAmuletAlone), 3500, 0, kW)};
-    ac.pair_mourning = {line(1, said(l::kAmuletPairMourns), 3500, 2, kW)};
+    for (size_t k = 1; k <= 3; ++k) ac.lone_mourning[k] = {line(1, said(l::kAmuletAlone), {.ms = 3500, .slot = 0, .wrap = kW})};
+    ac.pair_mourning = {line(1, said(l::kAmuletPairMourns), {.ms = 3500, .slot = 2, .wrap = kW})};
 
     // After the monster: one turned line, the trio's by visitor 1 for
     // 2000 ms, the pair's by its first for 3500 ms; a lone survivor walks
     // on without a word.
     MonsterConclusionSpec& mc = w.trio.monster_conclusion;
-    mc.trio_talk = {line(1, said(l::kStench), 2000, 1, 0)};
-    mc.pair_talk = {line(1, said(l::kPairCurse), 3500, 1, 0)};
+    mc.trio_talk = {line(1, said(l::kStench), {.ms = 2000, .slot = 1, .wrap = 0})};
+    mc.pair_talk = {line(1, said(l::kPairCurse), {.ms = 3500, .slot = 1, .wrap = 0})};
     for (auto& chain : mc.lone_talk) chain.clear();
     return w;
 }
@@ -141,9 +146,11 @@ CountingWaveData make_wave_4() {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
         chains[kFirstOrdinary] =
-            concat({{door(), line(1, said(l::kTrapFirst), 3500, 0, 0), reveal(), pause()}, strike_heart});
+            concat({{door(), line(1, said(l::kTrapFirst), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                     pause()}, strike_heart});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, strike_heart});
-        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), 3500, 0, kW), door(), harvest_seen()},
+        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), {.ms = 3500, .slot = 0, .wrap = kW}), door(),
+                                         harvest_seen()},
                                         strike_heart});
         chains[kLaterHarvest] = concat({{door()}, strike_heart});
     }
@@ -152,23 +159,25 @@ CountingWaveData make_wave_4() {
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
         // Alone in a harvest's room he only strikes at what is there.
-        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), 3500, 0, 0), door(), strike(), harvest_seen()};
+        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(), strike(),
+                               harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
 
     CountingTrapSpec& t = w.trap_conclusion;
     t.n = 4;
-    t.pair_first = {line(2, said(l::kManDown), 3500, 2, 0)};
-    t.pair_later = {line(1, said(l::kNoMore), 3500, 1, 0)};
-    t.lone_first = {line(1, said(l::kLoneFirst), 3500, 1, 0)};
-    t.lone_later = {line(1, said(l::kLoneLater), 3500, 1, 0)};
+    t.pair_first = {line(2, said(l::kManDown), {.ms = 3500, .slot = 2, .wrap = 0})};
+    t.pair_later = {line(1, said(l::kNoMore), {.ms = 3500, .slot = 1, .wrap = 0})};
+    t.lone_first = {line(1, said(l::kLoneFirst), {.ms = 3500, .slot = 1, .wrap = 0})};
+    t.lone_later = {line(1, said(l::kLoneLater), {.ms = 3500, .slot = 1, .wrap = 0})};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
     a.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), 3500, 0, 0)}, close_in(k), {attack()}});
+        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                       close_in(k), {attack()}});
         chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
     // A soldier alone strikes at it without a word.
@@ -177,9 +186,9 @@ CountingWaveData make_wave_4() {
     CountingAmuletSpec& ac = w.amulet_conclusion;
     ac.n = 4;
     // The first loss to an amulet: the second speaker's one line.
-    ac.pair_first = {line(2, said(l::kAmuletKilled), 3500, 2, 0)};
-    ac.pair_later = {line(1, said(l::kAmuletLater), 3500, 1, 0)};
-    ac.lone = {line(1, said(l::kAmuletAlone), 3500, 1, kW)};
+    ac.pair_first = {line(2, said(l::kAmuletKilled), {.ms = 3500, .slot = 2, .wrap = 0})};
+    ac.pair_later = {line(1, said(l::kAmuletLater), {.ms = 3500, .slot = 1, .wrap = 0})};
+    ac.lone = {line(1, said(l::kAmuletAlone), {.ms = 3500, .slot = 1, .wrap = kW})};
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
@@ -191,10 +200,10 @@ CountingWaveData make_wave_4() {
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.n = 4;
     // One line either way: with two or more standing, the second speaker's.
-    mc.died_pair = {line(2, said(l::kMenDown), 3500, 2, 0)};
-    mc.died_lone = {line(1, said(l::kWhatNow), 3500, 1, 0)};
-    mc.none_pair = {line(2, said(l::kBeastInsult), 3500, 2, 0)};
-    mc.none_lone = {line(1, said(l::kUgh), 3500, 1, 0)};
+    mc.died_pair = {line(2, said(l::kMenDown), {.ms = 3500, .slot = 2, .wrap = 0})};
+    mc.died_lone = {line(1, said(l::kWhatNow), {.ms = 3500, .slot = 1, .wrap = 0})};
+    mc.none_pair = {line(2, said(l::kBeastInsult), {.ms = 3500, .slot = 2, .wrap = 0})};
+    mc.none_lone = {line(1, said(l::kUgh), {.ms = 3500, .slot = 1, .wrap = 0})};
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};

@@ -21,13 +21,14 @@ void group_lines(SplitWaveData& d, int g) {
     PairWaveData& p = d.groups[gi];
 
     // The pair's first harvest: group 1's word wrapped, group 2's on one line.
-    p.trap_reaction.by_count[2][kFirstHarvest] = {line(1, said(w.pair_harvest[gi]), 3500, 0, g == 1 ? kW : 0), door(),
+    p.trap_reaction.by_count[2][kFirstHarvest] = {line(1, said(w.pair_harvest[gi]), {.ms = 3500, .slot = 0, .wrap = g == 1 ? kW : 0}),
+                                                  door(),
                                                   strike(), harvest_seen()};
     // After a trap: both standing, the exchange speaker's line (group 1's
     // second soldier in the first's slot, group 2's first in his own).
     PairConclusionSpec& t = p.trap_conclusion;
     t.first_talk = g == 1 ? Chain{tell(2, w.g1_first_talk, 1)}
-                          : Chain{line(1, said(w.g2_first_talk), 3500, 0, 0)};
+                          : Chain{line(1, said(w.g2_first_talk), {.ms = 3500, .slot = 0, .wrap = 0})};
     t.mourning[fi].lines = {tell(1, g == 1 ? w.g1_lead_mourns : w.g2_lead_mourns_alone, 0)};
     t.mourning[si].lines = {tell(1, g == 1 ? w.g1_follower_mourns : w.g2_follower_mourns_alone, 0)};
     if (g == 2) {
@@ -40,12 +41,13 @@ void group_lines(SplitWaveData& d, int g) {
     AmuletReactionSpec& a = p.amulet;
     a.lone[fi][kFirstAmulet] = {attack()};
     a.lone[si][kFirstAmulet] = {attack()};
-    a.by_count[2][kFirstAmulet] = {line(1, said(w.amulet_pair[gi]), 3500, 0, g == 1 ? kW : 0), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(w.amulet_pair[gi]), {.ms = 3500, .slot = 0, .wrap = g == 1 ? kW : 0}),
+                                   attack()};
     // After it, a mourner kneels for 2000 ms; group 2's, while group 1 is
     // out there, says he will wait (wrapped).
     PairConclusionSpec& ac = p.amulet_conclusion;
     for (size_t i : {fi, si}) {
-        ac.mourning[i].lines = {line(1, said(g == 1 ? w.g1_amulet_mourns : w.g2_amulet_alone), 2000, 0, 0)};
+        ac.mourning[i].lines = {line(1, said(g == 1 ? w.g1_amulet_mourns : w.g2_amulet_alone), {.ms = 2000, .slot = 0, .wrap = 0})};
         if (g == 2) ac.mourning[i].lines_waiting = {tell(1, w.g2_amulet_waiting, 0)};
     }
 
@@ -53,13 +55,13 @@ void group_lines(SplitWaveData& d, int g) {
     // 3500 ms (the first) or 4000 ms (the second); group 2's first, while
     // group 1 is out there, wrapped.
     MonsterConclusionSpec& mc = p.monster_conclusion;
-    mc.pair_talk = {line(1, said(g == 1 ? w.g1_monster_talk : w.g2_monster_talk), 3500, 0, 0)};
-    mc.mourning[fi] = {line(1, said(g == 1 ? w.g1_lead_monster_mourns : w.g2_lead_monster_mourns), 3500, 0, 0)};
+    mc.pair_talk = {line(1, said(g == 1 ? w.g1_monster_talk : w.g2_monster_talk), {.ms = 3500, .slot = 0, .wrap = 0})};
+    mc.mourning[fi] = {line(1, said(g == 1 ? w.g1_lead_monster_mourns : w.g2_lead_monster_mourns), {.ms = 3500, .slot = 0, .wrap = 0})};
     mc.mourning[si] = {
-        line(1, said(g == 1 ? w.g1_follower_monster_mourns : w.g2_follower_monster_mourns), 4000, 0, 0)};
+        line(1, said(g == 1 ? w.g1_follower_monster_mourns : w.g2_follower_monster_mourns), {.ms = 4000, .slot = 0, .wrap = 0})};
     if (g == 2) {
         mc.mourning_waiting[fi] = {tell(1, w.g2_lead_monster_waiting, 0)};
-        mc.mourning_waiting[si] = {line(1, said(w.g2_follower_monster_waiting), 4000, 0, 0)};
+        mc.mourning_waiting[si] = {line(1, said(w.g2_follower_monster_waiting), {.ms = 4000, .slot = 0, .wrap = 0})};
     }
 }
 
@@ -84,7 +86,7 @@ SplitWaveData make_wave_3() {
             concat({{tell(1, w.joined_harvest, 0), door()}, close_in(k), {trap_room(), strike()},
                     {harvest_seen()}});
         j.amulet.by_count[static_cast<size_t>(k)][kFirstAmulet] =
-            concat({{line(1, said(w.joined_amulet), 3500, 0, 0)}, close_in(k), {attack()}});
+            concat({{line(1, said(w.joined_amulet), {.ms = 3500, .slot = 0, .wrap = 0})}, close_in(k), {attack()}});
     }
     for (int i = 1; i <= 4; ++i)
         j.trap_reaction.lone[static_cast<size_t>(i)][kFirstHarvest] = {
@@ -92,20 +94,20 @@ SplitWaveData make_wave_3() {
     j.trap_conclusion.pair_first = {tell(2, w.joined_pair_first_2, 2)};
     j.trap_conclusion.pair_later = {tell(1, w.joined_pair_later_1, 1)};
     j.trap_conclusion.lone_first = {tell(1, w.joined_lone_first, 1)};
-    j.trap_conclusion.lone_later = {line(1, said(w.joined_lone_later), 3500, 1, 0)};
+    j.trap_conclusion.lone_later = {line(1, said(w.joined_lone_later), {.ms = 3500, .slot = 1, .wrap = 0})};
     j.amulet_conclusion.pair_first = {tell(2, w.joined_amulet_pair_2, 2)};
-    j.amulet_conclusion.pair_later = {line(1, said(w.joined_amulet_later), 3500, 1, 0)};
-    j.amulet_conclusion.lone = {line(1, said(w.joined_amulet_lone), 3500, 1, 0)};
+    j.amulet_conclusion.pair_later = {line(1, said(w.joined_amulet_later), {.ms = 3500, .slot = 1, .wrap = 0})};
+    j.amulet_conclusion.lone = {line(1, said(w.joined_amulet_lone), {.ms = 3500, .slot = 1, .wrap = 0})};
     j.monster_conclusion.died_pair = {tell(2, w.joined_monster_fallen_2, 2)};
-    j.monster_conclusion.died_lone = {line(1, said(w.joined_monster_lone), 3500, 1, 0)};
-    j.monster_conclusion.none_pair = {line(2, said(w.joined_monster_relief), 3500, 2, 0)};
-    j.monster_conclusion.none_lone = {line(1, said(w.joined_monster_relief_lone), 3500, 1, 0)};
+    j.monster_conclusion.died_lone = {line(1, said(w.joined_monster_lone), {.ms = 3500, .slot = 1, .wrap = 0})};
+    j.monster_conclusion.none_pair = {line(2, said(w.joined_monster_relief), {.ms = 3500, .slot = 2, .wrap = 0})};
+    j.monster_conclusion.none_lone = {line(1, said(w.joined_monster_relief_lone), {.ms = 3500, .slot = 1, .wrap = 0})};
     // The reunion: the call and group 2's answer; with nobody left to
     // answer, the speaker's one line.
     JoinSpec& join = d.join;
     join.all_alive = {tell(1, w.join_all[0], 1), tell(2, w.join_all[1], 2)};
     join.some_alive = {tell(1, w.join_some[0], 1), tell(2, w.join_some[1], 2)};
-    join.none_alive = {line(1, said(w.join_none), 3500, 1, 0)};
+    join.none_alive = {line(1, said(w.join_none), {.ms = 3500, .slot = 1, .wrap = 0})};
     return d;
 }
 

@@ -53,26 +53,26 @@ family::SplitWaveData make_wave_4() {
     // The squad's second man cries his own at the monster; the captain's
     // third ends his shout in full.
     w.groups[2].monster_alarm.cry[5] = {l::kSquadMonsterCry5, 1400, 0};
-    w.groups[2].monster_conclusion.mourning[4] = {line(1, said(l::kSquadMonsterMourns), 3500, 0, 0)};
-    w.groups[2].monster_conclusion.mourning[5] = {line(1, said(l::kSquadMonsterMourns), 4000, 0, 0)};
-    w.groups[2].monster_conclusion.mourning_waiting[4] = {line(1, said(l::kSquadMonsterMourns), 3500, 0, kWrap)};
-    w.groups[2].monster_conclusion.mourning_waiting[5] = {line(1, said(l::kSquadMonsterMourns), 4000, 0, kWrap)};
+    w.groups[2].monster_conclusion.mourning[4] = {line(1, said(l::kSquadMonsterMourns), {.ms = 3500, .slot = 0, .wrap = 0})};
+    w.groups[2].monster_conclusion.mourning[5] = {line(1, said(l::kSquadMonsterMourns), {.ms = 4000, .slot = 0, .wrap = 0})};
+    w.groups[2].monster_conclusion.mourning_waiting[4] = {line(1, said(l::kSquadMonsterMourns), {.ms = 3500, .slot = 0, .wrap = kWrap})};
+    w.groups[2].monster_conclusion.mourning_waiting[5] = {line(1, said(l::kSquadMonsterMourns), {.ms = 4000, .slot = 0, .wrap = kWrap})};
     // The squad's mourner after a trap says the same whether the captain's
     // group lives or not.
     for (int i : {4, 5}) {
         Mourning& m = w.groups[2].trap_conclusion.mourning[static_cast<size_t>(i)];
-        m.lines = m.lines_waiting = {line(1, said(l::kSquadMourns), 3500, 0, 0)};
+        m.lines = m.lines_waiting = {line(1, said(l::kSquadMourns), {.ms = 3500, .slot = 0, .wrap = 0})};
     }
     w.trio_group1->game_over.shout[3] = {l::kGroup1GameOver3, 1000, 0};
     JoinSpec& j = w.join;
     // Each runner goes to the nearer of the two, the second man on a tie.
     j.target_carries = false;
-    j.all_alive = {line(1, said(l::kBothUnhurt), 3500, 1, 0)};
-    j.none_alive = {line(1, said(l::kSquadGone), 3500, 1, 0),
-                    line(1, said(l::kUseTheBomb), 3500, 1, kWrap),
+    j.all_alive = {line(1, said(l::kBothUnhurt), {.ms = 3500, .slot = 1, .wrap = 0})};
+    j.none_alive = {line(1, said(l::kSquadGone), {.ms = 3500, .slot = 1, .wrap = 0}),
+                    line(1, said(l::kUseTheBomb), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                     kneels(),
-                    line(1, said(l::kUnstrap), 3500, 1, 0),
-                    line(1, said(l::kItsActive), 1500, 1, 0),
+                    line(1, said(l::kUnstrap), {.ms = 3500, .slot = 1, .wrap = 0}),
+                    line(1, said(l::kItsActive), {.ms = 1500, .slot = 1, .wrap = 0}),
                     bomb_goes_off_at_speaker()};
     j.none_alive_ends_wave = true;
     return w;

@@ -40,7 +40,7 @@ PairWaveData make_pair_wave(const PairWords& words) {
     auto& mc = w.monster_conclusion;
     mc.n = 2;
     mc.lone_stands = true;
-    mc.pair_talk = {line(2, said(words.relief), 3500, 1, 240)};
+    mc.pair_talk = {line(2, said(words.relief), {.ms = 3500, .slot = 1, .wrap = 240})};
 
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;

@@ -14,9 +14,9 @@ const family::SingleHandlersSpec& wave_1() {
                                                       .first_amulet = {l::kOh, 3500, 0},
                                                       .alarm = {l::kComeOn, 1400, 0},
                                                       .game_over = {l::kGameOver, 2000, 0},
-                                                      .trap_first_end = {line(1, said(l::kAwful), 3500, 0, kWrap)},
-                                                      .trap_later_end = {line(1, said(l::kGahh), 3500, 0, 0)},
-                                                      .monster_end = {line(1, said(l::kCalmMyself), 2000, 0, kWrap)}});
+                                                      .trap_first_end = {line(1, said(l::kAwful), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                                                      .trap_later_end = {line(1, said(l::kGahh), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                                      .monster_end = {line(1, said(l::kCalmMyself), {.ms = 2000, .slot = 0, .wrap = kWrap})}});
     return w;
 }
 

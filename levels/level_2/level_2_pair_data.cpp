@@ -48,62 +48,82 @@ PairWaveData make_wave_3() {
     // Both alive the dog has smelt the trap before the door shuts.
     auto& r = w.trap_reaction;
     auto& both = r.by_count[2];
-    both[kFirstOrdinary] = concat({{line(2, said(l::kGrowl), 3500, 0, 0), line(1, said(l::kTrapSmell), 3500, 0, 0), door(),
-                                    line(1, said(l::kTrapWarned), 3500, 0, 0)},
+    both[kFirstOrdinary] = concat({{line(2, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                    line(1, said(l::kTrapSmell), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                                    line(1, said(l::kTrapWarned), {.ms = 3500, .slot = 0, .wrap = 0})},
                                    spring()});
-    both[kLaterOrdinary] = concat({{line(2, said(l::kGrowlBark), 3500, 0, 0), door(), line(1, said(l::kTrapStayClose), 3500, 0, 0)}, spring()});
-    both[kFirstHarvest] = {line(2, said(l::kBarks), 3500, 0, 0), line(1, said(l::kTrapBodies), 3500, 0, 0), door(),
-                           line(1, said(l::kTrapHeart), 3500, 0, 0), strike(), harvest_seen()};
-    both[kLaterHarvest] = {line(2, said(l::kGrowl), 3500, 0, 0), door(), pause(), strike()};
+    both[kLaterOrdinary] = concat({{line(2, said(l::kGrowlBark), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                                    line(1, said(l::kTrapStayClose), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    both[kFirstHarvest] = {line(2, said(l::kBarks), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said(l::kTrapBodies), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                           line(1, said(l::kTrapHeart), {.ms = 3500, .slot = 0, .wrap = 0}), strike(), harvest_seen()};
+    both[kLaterHarvest] = {line(2, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}), door(), pause(), strike()};
     auto& hunter = r.lone[1];
-    hunter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapHunterFirst), 3500, 0, 0)}, spring()});
-    hunter[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapHunterLater), 3500, 0, 0)}, spring()});
-    hunter[kFirstHarvest] = {line(1, said(l::kTrapHunterHarvest), 3500, 0, 0), door(), line(1, said(l::kTrapHunterHarvestDoor), 3500, 0, 0),
+    hunter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapHunterFirst), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                     spring()});
+    hunter[kLaterOrdinary] = concat({{door(), pause(),
+                                      line(1, said(l::kTrapHunterLater), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                      spring()});
+    hunter[kFirstHarvest] = {line(1, said(l::kTrapHunterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                             line(1, said(l::kTrapHunterHarvestDoor), {.ms = 3500, .slot = 0, .wrap = 0}),
                              strike(), harvest_seen()};
-    hunter[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapHunterLaterHarvest), 3500, 0, 0), strike()};
+    hunter[kLaterHarvest] = {door(), pause(),
+                             line(1, said(l::kTrapHunterLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
     // The dog alone still smells it first, and barks at the shut door.
     auto& dog = r.lone[2];
-    dog[kFirstOrdinary] = concat({{line(1, said(l::kGrowl), 3500, 0, 0), door(), line(1, said(l::kBarks), 3500, 0, 0)}, spring()});
-    dog[kLaterOrdinary] = concat({{door(), line(1, said(l::kGrowlBark), 3500, 0, 0)}, spring()});
-    dog[kFirstHarvest] = {line(1, said(l::kBarks), 3500, 0, 0), door(), line(1, said(l::kAngry), 3500, 0, 0), strike(), harvest_seen()};
-    dog[kLaterHarvest] = {door(), line(1, said(l::kGrowl), 3500, 0, 0), strike()};
+    dog[kFirstOrdinary] = concat({{line(1, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                                   line(1, said(l::kBarks), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    dog[kLaterOrdinary] = concat({{door(), line(1, said(l::kGrowlBark), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                  spring()});
+    dog[kFirstHarvest] = {line(1, said(l::kBarks), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                          line(1, said(l::kAngry), {.ms = 3500, .slot = 0, .wrap = 0}), strike(), harvest_seen()};
+    dog[kLaterHarvest] = {door(), line(1, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(1, keyed_by(l::kTrapAfter, 1), 2000, 0, 0), line(2, said(l::kBark), 2000, 1, 0),
-                    line(1, said(l::kGoodBoy), 3500, 0, 0)};
-    t.later_talk = {line(1, said(l::kTrapAgain), 2000, 0, 0)};
-    t.lone_talk[1] = {line(1, keyed_by(l::kHunterGoesOn, 1), 2000, 0, 0)};
-    t.lone_talk[2] = {line(1, said(l::kGrowl), 2000, 0, 0)};
-    t.mourning[1] = kneeling(true, {line(1, keyed_by(l::kHunterMourns, 1), 2000, 0, 0), line(1, said(l::kHunterVow), 4000, 0, 0)},
+    t.first_talk = {line(1, keyed_by(l::kTrapAfter, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                    line(2, said(l::kBark), {.ms = 2000, .slot = 1, .wrap = 0}),
+                    line(1, said(l::kGoodBoy), {.ms = 3500, .slot = 0, .wrap = 0})};
+    t.later_talk = {line(1, said(l::kTrapAgain), {.ms = 2000, .slot = 0, .wrap = 0})};
+    t.lone_talk[1] = {line(1, keyed_by(l::kHunterGoesOn, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
+    t.lone_talk[2] = {line(1, said(l::kGrowl), {.ms = 2000, .slot = 0, .wrap = 0})};
+    t.mourning[1] = kneeling(true, {line(1, keyed_by(l::kHunterMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                                    line(1, said(l::kHunterVow), {.ms = 4000, .slot = 0, .wrap = 0})},
                              Resume::partner_unless_turn_room);
-    t.mourning[2] = kneeling(true, {line(1, said(l::kAsking), 2000, 0, 0), line(1, said(l::kAskingAgain), 3000, 0, 0)},
+    t.mourning[2] = kneeling(true, {line(1, said(l::kAsking), {.ms = 2000, .slot = 0, .wrap = 0}),
+                                    line(1, said(l::kAskingAgain), {.ms = 3000, .slot = 0, .wrap = 0})},
                              Resume::room);
 
     auto& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kGrowl), 3500, 0, 0), line(1, said(l::kAmuletEasy), 3500, 0, 0),
-                                   line(1, said(l::kAmuletBreak), 3500, 0, 0), attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kBark), 3500, 0, 0), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletHunterFirst), 3500, 0, 0), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletHunterLater), 3500, 0, 0), attack()};
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kGrowlBark), 3500, 0, 0), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(l::kGrowl), 3500, 0, 0), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   line(1, said(l::kAmuletEasy), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   line(1, said(l::kAmuletBreak), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kBark), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletHunterFirst), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletHunterLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kGrowlBark), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
 
     auto& ac = w.amulet_conclusion;
-    ac.mourning[1] = kneeling(false, {line(1, said(l::kAmuletWhat), 2000, 0, 0), line(1, said(l::kAmuletHold), 4000, 0, 0)},
+    ac.mourning[1] = kneeling(false, {line(1, said(l::kAmuletWhat), {.ms = 2000, .slot = 0, .wrap = 0}),
+                                      line(1, said(l::kAmuletHold), {.ms = 4000, .slot = 0, .wrap = 0})},
                               Resume::partner_unless_turn_room);
-    ac.mourning[2] = kneeling(false, {line(1, said(l::kAsking), 2000, 0, 0), line(1, said(l::kAskingAgain), 3000, 0, 0)},
+    ac.mourning[2] = kneeling(false, {line(1, said(l::kAsking), {.ms = 2000, .slot = 0, .wrap = 0}),
+                                      line(1, said(l::kAskingAgain), {.ms = 3000, .slot = 0, .wrap = 0})},
                               Resume::keep);
 
     w.monster_alarm.cry[1] = {keyed_by(l::kHunterCry, 1), 1400, 0};
     w.monster_alarm.cry[2] = {l::kAngry, 1400, 0};
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(1, keyed_by(l::kHunterFought, 1), 2000, 0, 0), line(2, said(l::kBarks), 2000, 1, 0),
-                    line(1, said(l::kSawItFirst), 3500, 0, 0)};
-    mc.mourning[1] = {line(1, keyed_by(l::kHunterMournsMonster, 1), 2000, 0, 0), line(1, said(l::kFarewell), 4000, 0, 0)};
-    mc.mourning[2] = {line(1, said(l::kAskingAgain), 2000, 0, 0), line(1, said(l::kLowGrowl), 3000, 0, 0)};
-    mc.lone_talk[1] = {line(1, keyed_by(l::kHunterAlone, 1), 2000, 0, 0)};
-    mc.lone_talk[2] = {line(1, said(l::kAngry), 2000, 0, 0)};
+    mc.pair_talk = {line(1, keyed_by(l::kHunterFought, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                    line(2, said(l::kBarks), {.ms = 2000, .slot = 1, .wrap = 0}),
+                    line(1, said(l::kSawItFirst), {.ms = 3500, .slot = 0, .wrap = 0})};
+    mc.mourning[1] = {line(1, keyed_by(l::kHunterMournsMonster, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                      line(1, said(l::kFarewell), {.ms = 4000, .slot = 0, .wrap = 0})};
+    mc.mourning[2] = {line(1, said(l::kAskingAgain), {.ms = 2000, .slot = 0, .wrap = 0}),
+                      line(1, said(l::kLowGrowl), {.ms = 3000, .slot = 0, .wrap = 0})};
+    mc.lone_talk[1] = {line(1, keyed_by(l::kHunterAlone, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
+    mc.lone_talk[2] = {line(1, said(l::kAngry), {.ms = 2000, .slot = 0, .wrap = 0})};
 
     w.game_over.shout[1] = {l::kGameOverHunter, 1000, 0};
     w.game_over.shout[2] = {l::kBarks, 1000, 0};
@@ -118,62 +138,83 @@ PairWaveData make_wave_4() {
 
     auto& r = w.trap_reaction;
     auto& both = r.by_count[2];
-    both[kFirstOrdinary] = concat({{line(2, said(l::kTrapOrnament), 3500, 0, 0), line(1, said(l::kTrapDontTouch), 3500, 0, 0), door(),
-                                    line(1, said(l::kTrapLocked), 3500, 0, 0)},
+    both[kFirstOrdinary] = concat({{line(2, said(l::kTrapOrnament), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                    line(1, said(l::kTrapDontTouch), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                                    line(1, said(l::kTrapLocked), {.ms = 3500, .slot = 0, .wrap = 0})},
                                    spring()});
-    both[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapStandBack), 3500, 0, 0)}, spring()});
-    both[kFirstHarvest] = {line(2, said(l::kTrapSouls), 3500, 0, 0), line(1, said(l::kTrapServants), 3500, 0, 0), door(),
-                           line(1, said(l::kTrapStrike), 3500, 0, 0), strike(), harvest_seen()};
-    both[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapButchery), 3500, 0, 0), pause(), strike()};
+    both[kLaterOrdinary] = concat({{door(), pause(),
+                                    line(1, said(l::kTrapStandBack), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    both[kFirstHarvest] = {line(2, said(l::kTrapSouls), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said(l::kTrapServants), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                           line(1, said(l::kTrapStrike), {.ms = 3500, .slot = 0, .wrap = 0}), strike(), harvest_seen()};
+    both[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapButchery), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           pause(), strike()};
     auto& noble = r.lone[1];
-    noble[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapNobleFirst), 3500, 0, 0)}, spring()});
-    noble[kLaterOrdinary] = concat({{door(), pause(), line(1, said(l::kTrapNobleLater), 3500, 0, 0)}, spring()});
-    noble[kFirstHarvest] = {line(1, said(l::kTrapNobleHarvest), 3500, 0, 0), door(), line(1, said(l::kTrapNobleHarvestDoor), 3500, 0, 0),
+    noble[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapNobleFirst), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                    spring()});
+    noble[kLaterOrdinary] = concat({{door(), pause(),
+                                     line(1, said(l::kTrapNobleLater), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
+    noble[kFirstHarvest] = {line(1, said(l::kTrapNobleHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                            line(1, said(l::kTrapNobleHarvestDoor), {.ms = 3500, .slot = 0, .wrap = 0}),
                             strike(), harvest_seen()};
-    noble[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapNobleLaterHarvest), 3500, 0, 0), strike()};
+    noble[kLaterHarvest] = {door(), pause(),
+                            line(1, said(l::kTrapNobleLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
     auto& lady = r.lone[2];
-    lady[kFirstOrdinary] = concat({{line(1, said(l::kTrapLadyFirst), 3500, 0, 0), door(), line(1, said(l::kTrapLadyFirstDoor), 3500, 0, 0)},
+    lady[kFirstOrdinary] = concat({{line(1, said(l::kTrapLadyFirst), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                                    line(1, said(l::kTrapLadyFirstDoor), {.ms = 3500, .slot = 0, .wrap = 0})},
                                    spring()});
-    lady[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapLadyLater), 3500, 0, 0)}, spring()});
-    lady[kFirstHarvest] = {line(1, said(l::kTrapLadyHarvest), 3500, 0, 0), door(), line(1, said(l::kTrapLadyHarvestDoor), 3500, 0, 0),
+    lady[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapLadyLater), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                   spring()});
+    lady[kFirstHarvest] = {line(1, said(l::kTrapLadyHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                           line(1, said(l::kTrapLadyHarvestDoor), {.ms = 3500, .slot = 0, .wrap = 0}),
                            strike(), harvest_seen()};
-    lady[kLaterHarvest] = {door(), line(1, said(l::kTrapLadyLaterHarvest), 3500, 0, 0), strike()};
+    lady[kLaterHarvest] = {door(), line(1, said(l::kTrapLadyLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(1, said(l::kHurt), 2000, 0, 0), line(2, keyed_by(l::kLadyAfterTrap, 2), 2000, 1, 0),
-                    line(1, said(l::kMaster), 4000, 0, 0)};
-    t.later_talk = {line(1, said(l::kStayClose), 2000, 0, 0)};
-    t.lone_talk[1] = {line(1, said(l::kNobleGoesOn), 2000, 0, 0)};
-    t.lone_talk[2] = {line(1, keyed_by(l::kLadyGoesOn, 1), 2000, 0, 0)};
-    t.mourning[1] = kneeling(false, {line(1, said(l::kNobleMourns), 2000, 0, 0), line(1, said(l::kNobleVow), 4000, 0, 0)},
+    t.first_talk = {line(1, said(l::kHurt), {.ms = 2000, .slot = 0, .wrap = 0}),
+                    line(2, keyed_by(l::kLadyAfterTrap, 2), {.ms = 2000, .slot = 1, .wrap = 0}),
+                    line(1, said(l::kMaster), {.ms = 4000, .slot = 0, .wrap = 0})};
+    t.later_talk = {line(1, said(l::kStayClose), {.ms = 2000, .slot = 0, .wrap = 0})};
+    t.lone_talk[1] = {line(1, said(l::kNobleGoesOn), {.ms = 2000, .slot = 0, .wrap = 0})};
+    t.lone_talk[2] = {line(1, keyed_by(l::kLadyGoesOn, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
+    t.mourning[1] = kneeling(false, {line(1, said(l::kNobleMourns), {.ms = 2000, .slot = 0, .wrap = 0}),
+                                     line(1, said(l::kNobleVow), {.ms = 4000, .slot = 0, .wrap = 0})},
                              Resume::partner_unless_turn_room);
-    t.mourning[2] = kneeling(false, {line(1, keyed_by(l::kLadyMourns, 1), 2000, 0, 0), line(1, said(l::kLadyVow), 4000, 0, 0)},
+    t.mourning[2] = kneeling(false, {line(1, keyed_by(l::kLadyMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                                     line(1, said(l::kLadyVow), {.ms = 4000, .slot = 0, .wrap = 0})},
                              Resume::room);
 
     auto& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletBeautiful), 3500, 0, 0), line(1, said(l::kAmuletStandBack), 3500, 0, 0), attack()};
-    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletAnother), 3500, 0, 0), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletNobleFirst), 3500, 0, 0), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletNobleLater), 3500, 0, 0), attack()};
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletLadyFirst), 3500, 0, 0), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletLadyLater), 3500, 0, 0), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletBeautiful), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   line(1, said(l::kAmuletStandBack), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletAnother), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletNobleFirst), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletNobleLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletLadyFirst), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletLadyLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
 
     auto& ac = w.amulet_conclusion;
-    ac.mourning[1] = kneeling(false, {line(1, said(l::kAmuletNobleAsks), 2000, 0, 0), line(1, said(l::kAmuletNobleHold), 4000, 0, 0)},
+    ac.mourning[1] = kneeling(false, {line(1, said(l::kAmuletNobleAsks), {.ms = 2000, .slot = 0, .wrap = 0}),
+                                      line(1, said(l::kAmuletNobleHold), {.ms = 4000, .slot = 0, .wrap = 0})},
                               Resume::partner_unless_turn_room);
-    ac.mourning[2] = kneeling(false, {line(1, said(l::kAmuletLadyAsks), 2000, 0, 0), line(1, said(l::kAmuletLadyHold), 4000, 0, 0)},
+    ac.mourning[2] = kneeling(false, {line(1, said(l::kAmuletLadyAsks), {.ms = 2000, .slot = 0, .wrap = 0}),
+                                      line(1, said(l::kAmuletLadyHold), {.ms = 4000, .slot = 0, .wrap = 0})},
                               Resume::keep);
 
     w.monster_alarm.cry[1] = {l::kNobleCry, 1400, 0};
     w.monster_alarm.cry[2] = {keyed_by(l::kLadyCry, 1), 1400, 0};
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(1, said(l::kHurt), 2000, 0, 0), line(2, keyed_by(l::kLadyFought, 2), 2000, 1, 0),
-                    line(1, said(l::kSameBeast), 4000, 0, 0)};
-    mc.mourning[1] = {line(1, said(l::kNobleMournsMonster), 2000, 0, 0), line(1, said(l::kNobleOath), 4000, 0, 0)};
-    mc.mourning[2] = {line(1, keyed_by(l::kLadyMournsMonster, 1), 2000, 0, 0), line(1, said(l::kLadyRevenge), 4000, 0, 0)};
-    mc.lone_talk[1] = {line(1, said(l::kNobleAlone), 2000, 0, 0)};
-    mc.lone_talk[2] = {line(1, keyed_by(l::kLadyAlone, 1), 2000, 0, 0)};
+    mc.pair_talk = {line(1, said(l::kHurt), {.ms = 2000, .slot = 0, .wrap = 0}),
+                    line(2, keyed_by(l::kLadyFought, 2), {.ms = 2000, .slot = 1, .wrap = 0}),
+                    line(1, said(l::kSameBeast), {.ms = 4000, .slot = 0, .wrap = 0})};
+    mc.mourning[1] = {line(1, said(l::kNobleMournsMonster), {.ms = 2000, .slot = 0, .wrap = 0}),
+                      line(1, said(l::kNobleOath), {.ms = 4000, .slot = 0, .wrap = 0})};
+    mc.mourning[2] = {line(1, keyed_by(l::kLadyMournsMonster, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
+                      line(1, said(l::kLadyRevenge), {.ms = 4000, .slot = 0, .wrap = 0})};
+    mc.lone_talk[1] = {line(1, said(l::kNobleAlone), {.ms = 2000, .slot = 0, .wrap = 0})};
+    mc.lone_talk[2] = {line(1, keyed_by(l::kLadyAlone, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
 
     w.game_over.shout[1] = {l::kGameOver[0], 1000, 0};
     w.game_over.shout[2] = {l::kGameOver[1], 1000, 0};

@@ -71,8 +71,8 @@ TrioWaveData make_wave_1() {
     const std::array<const script::Keyed*, 3> cries = {&l::kCryFilmmaker, &l::kCryActor, &l::kCryActress};
     for (size_t i = 1; i <= 3; ++i) {
         w.monster_alarm.cry[i] = {keyed_by(*cries[i - 1], 1), 1400, 0};
-        w.trap_conclusion.exclamation[i] = {line(1, keyed_by(l::kGoesOn, 1), 2000, 0, 0)};
-        w.monster_conclusion.lone_talk[i] = {line(1, keyed_by(l::kAloneAfterFight, 1), 2000, 0, 0)};
+        w.trap_conclusion.exclamation[i] = {line(1, keyed_by(l::kGoesOn, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
+        w.monster_conclusion.lone_talk[i] = {line(1, keyed_by(l::kAloneAfterFight, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
     }
     return w;
 }

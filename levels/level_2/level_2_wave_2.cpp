@@ -46,12 +46,22 @@ std::vector<JoinSpec::PatternTalk> reunions() {
     const auto& no_father = l::kReunionNoFather;
     const auto& no_mother = l::kReunionNoMother;
     return {
-        {"AAA", talk({{2, all[0], 2, 0, 3500}, {3, all[1], 3, 0, 3500}, {2, all[2], 2, 0, 3500}, {1, all[3], 1, kWrap, 3500}})},
-        {"DAA", talk({{2, no_father[0], 2, 0, 3500}, {3, no_father[1], 3, 0, 3500}, {2, no_father[2], 2, kWrap, 3500}, {3, no_father[3], 3, 0, 3500}})},
-        {"ADA", talk({{1, no_mother[0], 1, 0, 3500}, {3, no_mother[1], 3, 0, 3500}, {1, no_mother[2], 1, kWrap, 3500}, {3, no_mother[3], 3, 0, 3500}})},
-        {"AAD", talk({{2, l::kSonFound, 2, 0, 3500}, {1, l::kShouldNotHave, 1, kWrap, 3500}})},
-        {"DAD", talk({{2, l::kSonFound, 2, 0, 3500}})},
-        {"ADD", talk({{1, l::kFatherBereft, 1, kWrap, 3500}})},
+        {"AAA", Chain{line(2, said(all[0]), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(3, said(all[1]), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(2, said(all[2]), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(1, said(all[3]), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
+        {"DAA", Chain{line(2, said(no_father[0]), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(3, said(no_father[1]), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(2, said(no_father[2]), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                      line(3, said(no_father[3]), {.ms = 3500, .slot = 3, .wrap = 0})}},
+        {"ADA", Chain{line(1, said(no_mother[0]), {.ms = 3500, .slot = 1, .wrap = 0}),
+                      line(3, said(no_mother[1]), {.ms = 3500, .slot = 3, .wrap = 0}),
+                      line(1, said(no_mother[2]), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                      line(3, said(no_mother[3]), {.ms = 3500, .slot = 3, .wrap = 0})}},
+        {"AAD", Chain{line(2, said(l::kSonFound), {.ms = 3500, .slot = 2, .wrap = 0}),
+                      line(1, said(l::kShouldNotHave), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
+        {"DAD", Chain{line(2, said(l::kSonFound), {.ms = 3500, .slot = 2, .wrap = 0})}},
+        {"ADD", Chain{line(1, said(l::kFatherBereft), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
     };
 }
 

@@ -24,9 +24,9 @@ SingleHandlersSpec alone(int v, const AloneWords& w) {
                                          .first_amulet = {w.amulet, 3500, 0},
                                          .alarm = {w.alarm, 1400, 0},
                                          .game_over = {w.game_over, 2000, 0},
-                                         .trap_first_end = {line(1, said(w.trap_end), 3500, 0, kWrap)},
-                                         .trap_later_end = {line(1, said(w.trap_later), 3500, 0, 0)},
-                                         .monster_end = {line(1, said(w.monster_end), 3500, 0, kWrap)}});
+                                         .trap_first_end = {line(1, said(w.trap_end), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                                         .trap_later_end = {line(1, said(w.trap_later), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                         .monster_end = {line(1, said(w.monster_end), {.ms = 3500, .slot = 0, .wrap = kWrap})}});
     const auto k = static_cast<size_t>(v);
     s.who = v;
     s.group = v;
@@ -79,13 +79,16 @@ OneOneWaveData make_wave_4(bool guarded) {
     j.group2 = guarded ? std::vector<int>{2, 3, 4} : std::vector<int>{2};
     j.meeting = {2};
     j.runner_faces_meeting = true;
-    const Chain talk = {line(1, said(l::kThereYouAre), 3500, 1, kWrap), line(2, said(l::kWeAreHere), 3000, 2, 0),
-                        line(1, said(l::kTogetherNow), 3500, 1, kWrap)};
+    const Chain talk = {line(1, said(l::kThereYouAre), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                        line(2, said(l::kWeAreHere), {.ms = 3000, .slot = 2, .wrap = 0}),
+                        line(1, said(l::kTogetherNow), {.ms = 3500, .slot = 1, .wrap = kWrap})};
     j.all_alive = guarded ? talk
-                          : Chain{line(1, said(l::kTogetherNow), 3500, 1, kWrap), line(2, said(l::kAsYouCommand), 2500, 2, 0)};
-    j.some_alive = {line(1, said(l::kWhereIsHe), 3000, 1, 0), line(2, said(l::kHeFell), 4000, 2, kWrap),
-                    line(1, said(l::kAvengeHim), 3500, 1, kWrap)};
-    j.none_alive = {line(1, said(l::kTooLate), 3500, 0, kWrap)};
+                          : Chain{line(1, said(l::kTogetherNow), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                                  line(2, said(l::kAsYouCommand), {.ms = 2500, .slot = 2, .wrap = 0})};
+    j.some_alive = {line(1, said(l::kWhereIsHe), {.ms = 3000, .slot = 1, .wrap = 0}),
+                    line(2, said(l::kHeFell), {.ms = 4000, .slot = 2, .wrap = kWrap}),
+                    line(1, said(l::kAvengeHim), {.ms = 3500, .slot = 1, .wrap = kWrap})};
+    j.none_alive = {line(1, said(l::kTooLate), {.ms = 3500, .slot = 0, .wrap = kWrap})};
     // The guard, once come, stands by the king against a crazed soldier.
     CrazyBattleSpec& c = w.crazy_battle;
     c.group1 = guarded ? std::vector<int>{1, 3, 4} : std::vector<int>{1};
