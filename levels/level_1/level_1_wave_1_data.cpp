@@ -323,8 +323,13 @@ GameOverSpec make_game_over() {
 }  // namespace
 
 const PairWaveData& wave_1_data() {
-    static const PairWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
-                         make_alarm(), make_monster_conclusion(), make_game_over()};
+    static const PairWaveData d{.trap_reaction = make_trap_reaction(),
+                                .trap_conclusion = make_trap_conclusion(),
+                                .amulet = make_amulet(),
+                                .amulet_conclusion = make_amulet_conclusion(),
+                                .monster_alarm = make_alarm(),
+                                .monster_conclusion = make_monster_conclusion(),
+                                .game_over = make_game_over()};
     return d;
 }
 

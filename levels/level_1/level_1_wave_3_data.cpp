@@ -181,9 +181,14 @@ MonsterConclusionSpec make_monster_conclusion() {
 }  // namespace
 
 const TrioWaveData& wave_3_data() {
-    static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
-                         make_alarm(), make_monster_conclusion(),
-                         trio_shouts({"This room... it's in the book!", "Look! The coffin!", "No way..."}, false)};
+    static const TrioWaveData d{.trap_reaction = make_trap_reaction(),
+                                .trap_conclusion = make_trap_conclusion(),
+                                .amulet = make_amulet(),
+                                .amulet_conclusion = make_amulet_conclusion(),
+                                .monster_alarm = make_alarm(),
+                                .monster_conclusion = make_monster_conclusion(),
+                                .game_over = trio_shouts({"This room... it's in the book!", "Look! The coffin!", "No way..."},
+                                                         false)};
     return d;
 }
 

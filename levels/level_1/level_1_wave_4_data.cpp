@@ -179,9 +179,14 @@ MonsterConclusionSpec make_monster_conclusion() {
 }  // namespace
 
 const TrioWaveData& wave_4_data() {
-    static const TrioWaveData d{make_trap_reaction(), make_trap_conclusion(), make_amulet(), make_amulet_conclusion(),
-                         make_alarm(), make_monster_conclusion(),
-                         trio_shouts({"Damn... what is this room?", "Careful Boss!", "A ritual room...?"}, true)};
+    static const TrioWaveData d{.trap_reaction = make_trap_reaction(),
+                                .trap_conclusion = make_trap_conclusion(),
+                                .amulet = make_amulet(),
+                                .amulet_conclusion = make_amulet_conclusion(),
+                                .monster_alarm = make_alarm(),
+                                .monster_conclusion = make_monster_conclusion(),
+                                .game_over = trio_shouts({"Damn... what is this room?", "Careful Boss!", "A ritual room...?"},
+                                                         true)};
     return d;
 }
 
