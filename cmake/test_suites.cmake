@@ -31,6 +31,8 @@ foreach(suite IN LISTS suites)
   math(EXPR last "${shards} - 1")
   foreach(shard RANGE ${last})
     set(name "${PREFIX}${suite}")
+    # Before any run has timed them, the suites with more rows start first.
+    math(EXPR cost "${rows_${suite}} / ${shards}")
     set(shard_env "${env}")
     if(shards GREATER 1)
       set(name "${name}#${shard}")
@@ -38,7 +40,7 @@ foreach(suite IN LISTS suites)
     endif()
     string(APPEND script
       "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT \"${shard_env}\")\n")
+      "set_tests_properties([==[${name}]==] PROPERTIES ENVIRONMENT \"${shard_env}\" COST ${cost})\n")
   endforeach()
 endforeach()
 file(WRITE ${CTEST_FILE} "${script}")
