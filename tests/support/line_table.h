@@ -112,7 +112,35 @@ struct Spoken {
     const char* words = nullptr;  // the words, where they are fixed ("{k}": visitor k's name)
     int slot = -1;                // the timer's slot, where it matters; 0: kept in none; -1: not checked
     const char* has = nullptr;    // words the line carries, where only they are fixed ("{k}" as above)
+    const char* gist = nullptr;   // what the line is to say, beside its words, for the reader of the table
 };
+
+// How a survivor stands once a row's lines are over: where it faces, its
+// status and its sequence, each where the row fixes it.
+struct Stands {
+    int visitor;
+    int facing = 0;                    // -1 left, +1 right; 0: not checked
+    std::optional<Status> status = {};
+    const char* sequence = nullptr;    // "walk", "standby", "attack", ...
+};
+
+inline void expect_stands(const std::vector<Stands>& want) {
+    const auto& s = gs();
+    for (const Stands& w : want) {
+        SCOPED_TRACE("visitor " + std::to_string(w.visitor) + " afterwards");
+        const Ref& o = s.enemy[w.visitor];
+        ASSERT_TRUE(o) << "no sprite";
+        if (w.facing != 0) {
+            EXPECT_EQ(o->xscale < 0 ? -1 : +1, w.facing) << "facing";
+        }
+        if (w.status) {
+            EXPECT_EQ(s.enemy_status[w.visitor], *w.status) << "status";
+        }
+        if (w.sequence) {
+            EXPECT_EQ(o->sequence(), std::string(w.sequence)) << "sequence";
+        }
+    }
+}
 
 // A line a visitor of `who` said that the table does not expect.
 inline bool from(const Heard& h, const std::vector<int>& who) {
