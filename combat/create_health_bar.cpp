@@ -132,6 +132,16 @@ void place_world_bars(int i) {
     using C = CreateHealthBar;
     place_bar(s.enemy_healthbar_frame[i], s.enemy_healthbar[i], e->x, e->y + C::kWorldHealthBelow);
     place_bar(s.enemy_magicbar_frame[i], s.enemy_magicbar[i], e->x, e->y + C::kWorldMagicBelow);
+    // A bar not wholly on the screen (its visitor climbing in from below, or
+    // running off an edge) is not drawn until it is.
+    for (const auto& [frame, fill] : {std::pair{&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i]},
+                                      std::pair{&s.enemy_magicbar_frame[i], &s.enemy_magicbar[i]}}) {
+        if (!*frame) continue;
+        const plat::Bounds b = (*frame)->bounds();
+        const bool whole = b.xMin >= 0 && b.xMax <= W && b.yMin >= 0 && b.yMax <= H;
+        (*frame)->visible = whole;
+        if (*fill) (*fill)->visible = whole;
+    }
 }
 
 void show_visitor_bars(int i, bool top_shown) {

@@ -587,6 +587,18 @@ void Obj::to_back() {
     if (it != v.end()) std::rotate(v.begin(), it, it + 1);
 }
 
+void Obj::place_below(const Ref& sibling) {
+    Obj* p = parent_.expired() ? nullptr : parent_ptr_;
+    if (!p || removed_ || !sibling || sibling.get() == this || sibling->parent_ptr_ != p) return;
+    auto& v = p->children_;
+    auto self = std::find_if(v.begin(), v.end(), [this](const auto& c) { return c.get() == this; });
+    if (self == v.end()) return;
+    std::shared_ptr<Obj> keep = *self;
+    v.erase(self);
+    auto at = std::find_if(v.begin(), v.end(), [&](const auto& c) { return c.get() == sibling.get(); });
+    v.insert(at, std::move(keep));
+}
+
 void Obj::remove() {
     if (removed_) return;
     if (auto p = parent_.lock()) {

@@ -281,6 +281,7 @@ public:
     void insert(const Ref& child);  // moves child to the top of this group
     void to_front();                // top of its own group
     void to_back();
+    void place_below(const Ref& sibling);  // just under a sibling of the same group
     // A screen that covers the game (a result window, a game-over picture)
     // stays over its siblings from now on: what is added to the group or
     // brought to its front later goes under it. Raises the object now.

@@ -217,6 +217,19 @@ void LevelControllerSharedLibrary::mark_cast(int i, const std::string& what, pla
     const double y = b.yMin - kMarkSize / 2;
     Ref t = plat::new_text({}, what, (b.xMin + b.xMax) / 2, y, kFont, kMarkSize);
     t->fill = colour;
+    // Under every speech bubble, those up now and those to come: the words
+    // stay readable where a mark rises into them.
+    const auto& s = gs();
+    for (const auto& o : t->parent()->children()) {
+        bool bubble = false;
+        for (int k = 1; k <= 6 && !bubble; ++k)
+            bubble = o.get() == s.enemy_textbox[k].get() || o.get() == s.dialogue_arrow[k].get() ||
+                     o.get() == s.enemy_text[k].get();
+        if (bubble) {
+            t->place_below(Ref(o));
+            break;
+        }
+    }
     plat::tween(t, rise_and_fade_spec(y - kMarkRise, kMarkMs, [t]() mutable { plat::remove(t); }));
     std::erase_if(cast_marks_, [](const Ref& r) { return !r; });
     cast_marks_.push_back(t);

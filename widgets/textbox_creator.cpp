@@ -52,12 +52,16 @@ void TextboxCreator::place(int i) {
     if (!who || !text || !box || !arrow) return;
     const plat::Bounds body = who->bounds();
     arrow->x = who->x;
-    arrow->y = body.yMin - 4 - kArrowHeight / 2;
+    arrow->y = body.yMin - kAboveHead - kArrowHeight / 2;
     box->set_width(text->width() + 2 * kPadX);
     box->set_height(text->height() + 2 * kPadY);
     box->x = who->x;
     box->y = arrow->bounds().yMin - box->height() / 2;
     keep_on_screen(*box);
+    // A box kept on the screen keeps its pointer under it, toward a speaker
+    // by the edge or past it.
+    const plat::Bounds b = box->bounds();
+    arrow->x = std::clamp(who->x, b.xMin + kArrowWidth / 2, std::max(b.xMin, b.xMax - kArrowWidth / 2));
     text->x = box->x + 2;
     text->y = box->y - 1;
 }

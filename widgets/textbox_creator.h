@@ -22,6 +22,7 @@ public:
     static constexpr double kPadX = 12, kPadY = 8;
     static constexpr double kOverlapAlpha = 0.55;
     static constexpr double kMargin = 4;  // kept between a bubble and the screen's edges
+    static constexpr double kAboveHead = 4;  // between the speaker's top and the bubble's pointer
 
     // Boxes enemy_text[i] over visitor i, wherever the text was made.
     void textbox_enemy(int i);

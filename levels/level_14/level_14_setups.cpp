@@ -56,18 +56,8 @@ Step run_off(Words words) {
 }  // namespace
 
 void keep_quitter_bubble() {
-    auto& s = gs();
-    const Ref& o = s.enemy[kQuitter];
-    const Ref& box = s.enemy_textbox[kQuitter];
-    const Ref& arrow = s.dialogue_arrow[kQuitter];
-    if (!o || !box) return;
-    box->x = o->x;
-    if (arrow) box->y = arrow->bounds().yMin - box->height() / 2;
-    if (s.enemy_text[kQuitter]) {
-        s.enemy_text[kQuitter]->x = box->x + 2;
-        s.enemy_text[kQuitter]->y = box->y - 1;
-    }
-    if (arrow) arrow->x = o->x;
+    // The line goes with the runner as far as the screen's edge, no further.
+    boxes()->place(kQuitter);
 }
 
 void remove_quitter() {

@@ -14,7 +14,11 @@
 // the group is drawn to a trap or an amulet there, and an amulet that breaks
 // before its episode is over.
 //
+// In every row, at every moment, the bubbles and bars over the visitors lie
+// whole on the screen.
+//
 // A level's waves join by rows in kWaves, a split one in kSplitWaves too.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "state/progress.h"
 #include "rules/castle_screen.h"
 #include "tests/support/level_fixture.h"
+#include "tests/support/on_screen_watch.h"
 #include "combat/amulet_records.h"
 
 namespace castle::testing {
@@ -135,7 +140,18 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         load_progress_file(plat::resource_path(kProgress), gs());
+        on_screen_ = std::make_unique<OnScreenWatch>();
     }
+    // Whatever the wave did, what was read over the visitors stayed on the
+    // screen at every moment of it.
+    void TearDown() override {
+        if (on_screen_) {
+            EXPECT_EQ(on_screen_->first_fault(), "");
+        }
+        on_screen_.reset();
+        LevelTest::TearDown();
+    }
+    std::unique_ptr<OnScreenWatch> on_screen_;
 
     // A tap on a part of the room that nothing of the menu takes, as a
     // player taps beside a button lying over the room: first where the room
