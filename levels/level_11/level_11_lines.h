@@ -37,7 +37,7 @@ inline constexpr const char* kAmuletTempt = "Just one touch... I can't resist it
 
 // Monster battle.
 inline constexpr const char* kMonster = "W-what are you?! Stop, please stop!";
-inline constexpr const char* kCurse = "Damn it!";
+inline constexpr const char* kCurse = "Damn!";
 
 // Game over.
 inline constexpr const char* kGameOver = "Lord Orvane?! Where are you?!";
