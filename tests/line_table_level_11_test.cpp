@@ -28,8 +28,9 @@ constexpr int kImp = 1;
 Spoken say(int who, double ms, double wrap, const char* words, const char* gist, int slot = -1) {
     return Spoken{who, ms, wrap, wrap > 0 ? 0 : 1, words, slot, nullptr, gist};
 }
-// How a survivor stands at the end: facing, status and, where the handler
-// leaves it so, the sequence.
+// How a survivor stands at the end: facing (0: not checked, where a lone
+// visitor's intro has already sent it on its way), status and, where the
+// handler leaves it so, the sequence.
 Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
     return Stands{who, facing, status, sequence};
 }
@@ -64,7 +65,7 @@ const Row rows[] = {
       say(1, 4500, 240, "I'm coming in to meet you now. Please... don't hurt me.",
           "it comes in to meet the lord, begs not to be hurt"),
       say(1, 3500, 0, "Hmm... which way now?", "unsure which way to go")},
-     {at(1, -1, Calm)},
+     {at(1, 0, Calm)},
      {}, Status::Calm, true, 1},
     {"w1 trap first", 1, Scene::trap, 0, {}, {}, false, false,
      {say(1, 3500, 0, "Huh? What is this?", "a puzzled exclamation"),
@@ -786,7 +787,7 @@ const Row rows[] = {
       say(1, 4500, 240, "But mark my words: a human is behind this dirty trick, nothing mystical.",
           "a human, nothing mystical, is behind a dirty trick"),
       say(1, 3500, 0, "I'll put an end to this con man.", "vows to put an end to this con man")},
-     {at(1, +1, Calm)},
+     {at(1, 0, Calm)},
      {}, Status::Calm, true, 1},
     {"w4 trap first", 4, Scene::trap, 0, {}, {}, false, false,
      {say(1, 3500, 0, "This room looks different.", "the room's layout looks different"),

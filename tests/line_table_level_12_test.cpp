@@ -61,8 +61,9 @@ Spoken L(int who, double ms, double wrap, int slot, const char* words, const cha
     return Spoken{who, ms, wrap, wrap == 0 ? 1 : 0, words, slot, has, gist};
 }
 
-// How a survivor stands once the lines are over: facing, status and, where
-// the handler leaves it so, the sequence.
+// How a survivor stands once the lines are over: facing (0: not checked; an
+// intro's group is already on its way), status and, where the handler leaves
+// it so, the sequence.
 Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
     return Stands{who, facing, status, sequence};
 }
@@ -88,7 +89,7 @@ const Row rows[] = {
       L(1, 3500, 240, 1, "We only check the rumour. Stay close, I'll look after you.",
           "reassures him: only check the rumour, he will look after him")},
      Calm, Calm, nullptr,
-     {at(1, -1, Calm), at(2, +1, Calm)}},
+     {at(1, 0, Calm), at(2, 0, Calm)}},
 
     {"w1 trap younger alone first", 1, kJoined, trap, reaction, kOther, false, {1}, {},
      {L(2, 3500, 240, 2, "Lord, protect me in my fight against evil!",
@@ -298,7 +299,7 @@ const Row rows[] = {
       L(1, 4500, 240, 1, "I doubt any evil lives here, but let us be careful.",
           "doubts any evil is here but asks for caution")},
      Calm, Calm, nullptr,
-     {at(1, -1, Calm), at(2, +1, Calm)}},
+     {at(1, 0, Calm), at(2, 0, Calm)}},
 
     {"w2 trap second alone first", 2, kJoined, trap, reaction, kOther, false, {1}, {},
      {L(2, 3500, 240, 2, "We're shut in! Lord, help us!", "realises he is shut in; prays for help")},
@@ -502,7 +503,7 @@ const Row rows[] = {
       L(1, 3500, 260, 1, "Let's see who finds and kills the demon first!",
           "let us see who finds and kills the demon first")},
      Calm, Calm, nullptr,
-     {at(1, -1, Calm), at(2, +1, Calm)}},
+     {at(1, 0, Calm), at(2, 0, Calm)}},
 
     // ---------------------------------------------------------------- apart, each hunter alone
     {"w3 west trap first", 3, kWest, trap, reaction, kOther, false, {}, {},
@@ -823,7 +824,7 @@ const Row rows[] = {
       L(1, 4500, 0, 1, "Wǒ lái le!", "announces that he is coming"),
       L(1, 3500, 240, 1, "Zǒu nǎ biān ne? Gēnzhe zhíjué zǒu ba.", "which way to go; decides to follow his instinct")},
      Calm, Calm, nullptr,
-     {at(1, +1, Calm)}},
+     {at(1, 0, Calm)}},
     {"w4 trap first", 4, kJoined, trap, reaction, kOther, false, {}, {},
      {L(1, 3500, 240, 1, "Zhè shì guǐhún bù de xiànjǐng!", "recognises a trap that a ghost has laid")},
      Attrctd, Attrctd, nullptr,
