@@ -143,7 +143,7 @@ const Row rows[] = {
      {at(1, +1, Attrctd, "attack"), at(2, -1, Attrctd, "attack")},
      Status::Attrctd},
     {"w2 g1 pair trap later", 2, Scene::trap, 1, {}, {}, true, false,
-     {say(1, 3500, 0, "Not again!", "a short cry of disbelief")},
+     {say(1, 3500, 0, "No way... not again!", "a short cry of disbelief")},
      {at(1, +1, Attrctd, "attack"), at(2, -1, Attrctd, "attack")},
      Status::Attrctd},
     {"w2 g1 pair harvest first", 2, Scene::trap, 1, {}, {}, false, true,
