@@ -37,7 +37,7 @@ inline constexpr const char* kAmuletTempt = "Just one touch... I can't resist it
 
 // Monster battle.
 inline constexpr const char* kMonster = "W-what are you?! Stop, please stop!";
-inline constexpr const char* kCurse = "Damn it!";
+inline constexpr const char* kCurse = "Damn!";
 
 // Game over.
 inline constexpr const char* kGameOver = "Lord Orvane?! Where are you?!";
@@ -65,7 +65,7 @@ inline constexpr const char* kG1Anybody = "Hello? Is somebody there?";
 inline constexpr const char* kG1HarvestLone = "Th-this can't be real...";
 inline constexpr const char* kG1Happening = "Wait... is something happening?";
 inline constexpr const char* kG1HarvestWhat = "What on earth is going on here?!";
-inline constexpr const char* kG1NotAgain = "Not again!";
+inline constexpr const char* kG1NotAgain = "No way... not again!";
 inline constexpr const char* kG2Hesitant = "Um... hello?";
 inline constexpr const char* kG2HarvestLone = "Oh my God!";
 inline constexpr const char* kG2Curse = "Damn it!";

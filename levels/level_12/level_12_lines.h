@@ -18,7 +18,7 @@ inline constexpr const char* kDoubt = "I am not! But are we really the right one
 inline constexpr const char* kWhoElse = "And who else would they send, if not us?";
 inline constexpr const char* kTavern = "I'd rather sit in a tavern in town and drink the day away.";
 inline constexpr const char* kScold = "Hold your tongue! Beg forgiveness for that later.";
-inline constexpr const char* kSorry = "Sorry. What if it's real?";
+inline constexpr const char* kSorry = "Sorry. What if the demon is real?";
 inline constexpr const char* kTrust = "God protects us. Let's get the task done.";
 inline constexpr const char* kLookAfter = "We only check the rumour. Stay close, I'll look after you.";
 

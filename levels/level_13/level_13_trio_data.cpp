@@ -81,7 +81,7 @@ TrioLines priest_lines() {
         {"Come then. I am ready for you.", 3500, kW},
         {"You will not break me!", 3500, kNone},
         {"May the wrath of heaven fall on whoever built this!", 3500, kW},
-        {"Devil's work!", 3500, kNone},
+        {"Curse this devil's work!", 3500, kNone},
         {"A trap!", 3500, kNone},
         {"Not another trap...", 3500, kNone},
         {"So many dead...", 3500, kNone},
