@@ -158,7 +158,7 @@ inline constexpr const char* kAmuletShock = "What... what happened to everyone?"
 inline constexpr std::array<const char*, 4> kCries = {"Come on, beast!", "Whoa!", "Ah, there it is...",
                                                       "Lord, what a creature..."};
 inline constexpr const char* kGrief = "May they rest in peace.";
-inline constexpr const char* kNewLoss = "Not another one!";
+inline constexpr const char* kNewLoss = "Damn it, not another one!";
 inline constexpr const char* kRelief = "Thank God it's over.";
 inline constexpr const char* kMonsterEnd = "That's the end of that beast.";
 
