@@ -374,7 +374,7 @@ const Row kRows[] = {
     {.name = "w3 joined lone first trap", .wave = 3, .scene = Scene::trap, .dead = {1, 2, 4}, .said = {},
      .stands = {{3, -1, Attrctd, "attack"}}},
     {.name = "w3 group 1 trap end, first exchange", .wave = 3, .scene = Scene::trap_end, .group = 1,
-     .said = {{2, 3500, 0, 1, "Keep going. That's an order.", 1, nullptr, "urges the other to keep going"}}, .speaking = Rlved, .after = Calm,
+     .said = {{2, 3500, 0, 1, "Keep going, sir. We can't stop here.", 1, nullptr, "urges the other to keep going"}}, .speaking = Rlved, .after = Calm,
      .stands = {{1, -1, Calm, "standby"}, {2, -1, Calm, "standby"}}},
     {.name = "w3 group 1 trap end, later", .wave = 3, .scene = Scene::trap_end, .group = 1, .before = exchanged,
      .said = {}, .after = Calm, .at_once = true,
