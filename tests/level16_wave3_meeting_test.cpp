@@ -80,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace each_talk_by_who_lives_hands_the_living_back_in_its_time
 
+// The leader dead: when the last line ends the elder brother takes the way
+// the leader last faced, not the kid's, and the kid goes along with him
+// (in a room whose way on leads both ways).
+class Level16MeetingWithTheLeaderDead : public Level16MeetingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level16MeetingWithTheLeaderDead, TheElderTakesTheLeadersFacing) {
+    const int leader = GetParam();
+    apart_in(2);
+    kill({1});
+    auto& s = gs();
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    set_facing(1, leader);
+    ASSERT_TRUE(run_until([&] { return calm({2, 3}); }, 30000));
+    EXPECT_EQ(facing(3), leader);
+    EXPECT_EQ(facing(2), leader) << "the kid goes along";
+    EXPECT_TRUE(s.enemy_action_parallel[1] || walking(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level16MeetingTest, Level16MeetingWithTheLeaderDead, ::testing::Values(-1, +1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param < 0 ? "leader_faced_left" : "leader_faced_right");
+                         });
+
 // The three alive: the runners reach the elder brother's edge, the leader
 // stands there and the kid drops to his knees.
 TEST_F(Level16MeetingTest, TheLittleBrotherKneelsByHisBrother) {

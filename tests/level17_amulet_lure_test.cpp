@@ -139,3 +139,66 @@ TEST_F(Level17AmuletLureTest, TheThreesNearWalkerSetsOffASecondLate) {
 
 }  // namespace
 }  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+// The six priests together at an amulet: who strikes once the rally is
+// said goes by how many live then, over those ranked when they were drawn.
+// One of six falling during the line leaves the sixth ranked standing by.
+namespace the_six_strike_as_many_as_live_at_the_lines_end {
+
+struct Case {
+    Who dies;       // during the line
+    Who strike;     // play "attack"
+    Who stand_by;   // stay in "standby"
+};
+const Case cases[] = {
+    {{}, {1, 2, 3, 4, 5, 6}, {}},
+    {{3}, {1, 2, 4, 5}, {6}},
+    {{6}, {1, 2, 3, 4, 5}, {}},
+};
+
+class Level17TheSixStrikeAsManyAsLive : public Level17AmuletLureTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level17TheSixStrikeAsManyAsLive, Case) {
+    const Case& c = GetParam();
+    auto& s = gs();
+    enter_and_place_amulets(8, 14, 13);
+    press_start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
+    hold_both(6);
+    put_in(2, {1, 2, 3}, 1);
+    put_in(2, {4, 5, 6}, 2);
+    s.group_joinnable = true;
+    ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated && handed_back({1, 2, 3, 4, 5, 6}, 1); }, 30000))
+        << wave_stand();
+    hold_both(6);
+    put_in(8, {1, 2, 3, 4, 5, 6}, 1);
+    ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
+    kill(c.dies);
+    ASSERT_TRUE(run_until([&] { return said(1).empty(); }, 5000));
+    const auto all_strike = [&] {
+        for (int i : c.strike)
+            if (s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    };
+    EXPECT_TRUE(run_until(all_strike, 3000)) << wave_stand();
+    run_ms(200);
+    for (int i : c.stand_by) {
+        EXPECT_EQ(s.enemy[i]->sequence(), "standby") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level17AmuletLureTest, Level17TheSixStrikeAsManyAsLive, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return row_name(info, case_name(info.param.dies.empty() ? std::string("nobody falls") : "dies " + ::testing::PrintToString(info.param.dies)));
+                         });
+
+}  // namespace the_six_strike_as_many_as_live_at_the_lines_end
+
+}  // namespace
+}  // namespace castle::testing

@@ -97,6 +97,23 @@ Chain scripted_quarrel() {
 
 // ---------------------------------------------------------------- the meeting
 
+// With the leader dead the brothers walk on the way he last faced: the
+// elder takes his facing, and the kid goes along with the elder. A fight
+// begun meanwhile is the fight's to hand back.
+Beat walk_on_behind_the_fallen_leader() {
+    return own([](const std::shared_ptr<Episode>&) {
+        return script::act([] {
+            auto& s = gs();
+            if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+            if (is_alive(3) && s.enemy[1]) set_facing(3, facing(1));
+            onto_the_way({3, 2}, 1);
+            for (int i : {3, 2})
+                if (is_alive(i)) s.enemy_status[i] = Status::Calm;
+            s.enemy_action_parallel[1] = true;
+        });
+    });
+}
+
 // Each line's timer in the slot its place in the talk gives it.
 std::vector<JoinSpec::PatternTalk> meetings() {
     const auto& r = l::kReunion;
@@ -112,7 +129,9 @@ std::vector<JoinSpec::PatternTalk> meetings() {
                       line(2, said(n[2]), {.ms = 3500, .slot = 3, .wrap = 0}),
                       line(3, said(n[3]), {.ms = 3500, .slot = 2, .wrap = kWrap}),
                       line(2, said(n[4]), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                      line(3, said(n[5]), {.ms = 3500, .slot = 3, .wrap = kWrap})}},
+                      line(3, said(n[5]), {.ms = 3500, .slot = 3, .wrap = kWrap}),
+                      walk_on_behind_the_fallen_leader()},
+         false},
         // With the leader alive he has his say before they go on.
         {"AAD", Chain{line(2, said(l::kLament), {.ms = 3500, .slot = 2, .wrap = 0}),
                       line(1, said(l::kUrgeOn), {.ms = 3500, .slot = 1, .wrap = kWrap})}},

@@ -80,7 +80,7 @@ inline constexpr std::array<const char*, 5> kReunion = {
     "Brother! Over here!", "Thank God you're alive!", "And you? Are you hurt?", "Not a scratch. Don't worry.",
     "Enough, you two. Move, we're not done yet."};
 inline constexpr std::array<const char*, 6> kReunionNoLeader = {
-    "Brother! Over here!", "{2}! Thank God!", "{1} is dead... the monster got him.",
+    "Brother! Over here!", "{2}! Thank God!", "{1} is dead... he didn't make it.",
     "Good riddance to that fool. Are you hurt?", "I'm alright. What about you, brother?",
     "I'm fine. Stay close, let's keep moving."};
 inline constexpr const char* kLament = "Brother! Nooo! Not you!";

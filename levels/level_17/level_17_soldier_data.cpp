@@ -37,7 +37,7 @@ TrioLines gunner_lines() {
         {"The walls are alive!", 3500, 0},
         {"Still more blood...", 3500, 0},
         // Two of them.
-        {"We're trapped!", 3500, 0},
+        {"Damn! We're trapped!", 3500, 0},
         {"Damn, another one!", 3500, 0},
         {"What is this?!", 3500, 0},
         {"We're locked in!", 3500, 0},
@@ -45,10 +45,10 @@ TrioLines gunner_lines() {
         {"Damn, another one!", 3500, 0},
         // All three.
         {"Trap! Take positions!", 3500, 0},
-        {"Here we go again. Fire!", 3500, 0},
+        {"Ready! Guns up!", 3500, 0},
         {"What is this room?! Hold together!", 3500, kW},
         {"Blood on the walls!", 3500, 0},
-        {"Not this room again...", 3500, 0},
+        {"God in heaven, not again!", 3500, 0},
     }};
     l.lament_1 = {"They're all dead...", 3500, 0};
     l.lament_2 = {"I'll finish the mission alone. For them.", 3500, kW};
@@ -59,15 +59,15 @@ TrioLines gunner_lines() {
     l.relief_later = {"Clear!", 3500, 0};
     l.keep_going = {};
     l.amulet = {"That must be the cursed thing. Shoot it to pieces!", 4500, kW};
-    l.amulet_lament = {{"It killed them all... I'll finish this alone.", 3500, kW}};
+    l.amulet_lament = {{lines::w2::kAmuletAlone, 3500, kW}};
     l.amulet_mourning = {{"Damn it... damn it all!", 3500, kW}};
-    l.cries = {{{"Contact! Open fire!", 1400, 0}, {"What is that thing?!", 1400, 0}, {"Shoot it!", 1400, 0}}};
+    l.cries = {{{"What on earth is that?!", 1400, 0}, {"Oh no... no!", 1400, 0}, {"Shoot it!", 1400, 0}}};
     l.won_1 = {"Ugh, that thing stank!", 2000, 0};
     l.won_2 = {};
     l.pair_walker = {"Damn it!", 3500, 0};
     l.pair_reply = {};
     l.lone = {};
-    l.shouts = {{{"Is this the lord's room?", 1000, 0}, {"A coffin?", 1000, 0}, {"We found it!", 1000, 0}}};
+    l.shouts = {{{"We made it!", 1000, 0}, {"Die, demon lord! Die!", 1000, 0}, {"Damn!", 1000, 0}}};
     return l;
 }
 
