@@ -659,8 +659,8 @@ void BuildMenuCreator::start_placement(List l) {
         return;
     }
     set_answers(other(l), false);
+    // NEXT's shadow comes with NEXT, once a room is chosen.
     plat::remove(build_button_shadow[3]);
-    build_button_shadow[3] = bottom_shadow();
     hide(trap_summon_frame);
     hide_cards(l);
     for (int i : {1, 2}) plat::remove(action_buttons[i]);

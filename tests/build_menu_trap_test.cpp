@@ -249,8 +249,7 @@ TEST_F(TrapMenu, PlacementStartsAndNamesTheKind) {
     EXPECT_EQ(cancel->sheet_frame, 9);
     EXPECT_DOUBLE_EQ(cancel->x, screen::kBackButtonX);
     EXPECT_DOUBLE_EQ(cancel->y, screen::kBottomButtonY);
-    ASSERT_TRUE(m().build_button_shadow[3]);
-    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->y, screen::kBottomButtonY);
+    EXPECT_FALSE(m().build_button_shadow[3]) << "NEXT's shadow waits for NEXT";
     // SUMMON does nothing until the placement ends.
     tap(m().summon_button_closed_look());
     EXPECT_FALSE(visible(m().summon_button_open_look()));
@@ -263,6 +262,9 @@ TEST_F(TrapMenu, PlacementStartsAndNamesTheKind) {
     EXPECT_EQ(m().trap_next_button->sheet_frame, 13);
     EXPECT_DOUBLE_EQ(m().trap_next_button->x, screen::kNextButtonX);
     EXPECT_DOUBLE_EQ(m().trap_next_button->y, screen::kBottomButtonY);
+    ASSERT_TRUE(m().build_button_shadow[3]);
+    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->x, screen::kNextButtonX);
+    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->y, screen::kBottomButtonY);
 }
 
 struct FrameCase {
