@@ -293,6 +293,8 @@ void LevelSharedLibrary::create_level() {
     last_clock_ms_ = plat::now_ms();
     wave_time_ms_ = 0;
     skulls_paid_ = 0;
+    level_visitors_ = 0;
+    level_gold_ = level_blood_ = 0;
 }
 
 void LevelSharedLibrary::create_help_text() {
@@ -470,6 +472,9 @@ void LevelSharedLibrary::wave_result(int n, int level) {
 void LevelSharedLibrary::finish_wave(int n) {
     for (int i = 1; i <= std::min(n, 6); ++i)
         if (!reward_paid_[i]) pay_reward(i);
+    level_visitors_ += n;
+    level_gold_ += wave_gold_;
+    level_blood_ += wave_blood_;
     plat::remove(ui_switch_button_);
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = 0;
     if (Ref& magic = gs().ui_bar[2]) magic->alpha = 0;
@@ -527,10 +532,14 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
     if (level_end) head->fill = {0.96, 0.22, 0.16};
     result_objects_.push_back(head);
 
-    // A line with nothing to tell is left out.
-    std::vector<std::string> lines = {"Visitors defeated: " + std::to_string(n)};
-    if (wave_gold_ > 0) lines.push_back("Gold earned: " + plat::format_number(wave_gold_));
-    if (wave_blood_ > 0) lines.push_back("Magic blood earned: " + plat::format_number(wave_blood_));
+    // The wave's figures after a wave, the level's at its end. A line with
+    // nothing to tell is left out.
+    const int visitors = level_end ? level_visitors_ : n;
+    const double gold_earned = level_end ? level_gold_ : wave_gold_;
+    const double blood_earned = level_end ? level_blood_ : wave_blood_;
+    std::vector<std::string> lines = {"Visitors defeated: " + std::to_string(visitors)};
+    if (gold_earned > 0) lines.push_back("Gold earned: " + plat::format_number(gold_earned));
+    if (blood_earned > 0) lines.push_back("Magic blood earned: " + plat::format_number(blood_earned));
     if (level_end && skulls_paid_ > 0)
         lines.push_back("Completion bonus: " + plat::format_number(skulls_paid_) + " skulls");
     double y = top + 150;
