@@ -1281,7 +1281,11 @@ void BuildMenuCreator::make_monster_panel(int k) {
     info_texts[3] = left_text(": " + num(blood_price(k, c)), W / 1.24, H / 3.7 + 77, kWhite);
     info_texts[4] = left_text(": " + num(summon_skull_price[k]), W / 1.24, H / 3.1 + 76, kWhite);
     info_texts[5] = left_text(kind.guard_area, W / 1.24, H / 2.7 + 76, kWhite);
-    info_texts[6] = left_text(one_paragraph(kind.description), W / 4.3, H / 1.3, kWhite, kPanelRight - W / 4.3);
+    // The description's lines hang from under their label, however many
+    // the panel's width makes of them.
+    const double label_bottom = H / 1.5 + plat::text_line_height(kInfoSize) / 2;
+    info_texts[6] = left_text(one_paragraph(kind.description), W / 4.3, label_bottom + 8, kWhite, kPanelRight - W / 4.3);
+    info_texts[6]->anchor_y = 0;
     info_texts[7] = left_text("Description", W / 4.3, H / 1.5, kGold);
 
     monster_nametag = frame_at(nametags, k, 402, 38, W / 1.27 + 35, H / 5.1 + 15);
