@@ -26,43 +26,45 @@ struct TrapCard {
     int object_frame;         // frame of the built trap
     double repair_ratio;      // share of the maximum health one repair gives back; 0: none
     const char* display_name;
-    double name_d;              // the name's left edge is W / name_d
-    const char* figure_label;   // what the second figure tells
-    double figure_factor;       // the figure is trap_damage x factor, then `figure_words`; 0: `figure_words` alone
-    const char* figure_words;
-    const char* description;    // one paragraph: the panel wraps it
+    double name_d;         // the name's left edge is W / name_d
+    const char* labels;    // the panel's gold column
+    // After the life and its "/": trap_damage x factor between `before` and
+    // `after`; a factor of 0 leaves `after` alone.
+    double figure_factor;
+    const char* figure_before;
+    const char* figure_after;
+    const char* description;  // the panel lays it out as one paragraph
 };
 
 constexpr double kTrapRow1 = H / 3.49 + 40;
 constexpr double kTrapRow2 = H / 1.75 + 90;
-constexpr const char* kEachSecond = " HP a second to each visitor in the room";
+constexpr const char* kAttackLabels = "Life/Attack     \n\nDescription    ";
+constexpr const char* kTimerLabels = "Life/Timer     \n\nDescription    ";
 
 const TrapCard kTrapKinds[10] = {
-    {TrapKind::GasRoom, W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, "Damage", 1, kEachSecond,
-     "Gas Room will throw up poisonous gas continuously and fill the room with death air."},
-    {TrapKind::KillerPendulum, W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, "Damage", 5,
-     kEachSecond, "Killer Pendulum will rip through any enemy trapped inside the room."},
-    {TrapKind::GearOfDeath, W / 3.2 + 360, kTrapRow1, nullptr, 10, 0.35, "GEAR OF DEATH", 2.06, "Damage", 1,
-     kEachSecond, "Gear of Death will spin through every inch of your enemy's body."},
-    {TrapKind::DeathByWater, W / 3.2 + 555, kTrapRow1, nullptr, 4, 0.3, "DEATH BY WATER", 2.1, "Damage", 4,
-     kEachSecond, "Death by Water is a good trap to turn any room into a human aquarium."},
-    {TrapKind::NeedlesRain, W / 3.2 + 750, kTrapRow1, nullptr, 5, 0.25, "NEEDLE'S RAIN", 2.04, "Damage", 1,
-     kEachSecond, "Needle's Rain makes thousands of small holes in your enemy's skin."},
+    {TrapKind::GasRoom, W / 3.2 - 30, kTrapRow1, nullptr, 1, 0.7, "GAS ROOM", 1.92, kAttackLabels, 1, "", "",
+     ": Gas Room will throw up poisonous gas continuously\n  and fill the room with death air."},
+    {TrapKind::KillerPendulum, W / 3.2 + 165, kTrapRow1, nullptr, 2, 0.7, "KILLER PENDULUM", 2.12, kAttackLabels, 5, "",
+     "", ": Killer Pendulum will rip through any enemy trapped\n  inside the room."},
+    {TrapKind::GearOfDeath, W / 3.2 + 360, kTrapRow1, nullptr, 10, 0.35, "GEAR OF DEATH", 2.06, kAttackLabels, 1, "",
+     "", ": Gear of Death will spin through every inches of your\n  enemy body."},
+    {TrapKind::DeathByWater, W / 3.2 + 555, kTrapRow1, nullptr, 4, 0.3, "DEATH BY WATER", 2.1, kAttackLabels, 4, "", "",
+     ": Death by Water is a good trap to turn any room into\n  human aquarium."},
+    {TrapKind::NeedlesRain, W / 3.2 + 750, kTrapRow1, nullptr, 5, 0.25, "NEEDLE'S RAIN", 2.04, kAttackLabels, 1, "", "",
+     ": Needle's Rain creates thousand of small holes on your\n  enemy skin."},
     {TrapKind::DeathSpike, W / 3.2 - 30, kTrapRow2, &GameState::trap_deathspike_unlocked, 6, 0.2, "DEATH SPIKE", 1.98,
-     "Works for", 0, "16 seconds, killing one visitor every 4 seconds",
-     "Death Spike will thrust into your enemies' insides and kill them instantly."},
+     kTimerLabels, 0, "", "16 seconds", ": Death Spike will thrust into your enemies inner part\n  and instantly kill them."},
     {TrapKind::CrazyGasRoom, W / 3.2 + 165, kTrapRow2, &GameState::trap_crazygas_unlocked, 7, 0.2, "CRAZY GAS ROOM", 2.1,
-     "Works for", 0, "16 seconds, turning the visitors on each other",
-     "Crazy Gas Room will consume your enemies' sanity and make them your allies."},
+     kTimerLabels, 0, "", "16 seconds", ": Crazy Gas Room will consume enemies sanity and\n  make them your ally."},
     {TrapKind::HeatOfDemon, W / 3.2 + 360, kTrapRow2, &GameState::trap_heatofdemon_unlocked, 8, 0.2, "HEAT OF DEMON",
-     2.08, "Damage", 3, kEachSecond,
-     "Heat of Demon will turn any room into a microwave oven and burn the enemy to death."},
+     2.08, kAttackLabels, 3, "", "", ": Heat of Demon will turn any room into a microwave\n  oven,and burn the enemy to death."},
     {TrapKind::DemonicHair, W / 3.2 + 555, kTrapRow2, &GameState::trap_demonichair_unlocked, 9, 0.2, "DEMONIC HAIR", 2,
-     "Damage", 3, " HP and 9 MP a second to each visitor",
-     "Demonic Hair will entangle your enemies both physically and mentally, to their demise."},
+     kAttackLabels, 3, "", " HP,9 MP",
+     ": Demonic Hair will convolute your enemies both\n  physically and mentally to their demise."},
+    // What a harvest of the player's strength pays each time.
     {TrapKind::BloodHarvest, W / 3.2 + 750, kTrapRow2, &GameState::trap_bloodharvest_unlocked, 3, 0, "BLOOD HARVEST",
-     2.05, "Harvest", 1, " magic blood every 12 seconds",
-     "Blood Harvest will give you some magic blood every now and then."},
+     2.05, "Life/Blood     \n\nDescription    ", 1, " ", " (per 12 seconds)",
+     ": Blood Harvest will give you some amount of blood\n  periodically."},
 };
 
 const TrapCard& trap_kind(int k) { return kTrapKinds[k - 1]; }
@@ -98,33 +100,32 @@ constexpr double kArrowRow1 = H / 2.2, kArrowRow2 = H / 2.2 + 275;
 const MonsterCard kMonsterKinds[6] = {
     {MonsterKind::Imp, W / 2.8 - 20, kCardRow1, W / 3.9, W / 3.9 + 215, kArrowRow1, W / 2.8, H / 2.4, H / 2.23, H / 2.07,
      &GameState::imp_blood_cost, "IMP", W / 1.27, ": 3 Rooms L/R", W / 2.4 + 30,
-     "The Imp is the most loyal pet of the demonic Lord Orvane, the monster will protect Orvane from any attempt to "
-     "disturb his revival process.",
+     "The Imp is the most loyal pet of the demonic Lord Orvane,the monster will\nprotect Orvane from any attempt to disturb "
+     "his revival process.",
      {{900, 65}, {1300, 80}, {1700, 95}, {2000, 110}, {2200, 125}}},
     {MonsterKind::Poludnica, W / 2.8 + 300, kCardRow1, W / 3.9 + 320, W / 3.9 + 535, kArrowRow1, W / 2.8 + 320, H / 2.4,
      H / 2.23, H / 2.07, &GameState::poludnica_blood_cost, "POLUDNICA", W / 1.35, ": 3 Rooms L/R", W / 2.4 + 35,
-     "Also known as Lady Midday, she uses a scythe to kill her enemy. She can also heal herself when in danger.",
+     "Also known as Lady Midday,she uses a scythe to kill her enemy.\nShe can also heal herself when in danger.",
      {{850, 60}, {1200, 75}, {1650, 90}, {1900, 100}, {2100, 115}}},
     {MonsterKind::Rangda, W / 1.19, kCardRow1, W / 3.9 + 640, W / 3.9 + 855, kArrowRow1, W / 2.8 + 640, H / 2.4, H / 2.23,
      H / 2.07, &GameState::rangda_blood_cost, "RANGDA", W / 1.3, ": 3 Rooms U/D", W / 2.4 + 30,
-     "The Demon Queen of Leak, loves to eat children. She can teleport to three different rooms in the upper or lower "
+     "The Demon Queen of Leak,loves to eat children. \nShe can teleport to three different rooms in upper or lower "
      "floor.",
      {{1200, 80}, {1500, 90}, {1900, 105}, {2300, 125}, {2550, 145}}},
     {MonsterKind::Medusa, W / 2.8 - 20, kCardRow2, W / 3.9, W / 3.9 + 215, kArrowRow2, W / 2.8, H / 2.4 + 270, H / 2.23 + 270,
      H / 2.07 + 270, &GameState::medusa_blood_cost, "MEDUSA", W / 1.3, ": 1 Room", W / 2.4 + 30,
-     "Medusa has been revived by Orvane to help protect his castle. She protects only one room, but never "
-     "underestimate her strength.",
+     "Medusa has been revived by Orvane to help protect his castle.\nShe protects only one room,but never underestimate "
+     "her strength. ",
      {{900, 100}, {1250, 120}, {1400, 140}, {1650, 160}, {1950, 180}}},
     {MonsterKind::Wendigo, W / 2.8 + 300, kCardRow2, W / 3.9 + 320, W / 3.9 + 535, kArrowRow2, W / 2.8 + 320, H / 2.4 + 270,
      H / 2.23 + 270, H / 2.07 + 270, &GameState::wendigo_blood_cost, "WENDIGO", W / 1.32, ": 1 Room", W / 2.4 + 30,
-     "A cannibalistic demon, Wendigo is always happy to serve Lord Orvane. Only protects one room, but has a very "
-     "high vitality.",
+     "A cannibalistic demon,Wendigo is always happy to serve Lord Orvane. \nOnly protects one room,but has a very high "
+     "vitality. ",
      {{1700, 60}, {2000, 70}, {2300, 85}, {2600, 95}, {3000, 110}}},
     {MonsterKind::Headless, W / 1.19, kCardRow2, W / 3.9 + 640, W / 3.9 + 855, kArrowRow2, W / 2.8 + 640, H / 2.4 + 270,
      H / 2.23 + 270, H / 2.07 + 270, &GameState::headless_blood_cost, "HEADLESS HORSEMAN", W / 1.48, ": 1 Floor",
      W / 2.4 + 30,
-     "Using an axe as his weapon, Headless Horseman will roam one full floor to protect Orvane from any "
-     "disturbance.",
+     "Using an axe as his weapon,Headless Horseman will roam one full\nfloor to protect Orvane from any disturbance.",
      {{1300, 80}, {1600, 100}, {2000, 120}, {2400, 140}, {2800, 160}}},
 };
 
@@ -199,6 +200,32 @@ Ref left_text(const std::string& s, double x, double y, plat::Color fill, double
     return t;
 }
 
+// The panels' texts keep their words; where their lines break, and the
+// blanks around them, are the panel's.
+std::string without_padding(const std::string& text) {
+    std::string out;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        const size_t end = std::min(text.find('\n', pos), text.size());
+        const std::string line = text.substr(pos, end - pos);
+        const size_t first = line.find_first_not_of(' ');
+        if (pos > 0) out += '\n';
+        if (first != std::string::npos) out += line.substr(first, line.find_last_not_of(' ') - first + 1);
+        pos = end + 1;
+    }
+    return out;
+}
+std::string one_paragraph(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank) out += c;
+        else if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 // Descriptions of the info panels wrap short of the list window's right edge.
 constexpr double kPanelRight = W / 1.68 + 1023 / 2.0 - 30;
 constexpr double kInfoSize = 30;
@@ -228,7 +255,7 @@ constexpr double kDialogRight = screen::kNextButtonX - screen::kStripButtonW / 2
 constexpr double kDialogButtonY = screen::kBottomButtonY, kDialogButtonHalfW = 204 / 2.0;
 constexpr double kDialogLeftButtonX = kDialogLeft + 8 + kDialogButtonHalfW;
 constexpr double kDialogRightButtonX = kDialogRight - 8 - kDialogButtonHalfW;
-constexpr double kDialogNoteGap = 12, kDialogNoteSize = 18, kDialogQuestionSize = 24;
+constexpr double kDialogNoteGap = 12, kDialogNoteSize = 18, kDialogQuestionSize = 24, kDialogQuestionMinSize = 20;
 
 void show(const Ref& r, bool on = true) {
     if (r) r->visible = on;
@@ -632,8 +659,8 @@ void BuildMenuCreator::start_placement(List l) {
         return;
     }
     set_answers(other(l), false);
+    // NEXT's shadow comes with NEXT, once a room is chosen.
     plat::remove(build_button_shadow[3]);
-    build_button_shadow[3] = bottom_shadow();
     hide(trap_summon_frame);
     hide_cards(l);
     for (int i : {1, 2}) plat::remove(action_buttons[i]);
@@ -846,21 +873,23 @@ void BuildMenuCreator::make_trap_panel(int k) {
 
     info_texts[1] = left_text(kind.display_name, W / kind.name_d, H / 1.9 + 50, kWhite);
     info_texts[1]->alpha = 0;
-    // Each figure with its unit, in rows beside their labels, then the
-    // description wrapped by whole words.
+    // The labels' rows, the life (with its unit) and the second figure
+    // beside the first, then the description wrapped by whole words beside
+    // its label.
     const double lh = plat::text_line_height(kInfoSize);
     auto rows = [&](const std::string& words, double x, plat::Color fill, double wrap) {
         Ref t = left_text(words, x, kTrapRowsTop, fill, wrap, kInfoSize);
         t->anchor_y = 0;
         return t;
     };
-    info_texts[2] = rows("Life\n" + std::string(kind.figure_label) + "\nDescription", W / 4, kGold, kTrapLabelsWrap);
-    const std::string figure = kind.figure_factor > 0
-                                   ? num(s.trap_damage[k] * kind.figure_factor) + kind.figure_words
-                                   : std::string(kind.figure_words);
-    info_texts[3] = rows(num(s.trap_healthpointmax[k]) + " HP\n" + figure, kTrapValuesX, kWhite, kPanelRight - kTrapValuesX);
-    info_texts[4] = left_text(kind.description, kTrapValuesX, kTrapRowsTop + 2 * lh, kWhite, kPanelRight - kTrapValuesX,
-                              kInfoSize);
+    info_texts[2] = rows(without_padding(kind.labels), W / 4, kGold, kTrapLabelsWrap);
+    const std::string figure = kind.figure_factor > 0 ? kind.figure_before + num(s.trap_damage[k] * kind.figure_factor) +
+                                                            kind.figure_after
+                                                      : std::string(kind.figure_after);
+    info_texts[3] = rows(": " + num(s.trap_healthpointmax[k]) + " HP/" + figure, kTrapValuesX, kWhite,
+                         kPanelRight - kTrapValuesX);
+    info_texts[4] = left_text(one_paragraph(kind.description), kTrapValuesX, kTrapRowsTop + 2 * lh, kWhite,
+                              kPanelRight - kTrapValuesX, kInfoSize);
     info_texts[4]->anchor_y = 0;
 
     trap_nametag = frame_at(nametags, k, 442, 44, W / 1.7, H / 2 + 57);
@@ -973,7 +1002,7 @@ void BuildMenuCreator::show_trap_dialog(int slot, double refund) {
     const bool repair = s.magic_unbreak_unlocked && s.magic_blood >= s.magic_blood_cost[4] &&
                         s.trap[slot].trap_name != TrapKind::BloodHarvest && !trap_full_health;
     if (repair) {
-        make_dialog_question("Recycle or repair?", confirm_box_trap_sheet,
+        make_dialog_question("What do you want to do with this trap?", confirm_box_trap_sheet,
                              on_trap(slot, &BuildMenuCreator::ask_recycle),
                              on_trap(slot, &BuildMenuCreator::repair_trap));
         note_dialog_choices(slot);
@@ -994,6 +1023,27 @@ void BuildMenuCreator::note_dialog_choices(int slot) {
     dialog_notes[2] = left_text("-" + num(gs().magic_blood_cost[4]) + " Blood",
                                 kDialogLeftButtonX + kDialogButtonHalfW + kDialogNoteGap, kDialogButtonY, kBloodRed, 0,
                                 kDialogNoteSize);
+    // The question keeps clear of the notes: on two even lines where one
+    // line would have to be too small to read.
+    Ref& question = gs().confirmation_text;
+    const double room = 2 * std::min(pays_left - kDialogNoteGap - question->x,
+                                      question->x - dialog_notes[2]->bounds().xMax - kDialogNoteGap);
+    const std::string words = question->text();
+    if (plat::text_width_estimate(words, question->font_size) <= room) return;
+    double size = std::floor(room / plat::text_width_estimate(words, 1));
+    double wrap = 0;
+    if (size < kDialogQuestionMinSize) {
+        size = std::floor((H - screen::kBottomStripTop) / (2 * plat::text_line_height(1)));
+        wrap = plat::text_width_estimate(words, size) / 2;
+        while (plat::layout_text(words, size, wrap).size() > 2) wrap += size / 2;
+        double widest = 0;
+        for (const auto& line : plat::layout_text(words, size, wrap))
+            widest = std::max(widest, plat::text_width_estimate(line, size));
+        wrap = widest;
+    }
+    question->font_size = size;
+    question->wrap_width = wrap;
+    question->set_text(words);
 }
 
 void BuildMenuCreator::make_recycle_question(int slot, double refund) {
@@ -1231,7 +1281,11 @@ void BuildMenuCreator::make_monster_panel(int k) {
     info_texts[3] = left_text(": " + num(blood_price(k, c)), W / 1.24, H / 3.7 + 77, kWhite);
     info_texts[4] = left_text(": " + num(summon_skull_price[k]), W / 1.24, H / 3.1 + 76, kWhite);
     info_texts[5] = left_text(kind.guard_area, W / 1.24, H / 2.7 + 76, kWhite);
-    info_texts[6] = left_text(kind.description, W / 4.3, H / 1.3, kWhite, kPanelRight - W / 4.3);
+    // The description's lines hang from under their label, however many
+    // the panel's width makes of them.
+    const double label_bottom = H / 1.5 + plat::text_line_height(kInfoSize) / 2;
+    info_texts[6] = left_text(one_paragraph(kind.description), W / 4.3, label_bottom + 8, kWhite, kPanelRight - W / 4.3);
+    info_texts[6]->anchor_y = 0;
     info_texts[7] = left_text("Description", W / 4.3, H / 1.5, kGold);
 
     monster_nametag = frame_at(nametags, k, 402, 38, W / 1.27 + 35, H / 5.1 + 15);

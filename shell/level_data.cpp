@@ -15,7 +15,7 @@ const std::vector<LevelConfig> kLevels = {
      {{white("The Honeymoon", 2), white("The Lost Hunter", 3), white("The Spooky Tour", 3),
        red("The Curious Noble", 3)}}},
     {2, 60, 1100, 0,
-     {{{"Tourist", 3}, {"Family", "2|1"}, {"Hunter\nDog", 2}, {"Nobleman", 2}}},
+     {{{"Tourist", 3}, {"Family", " 2|1"}, {"Hunter\n  Dog", 2}, {"Nobleman", 2}}},
      {{white("The Filmmaker", 3), white("The Family Trip", 3), white("The Death Sniffer", 2),
        red("The Curious Noble 2", 2)}}},
     {10, 150, 2200, 8,
@@ -36,7 +36,7 @@ const std::vector<LevelConfig> kLevels = {
        red("The Blessed One", 1)}}},
     // Wave 1 also brings the intro-only fifth visitor to front.
     {14, 150, 2300, 10,
-     {{{"Priest\nAcolyte", "2|2"}, {"Demon Hunter\nPriest", "2|2"}, {"Priest\nDemon Hunter", 3},
+     {{{"Priest\nAcolyte", "2|2"}, {"Demon Hunter\nPriest", "2|2"}, {"Pries\nDemon Hunter", 3},
        {"Priest Leader\nPriest", "1|1"}}},
      {{white("The Coward", 4, 5), white("Join Venture", 4), white("The Deserter", 3),
        red("The Holy Cross", 2)}}},

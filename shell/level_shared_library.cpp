@@ -101,27 +101,33 @@ double eyes_kinds_size(const std::string& kinds) {
     return std::floor(size * 2) / 2;
 }
 
-// What the count counts: "3" is three visitors, "3|2" five who come in two
-// groups, of three and of two.
-constexpr double kEyesCountSize = 18;
-std::string eyes_count_words(const std::string& count) {
-    std::vector<int> groups;
+// Without the padding of the level's table.
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The kinds, one to a line. A kind the level's table cuts short ("Pries")
+// is drawn whole: the panel is read as words.
+std::string eyes_kinds_shown(const std::string& kinds) {
+    std::string out;
     size_t pos = 0;
-    while (pos <= count.size()) {
-        const size_t bar = count.find('|', pos);
-        const std::string part = count.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos);
-        if (part.find_first_of("0123456789") != std::string::npos) groups.push_back(std::stoi(part.substr(part.find_first_of("0123456789"))));
-        if (bar == std::string::npos) break;
-        pos = bar + 1;
-    }
-    int total = 0;
-    for (int g : groups) total += g;
-    std::string out = std::to_string(total) + (total == 1 ? " visitor" : " visitors");
-    if (groups.size() > 1) {
-        out += "\ngroups ";
-        for (size_t i = 0; i < groups.size(); ++i) out += (i == 0 ? "" : " + ") + std::to_string(groups[i]);
+    while (pos <= kinds.size()) {
+        const size_t end = std::min(kinds.find('\n', pos), kinds.size());
+        std::string line = trimmed(kinds.substr(pos, end - pos));
+        if (line == "Pries") line = "Priest";
+        out += (pos == 0 ? "" : "\n") + line;
+        pos = end + 1;
     }
     return out;
+}
+
+// The count as the level gives it, then what it counts: "3 visitors", and
+// "3|2 visitors" for a wave that comes in two groups.
+constexpr double kEyesCountSize = 18;
+std::string eyes_count_shown(const PreviewCount& count) {
+    return trimmed(count.shown()) + (count.number == 1 ? " visitor" : " visitors");
 }
 
 std::function<void()>& magic_panel_refresh() {
@@ -287,6 +293,8 @@ void LevelSharedLibrary::create_level() {
     last_clock_ms_ = plat::now_ms();
     wave_time_ms_ = 0;
     skulls_paid_ = 0;
+    level_visitors_ = 0;
+    level_gold_ = level_blood_ = 0;
 }
 
 void LevelSharedLibrary::create_help_text() {
@@ -464,6 +472,9 @@ void LevelSharedLibrary::wave_result(int n, int level) {
 void LevelSharedLibrary::finish_wave(int n) {
     for (int i = 1; i <= std::min(n, 6); ++i)
         if (!reward_paid_[i]) pay_reward(i);
+    level_visitors_ += n;
+    level_gold_ += wave_gold_;
+    level_blood_ += wave_blood_;
     plat::remove(ui_switch_button_);
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = 0;
     if (Ref& magic = gs().ui_bar[2]) magic->alpha = 0;
@@ -521,10 +532,14 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
     if (level_end) head->fill = {0.96, 0.22, 0.16};
     result_objects_.push_back(head);
 
-    // A line with nothing to tell is left out.
-    std::vector<std::string> lines = {"Visitors defeated: " + std::to_string(n)};
-    if (wave_gold_ > 0) lines.push_back("Gold earned: " + plat::format_number(wave_gold_));
-    if (wave_blood_ > 0) lines.push_back("Magic blood earned: " + plat::format_number(wave_blood_));
+    // The wave's figures after a wave, the level's at its end. A line with
+    // nothing to tell is left out.
+    const int visitors = level_end ? level_visitors_ : n;
+    const double gold_earned = level_end ? level_gold_ : wave_gold_;
+    const double blood_earned = level_end ? level_blood_ : wave_blood_;
+    std::vector<std::string> lines = {"Visitors defeated: " + std::to_string(visitors)};
+    if (gold_earned > 0) lines.push_back("Gold earned: " + plat::format_number(gold_earned));
+    if (blood_earned > 0) lines.push_back("Magic blood earned: " + plat::format_number(blood_earned));
     if (level_end && skulls_paid_ > 0)
         lines.push_back("Completion bonus: " + plat::format_number(skulls_paid_) + " skulls");
     double y = top + 150;
@@ -644,14 +659,14 @@ void LevelSharedLibrary::refresh_eyes_of_evil() {
     auto& s = gs();
     const int k = preview_wave();
     if (Ref& kinds = s.eyes_of_evil_text1) {
-        const std::string& names = s.eyes_of_evil_texts[k];
+        const std::string names = eyes_kinds_shown(s.eyes_of_evil_texts[k]);
         const double size = eyes_kinds_size(names);
         if (kinds->text() != names || kinds->font_size != size) {
             kinds->font_size = size;
             kinds->set_text(names);
         }
     }
-    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->set_text(eyes_count_words(s.eyes_of_evil_texts2[k].shown()));
+    if (s.eyes_of_evil_text2) s.eyes_of_evil_text2->set_text(eyes_count_shown(s.eyes_of_evil_texts2[k]));
 }
 
 void LevelSharedLibrary::refresh_help_text() {

@@ -111,11 +111,13 @@ private:
     bool visitor_bar_shown_ = true;
     bool eyes_in_amulet_place_ = true;
 
-    // The running wave's rewards.
+    // The running wave's rewards, and the level's so far.
     int wave_count_ = 0;
     Arr<bool, 6> reward_paid_{};
     Arr<bool, 6> seen_alive_{};
     double wave_gold_ = 0, wave_blood_ = 0;
+    int level_visitors_ = 0;
+    double level_gold_ = 0, level_blood_ = 0;
     double skulls_paid_ = 0;
 };
 

@@ -114,7 +114,9 @@ TEST_P(TrapDialogPrices, TellWhatEachChoicePaysOrCosts) {
     // Each note stands inside the dialog, beside its own button, between it
     // and the question.
     const plat::Bounds q = gs().confirmation_text->bounds();
-    const double ink = plat::text_width_estimate(gs().confirmation_text->text(), gs().confirmation_text->font_size);
+    double ink = 0;  // of its widest line
+    for (const auto& line : gs().confirmation_text->lines())
+        ink = std::max(ink, plat::text_width_estimate(line, gs().confirmation_text->font_size));
     const double q_left = (q.xMin + q.xMax - ink) / 2, q_right = (q.xMin + q.xMax + ink) / 2;
     for (int i : {1, 2}) {
         if (!visible(m().dialog_note(i))) continue;

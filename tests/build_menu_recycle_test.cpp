@@ -15,7 +15,7 @@ public:
         gs().gold = 5000;
     }
     std::string question() { return gs().confirmation_text ? gs().confirmation_text->text() : ""; }
-    bool two_way() { return question() == "Recycle or repair?"; }
+    bool two_way() { return question() == "What do you want to do with this trap?"; }
     // A worn trap of kind k from an earlier build phase, in slot 1.
     void worn_trap(int k, double fraction, int room = 13) {
         build_trap(k, room);

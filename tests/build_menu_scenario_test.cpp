@@ -102,7 +102,7 @@ TEST_F(BuildPhase, PlayedByTaps) {
     const double blood = s.magic_blood;
     tap(s.trap[1].image);
     ASSERT_TRUE(s.confirmation_window);
-    EXPECT_EQ(s.confirmation_text->text(), "Recycle or repair?");
+    EXPECT_EQ(s.confirmation_text->text(), "What do you want to do with this trap?");
     tap(s.confirmation_button[2]);
     EXPECT_DOUBLE_EQ(*s.trap_currentHP[1], s.trap_healthpointmax[1]);
     EXPECT_DOUBLE_EQ(s.trap_healthbar[1]->width(), 40);

@@ -194,18 +194,12 @@ TEST_P(TrapInfo, PanelShowsTheKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TrapInfo,
-    ::testing::Values(InfoCase{1, "GAS ROOM", 1.92, "Life\nDamage\nDescription",
-                               "1200 HP\n10 HP a second to each visitor in the room"},
-                      InfoCase{2, "KILLER PENDULUM", 2.12, "Life\nDamage\nDescription",
-                               "1400 HP\n60 HP a second to each visitor in the room"},
-                      InfoCase{5, "NEEDLE'S RAIN", 2.04, "Life\nDamage\nDescription",
-                               "1800 HP\n40 HP a second to each visitor in the room"},
-                      InfoCase{6, "DEATH SPIKE", 1.98, "Life\nWorks for\nDescription",
-                               "2000 HP\n16 seconds, killing one visitor every 4 seconds"},
-                      InfoCase{9, "DEMONIC HAIR", 2, "Life\nDamage\nDescription",
-                               "2400 HP\n45 HP and 9 MP a second to each visitor"},
-                      InfoCase{10, "BLOOD HARVEST", 2.05, "Life\nHarvest\nDescription",
-                               "1500 HP\n7 magic blood every 12 seconds"}),
+    ::testing::Values(InfoCase{1, "GAS ROOM", 1.92, "Life/Attack\n\nDescription", ": 1200 HP/10"},
+                      InfoCase{2, "KILLER PENDULUM", 2.12, "Life/Attack\n\nDescription", ": 1400 HP/60"},
+                      InfoCase{5, "NEEDLE'S RAIN", 2.04, "Life/Attack\n\nDescription", ": 1800 HP/40"},
+                      InfoCase{6, "DEATH SPIKE", 1.98, "Life/Timer\n\nDescription", ": 2000 HP/16 seconds"},
+                      InfoCase{9, "DEMONIC HAIR", 2, "Life/Attack\n\nDescription", ": 2400 HP/45 HP,9 MP"},
+                      InfoCase{10, "BLOOD HARVEST", 2.05, "Life/Blood\n\nDescription", ": 1500 HP/ 7 (per 12 seconds)"}),
     [](const auto& info) { return "kind_" + std::to_string(info.param.kind); });
 
 // The harvest's panel states what a harvest of the player's strength pays
@@ -220,7 +214,7 @@ TEST_P(HarvestPanel, ShowsWhatTheHarvestPays) {
     open_traps();
     tap(m().trap_card(10, 1));
     tap(m().action_button(2));
-    EXPECT_EQ(m().info_text(3)->text(), "1500 HP\n" + plat::format_number(pays) + " magic blood every 12 seconds");
+    EXPECT_EQ(m().info_text(3)->text(), ": 1500 HP/ " + plat::format_number(pays) + " (per 12 seconds)");
     tap(m().action_button(3));
     open_traps();  // closes
 
@@ -255,8 +249,7 @@ TEST_F(TrapMenu, PlacementStartsAndNamesTheKind) {
     EXPECT_EQ(cancel->sheet_frame, 9);
     EXPECT_DOUBLE_EQ(cancel->x, screen::kBackButtonX);
     EXPECT_DOUBLE_EQ(cancel->y, screen::kBottomButtonY);
-    ASSERT_TRUE(m().build_button_shadow[3]);
-    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->y, screen::kBottomButtonY);
+    EXPECT_FALSE(m().build_button_shadow[3]) << "NEXT's shadow waits for NEXT";
     // SUMMON does nothing until the placement ends.
     tap(m().summon_button_closed_look());
     EXPECT_FALSE(visible(m().summon_button_open_look()));
@@ -269,6 +262,9 @@ TEST_F(TrapMenu, PlacementStartsAndNamesTheKind) {
     EXPECT_EQ(m().trap_next_button->sheet_frame, 13);
     EXPECT_DOUBLE_EQ(m().trap_next_button->x, screen::kNextButtonX);
     EXPECT_DOUBLE_EQ(m().trap_next_button->y, screen::kBottomButtonY);
+    ASSERT_TRUE(m().build_button_shadow[3]);
+    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->x, screen::kNextButtonX);
+    EXPECT_DOUBLE_EQ(m().build_button_shadow[3]->y, screen::kBottomButtonY);
 }
 
 struct FrameCase {

@@ -42,6 +42,13 @@ protected:
         plat::step_frame();
         tap(gs().skip_button);
     }
+    // The result window's words, from the top.
+    std::vector<std::string> result_words() {
+        std::vector<std::string> out;
+        for (const Ref& r : library()->result_objects())
+            if (r && r->kind == plat::Kind::Text && r->visible && r->alpha > 0) out.push_back(r->text());
+        return out;
+    }
     // The level left: once the level selection has faded in, nothing of the
     // level is on the stage, and no timer or walk is left to run.
     void expect_nothing_left() {
@@ -94,6 +101,7 @@ TEST_F(Level1Playthrough, EveryWaveIsWonAndTheLevelsEndLeadsToTheLevelSelection)
     const double skulls = s.skull;
     // After each wave, one more trap: killer pendulum, gear of death, needles rain.
     const std::array<std::pair<int, int>, 5> next_trap = {{{0, 0}, {0, 0}, {2, 6}, {3, 8}, {5, 10}}};
+    int visitors = 0;
     for (int k = 1; k <= 4; ++k) {
         SCOPED_TRACE(::testing::Message() << "wave " << k);
         if (next_trap[static_cast<size_t>(k)].first) build_trap(next_trap[k].first, next_trap[k].second);
@@ -119,9 +127,20 @@ TEST_F(Level1Playthrough, EveryWaveIsWonAndTheLevelsEndLeadsToTheLevelSelection)
         EXPECT_DOUBLE_EQ(s.gold, gold + n * 0.1 * s.base_gold);
         EXPECT_DOUBLE_EQ(s.magic_blood, blood + n * 30 - wraths * s.magic_blood_cost[1]);
         run_ms(500);
+        visitors += n;
+        // A wave's result tells the wave's figures; the level's end, the level's.
+        const std::vector<std::string> words = result_words();
         if (k < 4) {
+            EXPECT_EQ(words, (std::vector<std::string>{"RESULT", "Wave " + std::to_string(k) + " Cleared",
+                                                       "Visitors defeated: " + std::to_string(n),
+                                                       "Gold earned: " + plat::format_number(n * 100),
+                                                       "Magic blood earned: " + plat::format_number(n * 30)}));
             tap(library()->result_button());
             EXPECT_EQ(s.game_state, Phase::TrapAndSummonPlacement);
+        } else {
+            EXPECT_EQ(visitors, 11);
+            EXPECT_EQ(words, (std::vector<std::string>{"RESULT", "Level Complete", "Visitors defeated: 11",
+                                                       "Gold earned: 1100", "Magic blood earned: 330"}));
         }
     }
     EXPECT_FALSE(menu()->amulet[1]) << "the couple broke the amulet in their way";

@@ -581,10 +581,16 @@ TEST(EyesPanel, HoldsEveryWavesPreview) {
 }
 
 // The panel reads as the wave it previews: a line for each kind of
-// visitor, its name whole, and how many visitors come, in their groups
-// where the wave splits them.
+// visitor, its name whole (without the table's padding, and a name the
+// table cuts short drawn whole), and how many visitors come, as the level
+// counts them, in their groups where the wave splits them.
 TEST(EyesPanel, NamesEachKindWholeAndCountsTheVisitors) {
     boot_the_game(1);
+    const auto trimmed = [](std::string t) {
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        return t;
+    };
     for (int level : level_numbers())
         for (int k = 1; k <= 4; ++k) {
             SCOPED_TRACE("level " + std::to_string(level) + " wave " + std::to_string(k));
@@ -594,28 +600,21 @@ TEST(EyesPanel, NamesEachKindWholeAndCountsTheVisitors) {
             plat::step_frame();
             std::vector<std::string> names;
             std::istringstream kinds(gs().eyes_of_evil_texts[k]);
-            for (std::string name; std::getline(kinds, name);) names.push_back(name);
+            for (std::string name; std::getline(kinds, name);) names.push_back(trimmed(name) == "Pries" ? "Priest" : trimmed(name));
             EXPECT_EQ(gs().eyes_of_evil_text1->lines(), names);
 
             const auto count = gs().eyes_of_evil_text2->lines();
-            ASSERT_FALSE(count.empty());
-            const int n = find_level_config(level)->waves[static_cast<size_t>(k - 1)].n;
-            int groups_sum = 0, groups = 0;
-            if (count.size() > 1) {
-                EXPECT_TRUE(count[1].starts_with("groups ")) << count[1];
-                std::istringstream in(count[1].substr(7));
-                for (std::string part; std::getline(in, part, '+');) {
-                    groups_sum += std::stoi(part);
-                    ++groups;
-                }
-                EXPECT_GE(groups, 2) << count[1];
-            }
+            ASSERT_EQ(count.size(), 1u);
+            const PreviewCount& c = gs().eyes_of_evil_texts2[k];
+            EXPECT_EQ(count[0], trimmed(c.shown()) + (c.number == 1 ? " visitor" : " visitors"));
             // The king's wave counts those who walk in first.
+            const int n = find_level_config(level)->waves[static_cast<size_t>(k - 1)].n;
             if (n == kDynamicCount) continue;
-            EXPECT_EQ(count[0], std::to_string(n) + (n == 1 ? " visitor" : " visitors"));
-            if (groups) {
-                EXPECT_EQ(groups_sum, n) << count[1];
-            }
+            int sum = 0, groups = 0;
+            std::istringstream in(c.shown());
+            for (std::string part; std::getline(in, part, '|'); ++groups) sum += std::stoi(part);
+            EXPECT_EQ(sum, n);
+            EXPECT_EQ(groups >= 2, !c.number) << "a count in two groups is a text";
         }
     leave_the_game();
 }

@@ -156,8 +156,8 @@ TEST_F(Library, TheBonusStopsAtTheSkullCap) {
     EXPECT_EQ(gs().skull, 999);
 }
 
-// The result window tells what the wave brought; a line with nothing to
-// tell is left out.
+// The result window tells what the wave brought, and at the level's end
+// what the whole level brought; a line with nothing to tell is left out.
 struct ResultCase {
     const char* name;
     int waves;  // played in a row: the fourth ends the level
@@ -186,10 +186,12 @@ TEST_P(ResultLines, TellOnlyWhatTheWaveBrought) {
 const ResultCase kResults[] = {
     {"AWave", 1, 2000, 40, {"Visitors defeated: 1", "Gold earned: 200", "Magic blood earned: 5"}},
     {"NoGold", 1, 0, 40, {"Visitors defeated: 1", "Magic blood earned: 5"}},
+    {"TheSecondWave", 2, 2000, 40, {"Visitors defeated: 2", "Gold earned: 400", "Magic blood earned: 10"}},
+    // The level's four waves: 1, 2, 2 and 4 visitors.
     {"TheLevelsEnd", 4, 2000, 40,
-     {"Visitors defeated: 4", "Gold earned: 800", "Magic blood earned: 20", "Completion bonus: 12 skulls"}},
+     {"Visitors defeated: 9", "Gold earned: 1800", "Magic blood earned: 45", "Completion bonus: 12 skulls"}},
     // The skull cap takes the whole bonus.
-    {"TheLevelsEndAtTheSkullCap", 4, 2000, 999, {"Visitors defeated: 4", "Gold earned: 800", "Magic blood earned: 20"}},
+    {"TheLevelsEndAtTheSkullCap", 4, 2000, 999, {"Visitors defeated: 9", "Gold earned: 1800", "Magic blood earned: 45"}},
 };
 
 void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }

@@ -123,16 +123,16 @@ TEST_F(Loading, CreateBuildsTheScreenThenOpensTheAmuletMenu) {
 
 TEST_F(Loading, PreviewTextsAreTheLevelsOwn) {
     enter(2);
-    EXPECT_EQ(gs().eyes_of_evil_texts2[2], PreviewCount("2|1"));
+    EXPECT_EQ(gs().eyes_of_evil_texts2[2], PreviewCount(" 2|1"));
     EXPECT_EQ(gs().eyes_of_evil_texts2[3], PreviewCount(2));
-    EXPECT_EQ(gs().eyes_of_evil_texts[3], "Hunter\nDog");
+    EXPECT_EQ(gs().eyes_of_evil_texts[3], "Hunter\n  Dog");
     enter(14);
-    EXPECT_EQ(gs().eyes_of_evil_texts[3], "Priest\nDemon Hunter");
+    EXPECT_EQ(gs().eyes_of_evil_texts[3], "Pries\nDemon Hunter");
     EXPECT_EQ(gs().eyes_of_evil_texts2[4], PreviewCount("1|1"));
     EXPECT_EQ(gs().eyes_of_evil_texts2[3], PreviewCount(3));
     // The window shows the first wave's visitors in the amulet phase.
     EXPECT_EQ(gs().eyes_of_evil_text1->text(), "Priest\nAcolyte");
-    EXPECT_EQ(gs().eyes_of_evil_text2->text(), "4 visitors\ngroups 2 + 2");
+    EXPECT_EQ(gs().eyes_of_evil_text2->text(), "2|2 visitors");
 }
 
 TEST_F(Loading, TheCastleHasItsFloorsDoorsAndRooms) {
