@@ -276,7 +276,7 @@ bool ScriptRun::until_next_frame() {
             try {
                 plat::take_screenshot(c.args[0]);
             } catch (const std::exception& e) {
-                fail(c.line, e.what());
+                fail(c.line, "cannot write screenshot " + in_quotes(c.args[0]) + ": " + e.what());
             }
         }
         out.flush();

@@ -344,6 +344,11 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--scene test_scene", "shot " + fifo_png + "\n", "is not a regular file"},
         {"--scene test_scene", "shot " + full_png + "\n", "is not a regular file"},
         {"--scene test_scene", "shot /no/such/dir/a.png\n", "cannot be written: No such file or directory"},
+        // A picture's name is quoted short and escaped like every other value.
+        {"--scene test_scene", "shot /no/such/\x1b]0;owned\x07.png\n",
+         "script line 1: cannot write screenshot \"/no/such/\\x1b]0;owned\\x07.png\": cannot be written: No such file"},
+        {"--scene test_scene", "shot /no/" + std::string(10000, 'y') + ".png\n",
+         "script line 1: cannot write screenshot \"/no/" + std::string(76, 'y') + "...\": cannot be written: "},
         // Option values are quoted short and escaped, like a script's words.
         {"--scene \"$(head -c 20000 /dev/zero | tr '\\0' x)\"", "", "no scene named \"" + std::string(80, 'x') + "...\""},
         {"--scene \"$(printf '\\033]0;owned\\007')\"", "", "no scene named \"\\x1b]0;owned\\x07\""},
@@ -387,10 +392,13 @@ TEST(RunnerArguments, AShotCutShortIsAFailureAndLeavesNoFile) {
     while (size_t got = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), got);
     const int st = pclose(p);
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << out;
-    EXPECT_NE(out.find("cannot write screenshot " + png + ": cannot be written: File too large"), std::string::npos)
+    EXPECT_NE(out.find("cannot write screenshot \"" + png + "\": cannot be written: File too large"),
+              std::string::npos)
         << out;
-    EXPECT_FALSE(std::filesystem::exists(png));
-    EXPECT_FALSE(std::filesystem::exists(png + ".tmp"));
+    // Nothing left beside the script: neither the picture nor a part of it.
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"shot.txt"});
     std::filesystem::remove_all(dir);
 }
 
