@@ -175,7 +175,7 @@ std::string filled(const std::string& open, const std::function<std::string(size
 
 // Every file the size bound lets in is read, or refused, in well under a
 // second, whatever its shape: hundreds of thousands of keys among them.
-TEST_F(ProgressFile, EveryFileWithinTheBoundIsReadInWellUnderASecond) {
+TEST_F(ProgressFile, EveryShapeOfFileTheBoundLetsInIsReadQuickly) {
     auto key = [](size_t i) { return "\"k" + std::to_string(i) + "\":1"; };
     const struct {
         const char* shape;
