@@ -65,6 +65,13 @@ void expect_args(const ScriptCommand& c, size_t lo, size_t hi) {
     }
 }
 
+bool is_input(const ScriptCommand& c) { return c.name == "tap" || c.name == "key"; }
+
+[[noreturn]] void too_much_input(const ScriptCommand& c) {
+    fail(c.line, "more than " + std::to_string(kMaxPendingInput) +
+                     " taps and keys wait for one frame (give the game a frame between them)");
+}
+
 int level_of_scene(const std::string& name) {
     for (int l : level_numbers())
         if (level_scene_name(l) == name) return l;
@@ -139,6 +146,7 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
     std::vector<ScriptCommand> out;
     std::string text;
     int line = 0;
+    int unframed = 0;  // taps and keys since the last frames or wait
     while (std::getline(in, text)) {
         ++line;
         if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
@@ -190,6 +198,10 @@ std::vector<ScriptCommand> parse_script(std::istream& in) {
         } else {
             fail(line, "unknown command " + in_quotes(c.name));
         }
+        // Seen here already where no `frames` or `wait` stands between them,
+        // before the rest of a long script is read.
+        if (c.name == "frames" || c.name == "wait") unframed = 0;
+        if (is_input(c) && ++unframed > kMaxPendingInput) too_much_input(c);
         out.push_back(std::move(c));
     }
     return out;
@@ -212,14 +224,19 @@ bool ScriptRun::until_next_frame() {
     for (;;) {
         if (frames_left_ > 0) {
             --frames_left_;
+            pending_input_ = 0;
             return true;
         }
         if (wait_end_ms_ >= 0) {
-            if (plat::now_ms() < wait_end_ms_ - kEps) return true;
+            if (plat::now_ms() < wait_end_ms_ - kEps) {
+                pending_input_ = 0;
+                return true;
+            }
             wait_end_ms_ = -1;
         }
         if (next_ >= script_.size()) return false;
         const ScriptCommand& c = script_[next_++];
+        if (is_input(c) && ++pending_input_ > kMaxPendingInput) too_much_input(c);
         if (c.name == "frames") {
             frames_left_ = static_cast<int64_t>(c.number);
         } else if (c.name == "wait") {
@@ -276,7 +293,7 @@ bool ScriptRun::until_next_frame() {
             try {
                 plat::take_screenshot(c.args[0]);
             } catch (const std::exception& e) {
-                fail(c.line, e.what());
+                fail(c.line, "cannot write screenshot " + in_quotes(c.args[0]) + ": " + e.what());
             }
         }
         out.flush();

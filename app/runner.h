@@ -8,6 +8,7 @@
 //                     that name (its "name" in the display output), or of
 //                     the part of it no tap target above it covers
 //   key back          the back key, down then up, delivered next frame
+//                     (tap and key: at most 100 wait for one frame)
 //   alert K           click button K of the open alert
 //   dump [FIELD ...]  one JSON line: frame, ms, scene and game-state fields
 //   display           one JSON line: the whole display tree
@@ -39,6 +40,11 @@ struct ScriptCommand {
 // The most a `frames` or `wait` runs: a day of game time.
 inline constexpr int64_t kMaxScriptFrames = int64_t{24} * 60 * 60 * 30;  // at 30 frames a second
 inline constexpr double kMaxScriptWaitMs = 24.0 * 60 * 60 * 1000;
+
+// The most taps and keys that wait for one frame: more is a script gone
+// wrong, and each would be delivered, and its objects hit-tested, in that
+// one frame.
+inline constexpr int kMaxPendingInput = 100;
 
 // Thrown for a malformed script or a command that cannot be carried out;
 // the message names the line.
@@ -77,6 +83,7 @@ private:
     size_t next_ = 0;
     int64_t frames_left_ = 0;
     double wait_end_ms_ = -1;  // a `wait` running until this game time
+    int pending_input_ = 0;     // taps and keys given since the last frame
 };
 
 }  // namespace castle

@@ -56,12 +56,29 @@ std::string read_regular_file(const std::string& path, std::size_t max_bytes) {
 }
 
 void write_whole_file(const std::string& path, std::string_view bytes) {
+    // What stands under the name itself, a link not followed: anything but a
+    // regular file is refused and left as it is.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw FileError(S_ISDIR(st.st_mode) ? "is a directory" : "is not a regular file (a device, a pipe or a socket)");
-    const std::string part = path + ".tmp";
-    Fd f{::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644)};
-    if (f.fd < 0) throw FileError("cannot be written: " + why());
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) throw FileError("is not a regular file (a symbolic link)");
+        if (S_ISDIR(st.st_mode)) throw FileError("is a directory");
+        if (!S_ISREG(st.st_mode)) throw FileError("is not a regular file (a device, a pipe or a socket)");
+    } else if (errno != ENOENT) {
+        throw FileError("cannot be written: " + why());
+    }
+    // The bytes go first to a name of our own beside it, one no file had
+    // (made anew, never opened if it exists) and short, so that the longest
+    // name the directory takes still works.
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    static unsigned made = 0;
+    std::string part;
+    Fd f;
+    for (int tries = 0; f.fd < 0; ++tries) {
+        part = dir + ".castle-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".part";
+        f.fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (f.fd < 0 && (errno != EEXIST || tries >= 100)) throw FileError("cannot be written: " + why());
+    }
     auto give_up = [&](const std::string& what) {
         const std::string reason = what + ": " + why();
         if (f.fd >= 0) ::close(f.release());

@@ -18,9 +18,10 @@ struct FileError : std::runtime_error {
 // The whole of a regular file of at most `max_bytes`.
 std::string read_regular_file(const std::string& path, std::size_t max_bytes);
 
-// Writes `bytes` to `path` in full or not at all: into a file beside it
-// first, renamed over the name once every byte is written and closed. An
-// existing `path` that is not a regular file is left alone and refused.
+// Writes `bytes` to `path` in full or not at all: into a new file of its own
+// name beside it first, renamed over the name once every byte is written and
+// closed. An existing `path` that is not a regular file (a symbolic link
+// among them) is left alone and refused; no other name is touched.
 void write_whole_file(const std::string& path, std::string_view bytes);
 
 }  // namespace plat

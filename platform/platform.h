@@ -597,7 +597,9 @@ public:
 void set_presenter(Presenter* p);
 
 // Screenshots: the window back end (or an off-screen renderer) installs the
-// handler; take_screenshot throws std::runtime_error when none is installed.
+// handler; take_screenshot throws std::runtime_error when none is installed
+// or the picture cannot be written, its message the reason alone (the
+// caller names the file, quoted as it quotes what it was given).
 void set_screenshot_handler(std::function<void(const std::string& png_path)> fn);
 void take_screenshot(const std::string& png_path);
 

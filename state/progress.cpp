@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "state/quoted.h"
@@ -134,6 +136,88 @@ std::string parse_error_text(const std::string& what) {
     return text.substr(0, from) + printable(text.substr(from, to - from)) + text.substr(to);
 }
 
+// The progress file's text made into its JSON value, as the parser reads
+// it. It knows the field being read, for the parser's own errors: from its
+// key to the end of its value, so that an error between two fields or in a
+// key names none. A key given twice is refused rather than half read. Each
+// value is put straight where it belongs, so that a file of hundreds of
+// thousands of keys or objects is read in one pass.
+class ProgressReader {
+public:
+    ProgressReader(json& root, const std::string& file) : root_(root), file_(file) {}
+
+    // "skull: ", or nothing between fields.
+    std::string where() const { return field_.empty() ? "" : printable(field_) + ": "; }
+
+    bool null() { return put(nullptr); }
+    bool boolean(bool v) { return put(v); }
+    bool number_integer(json::number_integer_t v) { return put(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return put(v); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return put(v); }
+    bool string(json::string_t& v) { return put(std::move(v)); }
+    bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
+    bool start_object(std::size_t) { return open(json::object()); }
+    bool start_array(std::size_t) { return open(json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(json::string_t& k) {
+        auto& object = open_.back()->get_ref<json::object_t&>();
+        if (open_.size() == 1) field_ = k;
+        const auto [at, fresh] = object.emplace(k, nullptr);
+        if (!fresh) {
+            const std::string name = open_.size() == 1 || field_.empty() ? k : field_ + "." + k;
+            throw ProgressError(file_ + ": " + printable(name) + ": given twice");
+        }
+        slot_ = &at->second;
+        return true;
+    }
+    template <class Error>
+    bool parse_error(std::size_t, const std::string&, const Error& e) {
+        throw e;
+    }
+
+private:
+    // The value in its place: the whole text, the next element of the open
+    // array, or the value of the key just read.
+    json* place(json&& v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        json& in = *open_.back();
+        if (in.is_array()) {
+            in.push_back(std::move(v));
+            return &in.back();
+        }
+        *slot_ = std::move(v);
+        return slot_;
+    }
+    bool put(json&& v) {
+        place(std::move(v));
+        ended();
+        return true;
+    }
+    bool open(json&& v) {
+        open_.push_back(place(std::move(v)));
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        ended();
+        return true;
+    }
+    // A value has ended: a field's, once the top object is all that is open.
+    void ended() {
+        if (open_.size() == 1 && open_.back()->is_object()) field_.clear();
+    }
+
+    json& root_;
+    const std::string& file_;
+    std::vector<json*> open_;  // the objects and arrays being read, outermost first
+    json* slot_ = nullptr;
+    std::string field_;
+};
+
 }  // namespace
 
 void load_progress(const json& j, GameState& s) {
@@ -164,33 +248,14 @@ void load_progress_file(const std::string& path, GameState& s) {
     if (const int depth = nesting(text); depth > kMaxProgressNesting)
         throw ProgressError(file + ": nested " + std::to_string(depth) + " deep; a progress file needs at most " +
                             std::to_string(kMaxProgressNesting));
-    // The field being read, for the parser's own errors; every object's
-    // keys, so that a key given twice is refused rather than half read.
-    std::string field;
-    std::vector<std::vector<std::string>> keys;
-    auto watch = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) keys.emplace_back();
-        if (event == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
-        if (event == json::parse_event_t::key && !keys.empty()) {
-            const std::string key = parsed.get<std::string>();
-            if (keys.size() == 1) field = key;
-            auto& seen = keys.back();
-            if (std::find(seen.begin(), seen.end(), key) != seen.end())
-                throw ProgressError(file + ": " + printable(keys.size() == 1 ? key : field + "." + key) +
-                                    ": given twice");
-            seen.push_back(key);
-        }
-        return true;
-    };
     json j;
+    ProgressReader reader(j, file);
     try {
-        j = json::parse(text, watch);
+        json::sax_parse(text, &reader);
     } catch (const json::parse_error& e) {
-        const std::string where = field.empty() ? "" : printable(field) + ": ";
-        throw ProgressError(file + ": " + where + "not JSON: " + parse_error_text(e.what()));
+        throw ProgressError(file + ": " + reader.where() + "not JSON: " + parse_error_text(e.what()));
     } catch (const json::out_of_range& e) {
-        const std::string where = field.empty() ? "" : printable(field) + ": ";
-        throw ProgressError(file + ": " + where + parse_error_text(e.what()));
+        throw ProgressError(file + ": " + reader.where() + parse_error_text(e.what()));
     }
     try {
         load_progress(j, s);

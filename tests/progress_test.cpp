@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -76,6 +78,14 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         {std::string("{\"skull\": 3}\0{\"skull\": -1}", 26), "holds a NUL byte at byte 13"},
         {"{\"skull\": 3, \"skull\": -1}", "skull: given twice"},
         {"{\"sfx\": {\"sfx1\": \"a.ogg\", \"sfx1\": \"b.ogg\"}}", "sfx.sfx1: given twice"},
+        // A parse error names the field it is in: none between two fields or in a key.
+        {"{\"skull\": 3, \"go\x01ld\": 1}", ".json\": not JSON: parse error at line 1, column 17"},
+        {"{\"skull\": 3, \"a\\q\": 1}", ".json\": not JSON: parse error at line 1, column 17"},
+        {"{\"skull\": 3 \"gold\": 1}", ".json\": not JSON: parse error at line 1, column 18"},
+        {"{\"skull\": [1, 2]x, \"gold\": 1}", ".json\": not JSON: parse error at line 1, column 17"},
+        {"{\"sfx\": {\"a\x01\": 1}}", ".json\": sfx: not JSON: parse error at line 1, column 12"},
+        {"{\"trap_cost\": [1, 2 x]}", ".json\": trap_cost: not JSON: parse error at line 1, column 21"},
+        {"{\"skull\": 3, \"trap_cost\": tru}", ".json\": trap_cost: not JSON: parse error at line 1"},
         // A number too big for any field names its field and is quoted short.
         {"{\"gold\": 1, \"skull\": 1e309}", "skull: number overflow parsing '1e309'"},
         {"{\"skull\": 1" + std::string(1 << 20, '0') + "}", "skull: number overflow parsing '10000"},
@@ -135,6 +145,78 @@ TEST_F(ProgressFile, PartialFileSetsItsFieldsAndKeepsTheOthers) {
         write("{\"skull\": 12, \"trap_cost\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], \"magic_unbreak_unlocked\": false}"),
         s);
     EXPECT_EQ(dump_state(s), dump_state(expected));
+}
+
+// The processor time the calling thread has spent, in seconds: what a read
+// costs, however busy the machine.
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kBuildSlowdown = 10;  // the sanitizer build checks every access
+#else
+constexpr double kBuildSlowdown = 1;
+#endif
+
+// As many pieces as fit the size bound, between an opening and a closing.
+std::string filled(const std::string& open, const std::function<std::string(size_t)>& piece,
+                   const std::string& close) {
+    std::string text = open;
+    for (size_t i = 0;; ++i) {
+        const std::string next = (i ? "," : "") + piece(i);
+        if (text.size() + next.size() + close.size() > kMaxProgressBytes) break;
+        text += next;
+    }
+    return text + close;
+}
+
+// Every file the size bound lets in is read, or refused, in well under a
+// second, whatever its shape: hundreds of thousands of keys among them.
+TEST_F(ProgressFile, EveryShapeOfFileTheBoundLetsInIsReadQuickly) {
+    auto key = [](size_t i) { return "\"k" + std::to_string(i) + "\":1"; };
+    const struct {
+        const char* shape;
+        std::string text;
+        const char* refusal;  // what the message says
+    } cases[] = {
+        {"distinct fields", filled("{", key, "}"), "k0: not a progress field"},
+        {"distinct keys in a field", filled("{\"sfx\":{", key, "}}"), "sfx: not a progress field"},
+        {"a key given twice at the end", filled("{\"sfx\":{", key, ",\"k7\":2}}"), "sfx.k7: given twice"},
+        {"long distinct keys",
+         filled("{\"sfx\":{", [&](size_t i) { return "\"" + std::string(200, 'x') + key(i).substr(1); }, "}}"),
+         "sfx: not a progress field"},
+        {"small objects", filled("{\"skull\":[", [](size_t i) { return "{\"a\":" + std::to_string(i) + ",\"b\":1}"; }, "]}"),
+         "skull: expected a whole number"},
+        {"numbers", filled("{\"trap_cost\":[", [](size_t) { return std::string("1.5"); }, "]}"),
+         "trap_cost: expected 10 elements"},
+        {"nested arrays", filled("{\"trap_cost\":[", [](size_t) { return std::string("[[[[[[1]]]]]]"); }, "]}"),
+         "trap_cost: expected 10 elements"},
+        {"one string", "{\"skull\":\"" + std::string(kMaxProgressBytes - 12, 'x') + "\"}",
+         "skull: expected a whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ASSERT_LE(c.text.size(), kMaxProgressBytes);
+        ASSERT_GT(c.text.size(), kMaxProgressBytes - 300);
+        const std::string path = write(c.text);
+        GameState s;
+        const double start = thread_seconds();
+        try {
+            load_progress_file(path, s);
+            ADD_FAILURE() << "accepted";
+        } catch (const ProgressError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+        const double spent = thread_seconds() - start;
+        // A third to two thirds of a second here; the bound leaves room for a busy
+        // machine, while a read that grows with the square of the keys
+        // takes minutes.
+        EXPECT_LT(spent, 2.0 * kBuildSlowdown) << spent << " s";
+        std::filesystem::remove(path);
+    }
 }
 
 TEST(Progress, ShippedDefaultIsTheFreshStateAndGivesEveryField) {

@@ -305,6 +305,20 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         // Directories where files belong.
         {"--scene test_scene --script /", std::nullopt, "castle: cannot read script \"/\": is a directory, not a file"},
         {"--scene test_scene --progress /", "frames 1\n", "castle: progress file \"/\": is a directory, not a file"},
+        // Taps and keys piled up for one frame: at most 100, the script refused
+        // at the first beyond, before the rest of it is read.
+        {"--level 1", [] {
+             std::string taps;
+             for (int i = 0; i < 1000000; ++i) taps += "tap room[1]\n";
+             return taps;
+         }(),
+         "script line 101: more than 100 taps and keys wait for one frame"},
+        {"--scene test_scene", "frames 1\n" + [] {
+             std::string s;
+             for (int i = 0; i < 101; ++i) s += i % 2 ? "key back\nframes 0\n" : "tap 10 10\nwait 0\n";
+             return s;
+         }(),
+         "script line 202: more than 100 taps and keys wait for one frame"},
         // Names.
         {"--scene test_scene", "tap room[\n", "script line 1: tap takes 2 argument(s) X Y, or an object's name"},
         {"--scene test_scene", "tap room[x]\n", "script line 1: tap takes 2 argument(s)"},
@@ -344,6 +358,11 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--scene test_scene", "shot " + fifo_png + "\n", "is not a regular file"},
         {"--scene test_scene", "shot " + full_png + "\n", "is not a regular file"},
         {"--scene test_scene", "shot /no/such/dir/a.png\n", "cannot be written: No such file or directory"},
+        // A picture's name is quoted short and escaped like every other value.
+        {"--scene test_scene", "shot /no/such/\x1b]0;owned\x07.png\n",
+         "script line 1: cannot write screenshot \"/no/such/\\x1b]0;owned\\x07.png\": cannot be written: No such file"},
+        {"--scene test_scene", "shot /no/" + std::string(10000, 'y') + ".png\n",
+         "script line 1: cannot write screenshot \"/no/" + std::string(76, 'y') + "...\": cannot be written: "},
         // Option values are quoted short and escaped, like a script's words.
         {"--scene \"$(head -c 20000 /dev/zero | tr '\\0' x)\"", "", "no scene named \"" + std::string(80, 'x') + "...\""},
         {"--scene \"$(printf '\\033]0;owned\\007')\"", "", "no scene named \"\\x1b]0;owned\\x07\""},
@@ -387,11 +406,25 @@ TEST(RunnerArguments, AShotCutShortIsAFailureAndLeavesNoFile) {
     while (size_t got = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), got);
     const int st = pclose(p);
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << out;
-    EXPECT_NE(out.find("cannot write screenshot " + png + ": cannot be written: File too large"), std::string::npos)
+    EXPECT_NE(out.find("cannot write screenshot \"" + png + "\": cannot be written: File too large"),
+              std::string::npos)
         << out;
-    EXPECT_FALSE(std::filesystem::exists(png));
-    EXPECT_FALSE(std::filesystem::exists(png + ".tmp"));
+    // Nothing left beside the script: neither the picture nor a part of it.
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"shot.txt"});
     std::filesystem::remove_all(dir);
+}
+
+// A hundred taps and a hundred keys for one frame each are taken.
+TEST(RunnerArguments, AHundredTapsOrKeysWaitForAFrame) {
+    std::string script = "frames 1\n";
+    for (int i = 0; i < 100; ++i) script += "tap 10 10\n";
+    script += "frames 1\n";
+    for (int i = 0; i < 100; ++i) script += "key back\n";
+    script += "frames 1\ndump\n";
+    const RunResult r = run_castle("--scene test_scene", script);
+    EXPECT_EQ(r.status, 0) << r.out.substr(0, 2000);
 }
 
 TEST(RunnerArguments, EverySeedOfTheWholeRangeIsTaken) {

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -391,6 +392,43 @@ TEST(RealWindow, AReplayTakesNoneOfThePlayersKeysOrClicks) {
     EXPECT_EQ(window.status, 0) << window.output;
     EXPECT_EQ(json_lines(window.output), json_lines(headless.output)) << window.output;
     EXPECT_NE(headless.output.find("\"wave_number\":1"), std::string::npos) << headless.output;
+    fs::remove_all(dir);
+}
+
+// A shot the window cannot write says so as the headless run does: its name
+// quoted short and escaped, and a name that is not a regular file left as it
+// was.
+TEST(RealWindow, AShotThatCannotBeWrittenIsQuotedAndLeavesTheNameAsItWas) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("bad_shot");
+    const fs::path link = dir / "link.png";
+    fs::create_symlink(dir / "gone.png", link);
+    const struct {
+        std::string png;
+        std::string message;
+    } cases[] = {
+        {"/no/such/\x1b]0;owned\x07" + std::string(10000, 'y') + ".png",
+         "script line 2: cannot write screenshot \"/no/such/\\x1b]0;owned\\x07yyy"},
+        {link.string(), "script line 2: cannot write screenshot \"" + link.string() +
+                            "\": is not a regular file (a symbolic link)"},
+    };
+    for (const auto& c : cases) {
+        const fs::path script = dir / "script.txt";
+        std::ofstream(script) << "frames 2\nshot " << c.png << "\n";
+        const Ran r = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy",
+                          "--scene test_scene --script " + script.string());
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output.substr(0, 2000);
+        EXPECT_LT(r.output.size(), 400u);
+        EXPECT_TRUE(std::all_of(r.output.begin(), r.output.end(), [](char ch) {
+            return ch == '\n' || (static_cast<unsigned char>(ch) >= 0x20 && static_cast<unsigned char>(ch) < 0x7f);
+        })) << r.output.substr(0, 2000);
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(fs::read_symlink(link), dir / "gone.png");
+    EXPECT_FALSE(fs::exists(dir / "gone.png"));
     fs::remove_all(dir);
 }
 

@@ -29,9 +29,9 @@ Canvas& canvas() {
     static Canvas c = [] {
         Canvas made;
         made.surface = SDL_CreateRGBSurfaceWithFormat(0, kContentWidth, kContentHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!made.surface) throw std::runtime_error(std::string("screenshot: no surface: ") + SDL_GetError());
+        if (!made.surface) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
         made.renderer = SDL_CreateSoftwareRenderer(made.surface);
-        if (!made.renderer) throw std::runtime_error(std::string("screenshot: no renderer: ") + SDL_GetError());
+        if (!made.renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
         made.painter = new Painter(made.renderer);
         return made;
     }();
@@ -72,7 +72,7 @@ int bytes_close(SDL_RWops* rw) {
 void save_png(SDL_Surface* surface, const std::string& png_path) {
     Bytes bytes;
     SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) throw std::runtime_error("cannot write screenshot " + png_path + ": " + SDL_GetError());
+    if (!rw) throw std::runtime_error(SDL_GetError());
     rw->size = bytes_size;
     rw->seek = bytes_seek;
     rw->read = bytes_read;
@@ -81,11 +81,11 @@ void save_png(SDL_Surface* surface, const std::string& png_path) {
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->hidden.unknown.data1 = &bytes;
     if (IMG_SavePNG_RW(surface, rw, 1) != 0)
-        throw std::runtime_error("cannot write screenshot " + png_path + ": " + IMG_GetError());
+        throw std::runtime_error(IMG_GetError());
     try {
         write_whole_file(png_path, bytes.data);
     } catch (const FileError& e) {
-        throw std::runtime_error("cannot write screenshot " + png_path + ": " + e.what());
+        throw std::runtime_error(e.what());
     }
 }
 
@@ -99,7 +99,7 @@ void write_screenshot(const std::string& png_path, int alert_held) {
     paint_offscreen(alert_held);
     Canvas& c = canvas();
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(c.surface, SDL_PIXELFORMAT_RGB24, 0);
-    if (!rgb) throw std::runtime_error("screenshot " + png_path + ": " + SDL_GetError());
+    if (!rgb) throw std::runtime_error(SDL_GetError());
     try {
         save_png(rgb, png_path);
     } catch (...) {

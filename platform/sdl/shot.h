@@ -12,7 +12,7 @@ namespace plat::sdl {
 // message says why); a name that is not a regular file is refused.
 void save_png(SDL_Surface* surface, const std::string& png_path);
 
-// Throws std::runtime_error naming the file when it cannot be written.
+// Throws std::runtime_error saying why when the file cannot be written.
 void write_screenshot(const std::string& png_path, int alert_held);
 
 // Draws the current frame on the off-screen canvas without writing it out:

@@ -145,7 +145,7 @@ public:
             }
         }
         if (rgb) SDL_FreeSurface(rgb);
-        if (!error.empty()) throw std::runtime_error("cannot write screenshot " + png_path + ": " + error);
+        if (!error.empty()) throw std::runtime_error(error);
     }
 
 private:
