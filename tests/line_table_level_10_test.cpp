@@ -33,6 +33,7 @@ struct Row {
     std::optional<Status> during;  // the speakers', while they speak
     std::optional<Status> after;   // the living's, once the handler is done
     Who dead_earlier = {};         // killed in the earlier episode's room before its end
+    std::vector<Stands> stands = {};
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -88,9 +89,11 @@ const Row rows[] = {
       L(1, 3500, 240, 1)},
      Rlved, Calm},
     {"w1 trap end pair later", 1, trap, conclusion, kOther, true, {}, {}, {L(1, 2000, 0, 2)}, Rlved, Calm},
-    {"w1 trap end teacher alone pupil died elsewhere", 1, trap, conclusion, kOther, false, {2}, {}, {}, none, Calm},
+    {"w1 trap end teacher alone pupil died elsewhere", 1, trap, conclusion, kOther, false, {2}, {}, {}, none, Calm, {},
+     {{1, 0, Calm, "attack"}}},
     {"w1 trap end teacher mourns the pupil", 1, trap, conclusion, kOther, false, {}, {2}, {L(1, 3500, 240, 1)}, Attrctd, Calm},
-    {"w1 trap end pupil alone teacher died elsewhere", 1, trap, conclusion, kOther, false, {1}, {}, {}, none, Calm},
+    {"w1 trap end pupil alone teacher died elsewhere", 1, trap, conclusion, kOther, false, {1}, {}, {}, none, Calm, {},
+     {{2, 0, Calm, "attack"}}},
     {"w1 trap end pupil mourns the teacher", 1, trap, conclusion, kOther, false, {}, {1}, {L(2, 2000, 240, 2)}, Attrctd, Calm},
 
     // ------------------------------------------------------------ wave 1: amulets
@@ -150,9 +153,11 @@ const Row rows[] = {
       L(1, 3500, 0, 1)},
      Rlved, Calm},
     {"w2 trap end pair later", 2, trap, conclusion, kOther, true, {}, {}, {L(1, 2000, 0, 2)}, Rlved, Calm},
-    {"w2 trap end reporter alone artist died elsewhere", 2, trap, conclusion, kOther, false, {2}, {}, {}, none, Calm},
+    {"w2 trap end reporter alone artist died elsewhere", 2, trap, conclusion, kOther, false, {2}, {}, {}, none, Calm, {},
+     {{1, 0, Calm, "attack"}}},
     {"w2 trap end reporter mourns the artist", 2, trap, conclusion, kOther, false, {}, {2}, {L(1, 3500, 240, 1)}, Attrctd, Calm},
-    {"w2 trap end artist alone reporter died elsewhere", 2, trap, conclusion, kOther, false, {1}, {}, {}, none, Calm},
+    {"w2 trap end artist alone reporter died elsewhere", 2, trap, conclusion, kOther, false, {1}, {}, {}, none, Calm, {},
+     {{2, 0, Calm, "attack"}}},
     {"w2 trap end artist mourns the reporter", 2, trap, conclusion, kOther, false, {}, {1}, {L(2, 2000, 240, 2)}, Attrctd, Calm},
 
     // ------------------------------------------------------------ wave 2: amulets
@@ -374,6 +379,7 @@ TEST_P(LineTableLevel10, SaysWhatTheBranchSays) {
     if (r.after) {
         for (int i : living(n_of(r.wave))) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " after";
     }
+    expect_stands(r.stands);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LineTableLevel10, ::testing::ValuesIn(rows),
