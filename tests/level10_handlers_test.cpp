@@ -1,8 +1,10 @@
 // Level 10's handlers with the level's own data: the photo shoot, the
-// launches' timing by form, the wardens' encircling and their counting
+// launches' timing by form, the pairs' facings as they walk on from a trap,
+// the wardens' encircling and their counting
 // conclusions, the head warden alone, and the mended faults (dead visitors
 // left out of deferred steps, the alarm's mark with nobody left to cry).
 #include <algorithm>
+#include <array>
 
 #include "levels/level_10/level_10_lines.h"
 #include "support/level_controller_shared_library.h"
@@ -216,6 +218,82 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace the_pupil_kneels_at_his_teachers_body_the_reporter_stands_at_hers
+
+// The facings the pairs' trap conclusion leaves them with, by the room the
+// group stands in: the room turns them at the ends of the floors, and the
+// survivors take or keep a facing elsewhere.
+namespace the_pairs_turn_by_the_room_when_they_walk_on {
+
+enum class Form { pair, lone, mourns };
+
+struct Case {
+    const char* name;
+    int room;
+    Form form;
+    int survivor;           // lone and mourning forms
+    std::array<int, 3> set; // facings set before the trap falls (pair: 1 and 2; lone: the survivor)
+    std::array<int, 3> want;  // facings afterwards; 0: as it stood by the body, kBody: the body's
+};
+constexpr int kBody = 2;
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Level10HandlersThePairsTurnByTheRoomWhenTheyWalkOn : public Level10HandlersTest,
+                                                          public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level10HandlersThePairsTurnByTheRoomWhenTheyWalkOn, Case) {
+    const Case c = GetParam();
+    meet_trap(1, c.room, "gear_of_death");
+    auto& s = gs();
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
+    const int dead = 3 - c.survivor;
+    if (c.form != Form::pair) {
+        kill({dead});
+        plat::step_frame();
+        // Mourned at an earlier trap: no body here to walk to.
+        if (c.form == Form::lone) s.enemy_room_pos[dead].reset();
+    }
+    for (int i : {1, 2})
+        if (c.set[static_cast<size_t>(i)] && !is_dead(i)) set_facing(i, c.set[static_cast<size_t>(i)]);
+    s.trap_currentHP[c.room] = 0.0;
+    int by_the_body = 0;
+    if (c.form == Form::mourns) {
+        // At the body, the body turned away from the mourner, so that
+        // taking its facing and keeping one's own differ.
+        ASSERT_TRUE(run_until([&] { return bool(s.enemy_text[c.survivor]); }));
+        by_the_body = facing(c.survivor);
+        set_facing(dead, -by_the_body);
+    }
+    ASSERT_TRUE(run_until([&] { return walks_on(2); })) << wave_stand();
+    for (int i : {1, 2}) {
+        if (is_dead(i)) continue;
+        const int w = c.want[static_cast<size_t>(i)];
+        const int want = w == kBody ? facing(dead) : w ? w : by_the_body;
+        EXPECT_EQ(facing(i), want) << "visitor " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10HandlersTest, Level10HandlersThePairsTurnByTheRoomWhenTheyWalkOn,
+    ::testing::Values(
+        // Both alive: at the floors' ends the pupil turns and the teacher
+        // keeps his facing; elsewhere the teacher takes the pupil's.
+        Case{"pair in room 10", 10, Form::pair, 0, {0, -1, -1}, {0, -1, +1}},
+        Case{"pair in room 15", 15, Form::pair, 0, {0, +1, +1}, {0, +1, -1}},
+        Case{"pair in room 14", 14, Form::pair, 0, {0, +1, -1}, {0, -1, -1}},
+        // Alone, the partner mourned before: turned at the floors' ends only.
+        Case{"teacher alone in room 10", 10, Form::lone, 1, {0, -1, 0}, {0, +1, 0}},
+        Case{"pupil alone in room 15", 15, Form::lone, 2, {0, 0, +1}, {0, 0, -1}},
+        Case{"pupil alone in room 14", 14, Form::lone, 2, {0, 0, +1}, {0, 0, +1}},
+        // The teacher keeps his facing toward the body at the floors' ends,
+        // elsewhere takes the body's; the pupil turns at the ends and
+        // elsewhere keeps his facing toward the body.
+        Case{"teacher mourns in room 10", 10, Form::mourns, 1, {}, {0, 0, 0}},
+        Case{"teacher mourns in room 14", 14, Form::mourns, 1, {}, {0, kBody, 0}},
+        Case{"pupil mourns in room 10", 10, Form::mourns, 2, {}, {0, 0, +1}},
+        Case{"pupil mourns in room 14", 14, Form::mourns, 2, {}, {0, 0, 0}}),
+    [](const ::testing::TestParamInfo<Case>& info) { return row_name(info, case_name(info.param.name)); });
+
+}  // namespace the_pairs_turn_by_the_room_when_they_walk_on
 
 // ---------------------------------------------------------------- the wardens
 

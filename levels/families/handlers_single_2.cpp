@@ -24,6 +24,7 @@ PairWaveData silent_pair(const SilentPairWords& words) {
     r.by_count[2] = words.traps;
 
     auto& t = w.trap_conclusion;
+    t.lone_keeps_sequence = true;  // a survivor alone walks on still striking
     t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::partner_unless_turn_room};
     t.mourning[2] = {.kneel = false, .stress_increase = true, .lines = {}, .facing = Resume::room};
 

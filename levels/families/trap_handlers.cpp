@@ -236,6 +236,10 @@ void survivor_goes_on(const PairConclusionSpec& spec, int s, int d) {
         walk_on(g);
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
+    if (talk.empty() && spec.lone_keeps_sequence) {
+        release();
+        return;
+    }
     standby_now({s});
     if (talk.empty()) {
         release();

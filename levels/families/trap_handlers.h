@@ -85,6 +85,9 @@ struct PairConclusionSpec {
     // no lines it walks on at once. By the facing service when asked.
     std::array<Chain, 7> lone_talk;     // by survivor
     bool lone_by_service = false;
+    // A survivor alone with no talk goes on as it stands: its sequence (the
+    // attack it was striking with) is left as it is.
+    bool lone_keeps_sequence = false;
     std::array<Mourning, 7> mourning;  // by survivor
     bool ease = false;                 // "decrease" for whoever the services release
 };

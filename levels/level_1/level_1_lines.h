@@ -15,14 +15,14 @@ using script::Keyed;
 
 // The husband announces their arrival (his own personality).
 inline constexpr Keyed kW1Arrival{
-    .curious = "Odd place for a hotel, dear...",
-    .brave = "A real castle, darling! All ours!",
+    .curious = "Here we are, dear... odd place for a hotel.",
+    .brave = "We're here, darling! A real castle!",
     .coward = "W-we're here... I th-think. Are we?",
-    .joker = "Hee hee! Cobwebs included!",
+    .joker = "Hee hee! We're here! Cobwebs included!",
 };
 // The wife's first impression (her own personality).
 inline constexpr Keyed kW1Impression{
-    .curious = "Where is everybody?",
+    .curious = "Something's wrong here... where is everybody?",
     .brave = "It's perfect! So gloomy and romantic!",
     .coward = "I don't like it... Can we go home?",
     .joker = "A ghost? I'll marry him instead.",

@@ -25,8 +25,8 @@ inline constexpr const char* kW4Missing =
     "I read of people going missing around this forest. I wager this place has to do with it.";
 inline constexpr const char* kW4Offer = "Shall we servants go in and look, boss?";
 inline constexpr const char* kW4Myself = "No, I'll go. It intrigues me.";
-inline constexpr const char* kW4Vow = "I'll find out what became of them.";
-inline constexpr const char* kW4Final1 = "If I fall, tell my brother.";
+inline constexpr const char* kW4Vow = "Careful. I'll find out what became of them.";
+inline constexpr const char* kW4Final1 = "Follow me. If I fall, go on and tell my brother.";
 inline constexpr const char* kW4Final2 = "Don't worry, boss. We'll protect you!";
 
 }  // namespace castle::level_1_lines

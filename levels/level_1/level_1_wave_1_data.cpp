@@ -72,7 +72,7 @@ TrapReactionSpec make_trap_reaction() {
                               strike(),
                               harvest_seen()};
     husband[kLaterHarvest] = {door(), pause(1000, 0),
-                              line(1, said("More corpses... I miss the hotel buffet."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              line(1, said("More corpses... I'm going to be sick."), {.ms = 3500, .slot = 0, .wrap = 0}),
                               strike()};
 
     // The two of them: every timer in the husband's slot.
@@ -155,8 +155,8 @@ const Keyed kTrapHusbandGoesOn{
 const Keyed kTrapWifeGoesOn{
     .curious = "I have to find out what's going on here.",
     .brave = "I won't die here. Not today.",
-    .coward = "Mommy... I want to go home...",
-    .joker = "Lovely castle. Zero stars.",
+    .coward = "Mommy... I-I have to keep going...",
+    .joker = "Lovely castle. Zero stars. Moving on.",
     .paranoid = "Something is following me.",
 };
 
@@ -171,11 +171,11 @@ PairConclusionSpec make_trap_conclusion() {
     c.lone_talk[2] = {line(1, keyed_by(kTrapWifeGoesOn, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
     c.mourning[1] = {.kneel = true,
                      .lines = {line(1, keyed_by(kTrapHusbandMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
-                               line(1, said("I'll avenge you, I swear."), {.ms = 4000, .slot = 0, .wrap = 0})},
+                               line(1, said("I'll avenge you. I'll find who owns this!"), {.ms = 4000, .slot = 0, .wrap = 0})},
                      .facing = Resume::partner_unless_turn_room};
     c.mourning[2] = {.kneel = true,
                      .lines = {line(1, keyed_by(kTrapWifeMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
-                               line(1, said("Whoever owns this... will pay."), {.ms = 4000, .slot = 0, .wrap = 0})},
+                               line(1, said("Whoever owns this... I'll avenge you."), {.ms = 4000, .slot = 0, .wrap = 0})},
                      .facing = Resume::room};
     return c;
 }
@@ -192,7 +192,7 @@ AmuletReactionSpec make_amulet() {
     r.approach.lure_ms = 1000;
     r.approach.lure_slot = 0;
 
-    r.lone[2][kFirstAmulet] = {line(1, said("He would have loved this crystal."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[2][kFirstAmulet] = {line(1, said("I want this crystal... he'd have loved it."), {.ms = 3500, .slot = 0, .wrap = 0}),
                                attack()};
     r.lone[2][kLaterAmulet] = {line(1, said("Another crystal... mine too."), {.ms = 3500, .slot = 0, .wrap = 0}),
                                attack()};
@@ -217,7 +217,7 @@ PairConclusionSpec make_amulet_conclusion() {
     c.ease = true;
     c.mourning[1] = {.kneel = true,
                      .lines = {line(1, said("{2}?! What happened to you?"), {.ms = 2000, .slot = 0, .wrap = 0}),
-                               line(1, said("{2}, wake up... please."), {.ms = 4000, .slot = 0, .wrap = 0})},
+                               line(1, said("{2}, wake up... please. I'll find someone!"), {.ms = 4000, .slot = 0, .wrap = 0})},
                      .facing = Resume::partner_unless_turn_room};
     c.mourning[2] = {.kneel = true,
                      .lines = {line(1, said("{2}? {2}, what happened? Say something!"), {.ms = 2000, .slot = 0, .wrap = 0}),
@@ -301,11 +301,11 @@ MonsterConclusionSpec make_monster_conclusion() {
     c.n = 2;
     c.pair_talk = {line(1, keyed_by(kFoughtHusband, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
                    line(2, keyed_by(kFoughtWife, 2), {.ms = 2000, .slot = 1, .wrap = 0}),
-                   line(1, said("What else does it hide?"), {.ms = 4000, .slot = 0, .wrap = 0})};
+                   line(1, said("What else does this place hide?"), {.ms = 4000, .slot = 0, .wrap = 0})};
     c.mourning[1] = {line(1, keyed_by(kMonsterHusbandMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
                      line(1, said("Farewell, {2}. I swear I'll avenge you."), {.ms = 4000, .slot = 0, .wrap = 0})};
     c.mourning[2] = {line(1, keyed_by(kMonsterWifeMourns, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
-                     line(1, said("I'll have my revenge."), {.ms = 4000, .slot = 0, .wrap = 0})};
+                     line(1, said("I'll have my revenge on whoever owns this!"), {.ms = 4000, .slot = 0, .wrap = 0})};
     c.lone_talk[1] = {line(1, keyed_by(kMonsterHusbandAlone, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
     c.lone_talk[2] = {line(1, keyed_by(kMonsterWifeAlone, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
     return c;

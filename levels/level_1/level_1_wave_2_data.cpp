@@ -140,7 +140,7 @@ TrioConclusionSpec make_trap_conclusion() {
     c.pair_mourning = {line(1, said("Good God..."), {.ms = 3500, .slot = 2, .wrap = 0}),
                        line(2, said("{3}... the trap got {3}."), {.ms = 3500, .slot = 2, .wrap = 0}),
                        line(1, said("Someone is going to pay for this. Come on, we keep looking."), {.ms = 3500, .slot = 1, .wrap = kWrap})};
-    c.trio_first = {line(1, said("That was close..."), {.ms = 3500, .slot = 1, .wrap = 0}),
+    c.trio_first = {line(1, said("Whoa... what just happened?!"), {.ms = 3500, .slot = 1, .wrap = 0}),
                     line(3, said("Let's get out of here. Please. Let's just go."), {.ms = 3500, .slot = 3, .wrap = kWrap}),
                     line(1, said("No. I want to meet whoever tried to kill us."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                     line(3, said("This place is haunted, I'm telling you!"), {.ms = 3500, .slot = 3, .wrap = kWrap}),

@@ -33,9 +33,9 @@ inline constexpr std::array<const char*, 2> kLastWords = {"Bahhhh!!!", "Arghhh!!
 // Trap reaction, by who reacts and what the trap is.
 inline constexpr const char* kTrapV2First = "Damn! Damn! I have to use all my power!";
 inline constexpr const char* kTrapV2Later = "This is dangerous!";
-inline constexpr const char* kTrapV2FirstHarvest = "What is this?! I'll smash the heart!";
+inline constexpr const char* kTrapV2FirstHarvest = "What's going on?! I'll smash the heart!";
 inline constexpr const char* kTrapV1First = "Blast!";
-inline constexpr const char* kTrapV1Later = "How many traps are there?!";
+inline constexpr const char* kTrapV1Later = "Ugh... how many traps are there?!";
 inline constexpr const char* kTrapV1FirstHarvest = "Ugh... that smell...";
 inline constexpr const char* kTrapPairFirst = "It's happening!";
 inline constexpr const char* kTrapPairFirstOrder = "Focus, boy! Use your magic! Our lives are at stake!";
@@ -54,7 +54,7 @@ inline constexpr std::array<const char*, 6> kTrapExchange = {
     "We must train you more. Let's explore further.",
 };
 inline constexpr const char* kTrapLater = "You all right? Keep moving.";
-inline constexpr const char* kTrapV1Mourns = "He's dead... Well. Now I must find the amulet alone.";
+inline constexpr const char* kTrapV1Mourns = "He's dead?! Damn... Now I must find the amulet alone.";
 inline constexpr const char* kTrapV2Mourns =
     "Master! Forgive me for being so weak! I'll try harder, I'll make you proud. Rest in peace.";
 
@@ -85,7 +85,7 @@ inline constexpr std::array<const char*, 4> kRelief = {
     "You're right! Help me practise more, master!",
     "Just stay calm.",
 };
-inline constexpr const char* kMonsterV1Mourns = "He's dead... Now I must look for the amulet alone.";
+inline constexpr const char* kMonsterV1Mourns = "What?! He's dead... Now I must look for the amulet alone.";
 inline constexpr const char* kMonsterV2Mourns =
     "Master! Forgive me for being so weak. I'll try harder to make you proud. Rest in peace, my friend.";
 
@@ -104,7 +104,7 @@ inline constexpr const char* kThePoint =
     "That's the point! Our special Halloween edition of the magazine comes out next week.";
 inline constexpr const char* kPrettyGirl =
     "We need a pretty girl posing somewhere scary like this. Beautiful. Elegant. In we go.";
-inline constexpr const char* kBehind = "Now THAT is a cover shot...";
+inline constexpr const char* kBehind = "What a behind... THAT goes on the cover.";
 inline constexpr const char* kGoodSpot = "Let's find a good spot for the photo shoot.";
 
 inline constexpr std::array<const char*, 2> kLastWords = {"Noooo!!!", "Help meee!!!"};

@@ -59,6 +59,8 @@ void shared_scenes(PairWave& w, const PairWords& p) {
 
     PairConclusionSpec& t = w.trap_conclusion;
     t.later_talk = {line(1, said(p.trap_later), {.ms = 2000, .slot = 2, .wrap = 0})};
+    // A survivor whose partner fell elsewhere walks on still striking.
+    t.lone_keeps_sequence = true;
     t.mourning[1] = {.kneel = false,
                      .stress_increase = true,
                      .lines = {line(1, said(p.trap_v1_mourns), {.ms = 3500, .slot = 0, .wrap = kWrap})},

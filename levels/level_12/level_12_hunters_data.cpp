@@ -91,6 +91,7 @@ PairWaveData joined() {
     pair[kLaterHarvest] = {door(), pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
+    t.lone_keeps_sequence = true;  // as the two-visitor waves: a survivor alone walks on still striking
     t.first_talk = {line(1, said(l::kGivingUp), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                     line(2, said(l::kNever), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                     line(1, said(l::kHowFar), {.ms = 4000, .slot = kOwn, .wrap = kNone})};

@@ -34,6 +34,8 @@ PairWaveData pair_wave() {
     PairWaveData w;
     w.trap_reaction.approach = pair_approach();
     w.amulet.approach = pair_approach();
+    // A trap's survivor whose partner fell elsewhere walks on still striking.
+    w.trap_conclusion.lone_keeps_sequence = true;
     w.amulet_conclusion.both_talk = false;
     w.amulet_conclusion.lone_by_service = true;
     w.amulet_conclusion.ease = true;

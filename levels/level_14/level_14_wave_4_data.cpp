@@ -98,6 +98,7 @@ PairWaveData joined() {
                            strike()};
 
     auto& t = w.trap_conclusion;
+    t.lone_keeps_sequence = true;  // a survivor alone walks on still striking
     t.first_talk = {line(2, said(l::kWounds), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                     line(1, said(l::kStandBy), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                     line(2, said(l::kYesYourGrace), {.ms = 4000, .slot = 0, .wrap = 0})};
