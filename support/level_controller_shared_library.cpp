@@ -218,6 +218,14 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
                         s.enemy_status[j] != Status::Crazy);
     if (!prey) {
         plat::cancel(crazy_walk_[i]);
+        // Still shut in a working trap's room: the madness gives it back to
+        // the trap it was fighting. Calm there, it would meet the same trap
+        // anew at every breath of the gas.
+        if (room && plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->room_working(*room)) {
+            s.enemy_status[i] = Status::Attrctd;
+            play_if_has(o, Seq::Attack);
+            return;
+        }
         s.enemy_status[i] = Status::Calm;
         show_sequence(o, Seq::Standby);
         const int g = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
