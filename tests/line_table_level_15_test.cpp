@@ -36,9 +36,12 @@ struct Row {
     Who fell_earlier = {};  // fell beside the others at the one met before
     Kind kind = Kind::ordinary;
     Who falls_there = {};   // falls beside the others before the scene's end
+    int fallen_facing = 0;  // the way the fallen there lie, where the row turns them
+    int room = 0;           // the trap's room, where not the table's own
     std::vector<Spoken> said = {};
     Opt<Status> during = {};  // each speaker's, as its line comes up
     Opt<Status> after = {};   // the group's living, once it is over
+    std::vector<Stands> stands = {};  // how the survivors stand, once it is over
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
@@ -123,6 +126,11 @@ const Row kRows[] = {
      .dead = {5}, .after = Status::Calm},
     {.name = "w2 group 2 mourner waits for group 1", .wave = 2, .scene = Scene::trap_end, .group = 2,
      .falls_there = {5}, .said = {says(4, 3500, 0, 1, 4)}, .during = Status::Attrctd, .after = Status::Calm},
+    // Risen from the body (which lies to his left, facing right), visitor 4
+    // keeps the way he knelt, not the body's.
+    {.name = "w2 group 2 mourner waits for group 1, the fallen facing away", .wave = 2, .scene = Scene::trap_end,
+     .group = 2, .falls_there = {5}, .fallen_facing = +1, .room = 2, .said = {says(4, 3500, 0, 1, 4)},
+     .during = Status::Attrctd, .after = Status::Calm, .stands = {{4, -1, Status::Calm, "standby"}}},
     {.name = "w2 group 2 mourner with group 1 gone", .wave = 2, .scene = Scene::trap_end, .group = 2,
      .dead = {1, 2, 3}, .falls_there = {4}, .said = {says(5, 3500, 0, 1, 5)}, .during = Status::Attrctd,
      .after = Status::Calm},
@@ -541,6 +549,7 @@ protected:
             if (gs().enemy[i] && !is_dead(i)) out.push_back(i);
         return out;
     }
+    static int trap_room(const Row& r) { return r.room ? r.room : kTrapRoom; }
     // The group the row's members walk as: 1 for one group or the joined.
     static int group_id(const Row& r) { return r.group == 0 ? 1 : r.group; }
     static int slot_in(int room) {
@@ -576,7 +585,7 @@ protected:
         s.gold = 20000;
         const int kind = r.kind == Kind::harvest ? kHarvest : kPendulum;
         if (r.scene == Scene::trap || r.scene == Scene::trap_end) {
-            build(kind, kTrapRoom);
+            build(kind, trap_room(r));
             if (r.later) build(kind, kEarlierTrapRoom);
         }
         if (r.scene == Scene::monster || r.scene == Scene::monster_end || r.scene == Scene::join_in_fight)
@@ -632,6 +641,8 @@ protected:
     void falls_there(const Row& r) {
         kill(r.falls_there);
         listen_for(300);
+        if (r.fallen_facing)
+            for (int i : r.falls_there) gs().enemy[i]->xscale = r.fallen_facing;
         ear.clear();
     }
 
@@ -657,7 +668,7 @@ protected:
                 trap_broken(r, kEarlierTrapRoom, Status::Calm);
                 ear.clear();
             }
-            at_trap(r, kTrapRoom);
+            at_trap(r, trap_room(r));
             listen_for(500);
             return;
         case Scene::trap_end:
@@ -668,10 +679,10 @@ protected:
                 listen_for(300);
                 trap_broken(r, kEarlierTrapRoom, Status::Calm);
             }
-            at_trap(r, kTrapRoom);
+            at_trap(r, trap_room(r));
             ear.clear();
             falls_there(r);
-            trap_broken(r, kTrapRoom, after);
+            trap_broken(r, trap_room(r), after);
             listen_for(300);
             return;
         case Scene::amulet:
@@ -799,6 +810,7 @@ TEST_P(LineTableLevel15, Row) {
         const Who who = r.scene == Scene::join || r.scene == Scene::join_in_fight ? speakers : living(r);
         for (int i : who) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " once it is over";
     }
+    expect_stands(r.stands);
 }
 
 INSTANTIATE_TEST_SUITE_P(LineTableLevel15, LineTableLevel15, ::testing::ValuesIn(kRows),
