@@ -206,7 +206,7 @@ const Row kRows[] = {
      .falls_there = {5},
      .said = {says(4, 3500, 0, 1, 4, "I must wait for the others...", "it has to wait for the others")},
      .during = Status::Attrctd, .after = Status::Calm,
-     .stands = {{4, -1, Status::Calm}}},
+     .stands = {{4, -1, Status::Calm, "standby"}}},
     // Risen from the body (which lies to his left, facing right), visitor 4
     // keeps the way he knelt, not the body's.
     {.name = "w2 group 2 mourner waits for group 1, the fallen facing away", .wave = 2, .scene = Scene::trap_end,
