@@ -218,6 +218,16 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
                         s.enemy_status[j] != Status::Crazy);
     if (!prey) {
         plat::cancel(crazy_walk_[i]);
+        // Still in the room of its own group's working trap: the madness
+        // gives it back to the trap it was fighting. Calm there, it would
+        // meet the same trap anew at every breath of the gas.
+        const int own = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
+        if (room && plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)
+                        ->room_working_for(*room, own)) {
+            s.enemy_status[i] = Status::Attrctd;
+            play_if_has(o, Seq::Attack);
+            return;
+        }
         s.enemy_status[i] = Status::Calm;
         show_sequence(o, Seq::Standby);
         const int g = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);

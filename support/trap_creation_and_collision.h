@@ -51,6 +51,8 @@ public:
     bool door_shut(int door) const;
     bool room_shut(int room) const;
     bool room_working(int room) const { return rooms_[room].working; }
+    // Working on group gid's episode there.
+    bool room_working_for(int room, int gid) const { return rooms_[room].working && rooms_[room].gid == gid; }
     // The doors of a room: the one on each side it has.
     struct Doors {
         std::array<int, 2> door{};

@@ -167,7 +167,7 @@ struct Case {
 };
 const Case cases[] = {
     {priest, false, false, 0, 3500, 4500, 4500, {{2, l::kMercy, 0, 3500, w}}},
-    {priest, false, true, 0, 3500, 4500, 4500, {{2, l::kNoNo, 0, 3500, 0}}},
+    {priest, false, true, 0, 3500, 4500, 4500, {{2, l::kSpareMe, 0, 3500, 0}}},
     {priest, true, false, 3500, -1, -1, 7000, {{2, l::kPlease, 0, 3500, 0}, {2, l::kOpenTheDoor, 3500, 3500, 0}}},
     {priest, true, true, 0, -1, -1, 3500, {{2, l::kOpenTheDoor, 0, 3500, 0}}},
     {high_priest, false, false, 0, 3500, 4500, 4500, {{1, l::kTrinity, 0, 3500, w}}},

@@ -125,9 +125,9 @@ struct Case {
     const char* words;
 };
 const Case cases[] = {
-    {{5, 6}, One::lives, 4, l::kAloneKeepMoving},      {{4, 6}, One::wiped, 5, l::kAloneNo},
-    {{4, 5}, One::wiped_during, 6, l::kAloneKeepMoving}, {{5}, One::lives, 4, l::kTooFewStickTogether},
-    {{4}, One::wiped, 5, l::kDamn},                     {{6}, One::wiped_during, 4, l::kTooFewStickTogether},
+    {{5, 6}, One::lives, 4, l::kAloneWait},      {{4, 6}, One::wiped, 5, l::kAloneNo},
+    {{4, 5}, One::wiped_during, 6, l::kAloneWait}, {{5}, One::lives, 4, l::kTooFewWait},
+    {{4}, One::wiped, 5, l::kDamn},                     {{6}, One::wiped_during, 4, l::kTooFewWait},
 };
 
 class Level15Wave4GroupTwosTrapRowsByWhetherGroupOneLives : public Level15Wave4Test, public ::testing::WithParamInterface<Case> {};
@@ -261,7 +261,7 @@ struct Case {
 };
 const Case cases[] = {
     {{}, {}, 6, 11500, l::kInOnePiece, l::kNotAScratch},
-    {{5}, {6}, 5, 11500, l::kWhereIsEveryone, l::kWeLostThem},
+    {{5}, {6}, 5, 11500, l::kFearTheWorst, l::kWeLostThem},
     {{4, 5, 6}, {}, 3, 7000, l::kAllOfThem, l::kDestroyTheEvil},
 };
 

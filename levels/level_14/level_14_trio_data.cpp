@@ -22,7 +22,7 @@ TrioLines deserter_lines() {
         {"Ugh... another one.", 3500, kW},
         {"What a bloody mess...", 3500, kOneLine},
         {"Wait... it's a trap!", 3500, kOneLine},
-        {"Not this filth again!", 3500, kOneLine},
+        {"Curse this filth!", 3500, kOneLine},
         // Visitor 3 alone.
         {"Come on, then! Try me!", 3500, kW},
         {"Another one? Not again!", 3500, kOneLine},
@@ -33,7 +33,7 @@ TrioLines deserter_lines() {
         {"Not again... curse it!", 3500, kOneLine},
         {"I won't end like this!", 3500, kOneLine},
         {"Light, protect me!", 3500, kOneLine},
-        {"Still more blood...", 3500, kOneLine},
+        {"Ughhh...", 3500, kOneLine},
         // Two of them.
         {"We're trapped!", 3500, kOneLine},
         {"This castle makes me sick.", 3500, kOneLine},
@@ -71,7 +71,13 @@ TrioLines deserter_lines() {
     return l;
 }
 
-TrioWaveData make_wave_3() { return trio_wave(deserter_lines()); }
+TrioWaveData make_wave_3() {
+    TrioWaveData d = trio_wave(deserter_lines());
+    // Two left at a first amulet: the door opener asks the other what to do
+    // with it (the three together ask whether it is the one to destroy).
+    d.amulet.by_count[2][kFirstAmulet] = {tell(1, {"Do you know what we should do with this thing?", 4500, kW}, 1), attack()};
+    return d;
+}
 
 }  // namespace
 

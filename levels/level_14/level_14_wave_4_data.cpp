@@ -36,7 +36,7 @@ TrapChains lone_traps(int v, bool apart) {
         c[kLaterOrdinary] = apart ? concat({{door(), pause(),
                                              line(1, said(l::kNotAgain), {.ms = 3500, .slot = 0, .wrap = 0})},
                                              spring()})
-                                  : concat({{door(), line(1, said(l::kNoNo), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                  : concat({{door(), line(1, said(l::kSpareMe), {.ms = 3500, .slot = 0, .wrap = 0})},
                                             spring()});
         c[kFirstHarvest] = {line(1, said(l::kPlease), {.ms = 3500, .slot = 0, .wrap = apart ? kWrap : 0}), door(),
                             line(1, said(l::kOpenTheDoor), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),

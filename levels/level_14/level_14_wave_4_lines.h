@@ -21,7 +21,7 @@ inline constexpr std::array<const char*, 2> kLastWords = {"The cross...!", "Your
 
 // The priest alone.
 inline constexpr const char* kMercy = "Lord, have mercy on me! I don't want to die here!";
-inline constexpr const char* kNoNo = "No, no, no!";
+inline constexpr const char* kSpareMe = "Please, spare me!";
 inline constexpr const char* kPlease = "Please, not this!";
 inline constexpr const char* kOpenTheDoor = "Open the door! Let me out!";
 // He calls the high priest, named after him.
@@ -61,7 +61,7 @@ inline constexpr const char* kMoan = "Ohh...";
 
 inline constexpr const char* kIsThisIt = "Is this what we came for?";
 inline constexpr const char* kAnotherOne = "Another one? How many does this demon have?";
-inline constexpr const char* kFoundIt = "There it is!";
+inline constexpr const char* kFoundIt = "Thank God, there it is!";
 inline constexpr const char* kFoundAnother = "Another one.";
 inline constexpr const char* kLookAmulet = "Look, {2}: the demon's amulet. Help me destroy it.";
 inline constexpr const char* kIWill = "I-I'll try.";
@@ -80,8 +80,8 @@ inline constexpr const char* kNearlyDead = "I'm nearly dead... I can't take this
 
 // ---------------------------------------------------------------- doors, join, crazy battle, game over
 
-inline constexpr const char* kLockedHigh = "Who dares lock a door on the Church?";
-inline constexpr const char* kLockedPriest = "It's locked! Your Grace?";
+inline constexpr const char* kLockedHigh = "Hm... locked?";
+inline constexpr const char* kLockedPriest = "Why is this door locked?";
 inline constexpr const char* kFoundYou = "Your Grace! Please, don't leave me alone again!";
 inline constexpr const char* kStayTogether = "We stay together from now on, my son.";
 inline constexpr const char* kWhatEvil = "What has the evil done to you?!";

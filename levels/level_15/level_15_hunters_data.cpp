@@ -37,7 +37,13 @@ Split32Lines hunters() {
     return t;
 }
 
-SplitWaveData make_wave_2() { return split_3_2_wave(hunters()); }
+SplitWaveData make_wave_2() {
+    SplitWaveData w = split_3_2_wave(hunters());
+    // Risen from his partner's body after a trap, visitor 4 keeps the way
+    // he knelt; only visitor 5 turns at the floor's ends.
+    w.groups[2].trap_conclusion.mourning[4].facing = Resume::keep;
+    return w;
+}
 
 }  // namespace
 

@@ -80,7 +80,7 @@ inline constexpr const char* kRelief = "Thank God!";
 
 // Wave 4: six soldiers who split into three and three.
 namespace w4 {
-inline constexpr std::array<const char*, 6> kLastWords = {"Sarge...!", "Argh!", "Medic!", "Not like this!", "Ghk!",
+inline constexpr std::array<const char*, 6> kLastWords = {"Sarge...!", "Argh!", "Medic!", "Oh, God!", "Ghk!",
                                                           "Mother...!"};
 inline constexpr const char* kCountingOnYou = "Men, the whole country is counting on you. Don't let it down.";
 inline constexpr const char* kMoveOut = "Move out!";
@@ -92,18 +92,19 @@ inline constexpr const char* kSmashIt = "Smash that thing, fast!";
 inline constexpr std::array<const char*, 6> kMonsterCries = {"Heads up!", "Oh, no...", "Damn it!",
                                                              "What an ugly thing!", "Die, monster!", "Come on, then!"};
 inline constexpr std::array<const char*, 6> kGameOver = {"We did it!", "Mission done!", "Ha! Found him!",
-                                                         "That's the lord?", "Easy!", "Hooah!"};
-// Group 2 after a trap took its men; it goes on either way.
-inline constexpr const char* kAloneKeepMoving = "No! I can't stay put alone, I have to find the others.";
+                                                         "Target found!", "Easy!", "Hooah!"};
+// Group 2 after a trap took its men, while group 1 lives: they mean to wait
+// for the others, yet they go on, so not where the dead lie.
+inline constexpr const char* kAloneWait = "No! I should wait for the others... but not in here.";
 inline constexpr const char* kAloneNo = "No!!";
-inline constexpr const char* kTooFewStickTogether = "Damn it! We're too few now. We stick together till we find them.";
+inline constexpr const char* kTooFewWait = "Damn it! We're too few now. We'd better wait for the others... just not in this room.";
 inline constexpr const char* kDamn = "Damn!";
 inline constexpr const char* kOthersCaught = "Are the others caught in a trap?";
 inline constexpr const char* kWhyLocked = "Locked? Who locked this room?";
 inline constexpr const char* kInOnePiece = "Everyone in one piece?";
 inline constexpr const char* kNotAScratch = "All fine, sir. Not a scratch.";
 inline constexpr const char* kAsOne = "Our way was clear too. From now on we move as one group.";
-inline constexpr const char* kWhereIsEveryone = "Where's the rest of your squad?";
+inline constexpr const char* kFearTheWorst = "Where are the rest? Don't tell me...";
 inline constexpr const char* kWeLostThem = "We lost them back there... They never stood a chance.";
 inline constexpr const char* kMakeItPay = "Then this place pays for every one of them. Move out!";
 inline constexpr const char* kAllOfThem = "No... all of them?";

@@ -23,15 +23,15 @@ Split33Lines soldiers() {
     // a second, all on one line.
     t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
     t.game_over = told_alike(l::kGameOver, {1000, 0});
-    t.lone_waiting = {l::kAloneKeepMoving, 3500, 0};
+    t.lone_waiting = {l::kAloneWait, 3500, 0};
     t.lone_wiped = {l::kAloneNo, 3500, 0};
-    t.pair_waiting = {l::kTooFewStickTogether, 3500, kWrap};
+    t.pair_waiting = {l::kTooFewWait, 3500, kWrap};
     t.pair_wiped = {l::kDamn, 3500, 0};
     MeetingWords& m = t.meeting;
     m.group1_locked = {l::kOthersCaught, 3500, 0};
     m.group2_locked = {l::kWhyLocked, 3500, 0};
     m.join_all = {{{l::kInOnePiece, 3500, 0}, {l::kNotAScratch, 4500, 0}, {l::kAsOne, 3500, kWrap}}};
-    m.join_some = {{{l::kWhereIsEveryone, 3500, 0}, {l::kWeLostThem, 4500, kWrap}, {l::kMakeItPay, 3500, kWrap}}};
+    m.join_some = {{{l::kFearTheWorst, 3500, 0}, {l::kWeLostThem, 4500, kWrap}, {l::kMakeItPay, 3500, kWrap}}};
     m.join_none = {{{l::kAllOfThem, 3500, 0}, {l::kDestroyTheEvil, 3500, 0}}};
     m.crazy_cries = {{{l::kStandDown, 1400, 0}, {l::kHisFace, 1400, 0}, {l::kStopItsUs, 1400, 0}}};
     return t;
