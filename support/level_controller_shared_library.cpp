@@ -288,6 +288,16 @@ bool LevelControllerSharedLibrary::guarded_room(int room) const {
     return guards(s.monster.kind, s.monster_original_room_pos.value_or(0), room);
 }
 
+bool LevelControllerSharedLibrary::within_guard(int i) const {
+    const auto& s = gs();
+    const int room = s.enemy_room_pos[i].value_or(0);
+    if (guarded_room(room)) return true;
+    // Just over a border of its guard, the visitor is still within its reach.
+    const int f = layout::floor_of(room);
+    const double x = s.enemy[i]->x;
+    return f && (guarded_room(layout::room_at(f, x - kMonsterReach)) || guarded_room(layout::room_at(f, x + kMonsterReach)));
+}
+
 std::vector<int> LevelControllerSharedLibrary::members(int g, int n) const {
     std::vector<int> out;
     const auto& s = gs();
@@ -345,10 +355,10 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
         return;
     }
     // The monster fights only within its guard: once nobody of the group
-    // stands there any more, the fight is over.
+    // stands where it reaches from there, the fight is over.
     std::vector<int> guarded;
     for (int i : live)
-        if (guarded_room(s.enemy_room_pos[i].value_or(0))) guarded.push_back(i);
+        if (within_guard(i)) guarded.push_back(i);
     if (guarded.empty()) {
         end_battle(g, n);
         return;

@@ -467,8 +467,8 @@ INSTANTIATE_TEST_SUITE_P(EntryRoom, AmuletBreaksEarly, ::testing::ValuesIn(amule
 // till then the monster cannot fall (a party of casters brings an imp down
 // in a frame), and takes its fight on with the health it has left. The
 // fight ends by its own conclusion: the group does not walk on while it is
-// on, and none is on when the wave ends. Every blow of the monster lands on
-// a visitor beside it, on its floor, in a room it guards.
+// on, and none is on when the wave ends. The monster strikes from within its
+// guard, at a visitor beside it on its floor.
 constexpr int kImp = 14;
 constexpr double kBrokenWithinMs = 1500;
 constexpr double kShield = 1e6;
@@ -542,8 +542,9 @@ TEST_P(FightBesideAnAmulet, ConcludesInTheEntryRoom) {
                 else if (std::abs(o->x - m->x) > Lib::kMonsterReach + 1)
                     fault("visitor " + std::to_string(i) + " hit from " + std::to_string(int(std::abs(o->x - m->x))) +
                           " away");
-                else if (!Lib::guards(s.monster.kind, s.monster_original_room_pos.value_or(0), room))
-                    fault("visitor " + std::to_string(i) + " hit in room " + std::to_string(room) +
+                else if (const int from = layout::room_at(floor_at(m->y), m->x);
+                         !Lib::guards(s.monster.kind, s.monster_original_room_pos.value_or(0), from))
+                    fault("visitor " + std::to_string(i) + " hit from room " + std::to_string(from) +
                           ", which the monster does not guard");
             }
             hp[i] = now;
