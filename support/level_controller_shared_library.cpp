@@ -293,6 +293,21 @@ void LevelControllerSharedLibrary::new_wave_check() {
     }
 }
 
+bool LevelControllerSharedLibrary::guarded_room(int room) const {
+    const auto& s = gs();
+    return guards(s.monster.kind, s.monster_original_room_pos.value_or(0), room);
+}
+
+bool LevelControllerSharedLibrary::within_guard(int i) const {
+    const auto& s = gs();
+    const int room = s.enemy_room_pos[i].value_or(0);
+    if (guarded_room(room)) return true;
+    // Just over a border of its guard, the visitor is still within its reach.
+    const int f = layout::floor_of(room);
+    const double x = s.enemy[i]->x;
+    return f && (guarded_room(layout::room_at(f, x - kMonsterReach)) || guarded_room(layout::room_at(f, x + kMonsterReach)));
+}
+
 std::vector<int> LevelControllerSharedLibrary::members(int g, int n) const {
     std::vector<int> out;
     const auto& s = gs();
@@ -349,11 +364,20 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
         end_battle(g, n);
         return;
     }
+    // The monster fights only within its guard: once nobody of the group
+    // stands where it reaches from there, the fight is over.
+    std::vector<int> guarded;
+    for (int i : live)
+        if (within_guard(i)) guarded.push_back(i);
+    if (guarded.empty()) {
+        end_battle(g, n);
+        return;
+    }
     const Ref& m = s.monster.sprite;
     // The monster goes for the door opener, then whoever is left.
     const int opener = s.enemy_group_door_opener[g].value_or(0);
-    if (!b.target || is_dead(b.target) || !s.enemy[b.target])
-        b.target = std::find(live.begin(), live.end(), opener) != live.end() ? opener : live.front();
+    if (std::find(guarded.begin(), guarded.end(), b.target) == guarded.end())
+        b.target = std::find(guarded.begin(), guarded.end(), opener) != guarded.end() ? opener : guarded.front();
     const Ref& t = s.enemy[b.target];
     const double gap = t->x - m->x;
     // The last step lands on the reach up to rounding: within a hair of it
@@ -543,7 +567,7 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     s.amulet_bounds_cleared[k] = true;
     int g = 1;
     if (s.enemy_group_separated && s.amulet_group_id[2] && !s.amulet_group_id[1]) g = 2;
-    s.amulet_conclusion[g] = true;
+    conclude_amulet(g);
     // Both groups drawn to it (they stand in the entry room together at the
     // hand-over): the other one is let go too, or it strikes at nothing for
     // ever.
@@ -555,10 +579,24 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
         });
         if (drawn) {
             s.amulet_group_id[other] = true;
-            s.amulet_conclusion[other] = true;
+            conclude_amulet(other);
         }
     }
     (void)amulet;
+}
+
+void LevelControllerSharedLibrary::conclude_amulet(int g) {
+    auto& s = gs();
+    // An amulet broken by blows at the monster is no episode of its own: the
+    // fight has the group, and only the fight's conclusion hands it back (the
+    // amulet's would walk it off with the fight still on).
+    // Walking as one, the group is in whichever fight is on.
+    const bool fighting = s.enemy_group_separated ? battles_[g].on : battles_[1].on || battles_[2].on;
+    if (fighting) {
+        if (s.enemy_group_separated) s.amulet_group_id[g] = false;
+        return;
+    }
+    s.amulet_conclusion[g] = true;
 }
 
 // ---------------------------------------------------------------- traps

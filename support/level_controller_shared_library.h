@@ -102,6 +102,11 @@ private:
     void update_monster_bar();
     void watch_lords_room(int n);
     std::vector<int> members(int g, int n) const;
+    bool guarded_room(int room) const;
+    // Does visitor i stand where the monster reaches from within its guard?
+    bool within_guard(int i) const;
+    // Raises group g's amulet conclusion, unless the group is in a fight.
+    void conclude_amulet(int g);
     void fire_shots(std::span<const int> visitors);
     void destroy_amulet(int k, const Ref& amulet);
     void cast(int i);

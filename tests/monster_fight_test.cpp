@@ -1,6 +1,7 @@
 // The summoned monster's fight from its start: the monster closes in on the
 // door opener wherever the opener stands, and both sides strike, the opener
-// too when the alarm halted it mid-walk.
+// too when the alarm halted it mid-walk; and it fights only within its
+// guard, the fight over once nobody of the group stands there.
 #include <gtest/gtest.h>
 
 #include "rules/castle_layout.h"
@@ -90,6 +91,63 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace both_sides_strike_once_the_monster_is_there
+
+namespace it_fights_only_within_its_guard {
+
+// The imp posted in room 19 guards rooms 18 to 20. Where the group's two
+// go as the fight begins, before the monster is on them.
+struct Place {
+    int room;
+    double x;
+};
+struct Case {
+    const char* name;
+    Place opener, companion;
+};
+constexpr double kFloor4 = layout::kFloorWalkY[4], kFloor3 = layout::kFloorWalkY[3];
+const Case cases[] = {
+    {"the opener on to the next room", {17, 380}, {18, 600}},
+    {"both on to the next room", {17, 400}, {17, 372}},
+    {"both on the floor below", {13, 600}, {13, 572}},
+};
+
+class MonsterFightItFightsOnlyWithinItsGuard : public MonsterFight, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(MonsterFightItFightsOnlyWithinItsGuard, Case) {
+    const Case& c = GetParam();
+    auto& s = gs();
+    meet(500, "standby");
+    const Place places[] = {c.opener, c.companion};
+    bool someone_stays = false;
+    for (int i = 1; i <= 2; ++i) {
+        const Place& p = places[i - 1];
+        s.enemy[i]->x = p.x;
+        s.enemy[i]->y = layout::floor_of(p.room) == 4 ? kFloor4 : kFloor3;
+        s.enemy_room_pos[i] = p.room;
+        someone_stays = someone_stays || p.room == kRoom;
+    }
+    plat::run_for_ms(8000);
+    for (int i = 1; i <= 2; ++i) {
+        if (places[i - 1].room == kRoom)
+            EXPECT_LT(s.enemy_currentHP[i].value_or(0), kHealth) << "visitor " << i << " in the guard, never struck";
+        else
+            EXPECT_EQ(s.enemy_currentHP[i].value_or(0), kHealth) << "visitor " << i << " struck outside the guard";
+    }
+    if (someone_stays) {
+        EXPECT_TRUE(s.monster_battle_parallel[1]) << "the fight ended with a visitor still in the guard";
+        return;
+    }
+    EXPECT_FALSE(s.monster_battle_parallel[1]) << "the fight goes on with nobody in the guard";
+    EXPECT_TRUE(s.enemy_monster_conclusion[1]) << "the fight ended without its conclusion";
+    EXPECT_DOUBLE_EQ(s.monster.sprite->x, kMonsterX) << "the monster is not back at its post";
+}
+
+INSTANTIATE_TEST_SUITE_P(MonsterFight, MonsterFightItFightsOnlyWithinItsGuard, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return row_name(info, case_name(info.param.name));
+                         });
+
+}  // namespace it_fights_only_within_its_guard
 
 }  // namespace
 }  // namespace castle

@@ -29,6 +29,8 @@
 #include "tests/support/level_fixture.h"
 #include "tests/support/on_screen_watch.h"
 #include "combat/amulet_records.h"
+#include "combat/create_health_bar.h"
+#include "support/level_controller_shared_library.h"
 
 namespace castle::testing {
 namespace {
@@ -473,6 +475,107 @@ TEST_P(AmuletBreaksEarly, InTheEntryRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryRoom, AmuletBreaksEarly, ::testing::ValuesIn(amulet_params()), param_name);
+
+// A fight that starts in a room with an amulet its fighters can break: each
+// amulet in the entry room and an imp next door, which meets the group
+// there at the hand-over. As the fight begins the amulet is worn down to a
+// blow's worth, and broken outright if no blow has reached it 1.5 s in;
+// till then the monster cannot fall (a party of casters brings an imp down
+// in a frame), and takes its fight on with the health it has left. The
+// fight ends by its own conclusion: the group does not walk on while it is
+// on, and none is on when the wave ends. The monster strikes from within its
+// guard, at a visitor beside it on its floor.
+constexpr int kImp = 14;
+constexpr double kBrokenWithinMs = 1500;
+constexpr double kShield = 1e6;
+
+int floor_at(double y) {
+    int best = 1;
+    for (int f = 2; f <= layout::kFloors; ++f)
+        if (std::abs(layout::kFloorWalkY[f] - y) < std::abs(layout::kFloorWalkY[best] - y)) best = f;
+    return best;
+}
+
+class FightBesideAnAmulet : public LeftAlone, public ::testing::WithParamInterface<Param> {
+protected:
+    FightBesideAnAmulet() : LeftAlone(GetParam().row) {}
+};
+
+TEST_P(FightBesideAnAmulet, ConcludesInTheEntryRoom) {
+    auto& s = gs();
+    const int amulet = GetParam().object - 10;
+    start_with({{GetParam().object, kEntryRoom}, {kImp, kNextDoor}});
+    if (HasFatalFailure()) return;
+    using Lib = LevelControllerSharedLibrary;
+    bool fought = false, was_fighting = false, broke_in_fight = false, shielded = false;
+    double fight_began = 0;
+    int fights = 0, blows = 0;
+    std::array<Opt<double>, 7> hp{};
+    std::vector<std::string> faults;
+    const auto fault = [&faults](std::string what) {
+        if (faults.size() < 5) faults.push_back(what + " at " + std::to_string(int(plat::now_ms())) + " ms");
+    };
+    const bool ended = wave_ends_within(kWaveLimitMs, [&] {
+        const bool fighting = s.monster_battle_parallel[1] || s.monster_battle_parallel[2];
+        if (fighting && !was_fighting) ++fights;
+        auto& bar = amulet_healthbar(amulet);
+        Opt<double>& monster = s.monster_healthbar.health;
+        if (fighting && !fought) {
+            fought = true;
+            fight_began = plat::now_ms();
+            if (bar.health.value_or(0) > 1) bar.health = 1.0;
+            if (monster) {
+                *monster += kShield;
+                shielded = true;
+            }
+        }
+        if (shielded && s.amulet_bounds_cleared[amulet]) {
+            shielded = false;
+            if (monster) *monster = std::max(1.0, *monster - kShield);
+        }
+        if (fighting && bar.health.value_or(0) > 0 && plat::now_ms() - fight_began >= kBrokenWithinMs)
+            bar.health = 0.0;
+        if (!broke_in_fight && s.amulet_bounds_cleared[amulet] && (fighting || was_fighting)) broke_in_fight = true;
+        was_fighting = fighting;
+
+        for (int g = 1; g <= 2; ++g)
+            if (s.monster_battle_parallel[g] && s.enemy_action_parallel[g] && (g == 1 || s.enemy_group_separated))
+                fault("group " + std::to_string(g) + " walks on while its fight is on");
+
+        // The monster's blows: a visitor's health down by the monster's strength.
+        const Ref& m = s.monster.sprite;
+        const int k = s.monster.kind ? monster_kind_index(*s.monster.kind) : 0;
+        const double atk = k && s.monster_ATK[k] > 0 ? s.monster_ATK[k] : 60;
+        for (int i = 1; i <= 6; ++i) {
+            const Opt<double> now = s.enemy[i] ? s.enemy_currentHP[i] : Opt<double>{};
+            if (m && k && fighting && now && hp[i] && std::abs(*hp[i] - *now - atk) < 1e-9) {
+                ++blows;
+                const int room = s.enemy_room_pos[i].value_or(0);
+                const Ref& o = s.enemy[i];
+                if (layout::floor_of(room) != floor_at(m->y) || floor_at(o->y) != floor_at(m->y))
+                    fault("visitor " + std::to_string(i) + " in room " + std::to_string(room) +
+                          " hit from another floor");
+                else if (std::abs(o->x - m->x) > Lib::kMonsterReach + 1)
+                    fault("visitor " + std::to_string(i) + " hit from " + std::to_string(int(std::abs(o->x - m->x))) +
+                          " away");
+                else if (const int from = layout::room_at(floor_at(m->y), m->x);
+                         !Lib::guards(s.monster.kind, s.monster_original_room_pos.value_or(0), from))
+                    fault("visitor " + std::to_string(i) + " hit from room " + std::to_string(from) +
+                          ", which the monster does not guard");
+            }
+            hp[i] = now;
+        }
+    });
+    EXPECT_TRUE(ended) << "the wave never ended: " << wave_stand();
+    ASSERT_TRUE(fought) << "no fight began";
+    EXPECT_TRUE(broke_in_fight) << "the amulet did not break in the fight";
+    EXPECT_FALSE(s.monster_battle_parallel[1] || s.monster_battle_parallel[2])
+        << "a fight still on as the wave ended: " << wave_stand();
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    std::printf("%d fight(s), %d blow(s) of the monster, %s at %.0f ms\n", fights, blows, to_string(s.game_state).c_str(), plat::now_ms());
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryRoom, FightBesideAnAmulet, ::testing::ValuesIn(amulet_params()), param_name);
 
 }  // namespace
 }  // namespace castle::testing

@@ -1,0 +1,48 @@
+// Level 17's last wave from its own progress, with the imp next to the
+// entry room and the destruction amulet standing in it: the imp meets the
+// four soldiers there, and their blows at it break the amulet. The fight
+// keeps the group until its own conclusion hands it back, and the wave ends.
+#include "tests/support/level17_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+constexpr int kImp = 1, kEntry = 3, kNextDoor = 4;
+
+class Level17FightAtAnAmulet : public Level17Test {};
+
+TEST_F(Level17FightAtAnAmulet, TheFightEndsByItsOwnConclusion) {
+    auto& s = gs();
+    own_progress();
+    enter_and_place_amulets(kEntry, 8, 13);
+    summon(kImp, kNextDoor);
+    start_wave(4);
+    run_ms(1500);
+    tap_skip();
+    ASSERT_TRUE(run_until([&] { return s.monster_battle_parallel[1]; }, 20000)) << "no fight: " << wave_stand();
+
+    // The fight's blows break the amulet, and the group stays the fight's.
+    bool calm_in_fight = false;
+    const auto watch = [&] {
+        for (int i = 1; i <= 4; ++i) calm_in_fight = calm_in_fight || has_status(i, Status::Calm);
+    };
+    ASSERT_TRUE(run_until([&] {
+        watch();
+        return s.amulet_bounds_cleared[1] || !s.monster_battle_parallel[1];
+    })) << wave_stand();
+    ASSERT_TRUE(s.amulet_bounds_cleared[1]) << "the fight ended with the amulet standing";
+    ASSERT_TRUE(s.monster_battle_parallel[1]) << "the amulet's fall ended the fight";
+    ASSERT_TRUE(run_until([&] {
+        watch();
+        return !s.monster_battle_parallel[1];
+    })) << "the fight never ended: " << wave_stand();
+    EXPECT_FALSE(calm_in_fight) << "a soldier was let go while the fight was on";
+
+    // Its conclusion hands the survivors back; they walk on and the wave ends.
+    ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3, 4}, 1); }, 10000)) << wave_stand();
+    EXPECT_TRUE(wave_ends_within(15 * 60 * 1000)) << "the wave never ended: " << wave_stand();
+    EXPECT_FALSE(s.monster_battle_parallel[1]);
+}
+
+}  // namespace
+}  // namespace castle::testing
