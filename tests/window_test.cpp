@@ -546,9 +546,9 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, Letterboxing,
 
 namespace {
 
-// The window draws a frame only when the painter's picture key differs
-// from the last one drawn: whatever a player would see change must change
-// the key, or the window shows an old picture.
+// The window draws again only what the painter finds changed since the
+// last frame drawn: whatever a player would see change must be found, or
+// the window shows an old picture.
 struct PictureChange {
     const char* what;
     std::function<void(const std::vector<plat::Ref>&)> change;  // rect, cover, text, sprite, button
@@ -594,12 +594,12 @@ protected:
 
 }  // namespace
 
-TEST_P(PictureKey, AFrameThatChangesNothingKeepsItAndASeenChangeDoesNot) {
-    const uint64_t before = painter_->picture_key();
+TEST_P(PictureKey, AFrameThatChangesNothingDrawsNothingAndASeenChangeIsDrawn) {
+    EXPECT_FALSE(painter_->update().empty()) << "the first picture";
     plat::step_frames(3);
-    EXPECT_EQ(painter_->picture_key(), before) << "nothing moved";
+    EXPECT_TRUE(painter_->update().empty()) << "nothing moved";
     GetParam().change(objects_);
-    EXPECT_NE(painter_->picture_key(), before) << GetParam().what;
+    EXPECT_FALSE(painter_->update().empty()) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
