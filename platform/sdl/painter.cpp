@@ -199,10 +199,10 @@ const std::vector<std::string>& Painter::text_lines(const Obj& o) {
 
 void Painter::fill_rect(double x, double y, double w, double h, Color c, double alpha) {
     if (w <= 0 || h <= 0 || alpha <= 0) return;
-    // An opaque fill blends to itself: the plain fill is the same picture, many times faster.
     const SDL_FRect rc =
         snapped({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
     if (rc.w <= 0 || rc.h <= 0 || measured(rc, true)) return;
+    // An opaque fill blends to itself: the plain fill is the same picture, many times faster.
     const Uint8 a = u8(alpha);
     SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, u8(c.r), u8(c.g), u8(c.b), a);
@@ -284,10 +284,6 @@ struct KeyMix {
         add(b.yMax);
     }
 };
-
-}  // namespace
-
-namespace {
 
 // What draw_object reads of an object drawn at that alpha.
 uint64_t object_key(const Obj& o, double alpha) {
