@@ -1,13 +1,17 @@
-// One rendered window frame of a busy wave, drawn by the off-screen software
-// renderer at 1280 x 720: six visitors with their bars and a speech bubble
-// each, twenty traps, the monster, the menus. The scene is made through the
+// The rendered window frames of a busy wave, drawn by the off-screen
+// software renderer at 1280 x 720: six visitors with their bars and a speech
+// bubble each, twenty traps, the monster, the menus. The scene is made through the
 // game itself: level 10 entered with the five-floor castle, the amulets,
 // traps and monster placed by taps, the wardens' wave (four) started by its
 // button and walked in; two more wardens are made by the game's own
-// create_enemy and bars, as no wave of these levels brings six. Reported as
-// the share of the 33.3 ms frame one frame's drawing costs in CPU time
-// (frame_budget_share; the target is at most 1/8, 0.125).
-// CASTLE_BENCH_SHOT=FILE.png writes the frame measured.
+// create_enemy and bars, as no wave of these levels brings six. The wave
+// then runs on, frame by frame, and each frame is drawn as the window draws
+// it, again only where it changed. Reported as the share of the 33.3 ms
+// frame that drawing costs in CPU time (frame_budget_share, the game's own
+// step not counted; at most 0.1 to keep the window within a tenth of a
+// core), the share of the screen drawn again (drawn_share), and what
+// drawing the whole picture costs (whole_frame_share).
+// CASTLE_BENCH_SHOT=FILE.png writes the first frame measured.
 #ifdef CASTLE_HAVE_WINDOW
 
 #include <benchmark/benchmark.h>
@@ -112,19 +116,39 @@ void build_busy_wave() {
     plat::step_frame();
 }
 
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_WindowFrame(benchmark::State& state) {
     build_busy_wave();
     plat::sdl::paint_offscreen();  // images and fonts opened once, as a running window has them
     if (const char* png = std::getenv("CASTLE_BENCH_SHOT")) plat::take_screenshot(png);
-    const std::clock_t start = std::clock();
-    for (auto _ : state) plat::sdl::paint_offscreen();
-    const double cpu_ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    state.counters["frame_budget_share"] = cpu_ms / static_cast<double>(state.iterations()) / plat::kFrameMs;
+    // The whole picture, as the window's first frame draws it.
+    constexpr int kWhole = 30;
+    double start = cpu_ms();
+    for (int i = 0; i < kWhole; ++i) plat::sdl::paint_offscreen();
+    const double whole_ms = (cpu_ms() - start) / kWhole;
+    // The wave's frames, each drawn where it changed.
+    double drawing_ms = 0, drawn = 0;
+    for (auto _ : state) {
+        plat::step_frame();
+        start = cpu_ms();
+        drawn += plat::sdl::update_offscreen();
+        drawing_ms += cpu_ms() - start;
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["frame_budget_share"] = drawing_ms / frames / plat::kFrameMs;
+    state.counters["drawn_share"] = drawn / frames;
+    state.counters["whole_frame_share"] = whole_ms / plat::kFrameMs;
     state.counters["visitors"] = gs().enemy_number;
     state.counters["traps"] = traps_built();
     plat::reset();
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Fifteen seconds of the wave.
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(450);
 
 }  // namespace
 

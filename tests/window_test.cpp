@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -546,9 +547,9 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, Letterboxing,
 
 namespace {
 
-// The window draws a frame only when the painter's picture key differs
-// from the last one drawn: whatever a player would see change must change
-// the key, or the window shows an old picture.
+// The window draws again only what the painter finds changed since the
+// last frame drawn: whatever a player would see change must be found, or
+// the window shows an old picture.
 struct PictureChange {
     const char* what;
     std::function<void(const std::vector<plat::Ref>&)> change;  // rect, cover, text, sprite, button
@@ -562,6 +563,10 @@ protected:
                                                   SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         painter_ = std::make_unique<plat::sdl::Painter>(renderer_);
+        whole_surface_ = SDL_CreateRGBSurfaceWithFormat(0, plat::kContentWidth, plat::kContentHeight, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+        whole_renderer_ = SDL_CreateSoftwareRenderer(whole_surface_);
+        whole_ = std::make_unique<plat::sdl::Painter>(whole_renderer_);
         auto group = plat::new_group();
         auto rect = plat::new_rect(group, 200, 200, 100, 100);
         auto cover = plat::new_rect({}, 230, 230, 100, 100);
@@ -582,24 +587,43 @@ protected:
     }
     void TearDown() override {
         painter_.reset();
+        whole_.reset();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
+        SDL_DestroyRenderer(whole_renderer_);
+        SDL_FreeSurface(whole_surface_);
         plat::reset();
+    }
+    // The rows where the picture kept differs from a whole paint's.
+    int rows_unlike_a_whole_paint() {
+        SDL_RenderPresent(renderer_);
+        whole_->paint();
+        SDL_RenderPresent(whole_renderer_);
+        int rows = 0;
+        for (int y = 0; y < plat::kContentHeight; ++y)
+            rows += std::memcmp(static_cast<const char*>(surface_->pixels) + y * surface_->pitch,
+                                static_cast<const char*>(whole_surface_->pixels) + y * whole_surface_->pitch,
+                                plat::kContentWidth * 4) != 0;
+        return rows;
     }
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<plat::sdl::Painter> painter_;
+    SDL_Surface* whole_surface_ = nullptr;
+    SDL_Renderer* whole_renderer_ = nullptr;
+    std::unique_ptr<plat::sdl::Painter> whole_;
     std::vector<plat::Ref> objects_;
 };
 
 }  // namespace
 
-TEST_P(PictureKey, AFrameThatChangesNothingKeepsItAndASeenChangeDoesNot) {
-    const uint64_t before = painter_->picture_key();
+TEST_P(PictureKey, AFrameThatChangesNothingDrawsNothingAndASeenChangeIsDrawnAsAWholePaintDrawsIt) {
+    EXPECT_FALSE(painter_->update().empty()) << "the first picture";
     plat::step_frames(3);
-    EXPECT_EQ(painter_->picture_key(), before) << "nothing moved";
+    EXPECT_TRUE(painter_->update().empty()) << "nothing moved";
     GetParam().change(objects_);
-    EXPECT_NE(painter_->picture_key(), before) << GetParam().what;
+    EXPECT_FALSE(painter_->update().empty()) << GetParam().what;
+    EXPECT_EQ(rows_unlike_a_whole_paint(), 0) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -95,6 +95,14 @@ void paint_offscreen(int alert_held) {
     SDL_RenderPresent(c.renderer);  // flushes the queued drawing into the surface
 }
 
+double update_offscreen(int alert_held) {
+    Canvas& c = canvas();
+    int64_t drawn = 0;
+    for (const SDL_Rect& r : c.painter->update(alert_held)) drawn += static_cast<int64_t>(r.w) * r.h;
+    SDL_RenderPresent(c.renderer);
+    return static_cast<double>(drawn) / (kContentWidth * kContentHeight);
+}
+
 void write_screenshot(const std::string& png_path, int alert_held) {
     paint_offscreen(alert_held);
     Canvas& c = canvas();

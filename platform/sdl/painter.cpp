@@ -199,13 +199,13 @@ const std::vector<std::string>& Painter::text_lines(const Obj& o) {
 
 void Painter::fill_rect(double x, double y, double w, double h, Color c, double alpha) {
     if (w <= 0 || h <= 0 || alpha <= 0) return;
+    const SDL_FRect rc =
+        snapped({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
+    if (rc.w <= 0 || rc.h <= 0 || measured(rc, true)) return;
     // An opaque fill blends to itself: the plain fill is the same picture, many times faster.
     const Uint8 a = u8(alpha);
     SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, u8(c.r), u8(c.g), u8(c.b), a);
-    const SDL_FRect rc =
-        snapped({static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
-    if (rc.w <= 0 || rc.h <= 0) return;
     SDL_RenderFillRectF(r_, &rc);
 }
 
@@ -228,6 +228,7 @@ void Painter::draw_line(const std::string& font_name, double size, const std::st
     if (max_w > 0 && w > max_w + 1) w = max_w;
     const SDL_FRect d = snapped({static_cast<float>(x - align * w), static_cast<float>(top + (line_h - t->h) / 2),
                                  static_cast<float>(w), static_cast<float>(t->h)});
+    if (measured(d, d.w == static_cast<float>(t->w) && d.h == static_cast<float>(t->h))) return;
     SDL_SetTextureColorMod(t->tex, u8(c.r), u8(c.g), u8(c.b));
     SDL_SetTextureAlphaMod(t->tex, u8(alpha));
     SDL_RenderCopyF(r_, t->tex, nullptr, &d);
@@ -236,39 +237,17 @@ void Painter::draw_line(const std::string& font_name, double size, const std::st
 // ---------------------------------------------------------------- tree
 
 void Painter::paint(int alert_held) {
-    ++paints_;
-    items_.clear();
-    Ref root = stage();
-    if (Obj* s = root.get()) collect(*s, 1.0);
-    // Whatever lies under the last opaque object that fills the screen is never seen.
-    size_t first = 0;
-    bool covered = false;
-    for (size_t i = items_.size(); i-- > 0 && !covered;) {
-        if (covers_screen(*items_[i].obj, items_[i].alpha)) {
-            first = i;
-            covered = true;
-        }
-    }
-    if (!covered) {
-        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-        SDL_RenderClear(r_);
-    }
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    for (size_t i = first; i < items_.size(); ++i) {
-        Obj& o = *items_[i].obj;
-        // Off the screen: skipped, unless it draws outside its bounds (glow, particles).
-        if (o.kind != Kind::Emitter && !o.bloom) {
-            constexpr double kMargin = 16;
-            const SDL_FRect d = frect(o.bounds());
-            if (d.x + d.w < -kMargin || d.y + d.h < -kMargin || d.x > kContentWidth + kMargin ||
-                d.y > kContentHeight + kMargin)
-                continue;
-        }
-        draw_object(o, items_[i].alpha);
-    }
-    if (const Alert* a = open_alert()) draw_alert(*a, alert_held);
-    sweep_caches();
+    forget();
+    update(alert_held);
+}
+
+bool Painter::culled(Obj& o) {
+    // Off the screen: skipped, unless it draws outside its bounds (glow, particles).
+    if (o.kind == Kind::Emitter || o.bloom) return false;
+    constexpr double kMargin = 16;
+    const SDL_FRect d = frect(o.bounds());
+    return d.x + d.w < -kMargin || d.y + d.h < -kMargin || d.x > kContentWidth + kMargin ||
+           d.y > kContentHeight + kMargin;
 }
 
 namespace {
@@ -306,61 +285,259 @@ struct KeyMix {
     }
 };
 
+// What draw_object reads of an object drawn at that alpha.
+uint64_t object_key(const Obj& o, double alpha) {
+    KeyMix k;
+    k.add(static_cast<int>(o.kind));
+    k.add(alpha);
+    k.add(o.bounds());
+    k.add(o.fill);
+    k.add(o.xscale);
+    k.add(o.yscale);
+    k.add(o.image);
+    k.add(o.sheet.get());
+    k.add(o.shown_frame());
+    k.add(o.bloom);
+    if (o.bloom) k.add(o.bloom_params.dump());
+    switch (o.kind) {
+    case Kind::Text:
+        k.add(o.text());
+        k.add(o.font);
+        k.add(o.font_size);
+        k.add(o.wrap_width);
+        break;
+    case Kind::Button:
+        k.add(o.button.sheet.get());
+        k.add(o.pressed);
+        k.add(o.button.default_frame);
+        k.add(o.button.over_frame);
+        k.add(o.button.label);
+        k.add(o.button.font);
+        k.add(o.button.font_size);
+        k.add(o.button.label_color);
+        break;
+    case Kind::Emitter:
+        k.add(o.emitter_age);
+        k.add(o.emitter_params.dump());
+        break;
+    default:
+        break;
+    }
+    return k.h;
+}
+
+uint64_t alert_key(const Alert& a, int held) {
+    KeyMix k;
+    k.add(a.id);
+    k.add(a.title);
+    k.add(a.message);
+    for (const auto& b : a.buttons) k.add(b);
+    k.add(held);
+    return k.h;
+}
+
+constexpr SDL_Rect kWhole{0, 0, kContentWidth, kContentHeight};
+
+bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+int64_t area(const SDL_Rect& r) { return empty(r) ? 0 : static_cast<int64_t>(r.w) * r.h; }
+bool meet(const SDL_Rect& a, const SDL_Rect& b) {
+    return !empty(a) && !empty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (empty(a)) return b;
+    if (empty(b)) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
-// What draw_object and draw_alert read, for each object collect finds.
-uint64_t Painter::picture_key(int alert_held) {
+bool Painter::measured(const SDL_FRect& r, bool exact_under_clip) {
+    if (!reach_) return false;
+    if (!(r.w > 0 && r.h > 0)) return true;
+    // Whole pixels and one more each way: renderers round edges their own way.
+    auto px = [](double v) { return static_cast<int>(std::clamp(v, -4096.0, 8192.0)); };
+    const int x0 = std::max(0, px(std::floor(r.x)) - 1), y0 = std::max(0, px(std::floor(r.y)) - 1);
+    const int x1 = std::min(kContentWidth, px(std::ceil(static_cast<double>(r.x) + r.w)) + 1);
+    const int y1 = std::min(kContentHeight, px(std::ceil(static_cast<double>(r.y) + r.h)) + 1);
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_Rect p{x0, y0, x1 - x0, y1 - y0};
+    *reach_ = unite(*reach_, p);
+    if (!exact_under_clip) *scaled_ = unite(*scaled_, p);
+    return true;
+}
+
+void Painter::measure_into(Drawn& d, Obj* o, double alpha, int alert_held) {
+    d.reach = d.scaled = SDL_Rect{0, 0, 0, 0};
+    reach_ = &d.reach;
+    scaled_ = &d.scaled;
+    if (!o) {
+        if (const Alert* a = open_alert()) draw_alert(*a, alert_held);
+    } else if (!culled(*o)) {
+        draw_object(*o, alpha);
+    }
+    reach_ = scaled_ = nullptr;
+}
+
+const std::vector<SDL_Rect>& Painter::update(int alert_held) {
+    ++paints_;
     items_.clear();
     Ref root = stage();
     if (Obj* s = root.get()) collect(*s, 1.0);
-    KeyMix k;
-    k.add(static_cast<uint64_t>(items_.size()));
-    for (const Item& it : items_) {
-        const Obj& o = *it.obj;
-        k.add(static_cast<int>(o.kind));
-        k.add(it.alpha);
-        k.add(o.bounds());
-        k.add(o.fill);
-        k.add(o.xscale);
-        k.add(o.yscale);
-        k.add(o.image);
-        k.add(o.sheet.get());
-        k.add(o.shown_frame());
-        k.add(o.bloom);
-        if (o.bloom) k.add(o.bloom_params.dump());
-        switch (o.kind) {
-        case Kind::Text:
-            k.add(o.text());
-            k.add(o.font);
-            k.add(o.font_size);
-            k.add(o.wrap_width);
-            break;
-        case Kind::Button:
-            k.add(o.button.sheet.get());
-            k.add(o.pressed);
-            k.add(o.button.default_frame);
-            k.add(o.button.over_frame);
-            k.add(o.button.label);
-            k.add(o.button.font);
-            k.add(o.button.font_size);
-            k.add(o.button.label_color);
-            break;
-        case Kind::Emitter:
-            k.add(o.emitter_age);
-            k.add(o.emitter_params.dump());
-            break;
-        default:
-            break;
+    // Whatever lies under the last opaque object that fills the screen is never seen.
+    size_t first = 0;
+    bool covered = false;
+    for (size_t i = items_.size(); i-- > 0 && !covered;) {
+        if (covers_screen(*items_[i].obj, items_[i].alpha)) {
+            first = i;
+            covered = true;
         }
     }
-    if (const Alert* a = open_alert()) {
-        k.add(a->id);
-        k.add(a->title);
-        k.add(a->message);
-        for (const auto& b : a->buttons) k.add(b);
-        k.add(alert_held);
+    // What each object draws now; measured again only when it changed.
+    drawing_.clear();
+    auto describe = [&](const void* what, uint64_t key, Obj* o, double alpha) {
+        Drawn d{what, key, {}, {}};
+        auto it = known_ ? drawn_at_.find(what) : drawn_at_.end();
+        if (it != drawn_at_.end() && drawn_[it->second].key == key) {
+            d.reach = drawn_[it->second].reach;
+            d.scaled = drawn_[it->second].scaled;
+        } else {
+            measure_into(d, o, alpha, alert_held);
+        }
+        drawing_.push_back(d);
+    };
+    for (size_t i = first; i < items_.size(); ++i)
+        describe(items_[i].obj, object_key(*items_[i].obj, items_[i].alpha), items_[i].obj, items_[i].alpha);
+    const Alert* alert = open_alert();
+    if (alert) describe(this, alert_key(*alert, alert_held), nullptr, 0);
+
+    dirty_.clear();
+    bool all = !known_ || covered != drawn_covered_;
+    if (!all) {
+        find_changes();
+        close_dirty();
+        int64_t total = 0;
+        for (const SDL_Rect& d : dirty_) total += area(d);
+        // Most of the screen: one pass over all of it costs less.
+        all = total * 5 >= area(kWhole) * 3;
     }
-    return k.h;
+    if (all) {
+        dirty_.assign(1, kWhole);
+        if (!covered) {
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+            SDL_RenderClear(r_);
+        }
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        for (size_t i = first; i < items_.size(); ++i)
+            if (!culled(*items_[i].obj)) draw_object(*items_[i].obj, items_[i].alpha);
+        if (alert) draw_alert(*alert, alert_held);
+    } else {
+        // Each rectangle drawn afresh under a clip. Every draw that a clip
+        // would alter (scaled, mirrored) lies wholly inside the rectangles
+        // it meets, so each pixel gets what a whole paint gives it.
+        for (const SDL_Rect& d : dirty_) {
+            SDL_RenderSetClipRect(r_, &d);
+            if (!covered) {
+                SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+                SDL_RenderFillRect(r_, &d);
+            }
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+            for (size_t j = 0; j + first < items_.size(); ++j)
+                if (meet(drawing_[j].reach, d)) draw_object(*items_[first + j].obj, items_[first + j].alpha);
+            if (alert && meet(drawing_.back().reach, d)) draw_alert(*alert, alert_held);
+        }
+        SDL_RenderSetClipRect(r_, nullptr);
+    }
+
+    drawn_.swap(drawing_);
+    drawn_at_.clear();
+    for (uint32_t i = 0; i < drawn_.size(); ++i) drawn_at_.emplace(drawn_[i].what, i);
+    known_ = true;
+    drawn_covered_ = covered;
+    sweep_caches();
+    return dirty_;
+}
+
+void Painter::find_changes() {
+    auto mark = [&](const SDL_Rect& r) {
+        if (!empty(r)) dirty_.push_back(r);
+    };
+    was_at_.assign(drawing_.size(), -1);
+    std::vector<char> kept(drawn_.size(), 0);
+    for (size_t j = 0; j < drawing_.size(); ++j) {
+        const Drawn& now = drawing_[j];
+        auto it = drawn_at_.find(now.what);
+        if (it == drawn_at_.end() || kept[it->second]) {
+            mark(now.reach);  // new
+            continue;
+        }
+        const Drawn& was = drawn_[it->second];
+        kept[it->second] = 1;
+        was_at_[j] = static_cast<int32_t>(it->second);
+        if (was.key != now.key) {
+            mark(was.reach);
+            mark(now.reach);
+        }
+    }
+    for (size_t p = 0; p < drawn_.size(); ++p)
+        if (!kept[p]) mark(drawn_[p].reach);  // gone
+    // Restacked: the longest run of kept objects still in their old order
+    // stands; each of the others now lies over or under something else.
+    std::vector<size_t> tails;            // index into drawing_ of the run's last of each length
+    std::vector<int64_t> before(drawing_.size(), -1);
+    for (size_t j = 0; j < drawing_.size(); ++j) {
+        if (was_at_[j] < 0) continue;
+        auto at = std::lower_bound(tails.begin(), tails.end(), was_at_[j],
+                                   [&](size_t t, int32_t v) { return was_at_[t] < v; });
+        if (at != tails.begin()) before[j] = static_cast<int64_t>(*(at - 1));
+        if (at == tails.end()) {
+            tails.push_back(j);
+        } else {
+            *at = j;
+        }
+    }
+    std::vector<char> stands(drawing_.size(), 0);
+    for (int64_t j = tails.empty() ? -1 : static_cast<int64_t>(tails.back()); j >= 0; j = before[j]) stands[j] = 1;
+    for (size_t j = 0; j < drawing_.size(); ++j)
+        if (was_at_[j] >= 0 && !stands[j]) {
+            mark(drawing_[j].reach);
+            mark(drawn_[was_at_[j]].reach);
+        }
+}
+
+void Painter::close_dirty() {
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        // A scaled or mirrored draw is held whole by every rectangle it meets.
+        for (const Drawn& d : drawing_) {
+            if (empty(d.scaled)) continue;
+            for (SDL_Rect& r : dirty_)
+                if (meet(d.scaled, r) && !holds(r, d.scaled)) {
+                    r = unite(r, d.scaled);
+                    changed = true;
+                }
+        }
+        // Rectangles that overlap, or whose union wastes little, become one.
+        for (size_t i = 0; i < dirty_.size(); ++i)
+            for (size_t j = i + 1; j < dirty_.size();) {
+                const SDL_Rect u = unite(dirty_[i], dirty_[j]);
+                if (meet(dirty_[i], dirty_[j]) || area(u) <= area(dirty_[i]) + area(dirty_[j]) + 2048) {
+                    dirty_[i] = u;
+                    dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(j));
+                    changed = true;
+                } else {
+                    ++j;
+                }
+            }
+    }
 }
 
 void Painter::collect(Obj& o, double alpha) {
@@ -450,10 +627,12 @@ void Painter::draw_picture(Obj& o, const std::string& path, const Sheet* sheet, 
     if (o.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (o.yscale < 0) flip |= SDL_FLIP_VERTICAL;
     if (o.bloom) draw_glow(img.tex, &src, b, static_cast<SDL_RendererFlip>(flip), o.bloom_params, alpha);
+    const SDL_FRect to = snapped(d);
+    if (measured(to, flip == SDL_FLIP_NONE && to.w == static_cast<float>(src.w) && to.h == static_cast<float>(src.h)))
+        return;
     SDL_SetTextureBlendMode(img.tex, img.opaque && u8(alpha) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(img.tex, u8(o.fill.r), u8(o.fill.g), u8(o.fill.b));
     SDL_SetTextureAlphaMod(img.tex, u8(alpha));
-    const SDL_FRect to = snapped(d);
     SDL_RenderCopyExF(r_, img.tex, &src, &to, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -463,6 +642,13 @@ void Painter::draw_glow(SDL_Texture* tex, const SDL_Rect* src, const Bounds& b, 
     const double strength = std::clamp(num_param(params, "intensity", 1.0), 0.0, 4.0);
     const SDL_FRect d = frect(b);
     const float cx = d.x + d.w / 2, cy = d.y + d.h / 2;
+    if (reach_) {
+        for (int k = kGlowLayers; k >= 1; --k) {
+            const float s = 1.0f + 0.04f * static_cast<float>(k);
+            measured({cx - d.w * s / 2, cy - d.h * s / 2, d.w * s, d.h * s}, false);
+        }
+        return;
+    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     for (int k = kGlowLayers; k >= 1; --k) {
@@ -482,9 +668,10 @@ void Painter::draw_placeholder_glow(const std::string& path, const Bounds& b, co
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_ADD);
     for (int k = kGlowLayers; k >= 1; --k) {
         const double s = 1.0 + 0.04 * k;
-        SDL_SetRenderDrawColor(r_, u8(light.r), u8(light.g), u8(light.b), u8(alpha * strength * kGlowAlpha));
         SDL_FRect g{static_cast<float>(d.x + d.w / 2 - d.w * s / 2), static_cast<float>(d.y + d.h / 2 - d.h * s / 2),
                     static_cast<float>(d.w * s), static_cast<float>(d.h * s)};
+        if (measured(g, true)) continue;
+        SDL_SetRenderDrawColor(r_, u8(light.r), u8(light.g), u8(light.b), u8(alpha * strength * kGlowAlpha));
         SDL_RenderFillRectF(r_, &g);
     }
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);

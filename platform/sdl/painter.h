@@ -33,9 +33,14 @@ public:
     // alert_held is the alert button shown pressed (0: none).
     void paint(int alert_held = 0);
 
-    // Everything paint would draw now, folded into one number: while it
-    // stays the same, so does the picture, and the window need not draw.
-    uint64_t picture_key(int alert_held = 0);
+    // Brings the picture on the renderer's target, which holds what the
+    // last paint or update drew, up to what paint would draw now, drawing
+    // again only where it differs: the places, old and new, of what is
+    // drawn otherwise, added, removed or restacked. Returns the rectangles
+    // drawn (content pixels), empty when nothing changed.
+    const std::vector<SDL_Rect>& update(int alert_held = 0);
+    // The target lost its picture: the next update draws all of it.
+    void forget() { known_ = false; }
 
 private:
     struct Image {
@@ -57,6 +62,16 @@ private:
         Obj* obj;
         double alpha;
     };
+    // What one object (or the alert) drew last: its state folded into a
+    // key, the pixels it may touch, and those of its draws that a clip
+    // would change (scaled or mirrored ones), which a partial redraw must
+    // hold whole.
+    struct Drawn {
+        const void* what;
+        uint64_t key;
+        SDL_Rect reach;
+        SDL_Rect scaled;
+    };
     struct TextTex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
@@ -73,6 +88,21 @@ private:
     std::unordered_map<std::string, Lines> layouts_;
     std::vector<Item> items_;  // this frame's drawing list, reused
     int64_t paints_ = 0;
+
+    std::vector<Drawn> drawn_, drawing_;  // the picture on the target, the one being made
+    std::unordered_map<const void*, uint32_t> drawn_at_;
+    std::vector<int32_t> was_at_;  // per drawing_ entry: its index in drawn_, or -1
+    std::vector<SDL_Rect> dirty_;
+    bool known_ = false;  // drawn_ describes the target
+    bool drawn_covered_ = false;
+    // While set, draws are measured into them instead of made.
+    SDL_Rect* reach_ = nullptr;
+    SDL_Rect* scaled_ = nullptr;
+    bool measured(const SDL_FRect& r, bool exact_under_clip);
+    void measure_into(Drawn& d, Obj* o, double alpha, int alert_held);
+    bool culled(Obj& o);
+    void find_changes();
+    void close_dirty();
 
     const Image& image(const std::string& path);
     TTF_Font* font(const std::string& name, int px);

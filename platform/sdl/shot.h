@@ -18,5 +18,8 @@ void write_screenshot(const std::string& png_path, int alert_held);
 // Draws the current frame on the off-screen canvas without writing it out:
 // what a shot costs before the PNG, for the frame benchmark.
 void paint_offscreen(int alert_held = 0);
+// Draws on the off-screen canvas only what changed since its last picture,
+// as the window does each frame; returns the share of the screen drawn.
+double update_offscreen(int alert_held = 0);
 
 }  // namespace plat::sdl

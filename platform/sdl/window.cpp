@@ -93,24 +93,43 @@ double process_cpu_ms() {
 
 class WindowPresenter : public Presenter {
 public:
-    WindowPresenter(SDL_Renderer* r, SDL_Texture* target, const WindowInput& input)
-        : r_(r), target_(target), input_(input), painter_(r) {}
+    WindowPresenter(SDL_Window* win, SDL_Renderer* r, SDL_Texture* target, bool software, const WindowInput& input)
+        : win_(win), r_(r), target_(target), software_(software), input_(input), painter_(r) {
+        // The content is opaque: it is copied to the window as it is.
+        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    }
 
-    // A frame is drawn only when its picture differs from the one shown: a
-    // screen where nothing moves costs next to nothing.
+    // Only what changed since the last frame is drawn again, and, where the
+    // window's picture is ours to keep (the software renderer's), only that
+    // is sent to the window: a screen where little moves costs little.
     void present() override {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(r_, &ow, &oh);
-        const uint64_t key = painter_.picture_key(input_.alert_button_held());
-        if (shown_ && key == shown_key_ && ow == shown_w_ && oh == shown_h_) return;
-        draw();
+        SDL_SetRenderTarget(r_, target_);
+        const std::vector<SDL_Rect>& drawn = painter_.update(input_.alert_button_held());
+        unsent_.insert(unsent_.end(), drawn.begin(), drawn.end());
+        const bool same_window = shown_ && ow == shown_w_ && oh == shown_h_;
+        if (same_window && unsent_.empty()) {
+            SDL_SetRenderTarget(r_, nullptr);
+            return;
+        }
+        if (same_window) {
+            show_parts(ow, oh);
+        } else {
+            show();
+        }
+        unsent_.clear();
         shown_ = true;
-        shown_key_ = key;
         shown_w_ = ow;
         shown_h_ = oh;
     }
-    // The window lost its picture (uncovered, resized): drawn at the next frame.
+    // The window lost its picture (uncovered, resized): shown whole at the next frame.
     void redraw() { shown_ = false; }
+    // The content texture lost its picture too (the renderer's targets were reset).
+    void repaint() {
+        painter_.forget();
+        shown_ = false;
+    }
 
     // The CPU time one frame's drawing costs, waited for to its end, over a
     // few frames of the stage as it is (the first, which loads the images,
@@ -131,7 +150,8 @@ public:
     // texture, read back and written as a 1280 x 720 PNG.
     void shot(const std::string& png_path) {
         SDL_SetRenderTarget(r_, target_);
-        painter_.paint(input_.alert_button_held());
+        const std::vector<SDL_Rect>& drawn = painter_.update(input_.alert_button_held());
+        unsent_.insert(unsent_.end(), drawn.begin(), drawn.end());  // the window shows them at the next frame
         SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, kContentWidth, kContentHeight, 24, SDL_PIXELFORMAT_RGB24);
         const bool read = rgb && SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) == 0;
         std::string error = read ? "" : SDL_GetError();
@@ -178,12 +198,37 @@ private:
         SDL_RenderPresent(r_);
     }
 
+    // Only the parts of the content drawn since the window was last shown:
+    // copied into the software renderer's window picture, which keeps the
+    // rest, and sent alone. Elsewhere (a scaled content, an accelerated
+    // renderer, whose picture is gone once shown) the whole is shown.
+    void show_parts(int ow, int oh) {
+        const Letterbox l = letterbox_for(ow, oh);
+        const int x = static_cast<int>(l.x), y = static_cast<int>(l.y);
+        if (!software_ || l.scale != 1.0 || x != l.x || y != l.y) {
+            show();
+            return;
+        }
+        SDL_SetRenderTarget(r_, nullptr);
+        sent_.clear();
+        for (const SDL_Rect& part : unsent_) {
+            const SDL_Rect to{part.x + x, part.y + y, part.w, part.h};
+            SDL_RenderCopy(r_, target_, &part, &to);
+            sent_.push_back(to);
+        }
+        SDL_RenderFlush(r_);
+        SDL_UpdateWindowSurfaceRects(win_, sent_.data(), static_cast<int>(sent_.size()));
+    }
+
+    SDL_Window* win_;
     SDL_Renderer* r_;
     SDL_Texture* target_;
+    const bool software_;
     const WindowInput& input_;
     sdl::Painter painter_;
+    std::vector<SDL_Rect> unsent_;  // drawn into the content, not yet in the window
+    std::vector<SDL_Rect> sent_;
     bool shown_ = false;
-    uint64_t shown_key_ = 0;
     int shown_w_ = 0, shown_h_ = 0;
 };
 
@@ -235,7 +280,7 @@ struct Session {
         target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kContentWidth,
                                    kContentHeight);
         if (!target) return false;
-        presenter = std::make_unique<WindowPresenter>(r, target, input);
+        presenter = std::make_unique<WindowPresenter>(win, r, target, is_software(), input);
         return true;
     }
     void close_renderer() {
@@ -324,7 +369,9 @@ int run_window(const WindowOptions& options) {
         while (SDL_PollEvent(&e)) {
             // A replay's input is its script's alone: a stray click or key
             // would change what the script's taps land on.
-            if (options.replay && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT) continue;
+            if (options.replay && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT && e.type != SDL_RENDER_TARGETS_RESET &&
+                e.type != SDL_RENDER_DEVICE_RESET)
+                continue;
             switch (e.type) {
             case SDL_QUIT:
                 running = false;
@@ -359,6 +406,10 @@ int run_window(const WindowOptions& options) {
                 break;
             case SDL_WINDOWEVENT:
                 presenter->redraw();  // shown, uncovered or resized: its picture may be gone
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                presenter->repaint();
                 break;
             default:
                 break;
