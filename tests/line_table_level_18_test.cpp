@@ -55,6 +55,8 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 // A line of one line; wrapped lines are laid out as the wrap lays them.
 Spoken one(int who, double ms, const char* words = nullptr) { return {who, ms, 0, 1, words}; }
 Spoken wrapped(int who, double ms, const char* words = nullptr) { return {who, ms, 240, 0, words}; }
+// A locked door's call: one line, 3500 ms, its words and what it is to say.
+Spoken door(int who, const char* words, const char* gist) { return {who, 3500, 0, 1, words, -1, nullptr, gist}; }
 
 constexpr Status kCalm = Status::Calm, kAttrctd = Status::Attrctd, kPanic = Status::Panic, kSad = Status::Sad,
                  kRlved = Status::Rlved, kRlvd = Status::Rlvd;
@@ -152,8 +154,8 @@ const Row kRows[] = {
     {"w2 g2 monster end 3 mourns waiting", 2, Scene::monster_end, 2, {}, {4}, {one(3, 3500)}, kSad, kSad},
     {"w2 g2 monster end 4 mourns waiting", 2, Scene::monster_end, 2, {}, {3}, {one(4, 4000)}, kSad, kSad},
     {"w2 g2 monster end 3 mourns alone", 2, Scene::monster_end, 2, {}, {4}, {one(3, 3500)}, kSad, kCalm, false, false, false, true},
-    {"w2 g1 locked", 2, Scene::locked, 1, {}, {}, {one(1, 3500)}, kCalm},
-    {"w2 g1 locked 1 dead", 2, Scene::locked, 1, {1}, {}, {one(2, 3500)}, kCalm},
+    {"w2 g1 locked", 2, Scene::locked, 1, {}, {}, {door(1, "Hey! Open this door!", "a call to open the door")}, kCalm},
+    {"w2 g1 locked 1 dead", 2, Scene::locked, 1, {1}, {}, {door(2, "Hey! Open this door!", "a call to open the door")}, kCalm},
     {"w2 g2 locked", 2, Scene::locked, 2, {}, {}, {one(3, 3500)}, kCalm},
     {"w2 join all", 2, Scene::join, 0, {}, {}, {one(1, 3500), wrapped(3, 3500)}, kRlvd, kCalm},
     {"w2 join 3 dead", 2, Scene::join, 0, {3}, {}, {one(1, 3500), wrapped(4, 3500)}, kRlvd, kCalm},
