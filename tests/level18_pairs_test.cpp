@@ -185,6 +185,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace trap_conclusions_by_who_lives_and_where
 
+// A mourner up again after a trap, in a room whose way goes on both sides
+// (13): the lower of the pair faces as the body does, the higher keeps the
+// facing it knelt with. The body is turned against the kneeler so that
+// taking its facing shows.
+namespace a_mourner_gets_up_facing_by_its_place_in_the_pair {
+
+struct Case {
+    int g;
+    int dead;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << "group " << c.g << " dead " << c.dead; }
+
+class Level18PairsAMournerGetsUpFacingByItsPlaceInThePair : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18PairsAMournerGetsUpFacingByItsPlaceInThePair, Case) {
+    const Case& c = GetParam();
+    const int survivor = pair_after_episode(c.g, c.dead, true, Status::Attrctd);
+    auto& s = gs();
+    put_in(13, pair_of(c.g), c.g);
+    s.trap_conclusion[c.g] = true;
+    ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "dead" && !said(survivor).empty(); }, 10000));
+    const int knelt = facing(survivor);
+    set_facing(c.dead, -knelt);
+    ASSERT_TRUE(run_until([&] { return said(survivor).empty(); }, 6000));
+    EXPECT_EQ(facing(survivor), survivor == pair_of(c.g)[0] ? -knelt : knelt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level18PairsTest, Level18PairsAMournerGetsUpFacingByItsPlaceInThePair,
+                         ::testing::Values(Case{1, 2}, Case{1, 1}, Case{2, 4}, Case{2, 3}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return row_name(info, case_name("group " + std::to_string(info.param.g) + " dead " +
+                                                             std::to_string(info.param.dead)));
+                         });
+
+}  // namespace a_mourner_gets_up_facing_by_its_place_in_the_pair
+
 // Group 2's mourner waits for the join while group 1 lives; when group 1
 // dies out it says the other line, and once it is up it walks on alone;
 // a mourner already waiting is let go when group 1 falls.
