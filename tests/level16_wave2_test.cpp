@@ -139,15 +139,15 @@ struct Case {
     double room_after_trap;  // -1: no trap shown
 };
 const Case cases[] = {
-    {false, {1, 2}, 1, false, 1, kLines.pair_first[1], 0},
-    {false, {3, 4}, 2, false, 3, kLines.pair_first[2], 1000},
+    {false, {1, 2}, 1, false, 1, kLines.pair_first[1].say.text, 0},
+    {false, {3, 4}, 2, false, 3, kLines.pair_first[2].say.text, 1000},
     {false, {2}, 1, true, 0, nullptr, -1},
-    {false, {4}, 2, true, 4, kLines.lone_harvest[2], -1},
-    {true, {1, 2, 3, 4}, 1, false, 1, kLines.joined_trap, 1400},
-    {true, {2, 3, 4}, 1, false, 2, kLines.joined_trap, 1000},
-    {true, {3, 4}, 1, false, 3, kLines.joined_trap, 1000},
-    {true, {1, 2, 4}, 1, true, 1, kLines.joined_harvest, -1},
-    {true, {4}, 1, true, 4, kLines.joined_harvest_lone, -1},
+    {false, {4}, 2, true, 4, kLines.lone_harvest[2].say.text, -1},
+    {true, {1, 2, 3, 4}, 1, false, 1, kLines.joined_trap.say.text, 1400},
+    {true, {2, 3, 4}, 1, false, 2, kLines.joined_trap.say.text, 1000},
+    {true, {3, 4}, 1, false, 3, kLines.joined_trap.say.text, 1000},
+    {true, {1, 2, 4}, 1, true, 1, kLines.joined_harvest.say.text, -1},
+    {true, {4}, 1, true, 4, kLines.joined_harvest_lone.say.text, -1},
 };
 
 class Level16Wave2TheTrapReactionsApartAndJoined : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
@@ -204,10 +204,10 @@ struct Case {
     const char* words;
     double wrap;
 };
-const Case cases[] = {{3, 4, true, kLines.g2_lead_mourns_waiting, 240},
-                      {4, 3, true, kLines.g2_follower_mourns_waiting, 240},
-                      {3, 4, false, kLines.g2_lead_mourns_alone, 0},
-                      {4, 3, false, kLines.g2_follower_mourns_alone, 0}};
+const Case cases[] = {{3, 4, true, kLines.g2_lead_mourns_waiting.say.text, 240},
+                      {4, 3, true, kLines.g2_follower_mourns_waiting.say.text, 240},
+                      {3, 4, false, kLines.g2_lead_mourns_alone.say.text, 0},
+                      {4, 3, false, kLines.g2_follower_mourns_alone.say.text, 0}};
 
 class Level16Wave2GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
 
@@ -300,10 +300,10 @@ struct Case {
     std::vector<std::pair<int, const char*>> lines;
 };
 const Case cases[] = {
-    {{1, 2}, true, {{4, kLines.joined_pair_first_2}, {3, kLines.joined_pair_first_1}}},
-    {{2}, false, {{1, kLines.joined_pair_later_1}}},
-    {{1, 2, 3}, true, {{4, kLines.joined_lone_first}}},
-    {{1, 3, 4}, false, {{2, kLines.joined_lone_later}}},
+    {{1, 2}, true, {{4, kLines.joined_pair_first_2.say.text}, {3, kLines.joined_pair_first_1.say.text}}},
+    {{2}, false, {{1, kLines.joined_pair_later_1.say.text}}},
+    {{1, 2, 3}, true, {{4, kLines.joined_lone_first.say.text}}},
+    {{1, 3, 4}, false, {{2, kLines.joined_lone_later.say.text}}},
     {{}, true, {}},
 };
 
@@ -353,9 +353,9 @@ struct Case {
     std::vector<std::pair<int, const char*>> lines;
 };
 const Case cases[] = {
-    {{}, {{1, kLines.join_all[0]}, {3, kLines.join_all[1]}, {1, kLines.join_all[2]}}},
-    {{3}, {{1, kLines.join_some[0]}, {4, kLines.join_some[1]}, {1, kLines.join_some[2]}}},
-    {{1, 3, 4}, {{2, kLines.join_none}}},
+    {{}, {{1, kLines.join_all[0].say.text}, {3, kLines.join_all[1].say.text}, {1, kLines.join_all[2].say.text}}},
+    {{3}, {{1, kLines.join_some[0].say.text}, {4, kLines.join_some[1].say.text}, {1, kLines.join_some[2].say.text}}},
+    {{1, 3, 4}, {{2, kLines.join_none.say.text}}},
 };
 
 class Level16Wave2TheJoinTalksByGroupTwosFate : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
@@ -413,7 +413,7 @@ TEST_P(Level16Wave2ALockedDoorIsSpokenOfOnce, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level16Wave2Test, Level16Wave2ALockedDoorIsSpokenOfOnce,
-                         ::testing::Values(Door{1, {}, 1, kLines.g1_locked}, Door{2, {3}, 4, kLines.g2_locked}),
+                         ::testing::Values(Door{1, {}, 1, kLines.g1_locked.say.text}, Door{2, {3}, 4, kLines.g2_locked.say.text}),
                          [](const ::testing::TestParamInfo<Door>& info) {
                              return row_name(info, case_name("group", info.param.group));
                          });
@@ -436,7 +436,7 @@ TEST_P(Level16Wave2TheCrazedVisitorMeetsGroupOne, Case) {
     EXPECT_EQ(s.enemy_group_door_opener[1], opener);
     EXPECT_EQ(s.enemy_status[opener], Status::Panic);
     if (!first_dead) {
-        EXPECT_EQ(said(2), kLines.crazy_cries[1]);
+        EXPECT_EQ(said(2), kLines.crazy_cries[1].say.text);
     }
 }
 
@@ -456,8 +456,8 @@ struct Case {
     bool killed;
     std::vector<std::pair<int, const char*>> lines;
 };
-const Case cases[] = {{false, {{2, kLines.joined_monster_relief}}},
-                      {true, {{2, kLines.joined_monster_fallen_2}, {1, kLines.joined_monster_fallen_1}}}};
+const Case cases[] = {{false, {{2, kLines.joined_monster_relief.say.text}}},
+                      {true, {{2, kLines.joined_monster_fallen_2.say.text}, {1, kLines.joined_monster_fallen_1.say.text}}}};
 
 class Level16Wave2TheJoinedMonsterConclusionGoesByThisFightsKills : public Level16Wave2Test, public ::testing::WithParamInterface<Case> {};
 

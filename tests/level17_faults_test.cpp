@@ -384,7 +384,7 @@ TEST_F(Level17FaultsTest, TheMonstersKillsAreCountedAfreshAtEachFight) {
     run_ms(2000);
     s.enemy_monster_conclusion[1] = true;
     plat::step_frame();
-    EXPECT_EQ(said(2), l3::kSplit.joined_monster_relief) << "not the losses' line";
+    EXPECT_EQ(said(2), l3::kSplit.joined_monster_relief.say.text) << "not the losses' line";
     ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3, 4}, 1); }, 10000));
 }
 

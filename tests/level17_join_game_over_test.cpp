@@ -36,10 +36,10 @@ struct Case {
     double ms;           // until the group walks on
 };
 const Case cases[] = {
-    {{}, kSplit.join_all[0], kSplit.join_all[1], 7000},
-    {{4}, kSplit.join_some[0], kSplit.join_some[1], 7000},
-    {{3, 4}, kSplit.join_none, nullptr, 3500},
-    {{1}, kSplit.join_all[0], kSplit.join_all[1], 7000},
+    {{}, kSplit.join_all[0].say.text, kSplit.join_all[1].say.text, 7000},
+    {{4}, kSplit.join_some[0].say.text, kSplit.join_some[1].say.text, 7000},
+    {{3, 4}, kSplit.join_none.say.text, nullptr, 3500},
+    {{1}, kSplit.join_all[0].say.text, kSplit.join_all[1].say.text, 7000},
 };
 
 class Level17JoinTheReunionsTalkByWhoLivesInGroupTwo : public Level17JoinTest, public ::testing::WithParamInterface<Case> {};
@@ -140,8 +140,8 @@ struct Case {
     int speaker;  // 0: nothing happens
     const char* line;
 };
-const Case cases[] = {{1, {}, 1, kSplit.g1_locked}, {1, {1}, 2, kSplit.g1_locked},
-                      {2, {3}, 4, kSplit.g2_locked}, {2, {3, 4}, 0, nullptr}};
+const Case cases[] = {{1, {}, 1, kSplit.g1_locked.say.text}, {1, {1}, 2, kSplit.g1_locked.say.text},
+                      {2, {3}, 4, kSplit.g2_locked.say.text}, {2, {3, 4}, 0, nullptr}};
 
 class Level17JoinALockedDoorStopsTheLivingAndTheirLowestSpeaks : public Level17JoinTest, public ::testing::WithParamInterface<Case> {};
 
@@ -161,7 +161,7 @@ TEST_P(Level17JoinALockedDoorStopsTheLivingAndTheirLowestSpeaks, Case) {
         EXPECT_EQ(s.enemy[i]->x, x) << i << " walks on through the lock";
     }
     if (!c.speaker) {
-        for (int i : members) EXPECT_NE(said(i), kSplit.g2_locked) << i;
+        for (int i : members) EXPECT_NE(said(i), kSplit.g2_locked.say.text) << i;
         return;
     }
     EXPECT_EQ(said(c.speaker), c.line);

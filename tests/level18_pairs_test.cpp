@@ -137,10 +137,10 @@ const Case cases[] = {
     {2, 0, true, nullptr, 0, true},
     {1, 2, false, nullptr, 0, true},
     {2, 3, false, nullptr, 0, true},
-    {1, 2, true, kW2.g1_lead_mourns, 3500, true},
-    {1, 1, true, kW2.g1_follower_mourns, 2000, true},
-    {2, 4, true, kW2.g2_lead_mourns_waiting, 3500, false},
-    {2, 3, true, kW2.g2_follower_mourns_waiting, 2000, false},
+    {1, 2, true, kW2.g1_lead_mourns.say.text, 3500, true},
+    {1, 1, true, kW2.g1_follower_mourns.say.text, 2000, true},
+    {2, 4, true, kW2.g2_lead_mourns_waiting.say.text, 3500, false},
+    {2, 3, true, kW2.g2_follower_mourns_waiting.say.text, 2000, false},
 };
 
 class Level18PairsTrapConclusionsByWhoLivesAndWhere : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
@@ -238,7 +238,7 @@ TEST_P(Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut, Case) {
     s.enemy_room_pos[4] = 12;
     s.enemy_status[3] = Status::Attrctd;
     s.trap_conclusion[2] = true;
-    const char* line = group_1_first ? kW2.g2_lead_mourns_alone : kW2.g2_lead_mourns_waiting;
+    const char* line = group_1_first ? kW2.g2_lead_mourns_alone.say.text : kW2.g2_lead_mourns_waiting.say.text;
     ASSERT_TRUE(run_until([&] { return said(3) == line; }, 10000));
     ASSERT_TRUE(run_until([&] { return said(3).empty(); }, 5000));
     run_ms(1000);
@@ -325,14 +325,14 @@ struct Case {
     const char* first;
 };
 const Case cases[] = {
-    {{}, 0, 1, 4, 7000, kW2.join_all[0]},
-    {{1}, 0, 2, 3, 7000, kW2.join_all[0]},
-    {{}, 1, 2, 4, 7000, kW2.join_all[0]},
+    {{}, 0, 1, 4, 7000, kW2.join_all[0].say.text},
+    {{1}, 0, 2, 3, 7000, kW2.join_all[0].say.text},
+    {{}, 1, 2, 4, 7000, kW2.join_all[0].say.text},
     // A crazed blade of group 2 is counted with the joined group: it
     // walks with them from now on.
-    {{}, 3, 1, 4, 7000, kW2.join_all[0]},
-    {{3}, 0, 1, 3, 7000, kW2.join_some[0]},
-    {{3, 4}, 0, 1, 2, 3500, kW2.join_none},
+    {{}, 3, 1, 4, 7000, kW2.join_all[0].say.text},
+    {{3}, 0, 1, 3, 7000, kW2.join_some[0].say.text},
+    {{3, 4}, 0, 1, 2, 3500, kW2.join_none.say.text},
     {{1, 2}, 0, 0, 0, 0, nullptr},
 };
 
@@ -414,7 +414,7 @@ TEST_P(Level18PairsAtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow, Case) {
     ASSERT_TRUE(
         run_until([&] { return s.enemy[last]->sequence() == "attack" || !said(pair[0]).empty(); }, 8000));
     if (!lone) {
-        EXPECT_EQ(said(pair[0]), kW2.amulet_pair[static_cast<size_t>(g)]);
+        EXPECT_EQ(said(pair[0]), kW2.amulet_pair[static_cast<size_t>(g)].say.text);
     }
     ASSERT_TRUE(run_until([&] { return s.enemy[last]->sequence() == "attack"; }, 8000));
     EXPECT_TRUE(said(last).empty());
@@ -449,7 +449,7 @@ struct Case {
     const char* line;
 };
 const Case cases[] = {
-    {1, {}, 1, kW2.g1_locked}, {1, {1}, 2, kW2.g1_locked}, {2, {}, 3, kW2.g2_locked}, {2, {3}, 4, kW2.g2_locked}};
+    {1, {}, 1, kW2.g1_locked.say.text}, {1, {1}, 2, kW2.g1_locked.say.text}, {2, {}, 3, kW2.g2_locked.say.text}, {2, {3}, 4, kW2.g2_locked.say.text}};
 
 class Level18PairsALockedDoorStopsItsGroupAndItsLowestLivingSpeaks : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
 
