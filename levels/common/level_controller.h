@@ -21,7 +21,7 @@
 
 namespace castle {
 
-template <int Level, class ScenarioModule>
+template <int Level, LevelScenarioModule ScenarioModule>
 class LevelController {
 public:
     using Scenario = ScenarioModule;
