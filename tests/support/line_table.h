@@ -115,6 +115,22 @@ struct Spoken {
     const char* gist = nullptr;   // what the line is to say, beside its words, for the reader of the table
 };
 
+// A row's line, as every table writes it: speaker, time, wrap (0: none),
+// the slot that keeps its timer (0: none; -1: not checked), its words
+// ("{k}": visitor k's name; a line chosen by personality has the words the
+// row's visitor says) and what it is to say ("quoted": the words are the
+// game's own), and the words it must carry where only they are fixed. It
+// reads as one line unwrapped, as the words lay it out wrapped.
+inline Spoken spoken(int who, double ms, double wrap, int slot, const char* words, const char* gist,
+                     const char* has = nullptr) {
+    return Spoken{who, ms, wrap, wrap == 0 ? 1 : 0, words, slot, has, gist};
+}
+// A line the text itself breaks into `n` lines.
+inline Spoken broken(Spoken s, int n) {
+    s.lines = n;
+    return s;
+}
+
 // How a survivor stands once a row's lines are over: where it faces, its
 // status and its sequence, each where the row fixes it.
 struct Stands {
