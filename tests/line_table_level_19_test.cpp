@@ -3,7 +3,9 @@
 // amulets placed, the trap built and the monster summoned by taps, the
 // group brought to the room, the dead killed where the branch needs them;
 // then what was said, by whom, for how long and how it wrapped, and the
-// statuses the speakers take, against the table.
+// statuses the speakers take, against the table. Every line has its words:
+// where they are not quoted for the level, what they are to say is beside
+// them.
 #include <algorithm>
 
 #include "levels/registry/level_table.h"
@@ -39,7 +41,10 @@ struct Row {
 // ours to lay out: wrapped at the usual 240.
 const Row kIntros[] = {
     {"w1 intro", 1, Meets::intro, {}, false,
-     {{.speaker = 1, .ms = 3500, .wrap = 0, .slot = 1}, {.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .slot = 1}}},
+     {{.speaker = 1, .ms = 3500, .wrap = 0, .words = "They sent me in here on my own...", .slot = 1,
+       .gist = "he grumbles at being sent in on his own"},
+      {.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .words = "Damn whoever thought one man was enough for this place!",
+       .slot = 1, .gist = "he curses whoever sent him here alone"}}},
     {"w2 intro", 2, Meets::intro, {}, false, {{.speaker = 1, .ms = 3500, .wrap = 0, .words = "Here we go!", .slot = 1}}},
     {"w3 intro", 3, Meets::intro, {}, false,
      {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .words = "No need to be afraid,God is with us...", .slot = 1}}},
@@ -55,7 +60,8 @@ Spoken says(int who, double ms, double wrap, const char* words, int lines = 1) {
 const Row kRows[] = {
     // Wave 1: the soldier alone.
     {"w1 first trap", 1, Meets::trap, {}, false, {says(1, 3500, 0, "I'm dead!")}, {}, true,
-     {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .slot = 1}}},
+     {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .words = "That was awful... I don't know if I can keep going.",
+       .slot = 1, .gist = "he admits the trap was awful and doubts he can go on"}}},
     {"w1 later trap", 1, Meets::trap, {}, true, {}, {}, false, {says(1, 3500, 0, "Gahh..!!")}},
     {"w1 first harvest", 1, Meets::harvest, {}, false, {says(1, 3500, 0, "Aw,goddammit! What the hell is this?!")}},
     {"w1 later harvest", 1, Meets::harvest, {}, true, {}},
