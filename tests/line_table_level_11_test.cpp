@@ -847,10 +847,8 @@ const Row rows[] = {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-class LineTableLevel11 : public Level11Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel11 : public HeardPlay<Level11Test, Row> {
 protected:
-    Ear ear;
-
     static int n_in(int wave) { return n_of(wave); }
     static bool split(int wave) { return wave == 2 || wave == 3; }
     static Who group_of(int wave, int g) {
@@ -871,23 +869,6 @@ protected:
     // The group the controller knows them by.
     static int gid(const Row& r) { return r.group == 0 ? 1 : r.group; }
 
-    void step() {
-        plat::step_frame();
-        ear.listen();
-    }
-    void run(double ms) {
-        const double end = plat::now_ms() + ms;
-        while (plat::now_ms() < end) step();
-    }
-    template <class F>
-    bool run_till(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            step();
-        }
-        return true;
-    }
     bool attacking(const Who& who) {
         for (int i : living(who))
             if (gs().enemy[i]->sequence() != "attack") return false;
@@ -975,7 +956,7 @@ protected:
         if (r.scene == Scene::intro) {
             ear.clear();
             bool checked = false;
-            ASSERT_TRUE(run_till(
+            ASSERT_TRUE(step_until(
                 [&] {
                     const auto& h = ear.heard();
                     if (!checked && h.size() == r.lines.size() && r.bh_in_last >= 0) {
@@ -985,7 +966,7 @@ protected:
                     return h.size() >= r.lines.size() && !h.back().up();
                 },
                 90000));
-            run(500);
+            step_for(500);
             return;
         }
         const Who who = group_of(r.wave, r.group);
@@ -1004,8 +985,8 @@ protected:
                 build_trap(1, kTrapRoom, r.harvest ? "blood_harvest" : "death_spike");
                 put_in(kTrapRoom, alive, gid(r));
                 if (r.scene == Scene::trap) {
-                    run_till([&] { return attacking(who); }, 20000);
-                    run(200);
+                    step_until([&] { return attacking(who); }, 20000);
+                    step_for(200);
                     break;
                 }
                 ASSERT_TRUE(run_until([&] { return attacking(who); }, 20000));
@@ -1018,8 +999,8 @@ protected:
             case Scene::amulet_end: {
                 put_in(kAmuletRoom, alive, gid(r));
                 if (r.scene == Scene::amulet) {
-                    run_till([&] { return attacking(who); }, 20000);
-                    run(200);
+                    step_until([&] { return attacking(who); }, 20000);
+                    step_for(200);
                     break;
                 }
                 ASSERT_TRUE(run_until([&] { return attacking(who); }, 20000));
@@ -1031,9 +1012,9 @@ protected:
             case Scene::monster:
             case Scene::monster_end: {
                 put_in(kMonsterRoom, alive, gid(r));
-                ASSERT_TRUE(run_till([&] { return s.monster_battle_parallel[gid(r)]; }, 3000)) << "the monster meets them";
+                ASSERT_TRUE(step_until([&] { return s.monster_battle_parallel[gid(r)]; }, 3000)) << "the monster meets them";
                 if (r.scene == Scene::monster) {
-                    run(1600);
+                    step_for(1600);
                     break;
                 }
                 run_until([] { return !gs().monster_exclamation_mark; }, 2000);
@@ -1078,8 +1059,8 @@ protected:
                 }
                 ear.clear();
                 s.enemy_action_parallel[r.group] = true;
-                ASSERT_TRUE(run_till([&] { return s.locked_door_scenario[r.group] || !ear.heard().empty(); }, 10000));
-                run(3700);
+                ASSERT_TRUE(step_until([&] { return s.locked_door_scenario[r.group] || !ear.heard().empty(); }, 10000));
+                step_for(3700);
                 break;
             }
             case Scene::crazy: {
@@ -1090,7 +1071,7 @@ protected:
                 s.enemy[mad]->x = s.enemy[alive.front()]->x + 30;
                 s.enemy_room_pos[mad] = 8;
                 s.enemy_status[mad] = Status::Crazy;
-                run(1600);
+                step_for(1600);
                 break;
             }
             case Scene::join: {
@@ -1109,8 +1090,8 @@ protected:
                     s.enemy[g2.back()]->x = c + 60;
                     far_target = s.enemy[g2.back()]->bounds().xMin;
                 }
-                ASSERT_TRUE(run_till([&] { return !s.enemy_group_separated; }, 1000));
-                ASSERT_TRUE(run_till([&] { return has_status(living(who).front(), Status::Calm); }, 20000));
+                ASSERT_TRUE(step_until([&] { return !s.enemy_group_separated; }, 1000));
+                ASSERT_TRUE(step_until([&] { return has_status(living(who).front(), Status::Calm); }, 20000));
                 if (r.carried) {
                     for (int i : group_of(r.wave, 1)) {
                         EXPECT_NEAR(s.enemy[i]->x, far_target, 3) << "runner " << i;
@@ -1120,7 +1101,7 @@ protected:
             }
             case Scene::game_over: {
                 put_in(layout::last_room(false), alive, gid(r));
-                run(2200);
+                step_for(2200);
                 return;
             }
             case Scene::intro:
@@ -1129,7 +1110,7 @@ protected:
         if (r.scene == Scene::trap_end || r.scene == Scene::amulet_end || r.scene == Scene::monster_end) {
             const double limit = r.walks_on ? 20000 : 14000;
             const double t0 = plat::now_ms();
-            run_till([&] { return handed_back(r, who); }, limit);
+            step_until([&] { return handed_back(r, who); }, limit);
             if (r.within_ms > 0) {
                 EXPECT_LE(plat::now_ms() - t0, r.within_ms) << "handed back at once";
             }

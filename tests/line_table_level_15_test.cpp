@@ -984,28 +984,8 @@ constexpr int kTrapRoom = 7, kEarlierTrapRoom = 8, kMeetingRoom = 9;
 constexpr int kDestruction = 12, kProsperity = 13, kMadness = 14;
 constexpr int kMonsterRoom = 17, kLordsRoom = 20;
 
-class LineTableLevel15 : public Level15Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel15 : public HeardPlay<Level15Test, Row> {
 protected:
-    Ear ear;
-
-    void step() {
-        plat::step_frame();
-        ear.listen();
-    }
-    void listen_for(double ms) {
-        const double end = plat::now_ms() + ms;
-        while (plat::now_ms() < end) step();
-    }
-    template <class F>
-    bool listen_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            step();
-        }
-        return true;
-    }
-
     static bool split(int wave) { return wave == 2 || wave == 4; }
     static Who members_of(int wave, int group) {
         const int n = n_of(wave);
@@ -1089,12 +1069,12 @@ protected:
     // The row's group walks into a trap's room and sets on it.
     void at_trap(const Row& r, int room) {
         walk_in(r, room);
-        ASSERT_TRUE(listen_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
+        ASSERT_TRUE(step_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
     }
     // The trap in the room broken; the group is handed back, then held.
     void trap_broken(const Row& r, int room, Status after, double limit_ms = 15000) {
         gs().trap_currentHP[slot_in(room)] = 0.0;
-        listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, limit_ms);
+        step_until([&] { return all_have(living(r), after) && silent(living(r)); }, limit_ms);
         hold(members_of(r.wave, 0), group_id(r));
     }
     // The amulet in the room: set on, then broken by their next blow.
@@ -1106,16 +1086,16 @@ protected:
     }
     void at_amulet(const Row& r, int room) {
         walk_in(r, room);
-        ASSERT_TRUE(listen_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
+        ASSERT_TRUE(step_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
     }
     void amulet_broken(const Row& r, int room, Status after) {
         bar_of(room).health = 1.0;
-        listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, 15000);
+        step_until([&] { return all_have(living(r), after) && silent(living(r)); }, 15000);
         hold(members_of(r.wave, 0), group_id(r));
     }
     void falls_there(const Row& r) {
         kill(r.falls_there);
-        listen_for(300);
+        step_for(300);
         if (r.fallen_facing)
             for (int i : r.falls_there) gs().enemy[i]->xscale = r.fallen_facing;
         ear.clear();
@@ -1130,11 +1110,11 @@ protected:
             s.wave_number = r.wave - 1;
             start();
             ear.clear();
-            ASSERT_TRUE(listen_until(
+            ASSERT_TRUE(step_until(
                 [&] { return s.blood_harvest_start && !s.skip_button && s.enemy_group_current_room[1] != 0; }, 90000));
             hold(members_of(r.wave, 0), 1);
             hold(members_of(r.wave, 0), 2);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::trap:
             armed(r);
@@ -1144,21 +1124,21 @@ protected:
                 ear.clear();
             }
             at_trap(r, trap_room(r));
-            listen_for(500);
+            step_for(500);
             return;
         case Scene::trap_end:
             armed(r);
             if (r.later) {
                 at_trap(r, kEarlierTrapRoom);
                 kill(r.fell_earlier);
-                listen_for(300);
+                step_for(300);
                 trap_broken(r, kEarlierTrapRoom, Status::Calm);
             }
             at_trap(r, trap_room(r));
             ear.clear();
             falls_there(r);
             trap_broken(r, trap_room(r), after);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::amulet:
             armed(r);
@@ -1168,40 +1148,40 @@ protected:
                 ear.clear();
             }
             at_amulet(r, kDestruction);
-            listen_for(500);
+            step_for(500);
             return;
         case Scene::amulet_end:
             armed(r);
             if (r.later) {
                 at_amulet(r, kProsperity);
                 kill(r.fell_earlier);
-                listen_for(300);
+                step_for(300);
                 amulet_broken(r, kProsperity, Status::Calm);
             }
             at_amulet(r, kDestruction);
             ear.clear();
             falls_there(r);
             amulet_broken(r, kDestruction, after);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::monster:
             armed(r);
             walk_in(r, kMonsterRoom);
-            listen_for(1600);
+            step_for(1600);
             return;
         case Scene::monster_end:
             armed(r);
             walk_in(r, kMonsterRoom);
-            ASSERT_TRUE(listen_until([&] { return all_have(living(r), Status::Panic); }, 5000)) << wave_stand();
-            listen_for(1600);
+            ASSERT_TRUE(step_until([&] { return all_have(living(r), Status::Panic); }, 5000)) << wave_stand();
+            step_for(1600);
             ear.clear();
             falls_there(r);
             s.monster_healthbar.health = 0.0;
-            listen_until([&] { return !s.monster_battle_parallel[static_cast<size_t>(group_id(r))]; }, 5000);
-            listen_for(200);
-            listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, 20000);
+            step_until([&] { return !s.monster_battle_parallel[static_cast<size_t>(group_id(r))]; }, 5000);
+            step_for(200);
+            step_until([&] { return all_have(living(r), after) && silent(living(r)); }, 20000);
             hold(members_of(r.wave, 0), group_id(r));
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::locked_door: {
             armed(r);
@@ -1217,7 +1197,7 @@ protected:
                 set_facing(who[k], -1);
             }
             s.enemy_action_parallel[static_cast<size_t>(r.group)] = true;
-            listen_for(5000);
+            step_for(5000);
             return;
         }
         case Scene::join:
@@ -1225,26 +1205,26 @@ protected:
             for (int i : r.crazed) s.enemy_status[i] = Status::Crazy;
             put_in(kMeetingRoom, members_of(r.wave, 1), 1);
             put_in(kMeetingRoom, members_of(r.wave, 2), 2);
-            listen_until([&] { return !s.enemy_group_separated && all_have(living(r), Status::Calm) &&
+            step_until([&] { return !s.enemy_group_separated && all_have(living(r), Status::Calm) &&
                                       silent(members_of(r.wave, 0)); },
                          20000);
             hold(members_of(r.wave, 0), 1);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::join_in_fight:
             // Group 2 meets the monster, and group 1 finds it fighting.
             armed(r);
             put_in(kMonsterRoom, living_among(members_of(r.wave, 2)), 2);
-            ASSERT_TRUE(listen_until([&] { return s.monster_battle_parallel[2]; }, 5000)) << wave_stand();
+            ASSERT_TRUE(step_until([&] { return s.monster_battle_parallel[2]; }, 5000)) << wave_stand();
             put_in(kMonsterRoom, living_among(members_of(r.wave, 1)), 1);
-            ASSERT_TRUE(listen_until([&] { return !s.enemy_group_separated; }, 5000)) << wave_stand();
-            listen_for(1600);
+            ASSERT_TRUE(step_until([&] { return !s.enemy_group_separated; }, 5000)) << wave_stand();
+            step_for(1600);
             s.monster_healthbar.health = 0.0;
-            listen_until([&] { return all_have(living_among(members_of(r.wave, 0)), after) &&
+            step_until([&] { return all_have(living_among(members_of(r.wave, 0)), after) &&
                                       silent(members_of(r.wave, 0)); },
                          20000);
             hold(members_of(r.wave, 0), 1);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::crazy: {
             armed(r);
@@ -1255,13 +1235,13 @@ protected:
             s.enemy[crazed]->x = s.enemy[who.front()]->x + 90;
             s.enemy_room_pos[crazed] = 8;
             s.enemy_status[crazed] = Status::Crazy;
-            listen_for(2500);
+            step_for(2500);
             return;
         }
         case Scene::game_over:
             armed(r);
             walk_in(r, kLordsRoom);
-            listen_for(2500);
+            step_for(2500);
             return;
         }
     }

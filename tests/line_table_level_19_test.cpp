@@ -138,23 +138,8 @@ const Row kRows[] = {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-class LineTableLevel19 : public Level19Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel19 : public HeardPlay<Level19Test, Row> {
 protected:
-    Ear ear;
-
-    void step() {
-        plat::step_frame();
-        ear.listen();
-    }
-    template <class F>
-    bool step_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            step();
-        }
-        return true;
-    }
     static int n() { return n_of(GetParam().wave); }
     static Who alive() { return living_of(n_of(GetParam().wave)); }
     static bool any_attacks() {

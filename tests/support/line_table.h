@@ -103,6 +103,32 @@ private:
     VisitorTimers timers_{};
 };
 
+// A table's fixture on its level's: the row as its parameter and an ear
+// told after every frame the row plays.
+template <class Base, class Row>
+class HeardPlay : public Base, public ::testing::WithParamInterface<Row> {
+protected:
+    Ear ear;
+
+    void step() {
+        plat::step_frame();
+        ear.listen();
+    }
+    template <class F>
+    bool step_until(F done, double limit_ms) {
+        const double end = plat::now_ms() + limit_ms;
+        while (!done()) {
+            if (plat::now_ms() > end) return false;
+            step();
+        }
+        return true;
+    }
+    void step_for(double ms) {
+        const double end = plat::now_ms() + ms;
+        while (plat::now_ms() < end) step();
+    }
+};
+
 // One line as its handler should say it.
 struct Spoken {
     int speaker;   // visitor number
