@@ -1111,28 +1111,17 @@ Who members_of(int wave, int group) {
     return all;
 }
 
-class LineTableLevel16 : public Level16Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel16 : public HeardPlay<Level16Test, Row> {
 protected:
-    Ear ear;
     // Once one of these has died the ear is shut: its last words are not the
     // talk's.
     Who hear_while_alive;
-
-    void step() {
-        plat::step_frame();
+    bool listening() const override {
         for (int i : hear_while_alive)
-            if (is_dead(i)) return;
-        ear.listen();
-    }
-    template <class F>
-    bool step_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            step();
-        }
+            if (is_dead(i)) return false;
         return true;
     }
+
     static const Row& row() { return GetParam(); }
     static Who group() { return members_of(row().wave, row().group); }
     static Who everyone() { return members_of(row().wave, 0); }

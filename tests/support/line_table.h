@@ -110,9 +110,11 @@ class HeardPlay : public Base, public ::testing::WithParamInterface<Row> {
 protected:
     Ear ear;
 
+    // Whether the ear is told of the frame just played.
+    virtual bool listening() const { return true; }
     void step() {
         plat::step_frame();
-        ear.listen();
+        if (listening()) ear.listen();
     }
     template <class F>
     bool step_until(F done, double limit_ms) {
