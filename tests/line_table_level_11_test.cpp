@@ -1124,21 +1124,7 @@ TEST_P(LineTableLevel11, Row) {
     play(r);
     if (HasFatalFailure()) return;
     const Who who = r.scene == Scene::intro ? group_of(r.wave, 0) : living(group_of(r.wave, r.group == 0 ? 0 : r.group));
-    expect_said(ear, r.lines, who);
-    if (r.during) {
-        for (const Heard& h : ear.heard()) {
-            if (from(h, who)) {
-                EXPECT_EQ(h.status, r.during) << "while " << h.speaker << " says \"" << h.text << "\"";
-            }
-        }
-    }
-    if (r.after) {
-        for (int i : who) {
-            if (!is_dead(i)) {
-                EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " at the end";
-            }
-        }
-    }
+    expect_row(ear, r.lines, who, r.during, who, r.after);
     expect_stands(r.stands);
 }
 

@@ -1253,18 +1253,9 @@ TEST_P(LineTableLevel15, Row) {
     if (HasFatalFailure()) return;
     // What the living said (the fallen's last words are theirs).
     const Who speakers = living_among(members_of(r.wave, 0));
-    expect_said(ear, r.said, speakers);
-    if (r.during) {
-        for (const Heard& h : ear.heard())
-            if (from(h, speakers)) {
-                EXPECT_EQ(h.status, r.during) << "visitor " << h.speaker << " as \"" << h.text << "\" came up";
-            }
-    }
-    if (r.after) {
-        // After a join both groups are one.
-        const Who who = r.scene == Scene::join || r.scene == Scene::join_in_fight ? speakers : living(r);
-        for (int i : who) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " once it is over";
-    }
+    // After a join both groups are one.
+    const Who after_of = r.scene == Scene::join || r.scene == Scene::join_in_fight ? speakers : living(r);
+    expect_row(ear, r.said, speakers, r.during, after_of, r.after);
     expect_stands(r.stands);
 }
 

@@ -240,4 +240,26 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
     }
 }
 
+// A row held against what was heard: the lines of `speakers` (everyone's,
+// when none are given) against the row's; each living speaker's status as
+// its line came up, where the row fixes it; and the status of each living
+// visitor of `after_of` once it is over, where the row fixes it.
+inline void expect_row(const Ear& ear, const std::vector<Spoken>& said, const std::vector<int>& speakers,
+                       std::optional<Status> during, const std::vector<int>& after_of, std::optional<Status> after) {
+    SCOPED_TRACE(ear.transcript());
+    expect_said(ear, said, speakers);
+    if (during) {
+        for (const Heard& h : ear.heard()) {
+            if (is_dead(h.speaker) || !(speakers.empty() || from(h, speakers))) continue;
+            EXPECT_EQ(h.status, during) << "visitor " << h.speaker << " said \"" << h.text << "\"";
+        }
+    }
+    if (after) {
+        for (int i : after_of)
+            if (!is_dead(i)) {
+                EXPECT_EQ(gs().enemy_status[i], after) << "visitor " << i << " after";
+            }
+    }
+}
+
 }  // namespace castle::testing

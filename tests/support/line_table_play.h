@@ -160,16 +160,6 @@ protected:
         ASSERT_TRUE(play_until([&] { return handed_back(n); })) << "not handed back after room " << room;
         play_for(3000);  // whatever the episode left under way runs out
     }
-
-    // The statuses of the row's speakers while they spoke, and of the
-    // living after the episode.
-    static void expect_statuses(const Ear& e, std::optional<Status> during) {
-        if (!during) return;
-        for (const Heard& h : e.heard()) {
-            if (is_dead(h.speaker)) continue;
-            EXPECT_EQ(h.status, during) << "visitor " << h.speaker << " said \"" << h.text << "\"";
-        }
-    }
 };
 
 // Where a one-group row's episode stands: its intro, the handler's first
@@ -274,14 +264,9 @@ protected:
     void play_row(const Row& r) {
         reach(r);
         if (this->HasFatalFailure()) return;
-        SCOPED_TRACE(this->ear.transcript());
         const auto living = this->living(this->n_of(r.wave));
         // The dead's last words are theirs, not the branch's.
-        expect_said(this->ear, r.said, living);
-        Play::expect_statuses(this->ear, r.during);
-        if (r.after) {
-            for (int i : living) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " after";
-        }
+        expect_row(this->ear, r.said, living, r.during, living, r.after);
         expect_stands(r.stands);
     }
 };
