@@ -852,14 +852,7 @@ TEST_P(LineTableLevel17, Row) {
             for (int i : speakers) EXPECT_FALSE(walking(i)) << "visitor " << i << " walks on";
         }
     }
-    expect_said(ear, r.said, speakers);
-    for (const Heard& h : ear.heard()) {
-        if (!from(h, speakers) || !r.speaking) continue;
-        EXPECT_EQ(h.status, r.speaking) << "visitor " << h.speaker << " as he says \"" << h.text << "\"";
-    }
-    if (r.after) {
-        for (int i : speakers) EXPECT_EQ(s.enemy_status[i], *r.after) << "visitor " << i << " at the end";
-    }
+    expect_row(ear, r.said, speakers, r.speaking, speakers, r.after);
     expect_stands(r.stands);
 }
 
