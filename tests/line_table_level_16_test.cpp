@@ -37,8 +37,6 @@ struct Row {
     std::vector<Stands> stands = {};                // each of the wave's living once the row's lines are over
 };
 
-// A cry said with the others' in one frame has slot -1: whose timer is
-// whose cannot be told apart.
 constexpr Status kRlvd = Status::Rlvd, kRlved = Status::Rlved, kSad = Status::Sad;
 constexpr Status kAttrctd = Status::Attrctd, kPanic = Status::Panic;
 constexpr const char* kDoorShut = "a way shuts only on the other group's working trap; its flag raised";
@@ -46,6 +44,9 @@ constexpr const char* kApart = "the two ways cross before the lord's room, so a 
                                 "its flag raised";
 constexpr const char* kMadness = "a visitor goes mad in group 2's crazy-gas room and finds group 1 by its own wandering; "
                                   "its status and room set";
+
+// A cry said with the others' in one frame has slot -1: whose timer is
+// whose cannot be told apart.
 
 // ---------------------------------------------------------------- wave 1: three soldiers with new pistols
 const Row kWave1[] = {

@@ -149,7 +149,7 @@ struct Spoken {
 // row's visitor says) and what it is to say ("quoted": the words are the
 // game's own), and the words it must carry where only they are fixed. It
 // reads as one line unwrapped, as the words lay it out wrapped.
-inline Spoken spoken(int who, double ms, double wrap, int slot, const char* words, const char* gist,
+inline Spoken spoken(int who, double ms, double wrap, int slot, const char* words, const char* gist = nullptr,
                      const char* has = nullptr) {
     return Spoken{who, ms, wrap, wrap == 0 ? 1 : 0, words, slot, has, gist};
 }
