@@ -177,6 +177,11 @@ public:
     virtual std::optional<Side> game_over_side(int g) const;
     // The level's own clean-up when the wave ends (not by a game over).
     virtual void at_wave_end() const {}
+    // A step of the level's own, each frame after the wave's end test while
+    // the level runs.
+    virtual void own_step() const {}
+    // The level's own clean-up when a skip has made the screen black.
+    virtual void at_skip_black() const {}
 };
 
 // Visitors 1..n, made once for each count.

@@ -3,7 +3,6 @@
 #include "levels/families/wave_forms.h"
 #include "levels/level_14/level_14_handler_data.h"
 #include "levels/level_14/level_14_lines.h"
-#include "levels/level_14/level_14_revival.h"
 #include "levels/level_14/level_14_steps.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "rules/visitor_rules.h"
@@ -19,7 +18,6 @@ namespace lines = level_14_lines;
 auto wave_4_config() {
     auto s = controller_split_1_1(last_words_of(lines::w4::kLastWords));
     // A revival whose high priest falls, or whose wave ends, stops.
-    s.own_step = level_14::watch_revival;
     s.steps = &level_14::revival_wave_steps();
     return s;
 }

@@ -4,6 +4,8 @@
 
 namespace castle::level_14 {
 
+void RevivalWaveSteps::own_step() const { watch_revival(); }
+
 void RevivalWaveSteps::at_wave_end() const { abort_revival(); }
 
 const RevivalWaveSteps& revival_wave_steps() {
