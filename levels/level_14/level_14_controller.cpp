@@ -22,11 +22,10 @@ auto wave_4_config() {
     return s;
 }
 
-// Wave 1's priest casts.
+// Wave 1's priest casts; the one who quits is the wave's own.
 auto wave_1_config() {
     auto s = controller_split_2_2(last_words_of(lines::w1::kSplit.last_words), {1});
-    s.own_step = keep_quitter_bubble;
-    s.skip_at_black = remove_quitter;
+    s.steps = &level_14::quitter_wave_steps();
     return s;
 }
 
