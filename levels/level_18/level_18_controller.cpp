@@ -1,9 +1,9 @@
 #include "levels/level_18/level_18_controller.h"
 
 #include "levels/families/wave_forms.h"
-#include "levels/level_18/level_18_bombing.h"
 #include "levels/level_18/level_18_handler_data.h"
 #include "levels/level_18/level_18_lines.h"
+#include "levels/level_18/level_18_steps.h"
 #include "levels/level_18/level_18_wave_3.h"
 #include "levels/level_18/level_18_wave_3_lines.h"
 #include "rules/castle_layout.h"
@@ -16,11 +16,10 @@ namespace lines = level_18_lines;
 
 // The captain's three and the bomb squad's two: no casters, the squad's
 // crazed driven by the shared library, the wipe latch left as the pairs'
-// wave ended it. The skip also ends the helicopter's bombing, replaying its
-// outcome if the bomb has not landed.
+// wave ended it; the skip's own steps (level_18_steps.h).
 auto bomb_squad_config() {
     auto s = controller_split_3_2(last_words_of(lines::w4::kLastWords), {}, WipeLatch::kept_for_level);
-    s.skip_at_black = level_18::stop_bombing_at_skip;
+    s.steps = &level_18::bomb_squad_steps();
     return s;
 }
 
