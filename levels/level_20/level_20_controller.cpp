@@ -18,13 +18,12 @@ namespace lines = level_20_lines;
 // once (a fight stops the reunion, not the join), by slots once joined,
 // each of the two wiped once in the level, and the wave's own steps (the
 // count, the guard's last words, the monster's order, the soldier's walk,
-// the amulets and the game over: level_20_steps.h).
+// the amulets, the game over and the guard's coming: level_20_steps.h).
 auto king_wave() {
     auto s = controller_split_1_1(last_words_of(lines::w4::kLastWords));
     s.casters = {1};
     s.join_gate = JoinGate::at_once;
     s.joined_movement = MovementRule::by_alive_count;
-    s.own_step = level_20::watch_guard;
     s.steps = &level_20::king_wave_steps();
     return s;
 }

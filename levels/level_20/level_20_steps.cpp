@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/level_20/level_20_guards.h"
 #include "state/game_state.h"
 
 namespace castle::level_20 {
@@ -33,6 +34,8 @@ const std::vector<int>& KingWaveSteps::joined_amulet_testers(const SplitFrame& f
 }
 
 std::optional<Side> KingWaveSteps::game_over_side(int) const { return kJoined; }
+
+void KingWaveSteps::own_step() const { watch_guard(); }
 
 const KingWaveSteps& king_wave_steps() {
     static const KingWaveSteps steps;

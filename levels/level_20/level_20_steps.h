@@ -2,8 +2,8 @@
 // split waves: the count read each frame (the king's guard may join it),
 // the guard's last words only while it is there, every monster step after
 // the crazy battle, the soldier walking whatever the mode, an amulet drawing
-// the joined group by the king or the soldier only, and one game over for
-// either group.
+// the joined group by the king or the soldier only, one game over for
+// either group, and the guard brought in by a fall while apart.
 #pragma once
 
 #include "levels/common/two_group_controller.h"
@@ -26,6 +26,7 @@ public:
     const std::vector<int>& joined_amulet_testers(const SplitFrame& f) const override;
     // Apart or joined, the plain handler's, either group's flag raising it.
     std::optional<Side> game_over_side(int g) const override;
+    void own_step() const override;
 };
 
 const KingWaveSteps& king_wave_steps();
