@@ -68,8 +68,6 @@ struct SplitWaveConfig {
     std::vector<int> casters;
     std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
     std::array<SkipPlace, 6> skip{};
-    // The level's own clean-up when a skip has made the screen black.
-    std::function<void()> skip_at_black;
     // The joined group walks as many as it counts alive (over the living
     // slots), or as its statuses say.
     MovementRule joined_movement = MovementRule::by_alive_count;
@@ -80,8 +78,6 @@ struct SplitWaveConfig {
     JoinGate join_gate = JoinGate::at_once;
     LastWords last_words_form = LastWords::as_written;
     SplitOrder order = SplitOrder::monster_first;
-    // A step of the level's own, each frame after the wave's end test.
-    std::function<void()> own_step;
     // The frame's steps: the shared ones, or a wave's own that takes some
     // of them its own way (a subclass in the level's folder).
     const SplitSteps* steps = &shared_split_steps();
