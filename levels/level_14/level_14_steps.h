@@ -4,11 +4,11 @@
 // under way when the wave ends stops with it.
 #pragma once
 
-#include "levels/common/two_group_controller.h"
+#include "levels/families/wave_forms.h"
 
 namespace castle::level_14 {
 
-class QuitterWaveSteps final : public SplitSteps {
+class QuitterWaveSteps final : public family::SplitWaveSteps {
 public:
     void own_step() const override;
     void at_skip_black() const override;
@@ -16,7 +16,7 @@ public:
 
 const QuitterWaveSteps& quitter_wave_steps();
 
-class RevivalWaveSteps final : public SplitSteps {
+class RevivalWaveSteps final : public family::SplitWaveSteps {
 public:
     void own_step() const override;
     void at_wave_end() const override;
