@@ -79,7 +79,8 @@ struct SplitWaveConfig {
     LastWords last_words_form = LastWords::as_written;
     SplitOrder order = SplitOrder::monster_first;
     // The frame's steps: the shared ones, or a wave's own that takes some
-    // of them its own way (a subclass in the level's folder).
+    // of them its own way (a subclass in the level's folder, set where the
+    // wave is bound).
     const SplitSteps* steps = &shared_split_steps();
     SplitWaveHandlers handlers;
 };
@@ -148,8 +149,9 @@ struct SplitFrame {
 };
 
 // The steps of a split wave's frame that a wave may take its own way. These
-// are the shared ones; a wave of one level's own names a subclass from the
-// level's folder in its config (`steps`), overriding only what differs.
+// are the shared ones; a wave of one level's own gives a subclass from the
+// level's folder where the wave is bound (family::wave), overriding only
+// what differs: a wave's variation lives there and nowhere else.
 class SplitSteps {
 public:
     virtual ~SplitSteps() = default;
