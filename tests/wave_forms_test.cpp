@@ -44,6 +44,19 @@ static_assert(!binds<SplitConfig<Form::split_1_1>, family::PairWaveData>);
 static_assert(!binds<WaveConfig, family::PairWaveData>);
 static_assert(!binds<SplitWaveConfig, family::SplitWaveData>);
 
+// A wave's own steps are its engine's: a split wave's take the frame's
+// steps and the answers by side, a one-group wave's its answers alone.
+template <class Config, class Data, class Steps>
+concept binds_with = requires(Config config, const Data& data, const Level10Scenario& scenario, const Steps& steps) {
+    family::wave(&Level10Scenario::wave_1, std::move(config), data, scenario, steps);
+};
+static_assert(binds_with<Single<Form::single_4>, family::CountingWaveData, family::SingleWaveSteps>);
+static_assert(binds_with<SplitConfig<Form::split_1_1>, family::OneOneWaveData, family::SplitWaveSteps>);
+static_assert(!binds_with<Single<Form::single_4>, family::CountingWaveData, family::SplitWaveSteps>);
+static_assert(!binds_with<SplitConfig<Form::split_1_1>, family::OneOneWaveData, family::SingleWaveSteps>);
+// The engine's steps alone bring no answers: they are not a wave's own.
+static_assert(!binds_with<SplitConfig<Form::split_1_1>, family::OneOneWaveData, SplitSteps>);
+
 // Nor do handlers bound for one form go with another form's configuration.
 using Setup = void (Level10Scenario::*)();
 static_assert(std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form::single_2>,

@@ -115,7 +115,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     game_over(config);
     wipes(config);
     wave_end(config);
-    if (config.own_step && s.game_state == Phase::LevelRunning) config.own_step();
+    if (s.game_state == Phase::LevelRunning) steps.own_step();
 }
 
 // ---------------------------------------------------------------- deaths and spells
@@ -240,7 +240,7 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     const SplitIntroEnd end{.n = config.n, .members = config.members};
     intro_skip_step({.n = config.n,
                      .places = config.skip,
-                     .at_black = config.skip_at_black,
+                     .at_black = [steps = config.steps] { steps->at_skip_black(); },
                      .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
 }
 

@@ -68,8 +68,6 @@ struct SplitWaveConfig {
     std::vector<int> casters;
     std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
     std::array<SkipPlace, 6> skip{};
-    // The level's own clean-up when a skip has made the screen black.
-    std::function<void()> skip_at_black;
     // The joined group walks as many as it counts alive (over the living
     // slots), or as its statuses say.
     MovementRule joined_movement = MovementRule::by_alive_count;
@@ -80,10 +78,9 @@ struct SplitWaveConfig {
     JoinGate join_gate = JoinGate::at_once;
     LastWords last_words_form = LastWords::as_written;
     SplitOrder order = SplitOrder::monster_first;
-    // A step of the level's own, each frame after the wave's end test.
-    std::function<void()> own_step;
     // The frame's steps: the shared ones, or a wave's own that takes some
-    // of them its own way (a subclass in the level's folder).
+    // of them its own way (a subclass in the level's folder, set where the
+    // wave is bound).
     const SplitSteps* steps = &shared_split_steps();
     SplitWaveHandlers handlers;
 };
@@ -152,8 +149,9 @@ struct SplitFrame {
 };
 
 // The steps of a split wave's frame that a wave may take its own way. These
-// are the shared ones; a wave of one level's own names a subclass from the
-// level's folder in its config (`steps`), overriding only what differs.
+// are the shared ones; a wave of one level's own gives a subclass from the
+// level's folder where the wave is bound (family::wave), overriding only
+// what differs: a wave's variation lives there and nowhere else.
 class SplitSteps {
 public:
     virtual ~SplitSteps() = default;
@@ -177,6 +175,11 @@ public:
     virtual std::optional<Side> game_over_side(int g) const;
     // The level's own clean-up when the wave ends (not by a game over).
     virtual void at_wave_end() const {}
+    // A step of the level's own, each frame after the wave's end test while
+    // the level runs.
+    virtual void own_step() const {}
+    // The level's own clean-up when a skip has made the screen black.
+    virtual void at_skip_black() const {}
 };
 
 // Visitors 1..n, made once for each count.

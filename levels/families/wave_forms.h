@@ -3,10 +3,12 @@
 // that the data must be the family's and the configuration the same form's.
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "levels/common/level_waves.h"
+#include "levels/families/game_over.h"
 #include "levels/families/handlers_single_2.h"
 #include "levels/families/handlers_single_4.h"
 #include "levels/families/handlers_split_1_1.h"
@@ -46,14 +48,49 @@ struct FormFamily<Form::split_3_2> : Family<SplitWaveData, &split_wave_handlers>
 template <>
 struct FormFamily<Form::split_3_3> : Family<SplitWaveData, &split_wave_handlers> {};
 
+// A wave's own steps, where it differs from its family: for a split wave
+// the engine's steps it takes its own way, and for either engine its own
+// answers over the family's handlers, bound once with the wave. A level's
+// subclass (levels/level_N/level_N_steps.h) overrides only what differs.
+class SplitWaveSteps : public SplitSteps {
+public:
+    virtual void answers(SplitWaveHandlers&, const std::shared_ptr<GameOverScreen>&) const {}
+};
+// The one-group engine takes no steps of a wave's own, only its answers.
+class SingleWaveSteps {
+public:
+    virtual ~SingleWaveSteps() = default;
+    virtual void answers(WaveHandlers&, const std::shared_ptr<GameOverScreen>&) const {}
+};
+
+template <class Config>
+struct OwnSteps;
+template <>
+struct OwnSteps<SplitWaveConfig> {
+    using type = SplitWaveSteps;
+};
+template <>
+struct OwnSteps<WaveConfig> {
+    using type = SingleWaveSteps;
+};
+
 // One wave of a level: its set-up, its form's configuration, and its form's
-// handlers bound to the wave's data and the level's game-over screen; a
-// level's own answers (`own`) go over the family's.
+// handlers bound to the wave's data and the level's game-over screen.
 template <class Scenario, Form F, class Config>
 Wave<Scenario> wave(void (Scenario::*setup)(), Formed<F, Config> config, const typename FormFamily<F>::Data& data,
-                    const Scenario& scenario, const std::function<void(decltype(Config::handlers)&)>& own = {}) {
+                    const Scenario& scenario) {
     auto handlers = FormFamily<F>::handlers(data, scenario.game_over_screen);
-    if (own) own(handlers);
+    return Wave<Scenario>(setup, std::move(config), FormHandlers<F, decltype(Config::handlers)>(std::move(handlers)));
+}
+
+// The same wave with its own steps (`steps`, which outlives the level's
+// waves): its answers go over the family's.
+template <class Scenario, Form F, class Config>
+Wave<Scenario> wave(void (Scenario::*setup)(), Formed<F, Config> config, const typename FormFamily<F>::Data& data,
+                    const Scenario& scenario, const typename OwnSteps<Config>::type& steps) {
+    auto handlers = FormFamily<F>::handlers(data, scenario.game_over_screen);
+    steps.answers(handlers, scenario.game_over_screen);
+    if constexpr (std::is_same_v<Config, SplitWaveConfig>) config.steps = &steps;
     return Wave<Scenario>(setup, std::move(config), FormHandlers<F, decltype(Config::handlers)>(std::move(handlers)));
 }
 

@@ -3,7 +3,6 @@
 #include "levels/families/wave_forms.h"
 #include "levels/level_14/level_14_handler_data.h"
 #include "levels/level_14/level_14_lines.h"
-#include "levels/level_14/level_14_revival.h"
 #include "levels/level_14/level_14_steps.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "rules/visitor_rules.h"
@@ -14,24 +13,6 @@ namespace {
 
 namespace lines = level_14_lines;
 
-// The high priest and his priest, one and one; while apart each loses the
-// level alone.
-auto wave_4_config() {
-    auto s = controller_split_1_1(last_words_of(lines::w4::kLastWords));
-    // A revival whose high priest falls, or whose wave ends, stops.
-    s.own_step = level_14::watch_revival;
-    s.steps = &level_14::revival_wave_steps();
-    return s;
-}
-
-// Wave 1's priest casts.
-auto wave_1_config() {
-    auto s = controller_split_2_2(last_words_of(lines::w1::kSplit.last_words), {1});
-    s.own_step = keep_quitter_bubble;
-    s.skip_at_black = remove_quitter;
-    return s;
-}
-
 // The deserter and his hunters, all three casting.
 auto wave_3_config() {
     auto s = controller_single_3(last_words_of(lines::w3::kLastWords));
@@ -41,17 +22,22 @@ auto wave_3_config() {
 
 }  // namespace
 
-// Two and two twice (in wave 2 all four cast), the deserter's three, and the
-// high priest's one and one.
+// Two and two twice (in wave 1 the priest casts and the one who quits walks
+// by the wave's own steps; in wave 2 all four cast), the deserter's three, and
+// the high priest's one and one, where a revival whose high priest falls, or
+// whose wave ends, stops (the wave's own steps; level_14_steps.h). While
+// apart, each of the one and one loses the level alone.
 template <>
 WaveTable<Level14Scenario> level_waves(Level14Scenario& s) {
     using S = Level14Scenario;
     return {
-        family::wave(&S::wave_1, wave_1_config(), level_14::wave_1(), s),
+        family::wave(&S::wave_1, controller_split_2_2(last_words_of(lines::w1::kSplit.last_words), {1}),
+                     level_14::wave_1(), s, level_14::quitter_wave_steps()),
         family::wave(&S::wave_2, controller_split_2_2(last_words_of(lines::w2::kSplit.last_words), {1, 2, 3, 4}),
                      level_14::wave_2(), s),
         family::wave(&S::wave_3, wave_3_config(), level_14::wave_3(), s),
-        family::wave(&S::wave_4, wave_4_config(), level_14::wave_4(), s),
+        family::wave(&S::wave_4, controller_split_1_1(last_words_of(lines::w4::kLastWords)), level_14::wave_4(), s,
+                     level_14::revival_wave_steps()),
     };
 }
 

@@ -1,7 +1,6 @@
 #include "levels/level_20/level_20_controller.h"
 
 #include "levels/families/wave_forms.h"
-#include "levels/level_20/level_20_guards.h"
 #include "levels/level_20/level_20_handler_data.h"
 #include "levels/level_20/level_20_lines.h"
 #include "levels/level_20/level_20_steps.h"
@@ -18,34 +17,14 @@ namespace lines = level_20_lines;
 // once (a fight stops the reunion, not the join), by slots once joined,
 // each of the two wiped once in the level, and the wave's own steps (the
 // count, the guard's last words, the monster's order, the soldier's walk,
-// the amulets and the game over: level_20_steps.h).
+// the amulets, the game over, the guard's coming and the king's own
+// answers: level_20_steps.h).
 auto king_wave() {
     auto s = controller_split_1_1(last_words_of(lines::w4::kLastWords));
     s.casters = {1};
     s.join_gate = JoinGate::at_once;
     s.joined_movement = MovementRule::by_alive_count;
-    s.own_step = level_20::watch_guard;
-    s.steps = &level_20::king_wave_steps();
     return s;
-}
-
-// The king's own answers: his meeting, the crazed soldier's fight by
-// whether the guard is in, and one game over for the wave, whoever reaches
-// the lord: both stop, and a guard still out of sight says nothing.
-std::function<void(SplitWaveHandlers&)> kings_answers(const Level20Scenario& scenario) {
-    return [screen = scenario.game_over_screen](SplitWaveHandlers& h) {
-        h.join = [](int speaker) { level_20::king_meets_soldier(speaker); };
-        h.crazy_battle = [] {
-            const bool guard_here = gs().dynamic_enemy_amount == 4 && !level_20::guard_waits();
-            family::crazy_battle(level_20::wave_4(guard_here).crazy_battle);
-        };
-        h.by_side[kJoined].game_over = [screen] {
-            family::GameOverSpec spec = level_20::wave_4(true).joined_by_count->game_over;
-            if (level_20::guard_waits()) spec.members = {1, 2};
-            gs().enemy_action_parallel[2] = false;
-            family::game_over(spec, screen);
-        };
-    };
 }
 
 }  // namespace
@@ -64,7 +43,7 @@ WaveTable<Level20Scenario> level_waves(Level20Scenario& s) {
         family::wave(&S::wave_3,
                      controller_split_3_3(last_words_of(lines::w3::kLastWords), {3, 6}, WipeLatch::resets_each_wave),
                      level_20::wave_3(), s),
-        family::wave(&S::wave_4, king_wave(), level_20::wave_4(false), s, kings_answers(s)),
+        family::wave(&S::wave_4, king_wave(), level_20::wave_4(false), s, level_20::king_wave_steps()),
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/level_20/level_20_guards.h"
+#include "levels/level_20/level_20_handler_data.h"
 #include "state/game_state.h"
 
 namespace castle::level_20 {
@@ -33,6 +35,22 @@ const std::vector<int>& KingWaveSteps::joined_amulet_testers(const SplitFrame& f
 }
 
 std::optional<Side> KingWaveSteps::game_over_side(int) const { return kJoined; }
+
+void KingWaveSteps::own_step() const { watch_guard(); }
+
+void KingWaveSteps::answers(SplitWaveHandlers& h, const std::shared_ptr<family::GameOverScreen>& screen) const {
+    h.join = [](int speaker) { king_meets_soldier(speaker); };
+    h.crazy_battle = [] {
+        const bool guard_here = gs().dynamic_enemy_amount == 4 && !guard_waits();
+        family::crazy_battle(wave_4(guard_here).crazy_battle);
+    };
+    h.by_side[kJoined].game_over = [screen] {
+        family::GameOverSpec spec = wave_4(true).joined_by_count->game_over;
+        if (guard_waits()) spec.members = {1, 2};
+        gs().enemy_action_parallel[2] = false;
+        family::game_over(spec, screen);
+    };
+}
 
 const KingWaveSteps& king_wave_steps() {
     static const KingWaveSteps steps;

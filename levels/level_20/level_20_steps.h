@@ -2,15 +2,18 @@
 // split waves: the count read each frame (the king's guard may join it),
 // the guard's last words only while it is there, every monster step after
 // the crazy battle, the soldier walking whatever the mode, an amulet drawing
-// the joined group by the king or the soldier only, and one game over for
-// either group.
+// the joined group by the king or the soldier only, one game over for
+// either group, and the guard brought in by a fall while apart; and the
+// king's own answers: his meeting, the crazed soldier's fight by whether
+// the guard is in, and one game over for the wave, whoever reaches the
+// lord: both stop, and a guard still out of sight says nothing.
 #pragma once
 
-#include "levels/common/two_group_controller.h"
+#include "levels/families/wave_forms.h"
 
 namespace castle::level_20 {
 
-class KingWaveSteps final : public SplitSteps {
+class KingWaveSteps final : public family::SplitWaveSteps {
 public:
     // dynamic_enemy_amount, for the monster, the amulets, the rooms, the
     // magic window and the wave's end; the config's `n` stays the count the
@@ -26,6 +29,8 @@ public:
     const std::vector<int>& joined_amulet_testers(const SplitFrame& f) const override;
     // Apart or joined, the plain handler's, either group's flag raising it.
     std::optional<Side> game_over_side(int g) const override;
+    void own_step() const override;
+    void answers(SplitWaveHandlers& h, const std::shared_ptr<family::GameOverScreen>& screen) const override;
 };
 
 const KingWaveSteps& king_wave_steps();
