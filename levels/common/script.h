@@ -18,6 +18,14 @@
 
 #include "state/game_state.h"
 
+namespace castle {
+
+// The speech bubble's width: the words of a line that does not break its
+// own wrap there.
+inline constexpr double kBubbleWrap = 240;
+
+}  // namespace castle
+
 namespace castle::script {
 
 using Next = std::function<void()>;

@@ -107,10 +107,10 @@ void Level1Scenario::wave_2() {
         },
     };
     w.dialogue = {
-        line(1, says(lines::kW2Blame), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(3, says(lines::kW2Protest), {.ms = 3500, .slot = 3, .wrap = 240}),
-        line(2, says(lines::kW2Rest), {.ms = 3500, .slot = 2, .wrap = 240}),
-        line(1, says(lines::kW2Grumble), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(lines::kW2Blame), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(3, says(lines::kW2Protest), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap}),
+        line(2, says(lines::kW2Rest), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+        line(1, says(lines::kW2Grumble), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says(lines::kW2Final), {.ms = 3500, .slot = 1, .wrap = 260})};
     run_wave_setup(w);

@@ -62,13 +62,13 @@ void Level1Scenario::wave_3() {
         },
     };
     w.dialogue = {
-        line(1, says(lines::kW3Spooky), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(lines::kW3Spooky), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(lines::kW3Agree), {.ms = 3500, .slot = 3, .wrap = 0}),
-        line(3, says(lines::kW3WhatPlace), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(lines::kW3Owner), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(lines::kW3Ritual), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(2, says(lines::kW3SmellToo), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(lines::kW3Explore), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(lines::kW3WhatPlace), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(lines::kW3Owner), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(lines::kW3Ritual), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(2, says(lines::kW3SmellToo), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(lines::kW3Explore), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says(lines::kW3Final), {.ms = 3500, .slot = 1, .wrap = 260})};
     run_wave_setup(w);
@@ -116,7 +116,7 @@ void Level1Scenario::wave_4() {
     w.dialogue = {
         line(1, says(lines::kW4Arrived), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(2, says(lines::kW4WhatNext), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(lines::kW4Missing), {.ms = 3500, .slot = 3, .wrap = 240}),
+        line(1, says(lines::kW4Missing), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap}),
         line(3, says(lines::kW4Offer), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(1, says(lines::kW4Myself), {.ms = 4500, .slot = 1, .wrap = 0}),
         line(1, says(lines::kW4Vow), {.ms = 4500, .slot = 1, .wrap = 0}),

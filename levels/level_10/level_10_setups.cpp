@@ -124,10 +124,10 @@ void Level10Scenario::wave_1() {
     w.visitors = {teacher, pupil};
     w.dialogue = {
         line(2, says(l::kWhyHere), {.ms = 3500, .slot = 2, .wrap = 0}),
-        line(1, says(l::kMustTrain), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kShame), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(2, says(l::kHowMemory), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kWatchMe), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kMustTrain), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kShame), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(2, says(l::kHowMemory), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kWatchMe), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         demonstration(*this, 0),
         pause(1000, 2),
         demonstration(*this, 1),
@@ -141,7 +141,7 @@ void Level10Scenario::wave_1() {
         line(2, says(l::kTry2), {.ms = 3500, .slot = 2, .wrap = 0, .colour = kRed}),
         line(2, says(l::kTry3), {.ms = 3500, .slot = 2, .wrap = 0, .colour = kRed}),
         face({2}, +1),
-        line(1, says(l::kEnough), {.ms = 3500, .slot = 2, .wrap = 240}),
+        line(1, says(l::kEnough), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
     };
     // The teacher goes up first; the pupil's bars fade in as he starts.
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
@@ -185,10 +185,10 @@ void Level10Scenario::wave_2() {
         artist,
     };
     w.dialogue = {
-        line(1, says(l::kArrived), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kArrived), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(l::kScary), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kThePoint), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kPrettyGirl), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kThePoint), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kPrettyGirl), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     // Ladies first; the reporter enjoys the view from below.
     w.climbs = {
@@ -198,7 +198,7 @@ void Level10Scenario::wave_2() {
         fade_in_bars({1, 2}),
         climb(1),
     };
-    w.final_lines = {line(1, says(l::kGoodSpot), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kGoodSpot), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 
@@ -229,7 +229,7 @@ void Level10Scenario::wave_3() {
             .weapon = "stick",
             .target_x = x[k],
         });
-    w.dialogue = {line(1, says(l::kDangerous), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kDangerous), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(4);
     w.final_lines = {
         line(1, says(l::kTogether), {.ms = 3500, .slot = 1, .wrap = 260}),
@@ -263,7 +263,7 @@ void Level10Scenario::wave_4() {
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kComeOut), {.ms = 4500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kNobody), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kNobody), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     // The harvest starts as soon as he is up, before his last word.
     w.climbs = {climb(1), fade_in_bars({1}), act([] { gs().blood_harvest_start = true; })};

@@ -50,16 +50,16 @@ void Level12Scenario::wave_1() {
                   }};
     w.dialogue = {
         line(1, says(l::kTease), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(2, says(l::kDoubt), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kWhoElse), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(2, says(l::kTavern), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kScold), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kDoubt), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kWhoElse), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(2, says(l::kTavern), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kScold), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(l::kSorry), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kTrust), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kTrust), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     // The elder goes up first; the younger's bars fade in as he starts.
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
-    w.final_lines = {line(1, says(l::kLookAfter), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kLookAfter), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 
@@ -105,13 +105,13 @@ void Level12Scenario::wave_2() {
     w.visitors = {first, second};
     w.dialogue = {
         line(1, says(l::kAskFather), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(2, says(l::kTavernDetour), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kUneasy), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kTavernDetour), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kUneasy), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(l::kProveRight), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kYouth), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kYouth), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
-    w.final_lines = {line(1, says(l::kCaution), {.ms = 4500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kCaution), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 
@@ -174,10 +174,10 @@ void Level12Scenario::wave_3() {
         line(1, says(l::kStopFollowing), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(2, says(l::kWhoFollows), {.ms = 3500, .slot = 2, .wrap = 0}),
         line(1, says(l::kWhyHere), {.ms = 3500, .slot = 2, .wrap = 0}),
-        line(2, says(l::kToKill), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kGoHome), {.ms = 3500, .slot = 2, .wrap = 240}),
-        line(2, says(l::kBestEast), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kWeShallSee), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kToKill), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kGoHome), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+        line(2, says(l::kBestEast), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kWeShallSee), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says(l::kRace), {.ms = 3500, .slot = 1, .wrap = 260})};
     // They stand as one until the closing line is over, then race apart.
@@ -214,11 +214,11 @@ void Level12Scenario::wave_4() {
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
-        line(1, says(l::kFitting), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kFitting), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kComing), {.ms = 4500, .slot = 1, .wrap = 0}),
     };
     w.climbs = {climb(1), fade_in_bars({1})};
-    w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
     gs().enemy_name[1] = "Heshu";
 }

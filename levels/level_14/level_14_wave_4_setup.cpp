@@ -55,9 +55,9 @@ void Level14Scenario::wave_4() {
                      {"priest/priest_type_c.png", "male", "priest", 3}},
                     {2}}};
     w.dialogue = {
-        line(2, says(l::kAfraid), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kHolyCross), {.ms = 3500, .slot = 2, .wrap = 240}),
-        line(2, says(l::kHopeNotNeeded), {.ms = 3500, .slot = 2, .wrap = 240}),
+        line(2, says(l::kAfraid), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kHolyCross), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+        line(2, says(l::kHopeNotNeeded), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
         line(1, says(l::kBlessing), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 4500, .slot = 1, .wrap = 260})};

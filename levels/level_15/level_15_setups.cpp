@@ -101,12 +101,12 @@ void Level15Scenario::wave_2() {
                            .sprite_type = k,
                            .weapon = k >= 4 ? "stick" : "fist"});
     w.dialogue = {
-        line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kAnyone), {.ms = 3500, .slot = 3, .wrap = 0}),
-        line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.climbs = climbs_of(5);
-    w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
     run_wave_setup(w);
 }
@@ -177,10 +177,10 @@ void Level15Scenario::wave_4() {
         };
         w.visitors.push_back(v);
     }
-    w.dialogue = {line(1, says(l::kCountingOnYou), {.ms = 4500, .slot = 1, .wrap = 240}),
+    w.dialogue = {line(1, says(l::kCountingOnYou), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
                   line(1, says(l::kMoveOut), {.ms = 3500, .slot = 3, .wrap = 0})};
     w.climbs = climbs_of(6);
-    w.final_lines = {line(1, says(l::kWreckItAll), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kWreckItAll), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = three_and_three();
     run_wave_setup(w);
 }

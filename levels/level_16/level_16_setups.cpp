@@ -60,10 +60,10 @@ void Level16Scenario::wave_1() {
     const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 0};
     w.dialogue = {
         line(1, says(l::kArrived), long_line),
-        line(3, says(l::kWhichMission), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kWhichMission), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kBoth), long_line),
         line(3, says(l::kUnderstood), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kCareful), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kCareful), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, says(l::kYesSir), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
     w.final_lines = {line(1, says(l::kStayClose), {.ms = 3500, .slot = 1, .wrap = 0})};
@@ -143,7 +143,7 @@ void Level16Scenario::wave_4() {
         sheets.push_back(
             {std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", "male", "priest_lv2", k});
     w.look_sets = {{sheets, {3, 4}}};
-    w.dialogue = {line(1, says(l::kWelcome), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kWelcome), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kWeProtect), {.ms = 3500, .slot = 1, .wrap = 260}), face({1, 2}, -1),
                      face({3, 4}, +1)};

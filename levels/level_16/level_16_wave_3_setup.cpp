@@ -40,11 +40,11 @@ void Level16Scenario::wave_3() {
     }
     // The elder brother's arrival starts the talk; the kid turns to answer.
     w.dialogue = {
-        line(3, says(l::kOfferWayOut), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kOfferWayOut), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         act([] { set_facing(2, -1); }),
         line(2, says(l::kNotAfraid), {.ms = 3500, .slot = 3, .wrap = 0}),
-        line(1, says(l::kLeaderPromise), {.ms = 4500, .slot = 2, .wrap = 240}),
-        line(3, says(l::kConscription), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kLeaderPromise), {.ms = 4500, .slot = 2, .wrap = kBubbleWrap}),
+        line(3, says(l::kConscription), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(l::kReassure), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(3, says(l::kVow), {.ms = 3500, .slot = 1, .wrap = 330}),
     };

@@ -87,10 +87,10 @@ void Level17Scenario::wave_1() {
         };
         w.visitors.push_back(v);
     }
-    w.dialogue = {line(1, says(l::kEndTheEvil), {.ms = 4500, .slot = 1, .wrap = 240}),
-                  line(1, says(l::kBlessing), {.ms = 3500, .slot = 3, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kEndTheEvil), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+                  line(1, says(l::kBlessing), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(6);
-    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = three_and_three();
     run_wave_setup(w);
 }

@@ -69,11 +69,11 @@ void Level2Scenario::wave_1() {
     };
     w.arrive_facing_left = {2};
     w.dialogue = {
-        line(1, says(l::kLocation), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kLocation), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, keyed(l::kImpression, 3), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(3, says(l::kPermit), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kNoPermit), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(2, says(l::kTrailer), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kPermit), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kNoPermit), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(2, says(l::kTrailer), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says(l::kAction), {.ms = 4500, .slot = 1, .wrap = 260})};
     run_wave_setup(w);
@@ -117,7 +117,7 @@ void Level2Scenario::wave_3() {
         line(2, says(l::kGrowl), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(1, says(l::kEasy), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(2, says(l::kBarks), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kBlood), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kBlood), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, keyed(l::kHunterMood, 1), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
     // The dog is up first; the hunter follows its nose.
@@ -164,11 +164,11 @@ void Level2Scenario::wave_4() {
     };
     w.arrive_facing_left = {2};
     w.dialogue = {
-        line(1, says(l::kBack), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kBack), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, keyed(l::kLadyImpression, 2), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kAnswers), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kAnswers), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
-    w.final_lines = {line(1, says(l::kAfterMe), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kAfterMe), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 

@@ -57,11 +57,11 @@ void Level2Scenario::wave_2() {
     };
     // The boy's arrival starts the talk; his mother turns to answer him.
     w.dialogue = {
-        line(1, says(l::kArrival), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kArrival), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, says(l::kHungry), {.ms = 3500, .slot = 1, .wrap = 0}),
         act([] { set_facing(2, -1); }),
         line(2, says(l::kJustAte), {.ms = 3500, .slot = 2, .wrap = 0}),
-        line(1, says(l::kHistory), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kHistory), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, says(l::kSmells), {.ms = 3000, .slot = 3, .wrap = 0}),
         line(2, says(l::kNoGuide), {.ms = 4000, .slot = 2, .wrap = 260}),
     };
