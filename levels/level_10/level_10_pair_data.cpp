@@ -163,9 +163,21 @@ Chain photo_shoot() {
 PairWave make_wave_1() {
     namespace l = lines::w1;
     PairWave w;
-    shared_scenes(w, {l::kTrapLater, l::kTrapV1Mourns, l::kTrapV2Mourns, l::kAmuletV1First, l::kAmuletV1Later,
-                      l::kAmuletV2First, l::kAmuletV2Later, l::kAmuletV1Mourns, l::kAmuletV2Mourns, 3500, l::kShoutV1,
-                      l::kShoutV2, l::kMonsterV1Mourns, l::kMonsterV2Mourns, l::kGameOver});
+    shared_scenes(w, {.trap_later = l::kTrapLater,
+                      .trap_v1_mourns = l::kTrapV1Mourns,
+                      .trap_v2_mourns = l::kTrapV2Mourns,
+                      .amulet_v1_first = l::kAmuletV1First,
+                      .amulet_v1_later = l::kAmuletV1Later,
+                      .amulet_v2_first = l::kAmuletV2First,
+                      .amulet_v2_later = l::kAmuletV2Later,
+                      .amulet_v1_mourns = l::kAmuletV1Mourns,
+                      .amulet_v2_mourns = l::kAmuletV2Mourns,
+                      .amulet_mourning_ms = 3500,
+                      .shout_v1 = l::kShoutV1,
+                      .shout_v2 = l::kShoutV2,
+                      .monster_v1_mourns = l::kMonsterV1Mourns,
+                      .monster_v2_mourns = l::kMonsterV2Mourns,
+                      .game_over = l::kGameOver});
 
     TrapReactionSpec& r = w.trap_reaction;
     auto& pupil = r.lone[2];
@@ -223,9 +235,21 @@ PairWave make_wave_1() {
 PairWave make_wave_2() {
     namespace l = lines::w2;
     PairWave w;
-    shared_scenes(w, {l::kTrapLater, l::kTrapV1Mourns, l::kTrapV2Mourns, l::kAmuletV1First, l::kAmuletV1Later,
-                      l::kAmuletV2First, l::kAmuletV2Later, l::kAmuletV1Mourns, l::kAmuletV2Mourns, 2000, l::kShoutV1,
-                      l::kShoutV2, l::kMonsterV1Mourns, l::kMonsterV2Mourns, l::kGameOver});
+    shared_scenes(w, {.trap_later = l::kTrapLater,
+                      .trap_v1_mourns = l::kTrapV1Mourns,
+                      .trap_v2_mourns = l::kTrapV2Mourns,
+                      .amulet_v1_first = l::kAmuletV1First,
+                      .amulet_v1_later = l::kAmuletV1Later,
+                      .amulet_v2_first = l::kAmuletV2First,
+                      .amulet_v2_later = l::kAmuletV2Later,
+                      .amulet_v1_mourns = l::kAmuletV1Mourns,
+                      .amulet_v2_mourns = l::kAmuletV2Mourns,
+                      .amulet_mourning_ms = 2000,
+                      .shout_v1 = l::kShoutV1,
+                      .shout_v2 = l::kShoutV2,
+                      .monster_v1_mourns = l::kMonsterV1Mourns,
+                      .monster_v2_mourns = l::kMonsterV2Mourns,
+                      .game_over = l::kGameOver});
 
     TrapReactionSpec& r = w.trap_reaction;
     auto& artist = r.lone[2];
