@@ -163,7 +163,7 @@ Step create_trap_room(int slot, int room, int group);
 Step stress(Who who);
 // More stress, then "attack".
 Step attack(Who who);
-Step stress_event(Who who, std::string kind);
+Step stress_event(Who who, StressChange change);
 
 // ---------------------------------------------------------------- plain helpers
 

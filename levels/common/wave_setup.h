@@ -23,16 +23,27 @@ inline const std::vector<Personality> kAllFive = {Personality::Curious, Personal
 inline const std::vector<Personality> kAllButParanoid = {Personality::Curious, Personality::Brave,
                                                          Personality::Coward, Personality::Joker};
 
+// A closed word given by its enumerator. Levels 18 to 20 still spell
+// theirs, read as the wave is set up; once they name them, this goes and the
+// fields take the enumerators alone.
+template <Word E>
+struct Named {
+    E value;
+    constexpr Named(E e) : value(e) {}
+    Named(const char* word) : value(parse_word<E>(word)) {}
+    constexpr operator E() const { return value; }
+};
+
 struct VisitorData {
     std::string sprite_name;
-    std::string gender;
+    Named<Gender> gender = Gender::Male;
     double healthpointmax = 0;
     double ATK = 0;
     std::vector<Personality> personalities;
     // One sheet, or three look-alikes (under enemy_spritesheets/).
     std::vector<std::string> sheets;
     char sequence_table = 'a';  // type_a, type_b or type_c
-    std::string weapon;
+    Named<Weapon> weapon = Weapon::Fist;
     double target_x = 0;
     // With fixed sheets: the letter the kill animations know the sheet by
     // (0: the first).
@@ -52,11 +63,11 @@ struct VisitorData {
 // kill animations know a visitor wearing it by.
 struct Look {
     std::string sheet;
-    std::string gender;
+    Gender gender = Gender::Male;
     std::string sprite_name;
     int sprite_type = 1;
-    // The weapon that goes with the sheet (empty: the visitor's own).
-    std::string weapon;
+    // The weapon that goes with the sheet (none: the visitor's own).
+    std::optional<Weapon> weapon;
 };
 
 // How the visitors get their sheets.
@@ -138,6 +149,16 @@ SplitIntroEnd three_and_three();
 
 // A visitor in a fixed sheet of its own, the first of its kind, all five
 // personalities offered: the army's soldiers and those who march with them.
+struct OwnSheet {
+    const char* kind;
+    const char* sheet;
+    char table;  // type_a, type_b or type_c
+    Weapon weapon;
+    double hp, atk;
+    double x;  // where it walks in to
+};
+VisitorData own_sheet_visitor(const OwnSheet& v);
+// The same by position, for levels 19 and 20 until they name theirs.
 VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
                               double atk, double x);
 

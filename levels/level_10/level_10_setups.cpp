@@ -95,13 +95,13 @@ void Level10Scenario::wave_1() {
     const std::vector<std::string> sheet = {"blackmagic/blackmagic_male_type_a.png"};
     VisitorData teacher{
         .sprite_name = "blackmagic2_male",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 1600,
         .ATK = 40,
         .personalities = kAllFive,
         .sheets = sheet,
         .sequence_table = 'c',
-        .weapon = "knife",
+        .weapon = Weapon::Knife,
         .target_x = W / 2,
         .magicpointmax = 160,
         .skill_draw = {1, 2, 3},
@@ -109,13 +109,13 @@ void Level10Scenario::wave_1() {
     };
     VisitorData pupil{
         .sprite_name = "blackmagic2_male",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 1800,
         .ATK = 40,
         .personalities = kAllFive,
         .sheets = sheet,
         .sequence_table = 'c',
-        .weapon = "knife",
+        .weapon = Weapon::Knife,
         .target_x = W / 2.2,
         .magicpointmax = 120,
         .skill_draw = {1, 2, 3},
@@ -160,26 +160,26 @@ void Level10Scenario::wave_2() {
     w.spells = spell_sets::kThrillSeekers;
     VisitorData artist{
         .sprite_name = "artist",
-        .gender = "female",
+        .gender = Gender::Female,
         .healthpointmax = 1300,
         .ATK = 70,
         .personalities = kAllFive,
         .sheets = {"reporter/artist.png"},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.2,
         .sheet_options = enemy_sheet_options_100,
     };
     w.visitors = {
         {
             .sprite_name = "reporter_male",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = 1200,
             .ATK = 65,
             .personalities = kAllFive,
             .sheets = {"reporter/reporter_male_type_a.png", "reporter/reporter_male_type_b.png"},
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = W / 2,
         },
         artist,
@@ -220,13 +220,13 @@ void Level10Scenario::wave_3() {
     for (size_t k = 0; k < 4; ++k)
         w.visitors.push_back({
             .sprite_name = "warden",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp[k],
             .ATK = atk[k],
             .personalities = kAllFive,
             .sheets = sheets,
             .sequence_table = 'a',
-            .weapon = "stick",
+            .weapon = Weapon::Stick,
             .target_x = x[k],
         });
     w.dialogue = {line(1, says(l::kDangerous), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
@@ -250,13 +250,13 @@ void Level10Scenario::wave_4() {
     w.spells = spell_sets::kProfessionals;
     w.visitors = {{
                       .sprite_name = "head_warden",
-                      .gender = "male",
+                      .gender = Gender::Male,
                       .healthpointmax = 2800,
                       .ATK = 150,
                       .personalities = {Personality::Brave},
                       .sheets = {"warden/head_warden.png"},
                       .sequence_table = 'a',
-                      .weapon = "machete",
+                      .weapon = Weapon::Machete,
                       .target_x = W / 1.9,
                   }};
     w.first_arrival_sequence = Seq::Up;

@@ -28,24 +28,24 @@ void Level12Scenario::wave_1() {
                                              "acolyte/acolyte_type_c.png", "acolyte/acolyte_type_d.png"};
     w.visitors = {{
                       .sprite_name = "acolyte",
-                      .gender = "male",
+                      .gender = Gender::Male,
                       .healthpointmax = 1500,
                       .ATK = 100,
                       .personalities = kAllFive,
                       .sheets = sheets,
                       .sequence_table = 'a',
-                      .weapon = "fist",
+                      .weapon = Weapon::Fist,
                       .target_x = W / 2,
                   },
                   {
                       .sprite_name = "acolyte",
-                      .gender = "male",
+                      .gender = Gender::Male,
                       .healthpointmax = 1700,
                       .ATK = 90,
                       .personalities = kAllFive,
                       .sheets = sheets,
                       .sequence_table = 'a',
-                      .weapon = "fist",
+                      .weapon = Weapon::Fist,
                       .target_x = W / 2.2,
                   }};
     w.dialogue = {
@@ -76,13 +76,13 @@ void Level12Scenario::wave_2() {
                                              "priest/priest_type_c.png"};
     VisitorData first{
         .sprite_name = "priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 110,
         .personalities = kAllFive,
         .sheets = sheets,
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2,
         .magicpointmax = 100,
         .skill_draw = {4},
@@ -90,13 +90,13 @@ void Level12Scenario::wave_2() {
     };
     VisitorData second{
         .sprite_name = "priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2300,
         .ATK = 130,
         .personalities = kAllFive,
         .sheets = sheets,
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.2,
         .magicpointmax = 120,
         .skill_draw = {4},
@@ -141,13 +141,13 @@ void Level12Scenario::wave_3() {
     const Sheet a = draw(west), b = draw(east);
     VisitorData first{
         .sprite_name = "demon_hunter",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2400,
         .ATK = 85,
         .personalities = {Personality::Coward, Personality::Paranoid},
         .sheets = {std::string("demon_hunter/") + a.file},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 1.9,
         .sprite_type = a.type,
         .magicpointmax = 240,
@@ -156,13 +156,13 @@ void Level12Scenario::wave_3() {
     };
     VisitorData second{
         .sprite_name = "demon_hunter",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2600,
         .ATK = 95,
         .personalities = {Personality::Curious, Personality::Brave},
         .sheets = {std::string("demon_hunter/") + b.file},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.05,
         .sprite_type = b.type,
         .magicpointmax = 220,
@@ -196,13 +196,13 @@ void Level12Scenario::wave_4() {
     w.spells = spell_sets::kHunterLeader;
     VisitorData leader{
         .sprite_name = "demon_hunter_leader",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 3200,
         .ATK = 200,
         .personalities = {Personality::Brave},
         .sheets = {"demon_hunter/demonhunter_leader.png"},
         .sequence_table = 'c',
-        .weapon = "stick",
+        .weapon = Weapon::Stick,
         .target_x = W / 1.9,
         .sprite_type = 1,
         .magicpointmax = 280,

@@ -32,13 +32,13 @@ std::vector<VisitorData> trio(const std::string& kind, const std::vector<std::st
     for (size_t k = 0; k < 3; ++k) {
         VisitorData v{
             .sprite_name = kind,
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp[k],
             .ATK = atk[k],
             .personalities = personalities[k],
             .sheets = sheets,
             .sequence_table = table,
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = x[k],
         };
         if (spells[k].number) {
@@ -130,13 +130,13 @@ void Level13Scenario::wave_4() {
     w.sheets = SheetChoice::fixed;
     VisitorData leader{
         .sprite_name = "acolyte_leader",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 3000,
         .ATK = 150,
         .personalities = {Personality::Brave},
         .sheets = {"acolyte/acolyte_leader.png"},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 1.9,
         .sprite_type = 1,
         .magicpointmax = 180,

@@ -24,7 +24,7 @@ std::vector<Look> sheets_of(const std::string& dir, const std::string& file, con
                             const std::string& letters) {
     std::vector<Look> v;
     int k = 1;
-    for (char c : letters) v.push_back({dir + "/" + file + "_type_" + std::string(1, c) + ".png", "male", sprite_name, k++});
+    for (char c : letters) v.push_back({dir + "/" + file + "_type_" + std::string(1, c) + ".png", Gender::Male, sprite_name, k++});
     return v;
 }
 
@@ -79,12 +79,12 @@ void Level14Scenario::wave_1() {
     w.spells = spell_sets::kDabblers;
     VisitorData priest{
         .sprite_name = "priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 110,
         .personalities = kAllFive,
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 1.9,
         .magicpointmax = 100,
         .skill_draw = {4},  // healing
@@ -94,12 +94,12 @@ void Level14Scenario::wave_1() {
     auto acolyte = [](double hp, double atk, double x) {
         return VisitorData{
             .sprite_name = "acolyte",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp,
             .ATK = atk,
             .personalities = kAllFive,
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = x,
         };
     };

@@ -22,13 +22,13 @@ void Level14Scenario::wave_4() {
     w.spells = spell_sets::kProfessionals;
     VisitorData high{
         .sprite_name = "high_priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 3500,
         .ATK = 150,
         .personalities = kAllFive,
         .sheets = {"priest/priest_leader.png"},
         .sequence_table = 'c',
-        .weapon = "stick",
+        .weapon = Weapon::Stick,
         .target_x = W / 1.9,
         .sprite_type = 1,
         .magicpointmax = 100,
@@ -38,21 +38,21 @@ void Level14Scenario::wave_4() {
     };
     VisitorData priest{
         .sprite_name = "priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 110,
         .personalities = {Personality::Coward},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.05,
         .magicpointmax = 100,
         .skill_draw = {4},
         .skill_damage = 0.15,
     };
     w.visitors = {high, priest};
-    w.look_sets = {{{{"priest/priest_type_a.png", "male", "priest", 1},
-                     {"priest/priest_type_b.png", "male", "priest", 2},
-                     {"priest/priest_type_c.png", "male", "priest", 3}},
+    w.look_sets = {{{{.sheet = "priest/priest_type_a.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 1},
+                     {.sheet = "priest/priest_type_b.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 2},
+                     {.sheet = "priest/priest_type_c.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 3}},
                     {2}}};
     w.dialogue = {
         line(2, says(l::kAfraid), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),

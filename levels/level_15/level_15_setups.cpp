@@ -39,13 +39,13 @@ void Level15Scenario::wave_1() {
     WaveSetupData w = soldiers(ScenarioName::Wave1, enemy_sheet_options_90);
     VisitorData soldier{
         .sprite_name = "army_melee",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 170,
         .personalities = kAllFive,
         .sheets = {"army/army_type_a.png"},
         .sequence_table = 'a',
-        .weapon = "machete",
+        .weapon = Weapon::Machete,
         .target_x = W / 1.9,
         .sprite_type = 1,
     };
@@ -80,12 +80,12 @@ void Level15Scenario::wave_2() {
     for (size_t k = 0; k < 5; ++k) {
         VisitorData v{
             .sprite_name = "demon_hunter",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hunters[k].hp,
             .ATK = hunters[k].atk,
             .personalities = kAllFive,
             .sequence_table = 'c',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = x[k],
             .magicpointmax = hunters[k].mp,
             .skill_draw = {hunters[k].spell},
@@ -96,10 +96,10 @@ void Level15Scenario::wave_2() {
     // Five sheets, one each, in any order; the last two carry a stick.
     for (int k = 1; k <= 5; ++k)
         w.looks.push_back({.sheet = std::string("demon_hunter/demonhunter_type_") + char('a' + k - 1) + ".png",
-                           .gender = "male",
+                           .gender = Gender::Male,
                            .sprite_name = "demon_hunter",
                            .sprite_type = k,
-                           .weapon = k >= 4 ? "stick" : "fist"});
+                           .weapon = k >= 4 ? Weapon::Stick : Weapon::Fist});
     w.dialogue = {
         line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kAnyone), {.ms = 3500, .slot = 3, .wrap = 0}),
@@ -119,24 +119,24 @@ void Level15Scenario::wave_3() {
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     VisitorData first{
         .sprite_name = "army_melee",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 170,
         .personalities = kAllFive,
         .sheets = sheet,
         .sequence_table = 'a',
-        .weapon = "machete",
+        .weapon = Weapon::Machete,
         .target_x = W / 2,
     };
     VisitorData second{
         .sprite_name = "army_melee",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2700,
         .ATK = 140,
         .personalities = kAllFive,
         .sheets = sheet,
         .sequence_table = 'a',
-        .weapon = "machete",
+        .weapon = Weapon::Machete,
         .target_x = W / 2.2,
     };
     first.sprite_type = second.sprite_type = 1;
@@ -165,13 +165,13 @@ void Level15Scenario::wave_4() {
     for (size_t k = 0; k < 6; ++k) {
         VisitorData v{
             .sprite_name = "army_melee",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp[k],
             .ATK = atk[k],
             .personalities = kAllFive,
             .sheets = sheet,
             .sequence_table = 'a',
-            .weapon = "machete",
+            .weapon = Weapon::Machete,
             .target_x = x[k],
             .sprite_type = 1,
         };

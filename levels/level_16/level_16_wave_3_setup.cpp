@@ -26,13 +26,13 @@ void Level16Scenario::wave_3() {
     for (const Soldier& k : {Soldier{2500, 170, W / 1.9}, Soldier{2700, 140, W / 2.05}, Soldier{3000, 160, W / 2.2}}) {
         VisitorData v{
             .sprite_name = "army_melee",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = k.hp,
             .ATK = k.atk,
             .personalities = kAllFive,
             .sheets = sheet,
             .sequence_table = 'a',
-            .weapon = "machete",
+            .weapon = Weapon::Machete,
             .target_x = k.x,
             .sprite_type = 1,
         };
