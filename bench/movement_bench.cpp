@@ -85,9 +85,12 @@ struct Level {
 void run(benchmark::State& state, std::vector<std::vector<int>> groups, bool walking) {
     Level level(std::move(groups), walking);
     plat::step_frames(300);  // under way
+    level.steps = level.laps = 0;
     for (auto _ : state) plat::step_frame();
-    state.counters["steps"] = level.steps;
-    state.counters["laps"] = level.laps;
+    // Per frame, so that two builds run side by side show the same work
+    // whatever their iteration counts.
+    state.counters["steps"] = benchmark::Counter(level.steps, benchmark::Counter::kAvgIterations);
+    state.counters["laps"] = benchmark::Counter(level.laps, benchmark::Counter::kAvgIterations);
     plat::reset();
 }
 

@@ -4,8 +4,15 @@
 // The trap list and the summon list share one list window and most of their
 // working (opening, closing, card selection, the place / info buttons, the
 // placement's start, confirm and cancel, the info panel): each of those is
-// written once below, taking the list it acts for; the two lists differ in
-// their data (10 trap kinds, 6 monster kinds) and a few hooks.
+// written once, taking the list it acts for; the two lists differ in their
+// data (10 trap kinds, 6 monster kinds) and a few hooks.
+//
+// Its sources, by what they build: build_menu_creator.cpp (the load, BUILD
+// and SUMMON, the start and skip buttons, the removal), build_menu_amulets,
+// build_menu_lists (the shared list window and its forms),
+// build_menu_trap_list, build_menu_summon_list, build_menu_trap_dialog
+// (recycle and repair), build_menu_info_panels; the cards' data in
+// build_menu_kinds, the drawing helpers in build_menu_parts.h.
 #pragma once
 
 #include <memory>

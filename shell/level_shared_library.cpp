@@ -179,16 +179,27 @@ LevelSharedLibrary::LevelSharedLibrary()
 
 void LevelSharedLibrary::create_level() {
     probe_call(CallName::CreateLevel);
+    start_level_fields();
+    make_castle_picture();
+    make_room_areas();
+    make_doors();
+    make_panels();
+    start_level_totals();
+}
+
+// A level starts in the amulet phase, before any wave, with nothing of an
+// earlier level in its fields.
+void LevelSharedLibrary::start_level_fields() {
     auto& s = gs();
-    // A level starts in the amulet phase, before any wave, with nothing of
-    // an earlier level in its fields.
     s.game_state = Phase::AmuletPlacement;
     s.wave_number = 0;
     clear_level_fields();
+}
 
-    const bool big = s.castle_size_upgraded;
-    Ref view = s.screenGroup;
-
+// The castle of its size, and the magic panel's layer right above it.
+void LevelSharedLibrary::make_castle_picture() {
+    const bool big = gs().castle_size_upgraded;
+    Ref view = gs().screenGroup;
     plat::remove(background_);
     background_ = plat::new_image(view,
                                   big ? "assets/graphics/backgrounds/castle_5_floors.png"
@@ -198,8 +209,12 @@ void LevelSharedLibrary::create_level() {
     background_->y = H / 2;
     plat::remove(magic_layer_);
     magic_layer_ = plat::new_group(view);
+}
 
-    // Rooms take the placement taps.
+// Rooms take the placement taps.
+void LevelSharedLibrary::make_room_areas() {
+    const bool big = gs().castle_size_upgraded;
+    Ref view = gs().screenGroup;
     for (auto& r : room_areas_) plat::remove(r);
     for (int room = 1; room <= screen::room_count(big); ++room) {
         Ref a = plat::new_rect(view, screen::room_centre_x(room), (screen::room_top(room) + screen::room_bottom(room)) / 2,
@@ -215,8 +230,13 @@ void LevelSharedLibrary::create_level() {
         });
         room_areas_[room] = a;
     }
+}
 
-    // Doors: a frame and its animation, open at the start.
+// Doors: a frame and its animation, open at the start.
+void LevelSharedLibrary::make_doors() {
+    auto& s = gs();
+    const bool big = s.castle_size_upgraded;
+    Ref view = s.screenGroup;
     const plat::SheetRef door_sheet =
         plat::make_sheet("assets/graphics/gameplay/door_spritesheet.png", 24, 96, 8, 192, 96);
     for (int d = 1; d <= 20; ++d) {
@@ -239,9 +259,14 @@ void LevelSharedLibrary::create_level() {
         s.door[d] = frame;
         s.door_anim[d] = anim;
     }
+}
 
+// The gold's background, the wave counter, the visitors' strip, the magic
+// panel and the eyes of evil.
+void LevelSharedLibrary::make_panels() {
+    auto& s = gs();
     plat::remove(s.gold_background);
-    s.gold_background = plat::new_image(view, "assets/graphics/GUI/gold_background.png", 470, 46);
+    s.gold_background = plat::new_image(s.screenGroup, "assets/graphics/GUI/gold_background.png", 470, 46);
     s.gold_background->x = W / 1.22;
     s.gold_background->y = H / 30;
 
@@ -288,7 +313,10 @@ void LevelSharedLibrary::create_level() {
     place_eyes_of_evil(true);
     s.eyes_of_evil_text2->fill = {0.96, 0.22, 0.16};
     refresh_eyes_of_evil();
+}
 
+// The level's totals start from nothing.
+void LevelSharedLibrary::start_level_totals() {
     last_state_.reset();
     last_clock_ms_ = plat::now_ms();
     wave_time_ms_ = 0;

@@ -75,6 +75,14 @@ public:
     const Ref& room_area(int room) const { return room_areas_[room]; }
 
 private:
+    // create_level's steps, in their order.
+    void start_level_fields();
+    void make_castle_picture();
+    void make_room_areas();
+    void make_doors();
+    void make_panels();
+    void start_level_totals();
+
     void open_build_phase();
     void finish_wave(int n);
     void pay_reward(int visitor);

@@ -79,7 +79,23 @@ std::ostream& operator<<(std::ostream& out, E e) {
 
 // A visitor's status: what the controllers and the shared services read to
 // know what it does now.
-enum class Status { Calm, Rlved, Rlvd, Panic, Crazy, Attrctd, Dead, Sad };
+enum class Status {
+    Calm,
+    // Relieved: a trap's, an amulet's or the monster's end is over and the
+    // survivors stand and talk it through (the families' conclusions,
+    // levels/families/{trap,monster,single}_handlers.cpp); Calm again when
+    // they walk on.
+    Rlved,
+    // Regrouped: the two groups meet and stand while the join's talk lasts
+    // (levels/families/split_handlers.cpp; level 20's guards as they come
+    // in); Calm again at the talk's end.
+    Rlvd,
+    Panic,
+    Crazy,
+    Attrctd,
+    Dead,
+    Sad
+};
 template <>
 struct Spellings<Status> {
     static constexpr const char* what = "status";

@@ -317,13 +317,14 @@ std::vector<int> LevelControllerSharedLibrary::members(int g, int n) const {
     return out;
 }
 
-void LevelControllerSharedLibrary::monster_controller(int n) {
+MonsterNews LevelControllerSharedLibrary::monster_controller(int n) {
     new_wave_check();
-    watch_lords_room(n);
-    if (!gs().monster.sprite) return;
+    MonsterNews news{.lords_room = watch_lords_room(n)};
+    if (!gs().monster.sprite) return news;
     for (int g = 1; g <= 2; ++g)
-        if (battles_[g].on) fight(g, n);
+        if (battles_[g].on && fight(g, n)) news.battle_ended.raise(g);
     update_monster_bar();
+    return news;
 }
 
 void LevelControllerSharedLibrary::update_monster_bar() {
@@ -356,23 +357,17 @@ std::optional<int> LevelControllerSharedLibrary::monster_battle_dispatch(int gro
     return s.enemy_group_separated ? g : 0;
 }
 
-void LevelControllerSharedLibrary::fight(int g, int n) {
+bool LevelControllerSharedLibrary::fight(int g, int n) {
     auto& s = gs();
     Battle& b = battles_[g];
     const std::vector<int> live = members(g, n);
-    if (live.empty() || monster_health() <= 0) {
-        end_battle(g, n);
-        return;
-    }
+    if (live.empty() || monster_health() <= 0) return end_battle(g, n);
     // The monster fights only within its guard: once nobody of the group
     // stands where it reaches from there, the fight is over.
     std::vector<int> guarded;
     for (int i : live)
         if (within_guard(i)) guarded.push_back(i);
-    if (guarded.empty()) {
-        end_battle(g, n);
-        return;
-    }
+    if (guarded.empty()) return end_battle(g, n);
     const Ref& m = s.monster.sprite;
     // The monster goes for the door opener, then whoever is left.
     const int opener = s.enemy_group_door_opener[g].value_or(0);
@@ -424,20 +419,22 @@ void LevelControllerSharedLibrary::fight(int g, int n) {
             s.monster_healthbar.health = std::max(0.0, monster_health() - s.enemy_ATK[i].value_or(0));
         }
     }
-    if (monster_health() <= 0) end_battle(g, n);
+    return monster_health() <= 0 && end_battle(g, n);
 }
 
-void LevelControllerSharedLibrary::end_battle(int g, int n) {
+bool LevelControllerSharedLibrary::end_battle(int g, int n) {
     auto& s = gs();
     battles_[g] = {};
     s.monster_battle_parallel[g] = false;
     // A group that no longer has anyone left has nothing to conclude, and
     // its wave ends in this very frame.
-    if (!members(g, n).empty()) s.enemy_monster_conclusion[g] = true;
+    const bool concludes = !members(g, n).empty();
+    if (concludes) s.enemy_monster_conclusion[g] = true;
     for (int i : members(g, n))
         if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();
+    return concludes;
 }
 
 void LevelControllerSharedLibrary::monster_falls() {
@@ -480,8 +477,9 @@ void LevelControllerSharedLibrary::walk_monster_home() {
 
 // ---------------------------------------------------------------- the lord's room
 
-void LevelControllerSharedLibrary::watch_lords_room(int n) {
+GroupNews LevelControllerSharedLibrary::watch_lords_room(int n) {
     auto& s = gs();
+    GroupNews reached;
     const int end_room = layout::last_room(s.castle_size_upgraded);
     for (int g = 1; g <= 2; ++g) {
         if (lords_room_raised_[g] || s.enemy_group_current_room[g] != end_room) continue;
@@ -492,7 +490,9 @@ void LevelControllerSharedLibrary::watch_lords_room(int n) {
         if (!arrived) continue;
         lords_room_raised_[g] = true;
         s.game_over_parallel[g] = true;
+        reached.raise(g);
     }
+    return reached;
 }
 
 // ---------------------------------------------------------------- amulets
@@ -518,7 +518,7 @@ void LevelControllerSharedLibrary::fire_shots(std::span<const int> visitors) {
     }
 }
 
-void LevelControllerSharedLibrary::amulet_controller(std::span<const int> visitors) {
+GroupNews LevelControllerSharedLibrary::amulet_controller(std::span<const int> visitors) {
     new_wave_check();
     auto& s = gs();
     fire_shots(visitors);
@@ -527,6 +527,7 @@ void LevelControllerSharedLibrary::amulet_controller(std::span<const int> visito
     // A visitor's bounds are taken once for the three amulets: a hit moves
     // no one.
     std::array<std::optional<plat::Bounds>, 7> seen;
+    GroupNews let_go;
     for (int k = 1; k <= 3; ++k) {
         const Ref amulet = rooms->amulet[static_cast<size_t>(k)];
         if (!amulet) continue;
@@ -541,13 +542,15 @@ void LevelControllerSharedLibrary::amulet_controller(std::span<const int> visito
             hits->collide_at(k, i, *b, ab);
         }
         if (bar.fill && *bar.health > 0) bar.fill->set_width(kBarWidth * *bar.health / (s.amulet_level[k] * 500));
-        if (*bar.health <= 0) destroy_amulet(k, amulet);
+        if (*bar.health <= 0) let_go |= destroy_amulet(k, amulet);
     }
+    return let_go;
 }
 
-void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
+GroupNews LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     auto& s = gs();
-    if (amulet_destroyed_[k]) return;
+    GroupNews let_go;
+    if (amulet_destroyed_[k]) return let_go;
     amulet_destroyed_[k] = true;
     auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     Ref gone = rooms->amulet[static_cast<size_t>(k)];
@@ -567,7 +570,7 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
     s.amulet_bounds_cleared[k] = true;
     int g = 1;
     if (s.enemy_group_separated && s.amulet_group_id[2] && !s.amulet_group_id[1]) g = 2;
-    conclude_amulet(g);
+    if (conclude_amulet(g)) let_go.raise(g);
     // Both groups drawn to it (they stand in the entry room together at the
     // hand-over): the other one is let go too, or it strikes at nothing for
     // ever.
@@ -579,13 +582,14 @@ void LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet) {
         });
         if (drawn) {
             s.amulet_group_id[other] = true;
-            conclude_amulet(other);
+            if (conclude_amulet(other)) let_go.raise(other);
         }
     }
     (void)amulet;
+    return let_go;
 }
 
-void LevelControllerSharedLibrary::conclude_amulet(int g) {
+bool LevelControllerSharedLibrary::conclude_amulet(int g) {
     auto& s = gs();
     // An amulet broken by blows at the monster is no episode of its own: the
     // fight has the group, and only the fight's conclusion hands it back (the
@@ -594,9 +598,10 @@ void LevelControllerSharedLibrary::conclude_amulet(int g) {
     const bool fighting = s.enemy_group_separated ? battles_[g].on : battles_[1].on || battles_[2].on;
     if (fighting) {
         if (s.enemy_group_separated) s.amulet_group_id[g] = false;
-        return;
+        return false;
     }
     s.amulet_conclusion[g] = true;
+    return true;
 }
 
 // ---------------------------------------------------------------- traps
@@ -613,11 +618,12 @@ void LevelControllerSharedLibrary::update_trap_health_bar(int slot) {
     if (max > 0) fill->set_width(std::max(0.0, kBarWidth * *s.trap_currentHP[slot] / max));
 }
 
-void LevelControllerSharedLibrary::trap_destroyed_function(int slot, int g) {
+GroupNews LevelControllerSharedLibrary::trap_destroyed_function(int slot, int g) {
     auto& s = gs();
-    if (slot < 1 || slot > 20) return;
+    GroupNews fallen;
+    if (slot < 1 || slot > 20) return fallen;
     auto& t = s.trap[slot];
-    if (!t.image) return;
+    if (!t.image) return fallen;
     const int room = t.room_number;
     plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->end_trap_room(room);
     plat::remove(s.trap_healthbar[slot]);
@@ -626,7 +632,10 @@ void LevelControllerSharedLibrary::trap_destroyed_function(int slot, int g) {
     if (room >= 1 && room <= 25) s.room_container[room].reset();
     plat::remove(t.image);
     t = {};
-    s.trap_conclusion[std::clamp(g, 1, 2)] = true;
+    const int to = std::clamp(g, 1, 2);
+    s.trap_conclusion[to] = true;
+    fallen.raise(to);
+    return fallen;
 }
 
 // ---------------------------------------------------------------- wave end

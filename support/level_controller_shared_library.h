@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "support/group_news.h"
 
 namespace castle {
 
@@ -49,7 +50,9 @@ public:
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
     void enemy_skill_function(int i, int spell);
     void enemy_crazy_parallel_function(int i);
-    void monster_controller(int n);
+    // The monster's frame: the lord's room watched, its fights fought; says
+    // whose fight ended and who reached the lord's room.
+    MonsterNews monster_controller(int n);
 
     // Starts the monster's fight with group 1 or 2 where it meets them, and
     // says who answers it: the group apart (1, 2), or 0 for the one group;
@@ -57,10 +60,12 @@ public:
     std::optional<int> monster_battle_dispatch(int group);
 
     // The amulets against the wave's visitors (indices 1..6; any other is
-    // nobody): their shots fired, their hits, an amulet broken at 0.
-    void amulet_controller(std::span<const int> visitors);
+    // nobody): their shots fired, their hits, an amulet broken at 0; says
+    // which groups a broken amulet lets go.
+    GroupNews amulet_controller(std::span<const int> visitors);
     void update_trap_health_bar(int slot);
-    void trap_destroyed_function(int slot, int g);
+    // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
+    GroupNews trap_destroyed_function(int slot, int g);
     void magic_controller_enabler();
     void magic_controller_disabler();
     void remove_ui_bar(int n);
@@ -96,19 +101,20 @@ private:
         std::array<Opt<double>, 7> last_x{};  // each visitor's x in the fight's previous frame
     };
     void new_wave_check();
-    void fight(int g, int n);
-    void end_battle(int g, int n);
+    // Both say whether group g's fight ended with someone left to answer it.
+    bool fight(int g, int n);
+    bool end_battle(int g, int n);
     void monster_falls();
     void update_monster_bar();
-    void watch_lords_room(int n);
+    GroupNews watch_lords_room(int n);
     std::vector<int> members(int g, int n) const;
     bool guarded_room(int room) const;
     // Does visitor i stand where the monster reaches from within its guard?
     bool within_guard(int i) const;
-    // Raises group g's amulet conclusion, unless the group is in a fight.
-    void conclude_amulet(int g);
+    // Group g let go by a broken amulet, unless the group is in a fight.
+    bool conclude_amulet(int g);
     void fire_shots(std::span<const int> visitors);
-    void destroy_amulet(int k, const Ref& amulet);
+    GroupNews destroy_amulet(int k, const Ref& amulet);
     void cast(int i);
     void open_spells();
     void close_spells();

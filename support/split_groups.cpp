@@ -88,9 +88,10 @@ void crazy_fight(Watch& w, int n) {
 
 }  // namespace
 
-void watch_split_groups(int n) {
+GroupNews watch_split_groups(int n) {
     auto& s = gs();
     Watch& w = watch();
+    GroupNews shut_door;
     // A new wave, or one still in its intro, starts the watch afresh.
     if (w.wave != s.wave_scope.id || s.skip_button) w = Watch{.wave = s.wave_scope.id};
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
@@ -99,7 +100,7 @@ void watch_split_groups(int n) {
     if (!s.enemy_group_separated) {
         s.group_joinnable = false;
         w.stopped_at = {};
-        return;
+        return shut_door;
     }
     const std::array<int, 3> room = {0, s.enemy_group_current_room[1], s.enemy_group_current_room[2]};
     for (int g = 1; g <= 2; ++g) {
@@ -136,9 +137,11 @@ void watch_split_groups(int n) {
             if (std::abs(s.enemy[i]->x - border) > kDoorStopReach) continue;
             w.stopped_at[g] = d;
             s.locked_door_scenario[g] = true;
+            shut_door.raise(g);
             break;
         }
     }
+    return shut_door;
 }
 
 }  // namespace castle

@@ -3,6 +3,8 @@
 // The controller only reads the flags it raises.
 #pragma once
 
+#include "support/group_news.h"
+
 namespace castle {
 
 // Once a frame, after the rooms are tracked:
@@ -15,7 +17,8 @@ namespace castle {
 
 // - the fight with the crazed once group 1 has met them: group 1 hits back,
 //   and walks on ("Calm", along its route) when none of them stands.
-void watch_split_groups(int n);
+// Returns the groups that met a shut door in this frame.
+GroupNews watch_split_groups(int n);
 
 // How near a walker comes to a shut door before it stops.
 constexpr double kDoorStopReach = 12;

@@ -20,11 +20,16 @@ struct SplitWave {
     void (*register_level)();
     uint64_t seed;
     std::vector<int> dead, group1, group2;
+    std::vector<int> fights = {1, 2};  // the groups whose fight lets the join through
 };
 
+// Level 16's two and one wait for group 1's fight to end (another test
+// holds that), not for group 2's.
 const SplitWave kWaves[] = {
     {15, 4, &register_level<15>, 15, {6}, {1, 2, 3}, {4, 5}},
     {18, 3, &register_level<18>, 18, {6}, {1, 2, 3}, {4, 5}},
+    {16, 2, &register_level<16>, 16, {}, {1, 2}, {3, 4}},
+    {16, 3, &register_level<16>, 16, {}, {1, 2}, {3}, {2}},
 };
 
 struct Row {
@@ -35,7 +40,7 @@ struct Row {
 std::vector<Row> all_rows() {
     std::vector<Row> out;
     for (const SplitWave& w : kWaves)
-        for (int fighting : {1, 2}) out.push_back({w, fighting});
+        for (int fighting : w.fights) out.push_back({w, fighting});
     return out;
 }
 

@@ -39,35 +39,35 @@ struct Case {
 };
 const Case cases[] = {
     // Group 1 apart.
-    {"g1 both live, first", 1, g1, {}, false, false, {{2, a.g1_first_talk, 3500}}, true},
+    {"g1 both live, first", 1, g1, {}, false, false, {{2, a.g1_first_talk.say.text, 3500}}, true},
     {"g1 both live, later", 1, g1, {}, false, true, {}, true},
     {"g1 2 fell elsewhere", 1, g1, {2}, true, false, {}, true},
     {"g1 1 fell elsewhere", 1, g1, {1}, true, true, {}, true},
-    {"g1 1 mourns 2", 1, g1, {2}, false, false, {{1, a.g1_lead_mourns, 3500}}, true},
-    {"g1 2 mourns 1", 1, g1, {1}, false, false, {{2, a.g1_follower_mourns, 2000}}, true},
+    {"g1 1 mourns 2", 1, g1, {2}, false, false, {{1, a.g1_lead_mourns.say.text, 3500}}, true},
+    {"g1 2 mourns 1", 1, g1, {1}, false, false, {{2, a.g1_follower_mourns.say.text, 2000}}, true},
     {"g1 both dead", 1, g1, {1, 2}, false, false, {}, false},
     // Group 2 apart, group 1 living.
-    {"g2 both live, first", 1, g2, {}, false, false, {{3, a.g2_first_talk, 3500}}, true},
+    {"g2 both live, first", 1, g2, {}, false, false, {{3, a.g2_first_talk.say.text, 3500}}, true},
     {"g2 both live, later", 1, g2, {}, false, true, {}, true},
     {"g2 4 fell elsewhere", 1, g2, {4}, true, false, {}, true},
     {"g2 3 fell elsewhere", 1, g2, {3}, true, false, {}, true},
-    {"g2 3 mourns 4, waits", 1, g2, {4}, false, false, {{3, a.g2_lead_mourns_waiting, 3500}}, false},
-    {"g2 4 mourns 3, waits", 1, g2, {3}, false, false, {{4, a.g2_follower_mourns_waiting, 2000}}, false},
+    {"g2 3 mourns 4, waits", 1, g2, {4}, false, false, {{3, a.g2_lead_mourns_waiting.say.text, 3500}}, false},
+    {"g2 4 mourns 3, waits", 1, g2, {3}, false, false, {{4, a.g2_follower_mourns_waiting.say.text, 2000}}, false},
     {"g2 both dead", 1, g2, {3, 4}, false, false, {}, false},
     // The joined group.
     {"joined, nobody died, first", 1, joined, {}, false, false, {}, true},
     {"joined, nobody died, later", 1, joined, {}, false, true, {}, true},
     {"joined, 2 died, first", 1, joined, {2}, false, false,
-     {{3, a.joined_pair_first_2, 3500}, {1, a.joined_pair_first_1, 3500}}, true},
+     {{3, a.joined_pair_first_2.say.text, 3500}, {1, a.joined_pair_first_1.say.text, 3500}}, true},
     {"joined, 1 and 2 died, later", 1, joined, {1, 2}, false, true,
-     {{3, a.joined_pair_later_1, 3500}, {4, a.joined_pair_later_2, 3500}}, true},
-    {"joined, 4 alone, first", 1, joined, {1, 2, 3}, false, false, {{4, a.joined_lone_first, 3500}}, true},
-    {"joined, 1 alone, later", 1, joined, {2, 3, 4}, false, true, {{1, a.joined_lone_later, 3500}}, true},
+     {{3, a.joined_pair_later_1.say.text, 3500}, {4, a.joined_pair_later_2.say.text, 3500}}, true},
+    {"joined, 4 alone, first", 1, joined, {1, 2, 3}, false, false, {{4, a.joined_lone_first.say.text, 3500}}, true},
+    {"joined, 1 alone, later", 1, joined, {2, 3, 4}, false, true, {{1, a.joined_lone_later.say.text, 3500}}, true},
     // Wave 2's differences: one voice after a later loss, longer mourning.
-    {"w2 joined, 3 died, later", 2, joined, {3}, false, true, {{1, b.joined_pair_later_1, 3500}}, true},
+    {"w2 joined, 3 died, later", 2, joined, {3}, false, true, {{1, b.joined_pair_later_1.say.text, 3500}}, true},
     {"w2 joined, nobody died, first", 2, joined, {}, false, false, {}, true},
-    {"w2 g1 2 mourns 1", 2, g1, {1}, false, false, {{2, b.g1_follower_mourns, 3500}}, true},
-    {"w2 g2 4 mourns 3, waits", 2, g2, {3}, false, false, {{4, b.g2_follower_mourns_waiting, 3500}}, false},
+    {"w2 g1 2 mourns 1", 2, g1, {1}, false, false, {{2, b.g1_follower_mourns.say.text, 3500}}, true},
+    {"w2 g2 4 mourns 3, waits", 2, g2, {3}, false, false, {{4, b.g2_follower_mourns_waiting.say.text, 3500}}, false},
 };
 
 class Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGroupsHistory : public Level14ConclusionsTest, public ::testing::WithParamInterface<Case> {};

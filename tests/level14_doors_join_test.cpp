@@ -67,7 +67,7 @@ TEST_P(Level14DoorsJoinALockedDoorPausesTheWalksTheLowestLivingSpeaksAndTheWalks
     }
     s.enemy_action_parallel[c.g] = true;
     const int speaker = c.lowest_dead ? who[1] : who[0];
-    const std::string words = c.g == 1 ? lines_of(c.wave).g1_locked : lines_of(c.wave).g2_locked;
+    const std::string words = c.g == 1 ? lines_of(c.wave).g1_locked.say.text : lines_of(c.wave).g2_locked.say.text;
     ASSERT_TRUE(run_until([&] { return said(speaker) == words; }, 10000));
     const double shown = plat::now_ms();
     EXPECT_TRUE(s.enemy_timer[speaker]) << "the line's timer in the speaker's slot";
@@ -116,7 +116,7 @@ TEST_P(Level14DoorsJoinALockedDoorWithNobodyLivingDoesNothing, Case) {
     plat::step_frame();
     s.locked_door_scenario[g] = true;
     plat::step_frame();
-    const std::string words = g == 1 ? lines_of(wave).g1_locked : lines_of(wave).g2_locked;
+    const std::string words = g == 1 ? lines_of(wave).g1_locked.say.text : lines_of(wave).g2_locked.say.text;
     for (int i = 1; i <= 4; ++i) EXPECT_NE(said(i), words) << i;
     EXPECT_FALSE(s.locked_door_scenario[g]);
 }
@@ -161,7 +161,7 @@ TEST_P(Level14DoorsJoinTheCrazyBattleOnceWithGroupTwosChainsKeptAndGroupOneHande
     EXPECT_EQ(s.crazy_enemy_group_current_room, 99);
     for (int i : {1, 2}) {
         EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
-        EXPECT_EQ(said(i), lines_of(wave).crazy_cries[static_cast<size_t>(i - 1)]) << i;
+        EXPECT_EQ(said(i), lines_of(wave).crazy_cries[static_cast<size_t>(i - 1)].say.text) << i;
         EXPECT_TRUE(s.enemy_timer[i]) << "the cry in " << i << "'s own slot";
     }
     run_ms(1500);
@@ -289,7 +289,7 @@ TEST_P(Level14DoorsJoinTheJoinsTalkLinesAndTheirLengthsByWave, Case) {
     for (size_t k = 0; k < heard.size(); ++k) {
         SCOPED_TRACE("line " + std::to_string(k + 1));
         EXPECT_EQ(heard[k].who, c.speakers[k]);
-        EXPECT_EQ(heard[k].words, lines_of(c.wave).join_all[k]);
+        EXPECT_EQ(heard[k].words, lines_of(c.wave).join_all[k].say.text);
         EXPECT_NEAR(heard[k].to - heard[k].from, c.ms[k], 40);
         if (k > 0) {
             EXPECT_NEAR(heard[k].from, heard[k - 1].to, 40) << "each line starts the next";
@@ -344,7 +344,7 @@ TEST_P(Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGr
     s.monster_battle_parallel[fighting] = false;
     s.enemy_monster_conclusion[fighting] = true;
     plat::step_frame();
-    const std::string relief = lines_of(wave).joined_monster_relief;
+    const std::string relief = lines_of(wave).joined_monster_relief.say.text;
     ASSERT_TRUE(run_until([&] { return said(2) == relief; }, 1000)) << "the joined group's second voice";
     ASSERT_TRUE(run_until([&] { return walking(1); }, 6000));
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
@@ -390,7 +390,7 @@ TEST_P(Level14DoorsJoinTheMonstersStartGathersAtTheOpenerAndSendsTheMonsterUnles
     monster_battle_of(*scenario(), wave, g);
     ASSERT_TRUE(s.monster_exclamation_mark);
     for (int i : who) {
-        EXPECT_EQ(said(i), lines_of(wave).monster_cries[static_cast<size_t>(i - 1)]) << i;
+        EXPECT_EQ(said(i), lines_of(wave).monster_cries[static_cast<size_t>(i - 1)].say.text) << i;
         EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     }
     EXPECT_EQ(s.enemy[other]->sequence(), "walk") << "it gathers";

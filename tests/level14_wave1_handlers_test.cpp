@@ -34,8 +34,8 @@ struct Case {
     const char* lead_says;
 };
 const Case cases[] = {
-    {1, {}, false, 3500, 0, kLines.pair_first[1]},   {2, {}, false, 3500, 1000, kLines.pair_first[2]},
-    {1, {}, true, 4500, 1000, kLines.pair_later[1]}, {2, {}, true, 4500, 1000, kLines.pair_later[2]},
+    {1, {}, false, 3500, 0, kLines.pair_first[1].say.text},   {2, {}, false, 3500, 1000, kLines.pair_first[2].say.text},
+    {1, {}, true, 4500, 1000, kLines.pair_later[1].say.text}, {2, {}, true, 4500, 1000, kLines.pair_later[2].say.text},
     {1, {2}, false, 1000, 1000, nullptr},            {1, {1}, false, 1000, 1000, nullptr},
     {2, {4}, false, 1000, 1000, nullptr},            {2, {3}, true, 1000, 1000, nullptr},
 };
@@ -92,10 +92,10 @@ struct Case {
     bool waits;
 };
 const Case cases[] = {
-    {4, 3, true, kLines.g2_lead_mourns_waiting, true},
-    {4, 3, false, kLines.g2_lead_mourns_alone, false},
-    {3, 4, true, kLines.g2_follower_mourns_waiting, true},
-    {3, 4, false, kLines.g2_follower_mourns_alone, false},
+    {4, 3, true, kLines.g2_lead_mourns_waiting.say.text, true},
+    {4, 3, false, kLines.g2_lead_mourns_alone.say.text, false},
+    {3, 4, true, kLines.g2_follower_mourns_waiting.say.text, true},
+    {3, 4, false, kLines.g2_follower_mourns_alone.say.text, false},
 };
 
 class Level14Wave1HandlersGroupTwosMournersSpeakAsGroupOneLivesOrNot : public Level14Wave1HandlersTest, public ::testing::WithParamInterface<Case> {};
@@ -182,7 +182,7 @@ TEST_P(Level14Wave1HandlersTheJoinsSpeakerIsNeverDeadOrCrazedAndItsTalkGoesByGro
     }
     ASSERT_FALSE(s.enemy_group_separated);
     const bool all = !is_dead(3) && !is_dead(4);
-    const std::string first = all ? kLines.join_all[0] : (is_dead(3) && is_dead(4)) ? kLines.join_none : kLines.join_some[0];
+    const std::string first = all ? kLines.join_all[0].say.text : (is_dead(3) && is_dead(4)) ? kLines.join_none.say.text : kLines.join_some[0].say.text;
     const double t0 = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return said(c.speaker) == first; }, 6000));
     ASSERT_TRUE(run_until([&] { return has_status(c.speaker, Status::Calm); }, 20000));
@@ -237,7 +237,7 @@ struct Case {
     bool joined;
     const char* words;
 };
-const Case cases[] = {{1, false, kLines.amulet_pair[1]}, {2, false, kLines.amulet_pair[2]}, {1, true, kLines.joined_amulet}};
+const Case cases[] = {{1, false, kLines.amulet_pair[1].say.text}, {2, false, kLines.amulet_pair[2].say.text}, {1, true, kLines.joined_amulet.say.text}};
 
 class Level14Wave1HandlersAmuletsApartAndJoinedWithADeathOnTheWay : public Level14Wave1HandlersTest, public ::testing::WithParamInterface<Case> {};
 

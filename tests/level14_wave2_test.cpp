@@ -83,7 +83,7 @@ struct Case {
     int survivor, dead;
     const char* words;
 };
-const Case cases[] = {{3, 4, kLines.g2_lead_monster_waiting}, {4, 3, kLines.g2_follower_monster_waiting}};
+const Case cases[] = {{3, 4, kLines.g2_lead_monster_waiting.say.text}, {4, 3, kLines.g2_follower_monster_waiting.say.text}};
 
 class Level14Wave2GroupTwosMournerOfTheMonsterWaitsCalmAndGoesWhenGroupOneFalls : public Level14Wave2Test, public ::testing::WithParamInterface<Case> {};
 
@@ -137,11 +137,11 @@ TEST_P(Level14Wave2TheJoinTalksInFourLinesWhileAPriestLives, Case) {
     kill(c.dead);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
-    const std::string first = c.dead.empty() ? kLines.join_all[0] : c.dead.size() == 1 ? kLines.join_some[0] : kLines.join_none;
+    const std::string first = c.dead.empty() ? kLines.join_all[0].say.text : c.dead.size() == 1 ? kLines.join_some[0].say.text : kLines.join_none.say.text;
     ASSERT_TRUE(run_until([&] { return said(1) == first; }, 6000));
     const double t0 = plat::now_ms();
     if (c.dead.size() == 1) {
-        ASSERT_TRUE(run_until([&] { return said(4) == kLines.join_some[3]; }, 12000)) << "the survivor has the last word";
+        ASSERT_TRUE(run_until([&] { return said(4) == kLines.join_some[3].say.text; }, 12000)) << "the survivor has the last word";
     }
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 20000));
     EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
@@ -173,11 +173,11 @@ TEST_F(Level14Wave2Test, TheJoinEndsGroupTwosPendingRelief) {
     ASSERT_FALSE(s.enemy_group_separated);
     bool relief_line = false;
     ASSERT_TRUE(run_until([&] {
-        relief_line = relief_line || said(3) == kLines.g2_monster_talk;
+        relief_line = relief_line || said(3) == kLines.g2_monster_talk.say.text;
         return has_status(1, Status::Calm);
     }, 20000));
     run_ms(5000);
-    EXPECT_FALSE(relief_line || said(3) == kLines.g2_monster_talk);
+    EXPECT_FALSE(relief_line || said(3) == kLines.g2_monster_talk.say.text);
     EXPECT_FALSE(s.enemy_action_parallel[2]);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1);
 }

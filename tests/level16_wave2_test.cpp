@@ -1,8 +1,9 @@
 // Level 16's wave 2: a priest and a demon hunter in each of two groups, all
 // four casting. The set-up and intro; the trap reactions apart and joined
 // (who speaks, when the trap shows and when its room works); group 2's
-// mourner waiting for a group 1 that is then wiped; the groups kept apart
-// while the monster fights either; the joined group's counting conclusion.
+// mourner waiting for a group 1 that is then wiped; the groups merged,
+// silent, when they meet during a fight; the joined group's counting
+// conclusion.
 #include "levels/level_16/level_16_lines.h"
 #include "rules/castle_layout.h"
 #include "tests/support/level16_fixture.h"
@@ -255,36 +256,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace group_twos_mourner_waits_and_goes_when_group_one_is_wiped
 
-// While the monster fights either group the groups do not join; once the
-// fight is over they do.
-namespace no_join_while_the_monster_fights_either_group {
+// Groups that meet while the monster fights either of them join there and
+// then, and only merge: nobody speaks, during the fight or after it.
+namespace a_join_during_a_fight_only_merges {
 
-class Level16Wave2NoJoinWhileTheMonsterFightsEitherGroup : public Level16Wave2Test, public ::testing::WithParamInterface<int> {};
+class Level16Wave2AJoinDuringAFightOnlyMerges : public Level16Wave2Test, public ::testing::WithParamInterface<int> {};
 
-TEST_P(Level16Wave2NoJoinWhileTheMonsterFightsEitherGroup, Case) {
+TEST_P(Level16Wave2AJoinDuringAFightOnlyMerges, Case) {
     int g = GetParam();
     release_wave_2();
     auto& s = gs();
     s.monster_battle_parallel[g] = true;
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
-    for (int f = 0; f < 30; ++f) plat::step_frame();
-    EXPECT_TRUE(s.enemy_group_separated);
-    EXPECT_EQ(s.enemy_group_id[3], 2);
-    s.monster_battle_parallel[g] = false;
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
+    for (int f = 0; f < 30; ++f) plat::step_frame();
+    s.monster_battle_parallel[g] = false;
+    for (int f = 0; f < 150; ++f) {
+        plat::step_frame();
+        for (int i = 1; i <= 4; ++i) ASSERT_EQ(said(i), "") << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Level16Wave2Test, Level16Wave2NoJoinWhileTheMonsterFightsEitherGroup, ::testing::Values(1, 2),
+    Level16Wave2Test, Level16Wave2AJoinDuringAFightOnlyMerges, ::testing::Values(1, 2),
     [](const ::testing::TestParamInfo<int>& info) {
         int g = info.param;
         return row_name(info, case_name("group " + std::to_string(g) + " fights"));
     });
 
-}  // namespace no_join_while_the_monster_fights_either_group
+}  // namespace a_join_during_a_fight_only_merges
 
 // Joined, a trap's end counts the dead since the reaction began: the two
 // lowest survivors speak the first time, the lowest later; a lone survivor

@@ -124,25 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace apart_each_group_walks_as_its_living_under_its_own_id
 
-// No join while either group fights the monster; once both fights are
-// over it comes, and a fight's end of group 1 still pending is dropped
-// (the meeting hands the group back).
-namespace no_join_while_either_group_fights_and_group_ones_pending_end_is_dropped {
-
-class Level16Wave3NoJoinWhileEitherGroupFightsAndGroupOnesPendingEndIsDropped : public Level16Wave3Test, public ::testing::WithParamInterface<int> {};
-
-TEST_P(Level16Wave3NoJoinWhileEitherGroupFightsAndGroupOnesPendingEndIsDropped, Case) {
-    int fighting = GetParam();
+// No join while group 1 fights the monster; once its fight is over it
+// comes, and a fight's end of group 1 still pending is dropped (the
+// meeting hands the group back). Group 2's fight does not hold the join
+// (join_during_a_fight_test).
+TEST_F(Level16Wave3Test, NoJoinWhileGroupOneFightsAndItsPendingEndIsDropped) {
     apart_in(7);
     auto& s = gs();
     int ends = 0;
     for (int side : {kJoined, kGroup1, kGroup2})
         config().handlers.by_side[static_cast<size_t>(side)].monster_battle_conclusion = [&ends] { ++ends; };
-    s.monster_battle_parallel[fighting] = true;
+    s.monster_battle_parallel[1] = true;
     s.group_joinnable = true;
     plat::step_frames(10);
     EXPECT_TRUE(s.enemy_group_separated);
-    s.monster_battle_parallel[fighting] = false;
+    s.monster_battle_parallel[1] = false;
     s.enemy_monster_conclusion[1] = true;
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
@@ -152,15 +148,6 @@ TEST_P(Level16Wave3NoJoinWhileEitherGroupFightsAndGroupOnesPendingEndIsDropped, 
     EXPECT_EQ(s.enemy_alive_in_group[1], 3);
     EXPECT_EQ(s.enemy_alive_in_group[2], 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Level16Wave3Test, Level16Wave3NoJoinWhileEitherGroupFightsAndGroupOnesPendingEndIsDropped, ::testing::Values(1, 2),
-    [](const ::testing::TestParamInfo<int>& info) {
-        int fighting = info.param;
-        return row_name(info, case_name("fighting: group " + std::to_string(fighting)));
-    });
-
-}  // namespace no_join_while_either_group_fights_and_group_ones_pending_end_is_dropped
 
 // The monster meets group 1 in the frame the groups meet: the meeting is
 // tested after the fight has started, so the fight holds it.

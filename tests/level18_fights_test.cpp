@@ -34,14 +34,14 @@ struct Case {
     bool walks_on;
 };
 const Case cases[] = {
-    {1, 0, true, 1, kW2.g1_monster_talk, 3500, Status::Calm, true},
-    {2, 0, true, 3, kW2.g2_monster_talk, 3500, Status::Calm, true},
+    {1, 0, true, 1, kW2.g1_monster_talk.say.text, 3500, Status::Calm, true},
+    {2, 0, true, 3, kW2.g2_monster_talk.say.text, 3500, Status::Calm, true},
     {1, 2, false, 0, nullptr, 0, Status::Calm, true},
     {2, 3, false, 0, nullptr, 0, Status::Calm, true},
-    {1, 2, true, 1, kW2.g1_lead_monster_mourns, 3500, Status::Calm, true},
-    {1, 1, true, 2, kW2.g1_follower_monster_mourns, 4000, Status::Calm, true},
-    {2, 4, true, 3, kW2.g2_lead_monster_waiting, 3500, Status::Sad, false},
-    {2, 3, true, 4, kW2.g2_follower_monster_waiting, 4000, Status::Sad, false},
+    {1, 2, true, 1, kW2.g1_lead_monster_mourns.say.text, 3500, Status::Calm, true},
+    {1, 1, true, 2, kW2.g1_follower_monster_mourns.say.text, 4000, Status::Calm, true},
+    {2, 4, true, 3, kW2.g2_lead_monster_waiting.say.text, 3500, Status::Sad, false},
+    {2, 3, true, 4, kW2.g2_follower_monster_waiting.say.text, 4000, Status::Sad, false},
 };
 
 class Level18FightsAPairsFightEndsByWhoLivesAndWhere : public Level18FightsTest, public ::testing::WithParamInterface<Case> {};
@@ -90,8 +90,8 @@ TEST_P(Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOth
     const double x = s.monster.sprite->x;
     monster_battle_of(*scenario(), 2, 2);
     for (int i : {3, 4}) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
-    EXPECT_EQ(said(3), kW2.monster_cries[1]) << "visitor 3 says the joined group's second cry";
-    EXPECT_EQ(said(4), kW2.monster_cries[3]);
+    EXPECT_EQ(said(3), kW2.monster_cries[1].say.text) << "visitor 3 says the joined group's second cry";
+    EXPECT_EQ(said(4), kW2.monster_cries[3].say.text);
     ASSERT_TRUE(s.monster_exclamation_mark);
     run_ms(1000);
     EXPECT_EQ(s.monster.sprite->x != x, !other_fights);
@@ -162,11 +162,11 @@ TEST_P(Level18FightsAMemberFallingMidSceneLeavesTheOthersToStrike, Case) {
     record_calls();
     if (amulet) {
         controller()->config(1).handlers.amulet(600, 660);
-        ASSERT_TRUE(run_until([&] { return said(2) == kW1.joined_amulet; }, 10000));
+        ASSERT_TRUE(run_until([&] { return said(2) == kW1.joined_amulet.say.text; }, 10000));
         kill({3});
     } else {
         build_trap(1, 7, "death_spike");
-        ASSERT_TRUE(run_until([&] { return said(1) == kW1.joined_trap; }, 10000));
+        ASSERT_TRUE(run_until([&] { return said(1) == kW1.joined_trap.say.text; }, 10000));
         kill({2});
     }
     const Who left = amulet ? Who{2, 4} : Who{1, 3, 4};

@@ -162,7 +162,7 @@ TEST_F(Level18FlowTest, GroupOneMeetsACrazedBladeOnceAndWalksOnWhenItFalls) {
     release_by_skip(2);
     plat::step_frame();
     hold_group(4);
-    expect_pair_meets_the_crazed_once(config().handlers.crazy_battle, 2, kW2.crazy_cries[1]);
+    expect_pair_meets_the_crazed_once(config().handlers.crazy_battle, 2, kW2.crazy_cries[1].say.text);
 }
 
 // Group 1 at the lord while group 2 reaches him too within the two

@@ -137,10 +137,10 @@ const Case cases[] = {
     {2, 0, true, nullptr, 0, true},
     {1, 2, false, nullptr, 0, true},
     {2, 3, false, nullptr, 0, true},
-    {1, 2, true, kW2.g1_lead_mourns, 3500, true},
-    {1, 1, true, kW2.g1_follower_mourns, 2000, true},
-    {2, 4, true, kW2.g2_lead_mourns_waiting, 3500, false},
-    {2, 3, true, kW2.g2_follower_mourns_waiting, 2000, false},
+    {1, 2, true, kW2.g1_lead_mourns.say.text, 3500, true},
+    {1, 1, true, kW2.g1_follower_mourns.say.text, 2000, true},
+    {2, 4, true, kW2.g2_lead_mourns_waiting.say.text, 3500, false},
+    {2, 3, true, kW2.g2_follower_mourns_waiting.say.text, 2000, false},
 };
 
 class Level18PairsTrapConclusionsByWhoLivesAndWhere : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
@@ -185,6 +185,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace trap_conclusions_by_who_lives_and_where
 
+// A mourner up again after a trap, in a room whose way goes on both sides
+// (13): the lower of the pair faces as the body does, the higher keeps the
+// facing it knelt with. The body is turned against the kneeler so that
+// taking its facing shows.
+namespace a_mourner_gets_up_facing_by_its_place_in_the_pair {
+
+struct Case {
+    int g;
+    int dead;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << "group " << c.g << " dead " << c.dead; }
+
+class Level18PairsAMournerGetsUpFacingByItsPlaceInThePair : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level18PairsAMournerGetsUpFacingByItsPlaceInThePair, Case) {
+    const Case& c = GetParam();
+    const int survivor = pair_after_episode(c.g, c.dead, true, Status::Attrctd);
+    auto& s = gs();
+    put_in(13, pair_of(c.g), c.g);
+    s.trap_conclusion[c.g] = true;
+    ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "dead" && !said(survivor).empty(); }, 10000));
+    const int knelt = facing(survivor);
+    set_facing(c.dead, -knelt);
+    ASSERT_TRUE(run_until([&] { return said(survivor).empty(); }, 6000));
+    EXPECT_EQ(facing(survivor), survivor == pair_of(c.g)[0] ? -knelt : knelt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level18PairsTest, Level18PairsAMournerGetsUpFacingByItsPlaceInThePair,
+                         ::testing::Values(Case{1, 2}, Case{1, 1}, Case{2, 4}, Case{2, 3}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return row_name(info, case_name("group " + std::to_string(info.param.g) + " dead " +
+                                                             std::to_string(info.param.dead)));
+                         });
+
+}  // namespace a_mourner_gets_up_facing_by_its_place_in_the_pair
+
 // Group 2's mourner waits for the join while group 1 lives; when group 1
 // dies out it says the other line, and once it is up it walks on alone;
 // a mourner already waiting is let go when group 1 falls.
@@ -202,7 +238,7 @@ TEST_P(Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut, Case) {
     s.enemy_room_pos[4] = 12;
     s.enemy_status[3] = Status::Attrctd;
     s.trap_conclusion[2] = true;
-    const char* line = group_1_first ? kW2.g2_lead_mourns_alone : kW2.g2_lead_mourns_waiting;
+    const char* line = group_1_first ? kW2.g2_lead_mourns_alone.say.text : kW2.g2_lead_mourns_waiting.say.text;
     ASSERT_TRUE(run_until([&] { return said(3) == line; }, 10000));
     ASSERT_TRUE(run_until([&] { return said(3).empty(); }, 5000));
     run_ms(1000);
@@ -289,14 +325,14 @@ struct Case {
     const char* first;
 };
 const Case cases[] = {
-    {{}, 0, 1, 4, 7000, kW2.join_all[0]},
-    {{1}, 0, 2, 3, 7000, kW2.join_all[0]},
-    {{}, 1, 2, 4, 7000, kW2.join_all[0]},
+    {{}, 0, 1, 4, 7000, kW2.join_all[0].say.text},
+    {{1}, 0, 2, 3, 7000, kW2.join_all[0].say.text},
+    {{}, 1, 2, 4, 7000, kW2.join_all[0].say.text},
     // A crazed blade of group 2 is counted with the joined group: it
     // walks with them from now on.
-    {{}, 3, 1, 4, 7000, kW2.join_all[0]},
-    {{3}, 0, 1, 3, 7000, kW2.join_some[0]},
-    {{3, 4}, 0, 1, 2, 3500, kW2.join_none},
+    {{}, 3, 1, 4, 7000, kW2.join_all[0].say.text},
+    {{3}, 0, 1, 3, 7000, kW2.join_some[0].say.text},
+    {{3, 4}, 0, 1, 2, 3500, kW2.join_none.say.text},
     {{1, 2}, 0, 0, 0, 0, nullptr},
 };
 
@@ -378,7 +414,7 @@ TEST_P(Level18PairsAtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow, Case) {
     ASSERT_TRUE(
         run_until([&] { return s.enemy[last]->sequence() == "attack" || !said(pair[0]).empty(); }, 8000));
     if (!lone) {
-        EXPECT_EQ(said(pair[0]), kW2.amulet_pair[static_cast<size_t>(g)]);
+        EXPECT_EQ(said(pair[0]), kW2.amulet_pair[static_cast<size_t>(g)].say.text);
     }
     ASSERT_TRUE(run_until([&] { return s.enemy[last]->sequence() == "attack"; }, 8000));
     EXPECT_TRUE(said(last).empty());
@@ -413,7 +449,7 @@ struct Case {
     const char* line;
 };
 const Case cases[] = {
-    {1, {}, 1, kW2.g1_locked}, {1, {1}, 2, kW2.g1_locked}, {2, {}, 3, kW2.g2_locked}, {2, {3}, 4, kW2.g2_locked}};
+    {1, {}, 1, kW2.g1_locked.say.text}, {1, {1}, 2, kW2.g1_locked.say.text}, {2, {}, 3, kW2.g2_locked.say.text}, {2, {3}, 4, kW2.g2_locked.say.text}};
 
 class Level18PairsALockedDoorStopsItsGroupAndItsLowestLivingSpeaks : public Level18PairsTest, public ::testing::WithParamInterface<Case> {};
 

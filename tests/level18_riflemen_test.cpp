@@ -71,7 +71,7 @@ TEST_P(Level18RiflemenAtAFirstTrapByWhoLives, Case) {
     ASSERT_TRUE(run_until([&] { return call_time(kDoor) >= 0; }, 15000));
     const double door = plat::now_ms();
     const bool lone = alive.size() == 1;
-    EXPECT_EQ(said(alive[0]), lone ? "" : kW1.joined_trap);
+    EXPECT_EQ(said(alive[0]), lone ? "" : kW1.joined_trap.say.text);
     ASSERT_TRUE(run_until(
         [&] {
             for (int i : alive)
@@ -113,10 +113,10 @@ struct Case {
     double door_ms;  // from the last arrival
     int rooms_working;
 };
-const Case cases[] = {{{}, false, kW1.joined_harvest, 3500, 1},
+const Case cases[] = {{{}, false, kW1.joined_harvest.say.text, 3500, 1},
                       {{}, true, nullptr, 0, 1},
-                      {{1, 2}, false, kW1.joined_harvest, 3500, 1},
-                      {{1, 2, 4}, false, kW1.joined_harvest_lone, 3500, 0},
+                      {{1, 2}, false, kW1.joined_harvest.say.text, 3500, 1},
+                      {{1, 2, 4}, false, kW1.joined_harvest_lone.say.text, 3500, 0},
                       {{1, 2, 4}, true, nullptr, 0, 0}};
 
 class Level18RiflemenAtABloodHarvestByWhoLivesAndWhetherOneWasMet : public Level18RiflemenTest, public ::testing::WithParamInterface<Case> {};
@@ -180,7 +180,7 @@ TEST_P(Level18RiflemenAtAnAmuletTheFourTakeTheirPlacesAndCallOutWhileTheAmuletsS
         EXPECT_NEAR(s.enemy[4]->x, 680, 0.5);
         EXPECT_EQ(facing(4), -1);
     }
-    EXPECT_EQ(said(alive[0]), c.fallen || alive.size() == 1 ? "" : kW1.joined_amulet);
+    EXPECT_EQ(said(alive[0]), c.fallen || alive.size() == 1 ? "" : kW1.joined_amulet.say.text);
     double far_2 = 1e9;
     ASSERT_TRUE(run_until(
         [&] {
@@ -222,10 +222,10 @@ struct Case {
 const Case cases[] = {
     {{}, {}, false, 0, nullptr},
     {{2}, {}, false, 0, nullptr},
-    {{}, {1}, false, 3, kW1.joined_pair_first_2},
-    {{}, {1}, true, 2, kW1.joined_pair_later_1},
-    {{1, 2}, {3}, false, 4, kW1.joined_lone_first},
-    {{1, 2}, {3}, true, 4, kW1.joined_lone_later},
+    {{}, {1}, false, 3, kW1.joined_pair_first_2.say.text},
+    {{}, {1}, true, 2, kW1.joined_pair_later_1.say.text},
+    {{1, 2}, {3}, false, 4, kW1.joined_lone_first.say.text},
+    {{1, 2}, {3}, true, 4, kW1.joined_lone_later.say.text},
 };
 
 class Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange : public Level18RiflemenTest, public ::testing::WithParamInterface<Case> {};
@@ -290,9 +290,9 @@ struct Case {
 };
 const Case cases[] = {
     {{}, false, 0, nullptr},
-    {{1}, false, 3, kW1.joined_amulet_pair_2},
-    {{1}, true, 2, kW1.joined_amulet_later},
-    {{1, 2, 3}, false, 4, kW1.joined_amulet_lone},
+    {{1}, false, 3, kW1.joined_amulet_pair_2.say.text},
+    {{1}, true, 2, kW1.joined_amulet_later.say.text},
+    {{1, 2, 3}, false, 4, kW1.joined_amulet_lone.say.text},
 };
 
 class Level18RiflemenAmuletConclusionsByLossesAndTheFirstLossAtAnAmulet : public Level18RiflemenTest, public ::testing::WithParamInterface<Case> {};
@@ -347,7 +347,7 @@ TEST_F(Level18RiflemenTest, TheMonstersMeetingPanicsTheFourTheLeaderKeepingHisSt
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);
     for (int i : {1, 3, 4}) {
         EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
-        EXPECT_EQ(said(i), kW1.monster_cries[static_cast<size_t>(i - 1)]) << i;
+        EXPECT_EQ(said(i), kW1.monster_cries[static_cast<size_t>(i - 1)].say.text) << i;
     }
     EXPECT_EQ(s.enemy[1]->sequence(), "walk");
     EXPECT_TRUE(s.monster_exclamation_mark);
@@ -368,10 +368,10 @@ struct Case {
     const char* line;  // the second speaker's
 };
 const Case cases[] = {
-    {1, false, true, kW1.joined_monster_relief},
-    {1, true, false, kW1.joined_monster_fallen_2},
-    {2, true, false, kW2.joined_monster_relief},
-    {2, false, true, kW2.joined_monster_fallen_2},
+    {1, false, true, kW1.joined_monster_relief.say.text},
+    {1, true, false, kW1.joined_monster_fallen_2.say.text},
+    {2, true, false, kW2.joined_monster_relief.say.text},
+    {2, false, true, kW2.joined_monster_fallen_2.say.text},
 };
 
 class Level18RiflemenTheMonstersConclusionByTheCountOrByTheKill : public Level18RiflemenTest, public ::testing::WithParamInterface<Case> {};

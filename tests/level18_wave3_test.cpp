@@ -247,6 +247,71 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace the_joined_at_a_blood_harvest_first_and_later
 
+// Group 1 apart at its first blood harvest: a lone soldier and the three
+// mark it met, a pair does not; group 2 marks nothing in group 1's flag.
+// A pair's harvest leaves the joined group its first-harvest words.
+namespace a_harvest_met_apart {
+
+struct Case {
+    int group;
+    Who dead;
+    bool marked;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << "group " << c.group << " dead " << ::testing::PrintToString(c.dead); }
+const Case cases[] = {
+    {1, {2, 3}, true}, {1, {3}, false}, {1, {1}, false}, {1, {}, true}, {2, {6}, false}, {2, {}, false},
+};
+
+class Level18Wave3AHarvestMetApart : public Level18Wave3Test, public ::testing::WithParamInterface<Case> {
+protected:
+    // Group g (less its dead) at a blood harvest in room 9, the other group
+    // held in room 5; returns once the living attack.
+    void at_a_harvest(int g, const Who& dead) {
+        release_by_skip(3);
+        kill(dead);
+        plat::step_frame();
+        const Who group = g == 1 ? Who{1, 2, 3} : Who{4, 5, 6};
+        put_in(9, group, g);
+        put_in(5, g == 1 ? Who{4, 5, 6} : Who{1, 2, 3}, 3 - g);
+        build_trap(1, 9, "blood_harvest");
+        ASSERT_TRUE(run_until([&] {
+            for (int i : group)
+                if (!is_dead(i) && gs().enemy[i]->sequence() != "attack") return false;
+            return true;
+        }, 15000)) << six();
+    }
+};
+
+TEST_P(Level18Wave3AHarvestMetApart, Case) {
+    const Case& c = GetParam();
+    at_a_harvest(c.group, c.dead);
+    EXPECT_EQ(gs().trap_triggered[10], c.marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level18Wave3Test, Level18Wave3AHarvestMetApart, ::testing::ValuesIn(cases),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("group " + std::to_string(c.group) + " dead " + ::testing::PrintToString(c.dead)));
+    });
+
+TEST_F(Level18Wave3AHarvestMetApart, APairsHarvestLeavesTheJoinedItsFirstHarvestsWords) {
+    at_a_harvest(1, {3});
+    auto& s = gs();
+    put_in(10, {1, 2, 3}, 1);
+    put_in(10, {4, 5, 6}, 2);
+    s.group_joinnable = true;
+    plat::step_frame();
+    ASSERT_FALSE(s.enemy_group_separated);
+    ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000)) << six();
+    hold_group(6);
+    build_trap(2, 11, "blood_harvest");
+    put_in(11, {1, 2, 4, 5, 6}, 1);
+    ASSERT_TRUE(run_until([&] { return said(1) == l::kHarvest; }, 10000)) << six();
+}
+
+}  // namespace a_harvest_met_apart
+
 TEST_F(Level18Wave3Test, TheFirstHarvestsWordsKeepTheirOwnLines) {
     joined_in(9, {});
     auto& s = gs();

@@ -177,10 +177,10 @@ TEST_F(SharedLibraryTest, ADestroyedTrapEndsItsEpisodeOnceAndLeavesItsSlot) {
     EXPECT_TRUE(s.trap_triggered[5]);
     EXPECT_TRUE(traps()->room_shut(7));
     s.trap_currentHP[4] = 0.0;
-    int raised = 0;
+    int raised = 0, told = 0;
     for (int f = 0; f < 10; ++f) {
         // As the controller calls it: while the health is 0 and the group stands there.
-        if (s.trap[4].image && s.trap_currentHP[4] == 0.0) lib()->trap_destroyed_function(4, 1);
+        if (s.trap[4].image && s.trap_currentHP[4] == 0.0) told += lib()->trap_destroyed_function(4, 1)[1];
         if (s.trap_conclusion[1]) {
             ++raised;
             s.trap_conclusion[1] = false;
@@ -188,6 +188,7 @@ TEST_F(SharedLibraryTest, ADestroyedTrapEndsItsEpisodeOnceAndLeavesItsSlot) {
         plat::step_frame();
     }
     EXPECT_EQ(raised, 1);
+    EXPECT_EQ(told, 1);
     EXPECT_FALSE(s.trap[4].image);
     EXPECT_FALSE(s.trap_heart[7]);
     EXPECT_FALSE(s.room_container[7]);
@@ -210,8 +211,10 @@ TEST_F(SharedLibraryTest, TimedTrapsAreSpentAfterSixteenSecondsAndSpringNoMore) 
         EXPECT_GT(s.trap_currentHP[2].value_or(-1), 0);
         plat::run_for_ms(200);
         EXPECT_EQ(s.trap_currentHP[2], 0.0);
-        lib()->trap_destroyed_function(2, 1);
+        const GroupNews fallen = lib()->trap_destroyed_function(2, 1);
         EXPECT_TRUE(s.trap_conclusion[1]);
+        EXPECT_TRUE(fallen[1]);
+        EXPECT_FALSE(fallen[2]);
         EXPECT_FALSE(s.trap[2].image);
         EXPECT_FALSE(traps()->room_working(7));
     }

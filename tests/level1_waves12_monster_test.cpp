@@ -240,6 +240,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace a_lone_survivor_faces_the_way_on_from_rooms_one_ten_and_fifteen
 
+// A group of one (by its count or by its members) is a lone survivor from
+// the start: its own words, if it has any, then on its way, "Calm".
+TEST_F(MonsterFamilyTest, AGroupOfOneIsALoneSurvivor) {
+    struct Case {
+        const char* name;
+        family::MonsterConclusionSpec spec;
+        double talk;
+    };
+    family::MonsterConclusionSpec by_count;
+    by_count.n = 1;
+    family::MonsterConclusionSpec by_members;
+    by_members.members = {1};
+    by_members.lone_talk[1] = {family::line(1, family::said("Phew."), {.ms = 2000, .slot = 0, .wrap = 0})};
+    const Case cases[] = {{"by its count, no words", by_count, 0}, {"by its members, its words", by_members, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        visitors(1, kRoom, {800});
+        gs().enemy_status[1] = Status::Panic;
+        gs().enemy_action_parallel[1] = false;
+        family::monster_conclusion(c.spec);
+        const double released = ms_until_released();
+        EXPECT_GE(released, c.talk - 2 * kFrame);
+        EXPECT_LE(released, c.talk + 2 * kFrame);
+        EXPECT_EQ(gs().enemy_status[1], Status::Calm);
+        plat::remove(gs().enemy[1]);
+    }
+}
+
 TEST_F(MonsterFamilyTest, SurvivorsTurnedToTheFightFaceTheOnlyWayOnWhenHandedBack) {
     // Room 16 is walked to the right only; gathered at the opener the
     // hunters faced left, and would find no step from there.

@@ -10,6 +10,7 @@
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level20_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/waves.h"
 
 namespace castle::testing {
 namespace {
@@ -396,6 +397,30 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace the_join_counts_in_group_twos_living_the_crazed_too
+
+// The big wave's fight over before its cries are: the conclusion's line
+// stands its own 3500 ms, whatever cry its speaker's slot held.
+TEST_F(Level20WavesTest, AFightsEndSoonerThanItsCriesKeepsItsLineForItsTime) {
+    release_by_skip(2);
+    auto& s = gs();
+    plat::step_frame();
+    put_in(9, {1, 2, 3, 4}, 1);
+    for (int i = 1; i <= 4; ++i) s.enemy_status[i] = Status::Calm;
+    handlers_of(*scenario(), 2).monster_battle();
+    ASSERT_EQ(said(1), lines::w2::kMonsterCries[0]);
+    run_ms(1200);
+    s.monster_battle_parallel[1] = false;
+    s.enemy_monster_conclusion[1] = true;
+    int speaker = 0;
+    ASSERT_TRUE(run_until([&] {
+        for (int i = 1; i <= 4 && !speaker; ++i)
+            if (said(i) == lines::w2::kStillStanding) speaker = i;
+        return speaker != 0;
+    }, 2000)) << stand(4);
+    const double from = plat::now_ms();
+    ASSERT_TRUE(run_until([&] { return said(speaker) != lines::w2::kStillStanding; }, 6000));
+    EXPECT_NEAR(plat::now_ms() - from, 3500, 40);
+}
 
 // Group 2 fights the monster apart and the groups join before it ends: the
 // fight's end is the joined group's, which walks on together, nobody left

@@ -1099,9 +1099,8 @@ const Row rows[] = {
 };
 // clang-format on
 
-class LineTableLevel14 : public Level14Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel14 : public HeardPlay<Level14Test, Row> {
 protected:
-    Ear ear;
 
     // Wave 3 walks as one group of three from the start; wave 4's two
     // search apart, one in each group.
@@ -1116,24 +1115,6 @@ protected:
         for (int i : members(r.wave, r.side))
             if (!is_dead(i)) out.push_back(i);
         return out;
-    }
-    void step() {
-        plat::step_frame();
-        ear.listen();
-    }
-    // Runs, hearing, until `done` holds or `limit_ms` has passed.
-    template <class F>
-    bool hear_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            step();
-        }
-        return true;
-    }
-    void hear_for(double ms) {
-        const double end = plat::now_ms() + ms;
-        while (plat::now_ms() < end) step();
     }
     // Runs without hearing until `done` holds: the ear keeps nothing of it.
     template <class F>
@@ -1216,14 +1197,14 @@ protected:
         switch (r.scene) {
         case Scene::Intro:
             ear.clear();
-            ASSERT_TRUE(hear_until([] { return released(); }, 90000));
-            hear_for(300);
+            ASSERT_TRUE(step_until([] { return released(); }, 90000));
+            step_for(300);
             return;
         case Scene::TrapReaction:
         case Scene::AmuletReaction:
             put_in(r.scene == Scene::TrapReaction ? kTrapRoom : kAmuletRoom, survivors(r), g);
-            hear_until([&] { return attacking(survivors(r)); }, 20000);
-            hear_for(300);
+            step_until([&] { return attacking(survivors(r)); }, 20000);
+            step_for(300);
             return;
         case Scene::TrapConclusion:
         case Scene::AmuletConclusion: {
@@ -1242,7 +1223,7 @@ protected:
         }
         case Scene::MonsterAlarm:
             put_in(kMonsterRoom, survivors(r), g);
-            hear_for(1700);
+            step_for(1700);
             return;
         case Scene::MonsterConclusion: {
             put_in(kMonsterRoom, survivors(r), g);
@@ -1276,12 +1257,12 @@ protected:
                 set_facing(who[k], -1);
             }
             s.enemy_action_parallel[g] = true;
-            hear_for(8000);
+            step_for(8000);
             return;
         }
         case Scene::Join:
             meet(r.wave, false);
-            hear_until([&] { return handed_back(r, 1); }, 20000);
+            step_until([&] { return handed_back(r, 1); }, 20000);
             hold_group(4);
             return;
         case Scene::CrazyBattle: {
@@ -1294,12 +1275,12 @@ protected:
             s.enemy[crazed]->x = s.enemy[1]->x + 90;
             s.enemy_room_pos[crazed] = 8;
             s.enemy_status[crazed] = Status::Crazy;
-            hear_for(1700);
+            step_for(1700);
             return;
         }
         case Scene::GameOver:
             put_in(layout::last_room(s.castle_size_upgraded), survivors(r), g);
-            hear_for(1500);
+            step_for(1500);
             return;
         }
     }
@@ -1345,10 +1326,10 @@ protected:
     void conclude(const Row& r, int g) {
         double total = 0;
         for (const Spoken& w : r.said) total += w.ms;
-        const bool released = hear_until([&] { return handed_back(r, g); }, total + 8000);
+        const bool released = step_until([&] { return handed_back(r, g); }, total + 8000);
         if (released) {
             hold_group(4);
-            hear_for(200);
+            step_for(200);
         }
     }
 };

@@ -46,55 +46,47 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-// A line: speaker, time, wrap, lines read (0: as the wrap makes them), the
-// slot its timer is kept in (-1: several bubbles at once, not told apart),
-// its words and what it is to say.
-Spoken says(int who, double ms, double wrap, int lines, int slot, const char* words = nullptr,
-            const char* gist = nullptr) {
-    return Spoken{who, ms, wrap, lines, words, slot, nullptr, gist};
-}
-
 constexpr double kWrap = 240;
 
 // clang-format off
 const Row kRows[] = {
     // ---------------------------------------------------------------- wave 1: the soldier alone
     {.name = "w1 intro", .wave = 1, .scene = Scene::intro,
-     .said = {says(1, 3500, 0, 1, 1,
-                   "Let's see what this place is about.",
-                   "he will have a look at what this place is about"),
-              says(1, 3500, 0, 1, 1, "Now, which way...", "he picks his way")},
+     .said = {spoken(1, 3500, 0, 1,
+                     "Let's see what this place is about.",
+                     "he will have a look at what this place is about"),
+              spoken(1, 3500, 0, 1, "Now, which way...", "he picks his way")},
      .during = Status::Calm,
      .stands = {{1, -1, Status::Calm}}},
     {.name = "w1 first trap", .wave = 1, .scene = Scene::trap,
-     .said = {says(1, 3500, 0, 1, 1, "Huh?", "a short puzzled sound")},
+     .said = {spoken(1, 3500, 0, 1, "Huh?", "a short puzzled sound")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}}},
     {.name = "w1 later trap", .wave = 1, .scene = Scene::trap, .later = true, .after = Status::Attrctd,
      .stands = {{1, -1, Status::Attrctd}}},
     {.name = "w1 first harvest", .wave = 1, .scene = Scene::trap, .kind = Kind::harvest,
-     .said = {says(1, 3500, 0, 1, 1, "Wait...", "a short hesitant word")},
+     .said = {spoken(1, 3500, 0, 1, "Wait...", "a short hesitant word")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}}},
     {.name = "w1 later harvest", .wave = 1, .scene = Scene::trap, .later = true, .kind = Kind::harvest,
      .after = Status::Attrctd,
      .stands = {{1, -1, Status::Attrctd}}},
     {.name = "w1 first trap ended", .wave = 1, .scene = Scene::trap_end,
-     .said = {says(1, 3500, kWrap, 4, 1,
-                   "The minister underestimated this place. Sending me in alone was a mistake.",
-                   "the minister underestimated this by sending him alone")},
+     .said = {broken(spoken(1, 3500, kWrap, 1,
+                            "The minister underestimated this place. Sending me in alone was a mistake.",
+                            "the minister underestimated this by sending him alone"), 4)},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}}},
     {.name = "w1 later trap ended", .wave = 1, .scene = Scene::trap_end, .later = true,
-     .said = {says(1, 3500, kWrap, 3, 1,
-                   "Something inhuman is really going on in this castle.",
-                   "something inhuman is really going on here")},
+     .said = {broken(spoken(1, 3500, kWrap, 1,
+                            "Something inhuman is really going on in this castle.",
+                            "something inhuman is really going on here"), 3)},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}}},
     {.name = "w1 first amulet", .wave = 1, .scene = Scene::amulet,
-     .said = {says(1, 3500, 0, 1, 1,
-                   "Is this the thing I'm supposed to destroy?",
-                   "asks whether this is the thing he has to destroy")},
+     .said = {spoken(1, 3500, 0, 1,
+                     "Is this the thing I'm supposed to destroy?",
+                     "asks whether this is the thing he has to destroy")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}}},
     {.name = "w1 amulet after one fell", .wave = 1, .scene = Scene::amulet, .later = true, .after = Status::Attrctd,
@@ -102,44 +94,44 @@ const Row kRows[] = {
     {.name = "w1 amulet broken", .wave = 1, .scene = Scene::amulet_end, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w1 monster", .wave = 1, .scene = Scene::monster,
-     .said = {says(1, 1400, 0, 1, 1, "What is that?!", "asks what the creature is")},
+     .said = {spoken(1, 1400, 0, 1, "What is that?!", "asks what the creature is")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}}},
     {.name = "w1 monster beaten", .wave = 1, .scene = Scene::monster_end,
-     .said = {says(1, 2000, kWrap, 2, 1, "Damn! What the hell was that?", "swears and asks what that was")},
+     .said = {broken(spoken(1, 2000, kWrap, 1, "Damn! What the hell was that?", "swears and asks what that was"), 2)},
      .during = Status::Rlved, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w1 game over", .wave = 1, .scene = Scene::game_over,
-     .said = {says(1, 2000, 0, 1, 0, "Did I... make it...?", "asks whether he made it")},
+     .said = {spoken(1, 2000, 0, 0, "Did I... make it...?", "asks whether he made it")},
      .stands = {{1, 1, Status::Calm}}},
 
     // ---------------------------------------------------------------- wave 2: the demon hunters
     {.name = "w2 intro", .wave = 2, .scene = Scene::intro,
-     .said = {says(1, 4500, kWrap, 4, 1,
-                   "This is your last chance to back out. If you want no part of this, leave now.",
-                   "the men's last chance to back out"),
-              says(1, 3500, 0, 1, 3, "Anyone?", "asks whether anyone wants to leave"),
-              says(1, 3500, kWrap, 2, 1,
-                   "Nobody? Brave men. Follow me!",
-                   "nobody did: praises their courage, tells them to follow"),
-              says(1, 5500, kWrap, 6, 1,
-                   "Anything that looks like a crystal is the evil amulet. Destroy it and the lord's power weakens. Now split up and hunt!",
-                   "a crystal is the evil amulet; destroying it weakens the lord; sends them off")},
+     .said = {broken(spoken(1, 4500, kWrap, 1,
+                            "This is your last chance to back out. If you want no part of this, leave now.",
+                            "the men's last chance to back out"), 4),
+              spoken(1, 3500, 0, 3, "Anyone?", "asks whether anyone wants to leave"),
+              broken(spoken(1, 3500, kWrap, 1,
+                            "Nobody? Brave men. Follow me!",
+                            "nobody did: praises their courage, tells them to follow"), 2),
+              broken(spoken(1, 5500, kWrap, 1,
+                            "Anything that looks like a crystal is the evil amulet. Destroy it and the lord's power weakens. Now split up and hunt!",
+                            "a crystal is the evil amulet; destroying it weakens the lord; sends them off"), 6)},
      .during = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, 1, Status::Calm},
                 {5, 1, Status::Calm}}},
     // Joined, at a trap: the first living warns, at the first trap only.
     {.name = "w2 joined first trap, all five", .wave = 2, .scene = Scene::trap,
-     .said = {says(1, 3500, 0, 1, 1, "Careful, a trap!", "a short warning to the others")},
+     .said = {spoken(1, 3500, 0, 1, "Careful, a trap!", "a short warning to the others")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, 1, Status::Attrctd}}},
     {.name = "w2 joined first trap, visitor 1 fallen", .wave = 2, .scene = Scene::trap, .dead = {1},
-     .said = {says(2, 3500, 0, 1, 2, "Careful, a trap!", "a short warning to the others")},
+     .said = {spoken(2, 3500, 0, 2, "Careful, a trap!", "a short warning to the others")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{2, 1, Status::Attrctd}, {3, 1, Status::Attrctd}, {4, -1, Status::Attrctd}, {5, -1, Status::Attrctd}}},
     {.name = "w2 joined first trap, two left", .wave = 2, .scene = Scene::trap, .dead = {1, 2, 4},
-     .said = {says(3, 3500, 0, 1, 3, "Careful, a trap!", "a short warning to the others")},
+     .said = {spoken(3, 3500, 0, 3, "Careful, a trap!", "a short warning to the others")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{3, 1, Status::Attrctd}, {5, -1, Status::Attrctd}}},
     {.name = "w2 joined first trap, one left", .wave = 2, .scene = Scene::trap, .dead = {1, 2, 3, 4},
@@ -149,9 +141,9 @@ const Row kRows[] = {
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, 1, Status::Attrctd}}},
     {.name = "w2 joined first harvest", .wave = 2, .scene = Scene::trap, .kind = Kind::harvest,
-     .said = {says(1, 3500, kWrap, 0, 1,
-                   "What sick mind made this?!",
-                   "disgust at the one who made the blood harvest")},
+     .said = {spoken(1, 3500, kWrap, 1,
+                     "What sick mind made this?!",
+                     "disgust at the one who made the blood harvest")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, 1, Status::Attrctd}}},
@@ -204,33 +196,33 @@ const Row kRows[] = {
      .stands = {{4, -1, Status::Calm}}},
     {.name = "w2 group 2 mourner waits for group 1", .wave = 2, .scene = Scene::trap_end, .group = 2,
      .falls_there = {5},
-     .said = {says(4, 3500, 0, 1, 4, "I must wait for the others...", "it has to wait for the others")},
+     .said = {spoken(4, 3500, 0, 4, "I must wait for the others...", "it has to wait for the others")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{4, -1, Status::Calm, "standby"}}},
     // Risen from the body (which lies to his left, facing right), visitor 4
     // keeps the way he knelt, not the body's.
     {.name = "w2 group 2 mourner waits for group 1, the fallen facing away", .wave = 2, .scene = Scene::trap_end,
      .group = 2, .falls_there = {5}, .fallen_facing = +1, .room = 2,
-     .said = {says(4, 3500, 0, 1, 4, "I must wait for the others...", "it has to wait for the others")},
+     .said = {spoken(4, 3500, 0, 4, "I must wait for the others...", "it has to wait for the others")},
      .during = Status::Attrctd, .after = Status::Calm, .stands = {{4, -1, Status::Calm, "standby"}}},
     {.name = "w2 group 2 mourner with group 1 gone", .wave = 2, .scene = Scene::trap_end, .group = 2,
      .dead = {1, 2, 3}, .falls_there = {4},
-     .said = {says(5, 3500, 0, 1, 5, "This is frightening...", "this is frightening")},
+     .said = {spoken(5, 3500, 0, 5, "This is frightening...", "this is frightening")},
      .during = Status::Attrctd,
      .after = Status::Calm,
      .stands = {{5, -1, Status::Calm}}},
     // Amulets: the joined group's first living calls out; apart, silent.
     {.name = "w2 joined amulet, all five", .wave = 2, .scene = Scene::amulet,
-     .said = {says(1, 3500, 0, 1, 1, "The crystal! Break it!", "a short exclamation that they have found an amulet")},
+     .said = {spoken(1, 3500, 0, 1, "The crystal! Break it!", "a short exclamation that they have found an amulet")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, -1, Status::Attrctd}}},
     {.name = "w2 joined amulet, visitors 1 and 3 fallen", .wave = 2, .scene = Scene::amulet, .dead = {1, 3},
-     .said = {says(2, 3500, 0, 1, 2, "The crystal! Break it!", "a short exclamation that they have found an amulet")},
+     .said = {spoken(2, 3500, 0, 2, "The crystal! Break it!", "a short exclamation that they have found an amulet")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{2, 1, Status::Attrctd}, {4, 1, Status::Attrctd}, {5, -1, Status::Attrctd}}},
     {.name = "w2 joined amulet, two left", .wave = 2, .scene = Scene::amulet, .dead = {1, 2, 4},
-     .said = {says(3, 3500, 0, 1, 3, "The crystal! Break it!", "a short exclamation that they have found an amulet")},
+     .said = {spoken(3, 3500, 0, 3, "The crystal! Break it!", "a short exclamation that they have found an amulet")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{3, 1, Status::Attrctd}, {5, -1, Status::Attrctd}}},
     {.name = "w2 joined amulet, one left", .wave = 2, .scene = Scene::amulet, .dead = {1, 2, 3, 4},
@@ -261,34 +253,34 @@ const Row kRows[] = {
      .stands = {{4, 1, Status::Calm}}},
     // The monster: every living member its own cry, the same in every start.
     {.name = "w2 joined monster", .wave = 2, .scene = Scene::monster,
-     .said = {says(1, 1400, 0, 1, -1, "No... I don't believe it!", "refuses to believe it"),
-              says(2, 1400, 0, 1, -1, "You won't lay a claw on me!", "defiance: the monster will not hurt him"),
-              says(3, 1400, 0, 1, -1, "Damn you, beast!", "a curse at the monster"),
-              says(4, 1400, 0, 1, -1, "Aagh! It hurts!", "a cry of pain"),
-              says(5, 1400, 0, 1, -1, "A monster! Here!", "alarm that a monster is here")},
+     .said = {spoken(1, 1400, 0, -1, "No... I don't believe it!", "refuses to believe it"),
+              spoken(2, 1400, 0, -1, "You won't lay a claw on me!", "defiance: the monster will not hurt him"),
+              spoken(3, 1400, 0, -1, "Damn you, beast!", "a curse at the monster"),
+              spoken(4, 1400, 0, -1, "Aagh! It hurts!", "a cry of pain"),
+              spoken(5, 1400, 0, -1, "A monster! Here!", "alarm that a monster is here")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}, {2, -1, Status::Panic}, {3, -1, Status::Panic}, {4, -1, Status::Panic},
                 {5, -1, Status::Panic}}},
     {.name = "w2 joined monster, visitor 2 fallen", .wave = 2, .scene = Scene::monster, .dead = {2},
-     .said = {says(1, 1400, 0, 1, -1, "No... I don't believe it!", "refuses to believe it"),
-              says(3, 1400, 0, 1, -1, "Damn you, beast!", "a curse at the monster"),
-              says(4, 1400, 0, 1, -1, "Aagh! It hurts!", "a cry of pain"),
-              says(5, 1400, 0, 1, -1, "A monster! Here!", "alarm that a monster is here")},
+     .said = {spoken(1, 1400, 0, -1, "No... I don't believe it!", "refuses to believe it"),
+              spoken(3, 1400, 0, -1, "Damn you, beast!", "a curse at the monster"),
+              spoken(4, 1400, 0, -1, "Aagh! It hurts!", "a cry of pain"),
+              spoken(5, 1400, 0, -1, "A monster! Here!", "alarm that a monster is here")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}, {3, -1, Status::Panic}, {4, -1, Status::Panic}, {5, -1, Status::Panic}}},
     {.name = "w2 group 1 monster", .wave = 2, .scene = Scene::monster, .group = 1,
-     .said = {says(1, 1400, 0, 1, -1, "No... I don't believe it!", "refuses to believe it"),
-              says(2, 1400, 0, 1, -1, "You won't lay a claw on me!", "defiance: the monster will not hurt him"),
-              says(3, 1400, 0, 1, -1, "Damn you, beast!", "a curse at the monster")},
+     .said = {spoken(1, 1400, 0, -1, "No... I don't believe it!", "refuses to believe it"),
+              spoken(2, 1400, 0, -1, "You won't lay a claw on me!", "defiance: the monster will not hurt him"),
+              spoken(3, 1400, 0, -1, "Damn you, beast!", "a curse at the monster")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}, {2, -1, Status::Panic}, {3, -1, Status::Panic}}},
     {.name = "w2 group 2 monster", .wave = 2, .scene = Scene::monster, .group = 2,
-     .said = {says(4, 1400, 0, 1, -1, "Aagh! It hurts!", "a cry of pain"),
-              says(5, 1400, 0, 1, -1, "A monster! Here!", "alarm that a monster is here")},
+     .said = {spoken(4, 1400, 0, -1, "Aagh! It hurts!", "a cry of pain"),
+              spoken(5, 1400, 0, -1, "A monster! Here!", "alarm that a monster is here")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{4, -1, Status::Panic}, {5, -1, Status::Panic}}},
     {.name = "w2 group 2 monster, one left", .wave = 2, .scene = Scene::monster, .group = 2, .dead = {4},
-     .said = {says(5, 1400, 0, 1, 5, "A monster! Here!", "alarm that a monster is here")},
+     .said = {spoken(5, 1400, 0, 5, "A monster! Here!", "alarm that a monster is here")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{5, -1, Status::Panic}}},
     // The monster beaten: silent but for group 2's mourner, who keeps his panic
@@ -305,142 +297,142 @@ const Row kRows[] = {
      .stands = {{4, 1, Status::Calm}, {5, 1, Status::Calm}}},
     {.name = "w2 group 2 monster beaten, 4 mourns and waits", .wave = 2, .scene = Scene::monster_end, .group = 2,
      .falls_there = {5},
-     .said = {says(4, 3500, kWrap, 0, 4,
-                   "Wake up! Damn it... I can't go on alone. I'll wait here.",
-                   "wake up, a curse; cannot go on alone, will wait here")},
+     .said = {spoken(4, 3500, kWrap, 4,
+                     "Wake up! Damn it... I can't go on alone. I'll wait here.",
+                     "wake up, a curse; cannot go on alone, will wait here")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{4, -1, Status::Panic}}},
     {.name = "w2 group 2 monster beaten, 5 mourns and waits", .wave = 2, .scene = Scene::monster_end, .group = 2,
      .falls_there = {4},
-     .said = {says(5, 4000, kWrap, 0, 5,
-                   "Wake up! Damn it... I can't go on alone. I'll wait here.",
-                   "wake up, a curse; cannot go on alone, will wait here")},
+     .said = {spoken(5, 4000, kWrap, 5,
+                     "Wake up! Damn it... I can't go on alone. I'll wait here.",
+                     "wake up, a curse; cannot go on alone, will wait here")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{5, -1, Status::Panic}}},
     {.name = "w2 group 2 monster beaten, 4 mourns, group 1 gone", .wave = 2, .scene = Scene::monster_end,
      .group = 2, .dead = {1, 2, 3}, .falls_there = {5},
-     .said = {says(4, 3500, 0, 1, 4, "Wake up! Damn it!", "calls on the partner to wake up and swears")},
+     .said = {spoken(4, 3500, 0, 4, "Wake up! Damn it!", "calls on the partner to wake up and swears")},
      .during = Status::Panic,
      .after = Status::Calm,
      .stands = {{4, 1, Status::Calm}}},
     {.name = "w2 group 2 monster beaten, 5 mourns, group 1 gone", .wave = 2, .scene = Scene::monster_end,
      .group = 2, .dead = {1, 2, 3}, .falls_there = {4},
-     .said = {says(5, 4000, 0, 1, 5, "Wake up! Damn it!", "calls on the partner to wake up and swears")},
+     .said = {spoken(5, 4000, 0, 5, "Wake up! Damn it!", "calls on the partner to wake up and swears")},
      .during = Status::Panic,
      .after = Status::Calm,
      .stands = {{5, 1, Status::Calm}}},
     // Locked doors: the lowest living speaks, wrapped; nobody's status moves.
     {.name = "w2 group 1 locked door", .wave = 2, .scene = Scene::locked_door, .group = 1,
-     .said = {says(1, 3500, kWrap, 0, 1,
-                   "No! The others are trapped in there!",
-                   "dismay that the others are trapped")},
+     .said = {spoken(1, 3500, kWrap, 1,
+                     "No! The others are trapped in there!",
+                     "dismay that the others are trapped")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w2 group 1 locked door, visitor 1 fallen", .wave = 2, .scene = Scene::locked_door, .group = 1,
      .dead = {1},
-     .said = {says(2, 3500, kWrap, 0, 2,
-                   "No! The others are trapped in there!",
-                   "dismay that the others are trapped")},
+     .said = {spoken(2, 3500, kWrap, 2,
+                     "No! The others are trapped in there!",
+                     "dismay that the others are trapped")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w2 group 2 locked door", .wave = 2, .scene = Scene::locked_door, .group = 2,
-     .said = {says(4, 3500, kWrap, 0, 4,
-                   "What is this? Why is the room locked?",
-                   "asks what this is and why the room is locked")},
+     .said = {spoken(4, 3500, kWrap, 4,
+                     "What is this? Why is the room locked?",
+                     "asks what this is and why the room is locked")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{4, -1, Status::Calm}, {5, -1, Status::Calm}}},
     {.name = "w2 group 2 locked door, visitor 4 fallen", .wave = 2, .scene = Scene::locked_door, .group = 2,
      .dead = {4},
-     .said = {says(5, 3500, kWrap, 0, 5,
-                   "What is this? Why is the room locked?",
-                   "asks what this is and why the room is locked")},
+     .said = {spoken(5, 3500, kWrap, 5,
+                     "What is this? Why is the room locked?",
+                     "asks what this is and why the room is locked")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{5, -1, Status::Calm}}},
     // The join: the talk by how many of group 2 live, "Rlvd" while it lasts.
     {.name = "w2 join, group 2 both alive", .wave = 2, .scene = Scene::join, .group = 1,
-     .said = {says(1, 3500, 0, 1, 1, "Are you two all right?", "asks whether both are fine"),
-              says(4, 3500, 0, 1, 4, "So far so good.", "so far so good"),
-              says(1, 3500, kWrap, 0, 1,
-                   "Glad to hear it. Let's go, and stay close from now on.",
-                   "glad to hear it; let's go, stay close from now on")},
+     .said = {spoken(1, 3500, 0, 1, "Are you two all right?", "asks whether both are fine"),
+              spoken(4, 3500, 0, 4, "So far so good.", "so far so good"),
+              spoken(1, 3500, kWrap, 1,
+                     "Glad to hear it. Let's go, and stay close from now on.",
+                     "glad to hear it; let's go, stay close from now on")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm},
                 {5, -1, Status::Calm}}},
     {.name = "w2 join, visitor 5 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {5},
-     .said = {says(1, 3500, 0, 1, 1, "Damn it!", "a curse of dismay"),
-              says(4, 3500, kWrap, 0, 4,
-                   "It was too strong... I'm lucky to be alive.",
-                   "it was too strong, lucky to be alive"),
-              says(1, 3500, kWrap, 0, 1,
-                   "I know the feeling. Stay close to us now.",
-                   "knows the feeling, asks to stay close now")},
+     .said = {spoken(1, 3500, 0, 1, "Damn it!", "a curse of dismay"),
+              spoken(4, 3500, kWrap, 4,
+                     "It was too strong... I'm lucky to be alive.",
+                     "it was too strong, lucky to be alive"),
+              spoken(1, 3500, kWrap, 1,
+                     "I know the feeling. Stay close to us now.",
+                     "knows the feeling, asks to stay close now")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w2 join, visitor 4 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {4},
-     .said = {says(1, 3500, 0, 1, 1, "Damn it!", "a curse of dismay"),
-              says(5, 3500, kWrap, 0, 5,
-                   "It was too strong... I'm lucky to be alive.",
-                   "it was too strong, lucky to be alive"),
-              says(1, 3500, kWrap, 0, 1,
-                   "I know the feeling. Stay close to us now.",
-                   "knows the feeling, asks to stay close now")},
+     .said = {spoken(1, 3500, 0, 1, "Damn it!", "a curse of dismay"),
+              spoken(5, 3500, kWrap, 5,
+                     "It was too strong... I'm lucky to be alive.",
+                     "it was too strong, lucky to be alive"),
+              spoken(1, 3500, kWrap, 1,
+                     "I know the feeling. Stay close to us now.",
+                     "knows the feeling, asks to stay close now")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {5, -1, Status::Calm}}},
     {.name = "w2 join, group 2 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {4, 5},
-     .said = {says(1, 3500, 0, 1, 1, "No... they're dead.", "dismay that they are dead"),
-              says(1, 3500, kWrap, 0, 1,
-                   "I'll do everything I can to kill that evil one!",
-                   "vows to do everything to kill the evil one")},
+     .said = {spoken(1, 3500, 0, 1, "No... they're dead.", "dismay that they are dead"),
+              spoken(1, 3500, kWrap, 1,
+                     "I'll do everything I can to kill that evil one!",
+                     "vows to do everything to kill the evil one")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w2 join, visitor 1 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {1},
-     .said = {says(2, 3500, 0, 1, 2, "Are you two all right?", "asks whether both are fine"),
-              says(4, 3500, 0, 1, 4, "So far so good.", "so far so good"),
-              says(2, 3500, kWrap, 0, 2,
-                   "Glad to hear it. Let's go, and stay close from now on.",
-                   "glad to hear it; let's go, stay close from now on")},
+     .said = {spoken(2, 3500, 0, 2, "Are you two all right?", "asks whether both are fine"),
+              spoken(4, 3500, 0, 4, "So far so good.", "so far so good"),
+              spoken(2, 3500, kWrap, 2,
+                     "Glad to hear it. Let's go, and stay close from now on.",
+                     "glad to hear it; let's go, stay close from now on")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm}, {5, -1, Status::Calm}}},
     // Group 1 before a crazed comrade: each its cry on one line.
     {.name = "w2 crazed comrade", .wave = 2, .scene = Scene::crazy, .group = 1,
-     .said = {says(1, 1400, 0, 1, -1, "What?!", "shock"),
-              says(2, 1400, 0, 1, -1, "Stop! Are you crazy?!", "tells him to stop, asks whether he is crazy"),
-              says(3, 1400, 0, 1, -1, "It's him! He's our comrade!", "insists that it is him, their comrade")},
+     .said = {spoken(1, 1400, 0, -1, "What?!", "shock"),
+              spoken(2, 1400, 0, -1, "Stop! Are you crazy?!", "tells him to stop, asks whether he is crazy"),
+              spoken(3, 1400, 0, -1, "It's him! He's our comrade!", "insists that it is him, their comrade")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, 1, Status::Panic}, {2, 1, Status::Panic}, {3, 1, Status::Panic}}},
     {.name = "w2 crazed comrade, visitor 2 fallen", .wave = 2, .scene = Scene::crazy, .group = 1, .dead = {2},
-     .said = {says(1, 1400, 0, 1, -1, "What?!", "shock"),
-              says(3, 1400, 0, 1, -1, "It's him! He's our comrade!", "insists that it is him, their comrade")},
+     .said = {spoken(1, 1400, 0, -1, "What?!", "shock"),
+              spoken(3, 1400, 0, -1, "It's him! He's our comrade!", "insists that it is him, their comrade")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, 1, Status::Panic}, {3, 1, Status::Panic}}},
     // The lord's room: each living member's shout for a second.
     {.name = "w2 joined game over", .wave = 2, .scene = Scene::game_over,
-     .said = {says(1, 1000, 0, 1, -1, "This is your end, lord!", "tells the lord that this is his end"),
-              says(2, 1000, 0, 1, -1, "You won't rise again!", "tells the lord that he will not rise again"),
-              says(3, 1000, 0, 1, -1, "Damn you to hell!", "a curse"),
-              says(4, 1000, 0, 1, -1, "Now die, demon!", "a taunt telling the lord to die"),
-              says(5, 1000, 0, 1, -1, "Is it... really over?", "stunned disbelief that it is really done")},
+     .said = {spoken(1, 1000, 0, -1, "This is your end, lord!", "tells the lord that this is his end"),
+              spoken(2, 1000, 0, -1, "You won't rise again!", "tells the lord that he will not rise again"),
+              spoken(3, 1000, 0, -1, "Damn you to hell!", "a curse"),
+              spoken(4, 1000, 0, -1, "Now die, demon!", "a taunt telling the lord to die"),
+              spoken(5, 1000, 0, -1, "Is it... really over?", "stunned disbelief that it is really done")},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm},
                 {5, -1, Status::Calm}}},
     {.name = "w2 group 1 game over", .wave = 2, .scene = Scene::game_over, .group = 1,
-     .said = {says(1, 1000, 0, 1, -1, "This is your end, lord!", "tells the lord that this is his end"),
-              says(2, 1000, 0, 1, -1, "You won't rise again!", "tells the lord that he will not rise again"),
-              says(3, 1000, 0, 1, -1, "Damn you to hell!", "a curse")},
+     .said = {spoken(1, 1000, 0, -1, "This is your end, lord!", "tells the lord that this is his end"),
+              spoken(2, 1000, 0, -1, "You won't rise again!", "tells the lord that he will not rise again"),
+              spoken(3, 1000, 0, -1, "Damn you to hell!", "a curse")},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w2 group 2 game over", .wave = 2, .scene = Scene::game_over, .group = 2,
-     .said = {says(4, 1000, 0, 1, -1, "Now die, demon!", "a taunt telling the lord to die"),
-              says(5, 1000, 0, 1, -1, "Is it... really over?", "stunned disbelief that it is really done")},
+     .said = {spoken(4, 1000, 0, -1, "Now die, demon!", "a taunt telling the lord to die"),
+              spoken(5, 1000, 0, -1, "Is it... really over?", "stunned disbelief that it is really done")},
      .stands = {{4, 1, Status::Calm}, {5, 1, Status::Calm}}},
     {.name = "w2 group 2 game over, one left", .wave = 2, .scene = Scene::game_over, .group = 2, .dead = {4},
-     .said = {says(5, 1000, 0, 1, 0, "Is it... really over?", "stunned disbelief that it is really done")},
+     .said = {spoken(5, 1000, 0, 0, "Is it... really over?", "stunned disbelief that it is really done")},
      .stands = {{5, 1, Status::Calm}}},
 
     // ---------------------------------------------------------------- wave 3: the two soldiers
     {.name = "w3 intro", .wave = 3, .scene = Scene::intro,
-     .said = {says(1, 2500, 0, 1, 1, "Everything ready?", "asks whether everything is ready"),
-              says(2, 2500, 0, 1, 1, "Ready, sir!", "confirms"),
-              says(1, 2500, 0, 1, 1, "Then we move out.", "they move on now"),
-              says(1, 3500, 0, 1, 1, "Follow me, and keep your eyes open.", "tells the other to follow")},
+     .said = {spoken(1, 2500, 0, 1, "Everything ready?", "asks whether everything is ready"),
+              spoken(2, 2500, 0, 1, "Ready, sir!", "confirms"),
+              spoken(1, 2500, 0, 1, "Then we move out.", "they move on now"),
+              spoken(1, 3500, 0, 1, "Follow me, and keep your eyes open.", "tells the other to follow")},
      .during = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w3 first trap", .wave = 3, .scene = Scene::trap, .after = Status::Attrctd,
@@ -465,74 +457,74 @@ const Row kRows[] = {
     {.name = "w3 amulet broken", .wave = 3, .scene = Scene::amulet_end, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w3 amulet broken, 1 by the fallen 2", .wave = 3, .scene = Scene::amulet_end, .falls_there = {2},
-     .said = {says(1, 2000, kWrap, 0, 1, "Damn it!", "a short startled exclamation")},
+     .said = {spoken(1, 2000, kWrap, 1, "Damn it!", "a short startled exclamation")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w3 amulet broken, 2 by the fallen 1", .wave = 3, .scene = Scene::amulet_end, .falls_there = {1},
-     .said = {says(2, 2000, kWrap, 0, 2, "No...!", "a short startled exclamation")},
+     .said = {spoken(2, 2000, kWrap, 2, "No...!", "a short startled exclamation")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{2, 1, Status::Calm}}},
     {.name = "w3 amulet broken, partner fell elsewhere", .wave = 3, .scene = Scene::amulet_end, .dead = {2},
      .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w3 monster", .wave = 3, .scene = Scene::monster,
-     .said = {says(1, 1400, 0, 1, -1, "What the...?!", "a short exclamation of surprise"),
-              says(2, 1400, 0, 1, -1, "That can't be real!", "a shout of disbelief")},
+     .said = {spoken(1, 1400, 0, -1, "What the...?!", "a short exclamation of surprise"),
+              spoken(2, 1400, 0, -1, "That can't be real!", "a shout of disbelief")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}, {2, -1, Status::Panic}}},
     {.name = "w3 monster beaten", .wave = 3, .scene = Scene::monster_end,
-     .said = {says(2, 3500, kWrap, 0, 1,
-                   "Did you see that? That thing was real!",
-                   "amazement: what they saw was real"),
-              says(1, 3500, kWrap, 0, 1,
-                   "I'd never have believed monsters exist if I hadn't seen one.",
-                   "agrees: would not have believed monsters exist unseen"),
-              says(2, 3500, 0, 1, 1, "We'd better move on.", "they had better move on now")},
+     .said = {spoken(2, 3500, kWrap, 1,
+                     "Did you see that? That thing was real!",
+                     "amazement: what they saw was real"),
+              spoken(1, 3500, kWrap, 1,
+                     "I'd never have believed monsters exist if I hadn't seen one.",
+                     "agrees: would not have believed monsters exist unseen"),
+              spoken(2, 3500, 0, 1, "We'd better move on.", "they had better move on now")},
      .during = Status::Rlved, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w3 monster beaten, 1 by the fallen 2", .wave = 3, .scene = Scene::monster_end, .falls_there = {2},
-     .said = {says(1, 3500, kWrap, 0, 1, "I couldn't do anything... I'm sorry.", "it could do nothing and is sorry")},
+     .said = {spoken(1, 3500, kWrap, 1, "I couldn't do anything... I'm sorry.", "it could do nothing and is sorry")},
      .during = Status::Sad, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w3 monster beaten, 2 by the fallen 1", .wave = 3, .scene = Scene::monster_end, .falls_there = {1},
-     .said = {says(2, 4000, kWrap, 0, 2, "I'm sorry... I couldn't save you.", "it could do nothing and is sorry")},
+     .said = {spoken(2, 4000, kWrap, 2, "I'm sorry... I couldn't save you.", "it could do nothing and is sorry")},
      .during = Status::Sad, .after = Status::Calm,
      .stands = {{2, 1, Status::Calm}}},
     {.name = "w3 monster beaten, partner fell elsewhere", .wave = 3, .scene = Scene::monster_end, .dead = {1},
      .after = Status::Calm,
      .stands = {{2, 1, Status::Calm}}},
     {.name = "w3 game over", .wave = 3, .scene = Scene::game_over,
-     .said = {says(1, 1000, 0, 1, -1, "We... made it?", "cannot believe it has made it"),
-              says(2, 1000, 0, 1, -1, "Thank God!", "relief")},
+     .said = {spoken(1, 1000, 0, -1, "We... made it?", "cannot believe it has made it"),
+              spoken(2, 1000, 0, -1, "Thank God!", "relief")},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}}},
     {.name = "w3 game over, visitor 2 alone", .wave = 3, .scene = Scene::game_over, .dead = {1},
-     .said = {says(2, 1000, 0, 1, 0, "Thank God!", "relief")},
+     .said = {spoken(2, 1000, 0, 0, "Thank God!", "relief")},
      .stands = {{2, -1, Status::Calm}}},
 
     // ---------------------------------------------------------------- wave 4: the six soldiers
     {.name = "w4 intro", .wave = 4, .scene = Scene::intro,
-     .said = {says(1, 4500, kWrap, 0, 1,
-                   "Men, the whole country is counting on you. Don't let it down.",
-                   "they are trusted with their task"),
-              says(1, 3500, 0, 1, 3, "Move out!", "a short order to advance"),
-              says(1, 5500, kWrap, 0, 1,
-                   "Wreck everything you find on your way, and stay with your own group whatever happens. Go!",
-                   "wreck everything on the way, keep each group together")},
+     .said = {spoken(1, 4500, kWrap, 1,
+                     "Men, the whole country is counting on you. Don't let it down.",
+                     "they are trusted with their task"),
+              spoken(1, 3500, 0, 3, "Move out!", "a short order to advance"),
+              spoken(1, 5500, kWrap, 1,
+                     "Wreck everything you find on your way, and stay with your own group whatever happens. Go!",
+                     "wreck everything on the way, keep each group together")},
      .during = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, 1, Status::Calm},
                 {5, 1, Status::Calm}, {6, 1, Status::Calm}}},
     {.name = "w4 joined first trap, all six", .wave = 4, .scene = Scene::trap,
-     .said = {says(1, 3500, 0, 1, 1, "Trap!", "a one-word warning that there is a trap")},
+     .said = {spoken(1, 3500, 0, 1, "Trap!", "a one-word warning that there is a trap")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, 1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined first trap, visitor 1 fallen", .wave = 4, .scene = Scene::trap, .dead = {1},
-     .said = {says(2, 3500, 0, 1, 2, "Trap!", "a one-word warning that there is a trap")},
+     .said = {spoken(2, 3500, 0, 2, "Trap!", "a one-word warning that there is a trap")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{2, 1, Status::Attrctd}, {3, 1, Status::Attrctd}, {4, -1, Status::Attrctd},
                 {5, -1, Status::Attrctd}, {6, 1, Status::Attrctd}}},
     {.name = "w4 joined first trap, two left", .wave = 4, .scene = Scene::trap, .dead = {1, 2, 3, 5},
-     .said = {says(4, 3500, 0, 1, 4, "Trap!", "a one-word warning that there is a trap")},
+     .said = {spoken(4, 3500, 0, 4, "Trap!", "a one-word warning that there is a trap")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{4, 1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined first trap, one left", .wave = 4, .scene = Scene::trap, .dead = {1, 2, 3, 4, 5},
@@ -542,9 +534,9 @@ const Row kRows[] = {
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, 1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined first harvest", .wave = 4, .scene = Scene::trap, .kind = Kind::harvest,
-     .said = {says(1, 3500, kWrap, 0, 1,
-                   "God in heaven... what kind of sick thing is this?!",
-                   "horror at the sight")},
+     .said = {spoken(1, 3500, kWrap, 1,
+                     "God in heaven... what kind of sick thing is this?!",
+                     "horror at the sight")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, 1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
@@ -619,33 +611,33 @@ const Row kRows[] = {
      .stands = {{6, -1, Status::Calm}}},
     {.name = "w4 group 2 trap ended, 4 alone by the fallen", .wave = 4, .scene = Scene::trap_end, .group = 2,
      .falls_there = {5, 6},
-     .said = {says(4, 3500, 0, 1, 4,
-                   "No! I should wait for the others... but not in here.",
-                   "alarm, and it must wait (yet it walks on)")},
+     .said = {spoken(4, 3500, 0, 4,
+                     "No! I should wait for the others... but not in here.",
+                     "alarm, and it must wait (yet it walks on)")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{4, -1, Status::Calm}}},
     {.name = "w4 group 2 trap ended, 5 alone by the fallen, group 1 gone", .wave = 4, .scene = Scene::trap_end,
      .group = 2, .dead = {1, 2, 3}, .falls_there = {4, 6},
-     .said = {says(5, 3500, 0, 1, 5, "No!!", "a short cry of alarm")},
+     .said = {spoken(5, 3500, 0, 5, "No!!", "a short cry of alarm")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{5, -1, Status::Calm}}},
     {.name = "w4 group 2 trap ended, 4 and 5 by the fallen 6", .wave = 4, .scene = Scene::trap_end, .group = 2,
      .falls_there = {6},
-     .said = {says(4, 3500, kWrap, 0, 4,
-                   "Damn it! We're too few now. We'd better wait for the others... just not in this room.",
-                   "a curse; too few, they had better wait (yet they walk on)")},
+     .said = {spoken(4, 3500, kWrap, 4,
+                     "Damn it! We're too few now. We'd better wait for the others... just not in this room.",
+                     "a curse; too few, they had better wait (yet they walk on)")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{4, -1, Status::Calm}, {5, -1, Status::Calm}}},
     {.name = "w4 group 2 trap ended, 5 and 6 by the fallen 4", .wave = 4, .scene = Scene::trap_end, .group = 2,
      .falls_there = {4},
-     .said = {says(5, 3500, kWrap, 0, 5,
-                   "Damn it! We're too few now. We'd better wait for the others... just not in this room.",
-                   "a curse; too few, they had better wait (yet they walk on)")},
+     .said = {spoken(5, 3500, kWrap, 5,
+                     "Damn it! We're too few now. We'd better wait for the others... just not in this room.",
+                     "a curse; too few, they had better wait (yet they walk on)")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{5, -1, Status::Calm}, {6, -1, Status::Calm}}},
     {.name = "w4 group 2 trap ended, 4 and 6 by the fallen 5, group 1 gone", .wave = 4, .scene = Scene::trap_end,
      .group = 2, .dead = {1, 2, 3}, .falls_there = {5},
-     .said = {says(4, 3500, 0, 1, 4, "Damn!", "a short curse")},
+     .said = {spoken(4, 3500, 0, 4, "Damn!", "a short curse")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{4, -1, Status::Calm}, {6, -1, Status::Calm}}},
     {.name = "w4 group 2 trap ended, pair, the fallen elsewhere", .wave = 4, .scene = Scene::trap_end, .group = 2,
@@ -661,30 +653,30 @@ const Row kRows[] = {
     // Amulets: the joined group's first living calls out unless alone; apart,
     // silent.
     {.name = "w4 joined amulet, all six", .wave = 4, .scene = Scene::amulet,
-     .said = {says(1, 3500, 0, 1, 1, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
+     .said = {spoken(1, 3500, 0, 1, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, -1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined amulet, visitor 1 fallen", .wave = 4, .scene = Scene::amulet, .dead = {1},
-     .said = {says(2, 3500, 0, 1, 2, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
+     .said = {spoken(2, 3500, 0, 2, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{2, 1, Status::Attrctd}, {3, 1, Status::Attrctd}, {4, -1, Status::Attrctd},
                 {5, -1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined amulet, visitor 3 fallen", .wave = 4, .scene = Scene::amulet, .dead = {3},
-     .said = {says(1, 3500, 0, 1, 1, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
+     .said = {spoken(1, 3500, 0, 1, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {4, -1, Status::Attrctd},
                 {5, -1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined amulet, four left", .wave = 4, .scene = Scene::amulet, .dead = {4, 5},
-     .said = {says(1, 3500, 0, 1, 1, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
+     .said = {spoken(1, 3500, 0, 1, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined amulet, three left", .wave = 4, .scene = Scene::amulet, .dead = {1, 2, 3},
-     .said = {says(4, 3500, 0, 1, 4, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
+     .said = {spoken(4, 3500, 0, 4, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{4, 1, Status::Attrctd}, {5, 1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined amulet, two left", .wave = 4, .scene = Scene::amulet, .dead = {1, 2, 3, 4},
-     .said = {says(5, 3500, 0, 1, 5, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
+     .said = {spoken(5, 3500, 0, 5, "Smash that thing, fast!", "an urgent call to destroy the amulet quickly")},
      .during = Status::Attrctd, .after = Status::Attrctd,
      .stands = {{5, 1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined amulet, one left", .wave = 4, .scene = Scene::amulet, .dead = {1, 2, 3, 4, 5},
@@ -744,48 +736,48 @@ const Row kRows[] = {
     // The monster: every living member its own cry on one line, the same
     // joined or apart.
     {.name = "w4 joined monster", .wave = 4, .scene = Scene::monster,
-     .said = {says(1, 1400, 0, 1, 1, "Heads up!", "a startled call for attention"),
-              says(2, 1400, 0, 1, 2, "Oh, no...", "a short exclamation of dismay"),
-              says(3, 1400, 0, 1, 3, "Damn it!", "a curse"),
-              says(4, 1400, 0, 1, 4, "What an ugly thing!", "disgust at the monster"),
-              says(5, 1400, 0, 1, 5, "Die, monster!", "a battle cry telling the monster to die"),
-              says(6, 1400, 0, 1, 6, "Come on, then!", "a challenge to the monster to come on")},
+     .said = {spoken(1, 1400, 0, 1, "Heads up!", "a startled call for attention"),
+              spoken(2, 1400, 0, 2, "Oh, no...", "a short exclamation of dismay"),
+              spoken(3, 1400, 0, 3, "Damn it!", "a curse"),
+              spoken(4, 1400, 0, 4, "What an ugly thing!", "disgust at the monster"),
+              spoken(5, 1400, 0, 5, "Die, monster!", "a battle cry telling the monster to die"),
+              spoken(6, 1400, 0, 6, "Come on, then!", "a challenge to the monster to come on")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}, {2, -1, Status::Panic}, {3, -1, Status::Panic}, {4, -1, Status::Panic},
                 {5, -1, Status::Panic}, {6, -1, Status::Panic}}},
     {.name = "w4 joined monster, visitor 1 fallen", .wave = 4, .scene = Scene::monster, .dead = {1},
-     .said = {says(2, 1400, 0, 1, 2, "Oh, no...", "a short exclamation of dismay"),
-              says(3, 1400, 0, 1, 3, "Damn it!", "a curse"),
-              says(4, 1400, 0, 1, 4, "What an ugly thing!", "disgust at the monster"),
-              says(5, 1400, 0, 1, 5, "Die, monster!", "a battle cry telling the monster to die"),
-              says(6, 1400, 0, 1, 6, "Come on, then!", "a challenge to the monster to come on")},
+     .said = {spoken(2, 1400, 0, 2, "Oh, no...", "a short exclamation of dismay"),
+              spoken(3, 1400, 0, 3, "Damn it!", "a curse"),
+              spoken(4, 1400, 0, 4, "What an ugly thing!", "disgust at the monster"),
+              spoken(5, 1400, 0, 5, "Die, monster!", "a battle cry telling the monster to die"),
+              spoken(6, 1400, 0, 6, "Come on, then!", "a challenge to the monster to come on")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{2, -1, Status::Panic}, {3, 1, Status::Panic}, {4, -1, Status::Panic}, {5, -1, Status::Panic},
                 {6, -1, Status::Panic}}},
     {.name = "w4 group 1 monster", .wave = 4, .scene = Scene::monster, .group = 1,
-     .said = {says(1, 1400, 0, 1, 1, "Heads up!", "a startled call for attention"),
-              says(2, 1400, 0, 1, 2, "Oh, no...", "a short exclamation of dismay"),
-              says(3, 1400, 0, 1, 3, "Damn it!", "a curse")},
+     .said = {spoken(1, 1400, 0, 1, "Heads up!", "a startled call for attention"),
+              spoken(2, 1400, 0, 2, "Oh, no...", "a short exclamation of dismay"),
+              spoken(3, 1400, 0, 3, "Damn it!", "a curse")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}, {2, -1, Status::Panic}, {3, -1, Status::Panic}}},
     {.name = "w4 group 1 monster, visitor 1 fallen", .wave = 4, .scene = Scene::monster, .group = 1, .dead = {1},
-     .said = {says(2, 1400, 0, 1, 2, "Oh, no...", "a short exclamation of dismay"),
-              says(3, 1400, 0, 1, 3, "Damn it!", "a curse")},
+     .said = {spoken(2, 1400, 0, 2, "Oh, no...", "a short exclamation of dismay"),
+              spoken(3, 1400, 0, 3, "Damn it!", "a curse")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{2, -1, Status::Panic}, {3, 1, Status::Panic}}},
     {.name = "w4 group 2 monster", .wave = 4, .scene = Scene::monster, .group = 2,
-     .said = {says(4, 1400, 0, 1, 4, "What an ugly thing!", "disgust at the monster"),
-              says(5, 1400, 0, 1, 5, "Die, monster!", "a battle cry telling the monster to die"),
-              says(6, 1400, 0, 1, 6, "Come on, then!", "a challenge to the monster to come on")},
+     .said = {spoken(4, 1400, 0, 4, "What an ugly thing!", "disgust at the monster"),
+              spoken(5, 1400, 0, 5, "Die, monster!", "a battle cry telling the monster to die"),
+              spoken(6, 1400, 0, 6, "Come on, then!", "a challenge to the monster to come on")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{4, -1, Status::Panic}, {5, 1, Status::Panic}, {6, 1, Status::Panic}}},
     {.name = "w4 group 2 monster, visitor 4 fallen", .wave = 4, .scene = Scene::monster, .group = 2, .dead = {4},
-     .said = {says(5, 1400, 0, 1, 5, "Die, monster!", "a battle cry telling the monster to die"),
-              says(6, 1400, 0, 1, 6, "Come on, then!", "a challenge to the monster to come on")},
+     .said = {spoken(5, 1400, 0, 5, "Die, monster!", "a battle cry telling the monster to die"),
+              spoken(6, 1400, 0, 6, "Come on, then!", "a challenge to the monster to come on")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{5, -1, Status::Panic}, {6, 1, Status::Panic}}},
     {.name = "w4 group 2 monster, one left", .wave = 4, .scene = Scene::monster, .group = 2, .dead = {4, 5},
-     .said = {says(6, 1400, 0, 1, 6, "Come on, then!", "a challenge to the monster to come on")},
+     .said = {spoken(6, 1400, 0, 6, "Come on, then!", "a challenge to the monster to come on")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{6, -1, Status::Panic}}},
     // The monster beaten: silent; group 2, having lost a man, keeps its
@@ -822,165 +814,165 @@ const Row kRows[] = {
     // Locked doors: the lowest living speaks on one line; nobody's status
     // moves.
     {.name = "w4 group 1 locked door", .wave = 4, .scene = Scene::locked_door, .group = 1,
-     .said = {says(1, 3500, 0, 1, 1,
-                   "Are the others caught in a trap?",
-                   "worry that the other group is caught in a trap")},
+     .said = {spoken(1, 3500, 0, 1,
+                     "Are the others caught in a trap?",
+                     "worry that the other group is caught in a trap")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w4 group 1 locked door, visitor 1 fallen", .wave = 4, .scene = Scene::locked_door, .group = 1,
      .dead = {1},
-     .said = {says(2, 3500, 0, 1, 2,
-                   "Are the others caught in a trap?",
-                   "worry that the other group is caught in a trap")},
+     .said = {spoken(2, 3500, 0, 2,
+                     "Are the others caught in a trap?",
+                     "worry that the other group is caught in a trap")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w4 group 1 locked door, visitor 3 alone", .wave = 4, .scene = Scene::locked_door, .group = 1,
      .dead = {1, 2},
-     .said = {says(3, 3500, 0, 1, 3,
-                   "Are the others caught in a trap?",
-                   "worry that the other group is caught in a trap")},
+     .said = {spoken(3, 3500, 0, 3,
+                     "Are the others caught in a trap?",
+                     "worry that the other group is caught in a trap")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{3, -1, Status::Calm}}},
     {.name = "w4 group 2 locked door", .wave = 4, .scene = Scene::locked_door, .group = 2,
-     .said = {says(4, 3500, 0, 1, 4, "Locked? Who locked this room?", "surprise at a locked room")},
+     .said = {spoken(4, 3500, 0, 4, "Locked? Who locked this room?", "surprise at a locked room")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{4, -1, Status::Calm}, {5, -1, Status::Calm}, {6, -1, Status::Calm}}},
     {.name = "w4 group 2 locked door, visitor 4 fallen", .wave = 4, .scene = Scene::locked_door, .group = 2,
      .dead = {4},
-     .said = {says(5, 3500, 0, 1, 5, "Locked? Who locked this room?", "surprise at a locked room")},
+     .said = {spoken(5, 3500, 0, 5, "Locked? Who locked this room?", "surprise at a locked room")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{5, -1, Status::Calm}, {6, -1, Status::Calm}}},
     {.name = "w4 group 2 locked door, visitor 6 alone", .wave = 4, .scene = Scene::locked_door, .group = 2,
      .dead = {4, 5},
-     .said = {says(6, 3500, 0, 1, 6, "Locked? Who locked this room?", "surprise at a locked room")},
+     .said = {spoken(6, 3500, 0, 6, "Locked? Who locked this room?", "surprise at a locked room")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{6, -1, Status::Calm}}},
     // The join: the talk by how many of group 2 live, "Rlvd" while it lasts.
     {.name = "w4 join, group 2 all alive", .wave = 4, .scene = Scene::join, .group = 1,
-     .said = {says(1, 3500, 0, 1, 1, "Everyone in one piece?", "asks after the other group"),
-              says(4, 4500, 0, 1, 4, "All fine, sir. Not a scratch.", "reassurance"),
-              says(1, 3500, kWrap, 0, 1,
-                   "Our way was clear too. From now on we move as one group.",
-                   "the other way is clear; from now on one group")},
+     .said = {spoken(1, 3500, 0, 1, "Everyone in one piece?", "asks after the other group"),
+              spoken(4, 4500, 0, 4, "All fine, sir. Not a scratch.", "reassurance"),
+              spoken(1, 3500, kWrap, 1,
+                     "Our way was clear too. From now on we move as one group.",
+                     "the other way is clear; from now on one group")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm},
                 {5, -1, Status::Calm}, {6, -1, Status::Calm}}},
     {.name = "w4 join, visitor 5 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {5},
-     .said = {says(1, 3500, 0, 1, 1, "Where are the rest? Don't tell me...", "fears the worst"),
-              says(4, 4500, kWrap, 0, 4,
-                   "We lost them back there... They never stood a chance.",
-                   "grief over the fallen comrade"),
-              says(1, 3500, kWrap, 0, 1,
-                   "Then this place pays for every one of them. Move out!",
-                   "a vow of revenge and a call to go on")},
+     .said = {spoken(1, 3500, 0, 1, "Where are the rest? Don't tell me...", "fears the worst"),
+              spoken(4, 4500, kWrap, 4,
+                     "We lost them back there... They never stood a chance.",
+                     "grief over the fallen comrade"),
+              spoken(1, 3500, kWrap, 1,
+                     "Then this place pays for every one of them. Move out!",
+                     "a vow of revenge and a call to go on")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm},
                 {6, -1, Status::Calm}}},
     {.name = "w4 join, visitor 4 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {4},
-     .said = {says(1, 3500, 0, 1, 1, "Where are the rest? Don't tell me...", "fears the worst"),
-              says(5, 4500, kWrap, 0, 5,
-                   "We lost them back there... They never stood a chance.",
-                   "grief over the fallen comrade"),
-              says(1, 3500, kWrap, 0, 1,
-                   "Then this place pays for every one of them. Move out!",
-                   "a vow of revenge and a call to go on")},
+     .said = {spoken(1, 3500, 0, 1, "Where are the rest? Don't tell me...", "fears the worst"),
+              spoken(5, 4500, kWrap, 5,
+                     "We lost them back there... They never stood a chance.",
+                     "grief over the fallen comrade"),
+              spoken(1, 3500, kWrap, 1,
+                     "Then this place pays for every one of them. Move out!",
+                     "a vow of revenge and a call to go on")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {5, -1, Status::Calm},
                 {6, -1, Status::Calm}}},
     {.name = "w4 join, visitor 6 alone of group 2", .wave = 4, .scene = Scene::join, .group = 1, .dead = {4, 5},
-     .said = {says(1, 3500, 0, 1, 1, "Where are the rest? Don't tell me...", "fears the worst"),
-              says(6, 4500, kWrap, 0, 6,
-                   "We lost them back there... They never stood a chance.",
-                   "grief over the fallen comrade"),
-              says(1, 3500, kWrap, 0, 1,
-                   "Then this place pays for every one of them. Move out!",
-                   "a vow of revenge and a call to go on")},
+     .said = {spoken(1, 3500, 0, 1, "Where are the rest? Don't tell me...", "fears the worst"),
+              spoken(6, 4500, kWrap, 6,
+                     "We lost them back there... They never stood a chance.",
+                     "grief over the fallen comrade"),
+              spoken(1, 3500, kWrap, 1,
+                     "Then this place pays for every one of them. Move out!",
+                     "a vow of revenge and a call to go on")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {6, -1, Status::Calm}}},
     {.name = "w4 join, group 2 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {4, 5, 6},
-     .said = {says(1, 3500, 0, 1, 1, "No... all of them?", "disbelief"),
-              says(1, 3500, 0, 1, 1, "I'll wipe out whatever evil lives in here!", "a vow to destroy the evil")},
+     .said = {spoken(1, 3500, 0, 1, "No... all of them?", "disbelief"),
+              spoken(1, 3500, 0, 1, "I'll wipe out whatever evil lives in here!", "a vow to destroy the evil")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w4 join, visitor 1 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {1},
-     .said = {says(2, 3500, 0, 1, 2, "Everyone in one piece?", "asks after the other group"),
-              says(4, 4500, 0, 1, 4, "All fine, sir. Not a scratch.", "reassurance"),
-              says(2, 3500, kWrap, 0, 2,
-                   "Our way was clear too. From now on we move as one group.",
-                   "the other way is clear; from now on one group")},
+     .said = {spoken(2, 3500, 0, 2, "Everyone in one piece?", "asks after the other group"),
+              spoken(4, 4500, 0, 4, "All fine, sir. Not a scratch.", "reassurance"),
+              spoken(2, 3500, kWrap, 2,
+                     "Our way was clear too. From now on we move as one group.",
+                     "the other way is clear; from now on one group")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm}, {5, -1, Status::Calm},
                 {6, -1, Status::Calm}}},
     // A crazed member of group 2 counts among the living: met, and calmed.
     {.name = "w4 join, visitor 6 crazed", .wave = 4, .scene = Scene::join, .group = 1, .crazed = {6},
-     .said = {says(1, 3500, 0, 1, 1, "Everyone in one piece?", "asks after the other group"),
-              says(4, 4500, 0, 1, 4, "All fine, sir. Not a scratch.", "reassurance"),
-              says(1, 3500, kWrap, 0, 1,
-                   "Our way was clear too. From now on we move as one group.",
-                   "the other way is clear; from now on one group")},
+     .said = {spoken(1, 3500, 0, 1, "Everyone in one piece?", "asks after the other group"),
+              spoken(4, 4500, 0, 4, "All fine, sir. Not a scratch.", "reassurance"),
+              spoken(1, 3500, kWrap, 1,
+                     "Our way was clear too. From now on we move as one group.",
+                     "the other way is clear; from now on one group")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm},
                 {5, -1, Status::Calm}, {6, -1, Status::Calm}}},
     // Met in the monster's fight: the groups are one with no talk, each
     // having cried at the monster; the fight's end hands them back as one.
     {.name = "w4 join in the monster's fight", .wave = 4, .scene = Scene::join_in_fight, .group = 2,
-     .said = {says(4, 1400, 0, 1, 4, "What an ugly thing!", "disgust at the monster"),
-              says(5, 1400, 0, 1, 5, "Die, monster!", "a battle cry telling the monster to die"),
-              says(6, 1400, 0, 1, 6, "Come on, then!", "a challenge to the monster to come on"),
-              says(1, 1400, 0, 1, 1, "Heads up!", "a startled call for attention"),
-              says(2, 1400, 0, 1, 2, "Oh, no...", "a short exclamation of dismay"),
-              says(3, 1400, 0, 1, 3, "Damn it!", "a curse")},
+     .said = {spoken(4, 1400, 0, 4, "What an ugly thing!", "disgust at the monster"),
+              spoken(5, 1400, 0, 5, "Die, monster!", "a battle cry telling the monster to die"),
+              spoken(6, 1400, 0, 6, "Come on, then!", "a challenge to the monster to come on"),
+              spoken(1, 1400, 0, 1, "Heads up!", "a startled call for attention"),
+              spoken(2, 1400, 0, 2, "Oh, no...", "a short exclamation of dismay"),
+              spoken(3, 1400, 0, 3, "Damn it!", "a curse")},
      .during = Status::Panic, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}, {3, 1, Status::Calm}, {4, 1, Status::Calm},
                 {5, 1, Status::Calm}, {6, 1, Status::Calm}}},
     // Group 1 before a crazed comrade: each its cry on one line.
     {.name = "w4 crazed comrade", .wave = 4, .scene = Scene::crazy, .group = 1,
-     .said = {says(1, 1400, 0, 1, 1, "Stand down, soldier!", "challenges the crazed soldier"),
-              says(2, 1400, 0, 1, 2, "His face... what happened to him?!", "shocked by his changed face"),
-              says(3, 1400, 0, 1, 3, "Stop! It's us!", "calls on him to stop")},
+     .said = {spoken(1, 1400, 0, 1, "Stand down, soldier!", "challenges the crazed soldier"),
+              spoken(2, 1400, 0, 2, "His face... what happened to him?!", "shocked by his changed face"),
+              spoken(3, 1400, 0, 3, "Stop! It's us!", "calls on him to stop")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, 1, Status::Panic}, {2, 1, Status::Panic}, {3, 1, Status::Panic}}},
     {.name = "w4 crazed comrade, visitor 1 fallen", .wave = 4, .scene = Scene::crazy, .group = 1, .dead = {1},
-     .said = {says(2, 1400, 0, 1, 2, "His face... what happened to him?!", "shocked by his changed face"),
-              says(3, 1400, 0, 1, 3, "Stop! It's us!", "calls on him to stop")},
+     .said = {spoken(2, 1400, 0, 2, "His face... what happened to him?!", "shocked by his changed face"),
+              spoken(3, 1400, 0, 3, "Stop! It's us!", "calls on him to stop")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{2, 1, Status::Panic}, {3, 1, Status::Panic}}},
     {.name = "w4 crazed comrade, visitor 2 fallen", .wave = 4, .scene = Scene::crazy, .group = 1, .dead = {2},
-     .said = {says(1, 1400, 0, 1, 1, "Stand down, soldier!", "challenges the crazed soldier"),
-              says(3, 1400, 0, 1, 3, "Stop! It's us!", "calls on him to stop")},
+     .said = {spoken(1, 1400, 0, 1, "Stand down, soldier!", "challenges the crazed soldier"),
+              spoken(3, 1400, 0, 3, "Stop! It's us!", "calls on him to stop")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, 1, Status::Panic}, {3, 1, Status::Panic}}},
     // The lord's room: each living member's cheer for a second, its timer
     // kept nowhere.
     {.name = "w4 joined game over", .wave = 4, .scene = Scene::game_over,
-     .said = {says(1, 1000, 0, 1, 0, "We did it!", "a cheer of success"),
-              says(2, 1000, 0, 1, 0, "Mission done!", "a cheer of success"),
-              says(3, 1000, 0, 1, 0, "Ha! Found him!", "a cheer of success"),
-              says(4, 1000, 0, 1, 0, "Target found!", "a cheer of success"),
-              says(5, 1000, 0, 1, 0, "Easy!", "a cheer of success"),
-              says(6, 1000, 0, 1, 0, "Hooah!", "a cheer of success")},
+     .said = {spoken(1, 1000, 0, 0, "We did it!", "a cheer of success"),
+              spoken(2, 1000, 0, 0, "Mission done!", "a cheer of success"),
+              spoken(3, 1000, 0, 0, "Ha! Found him!", "a cheer of success"),
+              spoken(4, 1000, 0, 0, "Target found!", "a cheer of success"),
+              spoken(5, 1000, 0, 0, "Easy!", "a cheer of success"),
+              spoken(6, 1000, 0, 0, "Hooah!", "a cheer of success")},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm},
                 {5, -1, Status::Calm}, {6, -1, Status::Calm}}},
     {.name = "w4 joined game over, visitor 6 alone", .wave = 4, .scene = Scene::game_over, .dead = {1, 2, 3, 4, 5},
-     .said = {says(6, 1000, 0, 1, 0, "Hooah!", "a cheer of success")},
+     .said = {spoken(6, 1000, 0, 0, "Hooah!", "a cheer of success")},
      .stands = {{6, -1, Status::Calm}}},
     {.name = "w4 group 1 game over", .wave = 4, .scene = Scene::game_over, .group = 1,
-     .said = {says(1, 1000, 0, 1, 0, "We did it!", "a cheer of success"),
-              says(2, 1000, 0, 1, 0, "Mission done!", "a cheer of success"),
-              says(3, 1000, 0, 1, 0, "Ha! Found him!", "a cheer of success")},
+     .said = {spoken(1, 1000, 0, 0, "We did it!", "a cheer of success"),
+              spoken(2, 1000, 0, 0, "Mission done!", "a cheer of success"),
+              spoken(3, 1000, 0, 0, "Ha! Found him!", "a cheer of success")},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w4 group 1 game over, visitor 2 fallen", .wave = 4, .scene = Scene::game_over, .group = 1,
      .dead = {2},
-     .said = {says(1, 1000, 0, 1, 0, "We did it!", "a cheer of success"),
-              says(3, 1000, 0, 1, 0, "Ha! Found him!", "a cheer of success")},
+     .said = {spoken(1, 1000, 0, 0, "We did it!", "a cheer of success"),
+              spoken(3, 1000, 0, 0, "Ha! Found him!", "a cheer of success")},
      .stands = {{1, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w4 group 2 game over", .wave = 4, .scene = Scene::game_over, .group = 2,
-     .said = {says(4, 1000, 0, 1, 0, "Target found!", "a cheer of success"),
-              says(5, 1000, 0, 1, 0, "Easy!", "a cheer of success"),
-              says(6, 1000, 0, 1, 0, "Hooah!", "a cheer of success")},
+     .said = {spoken(4, 1000, 0, 0, "Target found!", "a cheer of success"),
+              spoken(5, 1000, 0, 0, "Easy!", "a cheer of success"),
+              spoken(6, 1000, 0, 0, "Hooah!", "a cheer of success")},
      .stands = {{4, 1, Status::Calm}, {5, 1, Status::Calm}, {6, 1, Status::Calm}}},
     {.name = "w4 group 2 game over, one left", .wave = 4, .scene = Scene::game_over, .group = 2, .dead = {4, 5},
-     .said = {says(6, 1000, 0, 1, 0, "Hooah!", "a cheer of success")},
+     .said = {spoken(6, 1000, 0, 0, "Hooah!", "a cheer of success")},
      .stands = {{6, 1, Status::Calm}}},
 };
 // clang-format on
@@ -992,28 +984,8 @@ constexpr int kTrapRoom = 7, kEarlierTrapRoom = 8, kMeetingRoom = 9;
 constexpr int kDestruction = 12, kProsperity = 13, kMadness = 14;
 constexpr int kMonsterRoom = 17, kLordsRoom = 20;
 
-class LineTableLevel15 : public Level15Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel15 : public HeardPlay<Level15Test, Row> {
 protected:
-    Ear ear;
-
-    void step() {
-        plat::step_frame();
-        ear.listen();
-    }
-    void listen_for(double ms) {
-        const double end = plat::now_ms() + ms;
-        while (plat::now_ms() < end) step();
-    }
-    template <class F>
-    bool listen_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            step();
-        }
-        return true;
-    }
-
     static bool split(int wave) { return wave == 2 || wave == 4; }
     static Who members_of(int wave, int group) {
         const int n = n_of(wave);
@@ -1097,12 +1069,12 @@ protected:
     // The row's group walks into a trap's room and sets on it.
     void at_trap(const Row& r, int room) {
         walk_in(r, room);
-        ASSERT_TRUE(listen_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
+        ASSERT_TRUE(step_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
     }
     // The trap in the room broken; the group is handed back, then held.
     void trap_broken(const Row& r, int room, Status after, double limit_ms = 15000) {
         gs().trap_currentHP[slot_in(room)] = 0.0;
-        listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, limit_ms);
+        step_until([&] { return all_have(living(r), after) && silent(living(r)); }, limit_ms);
         hold(members_of(r.wave, 0), group_id(r));
     }
     // The amulet in the room: set on, then broken by their next blow.
@@ -1114,16 +1086,16 @@ protected:
     }
     void at_amulet(const Row& r, int room) {
         walk_in(r, room);
-        ASSERT_TRUE(listen_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
+        ASSERT_TRUE(step_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
     }
     void amulet_broken(const Row& r, int room, Status after) {
         bar_of(room).health = 1.0;
-        listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, 15000);
+        step_until([&] { return all_have(living(r), after) && silent(living(r)); }, 15000);
         hold(members_of(r.wave, 0), group_id(r));
     }
     void falls_there(const Row& r) {
         kill(r.falls_there);
-        listen_for(300);
+        step_for(300);
         if (r.fallen_facing)
             for (int i : r.falls_there) gs().enemy[i]->xscale = r.fallen_facing;
         ear.clear();
@@ -1138,11 +1110,11 @@ protected:
             s.wave_number = r.wave - 1;
             start();
             ear.clear();
-            ASSERT_TRUE(listen_until(
+            ASSERT_TRUE(step_until(
                 [&] { return s.blood_harvest_start && !s.skip_button && s.enemy_group_current_room[1] != 0; }, 90000));
             hold(members_of(r.wave, 0), 1);
             hold(members_of(r.wave, 0), 2);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::trap:
             armed(r);
@@ -1152,21 +1124,21 @@ protected:
                 ear.clear();
             }
             at_trap(r, trap_room(r));
-            listen_for(500);
+            step_for(500);
             return;
         case Scene::trap_end:
             armed(r);
             if (r.later) {
                 at_trap(r, kEarlierTrapRoom);
                 kill(r.fell_earlier);
-                listen_for(300);
+                step_for(300);
                 trap_broken(r, kEarlierTrapRoom, Status::Calm);
             }
             at_trap(r, trap_room(r));
             ear.clear();
             falls_there(r);
             trap_broken(r, trap_room(r), after);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::amulet:
             armed(r);
@@ -1176,40 +1148,40 @@ protected:
                 ear.clear();
             }
             at_amulet(r, kDestruction);
-            listen_for(500);
+            step_for(500);
             return;
         case Scene::amulet_end:
             armed(r);
             if (r.later) {
                 at_amulet(r, kProsperity);
                 kill(r.fell_earlier);
-                listen_for(300);
+                step_for(300);
                 amulet_broken(r, kProsperity, Status::Calm);
             }
             at_amulet(r, kDestruction);
             ear.clear();
             falls_there(r);
             amulet_broken(r, kDestruction, after);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::monster:
             armed(r);
             walk_in(r, kMonsterRoom);
-            listen_for(1600);
+            step_for(1600);
             return;
         case Scene::monster_end:
             armed(r);
             walk_in(r, kMonsterRoom);
-            ASSERT_TRUE(listen_until([&] { return all_have(living(r), Status::Panic); }, 5000)) << wave_stand();
-            listen_for(1600);
+            ASSERT_TRUE(step_until([&] { return all_have(living(r), Status::Panic); }, 5000)) << wave_stand();
+            step_for(1600);
             ear.clear();
             falls_there(r);
             s.monster_healthbar.health = 0.0;
-            listen_until([&] { return !s.monster_battle_parallel[static_cast<size_t>(group_id(r))]; }, 5000);
-            listen_for(200);
-            listen_until([&] { return all_have(living(r), after) && silent(living(r)); }, 20000);
+            step_until([&] { return !s.monster_battle_parallel[static_cast<size_t>(group_id(r))]; }, 5000);
+            step_for(200);
+            step_until([&] { return all_have(living(r), after) && silent(living(r)); }, 20000);
             hold(members_of(r.wave, 0), group_id(r));
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::locked_door: {
             armed(r);
@@ -1225,7 +1197,7 @@ protected:
                 set_facing(who[k], -1);
             }
             s.enemy_action_parallel[static_cast<size_t>(r.group)] = true;
-            listen_for(5000);
+            step_for(5000);
             return;
         }
         case Scene::join:
@@ -1233,26 +1205,26 @@ protected:
             for (int i : r.crazed) s.enemy_status[i] = Status::Crazy;
             put_in(kMeetingRoom, members_of(r.wave, 1), 1);
             put_in(kMeetingRoom, members_of(r.wave, 2), 2);
-            listen_until([&] { return !s.enemy_group_separated && all_have(living(r), Status::Calm) &&
+            step_until([&] { return !s.enemy_group_separated && all_have(living(r), Status::Calm) &&
                                       silent(members_of(r.wave, 0)); },
                          20000);
             hold(members_of(r.wave, 0), 1);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::join_in_fight:
             // Group 2 meets the monster, and group 1 finds it fighting.
             armed(r);
             put_in(kMonsterRoom, living_among(members_of(r.wave, 2)), 2);
-            ASSERT_TRUE(listen_until([&] { return s.monster_battle_parallel[2]; }, 5000)) << wave_stand();
+            ASSERT_TRUE(step_until([&] { return s.monster_battle_parallel[2]; }, 5000)) << wave_stand();
             put_in(kMonsterRoom, living_among(members_of(r.wave, 1)), 1);
-            ASSERT_TRUE(listen_until([&] { return !s.enemy_group_separated; }, 5000)) << wave_stand();
-            listen_for(1600);
+            ASSERT_TRUE(step_until([&] { return !s.enemy_group_separated; }, 5000)) << wave_stand();
+            step_for(1600);
             s.monster_healthbar.health = 0.0;
-            listen_until([&] { return all_have(living_among(members_of(r.wave, 0)), after) &&
+            step_until([&] { return all_have(living_among(members_of(r.wave, 0)), after) &&
                                       silent(members_of(r.wave, 0)); },
                          20000);
             hold(members_of(r.wave, 0), 1);
-            listen_for(300);
+            step_for(300);
             return;
         case Scene::crazy: {
             armed(r);
@@ -1263,13 +1235,13 @@ protected:
             s.enemy[crazed]->x = s.enemy[who.front()]->x + 90;
             s.enemy_room_pos[crazed] = 8;
             s.enemy_status[crazed] = Status::Crazy;
-            listen_for(2500);
+            step_for(2500);
             return;
         }
         case Scene::game_over:
             armed(r);
             walk_in(r, kLordsRoom);
-            listen_for(2500);
+            step_for(2500);
             return;
         }
     }
@@ -1281,18 +1253,9 @@ TEST_P(LineTableLevel15, Row) {
     if (HasFatalFailure()) return;
     // What the living said (the fallen's last words are theirs).
     const Who speakers = living_among(members_of(r.wave, 0));
-    expect_said(ear, r.said, speakers);
-    if (r.during) {
-        for (const Heard& h : ear.heard())
-            if (from(h, speakers)) {
-                EXPECT_EQ(h.status, r.during) << "visitor " << h.speaker << " as \"" << h.text << "\" came up";
-            }
-    }
-    if (r.after) {
-        // After a join both groups are one.
-        const Who who = r.scene == Scene::join || r.scene == Scene::join_in_fight ? speakers : living(r);
-        for (int i : who) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " once it is over";
-    }
+    // After a join both groups are one.
+    const Who after_of = r.scene == Scene::join || r.scene == Scene::join_in_fight ? speakers : living(r);
+    expect_row(ear, r.said, speakers, r.during, after_of, r.after);
     expect_stands(r.stands);
 }
 

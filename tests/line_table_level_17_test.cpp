@@ -660,28 +660,8 @@ const Row kRows[] = {
 };
 // clang-format on
 
-class LineTableLevel17 : public Level17Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel17 : public HeardPlay<Level17Test, Row> {
 protected:
-    Ear ear;
-
-    void frame() {
-        plat::step_frame();
-        ear.listen();
-    }
-    template <class F>
-    bool heard_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            frame();
-        }
-        return true;
-    }
-    void hear_for(double ms) {
-        const double end = plat::now_ms() + ms;
-        while (plat::now_ms() < end) frame();
-    }
-
     static bool split(int wave) { return wave == 1 || wave == 3; }
     static Who group_of(int wave, int group) {
         if (wave == 1) return group == 1 ? Who{1, 2, 3} : group == 2 ? Who{4, 5, 6} : Who{1, 2, 3, 4, 5, 6};
@@ -763,8 +743,8 @@ protected:
     // frame's death handling has seen them.
     void fall(const Row& r) {
         kill(r.dies);
-        frame();
-        frame();
+        step();
+        step();
     }
 };
 
@@ -779,7 +759,7 @@ TEST_P(LineTableLevel17, Row) {
     switch (r.scene) {
         case Scene::intro:
             ear.clear();
-            ASSERT_TRUE(heard_until([&] { return s.blood_harvest_start; }, 90000));
+            ASSERT_TRUE(step_until([&] { return s.blood_harvest_start; }, 90000));
             break;
         case Scene::trap:
         case Scene::harvest:
@@ -788,8 +768,8 @@ TEST_P(LineTableLevel17, Row) {
             if (r.scene == Scene::harvest) s.trap[kRoom].trap_name = TrapKind::BloodHarvestTransformed;
             ear.clear();
             bring(r);
-            ASSERT_TRUE(heard_until([&] { return attacking(group); }, 20000)) << wave_stand();
-            hear_for(500);
+            ASSERT_TRUE(step_until([&] { return attacking(group); }, 20000)) << wave_stand();
+            step_for(500);
             if (r.scene != Scene::trap_end) break;
             fall(r);
             ear.clear();
@@ -801,8 +781,8 @@ TEST_P(LineTableLevel17, Row) {
         case Scene::amulet_end:
             ear.clear();
             bring(r);
-            ASSERT_TRUE(heard_until([&] { return attacking(group); }, 20000)) << wave_stand();
-            hear_for(500);
+            ASSERT_TRUE(step_until([&] { return attacking(group); }, 20000)) << wave_stand();
+            step_for(500);
             if (r.scene != Scene::amulet_end) break;
             fall(r);
             ear.clear();
@@ -814,8 +794,8 @@ TEST_P(LineTableLevel17, Row) {
         case Scene::monster_end:
             ear.clear();
             bring(r);
-            ASSERT_TRUE(heard_until([&] { return s.monster_battle_parallel[g]; }, 3000)) << "no fight";
-            hear_for(1600);
+            ASSERT_TRUE(step_until([&] { return s.monster_battle_parallel[g]; }, 3000)) << "no fight";
+            step_for(1600);
             if (r.scene != Scene::monster_end) break;
             fall(r);
             if (!r.dies.empty()) s.enemy_killed_by_monster = true;  // the fight's own record of its kills
@@ -827,7 +807,7 @@ TEST_P(LineTableLevel17, Row) {
             bring(r);
             ear.clear();
             s.locked_door_scenario[g] = true;
-            hear_for(4000);
+            step_for(4000);
             break;
         case Scene::join:
             ear.clear();
@@ -846,13 +826,13 @@ TEST_P(LineTableLevel17, Row) {
             s.enemy_status[crazed] = Status::Crazy;
             ear.clear();
             s.crazy_enemy_group_current_room = kRoom;
-            hear_for(1600);
+            step_for(1600);
             break;
         }
         case Scene::game_over:
             ear.clear();
             bring(r, layout::last_room(false));
-            hear_for(1900);
+            step_for(1900);
             break;
     }
     const Who speakers =
@@ -860,7 +840,7 @@ TEST_P(LineTableLevel17, Row) {
     const bool concludes = r.scene == Scene::trap_end || r.scene == Scene::amulet_end ||
                            r.scene == Scene::monster_end || r.scene == Scene::join;
     if (concludes) {
-        const bool back = heard_until([&] { return handed_back(speakers, r.scene == Scene::join ? 1 : g); },
+        const bool back = step_until([&] { return handed_back(speakers, r.scene == Scene::join ? 1 : g); },
                                       r.walks_on ? 25000 : 12000);
         if (r.walks_on) {
             EXPECT_TRUE(back) << "not handed back: " << wave_stand();
@@ -872,14 +852,7 @@ TEST_P(LineTableLevel17, Row) {
             for (int i : speakers) EXPECT_FALSE(walking(i)) << "visitor " << i << " walks on";
         }
     }
-    expect_said(ear, r.said, speakers);
-    for (const Heard& h : ear.heard()) {
-        if (!from(h, speakers) || !r.speaking) continue;
-        EXPECT_EQ(h.status, r.speaking) << "visitor " << h.speaker << " as he says \"" << h.text << "\"";
-    }
-    if (r.after) {
-        for (int i : speakers) EXPECT_EQ(s.enemy_status[i], *r.after) << "visitor " << i << " at the end";
-    }
+    expect_row(ear, r.said, speakers, r.speaking, speakers, r.after);
     expect_stands(r.stands);
 }
 

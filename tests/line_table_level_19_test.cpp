@@ -3,7 +3,9 @@
 // amulets placed, the trap built and the monster summoned by taps, the
 // group brought to the room, the dead killed where the branch needs them;
 // then what was said, by whom, for how long and how it wrapped, and the
-// statuses the speakers take, against the table.
+// statuses the speakers take, against the table. Every line has its words:
+// where they are not quoted for the level, what they are to say is beside
+// them.
 #include <algorithm>
 
 #include "levels/registry/level_table.h"
@@ -39,7 +41,10 @@ struct Row {
 // ours to lay out: wrapped at the usual 240.
 const Row kIntros[] = {
     {"w1 intro", 1, Meets::intro, {}, false,
-     {{.speaker = 1, .ms = 3500, .wrap = 0, .slot = 1}, {.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .slot = 1}}},
+     {{.speaker = 1, .ms = 3500, .wrap = 0, .words = "They sent me in here on my own...", .slot = 1,
+       .gist = "he grumbles at being sent in on his own"},
+      {.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .words = "Damn whoever thought one man was enough for this place!",
+       .slot = 1, .gist = "he curses whoever sent him here alone"}}},
     {"w2 intro", 2, Meets::intro, {}, false, {{.speaker = 1, .ms = 3500, .wrap = 0, .words = "Here we go!", .slot = 1}}},
     {"w3 intro", 3, Meets::intro, {}, false,
      {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .words = "No need to be afraid,God is with us...", .slot = 1}}},
@@ -48,21 +53,19 @@ const Row kIntros[] = {
       {.speaker = 1, .ms = 3500, .wrap = 0, .words = "Follow my step!", .slot = 1}}},
 };
 
-Spoken says(int who, double ms, double wrap, const char* words, int lines = 1) {
-    return {.speaker = who, .ms = ms, .wrap = wrap, .lines = wrap ? 0 : lines, .words = words, .slot = who};
-}
 
 const Row kRows[] = {
     // Wave 1: the soldier alone.
-    {"w1 first trap", 1, Meets::trap, {}, false, {says(1, 3500, 0, "I'm dead!")}, {}, true,
-     {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .slot = 1}}},
-    {"w1 later trap", 1, Meets::trap, {}, true, {}, {}, false, {says(1, 3500, 0, "Gahh..!!")}},
-    {"w1 first harvest", 1, Meets::harvest, {}, false, {says(1, 3500, 0, "Aw,goddammit! What the hell is this?!")}},
+    {"w1 first trap", 1, Meets::trap, {}, false, {spoken(1, 3500, 0, 1, "I'm dead!")}, {}, true,
+     {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .words = "That was awful... I don't know if I can keep going.",
+       .slot = 1, .gist = "he admits the trap was awful and doubts he can go on"}}},
+    {"w1 later trap", 1, Meets::trap, {}, true, {}, {}, false, {spoken(1, 3500, 0, 1, "Gahh..!!")}},
+    {"w1 first harvest", 1, Meets::harvest, {}, false, {spoken(1, 3500, 0, 1, "Aw,goddammit! What the hell is this?!")}},
     {"w1 later harvest", 1, Meets::harvest, {}, true, {}},
-    {"w1 amulet", 1, Meets::amulet, {}, false, {says(1, 3500, 0, "Oh!")}, {}, true, {}},
+    {"w1 amulet", 1, Meets::amulet, {}, false, {spoken(1, 3500, 0, 1, "Oh!")}, {}, true, {}},
     {"w1 amulet after a fall", 1, Meets::amulet, {}, true, {}},
-    {"w1 monster", 1, Meets::monster, {}, false, {says(1, 1400, 0, "Aw come on,don't do this!")}, {}, true,
-     {says(1, 2000, 240, "I-I'm okay...gotta calm myself...")}, Status::Rlved},
+    {"w1 monster", 1, Meets::monster, {}, false, {spoken(1, 1400, 0, 1, "Aw come on,don't do this!")}, {}, true,
+     {spoken(1, 2000, 240, 1, "I-I'm okay...gotta calm myself...")}, Status::Rlved},
     {"w1 game over", 1, Meets::lord, {}, false, {{.speaker = 1, .ms = 2000, .wrap = 0, .words = "What? I did it?!"}}},
     {"w1 last words", 1, Meets::death, {}, false, {{.speaker = 1, .ms = -1, .wrap = 240, .lines = 0, .words = "Nahh!!!!"}}},
 
@@ -73,55 +76,55 @@ const Row kRows[] = {
     {"w2 harvest both", 2, Meets::harvest, {}, false, {}},
     {"w2 amulet both", 2, Meets::amulet, {}, false, {}, {}, true, {}},
     {"w2 amulet 1 mourns 2", 2, Meets::amulet, {}, false, {}, {2}, true,
-     {says(1, 2000, 240, "Don't you do this to me,hey!")}},
+     {spoken(1, 2000, 240, 1, "Don't you do this to me,hey!")}},
     {"w2 amulet 2 mourns 1", 2, Meets::amulet, {}, false, {}, {1}, true,
-     {says(2, 2000, 240, "Don't you do this to me,hey!")}},
-    {"w3 amulet 1 mourns 2", 3, Meets::amulet, {}, false, {}, {2}, true, {says(1, 2000, 240, "What the?! Oh God!")}},
+     {spoken(2, 2000, 240, 2, "Don't you do this to me,hey!")}},
+    {"w3 amulet 1 mourns 2", 3, Meets::amulet, {}, false, {}, {2}, true, {spoken(1, 2000, 240, 1, "What the?! Oh God!")}},
     {"w3 amulet 2 alone", 3, Meets::amulet, {1}, false, {}, {}, true, {}},
     {"w2 monster both", 2, Meets::monster, {}, false,
-     {says(1, 1400, 0, "You bastard!"), says(2, 1400, 0, "Are you shitting me?!")}, {}, true,
+     {spoken(1, 1400, 0, 1, "You bastard!"), spoken(2, 1400, 0, 2, "Are you shitting me?!")}, {}, true,
      {{.speaker = 2, .ms = 3500, .wrap = 240, .lines = 0, .words = "Nice!", .slot = 1}}, Status::Rlved},
-    {"w3 monster both", 3, Meets::monster, {}, false, {says(1, 1400, 0, "Hallelujah!"), says(2, 1400, 0, "Nah,nah!")}, {},
+    {"w3 monster both", 3, Meets::monster, {}, false, {spoken(1, 1400, 0, 1, "Hallelujah!"), spoken(2, 1400, 0, 2, "Nah,nah!")}, {},
      true, {{.speaker = 2, .ms = 3500, .wrap = 240, .lines = 0, .words = "Woah,finally...", .slot = 1}}, Status::Rlved},
-    {"w3 monster 2 alone", 3, Meets::monster, {1}, false, {says(2, 1400, 0, "Nah,nah!")}, {}, true, {}},
+    {"w3 monster 2 alone", 3, Meets::monster, {1}, false, {spoken(2, 1400, 0, 2, "Nah,nah!")}, {}, true, {}},
     {"w2 game over", 2, Meets::lord, {}, false,
      {{.speaker = 1, .ms = 1000, .wrap = 0, .words = "Oh yeah!"}, {.speaker = 2, .ms = 1000, .wrap = 0, .words = "Woohoo!"}}},
     {"w3 game over 1 dead", 3, Meets::lord, {1}, false, {{.speaker = 2, .ms = 1000, .wrap = 0, .words = "God,I did it!"}}},
 
     // Wave 4: the decoy of four.
-    {"w4 first trap four", 4, Meets::trap, {}, false, {says(1, 3500, 0, "Here it comes!")}, {}, true, {}},
-    {"w4 first trap 1 dead", 4, Meets::trap, {1}, false, {says(2, 3500, 0, "Here it comes!")}, {}, true, {}},
+    {"w4 first trap four", 4, Meets::trap, {}, false, {spoken(1, 3500, 0, 1, "Here it comes!")}, {}, true, {}},
+    {"w4 first trap 1 dead", 4, Meets::trap, {1}, false, {spoken(2, 3500, 0, 2, "Here it comes!")}, {}, true, {}},
     {"w4 first trap lone", 4, Meets::trap, {1, 2, 3}, false, {}, {}, true, {}},
     {"w4 later trap", 4, Meets::trap, {}, true, {}},
-    {"w4 trap 1 falls, first", 4, Meets::trap, {}, false, {says(1, 3500, 0, "Here it comes!")}, {1}, true,
-     {says(3, 3500, 0, "Holy shit!")}},
-    {"w4 trap 1 falls, later", 4, Meets::trap, {}, true, {}, {1}, false, {says(2, 3500, 0, "Crap!")}},
-    {"w4 trap 3 falls, lone 4 left, first", 4, Meets::trap, {1, 2}, false, {says(3, 3500, 0, "Here it comes!")}, {3},
-     true, {says(4, 3500, 0, "Damn,he's done...")}},
+    {"w4 trap 1 falls, first", 4, Meets::trap, {}, false, {spoken(1, 3500, 0, 1, "Here it comes!")}, {1}, true,
+     {spoken(3, 3500, 0, 3, "Holy shit!")}},
+    {"w4 trap 1 falls, later", 4, Meets::trap, {}, true, {}, {1}, false, {spoken(2, 3500, 0, 2, "Crap!")}},
+    {"w4 trap 3 falls, lone 4 left, first", 4, Meets::trap, {1, 2}, false, {spoken(3, 3500, 0, 3, "Here it comes!")}, {3},
+     true, {spoken(4, 3500, 0, 4, "Damn,he's done...")}},
     {"w4 trap 3 falls, lone 4 left, later", 4, Meets::trap, {1, 2}, true, {}, {3}, false,
-     {says(4, 3500, 0, "Ugh!")}},
-    {"w4 first harvest four", 4, Meets::harvest, {}, false, {says(1, 3500, 0, "Ugh...")}},
-    {"w4 first harvest lone", 4, Meets::harvest, {1, 2, 3}, false, {says(4, 3500, 0, "What a disgusting sight!")}},
+     {spoken(4, 3500, 0, 4, "Ugh!")}},
+    {"w4 first harvest four", 4, Meets::harvest, {}, false, {spoken(1, 3500, 0, 1, "Ugh...")}},
+    {"w4 first harvest lone", 4, Meets::harvest, {1, 2, 3}, false, {spoken(4, 3500, 0, 4, "What a disgusting sight!")}},
     {"w4 later harvest", 4, Meets::harvest, {}, true, {}},
-    {"w4 amulet four", 4, Meets::amulet, {}, false, {says(1, 3500, 0, "Here's the thing!")}, {}, true, {}},
-    {"w4 amulet lone", 4, Meets::amulet, {1, 2, 3}, false, {says(4, 3500, 0, "Hey,here it is!")}, {}, true, {}},
+    {"w4 amulet four", 4, Meets::amulet, {}, false, {spoken(1, 3500, 0, 1, "Here's the thing!")}, {}, true, {}},
+    {"w4 amulet lone", 4, Meets::amulet, {1, 2, 3}, false, {spoken(4, 3500, 0, 4, "Hey,here it is!")}, {}, true, {}},
     {"w4 amulet after a fall", 4, Meets::amulet, {}, true, {}},
-    {"w4 amulet 1 falls", 4, Meets::amulet, {}, false, {says(1, 3500, 0, "Here's the thing!")}, {1}, true,
-     {says(3, 3500, 0, "What the hell was that?!")}},
-    {"w4 amulet 3 falls, lone 4 left", 4, Meets::amulet, {1, 2}, false, {says(3, 3500, 0, "Here's the thing!")}, {3},
-     true, {says(4, 3500, 240, "This is the worst nightmare!")}},
+    {"w4 amulet 1 falls", 4, Meets::amulet, {}, false, {spoken(1, 3500, 0, 1, "Here's the thing!")}, {1}, true,
+     {spoken(3, 3500, 0, 3, "What the hell was that?!")}},
+    {"w4 amulet 3 falls, lone 4 left", 4, Meets::amulet, {1, 2}, false, {spoken(3, 3500, 0, 3, "Here's the thing!")}, {3},
+     true, {spoken(4, 3500, 240, 4, "This is the worst nightmare!")}},
     {"w4 monster four", 4, Meets::monster, {}, false,
-     {says(1, 1400, 0, "What?!"), says(2, 1400, 0, "No way!"), says(3, 1400, 0, "Ahh shit!"),
-      says(4, 1400, 0, "Impossible!")},
-     {}, true, {says(2, 3500, 0, "Damn! Hope there's no more of that animal!")}, Status::Panic},
-    {"w4 monster lone", 4, Meets::monster, {1, 2, 3}, false, {says(4, 1400, 0, "Impossible!")}, {}, true,
-     {says(4, 3500, 0, "Ugh!")}, Status::Panic},
-    {"w4 monster 1 falls", 4, Meets::monster, {3, 4}, false, {says(1, 1400, 0, "What?!"), says(2, 1400, 0, "No way!")},
-     {1}, true, {says(2, 3500, 0, "What the hell?!")}, Status::Panic},
+     {spoken(1, 1400, 0, 1, "What?!"), spoken(2, 1400, 0, 2, "No way!"), spoken(3, 1400, 0, 3, "Ahh shit!"),
+      spoken(4, 1400, 0, 4, "Impossible!")},
+     {}, true, {spoken(2, 3500, 0, 2, "Damn! Hope there's no more of that animal!")}, Status::Panic},
+    {"w4 monster lone", 4, Meets::monster, {1, 2, 3}, false, {spoken(4, 1400, 0, 4, "Impossible!")}, {}, true,
+     {spoken(4, 3500, 0, 4, "Ugh!")}, Status::Panic},
+    {"w4 monster 1 falls", 4, Meets::monster, {3, 4}, false, {spoken(1, 1400, 0, 1, "What?!"), spoken(2, 1400, 0, 2, "No way!")},
+     {1}, true, {spoken(2, 3500, 0, 2, "What the hell?!")}, Status::Panic},
     {"w4 monster 4 falls", 4, Meets::monster, {}, false,
-     {says(1, 1400, 0, "What?!"), says(2, 1400, 0, "No way!"), says(3, 1400, 0, "Ahh shit!"),
-      says(4, 1400, 0, "Impossible!")},
-     {4}, true, {says(2, 3500, 240, "Shit,hope there's no more of that thing...")}, Status::Panic},
+     {spoken(1, 1400, 0, 1, "What?!"), spoken(2, 1400, 0, 2, "No way!"), spoken(3, 1400, 0, 3, "Ahh shit!"),
+      spoken(4, 1400, 0, 4, "Impossible!")},
+     {4}, true, {spoken(2, 3500, 240, 2, "Shit,hope there's no more of that thing...")}, Status::Panic},
     {"w4 game over", 4, Meets::lord, {2}, false,
      {{.speaker = 1, .ms = 1000, .wrap = 0, .words = "Victory!"},
       {.speaker = 3, .ms = 1000, .wrap = 0, .words = "This is beautiful!"},
@@ -135,23 +138,8 @@ const Row kRows[] = {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-class LineTableLevel19 : public Level19Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel19 : public HeardPlay<Level19Test, Row> {
 protected:
-    Ear ear;
-
-    void step() {
-        plat::step_frame();
-        ear.listen();
-    }
-    template <class F>
-    bool step_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            step();
-        }
-        return true;
-    }
     static int n() { return n_of(GetParam().wave); }
     static Who alive() { return living_of(n_of(GetParam().wave)); }
     static bool any_attacks() {

@@ -51,10 +51,11 @@ protected:
         s.monster_original_room_pos = kPost;
         lib->monster_battle_dispatch(1);
         ASSERT_TRUE(s.monster_battle_parallel[1]);
-        plat::add_frame_listener([this] { lib->monster_controller(2); });
+        plat::add_frame_listener([this] { ended |= lib->monster_controller(2).battle_ended; });
     }
 
     std::shared_ptr<LevelControllerSharedLibrary> lib;
+    GroupNews ended;  // whose fight the monster's frames said had ended
 };
 
 namespace both_sides_strike_once_the_monster_is_there {
@@ -135,10 +136,12 @@ TEST_P(MonsterFightItFightsOnlyWithinItsGuard, Case) {
     }
     if (someone_stays) {
         EXPECT_TRUE(s.monster_battle_parallel[1]) << "the fight ended with a visitor still in the guard";
+        EXPECT_FALSE(ended.any()) << "a fight still on was told as ended";
         return;
     }
     EXPECT_FALSE(s.monster_battle_parallel[1]) << "the fight goes on with nobody in the guard";
     EXPECT_TRUE(s.enemy_monster_conclusion[1]) << "the fight ended without its conclusion";
+    EXPECT_TRUE(ended[1] && !ended[2]) << "the fight's end was not told as group 1's";
     EXPECT_DOUBLE_EQ(s.monster.sprite->x, kMonsterX) << "the monster is not back at its post";
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -15,6 +16,18 @@
 #include "shell/level_hooks.h"
 
 namespace castle {
+
+// What the engines and the level scene need of a level's scenario module:
+// its module name, to be loaded with the level; the game-over screen's
+// removal when the level is left (every family's scenario has it from
+// family::LevelScenario, one floor up); and its clean-up. Its four wave
+// set-ups are members `void wave_k()` that level_waves names.
+template <class S>
+concept LevelScenarioModule = std::default_initializable<S> && requires(S& s) {
+    { S::kModule } -> std::convertible_to<const char*>;
+    s.remove_gameover_screen();
+    s.memory_cleanup();
+};
 
 template <class Scenario>
 class Wave {
@@ -52,7 +65,7 @@ WaveTable<Scenario> level_waves(Scenario& scenario);
 // The level's wiring for the level scene: its scenario and controller
 // modules, each wave's set-up as the controller's table declares it, the
 // controller's frames and the clean-ups.
-template <class Scenario, class Controller>
+template <LevelScenarioModule Scenario, class Controller>
 LevelCodeLoader level_code_loader() {
     return [] {
         auto scenario = plat::load_module<Scenario>(Scenario::kModule);

@@ -124,31 +124,35 @@ Words keyed(const Keyed& table, int whose) { return Words{"", &table, whose}; }
 
 namespace {
 
-// Shows the line; false when the speaker cannot talk (dead or gone).
-bool show_line(int speaker, const Words& words, const LineOpts& o) {
+// Shows the line and returns its text; none when the speaker cannot talk
+// (dead or gone).
+Ref show_line(int speaker, const Words& words, const LineOpts& o) {
     auto& s = gs();
-    if (speaker < 1 || speaker > 6 || !s.enemy[speaker] || is_dead(speaker)) return false;
+    if (speaker < 1 || speaker > 6 || !s.enemy[speaker] || is_dead(speaker)) return {};
     auto tb = boxes();
     tb->remove_textbox_enemy(speaker);
     s.enemy_text[speaker] = speech_text(speaker, words.resolve(), o.wrap);
     tb->textbox_enemy(speaker);
     if (o.colour && s.enemy_text[speaker]) s.enemy_text[speaker]->fill = *o.colour;
-    return true;
+    return s.enemy_text[speaker];
 }
 
-// A dead speaker's bubble holds its last words: it is not ours to take down.
-void end_line(int speaker) {
-    if (!is_dead(speaker)) boxes()->remove_textbox_enemy(speaker);
+// Takes the line down when its time is up. A line said over it since has
+// its own time, so the bubble is left to it; and a dead speaker's bubble
+// holds its last words, which are not ours to take down.
+void end_line(int speaker, const Ref& shown) {
+    if (!shown || gs().enemy_text[speaker] != shown || is_dead(speaker)) return;
+    boxes()->remove_textbox_enemy(speaker);
 }
 
 }  // namespace
 
 Step line(int speaker, Words words, LineOpts o) {
     return [speaker, words = std::move(words), o](const Next& next) {
-        const bool shown = show_line(speaker, words, o);
+        const Ref shown = show_line(speaker, words, o);
         const int slot = o.slot.v < 0 ? speaker : o.slot.v;
         keep(slot, plat::timer(o.ms, [speaker, shown, next] {
-            if (shown) end_line(speaker);
+            end_line(speaker, shown);
             next();
         }));
     };
@@ -156,12 +160,12 @@ Step line(int speaker, Words words, LineOpts o) {
 
 Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts o) {
     return [lines = std::move(lines), o](const Next& next) {
-        auto shown = std::make_shared<std::vector<int>>();
+        auto shown = std::make_shared<std::vector<std::pair<int, Ref>>>();
         for (const auto& [who, words] : lines)
-            if (show_line(who, words, o)) shown->push_back(who);
+            if (Ref t = show_line(who, words, o)) shown->emplace_back(who, t);
         const int slot = o.slot.v < 0 ? (lines.empty() ? 0 : lines.front().first) : o.slot.v;
         keep(slot, plat::timer(o.ms, [shown, next] {
-            for (int who : *shown) end_line(who);
+            for (const auto& [who, t] : *shown) end_line(who, t);
             next();
         }));
     };
@@ -169,10 +173,10 @@ Step chorus(std::vector<std::pair<int, Words>> lines, LineOpts o) {
 
 Step shout(int speaker, Words words, LineOpts o, std::function<void()> also) {
     return [speaker, words = std::move(words), o, also = std::move(also)](const Next& next) {
-        const bool shown = show_line(speaker, words, o);
+        const Ref shown = show_line(speaker, words, o);
         const int slot = o.slot.v < 0 ? speaker : o.slot.v;
         keep(slot, plat::timer(o.ms, [speaker, shown, also] {
-            if (shown) end_line(speaker);
+            end_line(speaker, shown);
             if (also) also();
         }));
         next();

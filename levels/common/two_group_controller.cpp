@@ -487,7 +487,6 @@ SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
     s.scan_limit = 15;
     s.magic_latch = MagicLatch::kept;
-    s.join_gate = JoinGate::not_while_either_fights;
     s.last_words_form = LastWords::named;
     return s;
 }

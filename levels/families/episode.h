@@ -33,7 +33,8 @@ inline Say keyed_by(const script::Keyed& table, int role) { return Say{"", &tabl
 // A line as a level's data writes it: its words, how long it shows and its
 // wrap (0: the words carry their own breaks). A family speaks it as told;
 // it has no time or wrap of its own to fall back on. An empty Told is no
-// line at all (the scene goes on without it). It reads as its words.
+// line at all (the scene goes on without it). It is not words by itself:
+// its words, time and wrap go together wherever it is spoken.
 struct Told {
     Say say{nullptr};
     double ms = 0;
@@ -45,10 +46,7 @@ struct Told {
 
     // Something is said: words, or a personality's line.
     constexpr bool given() const { return say.keyed || say.text; }
-    constexpr operator const char*() const { return say.text; }
-    operator std::string() const { return say.text ? say.text : ""; }
 };
-inline bool operator==(const std::string& a, const Told& b) { return b.say.text && a == b.say.text; }
 // Words by visitor, spoken alike: one time and one wrap for them all.
 struct Shown {
     double ms;

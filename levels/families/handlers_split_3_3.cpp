@@ -3,11 +3,39 @@
 // where the form says so.
 #include "levels/families/handlers_split_3_3.h"
 
+#include "rules/call_probe.h"
+
 namespace castle::family {
 
 namespace {
 
 Chain spoken(const Told& s) { return {tell(1, s, 0)}; }
+
+// The joined six at an amulet, once the rally is said: the living count
+// then picks who closes in and who strikes, among those ranked when they
+// were drawn. Of six ranked with five left, the sixth stays standing by.
+Beat close_in_and_strike_as_they_stand() {
+    return own([](const std::shared_ptr<Episode>& e) -> script::Step {
+        return [e](const script::Next& next) {
+            const int n = gs().enemy_alive_in_group[1].value_or(0);
+            if (n < 2) {
+                play({attack()}, e, next);
+                return;
+            }
+            const Beat strike_ranked = own([n](const std::shared_ptr<Episode>& ep) -> script::Step {
+                return [ep, n](const script::Next& done) {
+                    ep->attacking = true;
+                    probe_call(CallName::Attack);
+                    std::vector<int> who;
+                    for (int r = 1; r <= n; ++r)
+                        if (const int v = ep->visitor(r); v && !ep->walking(v)) who.push_back(v);
+                    script::run({script::sequence(who, Seq::Attack)}, done);
+                };
+            });
+            play(concat({close_in(n), {strike_ranked}}), e, next);
+        };
+    });
+}
 
 TrioWaveData group_of_three(const Split33Lines& words, int group) {
     const int first = group == 1 ? 1 : 4;
@@ -45,6 +73,10 @@ SplitWaveData split_3_3_wave(const Split33Lines& words) {
                                      words.game_over, words.later_harvest_wait});
     w.trio_group1 = group_of_three(words, 1);
     w.trio_group2 = group_of_three(words, 2);
+    AmuletReactionSpec& a = w.joined.amulet;
+    for (size_t k = 2; k <= 6; ++k)
+        a.by_count[k][kFirstAmulet] = a.by_count[k][kLaterAmulet] = {tell(1, words.amulet_rally, 0),
+                                                                      close_in_and_strike_as_they_stand()};
     meeting_forms(w, {4, 5, 6}, words.meeting);
     // The runners make for the nearer of the first two of group 2.
     w.join.meeting = {4, 5};

@@ -253,7 +253,7 @@ void two_of_three_after_fight(const MonsterConclusionSpec& spec, int a, int b, i
 
 void trio_after_fight(const MonsterConclusionSpec& spec, const std::vector<int>& members,
                       const std::vector<int>& alive, const std::vector<int>& dead) {
-    if (alive.size() == 3) {
+    if (alive.size() == members.size()) {
         if (spec.stand_still) stand_where_they_are(spec, alive, 0, false);
         else approach_talk(members[0], members[1], members, spec.trio_talk, 0, spec.group);
         return;
@@ -270,7 +270,10 @@ void monster_conclusion(const MonsterConclusionSpec& spec) {
     std::vector<int> alive, dead;
     for (int i : members) (is_alive(i) ? alive : dead).push_back(i);
     if (alive.empty()) return;
-    if (members.size() == 2) pair_after_fight(spec, members, alive, dead);
+    // A group of one has nobody to walk up to or mourn: it is a lone
+    // survivor from the start.
+    if (members.size() == 1) lone_talk(spec, alive[0], members);
+    else if (members.size() == 2) pair_after_fight(spec, members, alive, dead);
     else trio_after_fight(spec, members, alive, dead);
 }
 

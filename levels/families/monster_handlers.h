@@ -65,6 +65,7 @@ struct MonsterConclusionSpec {
     // walking up to it first.
     bool mourns_in_place = false;
 };
+// For a group of one, two or three (n, or members).
 void monster_conclusion(const MonsterConclusionSpec& spec);
 
 // The walker moves to the far side of the visitor it goes to, at 0.08,

@@ -99,8 +99,9 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
     // The second wait in the follower's slot on a first sight.
     pair[kFirstOrdinary] = {door(), pause(), reveal(), pause(1000, 2), trap_room(), strike()};
     pair[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
-    pair[kFirstHarvest] = {door(), pause(), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), strike()};
+    // A pair does not mark the harvest met: the next one (theirs, or the
+    // joined group's) is a first again.
+    pair[kFirstHarvest] = pair[kLaterHarvest] = {door(), pause(), strike()};
     // The second steps back onto the trap; the only group form that
     // works a harvest's room.
     auto& three = r.by_count[3];

@@ -3,12 +3,12 @@
 // "level_1_controller".
 #pragma once
 
-#include "levels/common/one_group_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_1/level_1_scenario.h"
 
 namespace castle {
 
-using Level1Controller = OneGroupLevelController<1, Level1Scenario>;
+using Level1Controller = LevelController<1, Level1Scenario>;
 template <>
 WaveTable<Level1Scenario> level_waves(Level1Scenario& scenario);
 

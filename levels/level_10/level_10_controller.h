@@ -3,12 +3,12 @@
 // one-visitor form for wave 4. Loaded as module "level_10_controller".
 #pragma once
 
-#include "levels/common/one_group_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_10/level_10_scenario.h"
 
 namespace castle {
 
-using Level10Controller = OneGroupLevelController<10, Level10Scenario>;
+using Level10Controller = LevelController<10, Level10Scenario>;
 template <>
 WaveTable<Level10Scenario> level_waves(Level10Scenario& scenario);
 

@@ -3,12 +3,12 @@
 // module "level_11_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_11/level_11_scenario.h"
 
 namespace castle {
 
-using Level11Controller = SplitLevelController<11, Level11Scenario>;
+using Level11Controller = LevelController<11, Level11Scenario>;
 template <>
 WaveTable<Level11Scenario> level_waves(Level11Scenario& scenario);
 

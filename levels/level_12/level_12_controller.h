@@ -3,12 +3,12 @@
 // form for wave 4. Loaded as module "level_12_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_12/level_12_scenario.h"
 
 namespace castle {
 
-using Level12Controller = SplitLevelController<12, Level12Scenario>;
+using Level12Controller = LevelController<12, Level12Scenario>;
 template <>
 WaveTable<Level12Scenario> level_waves(Level12Scenario& scenario);
 

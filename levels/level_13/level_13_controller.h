@@ -4,12 +4,12 @@
 // Loaded as module "level_13_controller".
 #pragma once
 
-#include "levels/common/one_group_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_13/level_13_scenario.h"
 
 namespace castle {
 
-using Level13Controller = OneGroupLevelController<13, Level13Scenario>;
+using Level13Controller = LevelController<13, Level13Scenario>;
 template <>
 WaveTable<Level13Scenario> level_waves(Level13Scenario& scenario);
 

@@ -3,12 +3,12 @@
 // "level_14_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_14/level_14_scenario.h"
 
 namespace castle {
 
-using Level14Controller = SplitLevelController<14, Level14Scenario>;
+using Level14Controller = LevelController<14, Level14Scenario>;
 template <>
 WaveTable<Level14Scenario> level_waves(Level14Scenario& scenario);
 

@@ -4,12 +4,12 @@
 // six soldiers' three and three (wave 4). Loaded as module "level_15_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_15/level_15_scenario.h"
 
 namespace castle {
 
-using Level15Controller = SplitLevelController<15, Level15Scenario>;
+using Level15Controller = LevelController<15, Level15Scenario>;
 template <>
 WaveTable<Level15Scenario> level_waves(Level15Scenario& scenario);
 

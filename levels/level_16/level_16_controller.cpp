@@ -12,13 +12,9 @@ namespace {
 
 namespace lines = level_16_lines;
 
-// The priests and demon hunters, two and two, all four casting; the groups
-// do not join while either fights the monster.
-auto wave_2_config() {
-    auto s = controller_split_2_2(last_words_of(lines::w2::kSplit.last_words), {1, 2, 3, 4});
-    s.join_gate = JoinGate::not_while_either_fights;
-    return s;
-}
+// The priests and demon hunters, two and two, all four casting; groups
+// that meet during a fight join at once (the join only merges them then).
+auto wave_2_config() { return controller_split_2_2(last_words_of(lines::w2::kSplit.last_words), {1, 2, 3, 4}); }
 
 // Two soldiers and two healing priests.
 auto wave_4_config() {

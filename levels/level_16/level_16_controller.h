@@ -5,12 +5,12 @@
 // as module "level_16_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_16/level_16_scenario.h"
 
 namespace castle {
 
-using Level16Controller = SplitLevelController<16, Level16Scenario>;
+using Level16Controller = LevelController<16, Level16Scenario>;
 template <>
 WaveTable<Level16Scenario> level_waves(Level16Scenario& scenario);
 

@@ -5,12 +5,12 @@
 // "level_17_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_17/level_17_scenario.h"
 
 namespace castle {
 
-using Level17Controller = SplitLevelController<17, Level17Scenario>;
+using Level17Controller = LevelController<17, Level17Scenario>;
 template <>
 WaveTable<Level17Scenario> level_waves(Level17Scenario& scenario);
 

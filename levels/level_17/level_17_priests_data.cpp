@@ -6,7 +6,6 @@
 #include "levels/families/handlers_split_3_3.h"
 #include "levels/level_17/level_17_handler_data.h"
 #include "levels/level_17/level_17_lines.h"
-#include "rules/call_probe.h"
 
 namespace castle::level_17 {
 
@@ -37,39 +36,8 @@ Split33Lines priests() {
     return t;
 }
 
-// The joined six at an amulet, once the rally is said: the living count
-// then picks who closes in and who strikes, among those ranked when they
-// were drawn. Of six ranked with five left, the sixth stays standing by.
-Beat close_in_and_strike_as_they_stand() {
-    return own([](const std::shared_ptr<Episode>& e) -> script::Step {
-        return [e](const script::Next& next) {
-            const int n = gs().enemy_alive_in_group[1].value_or(0);
-            if (n < 2) {
-                play({attack()}, e, next);
-                return;
-            }
-            const Beat strike_ranked = own([n](const std::shared_ptr<Episode>& ep) -> script::Step {
-                return [ep, n](const script::Next& done) {
-                    ep->attacking = true;
-                    probe_call(CallName::Attack);
-                    std::vector<int> who;
-                    for (int r = 1; r <= n; ++r)
-                        if (const int v = ep->visitor(r); v && !ep->walking(v)) who.push_back(v);
-                    script::run({script::sequence(who, Seq::Attack)}, done);
-                };
-            });
-            play(concat({close_in(n), {strike_ranked}}), e, next);
-        };
-    });
-}
-
 SplitWaveData make_wave_1() {
-    const Split33Lines words = priests();
-    SplitWaveData w = split_3_3_wave(words);
-    AmuletReactionSpec& a = w.joined.amulet;
-    for (size_t k = 2; k <= 6; ++k)
-        a.by_count[k][kFirstAmulet] = a.by_count[k][kLaterAmulet] = {tell(1, words.amulet_rally, 0),
-                                                                      close_in_and_strike_as_they_stand()};
+    SplitWaveData w = split_3_3_wave(priests());
     TrioWaveData& g2 = *w.trio_group2;
     // Group 2's cries apart are its own.
     for (int i = 4; i <= 6; ++i)

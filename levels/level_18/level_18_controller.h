@@ -3,12 +3,12 @@
 // Loaded as module "level_18_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_18/level_18_scenario.h"
 
 namespace castle {
 
-using Level18Controller = SplitLevelController<18, Level18Scenario>;
+using Level18Controller = LevelController<18, Level18Scenario>;
 template <>
 WaveTable<Level18Scenario> level_waves(Level18Scenario& scenario);
 

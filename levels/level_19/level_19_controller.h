@@ -4,12 +4,12 @@
 // "level_19_controller".
 #pragma once
 
-#include "levels/common/one_group_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_19/level_19_scenario.h"
 
 namespace castle {
 
-using Level19Controller = OneGroupLevelController<19, Level19Scenario>;
+using Level19Controller = LevelController<19, Level19Scenario>;
 template <>
 WaveTable<Level19Scenario> level_waves(Level19Scenario& scenario);
 

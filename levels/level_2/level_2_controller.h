@@ -4,12 +4,12 @@
 // two and one (wave 2). Loaded as module "level_2_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_2/level_2_scenario.h"
 
 namespace castle {
 
-using Level2Controller = SplitLevelController<2, Level2Scenario>;
+using Level2Controller = LevelController<2, Level2Scenario>;
 template <>
 WaveTable<Level2Scenario> level_waves(Level2Scenario& scenario);
 

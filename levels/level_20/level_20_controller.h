@@ -5,12 +5,12 @@
 // module "level_20_controller".
 #pragma once
 
-#include "levels/common/split_level_controller.h"
+#include "levels/common/level_controller.h"
 #include "levels/level_20/level_20_scenario.h"
 
 namespace castle {
 
-using Level20Controller = SplitLevelController<20, Level20Scenario>;
+using Level20Controller = LevelController<20, Level20Scenario>;
 template <>
 WaveTable<Level20Scenario> level_waves(Level20Scenario& scenario);
 

@@ -103,6 +103,34 @@ private:
     VisitorTimers timers_{};
 };
 
+// A table's fixture on its level's: the row as its parameter and an ear
+// told after every frame the row plays.
+template <class Base, class Row>
+class HeardPlay : public Base, public ::testing::WithParamInterface<Row> {
+protected:
+    Ear ear;
+
+    // Whether the ear is told of the frame just played.
+    virtual bool listening() const { return true; }
+    void step() {
+        plat::step_frame();
+        if (listening()) ear.listen();
+    }
+    template <class F>
+    bool step_until(F done, double limit_ms) {
+        const double end = plat::now_ms() + limit_ms;
+        while (!done()) {
+            if (plat::now_ms() > end) return false;
+            step();
+        }
+        return true;
+    }
+    void step_for(double ms) {
+        const double end = plat::now_ms() + ms;
+        while (plat::now_ms() < end) step();
+    }
+};
+
 // One line as its handler should say it.
 struct Spoken {
     int speaker;   // visitor number
@@ -114,6 +142,22 @@ struct Spoken {
     const char* has = nullptr;    // words the line carries, where only they are fixed ("{k}" as above)
     const char* gist = nullptr;   // what the line is to say, beside its words, for the reader of the table
 };
+
+// A row's line, as every table writes it: speaker, time, wrap (0: none),
+// the slot that keeps its timer (0: none; -1: not checked), its words
+// ("{k}": visitor k's name; a line chosen by personality has the words the
+// row's visitor says) and what it is to say ("quoted": the words are the
+// game's own), and the words it must carry where only they are fixed. It
+// reads as one line unwrapped, as the words lay it out wrapped.
+inline Spoken spoken(int who, double ms, double wrap, int slot, const char* words, const char* gist = nullptr,
+                     const char* has = nullptr) {
+    return Spoken{who, ms, wrap, wrap == 0 ? 1 : 0, words, slot, has, gist};
+}
+// A line the text itself breaks into `n` lines.
+inline Spoken broken(Spoken s, int n) {
+    s.lines = n;
+    return s;
+}
 
 // How a survivor stands once a row's lines are over: where it faces, its
 // status and its sequence, each where the row fixes it.
@@ -193,6 +237,28 @@ inline void expect_said(const Ear& ear, const std::vector<Spoken>& want, const s
         } else if (w.slot > 0) {
             EXPECT_NE(std::find(h.slots.begin(), h.slots.end(), w.slot), h.slots.end()) << "no timer in slot " << w.slot;
         }
+    }
+}
+
+// A row held against what was heard: the lines of `speakers` (everyone's,
+// when none are given) against the row's; each living speaker's status as
+// its line came up, where the row fixes it; and the status of each living
+// visitor of `after_of` once it is over, where the row fixes it.
+inline void expect_row(const Ear& ear, const std::vector<Spoken>& said, const std::vector<int>& speakers,
+                       std::optional<Status> during, const std::vector<int>& after_of, std::optional<Status> after) {
+    SCOPED_TRACE(ear.transcript());
+    expect_said(ear, said, speakers);
+    if (during) {
+        for (const Heard& h : ear.heard()) {
+            if (is_dead(h.speaker) || !(speakers.empty() || from(h, speakers))) continue;
+            EXPECT_EQ(h.status, during) << "visitor " << h.speaker << " said \"" << h.text << "\"";
+        }
+    }
+    if (after) {
+        for (int i : after_of)
+            if (!is_dead(i)) {
+                EXPECT_EQ(gs().enemy_status[i], after) << "visitor " << i << " after";
+            }
     }
 }
 

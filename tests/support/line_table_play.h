@@ -160,15 +160,114 @@ protected:
         ASSERT_TRUE(play_until([&] { return handed_back(n); })) << "not handed back after room " << room;
         play_for(3000);  // whatever the episode left under way runs out
     }
+};
 
-    // The statuses of the row's speakers while they spoke, and of the
-    // living after the episode.
-    static void expect_statuses(const Ear& e, std::optional<Status> during) {
-        if (!during) return;
-        for (const Heard& h : e.heard()) {
-            if (is_dead(h.speaker)) continue;
-            EXPECT_EQ(h.status, during) << "visitor " << h.speaker << " said \"" << h.text << "\"";
+// Where a one-group row's episode stands: its intro, the handler's first
+// reaction, or the conclusion once the episode is ended.
+enum class Step { intro, reaction, conclusion };
+
+// A one-group level's table played row by row. A row (the level's own
+// struct) gives at least: name, wave, meet, step, trap (the card built for
+// a trap row), later (an episode of the same sort came first), dead_before,
+// dead_during, said, during, after and stands. What a level plays before
+// the row's episode beyond that is its own (`before_the_episode`), as is
+// how long its intro may take and how long the group stands in the lord's
+// room (`Pace`).
+template <class Base, class Row>
+class OneGroupLineTable : public LineTablePlay<Base>, public ::testing::WithParamInterface<Row> {
+protected:
+    using Play = LineTablePlay<Base>;
+    struct Pace {
+        double intro_limit_ms = 60000;
+        double lords_room_ms = 1800;
+    };
+
+    virtual Pace pace() const { return {}; }
+    // What the row needs built beyond its own trap.
+    virtual void build_for(const Row&) {}
+    // What the wave plays before the row's episode: by default the earlier
+    // episode of its sort, where the row has one.
+    virtual void before_the_episode(const Row& r, int n) {
+        if (r.later) this->play_episode(r.meet, earlier_room_of(r.meet), n);
+    }
+
+    static int room_of(Meet m) { return m == Meet::trap ? Play::kTrapRoom : Play::kAmuletRoom; }
+    static int earlier_room_of(Meet m) { return m == Meet::trap ? Play::kPriorTrapRoom : Play::kPriorAmuletRoom; }
+
+    // The trap or amulet episode in `room` up to the attack: drawn in,
+    // lured, walked up, and every living member striking.
+    void up_to_the_attack(int room, int n) {
+        this->put_living_in(room, n);
+        ASSERT_TRUE(this->play_until([&] { return this->all_attracted(n); }, 5000)) << this->wave_stand();
+        this->play_for(1100);  // the lure: then they walk up
+        ASSERT_TRUE(this->play_until([&] { return this->all_attack(n); })) << this->wave_stand();
+    }
+    void end_episode(Meet m, int room) {
+        if (m == Meet::trap) this->end_trap(room);
+        else this->end_amulet(room);
+    }
+
+    void reach(const Row& r) {
+        const int n = this->n_of(r.wave);
+        this->open_level();
+        if (r.meet == Meet::trap && r.step != Step::intro) {
+            this->build(r.trap, Play::kTrapRoom);
+            if (r.later) this->build(r.trap, Play::kPriorTrapRoom);
         }
+        build_for(r);
+        if (r.meet == Meet::monster) this->summon(1, Play::kMonsterRoom);
+        if (r.step == Step::intro) {
+            this->start_wave_k(r.wave);
+            this->ear.clear();
+            ASSERT_TRUE(this->play_until([] { return gs().blood_harvest_start && !gs().skip_button; },
+                                         pace().intro_limit_ms));
+            this->play_for(500);
+            return;
+        }
+        this->start_skipped(r.wave);
+        before_the_episode(r, n);
+        if (this->HasFatalFailure()) return;
+        this->kill_now(r.dead_before);
+        this->ear.clear();
+        switch (r.meet) {
+            case Meet::lords_room:
+                this->put_living_in(20, n);
+                this->play_for(pace().lords_room_ms);
+                return;
+            case Meet::monster:
+                this->put_living_in(Play::kMonsterRoom, n);
+                ASSERT_TRUE(this->play_until([] { return gs().monster_battle_parallel[1]; }, 5000)) << "no fight";
+                this->play_for(1600);
+                if (r.step == Step::reaction) return;
+                this->kill_now(r.dead_during);
+                this->ear.clear();
+                this->end_fight();
+                break;
+            case Meet::trap:
+            case Meet::amulet: {
+                const int room = room_of(r.meet);
+                up_to_the_attack(room, n);
+                if (this->HasFatalFailure()) return;
+                this->play_for(100);
+                if (r.step == Step::reaction) return;
+                this->kill_now(r.dead_during);
+                this->ear.clear();
+                end_episode(r.meet, room);
+                break;
+            }
+        }
+        ASSERT_TRUE(this->play_until([&] { return this->handed_back(n); })) << this->wave_stand();
+    }
+
+    // The row reached and held against what was heard and how the living
+    // stand.
+    void play_row(const Row& r) {
+        reach(r);
+        if (this->HasFatalFailure()) return;
+        const auto living = this->living(this->n_of(r.wave));
+        // The dead's last words are theirs, not the branch's.
+        expect_row(this->ear, r.said, living, r.during, living, r.after);
+        expect_stands(r.stands);
     }
 };
 

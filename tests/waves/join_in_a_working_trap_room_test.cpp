@@ -13,6 +13,7 @@
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
+#include "tests/waves/split_waves.h"
 
 namespace castle::testing {
 namespace {
@@ -37,6 +38,13 @@ const SplitWave kSplitWaves[] = {
     {20, 1, &register_level<20>}, {20, 3, &register_level<20>}, {20, 4, &register_level<20>},
     {20, 4, &register_level<20>, 2},
 };
+
+// Every split wave the levels declare is played, and only those (the king's
+// wave twice, by two draws).
+TEST(JoinInAWorkingTrapRoomSplitWaves, AreTheWavesTheLevelsSplit) {
+    EXPECT_EQ(named_waves(kSplitWaves, [](const SplitWave& w) { return LevelWave{w.level, w.wave}; }),
+              declared_split_waves());
+}
 
 // The kinds whose episode outlasts the approach of whoever comes next: the
 // two that end by their clock, rooms that keep hurting, the harvest.

@@ -28,6 +28,7 @@
 #include "rules/castle_screen.h"
 #include "tests/support/level_fixture.h"
 #include "tests/support/on_screen_watch.h"
+#include "tests/waves/split_waves.h"
 #include "combat/amulet_records.h"
 #include "combat/create_health_bar.h"
 #include "support/level_controller_shared_library.h"
@@ -75,6 +76,12 @@ const std::pair<int, int> kSplitWaves[] = {
     {2, 2},  {11, 2}, {11, 3}, {12, 3}, {14, 1}, {14, 2}, {14, 4}, {15, 2}, {15, 4}, {16, 2},
     {16, 3}, {17, 1}, {17, 3}, {18, 2}, {18, 3}, {18, 4}, {20, 1}, {20, 3}, {20, 4},
 };
+
+// The list above is the levels' own: a wave that changes form changes it.
+TEST(WaveEndSplitWaves, AreTheWavesTheLevelsSplit) {
+    EXPECT_EQ(named_waves(kSplitWaves, [](const std::pair<int, int>& w) { return w; }), declared_split_waves());
+    EXPECT_EQ(std::size(kSplitWaves), declared_split_waves().size()) << "a wave listed twice";
+}
 
 // The prices and strengths the table plays with, whatever a level's own
 // default becomes.

@@ -1,9 +1,8 @@
 // What every level's controller module is: the one-group and the
 // two-group engines, the shared modules it holds while the level runs, the level's waves as its
 // table declares them (level_waves, bound to the loaded scenario), and the
-// one clean-up order. Level N's is `LevelController<N, LevelNScenario>`
-// (named OneGroupLevelController or SplitLevelController by its waves),
-// module "level_N_controller".
+// one clean-up order. Level N's is `LevelController<N, LevelNScenario>`,
+// whatever forms its waves take, module "level_N_controller".
 #pragma once
 
 #include <array>
@@ -22,7 +21,7 @@
 
 namespace castle {
 
-template <int Level, class ScenarioModule>
+template <int Level, LevelScenarioModule ScenarioModule>
 class LevelController {
 public:
     using Scenario = ScenarioModule;
@@ -53,10 +52,6 @@ public:
         if (const SplitWaveConfig* c = this->wave(wave).split()) split_.frame(*c, engine_.magic_attack_latch);
         else engine_.frame(config(wave));
     }
-    void wave_1() { frame(1); }
-    void wave_2() { frame(2); }
-    void wave_3() { frame(3); }
-    void wave_4() { frame(4); }
 
     void memory_cleanup() {
         split_.memory_cleanup();
@@ -118,8 +113,5 @@ private:
     std::shared_ptr<ScenarioSharedLibrary> scenario_shared_library_;
     WaveTable<Scenario> waves_;
 };
-
-template <int Level, class Scenario>
-using OneGroupLevelController = LevelController<Level, Scenario>;
 
 }  // namespace castle

@@ -1,0 +1,99 @@
+// The joined six of every three-and-three wave at an amulet: who strikes
+// once the rally is said goes by how many live then, over those ranked when
+// they were drawn. One of six falling during the line leaves the sixth
+// ranked standing by, in each level that walks that form.
+#include <string>
+
+#include "levels/common/script.h"
+#include "levels/registry/level_table.h"
+#include "tests/support/case_name.h"
+#include "tests/support/level_fixture.h"
+
+namespace castle::testing {
+namespace {
+
+struct Case {
+    int level;
+    int wave;
+    void (*register_level)();
+    std::vector<int> dies;      // during the line
+    std::vector<int> strike;    // play "attack"
+    std::vector<int> stand_by;  // stay in "standby"
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    const std::pair<int, int> waves[] = {{15, 4}, {17, 1}, {18, 3}};
+    void (*const registers[])() = {&register_level<15>, &register_level<17>, &register_level<18>};
+    for (size_t k = 0; k < std::size(waves); ++k) {
+        const auto [level, wave] = waves[k];
+        out.push_back({level, wave, registers[k], {}, {1, 2, 3, 4, 5, 6}, {}});
+        out.push_back({level, wave, registers[k], {3}, {1, 2, 4, 5}, {6}});
+        out.push_back({level, wave, registers[k], {6}, {1, 2, 3, 4, 5}, {}});
+    }
+    return out;
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << "level " << c.level << " wave " << c.wave; }
+
+class SixAtAnAmulet : public LevelTest<void, void>, public ::testing::WithParamInterface<Case> {
+protected:
+    SixAtAnAmulet() : LevelTest(GetParam().level, 1, GetParam().register_level, 120000) {}
+
+    static void hold_both(int n) {
+        gs().enemy_action_parallel[1] = false;
+        gs().enemy_action_parallel[2] = false;
+        for (int i = 1; i <= n; ++i) script::halt_now(i);
+    }
+    static bool joined_and_calm() {
+        const auto& s = gs();
+        if (s.enemy_group_separated) return false;
+        for (int i = 1; i <= 6; ++i)
+            if (!is_dead(i) && s.enemy_status[i] != Status::Calm) return false;
+        return true;
+    }
+};
+
+TEST_P(SixAtAnAmulet, StrikeAsManyAsLiveAtTheLinesEnd) {
+    const Case& c = GetParam();
+    auto& s = gs();
+    own_progress();
+    enter_and_place_amulets(8, 14, 13);
+    s.wave_number = c.wave - 1;
+    press_start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 30000));
+    hold_both(6);
+    put_in(2, {1, 2, 3}, 1);
+    put_in(2, {4, 5, 6}, 2);
+    s.group_joinnable = true;
+    ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
+    hold_both(6);
+    put_in(8, {1, 2, 3, 4, 5, 6}, 1);
+    ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
+    kill(c.dies);
+    ASSERT_TRUE(run_until([&] { return said(1).empty(); }, 5000));
+    const auto all_strike = [&] {
+        for (int i : c.strike)
+            if (s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    };
+    EXPECT_TRUE(run_until(all_strike, 3000)) << wave_stand();
+    run_ms(200);
+    for (int i : c.stand_by) {
+        EXPECT_EQ(s.enemy[i]->sequence(), "standby") << i;
+        EXPECT_EQ(s.enemy_status[i], Status::Attrctd) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeAndThreeWaves, SixAtAnAmulet, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             const Case& c = info.param;
+                             std::string dies = "nobody_falls";
+                             if (!c.dies.empty()) dies = "visitor_" + std::to_string(c.dies.front()) + "_falls";
+                             return "level" + std::to_string(c.level) + "_wave" + std::to_string(c.wave) + "_" + dies;
+                         });
+
+}  // namespace
+}  // namespace castle::testing
