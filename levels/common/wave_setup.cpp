@@ -149,12 +149,6 @@ VisitorData own_sheet_visitor(const OwnSheet& v) {
     };
 }
 
-VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
-                              double atk, double x) {
-    return own_sheet_visitor(
-        {.kind = kind, .sheet = sheet, .table = table, .weapon = parse_word<Weapon>(weapon), .hp = hp, .atk = atk, .x = x});
-}
-
 VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
                    double mp, int spell, double damage) {
     return {

@@ -23,27 +23,16 @@ inline const std::vector<Personality> kAllFive = {Personality::Curious, Personal
 inline const std::vector<Personality> kAllButParanoid = {Personality::Curious, Personality::Brave,
                                                          Personality::Coward, Personality::Joker};
 
-// A closed word given by its enumerator. Levels 18 to 20 still spell
-// theirs, read as the wave is set up; once they name them, this goes and the
-// fields take the enumerators alone.
-template <Word E>
-struct Named {
-    E value;
-    constexpr Named(E e) : value(e) {}
-    Named(const char* word) : value(parse_word<E>(word)) {}
-    constexpr operator E() const { return value; }
-};
-
 struct VisitorData {
     std::string sprite_name;
-    Named<Gender> gender = Gender::Male;
+    Gender gender = Gender::Male;
     double healthpointmax = 0;
     double ATK = 0;
     std::vector<Personality> personalities;
     // One sheet, or three look-alikes (under enemy_spritesheets/).
     std::vector<std::string> sheets;
     char sequence_table = 'a';  // type_a, type_b or type_c
-    Named<Weapon> weapon = Weapon::Fist;
+    Weapon weapon = Weapon::Fist;
     double target_x = 0;
     // With fixed sheets: the letter the kill animations know the sheet by
     // (0: the first).
@@ -158,9 +147,6 @@ struct OwnSheet {
     double x;  // where it walks in to
 };
 VisitorData own_sheet_visitor(const OwnSheet& v);
-// The same by position, for levels 19 and 20 until they name theirs.
-VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
-                              double atk, double x);
 
 // A caster in the casters' sequences with its fists: its magic, and the
 // one spell (1..6) it casts, of that strength.
