@@ -90,12 +90,12 @@ void build_busy_wave() {
         s.enemy_ATK[i] = 80;
         s.enemy_status[i] = castle::Status::Calm;
         visitors->create_enemy({.index = i,
-                                .gender = "male",
+                                .gender = castle::Gender::Male,
                                 .sheet_options = castle::SheetOptions{56, 56, 90, 560, 504},
                                 .personalities = {castle::Personality::Brave},
                                 .sheets = {"warden/warden_type_a.png"},
                                 .sequence_table = s.enemy[1]->sequences,
-                                .weapon = "stick"});
+                                .weapon = castle::Weapon::Stick});
         s.enemy[i]->x = castle::screen::room_centre_x(i + 8);
         s.enemy[i]->y = castle::screen::floor_y(i + 8);
     }

@@ -194,6 +194,34 @@ struct Spellings<WeaponKind> {
     static constexpr std::array<std::string_view, 2> names = {"melee", "ranged"};
 };
 
+// What a visitor carries: its blows sound as "attack_" and the word, and
+// all but the bow and the pistol strike up close.
+enum class Weapon { Fist, Stick, Knife, Machete, Bow, Pistol };
+template <>
+struct Spellings<Weapon> {
+    static constexpr const char* what = "weapon";
+    static constexpr std::array<std::string_view, 6> names = {"fist", "stick", "knife", "machete", "bow", "pistol"};
+};
+constexpr WeaponKind weapon_kind(Weapon w) {
+    return w == Weapon::Bow || w == Weapon::Pistol ? WeaponKind::Ranged : WeaponKind::Melee;
+}
+
+// A visitor's gender: the names drawn for it.
+enum class Gender { Male, Female };
+template <>
+struct Spellings<Gender> {
+    static constexpr const char* what = "gender";
+    static constexpr std::array<std::string_view, 2> names = {"male", "female"};
+};
+
+// Which way an event moves a visitor's stress.
+enum class StressChange { Increase, Decrease };
+template <>
+struct Spellings<StressChange> {
+    static constexpr const char* what = "stress change";
+    static constexpr std::array<std::string_view, 2> names = {"increase", "decrease"};
+};
+
 // ---------------------------------------------------------------- game_state
 
 // Where the level is. The placements follow the build menu's cards: the

@@ -24,8 +24,6 @@ double fright(const std::optional<Personality>& personality) {
     return 5;  // "Brave"
 }
 
-bool melee_weapon(const std::string& w) { return w == "fist" || w == "stick" || w == "knife" || w == "machete"; }
-
 std::string num(double v) { return plat::format_number(plat::round_half_up(v)); }
 
 }  // namespace
@@ -34,8 +32,8 @@ ScenarioSharedLibrary::ScenarioSharedLibrary() = default;
 
 // ---------------------------------------------------------------- creation
 
-std::string ScenarioSharedLibrary::draw_name(int index, const std::string& gender) const {
-    const auto& names = gender == "female" ? kFemaleNames : kMaleNames;
+std::string ScenarioSharedLibrary::draw_name(int index, Gender gender) const {
+    const auto& names = gender == Gender::Female ? kFemaleNames : kMaleNames;
     std::vector<const char*> free;
     for (const char* n : names) {
         bool taken = false;
@@ -79,8 +77,8 @@ void ScenarioSharedLibrary::create_enemy(const NewVisitor& v) {
     s.enemy_personality[index] =
         trait <= v.personalities.size() ? Opt<Personality>(v.personalities[trait - 1]) : std::nullopt;
     s.enemy_name[index] = draw_name(index, v.gender);
-    s.enemy_weapon_type[index] = melee_weapon(v.weapon) ? WeaponKind::Melee : WeaponKind::Ranged;
-    s.enemy_attack_sfx[index] = "attack_" + v.weapon;
+    s.enemy_weapon_type[index] = weapon_kind(v.weapon);
+    s.enemy_attack_sfx[index] = "attack_" + to_string(v.weapon);
 }
 
 // ---------------------------------------------------------------- statistics panel
@@ -183,11 +181,11 @@ void ScenarioSharedLibrary::increase_stress_meter(int i) {
     s.enemy_stress[i] = std::min(kStressMax, s.enemy_stress[i].value_or(0) + fright(s.enemy_personality[i]));
 }
 
-void ScenarioSharedLibrary::stress_meter_event_set(int i, const std::string& kind) {
+void ScenarioSharedLibrary::stress_meter_event_set(int i, StressChange change) {
     auto& s = gs();
     if (is_dead(i)) return;
     const double now = s.enemy_stress[i].value_or(0);
-    s.enemy_stress[i] = kind == "decrease" ? std::max(0.0, now - 10) : std::min(kStressMax, now + 15);
+    s.enemy_stress[i] = change == StressChange::Decrease ? std::max(0.0, now - 10) : std::min(kStressMax, now + 15);
 }
 
 // ---------------------------------------------------------------- a fallen partner

@@ -24,12 +24,12 @@ struct SheetOptions {
 // word). More than one sheet records which was drawn.
 struct NewVisitor {
     int index = 1;
-    std::string gender;
+    Gender gender = Gender::Male;
     SheetOptions sheet_options{};
     std::vector<Personality> personalities;
     std::vector<std::string> sheets;
     const std::vector<plat::Sequence>& sequence_table;
-    std::string weapon;
+    Weapon weapon = Weapon::Fist;
 };
 
 class ScenarioSharedLibrary : public std::enable_shared_from_this<ScenarioSharedLibrary> {
@@ -51,7 +51,7 @@ public:
     // Visitor i's panel, the other five of 1..6 in `others`.
     void enemy_stat(int i, std::span<const int, 5> others);
     void increase_stress_meter(int i);
-    void stress_meter_event_set(int i, const std::string& kind);
+    void stress_meter_event_set(int i, StressChange change);
 
     // Turns the survivor toward the body and starts its walk animation;
     // travTime is then the walk's time to the body's near edge.
@@ -83,7 +83,7 @@ public:
 private:
     void release(std::span<const int> who, int g);
     void close_panel();
-    std::string draw_name(int index, const std::string& gender) const;
+    std::string draw_name(int index, Gender gender) const;
 
     Ref panel_;
     int panel_visitor_ = 0;

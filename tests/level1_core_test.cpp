@@ -43,11 +43,11 @@ protected:
     }
 
     // Visitor i standing at x in room `room` of the ground floor, group 1.
-    void visitor(int i, double x, int room = 3, const std::string& weapon = "fist") {
+    void visitor(int i, double x, int room = 3, Weapon weapon = Weapon::Fist) {
         auto& s = gs();
         const auto& table = plat::load_module<SequenceData>(SequenceData::kModule)->type_a_sequenceData;
         visitors()->create_enemy({.index = i,
-                                  .gender = "male",
+                                  .gender = Gender::Male,
                                   .personalities = {Personality::Brave},
                                   .sheets = {"family/father_type_a.png"},
                                   .sequence_table = table,
@@ -292,11 +292,11 @@ TEST_F(SharedLibraryTest, CreateEnemyDrawsTheSheetAndRecordsItsPosition) {
     const auto& table = plat::load_module<SequenceData>(SequenceData::kModule)->type_a_sequenceData;
     for (int round = 0; round < 12; ++round) {
         visitors()->create_enemy({.index = 1,
-                                  .gender = "female",
+                                  .gender = Gender::Female,
                                   .personalities = {Personality::Joker},
                                   .sheets = {"a.png", "b.png", "c.png"},
                                   .sequence_table = table,
-                                  .weapon = "knife"});
+                                  .weapon = Weapon::Knife});
         const int k = s.enemy_sprite_type[1].value_or(0);
         ASSERT_GE(k, 1);
         ASSERT_LE(k, 3);

@@ -27,6 +27,19 @@ TEST(Vocabulary, EveryWordReadsBackAsItsEnum) {
     every_word_reads_back<MonsterKind>();
     every_word_reads_back<WeaponKind>();
     every_word_reads_back<SpritePhase>();
+    every_word_reads_back<Weapon>();
+    every_word_reads_back<Gender>();
+    every_word_reads_back<StressChange>();
+}
+
+// Only the bow and the pistol shoot; a knife is a blade.
+TEST(Vocabulary, AWeaponFightsAsItsKind) {
+    const std::pair<std::string_view, WeaponKind> rows[] = {
+        {"fist", WeaponKind::Melee}, {"stick", WeaponKind::Melee}, {"knife", WeaponKind::Melee},
+        {"machete", WeaponKind::Melee}, {"bow", WeaponKind::Ranged}, {"pistol", WeaponKind::Ranged}};
+    for (const auto& [word, kind] : rows) EXPECT_EQ(weapon_kind(parse_word<Weapon>(word)), kind) << word;
+    EXPECT_EQ(std::size(rows), Spellings<Weapon>::names.size());
+    EXPECT_THROW(parse_word<Weapon>("knfe"), VocabularyError);
 }
 
 TEST(Vocabulary, AnUnknownWordIsRefusedByName) {

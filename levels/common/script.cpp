@@ -348,8 +348,8 @@ Step attack(Who who) {
     });
 }
 
-Step stress_event(Who who, std::string kind) {
-    return each(std::move(who), [kind](int i) { visitors()->stress_meter_event_set(i, kind); });
+Step stress_event(Who who, StressChange change) {
+    return each(std::move(who), [change](int i) { visitors()->stress_meter_event_set(i, change); });
 }
 
 Who alive_of(const Who& who) {

@@ -18,6 +18,14 @@
 
 #include "state/game_state.h"
 
+namespace castle {
+
+// The speech bubble's width: the words of a line that does not break its
+// own wrap there.
+inline constexpr double kBubbleWrap = 240;
+
+}  // namespace castle
+
 namespace castle::script {
 
 using Next = std::function<void()>;
@@ -155,7 +163,7 @@ Step create_trap_room(int slot, int room, int group);
 Step stress(Who who);
 // More stress, then "attack".
 Step attack(Who who);
-Step stress_event(Who who, std::string kind);
+Step stress_event(Who who, StressChange change);
 
 // ---------------------------------------------------------------- plain helpers
 

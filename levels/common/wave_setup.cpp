@@ -134,18 +134,17 @@ script::Steps climbs_of(int n) {
 
 SplitIntroEnd three_and_three() { return SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}}; }
 
-VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
-                              double atk, double x) {
+VisitorData own_sheet_visitor(const OwnSheet& v) {
     return {
-        .sprite_name = kind,
-        .gender = "male",
-        .healthpointmax = hp,
-        .ATK = atk,
+        .sprite_name = v.kind,
+        .gender = Gender::Male,
+        .healthpointmax = v.hp,
+        .ATK = v.atk,
         .personalities = kAllFive,
-        .sheets = {sheet},
-        .sequence_table = table,
-        .weapon = weapon,
-        .target_x = x,
+        .sheets = {v.sheet},
+        .sequence_table = v.table,
+        .weapon = v.weapon,
+        .target_x = v.x,
         .sprite_type = 1,
     };
 }
@@ -154,12 +153,12 @@ VisitorData caster(const char* kind, std::vector<Personality> personalities, dou
                    double mp, int spell, double damage) {
     return {
         .sprite_name = kind,
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = hp,
         .ATK = atk,
         .personalities = std::move(personalities),
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = x,
         .magicpointmax = mp,
         .skill_draw = {spell},
@@ -272,9 +271,9 @@ Wardrobe deal_looks(const WaveSetupData& config) {
 // What a visitor is made wearing: the sheets create_enemy draws among, and
 // what the kill animations know it by (no kind: what the draw leaves).
 struct Dress {
-    std::string gender;
+    Gender gender;
     std::vector<std::string> sheets;
-    std::string weapon;
+    Weapon weapon;
     std::string sprite_name;
     Opt<int> sprite_type;
 };
@@ -282,7 +281,7 @@ struct Dress {
 Dress wearing(const Look& look, const VisitorData& v) {
     return {.gender = look.gender,
             .sheets = {look.sheet},
-            .weapon = look.weapon.empty() ? v.weapon : look.weapon,
+            .weapon = look.weapon.value_or(v.weapon),
             .sprite_name = look.sprite_name,
             .sprite_type = look.sprite_type};
 }

@@ -25,14 +25,14 @@ inline const std::vector<Personality> kAllButParanoid = {Personality::Curious, P
 
 struct VisitorData {
     std::string sprite_name;
-    std::string gender;
+    Gender gender = Gender::Male;
     double healthpointmax = 0;
     double ATK = 0;
     std::vector<Personality> personalities;
     // One sheet, or three look-alikes (under enemy_spritesheets/).
     std::vector<std::string> sheets;
     char sequence_table = 'a';  // type_a, type_b or type_c
-    std::string weapon;
+    Weapon weapon = Weapon::Fist;
     double target_x = 0;
     // With fixed sheets: the letter the kill animations know the sheet by
     // (0: the first).
@@ -52,11 +52,11 @@ struct VisitorData {
 // kill animations know a visitor wearing it by.
 struct Look {
     std::string sheet;
-    std::string gender;
+    Gender gender = Gender::Male;
     std::string sprite_name;
     int sprite_type = 1;
-    // The weapon that goes with the sheet (empty: the visitor's own).
-    std::string weapon;
+    // The weapon that goes with the sheet (none: the visitor's own).
+    std::optional<Weapon> weapon;
 };
 
 // How the visitors get their sheets.
@@ -138,8 +138,15 @@ SplitIntroEnd three_and_three();
 
 // A visitor in a fixed sheet of its own, the first of its kind, all five
 // personalities offered: the army's soldiers and those who march with them.
-VisitorData own_sheet_visitor(const char* kind, const char* sheet, char table, const char* weapon, double hp,
-                              double atk, double x);
+struct OwnSheet {
+    const char* kind;
+    const char* sheet;
+    char table;  // type_a, type_b or type_c
+    Weapon weapon;
+    double hp, atk;
+    double x;  // where it walks in to
+};
+VisitorData own_sheet_visitor(const OwnSheet& v);
 
 // A caster in the casters' sequences with its fists: its magic, and the
 // one spell (1..6) it casts, of that strength.

@@ -75,7 +75,7 @@ void counting_amulet_conclusion(const CountingAmuletSpec& spec) {
     if (!p.first) return;
     if (!counted_losses()) {
         for (int i = 1; i <= 6; ++i)
-            if (is_alive(i)) visitors()->stress_meter_event_set(i, "decrease");
+            if (is_alive(i)) visitors()->stress_meter_event_set(i, StressChange::Decrease);
         visitors()->set_enemy_xscale();
         return;
     }

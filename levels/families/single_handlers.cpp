@@ -80,7 +80,7 @@ void single_trap_conclusion(const SingleHandlersSpec& spec) {
 void single_amulet_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who;
     if (!is_alive(who)) return;
-    plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stress_meter_event_set(who, "decrease");
+    plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stress_meter_event_set(who, StressChange::Decrease);
     walk_on(who, spec.group);
 }
 

@@ -107,7 +107,7 @@ void pair_facing(int first, int second, int group) {
 
 void ease(const std::vector<int>& who) {
     for (int i : who)
-        if (is_alive(i)) visitors()->stress_meter_event_set(i, "decrease");
+        if (is_alive(i)) visitors()->stress_meter_event_set(i, StressChange::Decrease);
 }
 
 script::Step mourning_walk(int survivor, int dead) {
@@ -183,7 +183,7 @@ script::Steps mourning_steps(const PairConclusionSpec& spec, int s, int d) {
     auto e = talk_episode({s, d}, spec.group);
     script::Steps steps = {mourning_walk(s, d), script::act([s, kneel = m.kneel, up = m.stress_increase] {
                                if (!is_alive(s)) return;
-                               if (up) visitors()->stress_meter_event_set(s, "increase");
+                               if (up) visitors()->stress_meter_event_set(s, StressChange::Increase);
                                if (kneel) {
                                    gs().enemy[s]->set_sequence(to_string(Seq::Dead));
                                    gs().enemy[s]->set_frame(7);

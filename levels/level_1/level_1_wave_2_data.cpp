@@ -171,13 +171,13 @@ AmuletReactionSpec make_amulet() {
                                    attack()};
     r.by_count[2][kLaterAmulet] = {attack()};
 
-    r.by_count[3][kFirstAmulet] = {line(1, said("Ha! Lucky us! Look at this beauty!"), {.ms = 3500, .slot = 1, .wrap = 240}),
+    r.by_count[3][kFirstAmulet] = {line(1, said("Ha! Lucky us! Look at this beauty!"), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                                    line(2, said("Wow..."), {.ms = 3500, .slot = 3, .wrap = 0}),
-                                   line(3, said("Should we really be touching that?"), {.ms = 3500, .slot = 1, .wrap = 240}),
+                                   line(3, said("Should we really be touching that?"), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                                    line(1, said("Shut it, {3}. Break it up, boys!"), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                                    step_in(2),
                                    attack()};
-    r.by_count[3][kLaterAmulet] = {line(1, said("Another one! It's our lucky day!"), {.ms = 3500, .slot = 1, .wrap = 240}),
+    r.by_count[3][kLaterAmulet] = {line(1, said("Another one! It's our lucky day!"), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                                    step_in(2),
                                    attack()};
     return r;

@@ -125,7 +125,7 @@ AmuletReactionSpec make_amulet() {
                                    attack()};
     r.by_count[2][kLaterAmulet] = {attack()};
 
-    r.by_count[3][kFirstAmulet] = {line(1, said("Will you look at that! What a find!"), {.ms = 3500, .slot = 1, .wrap = 240}),
+    r.by_count[3][kFirstAmulet] = {line(1, said("Will you look at that! What a find!"), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                                    line(2, said("Why would anyone leave something like that here?"), {.ms = 3500, .slot = 3, .wrap = kWrap}),
                                    line(3, said("It's... beautiful."), {.ms = 3500, .slot = 1, .wrap = 0}),
                                    line(1, said("Beautiful and evil. Come on, let's break it up!"), {.ms = 3500, .slot = 1, .wrap = kWrap}),

@@ -118,7 +118,7 @@ AmuletReactionSpec make_amulet() {
         attack()};
     r.by_count[2][kLaterAmulet] = {attack()};
 
-    r.by_count[3][kFirstAmulet] = {line(1, said("You two, look at this. It gives off a strange aura."), {.ms = 3500, .slot = 1, .wrap = 240}),
+    r.by_count[3][kFirstAmulet] = {line(1, said("You two, look at this. It gives off a strange aura."), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                                    line(2, said("Yes, boss. I feel it too."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                                    line(1, said("I must study it. Help me tear it down."), {.ms = 3500, .slot = 1, .wrap = kWrap}),
                                    step_in(2),

@@ -14,9 +14,6 @@ namespace {
 using namespace family;
 namespace lines = level_10_lines;
 
-constexpr double kWrap = 240;
-
-
 ApproachSpec pair_approach() {
     ApproachSpec a;
     a.members = {1, 2};
@@ -63,18 +60,18 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     t.lone_keeps_sequence = true;
     t.mourning[1] = {.kneel = false,
                      .stress_increase = true,
-                     .lines = {line(1, said(p.trap_v1_mourns), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                     .lines = {line(1, said(p.trap_v1_mourns), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
                      .facing = Resume::partner_unless_turn_room};
     t.mourning[2] = {.kneel = true,
                      .stress_increase = true,
-                     .lines = {line(1, said(p.trap_v2_mourns), {.ms = 2000, .slot = 0, .wrap = kWrap})},
+                     .lines = {line(1, said(p.trap_v2_mourns), {.ms = 2000, .slot = 0, .wrap = kBubbleWrap})},
                      .facing = Resume::room};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = pair_approach();
-    a.lone[2][kFirstAmulet] = {line(1, said(p.amulet_v2_first), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(p.amulet_v2_first), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
     a.lone[2][kLaterAmulet] = {line(1, said(p.amulet_v2_later), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(p.amulet_v1_first), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(p.amulet_v1_first), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
     a.lone[1][kLaterAmulet] = {line(1, said(p.amulet_v1_later), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
 
     PairConclusionSpec& ac = w.amulet_conclusion;
@@ -82,10 +79,10 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     ac.lone_by_service = true;
     ac.ease = true;
     ac.mourning[1] = {.kneel = true,
-                      .lines = {line(1, said(p.amulet_v1_mourns), {.ms = p.amulet_mourning_ms, .slot = 0, .wrap = kWrap})},
+                      .lines = {line(1, said(p.amulet_v1_mourns), {.ms = p.amulet_mourning_ms, .slot = 0, .wrap = kBubbleWrap})},
                       .facing = Resume::partner_unless_turn_room};
     ac.mourning[2] = {.kneel = true,
-                      .lines = {line(1, said(p.amulet_v2_mourns), {.ms = p.amulet_mourning_ms, .slot = 0, .wrap = kWrap})},
+                      .lines = {line(1, said(p.amulet_v2_mourns), {.ms = p.amulet_mourning_ms, .slot = 0, .wrap = kBubbleWrap})},
                       .facing = Resume::keep};
 
     MonsterAlarmSpec& m = w.monster_alarm;
@@ -98,8 +95,8 @@ void shared_scenes(PairWave& w, const PairWords& p) {
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     mc.n = 2;
-    mc.mourning[1] = {line(1, said(p.monster_v1_mourns), {.ms = 3500, .slot = 0, .wrap = kWrap})};
-    mc.mourning[2] = {line(1, said(p.monster_v2_mourns), {.ms = 4000, .slot = 0, .wrap = kWrap})};
+    mc.mourning[1] = {line(1, said(p.monster_v1_mourns), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
+    mc.mourning[2] = {line(1, said(p.monster_v2_mourns), {.ms = 4000, .slot = 0, .wrap = kBubbleWrap})};
     mc.lone_stands = true;
 
     GameOverSpec& g = w.game_over;
@@ -138,7 +135,7 @@ Chain photo_shoot() {
     namespace l = lines::w2;
     return {
         line(1, said(l::kShootSpot), {.ms = 3500, .slot = 0, .wrap = 0}),
-        line(2, said(l::kShootWhatPose), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+        line(2, said(l::kShootWhatPose), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
         line(1, said(l::kShootDaring), {.ms = 3500, .slot = 0, .wrap = 0}),
         pose(1),
         line(1, said(l::kShootHold), {.ms = 3500, .slot = 0, .wrap = 0}),
@@ -166,13 +163,25 @@ Chain photo_shoot() {
 PairWave make_wave_1() {
     namespace l = lines::w1;
     PairWave w;
-    shared_scenes(w, {l::kTrapLater, l::kTrapV1Mourns, l::kTrapV2Mourns, l::kAmuletV1First, l::kAmuletV1Later,
-                      l::kAmuletV2First, l::kAmuletV2Later, l::kAmuletV1Mourns, l::kAmuletV2Mourns, 3500, l::kShoutV1,
-                      l::kShoutV2, l::kMonsterV1Mourns, l::kMonsterV2Mourns, l::kGameOver});
+    shared_scenes(w, {.trap_later = l::kTrapLater,
+                      .trap_v1_mourns = l::kTrapV1Mourns,
+                      .trap_v2_mourns = l::kTrapV2Mourns,
+                      .amulet_v1_first = l::kAmuletV1First,
+                      .amulet_v1_later = l::kAmuletV1Later,
+                      .amulet_v2_first = l::kAmuletV2First,
+                      .amulet_v2_later = l::kAmuletV2Later,
+                      .amulet_v1_mourns = l::kAmuletV1Mourns,
+                      .amulet_v2_mourns = l::kAmuletV2Mourns,
+                      .amulet_mourning_ms = 3500,
+                      .shout_v1 = l::kShoutV1,
+                      .shout_v2 = l::kShoutV2,
+                      .monster_v1_mourns = l::kMonsterV1Mourns,
+                      .monster_v2_mourns = l::kMonsterV2Mourns,
+                      .game_over = l::kGameOver});
 
     TrapReactionSpec& r = w.trap_reaction;
     auto& pupil = r.lone[2];
-    pupil[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+    pupil[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
                                     spring()});
     pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = 0, .wrap = 0})},
                                     spring()});
@@ -189,7 +198,7 @@ PairWave make_wave_1() {
     teacher[kLaterHarvest] = {door(), pause(1000, 0), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst), {.ms = 3500, .slot = 0, .wrap = 0})},
-                                spring({line(1, said(l::kTrapPairFirstOrder), {.ms = 3500, .slot = 0, .wrap = kWrap})})});
+                                spring({line(1, said(l::kTrapPairFirstOrder), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})})});
     pair[kLaterOrdinary] = concat({{door(), pause(1000, 0),
                                     line(2, said(l::kTrapPairLater), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
     pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1), {.ms = 3500, .slot = 0, .wrap = 0}),
@@ -201,22 +210,22 @@ PairWave make_wave_1() {
 
     PairConclusionSpec& t = w.trap_conclusion;
     const auto& x = l::kTrapExchange;
-    t.first_talk = {line(2, said(x[0]), {.ms = 3500, .slot = 0, .wrap = 0}),         line(1, said(x[1]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                    line(2, said(x[2]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                    line(1, said(x[3]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                    line(2, said(x[4]), {.ms = 3500, .slot = 0, .wrap = 0}),         line(1, said(x[5]), {.ms = 3500, .slot = 0, .wrap = kWrap})};
+    t.first_talk = {line(2, said(x[0]), {.ms = 3500, .slot = 0, .wrap = 0}),         line(1, said(x[1]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                    line(2, said(x[2]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                    line(1, said(x[3]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                    line(2, said(x[4]), {.ms = 3500, .slot = 0, .wrap = 0}),         line(1, said(x[5]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
 
     AmuletReactionSpec& a = w.amulet;
     a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                   line(2, said(l::kAmuletPair2), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                                   line(1, said(l::kAmuletPair3), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+                                   line(2, said(l::kAmuletPair2), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+                                   line(1, said(l::kAmuletPair3), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
     a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     const auto& rl = l::kRelief;
-    mc.pair_talk = {line(2, said(rl[0]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                    line(1, said(rl[1]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                    line(2, said(rl[2]), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+    mc.pair_talk = {line(2, said(rl[0]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                    line(1, said(rl[1]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                    line(2, said(rl[2]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(1, said(rl[3]), {.ms = 3500, .slot = 0, .wrap = 0})};
     return w;
 }
@@ -226,9 +235,21 @@ PairWave make_wave_1() {
 PairWave make_wave_2() {
     namespace l = lines::w2;
     PairWave w;
-    shared_scenes(w, {l::kTrapLater, l::kTrapV1Mourns, l::kTrapV2Mourns, l::kAmuletV1First, l::kAmuletV1Later,
-                      l::kAmuletV2First, l::kAmuletV2Later, l::kAmuletV1Mourns, l::kAmuletV2Mourns, 2000, l::kShoutV1,
-                      l::kShoutV2, l::kMonsterV1Mourns, l::kMonsterV2Mourns, l::kGameOver});
+    shared_scenes(w, {.trap_later = l::kTrapLater,
+                      .trap_v1_mourns = l::kTrapV1Mourns,
+                      .trap_v2_mourns = l::kTrapV2Mourns,
+                      .amulet_v1_first = l::kAmuletV1First,
+                      .amulet_v1_later = l::kAmuletV1Later,
+                      .amulet_v2_first = l::kAmuletV2First,
+                      .amulet_v2_later = l::kAmuletV2Later,
+                      .amulet_v1_mourns = l::kAmuletV1Mourns,
+                      .amulet_v2_mourns = l::kAmuletV2Mourns,
+                      .amulet_mourning_ms = 2000,
+                      .shout_v1 = l::kShoutV1,
+                      .shout_v2 = l::kShoutV2,
+                      .monster_v1_mourns = l::kMonsterV1Mourns,
+                      .monster_v2_mourns = l::kMonsterV2Mourns,
+                      .game_over = l::kGameOver});
 
     TrapReactionSpec& r = w.trap_reaction;
     auto& artist = r.lone[2];
@@ -268,9 +289,9 @@ PairWave make_wave_2() {
     }
 
     AmuletReactionSpec& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPair1), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                                   line(1, said(l::kAmuletPair2), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                                   line(2, said(l::kAmuletPair3), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPair1), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                                   line(1, said(l::kAmuletPair2), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                                   line(2, said(l::kAmuletPair3), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
     a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
 
     MonsterConclusionSpec& mc = w.monster_conclusion;

@@ -95,13 +95,13 @@ void Level10Scenario::wave_1() {
     const std::vector<std::string> sheet = {"blackmagic/blackmagic_male_type_a.png"};
     VisitorData teacher{
         .sprite_name = "blackmagic2_male",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 1600,
         .ATK = 40,
         .personalities = kAllFive,
         .sheets = sheet,
         .sequence_table = 'c',
-        .weapon = "knife",
+        .weapon = Weapon::Knife,
         .target_x = W / 2,
         .magicpointmax = 160,
         .skill_draw = {1, 2, 3},
@@ -109,13 +109,13 @@ void Level10Scenario::wave_1() {
     };
     VisitorData pupil{
         .sprite_name = "blackmagic2_male",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 1800,
         .ATK = 40,
         .personalities = kAllFive,
         .sheets = sheet,
         .sequence_table = 'c',
-        .weapon = "knife",
+        .weapon = Weapon::Knife,
         .target_x = W / 2.2,
         .magicpointmax = 120,
         .skill_draw = {1, 2, 3},
@@ -124,10 +124,10 @@ void Level10Scenario::wave_1() {
     w.visitors = {teacher, pupil};
     w.dialogue = {
         line(2, says(l::kWhyHere), {.ms = 3500, .slot = 2, .wrap = 0}),
-        line(1, says(l::kMustTrain), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kShame), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(2, says(l::kHowMemory), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kWatchMe), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kMustTrain), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kShame), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(2, says(l::kHowMemory), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kWatchMe), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         demonstration(*this, 0),
         pause(1000, 2),
         demonstration(*this, 1),
@@ -141,7 +141,7 @@ void Level10Scenario::wave_1() {
         line(2, says(l::kTry2), {.ms = 3500, .slot = 2, .wrap = 0, .colour = kRed}),
         line(2, says(l::kTry3), {.ms = 3500, .slot = 2, .wrap = 0, .colour = kRed}),
         face({2}, +1),
-        line(1, says(l::kEnough), {.ms = 3500, .slot = 2, .wrap = 240}),
+        line(1, says(l::kEnough), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
     };
     // The teacher goes up first; the pupil's bars fade in as he starts.
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
@@ -160,35 +160,35 @@ void Level10Scenario::wave_2() {
     w.spells = spell_sets::kThrillSeekers;
     VisitorData artist{
         .sprite_name = "artist",
-        .gender = "female",
+        .gender = Gender::Female,
         .healthpointmax = 1300,
         .ATK = 70,
         .personalities = kAllFive,
         .sheets = {"reporter/artist.png"},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.2,
         .sheet_options = enemy_sheet_options_100,
     };
     w.visitors = {
         {
             .sprite_name = "reporter_male",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = 1200,
             .ATK = 65,
             .personalities = kAllFive,
             .sheets = {"reporter/reporter_male_type_a.png", "reporter/reporter_male_type_b.png"},
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = W / 2,
         },
         artist,
     };
     w.dialogue = {
-        line(1, says(l::kArrived), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kArrived), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(l::kScary), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kThePoint), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kPrettyGirl), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kThePoint), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kPrettyGirl), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     // Ladies first; the reporter enjoys the view from below.
     w.climbs = {
@@ -198,7 +198,7 @@ void Level10Scenario::wave_2() {
         fade_in_bars({1, 2}),
         climb(1),
     };
-    w.final_lines = {line(1, says(l::kGoodSpot), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kGoodSpot), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 
@@ -220,16 +220,16 @@ void Level10Scenario::wave_3() {
     for (size_t k = 0; k < 4; ++k)
         w.visitors.push_back({
             .sprite_name = "warden",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp[k],
             .ATK = atk[k],
             .personalities = kAllFive,
             .sheets = sheets,
             .sequence_table = 'a',
-            .weapon = "stick",
+            .weapon = Weapon::Stick,
             .target_x = x[k],
         });
-    w.dialogue = {line(1, says(l::kDangerous), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kDangerous), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(4);
     w.final_lines = {
         line(1, says(l::kTogether), {.ms = 3500, .slot = 1, .wrap = 260}),
@@ -250,20 +250,20 @@ void Level10Scenario::wave_4() {
     w.spells = spell_sets::kProfessionals;
     w.visitors = {{
                       .sprite_name = "head_warden",
-                      .gender = "male",
+                      .gender = Gender::Male,
                       .healthpointmax = 2800,
                       .ATK = 150,
                       .personalities = {Personality::Brave},
                       .sheets = {"warden/head_warden.png"},
                       .sequence_table = 'a',
-                      .weapon = "machete",
+                      .weapon = Weapon::Machete,
                       .target_x = W / 1.9,
                   }};
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
         line(1, says(l::kComeOut), {.ms = 4500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kNobody), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kNobody), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     // The harvest starts as soon as he is up, before his last word.
     w.climbs = {climb(1), fade_in_bars({1}), act([] { gs().blood_harvest_start = true; })};

@@ -72,7 +72,7 @@ GroupWave make_wave_3() {
     ac.pair_first = {line(2, said(l::kOfficerKilled), {.ms = 3500, .slot = 2, .wrap = 0}),
                      line(1, said(l::kStrengthen), {.ms = 3500, .slot = 1, .wrap = 260})};
     ac.pair_later = {line(1, said(l::kDammit), {.ms = 3500, .slot = 0, .wrap = 0})};
-    ac.lone = {line(1, said(l::kWhatHappened), {.ms = 3500, .slot = 0, .wrap = 240})};
+    ac.lone = {line(1, said(l::kWhatHappened), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};
@@ -105,7 +105,7 @@ SingleHandlersSpec make_wave_4() {
     head[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapLater), {.ms = 3500, .slot = 0, .wrap = 0}),
                             reveal(), pause(1000, 0), trap_room(), strike()};
     head[kFirstHarvest] = {line(1, said(l::kHarvestAsk), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           line(1, said(l::kHarvestSins), {.ms = 3500, .slot = 0, .wrap = 240}),
+                           line(1, said(l::kHarvestSins), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                            door(),
                            line(1, said(l::kHarvestLaugh), {.ms = 3500, .slot = 0, .wrap = 0}),
                            trap_room(),
@@ -121,8 +121,8 @@ SingleHandlersSpec make_wave_4() {
                                         .alarm = Told(l::kShout, 1400, 0),
                                         .trap_first_end = {line(1, said(l::kTrapNothing), {.ms = 3500, .slot = 0, .wrap = 0})},
                                         .trap_later_end = {line(1, said(l::kStupidFools), {.ms = 3500, .slot = 0, .wrap = 0})},
-                                        .monster_end = {line(1, said(l::kWonder), {.ms = 2000, .slot = 0, .wrap = 240})},
-                                        .game_over = Told(l::kGameOver, 2000, 240)});
+                                        .monster_end = {line(1, said(l::kWonder), {.ms = 2000, .slot = 0, .wrap = kBubbleWrap})},
+                                        .game_over = Told(l::kGameOver, 2000, kBubbleWrap)});
     // His waits before a walk are kept in no slot.
     for (ApproachSpec* a : {&w.trap.approach, &w.amulet.approach}) {
         a->lure_ms = 1000;

@@ -29,7 +29,7 @@ void Level11Scenario::wave_1() {
         .ATK = 55,
         .personalities = kAllFive,
         .sequence_table = 'c',
-        .weapon = "knife",
+        .weapon = Weapon::Knife,
         .target_x = W / 1.9,
         .magicpointmax = 180,
         .skill_draw = {1, 2, 3},
@@ -37,14 +37,14 @@ void Level11Scenario::wave_1() {
     };
     w.visitors = {caster};
     // A man or a woman; both looks are the sheets' "b" and type 1.
-    w.looks = {{"blackmagic/blackmagic_male_type_b.png", "male", "blackmagic3_male", 1},
-               {"blackmagic/blackmagic_female_type_b.png", "female", "blackmagic3_female", 1}};
+    w.looks = {{.sheet = "blackmagic/blackmagic_male_type_b.png", .gender = Gender::Male, .sprite_name = "blackmagic3_male", .sprite_type = 1},
+               {.sheet = "blackmagic/blackmagic_female_type_b.png", .gender = Gender::Female, .sprite_name = "blackmagic3_female", .sprite_type = 1}};
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
-        line(1, says(l::kGreeting), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kNoCircle), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kComingIn), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kGreeting), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kNoCircle), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kComingIn), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.harvest_armed_at_climb = true;
@@ -68,21 +68,21 @@ void Level11Scenario::wave_2() {
             .ATK = atk[k],
             .personalities = kAllFive,
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = x[k],
         });
     // Two men and two women, each sheet once.
-    w.looks = {{"reporter/reporter_male_type_a.png", "male", "reporter_male", 1},
-               {"reporter/reporter_male_type_b.png", "male", "reporter_male", 2},
-               {"reporter/reporter_female_type_a.png", "female", "reporter_female", 1},
-               {"reporter/reporter_female_type_b.png", "female", "reporter_female", 2}};
-    const LineOpts short_line{.ms = 3500, .slot = 1, .wrap = 240};
-    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};
+    w.looks = {{.sheet = "reporter/reporter_male_type_a.png", .gender = Gender::Male, .sprite_name = "reporter_male", .sprite_type = 1},
+               {.sheet = "reporter/reporter_male_type_b.png", .gender = Gender::Male, .sprite_name = "reporter_male", .sprite_type = 2},
+               {.sheet = "reporter/reporter_female_type_a.png", .gender = Gender::Female, .sprite_name = "reporter_female", .sprite_type = 1},
+               {.sheet = "reporter/reporter_female_type_b.png", .gender = Gender::Female, .sprite_name = "reporter_female", .sprite_type = 2}};
+    const LineOpts short_line{.ms = 3500, .slot = 1, .wrap = kBubbleWrap};
+    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {
         line(1, says(l::kScary), short_line),   line(2, says(l::kIsItTrue), short_line),
         line(1, says(l::kSource), long_line),   line(4, says(l::kThreat), long_line),
         line(1, says(l::kConfirm), long_line),  line(3, says(l::kElection), long_line),
-        line(1, says(l::kGoIn), {.ms = 5500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kGoIn), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 260})};
@@ -107,23 +107,23 @@ void Level11Scenario::wave_3() {
             .ATK = atk[k],
             .personalities = kAllFive,
             .sequence_table = 'a',
-            .weapon = "stick",
+            .weapon = Weapon::Stick,
             .target_x = x[k],
         });
     // Five sheets, one each, in any order.
     for (int v = 1; v <= 5; ++v)
-        w.looks.push_back({std::string("warden/warden_type_") + char('a' + v - 1) + ".png", "male", "warden", v});
-    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};
+        w.looks.push_back({std::string("warden/warden_type_") + char('a' + v - 1) + ".png", Gender::Male, "warden", v});
+    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {
         line(1, says(l::kSearchOver), long_line),
-        line(1, says(l::kNewOrders), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kNewOrders), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kMurdered), long_line),
         line(1, says(l::kWrongBlame), long_line),
         line(1, says(l::kAnotherCulprit), long_line),
         line(1, says(l::kOperation), long_line),
     };
     w.climbs = climbs_of(5);
-    w.final_lines = {line(1, says(l::kFanOut), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kFanOut), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
     run_wave_setup(w);
 }
@@ -139,20 +139,20 @@ void Level11Scenario::wave_4() {
     w.spells = spell_sets::kProfessionals;
     w.visitors = {{
                       .sprite_name = "detective",
-                      .gender = "male",
+                      .gender = Gender::Male,
                       .healthpointmax = 2500,
                       .ATK = 90,
                       .personalities = {Personality::Brave},
                       .sheets = {"detective/detective.png"},
                       .sequence_table = 'a',
-                      .weapon = "stick",
+                      .weapon = Weapon::Stick,
                       .target_x = W / 1.9,
                   }};
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
-        line(1, says(l::kGhostStories), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kHumanTrick), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kGhostStories), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kHumanTrick), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says(l::kConMan), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.harvest_armed_at_climb = true;

@@ -8,18 +8,16 @@ namespace {
 
 using namespace family;
 namespace lines = level_11_lines;
-constexpr double kWrap = 240;
-
 SingleHandlersSpec make_wave_1() {
     namespace l = lines::w1;
     TrapChains caster{};
     caster[kFirstOrdinary] = {door(),  line(1, said(l::kTrapWhat), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
-                              pause(1000, 0), line(1, said(l::kTrapMercy), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                              pause(1000, 0), line(1, said(l::kTrapMercy), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                               trap_room(), strike()};
     caster[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapWhy), {.ms = 3500, .slot = 0, .wrap = 0}),
                               reveal(), pause(1000, 0), trap_room(), strike()};
     caster[kFirstHarvest] = {line(1, said(l::kHarvestAwe), {.ms = 3500, .slot = 0, .wrap = 0}),
-                             line(1, said(l::kHarvestWonder), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                             line(1, said(l::kHarvestWonder), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                              door(),
                              line(1, said(l::kHarvestStartled), {.ms = 3500, .slot = 0, .wrap = 0}),
                              trap_room(),
@@ -29,14 +27,14 @@ SingleHandlersSpec make_wave_1() {
                              pause(1000, 0), trap_room(), strike()};
 
     return lone_visitor({.traps = caster,
-                         .first_amulet = {line(1, said(l::kAmuletMarvel), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                                          line(1, said(l::kAmuletTempt), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+                         .first_amulet = {line(1, said(l::kAmuletMarvel), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                                          line(1, said(l::kAmuletTempt), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                                           attack()},
-                         .alarm = {l::kMonster, 1400, kWrap},
-                         .trap_first_end = {line(1, said(l::kSpareMe), {.ms = 3500, .slot = 0, .wrap = kWrap})},
-                         .trap_later_end = {line(1, said(l::kRefused), {.ms = 3500, .slot = 0, .wrap = kWrap})},
-                         .monster_end = {line(1, said(l::kCurse), {.ms = 2000, .slot = 0, .wrap = kWrap})},
-                         .game_over = {l::kGameOver, 2000, kWrap}});
+                         .alarm = {l::kMonster, 1400, kBubbleWrap},
+                         .trap_first_end = {line(1, said(l::kSpareMe), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
+                         .trap_later_end = {line(1, said(l::kRefused), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
+                         .monster_end = {line(1, said(l::kCurse), {.ms = 2000, .slot = 0, .wrap = kBubbleWrap})},
+                         .game_over = {l::kGameOver, 2000, kBubbleWrap}});
 }
 
 }  // namespace

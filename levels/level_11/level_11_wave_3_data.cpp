@@ -12,12 +12,10 @@ namespace {
 
 using namespace family;
 namespace l = level_11_lines::w3;
-constexpr double kWrap = 240;
-
 Split32Lines wardens() {
     Split32Lines t;
     t.watch_out = {l::kWatchOut, 3500, 0};
-    t.harvest_disgust = {l::kSickBastard, 3500, kWrap};
+    t.harvest_disgust = {l::kSickBastard, 3500, kBubbleWrap};
     t.amulet_rally = {l::kGiveAHand, 3500, 0};
     t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
     t.group1_monster_cries = told_alike(l::kGroup1MonsterCries, {1400, 0});
@@ -25,14 +23,14 @@ Split32Lines wardens() {
     t.mourn = {l::kCurse, 3500, 0};
     t.mourn_waiting = {l::kWaitForSquad, 3500, 0};
     // After the monster the second mourner takes longer over it.
-    t.monster_mourn_waiting = {{{l::kHelpWait, 3500, kWrap}, {l::kHelpWait, 4000, kWrap}}};
+    t.monster_mourn_waiting = {{{l::kHelpWait, 3500, kBubbleWrap}, {l::kHelpWait, 4000, kBubbleWrap}}};
     t.monster_mourn = {{{l::kCurse, 3500, 0}, {l::kCurse, 4000, 0}}};
-    t.group1_locked = {l::kG1Locked, 3500, kWrap};
+    t.group1_locked = {l::kG1Locked, 3500, kBubbleWrap};
     t.group2_locked = {l::kG2Locked, 3500, 0};
-    t.join_all = {{{l::kAnyNews, 3500, 0}, {l::kNoNews, 4500, 0}, {l::kKeepTogether, 3500, kWrap}}};
-    t.join_some = {{{l::kWhereIsHe, 3500, 0}, {l::kCreature, 4500, kWrap}, {l::kKeepClose, 3500, kWrap}}};
-    t.join_none = {{{l::kDamn, 3500, 0}, {l::kWhoeverDidIt, 3500, kWrap}}};
-    t.crazy_cries = {{{l::kCrazyHorror, 1400, 0}, {l::kCrazyStop, 1400, 0}, {l::kCrazyWorried, 1400, kWrap}}};
+    t.join_all = {{{l::kAnyNews, 3500, 0}, {l::kNoNews, 4500, 0}, {l::kKeepTogether, 3500, kBubbleWrap}}};
+    t.join_some = {{{l::kWhereIsHe, 3500, 0}, {l::kCreature, 4500, kBubbleWrap}, {l::kKeepClose, 3500, kBubbleWrap}}};
+    t.join_none = {{{l::kDamn, 3500, 0}, {l::kWhoeverDidIt, 3500, kBubbleWrap}}};
+    t.crazy_cries = {{{l::kCrazyHorror, 1400, 0}, {l::kCrazyStop, 1400, 0}, {l::kCrazyWorried, 1400, kBubbleWrap}}};
     // Group 2 both alive after the monster set off at once.
     t.group2_pair_stands = true;
     return t;

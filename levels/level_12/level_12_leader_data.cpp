@@ -9,14 +9,14 @@ namespace {
 
 using namespace family;
 namespace lines = level_12_lines;
-constexpr double kWrap = 240, kNone = 0;
+constexpr double kNone = 0;
 constexpr int kOwn = 0;  // the chain's own slot: his
 
 SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
     TrapChains leader{};
     leader[kFirstOrdinary] = {
-        door(), line(1, said(l::kTrapGhost), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), reveal(), pause(1000, kOwn),
+        door(), line(1, said(l::kTrapGhost), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}), reveal(), pause(1000, kOwn),
         trap_room(), strike()};
     leader[kLaterOrdinary] = {door(),   pause(1000, kOwn),
                               line(1, said(l::kTrapCalm), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
@@ -25,7 +25,7 @@ SingleHandlersSpec make_wave_4() {
     // The door shuts as his second line begins.
     leader[kFirstHarvest] = {line(1, said(l::kHarvestIllusion), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                              door(),
-                             line(1, said(l::kHarvestCheer), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                             line(1, said(l::kHarvestCheer), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}),
                              trap_room(),
                              strike(),
                              harvest_seen()};
@@ -44,8 +44,8 @@ SingleHandlersSpec make_wave_4() {
                                          line(1, said(l::kTrapName), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
                       .trap_later_end = {line(1, said(l::kTrapCannotHurt), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
                       .monster_end = {line(1, said(l::kMonsterWhat), {.ms = 3000, .slot = kOwn, .wrap = kNone}),
-                                      line(1, said(l::kMonsterWest), {.ms = 3000, .slot = kOwn, .wrap = kWrap})},
-                      .game_over = Told(l::kGameOver, 2000, kWrap)});
+                                      line(1, said(l::kMonsterWest), {.ms = 3000, .slot = kOwn, .wrap = kBubbleWrap})},
+                      .game_over = Told(l::kGameOver, 2000, kBubbleWrap)});
     return w;
 }
 

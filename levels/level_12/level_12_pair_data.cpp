@@ -10,8 +10,7 @@ namespace {
 
 using namespace family;
 namespace lines = level_12_lines;
-
-constexpr double kWrap = 240, kNone = 0;
+constexpr double kNone = 0;
 constexpr int kOwn = 0;  // the chain's own slot: its lead's
 
 // The trap shows, the members come to the front; a second later, with
@@ -26,7 +25,7 @@ Chain spring_with(Chain between = {}) {
 
 // A survivor's words at its partner's body (cast {survivor, dead}).
 Chain mourner_says(const char* words, double ms) {
-    return {line(1, said(words), {.ms = ms, .slot = kOwn, .wrap = kWrap})};
+    return {line(1, said(words), {.ms = ms, .slot = kOwn, .wrap = kBubbleWrap})};
 }
 
 // What both waves share: the approach, the mourners' facings, the alarm.
@@ -59,7 +58,7 @@ PairWaveData make_wave_1() {
     auto& r = w.trap_reaction;
     auto& younger = r.lone[2];
     younger[kFirstOrdinary] = concat({{door(),
-                                       line(1, said(l::kTrapV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap})},
+                                       line(1, said(l::kTrapV2First), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap})},
                                        spring_with()});
     younger[kLaterOrdinary] = concat({{door(),
                                        line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
@@ -89,11 +88,11 @@ PairWaveData make_wave_1() {
           door(), line(2, said(l::kTrapPairDoor), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
          spring_with({line(1, said(l::kTrapPairPray), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                       line(2, said(l::kTrapPairVile), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
-                      line(1, said(l::kTrapPairStrike), {.ms = 3500, .slot = kOwn, .wrap = kWrap})})});
+                      line(1, said(l::kTrapPairStrike), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap})})});
     pair[kLaterOrdinary] =
         concat({{door(), pause(1000, kOwn),
                  line(2, said(l::kTrapPairLater), {.ms = 3500, .slot = kOwn, .wrap = kNone})}, spring_with()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), door(),
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}), door(),
                            line(1, said(l::kTrapPairHarvest2), {.ms = 3500, .slot = kOwn, .wrap = kNone}), strike(),
                            harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(1000, kOwn),
@@ -101,11 +100,11 @@ PairWaveData make_wave_1() {
                            pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(2, said(l::kTrapEvil), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+    t.first_talk = {line(2, said(l::kTrapEvil), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}),
                     line(1, said(l::kTrapDisbelief), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                     line(2, said(l::kTrapGuide), {.ms = 5000, .slot = kOwn, .wrap = kNone}),
-                    line(1, said(l::kTrapCertain), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
-                    line(2, said(l::kTrapAgree), {.ms = 5500, .slot = kOwn, .wrap = kWrap})};
+                    line(1, said(l::kTrapCertain), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}),
+                    line(2, said(l::kTrapAgree), {.ms = 5500, .slot = kOwn, .wrap = kBubbleWrap})};
     t.later_talk = {line(1, said(l::kTrapLater), {.ms = 2000, .slot = 2, .wrap = kNone})};
     t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = mourner_says(l::kMournV1, 3500),
                      .facing = Resume::partner_unless_turn_room};
@@ -113,12 +112,12 @@ PairWaveData make_wave_1() {
                      .facing = Resume::room};
 
     auto& a = w.amulet;
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}), attack()};
     a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletV2Later), {.ms = 3500, .slot = kOwn, .wrap = kNone}), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}), attack()};
     a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletV1Later), {.ms = 3500, .slot = kOwn, .wrap = kNone}), attack()};
     a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPairWhat), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
-                                   line(1, said(l::kAmuletPairCursed), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
+                                   line(1, said(l::kAmuletPairCursed), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}),
                                    line(2, said(l::kAmuletPairPry), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                                    attack()};
     a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
@@ -136,9 +135,9 @@ PairWaveData make_wave_1() {
     auto& mc = w.monster_conclusion;
     mc.pair_talk = {line(1, said(l::kReliefAsk), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                     line(2, said(l::kReliefScratch), {.ms = 3500, .slot = 2, .wrap = kNone}),
-                    line(1, said(l::kReliefProof), {.ms = 3500, .slot = kOwn, .wrap = kWrap})};
-    mc.mourning[1] = {line(1, said(l::kMournV1), {.ms = 3500, .slot = kOwn, .wrap = kWrap})};
-    mc.mourning[2] = {line(1, said(l::kMournV2), {.ms = 4000, .slot = kOwn, .wrap = kWrap})};
+                    line(1, said(l::kReliefProof), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap})};
+    mc.mourning[1] = {line(1, said(l::kMournV1), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap})};
+    mc.mourning[2] = {line(1, said(l::kMournV2), {.ms = 4000, .slot = kOwn, .wrap = kBubbleWrap})};
 
     w.game_over.shout[1] = Told(l::kGameOver[0], 1000, kNone);
     w.game_over.shout[2] = Told(l::kGameOver[1], 1000, kNone);
@@ -154,7 +153,7 @@ PairWaveData make_wave_2() {
     auto& r = w.trap_reaction;
     auto& second = r.lone[2];
     second[kFirstOrdinary] = concat({{door(),
-                                      line(1, said(l::kTrapV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap})},
+                                      line(1, said(l::kTrapV2First), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap})},
                                       spring_with()});
     second[kLaterOrdinary] = concat({{door(),
                                       line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
@@ -192,9 +191,9 @@ PairWaveData make_wave_2() {
                            pause(1000, kOwn), strike()};
 
     auto& t = w.trap_conclusion;
-    t.first_talk = {line(2, said(l::kTrapCheck), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
-                    line(1, said(l::kTrapUnhurt), {.ms = 3500, .slot = kOwn, .wrap = kWrap}),
-                    line(2, said(l::kTrapDanger), {.ms = 5000, .slot = kOwn, .wrap = kWrap}),
+    t.first_talk = {line(2, said(l::kTrapCheck), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}),
+                    line(1, said(l::kTrapUnhurt), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}),
+                    line(2, said(l::kTrapDanger), {.ms = 5000, .slot = kOwn, .wrap = kBubbleWrap}),
                     line(1, said(l::kTrapSearch), {.ms = 3500, .slot = kOwn, .wrap = kNone})};
     t.later_talk = {line(1, said(l::kTrapLater), {.ms = 2000, .slot = 2, .wrap = kNone})};
     t.mourning[1] = {.kneel = false, .stress_increase = true, .lines = mourner_says(l::kMournV1, 4500),
@@ -204,11 +203,11 @@ PairWaveData make_wave_2() {
 
     // Once an amulet has fallen they attack the next one without a word.
     auto& a = w.amulet;
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletV2First), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}), attack()};
     a.lone[2][kLaterAmulet] = {attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletV1First), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}), attack()};
     a.lone[1][kLaterAmulet] = {attack()};
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), {.ms = 3500, .slot = kOwn, .wrap = kWrap}), attack()};
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap}), attack()};
     a.by_count[2][kLaterAmulet] = {attack()};
 
     auto& ac = w.amulet_conclusion;
@@ -223,10 +222,10 @@ PairWaveData make_wave_2() {
     auto& mc = w.monster_conclusion;
     mc.pair_talk = {line(1, said(l::kReliefUnreal), {.ms = 3500, .slot = kOwn, .wrap = kNone}),
                     line(2, said(l::kReliefWhere), {.ms = 3500, .slot = 2, .wrap = kNone}),
-                    line(1, said(l::kReliefWhy), {.ms = 4500, .slot = kOwn, .wrap = kWrap}),
+                    line(1, said(l::kReliefWhy), {.ms = 4500, .slot = kOwn, .wrap = kBubbleWrap}),
                     line(2, said(l::kReliefHurry), {.ms = 3500, .slot = 2, .wrap = kNone})};
-    mc.mourning[1] = {line(1, said(l::kMournV1), {.ms = 4500, .slot = kOwn, .wrap = kWrap})};
-    mc.mourning[2] = {line(1, said(l::kMournV2), {.ms = 4000, .slot = kOwn, .wrap = kWrap})};
+    mc.mourning[1] = {line(1, said(l::kMournV1), {.ms = 4500, .slot = kOwn, .wrap = kBubbleWrap})};
+    mc.mourning[2] = {line(1, said(l::kMournV2), {.ms = 4000, .slot = kOwn, .wrap = kBubbleWrap})};
 
     w.game_over.shout[1] = Told(l::kGameOver[0], 1000, kNone);
     w.game_over.shout[2] = Told(l::kGameOver[1], 1000, kNone);

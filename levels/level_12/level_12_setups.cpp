@@ -28,38 +28,38 @@ void Level12Scenario::wave_1() {
                                              "acolyte/acolyte_type_c.png", "acolyte/acolyte_type_d.png"};
     w.visitors = {{
                       .sprite_name = "acolyte",
-                      .gender = "male",
+                      .gender = Gender::Male,
                       .healthpointmax = 1500,
                       .ATK = 100,
                       .personalities = kAllFive,
                       .sheets = sheets,
                       .sequence_table = 'a',
-                      .weapon = "fist",
+                      .weapon = Weapon::Fist,
                       .target_x = W / 2,
                   },
                   {
                       .sprite_name = "acolyte",
-                      .gender = "male",
+                      .gender = Gender::Male,
                       .healthpointmax = 1700,
                       .ATK = 90,
                       .personalities = kAllFive,
                       .sheets = sheets,
                       .sequence_table = 'a',
-                      .weapon = "fist",
+                      .weapon = Weapon::Fist,
                       .target_x = W / 2.2,
                   }};
     w.dialogue = {
         line(1, says(l::kTease), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(2, says(l::kDoubt), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kWhoElse), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(2, says(l::kTavern), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kScold), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kDoubt), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kWhoElse), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(2, says(l::kTavern), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kScold), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(l::kSorry), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kTrust), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kTrust), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     // The elder goes up first; the younger's bars fade in as he starts.
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
-    w.final_lines = {line(1, says(l::kLookAfter), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kLookAfter), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 
@@ -76,13 +76,13 @@ void Level12Scenario::wave_2() {
                                              "priest/priest_type_c.png"};
     VisitorData first{
         .sprite_name = "priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 110,
         .personalities = kAllFive,
         .sheets = sheets,
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2,
         .magicpointmax = 100,
         .skill_draw = {4},
@@ -90,13 +90,13 @@ void Level12Scenario::wave_2() {
     };
     VisitorData second{
         .sprite_name = "priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2300,
         .ATK = 130,
         .personalities = kAllFive,
         .sheets = sheets,
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.2,
         .magicpointmax = 120,
         .skill_draw = {4},
@@ -105,13 +105,13 @@ void Level12Scenario::wave_2() {
     w.visitors = {first, second};
     w.dialogue = {
         line(1, says(l::kAskFather), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(2, says(l::kTavernDetour), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kUneasy), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kTavernDetour), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kUneasy), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(l::kProveRight), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kYouth), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kYouth), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.climbs = {climb(1), fade_in_bars({1, 2}), climb(2)};
-    w.final_lines = {line(1, says(l::kCaution), {.ms = 4500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kCaution), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 
@@ -141,13 +141,13 @@ void Level12Scenario::wave_3() {
     const Sheet a = draw(west), b = draw(east);
     VisitorData first{
         .sprite_name = "demon_hunter",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2400,
         .ATK = 85,
         .personalities = {Personality::Coward, Personality::Paranoid},
         .sheets = {std::string("demon_hunter/") + a.file},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 1.9,
         .sprite_type = a.type,
         .magicpointmax = 240,
@@ -156,13 +156,13 @@ void Level12Scenario::wave_3() {
     };
     VisitorData second{
         .sprite_name = "demon_hunter",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2600,
         .ATK = 95,
         .personalities = {Personality::Curious, Personality::Brave},
         .sheets = {std::string("demon_hunter/") + b.file},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.05,
         .sprite_type = b.type,
         .magicpointmax = 220,
@@ -174,10 +174,10 @@ void Level12Scenario::wave_3() {
         line(1, says(l::kStopFollowing), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(2, says(l::kWhoFollows), {.ms = 3500, .slot = 2, .wrap = 0}),
         line(1, says(l::kWhyHere), {.ms = 3500, .slot = 2, .wrap = 0}),
-        line(2, says(l::kToKill), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kGoHome), {.ms = 3500, .slot = 2, .wrap = 240}),
-        line(2, says(l::kBestEast), {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kWeShallSee), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(2, says(l::kToKill), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kGoHome), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+        line(2, says(l::kBestEast), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kWeShallSee), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says(l::kRace), {.ms = 3500, .slot = 1, .wrap = 260})};
     // They stand as one until the closing line is over, then race apart.
@@ -196,13 +196,13 @@ void Level12Scenario::wave_4() {
     w.spells = spell_sets::kHunterLeader;
     VisitorData leader{
         .sprite_name = "demon_hunter_leader",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 3200,
         .ATK = 200,
         .personalities = {Personality::Brave},
         .sheets = {"demon_hunter/demonhunter_leader.png"},
         .sequence_table = 'c',
-        .weapon = "stick",
+        .weapon = Weapon::Stick,
         .target_x = W / 1.9,
         .sprite_type = 1,
         .magicpointmax = 280,
@@ -214,11 +214,11 @@ void Level12Scenario::wave_4() {
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {
-        line(1, says(l::kFitting), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kFitting), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kComing), {.ms = 4500, .slot = 1, .wrap = 0}),
     };
     w.climbs = {climb(1), fade_in_bars({1})};
-    w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
     gs().enemy_name[1] = "Heshu";
 }

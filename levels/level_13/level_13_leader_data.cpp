@@ -7,8 +7,7 @@ namespace castle::level_13 {
 namespace {
 
 using namespace family;
-
-constexpr double kWrap = 240, kNone = 0;
+constexpr double kNone = 0;
 constexpr int kOwn = 0;  // the chain's own slot: his
 
 SingleHandlersSpec make_leader() {
@@ -37,9 +36,9 @@ SingleHandlersSpec make_leader() {
          .first_amulet = {attack()},
          .alarm = Told("Lord, save me!", 1400, kNone),
          .trap_first_end = {line(1, said("I can do this."), {.ms = 3500, .slot = kOwn, .wrap = kNone})},
-         .trap_later_end = {line(1, said("Nothing will keep me from finishing my task."), {.ms = 3500, .slot = kOwn, .wrap = kWrap})},
-         .monster_end = {line(1, said("My God stands by me. No beast can stop me now."), {.ms = 3000, .slot = kOwn, .wrap = kWrap})},
-         .game_over = Told("Victory! The demon's reign is over!", 2000, kWrap)});
+         .trap_later_end = {line(1, said("Nothing will keep me from finishing my task."), {.ms = 3500, .slot = kOwn, .wrap = kBubbleWrap})},
+         .monster_end = {line(1, said("My God stands by me. No beast can stop me now."), {.ms = 3000, .slot = kOwn, .wrap = kBubbleWrap})},
+         .game_over = Told("Victory! The demon's reign is over!", 2000, kBubbleWrap)});
     return w;
 }
 

@@ -32,13 +32,13 @@ std::vector<VisitorData> trio(const std::string& kind, const std::vector<std::st
     for (size_t k = 0; k < 3; ++k) {
         VisitorData v{
             .sprite_name = kind,
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp[k],
             .ATK = atk[k],
             .personalities = personalities[k],
             .sheets = sheets,
             .sequence_table = table,
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = x[k],
         };
         if (spells[k].number) {
@@ -77,12 +77,12 @@ void Level13Scenario::wave_1() {
         line(2, says("Lord of light, shield your servants as we enter the house of the demon."),
              {.ms = 4500, .slot = 3, .wrap = 280}),
         line(3, says("Keep our bodies from his traps and our souls from his whispers."),
-             {.ms = 4500, .slot = 1, .wrap = 240}),
+             {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says("Give our hands the strength to break every cursed thing he made."),
-             {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(2, says("And if we fall here, take us into your keeping."), {.ms = 4500, .slot = 2, .wrap = 240}),
+             {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(2, says("And if we fall here, take us into your keeping."), {.ms = 4500, .slot = 2, .wrap = kBubbleWrap}),
         line(2, says("Amen."), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says("Good. Up the stairs now, and stay close behind me."), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says("Good. Up the stairs now, and stay close behind me."), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says("Move!"), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
@@ -114,10 +114,10 @@ void Level13Scenario::wave_3() {
                       {Spell{240, 1, 200}, Spell{220, 2, 135}, Spell{200, 3, 170}});
     w.dialogue = {
         line(1, says("Remember: not a word of this hunt to anyone. The church must never know."),
-             {.ms = 4500, .slot = 1, .wrap = 240}),
+             {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, says("Fine by me. The bounty on this demon's head will keep us fed for years."),
-             {.ms = 4500, .slot = 1, .wrap = 240}),
-        line(1, says("Then don't get greedy, and don't get careless. Let's go."), {.ms = 3500, .slot = 1, .wrap = 240}),
+             {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says("Then don't get greedy, and don't get careless. Let's go."), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says("The hunt begins!"), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
@@ -130,13 +130,13 @@ void Level13Scenario::wave_4() {
     w.sheets = SheetChoice::fixed;
     VisitorData leader{
         .sprite_name = "acolyte_leader",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 3000,
         .ATK = 150,
         .personalities = {Personality::Brave},
         .sheets = {"acolyte/acolyte_leader.png"},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 1.9,
         .sprite_type = 1,
         .magicpointmax = 180,

@@ -41,7 +41,7 @@ void remove_flash() {
 
 // The revived pair talks, then walks on as one.
 void after_flash(int id) {
-    const LineOpts o{.ms = kRevivalLineMs, .slot = 1, .wrap = 240};
+    const LineOpts o{.ms = kRevivalLineMs, .slot = 1, .wrap = kBubbleWrap};
     run({line(2, says(l::kWhereAmI), o), line(1, says(l::kCrossBrought), o), line(2, says(l::kWasIDead), o),
          line(1, says(l::kConfirm), o)},
         [id] {
@@ -148,7 +148,7 @@ void start_revival() {
     if (!sc) return;
     sc->revival_running = true;
     const int id = ++sc->revival_id;
-    const LineOpts o{.ms = kRevivalLineMs, .slot = 1, .wrap = 240};
+    const LineOpts o{.ms = kRevivalLineMs, .slot = 1, .wrap = kBubbleWrap};
     run({line(1, says(l::kUseCross), o), standby({1}), line(1, says(l::kPrayer), o)}, [id] {
         if (!current(id)) abort_revival();
         else effect(id);

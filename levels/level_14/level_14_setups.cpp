@@ -24,7 +24,7 @@ std::vector<Look> sheets_of(const std::string& dir, const std::string& file, con
                             const std::string& letters) {
     std::vector<Look> v;
     int k = 1;
-    for (char c : letters) v.push_back({dir + "/" + file + "_type_" + std::string(1, c) + ".png", "male", sprite_name, k++});
+    for (char c : letters) v.push_back({dir + "/" + file + "_type_" + std::string(1, c) + ".png", Gender::Male, sprite_name, k++});
     return v;
 }
 
@@ -40,7 +40,7 @@ Step run_off(Words words) {
         }
         auto tb = boxes();
         tb->remove_textbox_enemy(kQuitter);
-        s.enemy_text[kQuitter] = speech_text(kQuitter, words.resolve(), 240);
+        s.enemy_text[kQuitter] = speech_text(kQuitter, words.resolve(), kBubbleWrap);
         tb->textbox_enemy(kQuitter);
         set_facing(kQuitter, -1);
         plat::tween(o, {.x = kRunOffX,
@@ -79,12 +79,12 @@ void Level14Scenario::wave_1() {
     w.spells = spell_sets::kDabblers;
     VisitorData priest{
         .sprite_name = "priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 110,
         .personalities = kAllFive,
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 1.9,
         .magicpointmax = 100,
         .skill_draw = {4},  // healing
@@ -94,12 +94,12 @@ void Level14Scenario::wave_1() {
     auto acolyte = [](double hp, double atk, double x) {
         return VisitorData{
             .sprite_name = "acolyte",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp,
             .ATK = atk,
             .personalities = kAllFive,
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = x,
         };
     };
@@ -109,19 +109,19 @@ void Level14Scenario::wave_1() {
     // the acolyte sheet the others left.
     w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
                    {sheets_of("acolyte", "acolyte", "acolyte", "abcd"), {2, 3, 4, kQuitter}}};
-    const LineOpts slot_1{.ms = 4500, .slot = 1, .wrap = 240};
+    const LineOpts slot_1{.ms = 4500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {
         line(kQuitter, says(l::kQuitterDoubts), slot_1),
-        line(1, says(l::kPriestFaith), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kPriestFaith), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(kQuitter, says(l::kQuitterFear), slot_1),
         line(1, says(l::kPriestDuty), slot_1),
         line(kQuitter, says(l::kQuitterVows), slot_1),
         line(1, says(l::kPriestWarning), slot_1),
         run_off(says(l::kQuitterLeaves)),
-        line(1, says(l::kPriestAfter), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kPriestAfter), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.climbs = climbs_of(4);
-    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
 }
@@ -142,13 +142,13 @@ void Level14Scenario::wave_2() {
     w.look_sets = {{sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {1, 2}},
                    {sheets_of("priest", "priest", "priest", "abc"), {3, 4}}};
     w.arrive_facing_left = {2};
-    const LineOpts slot_1{.ms = 3500, .slot = 1, .wrap = 240};
+    const LineOpts slot_1{.ms = 3500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {
         line(1, says(l::kHuntersArrive), slot_1),
-        line(3, says(l::kPriestsWarn), {.ms = 3500, .slot = 3, .wrap = 240}),
+        line(3, says(l::kPriestsWarn), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap}),
         line(1, says(l::kHuntersPaid), slot_1),
         line(4, says(l::kPriestsPray), slot_1),
-        line(1, says(l::kHuntersSplit), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kHuntersSplit), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, says(l::kPriestsAgree), slot_1),
     };
     w.climbs = climbs_of(4);
@@ -172,8 +172,8 @@ void Level14Scenario::wave_3() {
                   caster("demon_hunter", {Personality::Coward}, 2600, 95, W / 2.2, 220, 3, 135)};
     w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
                    {sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {2, 3}}};
-    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 240};
-    const LineOpts short_line{.ms = 3500, .slot = 1, .wrap = 240};
+    const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = kBubbleWrap};
+    const LineOpts short_line{.ms = 3500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {
         line(1, says(l::kShareEvenly), long_line),  line(3, says(l::kWhyFather), long_line),
         line(1, says(l::kTwentyYears), long_line),  line(3, says(l::kLeftChurch), short_line),

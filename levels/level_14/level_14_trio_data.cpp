@@ -10,7 +10,6 @@ namespace castle::level_14 {
 namespace {
 
 using namespace family;
-constexpr double kW = 240;
 constexpr double kOneLine = 0;
 
 TrioLines deserter_lines() {
@@ -18,15 +17,15 @@ TrioLines deserter_lines() {
     l.trap = {{
         {},
         // Visitor 2 alone.
-        {"Locked in! Damn it!", 3500, kW},
-        {"Ugh... another one.", 3500, kW},
+        {"Locked in! Damn it!", 3500, kBubbleWrap},
+        {"Ugh... another one.", 3500, kBubbleWrap},
         {"What a bloody mess...", 3500, kOneLine},
         {"Wait... it's a trap!", 3500, kOneLine},
         {"Curse this filth!", 3500, kOneLine},
         // Visitor 3 alone.
-        {"Come on, then! Try me!", 3500, kW},
+        {"Come on, then! Try me!", 3500, kBubbleWrap},
         {"Another one? Not again!", 3500, kOneLine},
-        {"Is that... blood? I can't believe my eyes.", 3500, kW},
+        {"Is that... blood? I can't believe my eyes.", 3500, kBubbleWrap},
         {"Again?! Curse this place!", 3500, kOneLine},
         // Visitor 1 alone.
         {"Curse this place!", 3500, kOneLine},
@@ -43,22 +42,22 @@ TrioLines deserter_lines() {
         // All three.
         {"Get ready!", 3500, kOneLine},
         {"Damn this place!", 3500, kOneLine},
-        {"Light above... what is this room?", 3500, kW},
+        {"Light above... what is this room?", 3500, kBubbleWrap},
         {"The door! It's shut!", 3500, kOneLine},
         {"I can't believe it...", 3500, kOneLine},
     }};
     l.lament_1 = {"Damn it all...", 3500, kOneLine};
-    l.lament_2 = {"I'm not afraid. Just think of the gold, just think of the gold.", 3500, kW};
+    l.lament_2 = {"I'm not afraid. Just think of the gold, just think of the gold.", 3500, kBubbleWrap};
     l.mourn_1 = {"Damn it!", 3500, kOneLine};
-    l.mourn_2 = {"Nothing we can do. Fifty-fifty now, then.", 3500, kW};
+    l.mourn_2 = {"Nothing we can do. Fifty-fifty now, then.", 3500, kBubbleWrap};
     l.relief_1 = {"Is everyone all right?", 3500, kOneLine};
     l.relief_2 = {"I think so. Let's keep going!", 3500, kOneLine};
     l.relief_later = {"This may be harder than I thought.", 3500, kOneLine};
     // A lone survivor with nobody to mourn walks on without a word.
     l.keep_going = {};
-    l.amulet = {"Is this the amulet we must destroy to weaken the evil one?", 4500, kW};
-    l.amulet_lament = {{"Damn... I'm not afraid. I only need to think of the reward.", 3500, kW}};
-    l.amulet_mourning = {{"Nothing we can do. The money is split fifty-fifty now.", 3500, kW}};
+    l.amulet = {"Is this the amulet we must destroy to weaken the evil one?", 4500, kBubbleWrap};
+    l.amulet_lament = {{"Damn... I'm not afraid. I only need to think of the reward.", 3500, kBubbleWrap}};
+    l.amulet_mourning = {{"Nothing we can do. The money is split fifty-fifty now.", 3500, kBubbleWrap}};
     l.cries = {{{"Over here, beast!", 1400, 0}, {"Ha! A weakling!", 1400, 0}, {"You fool!", 1400, 0}}};
     l.won_1 = {"Ha! We killed it!", 2000, kOneLine};
     l.won_2 = {};
@@ -75,7 +74,7 @@ TrioWaveData make_wave_3() {
     TrioWaveData d = trio_wave(deserter_lines());
     // Two left at a first amulet: the door opener asks the other what to do
     // with it (the three together ask whether it is the one to destroy).
-    d.amulet.by_count[2][kFirstAmulet] = {tell(1, {"Do you know what we should do with this thing?", 4500, kW}, 1), attack()};
+    d.amulet.by_count[2][kFirstAmulet] = {tell(1, {"Do you know what we should do with this thing?", 4500, kBubbleWrap}, 1), attack()};
     return d;
 }
 

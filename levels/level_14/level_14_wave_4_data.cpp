@@ -11,17 +11,15 @@ namespace {
 
 using namespace family;
 namespace l = level_14_lines::w4;
-constexpr double kWrap = 240;
-
 // The trap chains of a visitor alone, the same apart and joined (group 2's
 // first and later traps call for the high priest).
 TrapChains lone_traps(int v, bool apart) {
     TrapChains c{};
     if (v == 1) {
-        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrinity), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+        c[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrinity), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
                                     spring()});
         c[kLaterOrdinary] = concat({{door(), pause(),
-                                     line(1, said(l::kGodHelps), {.ms = 3500, .slot = 0, .wrap = kWrap})}, spring()});
+                                     line(1, said(l::kGodHelps), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})}, spring()});
         c[kFirstHarvest] = apart ? Chain{line(1, said(l::kHorror), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
                                          line(1, said(l::kProtest), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
                                          harvest_seen()}
@@ -31,14 +29,14 @@ TrapChains lone_traps(int v, bool apart) {
     } else {
         c[kFirstOrdinary] =
             concat({{door(),
-                     line(1, said(apart ? l::kHelpMe : l::kMercy), {.ms = 3500, .slot = 0, .wrap = apart ? 0 : kWrap})},
+                     line(1, said(apart ? l::kHelpMe : l::kMercy), {.ms = 3500, .slot = 0, .wrap = apart ? 0 : kBubbleWrap})},
                      spring()});
         c[kLaterOrdinary] = apart ? concat({{door(), pause(),
                                              line(1, said(l::kNotAgain), {.ms = 3500, .slot = 0, .wrap = 0})},
                                              spring()})
                                   : concat({{door(), line(1, said(l::kSpareMe), {.ms = 3500, .slot = 0, .wrap = 0})},
                                             spring()});
-        c[kFirstHarvest] = {line(1, said(l::kPlease), {.ms = 3500, .slot = 0, .wrap = apart ? kWrap : 0}), door(),
+        c[kFirstHarvest] = {line(1, said(l::kPlease), {.ms = 3500, .slot = 0, .wrap = apart ? kBubbleWrap : 0}), door(),
                             line(1, said(l::kOpenTheDoor), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
                             harvest_seen()};
         c[kLaterHarvest] = apart ? Chain{door(), pause(),
@@ -54,7 +52,7 @@ AmuletChains lone_amulets(int v) {
         return {{{line(1, said(l::kFoundIt), {.ms = 3500, .slot = 0, .wrap = 0}), attack()},
                  {line(1, said(l::kFoundAnother), {.ms = 3500, .slot = 0, .wrap = 0}), attack()}}};
     return {{{line(1, said(l::kIsThisIt), {.ms = 3500, .slot = 0, .wrap = 0}), attack()},
-             {line(1, said(l::kAnotherOne), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()}}};
+             {line(1, said(l::kAnotherOne), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()}}};
 }
 
 // One of them alone in his group while they search apart.
@@ -67,9 +65,9 @@ SingleHandlersSpec alone(int v) {
             .amulets = lone_amulets(v),
             .cry = {high ? l::kHellBeast : l::kDeadMan, 1500, 0},
             .pose = high ? Seq::Standby : Seq::Attack,
-            .trap_first_end = {high ? line(1, said(l::kGroupSigh), {.ms = 3500, .slot = 0, .wrap = 0}) : line(1, said(l::kFearForLife), {.ms = 5500, .slot = 0, .wrap = kWrap})},
+            .trap_first_end = {high ? line(1, said(l::kGroupSigh), {.ms = 3500, .slot = 0, .wrap = 0}) : line(1, said(l::kFearForLife), {.ms = 5500, .slot = 0, .wrap = kBubbleWrap})},
             .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan), {.ms = 3500, .slot = 0, .wrap = 0})},
-            .monster_end = {high ? line(1, said(l::kBless), {.ms = 3500, .slot = 0, .wrap = 0}) : line(1, said(l::kNearlyDead), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+            .monster_end = {high ? line(1, said(l::kBless), {.ms = 3500, .slot = 0, .wrap = 0}) : line(1, said(l::kNearlyDead), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
             .shout = {high ? l::kSatisfied : l::kOver, 1000, 0}});
     // The priest alone calls the high priest by his name.
     if (!high) w.trap.approach.named_after = {1};
@@ -99,40 +97,40 @@ PairWaveData joined() {
 
     auto& t = w.trap_conclusion;
     t.lone_keeps_sequence = true;  // a survivor alone walks on still striking
-    t.first_talk = {line(2, said(l::kWounds), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                    line(1, said(l::kStandBy), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+    t.first_talk = {line(2, said(l::kWounds), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                    line(1, said(l::kStandBy), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(2, said(l::kYesYourGrace), {.ms = 4000, .slot = 0, .wrap = 0})};
     t.later_talk = {line(1, said(l::kOnward), {.ms = 2000, .slot = 0, .wrap = 0})};
     t.mourning[1] = {.kneel = true,
                      .stress_increase = true,
                      .lines = {resurrection_hook(),
-                               line(1, said(l::kCrossSpent), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                               line(1, said(l::kForgiveMe), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                               line(1, said(l::kBury), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                               line(1, said(l::kCrossSpent), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                               line(1, said(l::kForgiveMe), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                               line(1, said(l::kBury), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
                      .facing = Resume::partner_unless_turn_room};
     t.mourning[2] = {.kneel = true,
                      .stress_increase = true,
                      .lines = {line(1, said(l::kGraceNo), {.ms = 2000, .slot = 0, .wrap = 0}),
-                               line(1, said(l::kProveCourage), {.ms = 4000, .slot = 0, .wrap = kWrap})},
+                               line(1, said(l::kProveCourage), {.ms = 4000, .slot = 0, .wrap = kBubbleWrap})},
                      .facing = Resume::room};
 
     auto& a = w.amulet;
     a.lone[1] = lone_amulets(1);
     a.lone[2] = lone_amulets(2);
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                                    line(2, said(l::kIWill), {.ms = 3500, .slot = 0, .wrap = 0}),
                                    attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kWeaken), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kWeaken), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
 
     w.amulet_conclusion.mourning[1].lines = {resurrection_hook(),
-                                             line(1, said(l::kApologyBury), {.ms = 4500, .slot = 0, .wrap = kWrap})};
-    w.amulet_conclusion.mourning[2].lines = {line(1, said(l::kCallGrace), {.ms = 4500, .slot = 0, .wrap = kWrap})};
+                                             line(1, said(l::kApologyBury), {.ms = 4500, .slot = 0, .wrap = kBubbleWrap})};
+    w.amulet_conclusion.mourning[2].lines = {line(1, said(l::kCallGrace), {.ms = 4500, .slot = 0, .wrap = kBubbleWrap})};
 
     auto& mc = w.monster_conclusion;
-    mc.pair_talk = {line(2, said(l::kNearlyKilled), {.ms = 3500, .slot = 1, .wrap = kWrap}),
-                    line(1, said(l::kNonsense), {.ms = 3500, .slot = 1, .wrap = kWrap})};
-    mc.mourning[1] = {resurrection_hook(), line(1, said(l::kApologyBury), {.ms = 3500, .slot = 0, .wrap = kWrap})};
-    mc.mourning[2] = {line(1, said(l::kCallGrace), {.ms = 4000, .slot = 0, .wrap = kWrap})};
+    mc.pair_talk = {line(2, said(l::kNearlyKilled), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+                    line(1, said(l::kNonsense), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
+    mc.mourning[1] = {resurrection_hook(), line(1, said(l::kApologyBury), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
+    mc.mourning[2] = {line(1, said(l::kCallGrace), {.ms = 4000, .slot = 0, .wrap = kBubbleWrap})};
     return w;
 }
 
@@ -146,9 +144,9 @@ OneOneWaveData make_wave_4() {
     w.locked_door[2].line = {l::kLockedPriest, 3500, 0};
     JoinSpec& j = w.join;
     j.runner_kneels_at_body = true;
-    j.all_alive = {line(2, said(l::kFoundYou), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                   line(1, said(l::kStayTogether), {.ms = 3500, .slot = 2, .wrap = kWrap})};
-    j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), {.ms = 3500, .slot = 0, .wrap = kWrap})};
+    j.all_alive = {line(2, said(l::kFoundYou), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+                   line(1, said(l::kStayTogether), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap})};
+    j.none_alive = {resurrection_hook(), line(1, said(l::kApologyBury), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
     w.crazy_battle.cry[1] = {l::kWhatEvil, 1400, 0};
     return w;
 }

@@ -22,13 +22,13 @@ void Level14Scenario::wave_4() {
     w.spells = spell_sets::kProfessionals;
     VisitorData high{
         .sprite_name = "high_priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 3500,
         .ATK = 150,
         .personalities = kAllFive,
         .sheets = {"priest/priest_leader.png"},
         .sequence_table = 'c',
-        .weapon = "stick",
+        .weapon = Weapon::Stick,
         .target_x = W / 1.9,
         .sprite_type = 1,
         .magicpointmax = 100,
@@ -38,26 +38,26 @@ void Level14Scenario::wave_4() {
     };
     VisitorData priest{
         .sprite_name = "priest",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 110,
         .personalities = {Personality::Coward},
         .sequence_table = 'c',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.05,
         .magicpointmax = 100,
         .skill_draw = {4},
         .skill_damage = 0.15,
     };
     w.visitors = {high, priest};
-    w.look_sets = {{{{"priest/priest_type_a.png", "male", "priest", 1},
-                     {"priest/priest_type_b.png", "male", "priest", 2},
-                     {"priest/priest_type_c.png", "male", "priest", 3}},
+    w.look_sets = {{{{.sheet = "priest/priest_type_a.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 1},
+                     {.sheet = "priest/priest_type_b.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 2},
+                     {.sheet = "priest/priest_type_c.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 3}},
                     {2}}};
     w.dialogue = {
-        line(2, says(l::kAfraid), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kHolyCross), {.ms = 3500, .slot = 2, .wrap = 240}),
-        line(2, says(l::kHopeNotNeeded), {.ms = 3500, .slot = 2, .wrap = 240}),
+        line(2, says(l::kAfraid), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kHolyCross), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+        line(2, says(l::kHopeNotNeeded), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
         line(1, says(l::kBlessing), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 4500, .slot = 1, .wrap = 260})};

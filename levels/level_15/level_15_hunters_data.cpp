@@ -11,12 +11,10 @@ namespace {
 
 using namespace family;
 namespace l = level_15_lines::w2;
-constexpr double kWrap = 240;
-
 Split32Lines hunters() {
     Split32Lines t;
     t.watch_out = {l::kCareful, 3500, 0};
-    t.harvest_disgust = {l::kWhoMadeThis, 3500, kWrap};
+    t.harvest_disgust = {l::kWhoMadeThis, 3500, kBubbleWrap};
     t.amulet_rally = {l::kCrystalHere, 3500, 0};
     // The cries at the monster stand 1400 ms, the shouts in the lord's room
     // a second, all on one line.
@@ -26,13 +24,13 @@ Split32Lines hunters() {
     t.mourn = {l::kFrightening, 3500, 0};
     t.mourn_waiting = {l::kWaitForOthers, 3500, 0};
     // After the monster the second mourner takes longer over it.
-    t.monster_mourn_waiting = {{{l::kWakeUpIllWait, 3500, kWrap}, {l::kWakeUpIllWait, 4000, kWrap}}};
+    t.monster_mourn_waiting = {{{l::kWakeUpIllWait, 3500, kBubbleWrap}, {l::kWakeUpIllWait, 4000, kBubbleWrap}}};
     t.monster_mourn = {{{l::kWakeUp, 3500, 0}, {l::kWakeUp, 4000, 0}}};
-    t.group1_locked = {l::kOthersTrapped, 3500, kWrap};
-    t.group2_locked = {l::kWhyLocked, 3500, kWrap};
-    t.join_all = {{{l::kAllRight, 3500, 0}, {l::kSoFar, 3500, 0}, {l::kStayClose, 3500, kWrap}}};
-    t.join_some = {{{l::kDamn, 3500, 0}, {l::kTooStrong, 3500, kWrap}, {l::kKnowTheFeeling, 3500, kWrap}}};
-    t.join_none = {{{l::kTheyAreDead, 3500, 0}, {l::kKillTheEvil, 3500, kWrap}}};
+    t.group1_locked = {l::kOthersTrapped, 3500, kBubbleWrap};
+    t.group2_locked = {l::kWhyLocked, 3500, kBubbleWrap};
+    t.join_all = {{{l::kAllRight, 3500, 0}, {l::kSoFar, 3500, 0}, {l::kStayClose, 3500, kBubbleWrap}}};
+    t.join_some = {{{l::kDamn, 3500, 0}, {l::kTooStrong, 3500, kBubbleWrap}, {l::kKnowTheFeeling, 3500, kBubbleWrap}}};
+    t.join_none = {{{l::kTheyAreDead, 3500, 0}, {l::kKillTheEvil, 3500, kBubbleWrap}}};
     t.crazy_cries = {{{l::kWhat, 1400, 0}, {l::kAreYouCrazy, 1400, 0}, {l::kOurComrade, 1400, 0}}};
     return t;
 }

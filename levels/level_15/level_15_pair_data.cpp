@@ -10,8 +10,6 @@ namespace {
 
 using namespace family;
 namespace l = level_15_lines::w3;
-constexpr double kWrap = 240;
-
 // The door shuts on arrival, the trap shows a second later and works a
 // second after that. A harvest sets them striking after a second; its room
 // is set working too, or its heart would never stand and they would strike
@@ -33,11 +31,11 @@ PairWaveData make_wave_3() {
     auto& mc = w.monster_conclusion;
     mc.n = 2;
     mc.lone_stands = true;
-    mc.pair_talk = {line(2, said(l::kItWasReal), {.ms = 3500, .slot = 0, .wrap = kWrap}),
-                    line(1, said(l::kMonstersExist), {.ms = 3500, .slot = 0, .wrap = kWrap}),
+    mc.pair_talk = {line(2, said(l::kItWasReal), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+                    line(1, said(l::kMonstersExist), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(2, said(l::kMoveOn), {.ms = 3500, .slot = 0, .wrap = 0})};
-    mc.mourning[1] = {line(1, said(l::kSorry[0]), {.ms = 3500, .slot = 0, .wrap = kWrap})};
-    mc.mourning[2] = {line(1, said(l::kSorry[1]), {.ms = 4000, .slot = 0, .wrap = kWrap})};
+    mc.mourning[1] = {line(1, said(l::kSorry[0]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
+    mc.mourning[2] = {line(1, said(l::kSorry[1]), {.ms = 4000, .slot = 0, .wrap = kBubbleWrap})};
 
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;

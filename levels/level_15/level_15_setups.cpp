@@ -39,13 +39,13 @@ void Level15Scenario::wave_1() {
     WaveSetupData w = soldiers(ScenarioName::Wave1, enemy_sheet_options_90);
     VisitorData soldier{
         .sprite_name = "army_melee",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 170,
         .personalities = kAllFive,
         .sheets = {"army/army_type_a.png"},
         .sequence_table = 'a',
-        .weapon = "machete",
+        .weapon = Weapon::Machete,
         .target_x = W / 1.9,
         .sprite_type = 1,
     };
@@ -80,12 +80,12 @@ void Level15Scenario::wave_2() {
     for (size_t k = 0; k < 5; ++k) {
         VisitorData v{
             .sprite_name = "demon_hunter",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hunters[k].hp,
             .ATK = hunters[k].atk,
             .personalities = kAllFive,
             .sequence_table = 'c',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = x[k],
             .magicpointmax = hunters[k].mp,
             .skill_draw = {hunters[k].spell},
@@ -96,17 +96,17 @@ void Level15Scenario::wave_2() {
     // Five sheets, one each, in any order; the last two carry a stick.
     for (int k = 1; k <= 5; ++k)
         w.looks.push_back({.sheet = std::string("demon_hunter/demonhunter_type_") + char('a' + k - 1) + ".png",
-                           .gender = "male",
+                           .gender = Gender::Male,
                            .sprite_name = "demon_hunter",
                            .sprite_type = k,
-                           .weapon = k >= 4 ? "stick" : "fist"});
+                           .weapon = k >= 4 ? Weapon::Stick : Weapon::Fist});
     w.dialogue = {
-        line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kLastChance), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kAnyone), {.ms = 3500, .slot = 3, .wrap = 0}),
-        line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.climbs = climbs_of(5);
-    w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
     run_wave_setup(w);
 }
@@ -119,24 +119,24 @@ void Level15Scenario::wave_3() {
     const std::vector<std::string> sheet = {"army/army_type_a.png"};
     VisitorData first{
         .sprite_name = "army_melee",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 170,
         .personalities = kAllFive,
         .sheets = sheet,
         .sequence_table = 'a',
-        .weapon = "machete",
+        .weapon = Weapon::Machete,
         .target_x = W / 2,
     };
     VisitorData second{
         .sprite_name = "army_melee",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2700,
         .ATK = 140,
         .personalities = kAllFive,
         .sheets = sheet,
         .sequence_table = 'a',
-        .weapon = "machete",
+        .weapon = Weapon::Machete,
         .target_x = W / 2.2,
     };
     first.sprite_type = second.sprite_type = 1;
@@ -165,22 +165,22 @@ void Level15Scenario::wave_4() {
     for (size_t k = 0; k < 6; ++k) {
         VisitorData v{
             .sprite_name = "army_melee",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp[k],
             .ATK = atk[k],
             .personalities = kAllFive,
             .sheets = sheet,
             .sequence_table = 'a',
-            .weapon = "machete",
+            .weapon = Weapon::Machete,
             .target_x = x[k],
             .sprite_type = 1,
         };
         w.visitors.push_back(v);
     }
-    w.dialogue = {line(1, says(l::kCountingOnYou), {.ms = 4500, .slot = 1, .wrap = 240}),
+    w.dialogue = {line(1, says(l::kCountingOnYou), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
                   line(1, says(l::kMoveOut), {.ms = 3500, .slot = 3, .wrap = 0})};
     w.climbs = climbs_of(6);
-    w.final_lines = {line(1, says(l::kWreckItAll), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kWreckItAll), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = three_and_three();
     run_wave_setup(w);
 }

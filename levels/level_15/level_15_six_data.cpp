@@ -11,12 +11,10 @@ namespace {
 
 using namespace family;
 namespace l = level_15_lines::w4;
-constexpr double kWrap = 240;
-
 Split33Lines soldiers() {
     Split33Lines t;
     t.watch_out = {l::kTrap, 3500, 0};
-    t.harvest_horror = {l::kSickening, 3500, kWrap};
+    t.harvest_horror = {l::kSickening, 3500, kBubbleWrap};
     t.amulet_rally = {l::kSmashIt, 3500, 0};
     t.later_harvest_wait = 0;
     // The cries at the monster stand 1400 ms, the shouts in the lord's room
@@ -25,13 +23,13 @@ Split33Lines soldiers() {
     t.game_over = told_alike(l::kGameOver, {1000, 0});
     t.lone_waiting = {l::kAloneWait, 3500, 0};
     t.lone_wiped = {l::kAloneNo, 3500, 0};
-    t.pair_waiting = {l::kTooFewWait, 3500, kWrap};
+    t.pair_waiting = {l::kTooFewWait, 3500, kBubbleWrap};
     t.pair_wiped = {l::kDamn, 3500, 0};
     MeetingWords& m = t.meeting;
     m.group1_locked = {l::kOthersCaught, 3500, 0};
     m.group2_locked = {l::kWhyLocked, 3500, 0};
-    m.join_all = {{{l::kInOnePiece, 3500, 0}, {l::kNotAScratch, 4500, 0}, {l::kAsOne, 3500, kWrap}}};
-    m.join_some = {{{l::kFearTheWorst, 3500, 0}, {l::kWeLostThem, 4500, kWrap}, {l::kMakeItPay, 3500, kWrap}}};
+    m.join_all = {{{l::kInOnePiece, 3500, 0}, {l::kNotAScratch, 4500, 0}, {l::kAsOne, 3500, kBubbleWrap}}};
+    m.join_some = {{{l::kFearTheWorst, 3500, 0}, {l::kWeLostThem, 4500, kBubbleWrap}, {l::kMakeItPay, 3500, kBubbleWrap}}};
     m.join_none = {{{l::kAllOfThem, 3500, 0}, {l::kDestroyTheEvil, 3500, 0}}};
     m.crazy_cries = {{{l::kStandDown, 1400, 0}, {l::kHisFace, 1400, 0}, {l::kStopItsUs, 1400, 0}}};
     return t;

@@ -10,8 +10,6 @@ namespace {
 
 using namespace family;
 namespace l = level_16_lines::w4;
-constexpr double kWrap = 240;
-
 CountingWaveData make_wave_4() {
     CountingWaveData w;
 
@@ -28,7 +26,7 @@ CountingWaveData make_wave_4() {
                      pause()}, spring});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
         chains[kFirstHarvest] =
-            concat({{line(1, said(l::kHarvestDismay), {.ms = 3500, .slot = 0, .wrap = kWrap}), door()}, spring,
+            concat({{line(1, said(l::kHarvestDismay), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), door()}, spring,
                     {harvest_seen()}});
         chains[kLaterHarvest] = concat({{door()}, spring});
     }
@@ -57,14 +55,14 @@ CountingWaveData make_wave_4() {
         chains[kLaterAmulet] = {pause(1000, -1), close_in_as_they_stand(), attack()};
     }
     for (size_t i = 1; i <= 4; ++i) {
-        a.lone[i][kFirstAmulet] = {line(1, said(l::kLoneAmulet), {.ms = 3500, .slot = 0, .wrap = kWrap}), attack()};
+        a.lone[i][kFirstAmulet] = {line(1, said(l::kLoneAmulet), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
         a.lone[i][kLaterAmulet] = {attack()};
     }
 
     CountingAmuletSpec& ac = w.amulet_conclusion;
     ac.pair_first = {line(2, said(l::kAmuletCurse), {.ms = 3500, .slot = 2, .wrap = 0})};
     ac.pair_later = {line(1, said(l::kAmuletCurse), {.ms = 3500, .slot = 1, .wrap = 0})};
-    ac.lone = {line(1, said(l::kAmuletShock), {.ms = 3500, .slot = 1, .wrap = kWrap})};
+    ac.lone = {line(1, said(l::kAmuletShock), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};

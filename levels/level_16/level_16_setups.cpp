@@ -45,13 +45,13 @@ void Level16Scenario::wave_1() {
     for (size_t k = 0; k < 3; ++k) {
         VisitorData v{
             .sprite_name = "army_ranged",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp[k],
             .ATK = atk[k],
             .personalities = kAllFive,
             .sheets = {"army/army_type_b.png"},
             .sequence_table = 'b',
-            .weapon = "pistol",
+            .weapon = Weapon::Pistol,
             .target_x = x[k],
             .sprite_type = 1,
         };
@@ -60,10 +60,10 @@ void Level16Scenario::wave_1() {
     const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = 0};
     w.dialogue = {
         line(1, says(l::kArrived), long_line),
-        line(3, says(l::kWhichMission), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kWhichMission), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kBoth), long_line),
         line(3, says(l::kUnderstood), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kCareful), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kCareful), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, says(l::kYesSir), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
     w.final_lines = {line(1, says(l::kStayClose), {.ms = 3500, .slot = 1, .wrap = 0})};
@@ -97,24 +97,24 @@ void Level16Scenario::wave_4() {
     const std::vector<std::string> army = {"army/army_type_a.png"};
     VisitorData leader{
         .sprite_name = "army_melee",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2500,
         .ATK = 170,
         .personalities = kAllFive,
         .sheets = army,
         .sequence_table = 'a',
-        .weapon = "machete",
+        .weapon = Weapon::Machete,
         .target_x = W / 1.9,
     };
     VisitorData soldier{
         .sprite_name = "army_melee",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 2700,
         .ATK = 140,
         .personalities = kAllFive,
         .sheets = army,
         .sequence_table = 'a',
-        .weapon = "machete",
+        .weapon = Weapon::Machete,
         .target_x = W / 2.05,
     };
     leader.sprite_type = soldier.sprite_type = 1;
@@ -122,12 +122,12 @@ void Level16Scenario::wave_4() {
     auto priest = [this](double hp, double atk, double x, double mp) {
         VisitorData v{
             .sprite_name = "priest_lv2",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp,
             .ATK = atk,
             .personalities = {Personality::Coward},
             .sequence_table = 'c',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = x,
             .magicpointmax = mp,
             .skill_draw = {4},
@@ -141,9 +141,9 @@ void Level16Scenario::wave_4() {
     std::vector<Look> sheets;
     for (int k = 1; k <= 3; ++k)
         sheets.push_back(
-            {std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", "male", "priest_lv2", k});
+            {std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", Gender::Male, "priest_lv2", k});
     w.look_sets = {{sheets, {3, 4}}};
-    w.dialogue = {line(1, says(l::kWelcome), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kWelcome), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kWeProtect), {.ms = 3500, .slot = 1, .wrap = 260}), face({1, 2}, -1),
                      face({3, 4}, +1)};

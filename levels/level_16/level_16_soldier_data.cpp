@@ -13,8 +13,6 @@ namespace {
 using namespace family;
 using script::Anim;
 namespace l = level_16_lines::w1;
-constexpr double kWrap = 240;
-
 // Who strikes when: the trap shows a second after the door only for
 // ordinary traps; the harvests are struck at once or a second on, by who
 // is left.
@@ -65,12 +63,12 @@ void set_trap_reaction(TrapReactionSpec& r) {
 
 TrioLines soldier_lines() {
     TrioLines t;
-    t.relief_1 = {l::kWeaponWorks, 3500, kWrap};
+    t.relief_1 = {l::kWeaponWorks, 3500, kBubbleWrap};
     t.relief_2 = {l::kMoveOn, 3500, 0};
     t.relief_later = {l::kFineWeapon, 3500, 0};
-    t.amulet = {l::kOpenFire, 4500, kWrap};
-    t.amulet_lament = {{l::kAmuletCurse, 3500, kWrap}};
-    t.amulet_mourning = {{l::kAmuletLament, 3500, kWrap}};
+    t.amulet = {l::kOpenFire, 4500, kBubbleWrap};
+    t.amulet_lament = {{l::kAmuletCurse, 3500, kBubbleWrap}};
+    t.amulet_mourning = {{l::kAmuletLament, 3500, kBubbleWrap}};
     t.cries = told_alike(l::kCries, {1400, 0});
     t.pair_walker = {l::kCurseBeast, 3500, 0};
     t.lone = {l::kLoneCurse, 2000, 0};

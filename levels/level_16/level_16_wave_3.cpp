@@ -13,8 +13,6 @@ namespace {
 
 using namespace family;
 namespace l = level_16_lines::w3;
-constexpr double kWrap = 240;
-
 Split21Lines words() {
     Split21Lines w;
     w.pair_first_trap = {{{l::kTrappedFool, 3500, 0}, {l::kStammer, 3500, 0}, {l::kHitTheHeart, 3500, 0}}};
@@ -23,21 +21,21 @@ Split21Lines words() {
     // A mourner by an amulet takes 2000 ms; the second after the monster 4000.
     w.amulet_mourning = {{{}, {l::kDreadBrother, 2000, 0}, {l::kShortCry, 2000, 0}}};
     w.monster_mourning = {{{}, {l::kFearBrother, 3500, 0}, {l::kShortWail, 4000, 0}}};
-    w.pair_amulet = {{{l::kGoad, 3500, kWrap}, {l::kYesSir, 3500, 0}}};
-    w.pair_monster_talk = {{{l::kStillInOnePiece, 3500, kWrap}, {l::kYesSirShort, 3500, 0}}};
+    w.pair_amulet = {{{l::kGoad, 3500, kBubbleWrap}, {l::kYesSir, 3500, 0}}};
+    w.pair_monster_talk = {{{l::kStillInOnePiece, 3500, kBubbleWrap}, {l::kYesSirShort, 3500, 0}}};
     w.lone_monster_end = {l::kCloseOne, 3500, 0};
     w.joined_alarm = {l::kAlarm, 3500, 0};
-    w.joined_amulet = {l::kAmuletThere, 3500, kWrap};
+    w.joined_amulet = {l::kAmuletThere, 3500, kBubbleWrap};
     w.joined_taunt = {l::kTaunt, 2000, 0};
-    w.trap_laments = {{{{}, {l::kGloryMine, 3500, kWrap}, {l::kWailBrother, 3500, 0}, {l::kFailedHim, 3500, kWrap}}}, {{{}, {l::kLeaderDead, 3500, 0}, {l::kMyFault, 3500, 0}, {l::kWailBrother, 3500, 0}}}};
-    w.amulet_laments = {{{{}, {l::kAmuletCredit, 3500, kWrap}, {l::kAmuletCry, 3500, 0}, {l::kAmuletSorry, 3500, kWrap}}}, {{{}, {l::kAmuletLeaderDead, 3500, 0}, {l::kAmuletFailed, 3500, 0}, {l::kAmuletBrother, 3500, 0}}}};
+    w.trap_laments = {{{{}, {l::kGloryMine, 3500, kBubbleWrap}, {l::kWailBrother, 3500, 0}, {l::kFailedHim, 3500, kBubbleWrap}}}, {{{}, {l::kLeaderDead, 3500, 0}, {l::kMyFault, 3500, 0}, {l::kWailBrother, 3500, 0}}}};
+    w.amulet_laments = {{{{}, {l::kAmuletCredit, 3500, kBubbleWrap}, {l::kAmuletCry, 3500, 0}, {l::kAmuletSorry, 3500, kBubbleWrap}}}, {{{}, {l::kAmuletLeaderDead, 3500, 0}, {l::kAmuletFailed, 3500, 0}, {l::kAmuletBrother, 3500, 0}}}};
     w.monster_by_dead = {{{}, {l::kLeaderDead, 3500, 0}, {l::kMyFault, 3500, 0}, {l::kWailBrother, 3500, 0}}};
     w.monster_cries = {{{}, {l::kCries[0], 1400, 0}, {l::kCries[1], 1400, 0}, {l::kCries[2], 1400, 0}}};
     // Visitor 3 alone takes a little longer over his cry.
     w.lone_cry = {l::kCries[2], 1500, 0};
     w.game_over = {{{}, {l::kGameOver[0], 1000, 0}, {l::kGameOver[1], 1000, 0}, {l::kGameOver[2], 1000, 0}}};
-    w.locked = {{{}, {l::kNoise, 3500, kWrap}, {l::kShutDoor, 3500, 0}}};
-    w.crazy_cries = {{{}, {l::kCrazyChallenge, 1400, 0}, {l::kCrazyFright, 1400, kWrap}}};
+    w.locked = {{{}, {l::kNoise, 3500, kBubbleWrap}, {l::kShutDoor, 3500, 0}}};
+    w.crazy_cries = {{{}, {l::kCrazyChallenge, 1400, 0}, {l::kCrazyFright, 1400, kBubbleWrap}}};
     return w;
 }
 
@@ -49,7 +47,7 @@ Split21Lines words() {
 Chain scripted_quarrel() {
     const std::array<int, 9> speaker = {3, 1, 3, 1, 3, 1, 3, 1, 3};
     const std::array<int, 9> slot = {3, 1, 1, 1, 1, 1, 1, 1, 1};
-    const std::array<double, 9> wrap = {0, 0, kWrap, 0, kWrap, kWrap, kWrap, kWrap, 0};
+    const std::array<double, 9> wrap = {0, 0, kBubbleWrap, 0, kBubbleWrap, kBubbleWrap, kBubbleWrap, kBubbleWrap, 0};
     Chain c;
     for (size_t k = 0; k < 9; ++k)
         c.push_back(
@@ -123,21 +121,21 @@ std::vector<JoinSpec::PatternTalk> meetings() {
                       line(3, said(r[1]), {.ms = 3500, .slot = 2, .wrap = 0}),
                       line(2, said(r[2]), {.ms = 3500, .slot = 3, .wrap = 0}),
                       line(3, said(r[3]), {.ms = 3500, .slot = 2, .wrap = 0}),
-                      line(1, said(r[4]), {.ms = 3500, .slot = 2, .wrap = kWrap})}},
+                      line(1, said(r[4]), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap})}},
         {"DAA", Chain{line(2, said(n[0]), {.ms = 3500, .slot = 2, .wrap = 0}),
                       line(3, said(n[1]), {.ms = 3500, .slot = 2, .wrap = 0}),
                       line(2, said(n[2]), {.ms = 3500, .slot = 3, .wrap = 0}),
-                      line(3, said(n[3]), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                      line(2, said(n[4]), {.ms = 3500, .slot = 2, .wrap = kWrap}),
-                      line(3, said(n[5]), {.ms = 3500, .slot = 3, .wrap = kWrap}),
+                      line(3, said(n[3]), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+                      line(2, said(n[4]), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+                      line(3, said(n[5]), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap}),
                       walk_on_behind_the_fallen_leader()},
          false},
         // With the leader alive he has his say before they go on.
         {"AAD", Chain{line(2, said(l::kLament), {.ms = 3500, .slot = 2, .wrap = 0}),
-                      line(1, said(l::kUrgeOn), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
+                      line(1, said(l::kUrgeOn), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})}},
         {"DAD", Chain{line(2, said(l::kLament), {.ms = 3500, .slot = 2, .wrap = 0})}},
         {"ADA", scripted_quarrel(), false},
-        {"ADD", Chain{line(1, said(l::kLeaderAlone), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
+        {"ADD", Chain{line(1, said(l::kLeaderAlone), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})}},
     };
 }
 

@@ -26,13 +26,13 @@ void Level16Scenario::wave_3() {
     for (const Soldier& k : {Soldier{2500, 170, W / 1.9}, Soldier{2700, 140, W / 2.05}, Soldier{3000, 160, W / 2.2}}) {
         VisitorData v{
             .sprite_name = "army_melee",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = k.hp,
             .ATK = k.atk,
             .personalities = kAllFive,
             .sheets = sheet,
             .sequence_table = 'a',
-            .weapon = "machete",
+            .weapon = Weapon::Machete,
             .target_x = k.x,
             .sprite_type = 1,
         };
@@ -40,11 +40,11 @@ void Level16Scenario::wave_3() {
     }
     // The elder brother's arrival starts the talk; the kid turns to answer.
     w.dialogue = {
-        line(3, says(l::kOfferWayOut), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kOfferWayOut), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         act([] { set_facing(2, -1); }),
         line(2, says(l::kNotAfraid), {.ms = 3500, .slot = 3, .wrap = 0}),
-        line(1, says(l::kLeaderPromise), {.ms = 4500, .slot = 2, .wrap = 240}),
-        line(3, says(l::kConscription), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kLeaderPromise), {.ms = 4500, .slot = 2, .wrap = kBubbleWrap}),
+        line(3, says(l::kConscription), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, says(l::kReassure), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(3, says(l::kVow), {.ms = 3500, .slot = 1, .wrap = 330}),
     };

@@ -13,12 +13,10 @@ namespace {
 
 using namespace family;
 namespace l = level_17_lines::w1;
-constexpr double kWrap = 240;
-
 Split33Lines priests() {
     Split33Lines t;
     t.watch_out = {l::kTrap, 3500, 0};
-    t.harvest_horror = {l::kBloodRoom, 3500, kWrap};
+    t.harvest_horror = {l::kBloodRoom, 3500, kBubbleWrap};
     t.amulet_rally = {l::kUnholyCharm, 3500, 0};
     t.later_harvest_wait = 0;
     // Every cry at the monster stands 1400 ms on one line, every shout in
@@ -26,14 +24,14 @@ Split33Lines priests() {
     t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
     t.game_over = told_alike(l::kGameOver, {1000, 0});
     // The same words whether group 1 is still out there or not.
-    t.lone_waiting = t.lone_wiped = {l::kNotAlone, 3500, kWrap};
-    t.pair_waiting = t.pair_wiped = {l::kHoldTogether, 3500, kWrap};
+    t.lone_waiting = t.lone_wiped = {l::kNotAlone, 3500, kBubbleWrap};
+    t.pair_waiting = t.pair_wiped = {l::kHoldTogether, 3500, kBubbleWrap};
     MeetingWords& m = t.meeting;
     m.group1_locked = {l::kBrothersHearUs, 3500, 0};
     m.group2_locked = {l::kLockedTests, 3500, 0};
     m.join_all = {{{l::kAnyNews, 3500, 0}, {l::kAllWell, 4500, 0}, {l::kGoOnTogether, 3500, 0}}};
-    m.join_some = {{{l::kWhereAreThey, 3500, 0}, {l::kForTheirSake, 4500, kWrap}, {l::kAmen, 3500, kWrap}}};
-    m.join_none = {{{l::kNotAllOfThem, 3500, 0}, {l::kToMyLastBreath, 3500, kWrap}}};
+    m.join_some = {{{l::kWhereAreThey, 3500, 0}, {l::kForTheirSake, 4500, kBubbleWrap}, {l::kAmen, 3500, kBubbleWrap}}};
+    m.join_none = {{{l::kNotAllOfThem, 3500, 0}, {l::kToMyLastBreath, 3500, kBubbleWrap}}};
     m.crazy_cries = {{{l::kWhatCameOverYou, 1400, 0}, {l::kLordAbove, 1400, 0}, {l::kPleaseStop, 1400, 0}}};
     return t;
 }

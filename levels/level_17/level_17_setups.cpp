@@ -30,12 +30,15 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     return wave_of(scenario, options, spell_sets::kSoldiers);
 }
 
-VisitorData soldier(const char* name, const char* sheet, char table, const char* weapon, double hp, double atk,
-                    size_t place) {
-    return own_sheet_visitor(name, sheet, table, weapon, hp, atk, kPlaces[place]);
+// In at the place'th of the four places.
+VisitorData soldier(OwnSheet v, size_t place) {
+    v.x = kPlaces[place];
+    return own_sheet_visitor(v);
 }
 VisitorData gunner(double hp, double atk, size_t place) {
-    return soldier("army_ranged", "army/army_type_b.png", 'b', "pistol", hp, atk, place);
+    return soldier(
+        {.kind = "army_ranged", .sheet = "army/army_type_b.png", .table = 'b', .weapon = Weapon::Pistol, .hp = hp, .atk = atk},
+        place);
 }
 
 }  // namespace
@@ -72,13 +75,13 @@ void Level17Scenario::wave_1() {
         const Priest& p = priests[k];
         VisitorData v{
             .sprite_name = p.kind,
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = p.hp,
             .ATK = p.atk,
             .personalities = kAllFive,
             .sheets = {p.sheet},
             .sequence_table = 'c',
-            .weapon = "machete",
+            .weapon = Weapon::Machete,
             .target_x = x[k],
             .sprite_type = p.type,
             .magicpointmax = p.mp,
@@ -87,10 +90,10 @@ void Level17Scenario::wave_1() {
         };
         w.visitors.push_back(v);
     }
-    w.dialogue = {line(1, says(l::kEndTheEvil), {.ms = 4500, .slot = 1, .wrap = 240}),
-                  line(1, says(l::kBlessing), {.ms = 3500, .slot = 3, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kEndTheEvil), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+                  line(1, says(l::kBlessing), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(6);
-    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = three_and_three();
     run_wave_setup(w);
 }
@@ -111,7 +114,13 @@ void Level17Scenario::wave_3() {
     const std::array<double, 4> hp = {2500, 2700, 3000, 3200};
     const std::array<double, 4> atk = {170, 140, 160, 150};
     for (size_t k = 0; k < 4; ++k)
-        w.visitors.push_back(soldier("army_melee", "army/army_type_a.png", 'a', "machete", hp[k], atk[k], k));
+        w.visitors.push_back(soldier({.kind = "army_melee",
+                                      .sheet = "army/army_type_a.png",
+                                      .table = 'a',
+                                      .weapon = Weapon::Machete,
+                                      .hp = hp[k],
+                                      .atk = atk[k]},
+                                     k));
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(lines::w3::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
@@ -122,7 +131,13 @@ void Level17Scenario::wave_3() {
 
 void Level17Scenario::wave_4() {
     WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
-    w.visitors = {soldier("army_capt_ranged", "army/army_capt_type_b.png", 'b', "pistol", 3800, 200, 0),
+    w.visitors = {soldier({.kind = "army_capt_ranged",
+                           .sheet = "army/army_capt_type_b.png",
+                           .table = 'b',
+                           .weapon = Weapon::Pistol,
+                           .hp = 3800,
+                           .atk = 200},
+                          0),
                   gunner(3200, 180, 1), gunner(3000, 200, 2), gunner(2800, 190, 3)};
     w.climbs = climbs_of(4);
     // He sends two one way and two the other as his line ends.

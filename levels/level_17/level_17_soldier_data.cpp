@@ -11,8 +11,6 @@ namespace {
 
 using namespace family;
 namespace lines = level_17_lines;
-constexpr double kW = 240;
-
 // ---------------------------------------------------------------- wave 2
 
 TrioLines gunner_lines() {
@@ -21,19 +19,19 @@ TrioLines gunner_lines() {
         {},
         // Visitor 2 alone.
         {"Locked in! Damn it!", 3500, 0},
-        {"Another one? I'll shoot it to bits!", 3500, kW},
+        {"Another one? I'll shoot it to bits!", 3500, kBubbleWrap},
         {"What the...?!", 3500, 0},
         {"The walls drink blood!", 3500, 0},
         {"Not this again!", 3500, 0},
         // Visitor 3 alone.
-        {"The door shut behind me!", 3500, kW},
-        {"More tricks? I've had enough!", 3500, kW},
+        {"The door shut behind me!", 3500, kBubbleWrap},
+        {"More tricks? I've had enough!", 3500, kBubbleWrap},
         {"Blood everywhere...", 3500, 0},
         {"Again?! Curse this place!", 3500, 0},
         // Visitor 1 alone.
         {"Contact! Where's my squad?", 3500, 0},
         {"Not again...", 3500, 0},
-        {"What kind of room is this?", 3500, kW},
+        {"What kind of room is this?", 3500, kBubbleWrap},
         {"The walls are alive!", 3500, 0},
         {"Still more blood...", 3500, 0},
         // Two of them.
@@ -46,21 +44,21 @@ TrioLines gunner_lines() {
         // All three.
         {"Trap! Take positions!", 3500, 0},
         {"Ready! Guns up!", 3500, 0},
-        {"What is this room?! Hold together!", 3500, kW},
+        {"What is this room?! Hold together!", 3500, kBubbleWrap},
         {"Blood on the walls!", 3500, 0},
         {"God in heaven, not again!", 3500, 0},
     }};
     l.lament_1 = {"They're all dead...", 3500, 0};
-    l.lament_2 = {"I'll finish the mission alone. For them.", 3500, kW};
+    l.lament_2 = {"I'll finish the mission alone. For them.", 3500, kBubbleWrap};
     l.mourn_1 = {"He's gone...", 3500, 0};
-    l.mourn_2 = {"No time to grieve. Eyes open.", 3500, kW};
-    l.relief_1 = {"This castle is full of tricks.", 3500, kW};
-    l.relief_2 = {"Then we keep our guns ready.", 3500, kW};
+    l.mourn_2 = {"No time to grieve. Eyes open.", 3500, kBubbleWrap};
+    l.relief_1 = {"This castle is full of tricks.", 3500, kBubbleWrap};
+    l.relief_2 = {"Then we keep our guns ready.", 3500, kBubbleWrap};
     l.relief_later = {"Clear!", 3500, 0};
     l.keep_going = {};
-    l.amulet = {"That must be the cursed thing. Shoot it to pieces!", 4500, kW};
-    l.amulet_lament = {{lines::w2::kAmuletAlone, 3500, kW}};
-    l.amulet_mourning = {{"Damn it... damn it all!", 3500, kW}};
+    l.amulet = {"That must be the cursed thing. Shoot it to pieces!", 4500, kBubbleWrap};
+    l.amulet_lament = {{lines::w2::kAmuletAlone, 3500, kBubbleWrap}};
+    l.amulet_mourning = {{"Damn it... damn it all!", 3500, kBubbleWrap}};
     l.cries = {{{"What on earth is that?!", 1400, 0}, {"Oh no... no!", 1400, 0}, {"Shoot it!", 1400, 0}}};
     l.won_1 = {"Ugh, that thing stank!", 2000, 0};
     l.won_2 = {};
@@ -79,9 +77,9 @@ TrioCountingWave make_wave_2() {
     r.approach.recount_at_lure = true;
     w.trio.amulet.approach.recount_at_lure = true;
     // Two of them name the thing before they break it.
-    w.trio.amulet.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), {.ms = 4500, .slot = 1, .wrap = kW}),
+    w.trio.amulet.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
                                                attack()};
-    w.trio.amulet.by_count[3][kFirstAmulet] = {line(1, said(l::kAmuletTrio), {.ms = 4500, .slot = 1, .wrap = kW}),
+    w.trio.amulet.by_count[3][kFirstAmulet] = {line(1, said(l::kAmuletTrio), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
                                                step_in(2), attack()};
     // A soldier left alone says nothing at a trap: the door, the trap shown a
     // second later, working a second after that. At a blood harvest he
@@ -112,15 +110,15 @@ TrioCountingWave make_wave_2() {
     t.n = 3;
     t.pair_first = {line(2, said(l::kThisEvil), {.ms = 3500, .slot = 2, .wrap = 0}),
                     line(1, said(l::kWeCanBeatIt), {.ms = 3500, .slot = 1, .wrap = 0})};
-    t.pair_later = {line(1, said(l::kNotScared), {.ms = 3500, .slot = 1, .wrap = kW})};
+    t.pair_later = {line(1, said(l::kNotScared), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     t.lone_first = {line(1, said(l::kDamnItAll), {.ms = 3500, .slot = 1, .wrap = 0})};
     t.lone_later = {line(1, said(l::kCurseIt), {.ms = 3500, .slot = 1, .wrap = 0})};
 
     // After an amulet: a lone mourner's dismay in his own slot; a pair's
     // one line, in the partner's.
     TrioConclusionSpec& ac = w.trio.amulet_conclusion;
-    for (size_t k = 1; k <= 3; ++k) ac.lone_mourning[k] = {line(1, said(l::kAmuletAlone), {.ms = 3500, .slot = 0, .wrap = kW})};
-    ac.pair_mourning = {line(1, said(l::kAmuletPairMourns), {.ms = 3500, .slot = 2, .wrap = kW})};
+    for (size_t k = 1; k <= 3; ++k) ac.lone_mourning[k] = {line(1, said(l::kAmuletAlone), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
+    ac.pair_mourning = {line(1, said(l::kAmuletPairMourns), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap})};
 
     // After the monster: one turned line, the trio's by visitor 1 for
     // 2000 ms, the pair's by its first for 3500 ms; a lone survivor walks
@@ -149,7 +147,7 @@ CountingWaveData make_wave_4() {
             concat({{door(), line(1, said(l::kTrapFirst), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
                      pause()}, strike_heart});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, strike_heart});
-        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), {.ms = 3500, .slot = 0, .wrap = kW}), door(),
+        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), door(),
                                          harvest_seen()},
                                         strike_heart});
         chains[kLaterHarvest] = concat({{door()}, strike_heart});
@@ -188,7 +186,7 @@ CountingWaveData make_wave_4() {
     // The first loss to an amulet: the second speaker's one line.
     ac.pair_first = {line(2, said(l::kAmuletKilled), {.ms = 3500, .slot = 2, .wrap = 0})};
     ac.pair_later = {line(1, said(l::kAmuletLater), {.ms = 3500, .slot = 1, .wrap = 0})};
-    ac.lone = {line(1, said(l::kAmuletAlone), {.ms = 3500, .slot = 1, .wrap = kW})};
+    ac.lone = {line(1, said(l::kAmuletAlone), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
 
     MonsterAlarmSpec& m = w.monster_alarm;
     m.members = {1, 2, 3, 4};

@@ -14,13 +14,11 @@ namespace {
 
 using namespace family;
 namespace l = level_18_lines::w4;
-constexpr double kWrap = 240;
-
 Split32Lines soldiers() {
     Split32Lines t;
     t.watch_out = {l::kTrapScorn, 3500, 0};
-    t.harvest_disgust = {l::kHarvestCurse, 3500, kWrap};
-    t.amulet_rally = {l::kAmuletRally, 3500, kWrap};
+    t.harvest_disgust = {l::kHarvestCurse, 3500, kBubbleWrap};
+    t.amulet_rally = {l::kAmuletRally, 3500, kBubbleWrap};
     // The cries at the monster and the shouts in the lord's room, each on
     // one line, as long as every wave of the level has them.
     t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});
@@ -28,12 +26,12 @@ Split32Lines soldiers() {
     t.game_over = told_alike(l::kGameOver, {1000, 0});
     // The squad's mourner says the same whether the captain's group lives.
     t.mourn = t.mourn_waiting = {l::kSquadMourns, 3500, 0};
-    t.monster_mourn_waiting = {{{l::kSquadMonsterMourns, 3500, kWrap}, {l::kSquadMonsterMourns, 4000, kWrap}}};
+    t.monster_mourn_waiting = {{{l::kSquadMonsterMourns, 3500, kBubbleWrap}, {l::kSquadMonsterMourns, 4000, kBubbleWrap}}};
     t.monster_mourn = {{{l::kSquadMourns, 3500, 0}, {l::kSquadMourns, 4000, 0}}};
-    t.group1_locked = {l::kGroup1Locked, 3500, kWrap};
+    t.group1_locked = {l::kGroup1Locked, 3500, kBubbleWrap};
     t.group2_locked = {l::kGroup2Locked, 3500, 0};
     t.join_some = {{{l::kWhatKilledHim, 3500, 0}, {l::kRatherNotSay, 4500, 0}, {l::kGoOnThen, 3500, 0}}};
-    t.crazy_cries = {{{l::kCrazyCries[0], 1400, 0}, {l::kCrazyCries[1], 1400, 0}, {l::kCrazyCries[2], 1400, kWrap}}};
+    t.crazy_cries = {{{l::kCrazyCries[0], 1400, 0}, {l::kCrazyCries[1], 1400, 0}, {l::kCrazyCries[2], 1400, kBubbleWrap}}};
     return t;
 }
 
@@ -55,8 +53,8 @@ family::SplitWaveData make_wave_4() {
     w.groups[2].monster_alarm.cry[5] = {l::kSquadMonsterCry5, 1400, 0};
     w.groups[2].monster_conclusion.mourning[4] = {line(1, said(l::kSquadMonsterMourns), {.ms = 3500, .slot = 0, .wrap = 0})};
     w.groups[2].monster_conclusion.mourning[5] = {line(1, said(l::kSquadMonsterMourns), {.ms = 4000, .slot = 0, .wrap = 0})};
-    w.groups[2].monster_conclusion.mourning_waiting[4] = {line(1, said(l::kSquadMonsterMourns), {.ms = 3500, .slot = 0, .wrap = kWrap})};
-    w.groups[2].monster_conclusion.mourning_waiting[5] = {line(1, said(l::kSquadMonsterMourns), {.ms = 4000, .slot = 0, .wrap = kWrap})};
+    w.groups[2].monster_conclusion.mourning_waiting[4] = {line(1, said(l::kSquadMonsterMourns), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
+    w.groups[2].monster_conclusion.mourning_waiting[5] = {line(1, said(l::kSquadMonsterMourns), {.ms = 4000, .slot = 0, .wrap = kBubbleWrap})};
     // The squad's mourner after a trap says the same whether the captain's
     // group lives or not.
     for (int i : {4, 5}) {
@@ -69,7 +67,7 @@ family::SplitWaveData make_wave_4() {
     j.target_carries = false;
     j.all_alive = {line(1, said(l::kBothUnhurt), {.ms = 3500, .slot = 1, .wrap = 0})};
     j.none_alive = {line(1, said(l::kSquadGone), {.ms = 3500, .slot = 1, .wrap = 0}),
-                    line(1, said(l::kUseTheBomb), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                    line(1, said(l::kUseTheBomb), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                     kneels(),
                     line(1, said(l::kUnstrap), {.ms = 3500, .slot = 1, .wrap = 0}),
                     line(1, said(l::kItsActive), {.ms = 1500, .slot = 1, .wrap = 0}),

@@ -35,14 +35,14 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
 // they climb one after another, the last stepping up to where the third
 // climbed, and the first speaks once all are up.
 WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, const char* kind,
-                            const char* sheet, char table, const char* weapon, const std::array<Soldier, 4>& stats,
+                            const char* sheet, char table, Weapon weapon, const std::array<Soldier, 4>& stats,
                             const char* last_line) {
     WaveSetupData w = soldiers(scenario, options);
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k) {
         VisitorData v{
             .sprite_name = kind,
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = stats[k].hp,
             .ATK = stats[k].atk,
             .personalities = kAllFive,
@@ -68,7 +68,7 @@ WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, 
 
 void Level18Scenario::wave_1() {
     run_wave_setup(four_soldiers(ScenarioName::Wave1, enemy_sheet_options_90, "army_ranged_lv2",
-                                 "army/army_type_b_lv2.png", 'b', "pistol",
+                                 "army/army_type_b_lv2.png", 'b', Weapon::Pistol,
                                  {{{3200, 210}, {3100, 200}, {3500, 220}, {3300, 240}}}, lines::w1::kCoverMe));
 }
 
@@ -76,7 +76,7 @@ void Level18Scenario::wave_1() {
 
 void Level18Scenario::wave_2() {
     WaveSetupData w = four_soldiers(ScenarioName::Wave2, enemy_sheet_options_90, "army_melee_lv2",
-                                    "army/army_type_a_lv2.png", 'a', "machete",
+                                    "army/army_type_a_lv2.png", 'a', Weapon::Machete,
                                     {{{3200, 200}, {3000, 180}, {3500, 180}, {3100, 220}}}, lines::w2::kSplitUp);
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
@@ -95,13 +95,13 @@ void Level18Scenario::wave_4() {
         const bool captain = k == 0;
         VisitorData v{
             .sprite_name = captain ? "army_capt_melee" : "army_melee_lv2",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = stats[k].hp,
             .ATK = stats[k].atk,
             .personalities = kAllFive,
             .sheets = {captain ? "army/army_capt_type_a.png" : "army/army_type_a_lv2.png"},
             .sequence_table = 'a',
-            .weapon = "machete",
+            .weapon = Weapon::Machete,
             .target_x = x[k],
             .sprite_type = 1,
         };

@@ -18,7 +18,6 @@ namespace {
 using namespace script;
 using namespace family;
 constexpr double W = layout::W;
-constexpr double kWrap = 240;
 namespace l = level_18_lines::w3;
 
 Split33Lines words() {
@@ -35,13 +34,13 @@ Split33Lines words() {
     t.game_over = told_alike(l::kGameOver, {1000, 0});
     // Group 2 says the same over its dead whether or not group 1 is still
     // out there.
-    t.lone_waiting = t.lone_wiped = {l::kAlonePlea, 3500, kWrap};
-    t.pair_waiting = t.pair_wiped = {l::kSteady, 3500, kWrap};
+    t.lone_waiting = t.lone_wiped = {l::kAlonePlea, 3500, kBubbleWrap};
+    t.pair_waiting = t.pair_wiped = {l::kSteady, 3500, kBubbleWrap};
     MeetingWords& m = t.meeting;
     m.group1_locked = {l::kShutIn, 3500, 0};
     m.group2_locked = {l::kBehindDoor, 3500, 0};
     m.join_all = {{{l::kThereYouAre, 3500, 0}, {l::kYesMostly, 4500, 0}, {l::kThankGod, 3500, 0}}};
-    m.join_some = {{{l::kWhatHappened, 3500, 0}, {l::kDarkPower, 4500, 0}, {l::kMournLater, 3500, kWrap}}};
+    m.join_some = {{{l::kWhatHappened, 3500, 0}, {l::kDarkPower, 4500, 0}, {l::kMournLater, 3500, kBubbleWrap}}};
     m.join_none = {{{l::kTheBodies, 3500, 0}, {l::kGoOn, 3500, 0}}};
     m.crazy_cries = {{{l::kCrazyCries[0], 1400, 0}, {l::kCrazyCries[1], 1400, 0}, {l::kCrazyCries[2], 1400, 0}}};
     return t;
@@ -73,13 +72,13 @@ void Level18Scenario::wave_3() {
         const bool priest = k >= 3;
         VisitorData v{
             .sprite_name = priest ? "priest_lv2" : "army_melee_lv2",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = hp[k],
             .ATK = atk[k],
             .personalities = kAllFive,
             .sheets = {priest ? priest_sheet[k - 3] : "army/army_type_a_lv2.png"},
             .sequence_table = priest ? 'c' : 'a',
-            .weapon = "machete",
+            .weapon = Weapon::Machete,
             .target_x = x[k],
             .sprite_type = priest ? static_cast<int>(k) - 2 : 1,
         };
@@ -94,7 +93,7 @@ void Level18Scenario::wave_3() {
         w.visitors.push_back(v);
     }
     w.climbs = climbs_of(6);
-    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kWrap})};
+    w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
     w.split = three_and_three();
     run_wave_setup(w);
 }

@@ -32,7 +32,7 @@ TrapChains silent_traps() {
 
 PairWaveData make_pair_wave(const PairWords& words) {
     PairWaveData w = silent_pair({.traps = silent_traps(),
-                                  .mourning = {{{}, {words.mourning, 2000, 240}, {words.mourning, 2000, 240}}},
+                                  .mourning = {{{}, {words.mourning, 2000, kBubbleWrap}, {words.mourning, 2000, kBubbleWrap}}},
                                   .cries = {{{}, {words.cries[0], 1400, 0}, {words.cries[1], 1400, 0}}}});
     // Visitor 2's relief is timed in visitor 1's slot, the walker's. A
     // survivor walks "Sad" to its partner's body and, with nothing to say
@@ -40,7 +40,7 @@ PairWaveData make_pair_wave(const PairWords& words) {
     auto& mc = w.monster_conclusion;
     mc.n = 2;
     mc.lone_stands = true;
-    mc.pair_talk = {line(2, said(words.relief), {.ms = 3500, .slot = 1, .wrap = 240})};
+    mc.pair_talk = {line(2, said(words.relief), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
 
     w.game_over.members = {1, 2};
     w.game_over.dead_to_front = true;
@@ -53,13 +53,15 @@ PairWaveData make_pair_wave(const PairWords& words) {
 
 const PairWaveData& wave_2() {
     namespace l = level_19_lines::w2;
-    static const PairWaveData w = make_pair_wave({l::kMonsterCries, l::kMourning, l::kRelief, l::kGameOver});
+    static const PairWaveData w = make_pair_wave(
+        {.cries = l::kMonsterCries, .mourning = l::kMourning, .relief = l::kRelief, .game_over = l::kGameOver});
     return w;
 }
 
 const PairWaveData& wave_3() {
     namespace l = level_19_lines::w3;
-    static const PairWaveData w = make_pair_wave({l::kMonsterCries, l::kMourning, l::kRelief, l::kGameOver});
+    static const PairWaveData w = make_pair_wave(
+        {.cries = l::kMonsterCries, .mourning = l::kMourning, .relief = l::kRelief, .game_over = l::kGameOver});
     return w;
 }
 

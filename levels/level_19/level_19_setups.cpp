@@ -37,14 +37,14 @@ Steps pair_climbs(Step (*fade)(Who)) { return {climb(1), fade({1}), fade({2}), c
 void Level19Scenario::wave_1() {
     namespace l = lines::w1;
     WaveSetupData w = wave_of(ScenarioName::Wave1, enemy_sheet_options_90, spell_sets::kSoldiers);
-    w.visitors = {own_sheet_visitor("army_melee_lv2", kMeleeSheet, 'a', "machete", 3200, 200, W / 1.9)};
+    w.visitors = {own_sheet_visitor({.kind = "army_melee_lv2", .sheet = kMeleeSheet, .table = 'a', .weapon = Weapon::Machete, .hp = 3200, .atk = 200, .x = W / 1.9})};
     // He holds the first frame of his climb while he grumbles.
     w.first_arrival_sequence = Seq::Up;
     w.first_arrival_plays = false;
     w.dialogue = {line(1, says(l::kOnMyOwn), {.ms = 3500, .slot = 1, .wrap = 0})};
     // The harvest starts as soon as he is up, before his last word.
     w.climbs = {climb(1), fade_in_bars({1}), act([] { gs().blood_harvest_start = true; })};
-    w.final_lines = {line(1, says(l::kCurseThem), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kCurseThem), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 
@@ -53,8 +53,8 @@ void Level19Scenario::wave_1() {
 void Level19Scenario::wave_2() {
     WaveSetupData w = wave_of(ScenarioName::Wave2, enemy_sheet_options_90, spell_sets::kSoldiers);
     constexpr const char* sheet = "army/army_type_b_lv2.png";
-    w.visitors = {own_sheet_visitor("army_ranged_lv2", sheet, 'b', "pistol", 3200, 310, W / 2),
-                  own_sheet_visitor("army_ranged_lv2", sheet, 'b', "pistol", 3100, 200, W / 2.2)};
+    w.visitors = {own_sheet_visitor({.kind = "army_ranged_lv2", .sheet = sheet, .table = 'b', .weapon = Weapon::Pistol, .hp = 3200, .atk = 310, .x = W / 2}),
+                  own_sheet_visitor({.kind = "army_ranged_lv2", .sheet = sheet, .table = 'b', .weapon = Weapon::Pistol, .hp = 3100, .atk = 200, .x = W / 2.2})};
     w.walk_in_speed = 0.14;
     w.walk_in_sequence = Seq::Run;
     w.climbs = pair_climbs(&fade_in_bars);
@@ -78,7 +78,7 @@ void Level19Scenario::wave_3() {
     const std::array<double, 2> x = {W / 2, W / 2.2};
     for (size_t k = 0; k < 2; ++k) {
         const Priest& p = priests[k];
-        VisitorData v = own_sheet_visitor("priest_lv2", p.sheet, 'c', "machete", p.hp, p.atk, x[k]);
+        VisitorData v = own_sheet_visitor({.kind = "priest_lv2", .sheet = p.sheet, .table = 'c', .weapon = Weapon::Machete, .hp = p.hp, .atk = p.atk, .x = x[k]});
         v.sprite_type = p.type;
         // Each heals with 0.3 of its maximum health.
         v.magicpointmax = p.mp;
@@ -88,7 +88,7 @@ void Level19Scenario::wave_3() {
     }
     // Their magic bars stay hidden until a skip shows them.
     w.climbs = pair_climbs(&fade_in_health_bars);
-    w.final_lines = {line(1, says(lines::w3::kGodIsWithUs), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(lines::w3::kGodIsWithUs), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 
@@ -101,7 +101,7 @@ void Level19Scenario::wave_4() {
     const std::array<double, 4> atk = {200, 150, 130, 170};
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k)
-        w.visitors.push_back(own_sheet_visitor("army_melee_lv2", kMeleeSheet, 'a', "machete", hp[k], atk[k], x[k]));
+        w.visitors.push_back(own_sheet_visitor({.kind = "army_melee_lv2", .sheet = kMeleeSheet, .table = 'a', .weapon = Weapon::Machete, .hp = hp[k], .atk = atk[k], .x = x[k]}));
     w.dialogue = {line(1, says(l::kForTheKing), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kFollowMyStep), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1), face({3, 4}, +1)};

@@ -8,15 +8,14 @@ namespace castle::level_19 {
 const family::SingleHandlersSpec& wave_1() {
     using namespace family;
     namespace l = level_19_lines::w1;
-    constexpr double kWrap = 240;
     static const SingleHandlersSpec w = lone_soldier({.first_trap = {l::kImDead, 3500, 0},
                                                       .first_harvest = {l::kHarvest, 3500, 0},
                                                       .first_amulet = {l::kOh, 3500, 0},
                                                       .alarm = {l::kComeOn, 1400, 0},
                                                       .game_over = {l::kGameOver, 2000, 0},
-                                                      .trap_first_end = {line(1, said(l::kAwful), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                                                      .trap_first_end = {line(1, said(l::kAwful), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
                                                       .trap_later_end = {line(1, said(l::kGahh), {.ms = 3500, .slot = 0, .wrap = 0})},
-                                                      .monster_end = {line(1, said(l::kCalmMyself), {.ms = 2000, .slot = 0, .wrap = kWrap})}});
+                                                      .monster_end = {line(1, said(l::kCalmMyself), {.ms = 2000, .slot = 0, .wrap = kBubbleWrap})}});
     return w;
 }
 

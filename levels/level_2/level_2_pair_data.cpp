@@ -12,8 +12,6 @@ namespace castle::level_2 {
 namespace {
 
 using namespace family;
-constexpr double kWrap = 240;
-
 // What both pairs share: the approach, how the conclusions hand them back,
 // the alarm and the game over.
 PairWaveData pair_wave() {

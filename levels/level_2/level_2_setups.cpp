@@ -29,51 +29,51 @@ void Level2Scenario::wave_1() {
     w.visitors = {
         {
             .sprite_name = "tourist_male",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = 1100,
             .ATK = 45,
             .personalities = {Personality::Curious, Personality::Brave, Personality::Joker},
             .sequence_table = 'a',
-            .weapon = "stick",
+            .weapon = Weapon::Stick,
             .target_x = W / 1.9,
         },
         {
             .sprite_name = "tourist_male",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = 1250,
             .ATK = 60,
             .personalities = {Personality::Brave, Personality::Joker, Personality::Coward},
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = W / 2.05,
         },
         {
             .sprite_name = "tourist_female",
-            .gender = "female",
+            .gender = Gender::Female,
             .healthpointmax = 950,
             .ATK = 40,
             .personalities = {Personality::Coward, Personality::Curious, Personality::Paranoid},
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = W / 2.2,
         },
     };
     // The two men wear the two men's looks; the actress one of hers.
     w.look_sets = {
-        {.looks = {{"tourist/tourist_male_type_a.png", "male", "tourist_male", 1},
-                   {"tourist/tourist_male_type_b.png", "male", "tourist_male", 2}},
+        {.looks = {{.sheet = "tourist/tourist_male_type_a.png", .gender = Gender::Male, .sprite_name = "tourist_male", .sprite_type = 1},
+                   {.sheet = "tourist/tourist_male_type_b.png", .gender = Gender::Male, .sprite_name = "tourist_male", .sprite_type = 2}},
          .who = {1, 2}},
-        {.looks = {{"tourist/tourist_female_type_a.png", "female", "tourist_female", 1},
-                   {"tourist/tourist_female_type_b.png", "female", "tourist_female", 2}},
+        {.looks = {{.sheet = "tourist/tourist_female_type_a.png", .gender = Gender::Female, .sprite_name = "tourist_female", .sprite_type = 1},
+                   {.sheet = "tourist/tourist_female_type_b.png", .gender = Gender::Female, .sprite_name = "tourist_female", .sprite_type = 2}},
          .who = {3}},
     };
     w.arrive_facing_left = {2};
     w.dialogue = {
-        line(1, says(l::kLocation), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kLocation), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, keyed(l::kImpression, 3), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(3, says(l::kPermit), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(1, says(l::kNoPermit), {.ms = 3500, .slot = 1, .wrap = 240}),
-        line(2, says(l::kTrailer), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(3, says(l::kPermit), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(1, says(l::kNoPermit), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
+        line(2, says(l::kTrailer), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
     };
     w.final_lines = {line(1, says(l::kAction), {.ms = 4500, .slot = 1, .wrap = 260})};
     run_wave_setup(w);
@@ -91,24 +91,24 @@ void Level2Scenario::wave_3() {
     w.visitors = {
         {
             .sprite_name = "hunter",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = 1400,
             .ATK = 80,
             .personalities = kAllFive,
             .sheets = {"hunter/hunter_type_a.png", "hunter/hunter_type_b.png", "hunter/hunter_type_c.png"},
             .sequence_table = 'b',
-            .weapon = "bow",
+            .weapon = Weapon::Bow,
             .target_x = W / 2,
         },
         {
             .sprite_name = "dog",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = 1000,
             .ATK = 70,
             .personalities = {Personality::Brave},
             .sheets = {"dog/dog.png"},
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = W / 2.2,
         },
     };
@@ -117,7 +117,7 @@ void Level2Scenario::wave_3() {
         line(2, says(l::kGrowl), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(1, says(l::kEasy), {.ms = 3500, .slot = 1, .wrap = 0}),
         line(2, says(l::kBarks), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kBlood), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kBlood), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, keyed(l::kHunterMood, 1), {.ms = 3500, .slot = 1, .wrap = 0}),
     };
     // The dog is up first; the hunter follows its nose.
@@ -139,36 +139,36 @@ void Level2Scenario::wave_4() {
     w.visitors = {
         {
             .sprite_name = "noble_male",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = 1600,
             .ATK = 40,
             .personalities = {Personality::Curious},
             .sheets = {"noble/noble_male_type_a.png"},
             .sequence_table = 'a',
-            .weapon = "stick",
+            .weapon = Weapon::Stick,
             .target_x = W / 2,
             .sprite_type = 1,
         },
         {
             .sprite_name = "noble_female",
-            .gender = "female",
+            .gender = Gender::Female,
             .healthpointmax = 1150,
             .ATK = 50,
             .personalities = kAllFive,
             .sheets = {"noble/noble_female.png"},
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = W / 2.2,
             .sprite_type = 1,
         },
     };
     w.arrive_facing_left = {2};
     w.dialogue = {
-        line(1, says(l::kBack), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kBack), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
         line(2, keyed(l::kLadyImpression, 2), {.ms = 3500, .slot = 1, .wrap = 0}),
-        line(1, says(l::kAnswers), {.ms = 4500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kAnswers), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
     };
-    w.final_lines = {line(1, says(l::kAfterMe), {.ms = 3500, .slot = 1, .wrap = 240})};
+    w.final_lines = {line(1, says(l::kAfterMe), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     run_wave_setup(w);
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 using namespace family;
 namespace l = level_2_lines::w1;
-constexpr double kW = 240;
-
 TrioLines filming_lines() {
     TrioLines t;
     t.trap = {{
@@ -21,7 +19,7 @@ TrioLines filming_lines() {
         {l::kTrapActorFirst, 3500, 0},
         {l::kTrapActorLater, 3500, 0},
         {l::kTrapActorHarvest, 3500, 0},
-        {l::kTrapActorHarvestDoor, 3500, kW},
+        {l::kTrapActorHarvestDoor, 3500, kBubbleWrap},
         {l::kTrapActorLaterHarvest, 3500, 0},
         // The actress alone.
         {l::kTrapActressFirst, 3500, 0},
@@ -32,35 +30,35 @@ TrioLines filming_lines() {
         {l::kTrapFilmmakerFirst, 3500, 0},
         {l::kTrapFilmmakerLater, 3500, 0},
         {l::kTrapFilmmakerHarvest, 3500, 0},
-        {l::kTrapFilmmakerHarvestDoor, 3500, kW},
+        {l::kTrapFilmmakerHarvestDoor, 3500, kBubbleWrap},
         {l::kTrapFilmmakerLaterHarvest, 3500, 0},
         // Two of them.
         {l::kTrapPairFirst, 3500, 0},
         {l::kTrapPairLater, 3500, 0},
         {l::kTrapPairHarvest, 3500, 0},
-        {l::kTrapPairHarvestReply, 3500, kW},
+        {l::kTrapPairHarvestReply, 3500, kBubbleWrap},
         {l::kTrapPairLaterHarvest, 3500, 0},
         // All three.
-        {l::kTrapTrioFirst, 3500, kW},
+        {l::kTrapTrioFirst, 3500, kBubbleWrap},
         {l::kTrapTrioLater, 3500, 0},
-        {l::kTrapTrioHarvest, 3500, kW},
-        {l::kTrapTrioHarvestReply, 3500, kW},
+        {l::kTrapTrioHarvest, 3500, kBubbleWrap},
+        {l::kTrapTrioHarvestReply, 3500, kBubbleWrap},
         {l::kTrapTrioLaterHarvest, 3500, 0},
     }};
     t.lament_1 = {l::kLament, 3500, 0};
-    t.lament_2 = {l::kLamentOn, 3500, kW};
+    t.lament_2 = {l::kLamentOn, 3500, kBubbleWrap};
     t.mourn_1 = {l::kMourn, 3500, 0};
-    t.mourn_2 = {l::kMournOn, 3500, kW};
+    t.mourn_2 = {l::kMournOn, 3500, kBubbleWrap};
     t.relief_1 = {l::kRelief, 3500, 0};
-    t.relief_2 = {l::kReliefReply, 3500, kW};
+    t.relief_2 = {l::kReliefReply, 3500, kBubbleWrap};
     t.relief_later = {l::kReliefLater, 3500, 0};
-    t.amulet = {l::kAmulet, 3500, kW};
-    t.amulet_lament = {{l::kAmuletLament, 3500, kW}};
-    for (const char* words : l::kAmuletMourning) t.amulet_mourning.push_back({words, 3500, kW});
+    t.amulet = {l::kAmulet, 3500, kBubbleWrap};
+    t.amulet_lament = {{l::kAmuletLament, 3500, kBubbleWrap}};
+    for (const char* words : l::kAmuletMourning) t.amulet_mourning.push_back({words, 3500, kBubbleWrap});
     t.won_1 = {l::kWon, 2000, 0};
     t.won_2 = {l::kWonReply, 2000, 0};
-    t.pair_walker = {l::kPairWalker, 3500, kW};
-    t.pair_reply = {l::kPairReply, 3500, kW};
+    t.pair_walker = {l::kPairWalker, 3500, kBubbleWrap};
+    t.pair_reply = {l::kPairReply, 3500, kBubbleWrap};
     t.shouts = {{{l::kGameOver[0], 1000, 0}, {l::kGameOver[1], 1000, 0}, {l::kGameOver[2], 1000, 0}}};
     return t;
 }

@@ -11,8 +11,6 @@ namespace {
 
 using namespace family;
 namespace l = level_2_lines::w2;
-constexpr double kWrap = 240;
-
 Split21Lines words() {
     Split21Lines w;
     w.pair_first_trap = {{{l::kPairFirstTrap[0], 3500, 0}, {l::kPairFirstTrap[1], 3500, 0}, {l::kPairFirstTrap[2], 3500, 0}}};
@@ -21,21 +19,21 @@ Split21Lines words() {
     // A mourner by an amulet takes 2000 ms; the second after the monster 4000.
     w.amulet_mourning = {{{}, {l::kAmuletMournsWife, 2000, 0}, {l::kAmuletMournsHusband, 2000, 0}}};
     w.monster_mourning = {{{}, {l::kMonsterMournsWife, 3500, 0}, {l::kMonsterMournsHusband, 4000, 0}}};
-    w.pair_amulet = {{{l::kPairAmulet, 3500, kWrap}, {l::kPairAmuletAnswer, 3500, 0}}};
-    w.pair_monster_talk = {{{l::kPairMonsterTalk, 3500, kWrap}, {l::kRefund, 3500, 0}}};
+    w.pair_amulet = {{{l::kPairAmulet, 3500, kBubbleWrap}, {l::kPairAmuletAnswer, 3500, 0}}};
+    w.pair_monster_talk = {{{l::kPairMonsterTalk, 3500, kBubbleWrap}, {l::kRefund, 3500, 0}}};
     w.lone_monster_end = {l::kSonAfterMonster, 3500, 0};
     w.joined_alarm = {l::kAlarm, 3500, 0};
-    w.joined_amulet = {l::kFamilyAmulet, 3500, kWrap};
+    w.joined_amulet = {l::kFamilyAmulet, 3500, kBubbleWrap};
     w.joined_taunt = {l::kTaunt, 2000, 0};
-    w.trap_laments = {{{{}, {l::kFatherAlone, 3500, kWrap}, {l::kMotherAlone, 3500, 0}, {l::kSonAlone, 3500, kWrap}}}, {{{}, {l::kFatherLost, 3500, 0}, {l::kMotherLost, 3500, 0}, {l::kSonLost, 3500, 0}}}};
-    w.amulet_laments = {{{{}, {l::kFatherAloneAmulet, 3500, kWrap}, {l::kMotherAloneAmulet, 3500, 0}, {l::kSonAloneAmulet, 3500, kWrap}}}, {{{}, {l::kFatherLostAmulet, 3500, 0}, {l::kMotherLostAmulet, 3500, 0}, {l::kSonLostAmulet, 3500, 0}}}};
+    w.trap_laments = {{{{}, {l::kFatherAlone, 3500, kBubbleWrap}, {l::kMotherAlone, 3500, 0}, {l::kSonAlone, 3500, kBubbleWrap}}}, {{{}, {l::kFatherLost, 3500, 0}, {l::kMotherLost, 3500, 0}, {l::kSonLost, 3500, 0}}}};
+    w.amulet_laments = {{{{}, {l::kFatherAloneAmulet, 3500, kBubbleWrap}, {l::kMotherAloneAmulet, 3500, 0}, {l::kSonAloneAmulet, 3500, kBubbleWrap}}}, {{{}, {l::kFatherLostAmulet, 3500, 0}, {l::kMotherLostAmulet, 3500, 0}, {l::kSonLostAmulet, 3500, 0}}}};
     w.monster_by_dead = {{{}, {l::kFatherLostMonster, 3500, 0}, {l::kMotherLostMonster, 3500, 0}, {l::kSonLostMonster, 3500, 0}}};
     w.monster_cries = {{{}, {l::kCries[0], 1400, 0}, {l::kCries[1], 1400, 0}, {l::kCries[2], 1400, 0}}};
     // Visitor 3 alone takes a little longer over his cry.
     w.lone_cry = {l::kCries[2], 1500, 0};
     w.game_over = {{{}, {l::kGameOver[0], 1000, 0}, {l::kGameOver[1], 1000, 0}, {l::kGameOver[2], 1000, 0}}};
-    w.locked = {{{}, {l::kParentsLocked, 3500, kWrap}, {l::kSonLocked, 3500, 0}}};
-    w.crazy_cries = {{{}, {l::kCrazyFather, 1400, 0}, {l::kCrazyMother, 1400, kWrap}}};
+    w.locked = {{{}, {l::kParentsLocked, 3500, kBubbleWrap}, {l::kSonLocked, 3500, 0}}};
+    w.crazy_cries = {{{}, {l::kCrazyFather, 1400, 0}, {l::kCrazyMother, 1400, kBubbleWrap}}};
     return w;
 }
 
@@ -49,19 +47,19 @@ std::vector<JoinSpec::PatternTalk> reunions() {
         {"AAA", Chain{line(2, said(all[0]), {.ms = 3500, .slot = 2, .wrap = 0}),
                       line(3, said(all[1]), {.ms = 3500, .slot = 3, .wrap = 0}),
                       line(2, said(all[2]), {.ms = 3500, .slot = 2, .wrap = 0}),
-                      line(1, said(all[3]), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
+                      line(1, said(all[3]), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})}},
         {"DAA", Chain{line(2, said(no_father[0]), {.ms = 3500, .slot = 2, .wrap = 0}),
                       line(3, said(no_father[1]), {.ms = 3500, .slot = 3, .wrap = 0}),
-                      line(2, said(no_father[2]), {.ms = 3500, .slot = 2, .wrap = kWrap}),
+                      line(2, said(no_father[2]), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
                       line(3, said(no_father[3]), {.ms = 3500, .slot = 3, .wrap = 0})}},
         {"ADA", Chain{line(1, said(no_mother[0]), {.ms = 3500, .slot = 1, .wrap = 0}),
                       line(3, said(no_mother[1]), {.ms = 3500, .slot = 3, .wrap = 0}),
-                      line(1, said(no_mother[2]), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                      line(1, said(no_mother[2]), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                       line(3, said(no_mother[3]), {.ms = 3500, .slot = 3, .wrap = 0})}},
         {"AAD", Chain{line(2, said(l::kSonFound), {.ms = 3500, .slot = 2, .wrap = 0}),
-                      line(1, said(l::kShouldNotHave), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
+                      line(1, said(l::kShouldNotHave), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})}},
         {"DAD", Chain{line(2, said(l::kSonFound), {.ms = 3500, .slot = 2, .wrap = 0})}},
-        {"ADD", Chain{line(1, said(l::kFatherBereft), {.ms = 3500, .slot = 1, .wrap = kWrap})}},
+        {"ADD", Chain{line(1, said(l::kFatherBereft), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})}},
     };
 }
 

@@ -21,47 +21,47 @@ void Level2Scenario::wave_2() {
     w.spells = spell_sets::kFamily;
     const VisitorData son{
         .sprite_name = "fatboy",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 1800,
         .ATK = 80,
         .personalities = {Personality::Curious, Personality::Joker},
         .sheets = {"family/fatboy.png"},
         .sequence_table = 'a',
-        .weapon = "fist",
+        .weapon = Weapon::Fist,
         .target_x = W / 2.2,
     };
     w.visitors = {
         {
             .sprite_name = "father",
-            .gender = "male",
+            .gender = Gender::Male,
             .healthpointmax = 1600,
             .ATK = 70,
             .personalities = kAllButParanoid,
             .sheets = {"family/father_type_a.png", "family/father_type_b.png", "family/father_type_c.png"},
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = W / 1.9,
         },
         {
             .sprite_name = "mother",
-            .gender = "female",
+            .gender = Gender::Female,
             .healthpointmax = 1350,
             .ATK = 55,
             .personalities = kAllButParanoid,
             .sheets = {"family/mother_type_a.png", "family/mother_type_b.png", "family/mother_type_c.png"},
             .sequence_table = 'a',
-            .weapon = "fist",
+            .weapon = Weapon::Fist,
             .target_x = W / 2.05,
         },
         son,
     };
     // The boy's arrival starts the talk; his mother turns to answer him.
     w.dialogue = {
-        line(1, says(l::kArrival), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kArrival), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, says(l::kHungry), {.ms = 3500, .slot = 1, .wrap = 0}),
         act([] { set_facing(2, -1); }),
         line(2, says(l::kJustAte), {.ms = 3500, .slot = 2, .wrap = 0}),
-        line(1, says(l::kHistory), {.ms = 3500, .slot = 1, .wrap = 240}),
+        line(1, says(l::kHistory), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(3, says(l::kSmells), {.ms = 3000, .slot = 3, .wrap = 0}),
         line(2, says(l::kNoGuide), {.ms = 4000, .slot = 2, .wrap = 260}),
     };

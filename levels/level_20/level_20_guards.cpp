@@ -128,7 +128,7 @@ void come_to(int v) {
     s.enemy_status[v] = Status::Rlvd;
     show_sequence(s.enemy[v], Seq::Standby);
     run_in(room, -facing(v), s.enemy[v]->x);
-    run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = 240})},
+    run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})},
         [v] { walk_on({v, 3, 4}, v); });
 }
 
@@ -150,7 +150,7 @@ void march_in() {
          walk(4, at(layout::W / 2.2),
               {.speed = kIntroSpeed, .anim = Anim::walk, .arrive = Arrive::standby, .delay = 1000}),
          climb(3), fade_in_bars({3}), climb(4), fade_in_bars({4}),
-         line(3, says(l::kGuardsAlone), {.ms = 3500, .slot = 3, .wrap = 240})},
+         line(3, says(l::kGuardsAlone), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})},
         [] {
             intro_hand_over({HandOverGroup{.group = 1, .members = {3, 4}, .room = 3, .facing = -1}}, HandOverBy::skip);
             for (int i : kGuard)

@@ -10,8 +10,6 @@ namespace {
 
 using namespace family;
 namespace l = level_20_lines::w4;
-constexpr double kWrap = 240;
-
 struct AloneWords {
     const char *trap, *harvest, *amulet, *alarm, *trap_end, *trap_later, *monster_end, *game_over;
 };
@@ -24,9 +22,9 @@ SingleHandlersSpec alone(int v, const AloneWords& w) {
                                          .first_amulet = {w.amulet, 3500, 0},
                                          .alarm = {w.alarm, 1400, 0},
                                          .game_over = {w.game_over, 2000, 0},
-                                         .trap_first_end = {line(1, said(w.trap_end), {.ms = 3500, .slot = 0, .wrap = kWrap})},
+                                         .trap_first_end = {line(1, said(w.trap_end), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
                                          .trap_later_end = {line(1, said(w.trap_later), {.ms = 3500, .slot = 0, .wrap = 0})},
-                                         .monster_end = {line(1, said(w.monster_end), {.ms = 3500, .slot = 0, .wrap = kWrap})}});
+                                         .monster_end = {line(1, said(w.monster_end), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})}});
     const auto k = static_cast<size_t>(v);
     s.who = v;
     s.group = v;
@@ -48,10 +46,22 @@ SingleHandlersSpec alone(int v, const AloneWords& w) {
 
 OneOneWaveData make_wave_4(bool guarded) {
     OneOneWaveData w;
-    w.groups[1] = alone(1, {l::kKingTrap, l::kKingHarvest, l::kKingAmulet, l::kKingMonster, l::kKingTrapEnd,
-                            l::kKingTrapLater, l::kKingMonsterEnd, l::kKingGameOver});
-    w.groups[2] = alone(2, {l::kSoldierTrap, l::kSoldierHarvest, l::kSoldierAmulet, l::kSoldierMonster,
-                            l::kSoldierTrapEnd, l::kSoldierTrapLater, l::kSoldierMonsterEnd, l::kSoldierGameOver});
+    w.groups[1] = alone(1, {.trap = l::kKingTrap,
+                            .harvest = l::kKingHarvest,
+                            .amulet = l::kKingAmulet,
+                            .alarm = l::kKingMonster,
+                            .trap_end = l::kKingTrapEnd,
+                            .trap_later = l::kKingTrapLater,
+                            .monster_end = l::kKingMonsterEnd,
+                            .game_over = l::kKingGameOver});
+    w.groups[2] = alone(2, {.trap = l::kSoldierTrap,
+                            .harvest = l::kSoldierHarvest,
+                            .amulet = l::kSoldierAmulet,
+                            .alarm = l::kSoldierMonster,
+                            .trap_end = l::kSoldierTrapEnd,
+                            .trap_later = l::kSoldierTrapLater,
+                            .monster_end = l::kSoldierMonsterEnd,
+                            .game_over = l::kSoldierGameOver});
     w.joined_by_count = counting_four_wave({.lone_harvest = {l::kLoneHarvest, 3500, 0},
                                             .first_trap = {l::kFirstTrap, 3500, 0},
                                             .first_harvest = {l::kFirstHarvest, 3500, 0},
@@ -71,7 +81,7 @@ OneOneWaveData make_wave_4(bool guarded) {
                                             .monster_none_lone = {l::kMonsterNoneLone, 3500, 0},
                                             .game_over = told_alike(l::kGameOver, {1000, 0})});
     w.locked_door[1] = {.members = {1}, .line = {l::kKingLocked, 3500, 0}};
-    w.locked_door[2] = {.members = {2}, .line = {l::kSoldierLocked, 3500, kWrap}};
+    w.locked_door[2] = {.members = {2}, .line = {l::kSoldierLocked, 3500, kBubbleWrap}};
     JoinSpec& j = w.join;
     j.group1 = {1};
     // The guard runs in as the king meets his soldier: it is met as group
@@ -79,20 +89,20 @@ OneOneWaveData make_wave_4(bool guarded) {
     j.group2 = guarded ? std::vector<int>{2, 3, 4} : std::vector<int>{2};
     j.meeting = {2};
     j.runner_faces_meeting = true;
-    const Chain talk = {line(1, said(l::kThereYouAre), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+    const Chain talk = {line(1, said(l::kThereYouAre), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                         line(2, said(l::kWeAreHere), {.ms = 3000, .slot = 2, .wrap = 0}),
-                        line(1, said(l::kTogetherNow), {.ms = 3500, .slot = 1, .wrap = kWrap})};
+                        line(1, said(l::kTogetherNow), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     j.all_alive = guarded ? talk
-                          : Chain{line(1, said(l::kTogetherNow), {.ms = 3500, .slot = 1, .wrap = kWrap}),
+                          : Chain{line(1, said(l::kTogetherNow), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
                                   line(2, said(l::kAsYouCommand), {.ms = 2500, .slot = 2, .wrap = 0})};
     j.some_alive = {line(1, said(l::kWhereIsHe), {.ms = 3000, .slot = 1, .wrap = 0}),
-                    line(2, said(l::kHeFell), {.ms = 4000, .slot = 2, .wrap = kWrap}),
-                    line(1, said(l::kAvengeHim), {.ms = 3500, .slot = 1, .wrap = kWrap})};
-    j.none_alive = {line(1, said(l::kTooLate), {.ms = 3500, .slot = 0, .wrap = kWrap})};
+                    line(2, said(l::kHeFell), {.ms = 4000, .slot = 2, .wrap = kBubbleWrap}),
+                    line(1, said(l::kAvengeHim), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
+    j.none_alive = {line(1, said(l::kTooLate), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
     // The guard, once come, stands by the king against a crazed soldier.
     CrazyBattleSpec& c = w.crazy_battle;
     c.group1 = guarded ? std::vector<int>{1, 3, 4} : std::vector<int>{1};
-    c.cry[1] = {l::kKingAtCrazed, 1400, kWrap};
+    c.cry[1] = {l::kKingAtCrazed, 1400, kBubbleWrap};
     c.cry[3] = {l::kGuardAtCrazed, 1400, 0};
     c.cry[4] = {l::kGuardAtCrazedToo, 1400, 0};
     return w;

@@ -33,12 +33,15 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     return w;
 }
 
-VisitorData soldier(const char* kind, const char* sheet, char table, const char* weapon, double hp, double atk,
-                    size_t place) {
-    return own_sheet_visitor(kind, sheet, table, weapon, hp, atk, kPlaces[place]);
+// In at the place'th of the four places.
+VisitorData soldier(OwnSheet v, size_t place) {
+    v.x = kPlaces[place];
+    return own_sheet_visitor(v);
 }
 VisitorData melee(double hp, double atk, size_t place) {
-    return soldier("army_melee_lv2", kMeleeSheet, 'a', "machete", hp, atk, place);
+    return soldier(
+        {.kind = "army_melee_lv2", .sheet = kMeleeSheet, .table = 'a', .weapon = Weapon::Machete, .hp = hp, .atk = atk},
+        place);
 }
 
 
@@ -52,8 +55,8 @@ void Level20Scenario::wave_1() {
     const std::array<double, 6> hp = {3600, 3400, 3500, 3800, 3700, 3500};
     const std::array<double, 6> atk = {220, 190, 200, 180, 210, 230};
     for (size_t k = 0; k < 6; ++k) w.visitors.push_back(melee(hp[k], atk[k], k));
-    w.dialogue = {line(1, says(l::kHoldNothingBack), {.ms = 4000, .slot = 1, .wrap = 240}),
-                  line(1, says(l::kSplitUp), {.ms = 4000, .slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kHoldNothingBack), {.ms = 4000, .slot = 1, .wrap = kBubbleWrap}),
+                  line(1, says(l::kSplitUp), {.ms = 4000, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kMove), {.ms = 2000, .slot = 1, .wrap = 0})};
     w.split = three_and_three();
@@ -68,8 +71,8 @@ void Level20Scenario::wave_2() {
     const std::array<double, 4> hp = {3500, 3400, 3600, 3300};
     const std::array<double, 4> atk = {330, 240, 260, 300};
     for (size_t k = 0; k < 4; ++k)
-        w.visitors.push_back(soldier("army_ranged_lv2", kRangedSheet, 'b', "pistol", hp[k], atk[k], k));
-    w.dialogue = {line(1, says(l::kNoRetreat), {.ms = 3500, .slot = 1, .wrap = 240})};
+        w.visitors.push_back(soldier({.kind = "army_ranged_lv2", .sheet = kRangedSheet, .table = 'b', .weapon = Weapon::Pistol, .hp = hp[k], .atk = atk[k]}, k));
+    w.dialogue = {line(1, says(l::kNoRetreat), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kStayTogether), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1), face({3, 4}, +1)};
     run_wave_setup(w);
@@ -83,7 +86,7 @@ void Level20Scenario::wave_3() {
     // Each squad's third is a priest who heals with 0.3 of his maximum
     // health; the priests take the player's spells as priests do.
     auto priest = [this](double hp, double atk, double mp, const char* sheet, int type, size_t place) {
-        VisitorData v = soldier("priest_lv2", sheet, 'c', "machete", hp, atk, place);
+        VisitorData v = soldier({.kind = "priest_lv2", .sheet = sheet, .table = 'c', .weapon = Weapon::Machete, .hp = hp, .atk = atk}, place);
         v.sprite_type = type;
         v.sheet_options = enemy_sheet_options_100;
         v.own_spells = spell_sets::kProfessionals;
@@ -98,8 +101,8 @@ void Level20Scenario::wave_3() {
                   melee(3800, 190, 3),
                   melee(3600, 220, 4),
                   priest(2700, 150, 240, "priest/priest_lv2_type_b.png", 2, 5)};
-    w.dialogue = {line(1, says(l::kBlessed), {.ms = 4500, .slot = 1, .wrap = 240}),
-                  line(1, says(l::kSplitUp), {.ms = 3000, .slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kBlessed), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+                  line(1, says(l::kSplitUp), {.ms = 3000, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(6);
     w.final_lines = {line(3, says(l::kGodGuide), {.ms = 2500, .slot = 3, .wrap = 0})};
     w.split = three_and_three();
@@ -118,13 +121,13 @@ void Level20Scenario::wave_4() {
     // with its "skill").
     VisitorData king{
         .sprite_name = "king",
-        .gender = "male",
+        .gender = Gender::Male,
         .healthpointmax = 4200,
         .ATK = 260,
         .personalities = {Personality::Brave},
         .sheets = {kKingSheet},
         .sequence_table = 'c',
-        .weapon = "stick",
+        .weapon = Weapon::Stick,
         .target_x = W / 2,
         .sprite_type = 1,
         .magicpointmax = 300,
@@ -133,9 +136,9 @@ void Level20Scenario::wave_4() {
     };
     w.visitors = {king, melee(3900, 240, 2)};
     if (s.dynamic_enemy_amount == 4) w.reserves = {melee(3700, 230, 3), melee(3600, 220, 4)};
-    w.dialogue = {line(1, says(l::kEnough), {.ms = 4500, .slot = 1, .wrap = 240}),
-                  line(2, says(l::kMyLiege), {.ms = 3500, .slot = 2, .wrap = 240}),
-                  line(1, says(l::kTakeTheEast), {.ms = 4000, .slot = 1, .wrap = 240})};
+    w.dialogue = {line(1, says(l::kEnough), {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),
+                  line(2, says(l::kMyLiege), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
+                  line(1, says(l::kTakeTheEast), {.ms = 4000, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2})};
     w.final_lines = {line(2, says(l::kAsYouCommand), {.ms = 2000, .slot = 2, .wrap = 0})};
     w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}};

@@ -9,8 +9,6 @@ namespace castle::level_20 {
 namespace {
 
 using namespace family;
-constexpr double kWrap = 240;
-
 // The words of a three-and-three wave, the same roles in both.
 struct SplitWords {
     const char* trap;
@@ -28,20 +26,20 @@ struct SplitWords {
 SplitWaveData split_wave(const SplitWords& w) {
     Split33Lines t;
     t.watch_out = {w.trap, 3500, 0};
-    t.harvest_horror = {w.harvest, 3500, kWrap};
+    t.harvest_horror = {w.harvest, 3500, kBubbleWrap};
     t.amulet_rally = {w.amulet, 3500, 0};
     t.monster_cries = told_alike(w.monster_cries, {1400, 0});
     t.game_over = told_alike(w.game_over, {1000, 0});
-    t.lone_waiting = {w.alone_go_on, 3500, kWrap};
+    t.lone_waiting = {w.alone_go_on, 3500, kBubbleWrap};
     t.lone_wiped = {w.alone_no, 3500, 0};
-    t.pair_waiting = {w.two_of_us, 3500, kWrap};
+    t.pair_waiting = {w.two_of_us, 3500, kBubbleWrap};
     t.pair_wiped = {w.pair_wiped, 3500, 0};
     MeetingWords& m = t.meeting;
-    m.group1_locked = {w.others_caught, 3500, kWrap};
-    m.group2_locked = {w.locked_in, 3500, kWrap};
-    m.join_all = {{{w.all_here, 3500, 0}, {w.all_here_answer, 4500, kWrap}, {w.together, 3500, kWrap}}};
-    m.join_some = {{{w.where_are_the_rest, 3500, 0}, {w.they_fell, 4500, kWrap}, {w.for_them, 3500, kWrap}}};
-    m.join_none = {{{w.nobody_left, 3500, 0}, {w.vow, 3500, kWrap}}};
+    m.group1_locked = {w.others_caught, 3500, kBubbleWrap};
+    m.group2_locked = {w.locked_in, 3500, kBubbleWrap};
+    m.join_all = {{{w.all_here, 3500, 0}, {w.all_here_answer, 4500, kBubbleWrap}, {w.together, 3500, kBubbleWrap}}};
+    m.join_some = {{{w.where_are_the_rest, 3500, 0}, {w.they_fell, 4500, kBubbleWrap}, {w.for_them, 3500, kBubbleWrap}}};
+    m.join_none = {{{w.nobody_left, 3500, 0}, {w.vow, 3500, kBubbleWrap}}};
     m.crazy_cries = {{{w.crazy_cries[0], 1400, 0}, {w.crazy_cries[1], 1400, 0}, {w.crazy_cries[2], 1400, 0}}};
     return split_3_3_wave(t);
 }
@@ -50,21 +48,51 @@ SplitWaveData split_wave(const SplitWords& w) {
 
 const SplitWaveData& wave_1() {
     namespace l = level_20_lines::w1;
-    static const SplitWaveData w = split_wave({l::kTrap, l::kHarvest, l::kBreakIt, l::kMonsterCries, l::kGameOver,
-                                               l::kAloneGoOn, l::kAloneNo, l::kTwoOfUs, l::kDamnIt, l::kOthersCaught,
-                                               l::kLockedIn, l::kAllHere, l::kAllHereSir, l::kTogether,
-                                               l::kWhereAreTheRest, l::kTheyFell, l::kAvengeThem, l::kNobodyLeft,
-                                               l::kEndThis, {l::kHoldIt, l::kHisEyes, l::kItsUs}});
+    static const SplitWaveData w = split_wave({.trap = l::kTrap,
+                                               .harvest = l::kHarvest,
+                                               .amulet = l::kBreakIt,
+                                               .monster_cries = l::kMonsterCries,
+                                               .game_over = l::kGameOver,
+                                               .alone_go_on = l::kAloneGoOn,
+                                               .alone_no = l::kAloneNo,
+                                               .two_of_us = l::kTwoOfUs,
+                                               .pair_wiped = l::kDamnIt,
+                                               .others_caught = l::kOthersCaught,
+                                               .locked_in = l::kLockedIn,
+                                               .all_here = l::kAllHere,
+                                               .all_here_answer = l::kAllHereSir,
+                                               .together = l::kTogether,
+                                               .where_are_the_rest = l::kWhereAreTheRest,
+                                               .they_fell = l::kTheyFell,
+                                               .for_them = l::kAvengeThem,
+                                               .nobody_left = l::kNobodyLeft,
+                                               .vow = l::kEndThis,
+                                               .crazy_cries = {l::kHoldIt, l::kHisEyes, l::kItsUs}});
     return w;
 }
 
 const SplitWaveData& wave_3() {
     namespace l = level_20_lines::w3;
-    static const SplitWaveData w = split_wave({l::kTrap, l::kHarvest, l::kSmashIt, l::kMonsterCries, l::kGameOver,
-                                               l::kAloneGoOn, l::kAloneNo, l::kTwoOfUs, l::kCursed, l::kOthersCaught,
-                                               l::kLockedIn, l::kAllHere, l::kAllHereFather, l::kTogether,
-                                               l::kWhereAreTheRest, l::kTheyFell, l::kForThem, l::kNobodyLeft,
-                                               l::kPurge, {l::kStop, l::kPossessed, l::kComeBack}});
+    static const SplitWaveData w = split_wave({.trap = l::kTrap,
+                                               .harvest = l::kHarvest,
+                                               .amulet = l::kSmashIt,
+                                               .monster_cries = l::kMonsterCries,
+                                               .game_over = l::kGameOver,
+                                               .alone_go_on = l::kAloneGoOn,
+                                               .alone_no = l::kAloneNo,
+                                               .two_of_us = l::kTwoOfUs,
+                                               .pair_wiped = l::kCursed,
+                                               .others_caught = l::kOthersCaught,
+                                               .locked_in = l::kLockedIn,
+                                               .all_here = l::kAllHere,
+                                               .all_here_answer = l::kAllHereFather,
+                                               .together = l::kTogether,
+                                               .where_are_the_rest = l::kWhereAreTheRest,
+                                               .they_fell = l::kTheyFell,
+                                               .for_them = l::kForThem,
+                                               .nobody_left = l::kNobodyLeft,
+                                               .vow = l::kPurge,
+                                               .crazy_cries = {l::kStop, l::kPossessed, l::kComeBack}});
     return w;
 }
 
