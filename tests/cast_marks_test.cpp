@@ -7,7 +7,7 @@
 #include "levels/registry/level_table.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level_fixture.h"
-#include "tests/support/on_screen_watch.h"
+#include "tests/support/shown.h"
 
 namespace castle::testing {
 namespace {
@@ -65,11 +65,11 @@ TEST_P(CastMarks, GoUnderEveryBubble) {
     int beside_words = 0;  // frames in which a mark rose while a bubble showed
     const auto check = [&] {
         for (const Ref& mark : lib->cast_marks()) {
-            if (!mark || mark->removed() || OnScreenWatch::shown_alpha(*mark) <= 0) continue;
+            if (!mark || mark->removed() || shown_alpha(*mark) <= 0) continue;
             for (int i = 1; i <= 6; ++i) {
                 for (const Ref* part : {&s.enemy_textbox[i], &s.enemy_text[i]}) {
                     const Ref& b = *part;
-                    if (!b || b->removed() || OnScreenWatch::shown_alpha(*b) <= 0) continue;
+                    if (!b || b->removed() || shown_alpha(*b) <= 0) continue;
                     ++beside_words;
                     if (overlap(mark->bounds(), b->bounds()) && drawn_over(mark, b) && first_fault.empty())
                         first_fault = "at " + std::to_string(plat::now_ms()) + " ms \"" + mark->text() +

@@ -7,22 +7,13 @@
 
 #include "shell/build_menu_creator.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/shown.h"
 
 namespace castle::testing {
 namespace {
 
 using plat::Bounds;
 using plat::Obj;
-
-double shown_alpha(const Obj& o) {
-    if (!o.visible) return 0;
-    double a = o.alpha;
-    for (Ref p = o.parent(); p; p = p->parent()) {
-        if (!p->visible) return 0;
-        a *= p->alpha;
-    }
-    return a;
-}
 
 bool shadow(const Obj& o) { return o.image.find("shadow") != std::string::npos; }
 

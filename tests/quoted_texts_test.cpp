@@ -18,6 +18,7 @@
 #include "shell/level_catalog.h"
 #include "shell/level_hooks.h"
 #include "state/game_state.h"
+#include "tests/support/shown.h"
 
 namespace castle::testing {
 namespace {
@@ -255,16 +256,6 @@ std::string words_of(const std::string& text) {
     }
     if (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
-}
-
-double shown_alpha(const plat::Obj& o) {
-    if (!o.visible) return 0;
-    double a = o.alpha;
-    for (plat::Ref p = o.parent(); p; p = p->parent()) {
-        if (!p->visible) return 0;
-        a *= p->alpha;
-    }
-    return a;
 }
 
 struct Read {

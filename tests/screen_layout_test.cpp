@@ -35,6 +35,7 @@
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/shown.h"
 
 namespace castle::testing {
 namespace {
@@ -59,17 +60,6 @@ std::string what(const Obj& o) {
     if (o.kind == plat::Kind::Text) return "text \"" + o.text() + "\"";
     return std::string(plat::kind_name(o.kind)) + " " + plat::format_number(o.width()) + "x" +
            plat::format_number(o.height()) + " at " + plat::format_number(o.x) + ", " + plat::format_number(o.y);
-}
-
-// Alpha as drawn: 0 when it or a parent is hidden.
-double shown_alpha(const Obj& o) {
-    if (!o.visible) return 0;
-    double a = o.alpha;
-    for (Ref p = o.parent(); p; p = p->parent()) {
-        if (!p->visible) return 0;
-        a *= p->alpha;
-    }
-    return a;
 }
 
 bool takes_taps(const Obj& o) {

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "rules/castle_layout.h"
 #include "state/game_state.h"
+#include "tests/support/shown.h"
 
 namespace castle::testing {
 
@@ -22,17 +23,6 @@ public:
 
     // "" while nothing has left the screen.
     const std::string& first_fault() const { return fault_; }
-
-    // Alpha as drawn: 0 when it or a group above it is hidden.
-    static double shown_alpha(const plat::Obj& o) {
-        if (!o.visible) return 0;
-        double a = o.alpha;
-        for (Ref p = o.parent(); p; p = p->parent()) {
-            if (!p->visible) return 0;
-            a *= p->alpha;
-        }
-        return a;
-    }
 
 private:
     void look() {
