@@ -3,10 +3,12 @@
 // amulets placed, the trap built and the monster summoned by taps, the
 // group brought to the room, the dead killed where the branch needs them;
 // then what was said, by whom, for how long and how it wrapped, and the
-// statuses the speakers take, against the table. Every line has its words:
+// statuses the speakers take, and how the survivors face as the conclusion
+// hands them back, against the table. Every line has its words:
 // where they are not quoted for the level, what they are to say is beside
 // them.
 #include <algorithm>
+#include <array>
 
 #include "levels/registry/level_table.h"
 #include "tests/support/case_name.h"
@@ -35,6 +37,7 @@ struct Row {
     bool first_end = true;  // the wave's first conclusion of its kind
     std::vector<Spoken> end;
     Status speaking = Status::Attrctd;  // the living, while the conclusion speaks
+    std::vector<Stands> stands = {};    // the survivors as the conclusion hands them back
 };
 
 // The lines of the wave's intro, played out. A visitor's last words are
@@ -58,73 +61,104 @@ const Row kRows[] = {
     // Wave 1: the soldier alone.
     {"w1 first trap", 1, Meets::trap, {}, false, {spoken(1, 3500, 0, 1, "I'm dead!")}, {}, true,
      {{.speaker = 1, .ms = 3500, .wrap = 240, .lines = 0, .words = "That was awful... I don't know if I can keep going.",
-       .slot = 1, .gist = "he admits the trap was awful and doubts he can go on"}}},
-    {"w1 later trap", 1, Meets::trap, {}, true, {}, {}, false, {spoken(1, 3500, 0, 1, "Gahh..!!")}},
+       .slot = 1, .gist = "he admits the trap was awful and doubts he can go on"}}, Status::Attrctd,
+     {{.visitor = 1, .facing = -1}}},
+    {"w1 later trap", 1, Meets::trap, {}, true, {}, {}, false, {spoken(1, 3500, 0, 1, "Gahh..!!")}, Status::Attrctd,
+     {{.visitor = 1, .facing = -1}}},
     {"w1 first harvest", 1, Meets::harvest, {}, false, {spoken(1, 3500, 0, 1, "Aw,goddammit! What the hell is this?!")}},
     {"w1 later harvest", 1, Meets::harvest, {}, true, {}},
-    {"w1 amulet", 1, Meets::amulet, {}, false, {spoken(1, 3500, 0, 1, "Oh!")}, {}, true, {}},
+    {"w1 amulet", 1, Meets::amulet, {}, false, {spoken(1, 3500, 0, 1, "Oh!")}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 1, .facing = 1}}},
     {"w1 amulet after a fall", 1, Meets::amulet, {}, true, {}},
     {"w1 monster", 1, Meets::monster, {}, false, {spoken(1, 1400, 0, 1, "Aw come on,don't do this!")}, {}, true,
-     {spoken(1, 2000, 240, 1, "I-I'm okay...gotta calm myself...")}, Status::Rlved},
+     {spoken(1, 2000, 240, 1, "I-I'm okay...gotta calm myself...")}, Status::Rlved,
+     {{.visitor = 1, .facing = -1}}},
     {"w1 game over", 1, Meets::lord, {}, false, {{.speaker = 1, .ms = 2000, .wrap = 0, .words = "What? I did it?!"}}},
     {"w1 last words", 1, Meets::death, {}, false, {{.speaker = 1, .ms = -1, .wrap = 240, .lines = 0, .words = "Nahh!!!!"}}},
 
     // Waves 2 and 3: silent at traps and amulets.
-    {"w2 trap both", 2, Meets::trap, {}, false, {}, {}, true, {}},
-    {"w2 trap 1 mourns 2", 2, Meets::trap, {}, false, {}, {2}, true, {}},
-    {"w3 trap 2 alone", 3, Meets::trap, {1}, false, {}, {}, true, {}},
+    {"w2 trap both", 2, Meets::trap, {}, false, {}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}}},
+    {"w2 trap 1 mourns 2", 2, Meets::trap, {}, false, {}, {2}, true, {}, Status::Attrctd,
+     {{.visitor = 1, .facing = -1}}},
+    {"w3 trap 2 alone", 3, Meets::trap, {1}, false, {}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 2, .facing = -1}}},
     {"w2 harvest both", 2, Meets::harvest, {}, false, {}},
-    {"w2 amulet both", 2, Meets::amulet, {}, false, {}, {}, true, {}},
+    {"w2 amulet both", 2, Meets::amulet, {}, false, {}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 1, .facing = 1}, {.visitor = 2, .facing = 1}}},
     {"w2 amulet 1 mourns 2", 2, Meets::amulet, {}, false, {}, {2}, true,
-     {spoken(1, 2000, 240, 1, "Don't you do this to me,hey!")}},
+     {spoken(1, 2000, 240, 1, "Don't you do this to me,hey!")}, Status::Attrctd,
+     {{.visitor = 1, .facing = 1}}},
     {"w2 amulet 2 mourns 1", 2, Meets::amulet, {}, false, {}, {1}, true,
-     {spoken(2, 2000, 240, 2, "Don't you do this to me,hey!")}},
-    {"w3 amulet 1 mourns 2", 3, Meets::amulet, {}, false, {}, {2}, true, {spoken(1, 2000, 240, 1, "What the?! Oh God!")}},
-    {"w3 amulet 2 alone", 3, Meets::amulet, {1}, false, {}, {}, true, {}},
+     {spoken(2, 2000, 240, 2, "Don't you do this to me,hey!")}, Status::Attrctd,
+     {{.visitor = 2, .facing = 1}}},
+    {"w3 amulet 1 mourns 2", 3, Meets::amulet, {}, false, {}, {2}, true, {spoken(1, 2000, 240, 1, "What the?! Oh God!")}, Status::Attrctd,
+     {{.visitor = 1, .facing = 1}}},
+    {"w3 amulet 2 alone", 3, Meets::amulet, {1}, false, {}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 2, .facing = 1}}},
     {"w2 monster both", 2, Meets::monster, {}, false,
      {spoken(1, 1400, 0, 1, "You bastard!"), spoken(2, 1400, 0, 2, "Are you shitting me?!")}, {}, true,
-     {{.speaker = 2, .ms = 3500, .wrap = 240, .lines = 0, .words = "Nice!", .slot = 1}}, Status::Rlved},
+     {{.speaker = 2, .ms = 3500, .wrap = 240, .lines = 0, .words = "Nice!", .slot = 1}}, Status::Rlved,
+     {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}}},
     {"w3 monster both", 3, Meets::monster, {}, false, {spoken(1, 1400, 0, 1, "Hallelujah!"), spoken(2, 1400, 0, 2, "Nah,nah!")}, {},
-     true, {{.speaker = 2, .ms = 3500, .wrap = 240, .lines = 0, .words = "Woah,finally...", .slot = 1}}, Status::Rlved},
-    {"w3 monster 2 alone", 3, Meets::monster, {1}, false, {spoken(2, 1400, 0, 2, "Nah,nah!")}, {}, true, {}},
+     true, {{.speaker = 2, .ms = 3500, .wrap = 240, .lines = 0, .words = "Woah,finally...", .slot = 1}}, Status::Rlved,
+     {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}}},
+    {"w3 monster 2 alone", 3, Meets::monster, {1}, false, {spoken(2, 1400, 0, 2, "Nah,nah!")}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 2, .facing = -1}}},
     {"w2 game over", 2, Meets::lord, {}, false,
      {{.speaker = 1, .ms = 1000, .wrap = 0, .words = "Oh yeah!"}, {.speaker = 2, .ms = 1000, .wrap = 0, .words = "Woohoo!"}}},
     {"w3 game over 1 dead", 3, Meets::lord, {1}, false, {{.speaker = 2, .ms = 1000, .wrap = 0, .words = "God,I did it!"}}},
 
     // Wave 4: the decoy of four.
-    {"w4 first trap four", 4, Meets::trap, {}, false, {spoken(1, 3500, 0, 1, "Here it comes!")}, {}, true, {}},
-    {"w4 first trap 1 dead", 4, Meets::trap, {1}, false, {spoken(2, 3500, 0, 2, "Here it comes!")}, {}, true, {}},
-    {"w4 first trap lone", 4, Meets::trap, {1, 2, 3}, false, {}, {}, true, {}},
-    {"w4 later trap", 4, Meets::trap, {}, true, {}},
+    {"w4 first trap four", 4, Meets::trap, {}, false, {spoken(1, 3500, 0, 1, "Here it comes!")}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}, {.visitor = 3, .facing = -1}, {.visitor = 4, .facing = -1}}},
+    {"w4 first trap 1 dead", 4, Meets::trap, {1}, false, {spoken(2, 3500, 0, 2, "Here it comes!")}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 2, .facing = -1}, {.visitor = 3, .facing = -1}, {.visitor = 4, .facing = -1}}},
+    {"w4 first trap lone", 4, Meets::trap, {1, 2, 3}, false, {}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 4, .facing = -1}}},
+    {"w4 later trap", 4, Meets::trap, {}, true, {}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}, {.visitor = 3, .facing = -1}, {.visitor = 4, .facing = -1}}},
     {"w4 trap 1 falls, first", 4, Meets::trap, {}, false, {spoken(1, 3500, 0, 1, "Here it comes!")}, {1}, true,
-     {spoken(3, 3500, 0, 3, "Holy shit!")}},
-    {"w4 trap 1 falls, later", 4, Meets::trap, {}, true, {}, {1}, false, {spoken(2, 3500, 0, 2, "Crap!")}},
+     {spoken(3, 3500, 0, 3, "Holy shit!")}, Status::Attrctd,
+     {{.visitor = 2, .facing = -1}, {.visitor = 3, .facing = -1}, {.visitor = 4, .facing = -1}}},
+    {"w4 trap 1 falls, later", 4, Meets::trap, {}, true, {}, {1}, false, {spoken(2, 3500, 0, 2, "Crap!")}, Status::Attrctd,
+     {{.visitor = 2, .facing = -1}, {.visitor = 3, .facing = -1}, {.visitor = 4, .facing = -1}}},
     {"w4 trap 3 falls, lone 4 left, first", 4, Meets::trap, {1, 2}, false, {spoken(3, 3500, 0, 3, "Here it comes!")}, {3},
-     true, {spoken(4, 3500, 0, 4, "Damn,he's done...")}},
+     true, {spoken(4, 3500, 0, 4, "Damn,he's done...")}, Status::Attrctd,
+     {{.visitor = 4, .facing = -1}}},
     {"w4 trap 3 falls, lone 4 left, later", 4, Meets::trap, {1, 2}, true, {}, {3}, false,
-     {spoken(4, 3500, 0, 4, "Ugh!")}},
+     {spoken(4, 3500, 0, 4, "Ugh!")}, Status::Attrctd,
+     {{.visitor = 4, .facing = -1}}},
     {"w4 first harvest four", 4, Meets::harvest, {}, false, {spoken(1, 3500, 0, 1, "Ugh...")}},
     {"w4 first harvest lone", 4, Meets::harvest, {1, 2, 3}, false, {spoken(4, 3500, 0, 4, "What a disgusting sight!")}},
     {"w4 later harvest", 4, Meets::harvest, {}, true, {}},
-    {"w4 amulet four", 4, Meets::amulet, {}, false, {spoken(1, 3500, 0, 1, "Here's the thing!")}, {}, true, {}},
-    {"w4 amulet lone", 4, Meets::amulet, {1, 2, 3}, false, {spoken(4, 3500, 0, 4, "Hey,here it is!")}, {}, true, {}},
+    {"w4 amulet four", 4, Meets::amulet, {}, false, {spoken(1, 3500, 0, 1, "Here's the thing!")}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 1, .facing = 1}, {.visitor = 2, .facing = 1}, {.visitor = 3, .facing = 1}, {.visitor = 4, .facing = 1}}},
+    {"w4 amulet lone", 4, Meets::amulet, {1, 2, 3}, false, {spoken(4, 3500, 0, 4, "Hey,here it is!")}, {}, true, {}, Status::Attrctd,
+     {{.visitor = 4, .facing = 1}}},
     {"w4 amulet after a fall", 4, Meets::amulet, {}, true, {}},
     {"w4 amulet 1 falls", 4, Meets::amulet, {}, false, {spoken(1, 3500, 0, 1, "Here's the thing!")}, {1}, true,
-     {spoken(3, 3500, 0, 3, "What the hell was that?!")}},
+     {spoken(3, 3500, 0, 3, "What the hell was that?!")}, Status::Attrctd,
+     {{.visitor = 2, .facing = 1}, {.visitor = 3, .facing = 1}, {.visitor = 4, .facing = 1}}},
     {"w4 amulet 3 falls, lone 4 left", 4, Meets::amulet, {1, 2}, false, {spoken(3, 3500, 0, 3, "Here's the thing!")}, {3},
-     true, {spoken(4, 3500, 240, 4, "This is the worst nightmare!")}},
+     true, {spoken(4, 3500, 240, 4, "This is the worst nightmare!")}, Status::Attrctd,
+     {{.visitor = 4, .facing = 1}}},
     {"w4 monster four", 4, Meets::monster, {}, false,
      {spoken(1, 1400, 0, 1, "What?!"), spoken(2, 1400, 0, 2, "No way!"), spoken(3, 1400, 0, 3, "Ahh shit!"),
       spoken(4, 1400, 0, 4, "Impossible!")},
-     {}, true, {spoken(2, 3500, 0, 2, "Damn! Hope there's no more of that animal!")}, Status::Panic},
+     {}, true, {spoken(2, 3500, 0, 2, "Damn! Hope there's no more of that animal!")}, Status::Panic,
+     {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}, {.visitor = 3, .facing = -1}, {.visitor = 4, .facing = -1}}},
     {"w4 monster lone", 4, Meets::monster, {1, 2, 3}, false, {spoken(4, 1400, 0, 4, "Impossible!")}, {}, true,
-     {spoken(4, 3500, 0, 4, "Ugh!")}, Status::Panic},
+     {spoken(4, 3500, 0, 4, "Ugh!")}, Status::Panic,
+     {{.visitor = 4, .facing = -1}}},
     {"w4 monster 1 falls", 4, Meets::monster, {3, 4}, false, {spoken(1, 1400, 0, 1, "What?!"), spoken(2, 1400, 0, 2, "No way!")},
-     {1}, true, {spoken(2, 3500, 0, 2, "What the hell?!")}, Status::Panic},
+     {1}, true, {spoken(2, 3500, 0, 2, "What the hell?!")}, Status::Panic,
+     {{.visitor = 2, .facing = -1}}},
     {"w4 monster 4 falls", 4, Meets::monster, {}, false,
      {spoken(1, 1400, 0, 1, "What?!"), spoken(2, 1400, 0, 2, "No way!"), spoken(3, 1400, 0, 3, "Ahh shit!"),
       spoken(4, 1400, 0, 4, "Impossible!")},
-     {4}, true, {spoken(2, 3500, 240, 2, "Shit,hope there's no more of that thing...")}, Status::Panic},
+     {4}, true, {spoken(2, 3500, 240, 2, "Shit,hope there's no more of that thing...")}, Status::Panic,
+     {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}, {.visitor = 3, .facing = -1}}},
     {"w4 game over", 4, Meets::lord, {2}, false,
      {{.speaker = 1, .ms = 1000, .wrap = 0, .words = "Victory!"},
       {.speaker = 3, .ms = 1000, .wrap = 0, .words = "This is beautiful!"},
@@ -239,10 +273,24 @@ TEST_P(LineTableLevel19, Branch) {
     const Who left = alive();
     weaken(r);
     ear.clear();
-    const bool ended = step_until([] { return !gs().enemy_text[1] && !gs().enemy_text[2] && !gs().enemy_text[3] &&
-                                              !gs().enemy_text[4] && (all_calm() || alive().empty()); },
-                                  120000);
+    // The facings as the conclusion hands the group back, before its walk
+    // on can turn it.
+    std::array<int, 7> handed_back_facing{};
+    bool handed_back = false;
+    const bool ended = step_until(
+        [&] {
+            if (!handed_back && all_calm()) {
+                handed_back = true;
+                for (int i : alive()) handed_back_facing[static_cast<size_t>(i)] = facing(i);
+            }
+            return !gs().enemy_text[1] && !gs().enemy_text[2] && !gs().enemy_text[3] && !gs().enemy_text[4] &&
+                   (all_calm() || alive().empty());
+        },
+        120000);
     ASSERT_TRUE(ended) << stand(n()) << "\n" << ear.transcript();
+    for (const Stands& w : r.stands) {
+        EXPECT_EQ(handed_back_facing[static_cast<size_t>(w.visitor)], w.facing) << "visitor " << w.visitor;
+    }
     expect_said(ear, r.end, left);
     for (const Heard& h : ear.heard())
         if (from(h, left)) {
