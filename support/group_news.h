@@ -15,6 +15,9 @@ struct GroupNews {
     void raise(int g) {
         if (g >= 1 && g <= 2) group[static_cast<size_t>(g)] = true;
     }
+    void lower(int g) {
+        if (g >= 1 && g <= 2) group[static_cast<size_t>(g)] = false;
+    }
     bool any() const { return group[1] || group[2]; }
     GroupNews& operator|=(const GroupNews& other) {
         for (int g = 1; g <= 2; ++g)
@@ -27,6 +30,28 @@ struct GroupNews {
 struct MonsterNews {
     GroupNews battle_ended;
     GroupNews lords_room;
+};
+
+// The kinds of news a frame brings.
+enum class News { battle_ended, amulet_broken, trap_fallen, lords_room, shut_door };
+
+// A wave's news of every kind that its engine has not answered yet: most
+// is answered in the frame that brings it; some waits for its group (an
+// amulet's end waits until an amulet has drawn the group).
+struct FrameNews {
+    GroupNews battle_ended, amulet_broken, trap_fallen, lords_room, shut_door;
+
+    GroupNews& operator[](News k) {
+        switch (k) {
+            case News::battle_ended: return battle_ended;
+            case News::amulet_broken: return amulet_broken;
+            case News::trap_fallen: return trap_fallen;
+            case News::lords_room: return lords_room;
+            case News::shut_door: break;
+        }
+        return shut_door;
+    }
+    const GroupNews& operator[](News k) const { return const_cast<FrameNews&>(*this)[k]; }
 };
 
 }  // namespace castle

@@ -429,7 +429,6 @@ bool LevelControllerSharedLibrary::end_battle(int g, int n) {
     // A group that no longer has anyone left has nothing to conclude, and
     // its wave ends in this very frame.
     const bool concludes = !members(g, n).empty();
-    if (concludes) s.enemy_monster_conclusion[g] = true;
     for (int i : members(g, n))
         if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
     if (monster_health() <= 0) monster_falls();
@@ -489,7 +488,6 @@ GroupNews LevelControllerSharedLibrary::watch_lords_room(int n) {
         for (int i : live) arrived = arrived && s.enemy_room_pos[i] == end_room && !plat::tween_running(s.enemy_transition[i]);
         if (!arrived) continue;
         lords_room_raised_[g] = true;
-        s.game_over_parallel[g] = true;
         reached.raise(g);
     }
     return reached;
@@ -600,7 +598,6 @@ bool LevelControllerSharedLibrary::conclude_amulet(int g) {
         if (s.enemy_group_separated) s.amulet_group_id[g] = false;
         return false;
     }
-    s.amulet_conclusion[g] = true;
     return true;
 }
 
@@ -633,7 +630,6 @@ GroupNews LevelControllerSharedLibrary::trap_destroyed_function(int slot, int g)
     plat::remove(t.image);
     t = {};
     const int to = std::clamp(g, 1, 2);
-    s.trap_conclusion[to] = true;
     fallen.raise(to);
     return fallen;
 }

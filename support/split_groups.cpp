@@ -136,7 +136,6 @@ GroupNews watch_split_groups(int n) {
             if (!d || !traps->door_shut(d) || traps->room_shut(r)) continue;
             if (std::abs(s.enemy[i]->x - border) > kDoorStopReach) continue;
             w.stopped_at[g] = d;
-            s.locked_door_scenario[g] = true;
             shut_door.raise(g);
             break;
         }

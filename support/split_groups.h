@@ -1,6 +1,5 @@
 // What the shared code tells the controller of a split wave about its two
 // groups: whether they may join, and whether a shut door stops one of them.
-// The controller only reads the flags it raises.
 #pragma once
 
 #include "support/group_news.h"
@@ -11,10 +10,9 @@ namespace castle {
 // - group_joinnable: both groups stand in one room 1..25 while apart, once
 //   either has left the room it was handed over in (they leave the intro
 //   apart, never joined in it);
-// - locked_door_scenario[g]: a member of group g walks up to a door the
-//   other group's trap has shut; its group's walks, paused by the handler,
-//   go on with "walk" when the door opens again;
-
+// - a shut door: a member of group g walks up to a door the other group's
+//   trap has shut; its group's walks, paused by the handler, go on with
+//   "walk" when the door opens again;
 // - the fight with the crazed once group 1 has met them: group 1 hits back,
 //   and walks on ("Calm", along its route) when none of them stands.
 // Returns the groups that met a shut door in this frame.

@@ -8,6 +8,7 @@
 #include "tests/support/level10_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -224,7 +225,7 @@ TEST_F(Level10ControllerTest, AGameOverAndTheLastDeathInOneFrameLoseTheLevelOnly
     release_by_skip(4);
     auto& s = gs();
     hold_group(1);
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     kill({1});
     plat::step_frame();
     EXPECT_EQ(s.enemy_number, 0);

@@ -8,6 +8,7 @@
 #include "levels/level_11/level_11_lines.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -120,18 +121,18 @@ TEST_F(Level11SplitTest, AGroupsAmuletConclusionWaitsForItsOwnBlow) {
     auto& s = gs();
     std::array<int, 3> calls{};
     for (int g = 1; g <= 2; ++g) config().handlers.by_side[static_cast<size_t>(g)].amulet_conclusion = [&calls, g] { ++calls[static_cast<size_t>(g)]; };
-    s.amulet_conclusion[1] = true;
-    s.amulet_conclusion[2] = true;
+    tell(News::amulet_broken, 1);
+    tell(News::amulet_broken, 2);
     s.amulet_group_id[2] = true;
     plat::step_frames(3);
     EXPECT_EQ(calls[1], 0);
     EXPECT_EQ(calls[2], 1);
-    EXPECT_TRUE(s.amulet_conclusion[1]);
-    EXPECT_FALSE(s.amulet_conclusion[2] || s.amulet_group_id[2]);
+    EXPECT_TRUE(waiting(News::amulet_broken, 1));
+    EXPECT_FALSE(waiting(News::amulet_broken, 2) || s.amulet_group_id[2]);
     s.amulet_group_id[1] = true;
     plat::step_frame();
     EXPECT_EQ(calls[1], 1);
-    EXPECT_FALSE(s.amulet_conclusion[1] || s.amulet_group_id[1]);
+    EXPECT_FALSE(waiting(News::amulet_broken, 1) || s.amulet_group_id[1]);
 }
 
 TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisitorThree) {
@@ -224,25 +225,25 @@ TEST_F(Level11SplitTest, AFightOutlastingTheJoinIsAnsweredByTheJoinedConclusion)
     EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
     s.monster_battle_parallel[2] = false;
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     plat::step_frame();
     EXPECT_EQ(joined, 1);
     EXPECT_EQ(group2, 0);
-    EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+    EXPECT_FALSE(waiting(News::battle_ended, 2));
 }
 
 TEST_F(Level11SplitTest, TwoGameOversCloseTogetherTheFirstWins) {
     release_wave_2();
     auto& s = gs();
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     plat::step_frame();
     EXPECT_EQ(said(1), level_11_lines::w2::kGameOver[0]);
     run_ms(800);
-    s.game_over_parallel[2] = true;
+    tell(News::lords_room, 2);
     plat::step_frame();
     // Group 2's game over starts nothing: no cry, no second sequence.
     EXPECT_EQ(said(3), "");
-    EXPECT_FALSE(s.game_over_parallel[2]);
+    EXPECT_FALSE(waiting(News::lords_room, 2));
     ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));
     ASSERT_TRUE(scenario()->game_over_screen->gameover_room_sprite);
 }
@@ -286,7 +287,7 @@ TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkBySta
     plat::step_frames(3);
     EXPECT_TRUE(s.enemy_group_separated);
     s.monster_battle_parallel[1] = false;
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     int concluded = 0;
     config().handlers.by_side[kJoined].monster_battle_conclusion = [&concluded] { ++concluded; };
     config().handlers.by_side[1].monster_battle_conclusion = [&concluded] { ++concluded; };
@@ -304,18 +305,17 @@ TEST_F(Level11SplitTest, TheWavesEndLeavesNoGroupEventForTheNext) {
     release_wave_2();
     auto& s = gs();
     s.amulet_group_id[2] = true;
-    s.locked_door_scenario[2] = false;
     s.group2_waits_for_join = true;
     kill({1, 2, 3, 4});
     plat::step_frame();
     ASSERT_EQ(s.game_state, Phase::WaveResult);
     for (int g = 1; g <= 2; ++g) {
         EXPECT_FALSE(s.amulet_group_id[g]);
-        EXPECT_FALSE(s.amulet_conclusion[g]);
-        EXPECT_FALSE(s.trap_conclusion[g]);
-        EXPECT_FALSE(s.enemy_monster_conclusion[g]);
-        EXPECT_FALSE(s.game_over_parallel[g]);
-        EXPECT_FALSE(s.locked_door_scenario[g]);
+        EXPECT_FALSE(waiting(News::amulet_broken, g));
+        EXPECT_FALSE(waiting(News::trap_fallen, g));
+        EXPECT_FALSE(waiting(News::battle_ended, g));
+        EXPECT_FALSE(waiting(News::lords_room, g));
+        EXPECT_FALSE(waiting(News::shut_door, g));
     }
     EXPECT_FALSE(s.group2_waits_for_join);
 }

@@ -8,6 +8,7 @@
 #include "tests/support/level11_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -116,7 +117,7 @@ TEST_P(Level11Wave2TrapConclusionsByWhoLivesAndWhere, Case) {
         for (int d : c.dead) s.enemy_room_pos[d] = 11;
     for (int i : who)
         if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
-    s.trap_conclusion[c.g] = true;
+    tell(News::trap_fallen, c.g);
     plat::step_frame();
     const int survivor = c.dead.empty() ? who[0] : (is_dead(who[0]) ? who[1] : who[0]);
     if (c.mourns) {
@@ -147,7 +148,7 @@ TEST_F(Level11Wave2Test, AMournerWaitingForTheJoinWalksOnWhenGroupOneIsWipedOut)
     kill({4});
     plat::step_frame();
     s.enemy_status[3] = Status::Attrctd;
-    s.trap_conclusion[2] = true;
+    tell(News::trap_fallen, 2);
     ASSERT_TRUE(run_until([&] { return s.group2_waits_for_join; }, 10000));
     run_ms(2000);
     EXPECT_FALSE(walking(3));
@@ -258,15 +259,14 @@ TEST_F(Level11Wave2Test, ALockedDoorPausesTheWalksAndTheyGoOnWhenItOpens) {
 
 TEST_F(Level11Wave2Test, ALockedDoorWithNobodyLivingDoesNothing) {
     release_wave_2();
-    auto& s = gs();
     kill({3, 4});
     plat::step_frame();
-    s.locked_door_scenario[2] = true;
+    tell(News::shut_door, 2);
     plat::step_frame();
     // Their last words stay; nobody speaks of the door.
     EXPECT_NE(said(3), l::kG2Locked);
     EXPECT_NE(said(4), l::kG2Locked);
-    EXPECT_FALSE(s.locked_door_scenario[2]);
+    EXPECT_FALSE(waiting(News::shut_door, 2));
 }
 
 TEST_F(Level11Wave2Test, AJoinedGroupLeftWithOneAtTheSpringStillAttacks) {
@@ -308,14 +308,14 @@ TEST_F(Level11Wave2Test, TheJoinedGroupsFirstTrapEndsWithALineEvenWithoutLosses)
     auto& s = gs();
     pairs_joined_in(7, 15000);
     s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
-    s.trap_conclusion[1] = true;
+    tell(News::trap_fallen, 1);
     plat::step_frame();
     EXPECT_TRUE(s.trap_destroyed[1]) << "marked at once";
     EXPECT_EQ(said(1), l::kJoinedInfoTrue);
     ASSERT_TRUE(run_until([&] { return walking(1); }, 4000));
     // The next one passes without a word.
     hold_group(4);
-    s.trap_conclusion[1] = true;
+    tell(News::trap_fallen, 1);
     plat::step_frame();
     EXPECT_EQ(said(1), "");
     EXPECT_TRUE(s.enemy_action_parallel[1] || walking(1));

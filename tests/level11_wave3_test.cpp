@@ -9,6 +9,7 @@
 #include "tests/support/level11_play.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -243,9 +244,12 @@ TEST_P(Level11Wave3Rows, EveryRowHandsGroupOneBack) {
             living.push_back(i);
             s.enemy_status[i] = kind == Kind::monster ? Status::Panic : Status::Attrctd;
         }
-    if (kind == Kind::trap) s.trap_conclusion[1] = true;
-    if (kind == Kind::amulet) s.amulet_conclusion[1] = s.amulet_group_id[1] = true;
-    if (kind == Kind::monster) s.enemy_monster_conclusion[1] = true;
+    if (kind == Kind::trap) tell(News::trap_fallen, 1);
+    if (kind == Kind::amulet) {
+        tell(News::amulet_broken, 1);
+        s.amulet_group_id[1] = true;
+    }
+    if (kind == Kind::monster) tell(News::battle_ended, 1);
     plat::step_frame();
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(living.front()); }, 1000))
         << wardens();
@@ -421,8 +425,8 @@ TEST_P(Level11Wave3Mourner, WaitsForGroupOneUntilItIsWipedOut) {
     s.enemy_room_pos[dead] = 12;
     s.enemy_status[c.mourner] = c.kind == Kind::monster ? Status::Panic : Status::Attrctd;
     const double x = s.enemy[c.mourner]->x;
-    if (c.kind == Kind::trap) s.trap_conclusion[2] = true;
-    else s.enemy_monster_conclusion[2] = true;
+    if (c.kind == Kind::trap) tell(News::trap_fallen, 2);
+    else tell(News::battle_ended, 2);
     ASSERT_TRUE(run_until([&] { return said(c.mourner) == c.words; }, 8000)) << wardens();
     const double t0 = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return said(c.mourner) != c.words; }, 8000));
@@ -457,7 +461,7 @@ TEST_F(Level11Wave3Test, WithGroupOneGoneTheMournerCursesAndWalksOn) {
     plat::step_frame();
     s.enemy_room_pos[5] = 12;
     s.enemy_status[4] = Status::Panic;
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     ASSERT_TRUE(run_until([&] { return said(4) == l::kCurse; }, 8000)) << wardens();
     ASSERT_TRUE(run_until([&] { return walking(4); }, 6000)) << wardens();
     EXPECT_TRUE(has_status(4, Status::Calm));
@@ -561,7 +565,7 @@ TEST_F(Level11Wave3Test, AJoinDuringAFightKeepsItsBooksOnly) {
     EXPECT_FALSE(said(1).size());
     // The fight's end hands the five back.
     s.monster_battle_parallel[2] = false;
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 2000)) << wardens();
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
 }
@@ -581,7 +585,7 @@ TEST_F(Level11Wave3Test, AFightBegunDuringTheJoinsTalkIsTheFightsToEnd) {
     EXPECT_FALSE(walking(1));
     EXPECT_FALSE(has_status(1, Status::Calm));
     s.monster_battle_parallel[1] = false;
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 2000)) << wardens();
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
 }
@@ -610,16 +614,15 @@ TEST_F(Level11Wave3Test, WithTheirLeaderDeadTheThirdGathersAtTheSecond) {
 
 TEST_F(Level11Wave3Test, ALockedDoorWithNobodyAliveBehindItIsNothing) {
     release_wave_3();
-    auto& s = gs();
     kill({1, 2, 3});
     plat::step_frame();
-    s.locked_door_scenario[1] = true;
+    tell(News::shut_door, 1);
     plat::step_frame();
-    EXPECT_FALSE(s.locked_door_scenario[1]);
+    EXPECT_FALSE(waiting(News::shut_door, 1));
     // Their last words stay; nobody speaks of the door.
     for (int i = 1; i <= 3; ++i) EXPECT_NE(said(i), l::kG1Locked) << "warden " << i;
     // With its lowest living member the door stops the rest and he speaks.
-    s.locked_door_scenario[2] = true;
+    tell(News::shut_door, 2);
     plat::step_frame();
     EXPECT_EQ(said(4), l::kG2Locked);
 }
@@ -723,7 +726,7 @@ TEST_P(Level11Wave3TheGoldComesToTheFrontForGroupOnesLossOnly, Case) {
     auto& s = gs();
     const Ref gold = s.gold_background;
     ASSERT_TRUE(gold);
-    s.game_over_parallel[g] = true;
+    tell(News::lords_room, g);
     ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2500));
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);

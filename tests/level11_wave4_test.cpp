@@ -3,6 +3,7 @@
 // conclusions' lengths, and the wave played headless and won.
 #include "levels/level_11/level_11_lines_3_4.h"
 #include "tests/support/level11_play.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -98,8 +99,8 @@ TEST_P(Level11Wave4Conclusion, HoldsHimForItsLines) {
     s.enemy_status[1] = Status::Attrctd;
     s.trap_destroyed[1] = !c.first;
     const double t0 = plat::now_ms();
-    if (std::string(c.name) == "trap") s.trap_conclusion[1] = true;
-    else s.enemy_monster_conclusion[1] = true;
+    if (std::string(c.name) == "trap") tell(News::trap_fallen, 1);
+    else tell(News::battle_ended, 1);
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000)) << wave_stand();
     EXPECT_NEAR(plat::now_ms() - t0, c.hold_ms, 100);
     // Handed back: on his way, or about to be.

@@ -7,6 +7,7 @@
 #include "tests/support/level12_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -322,7 +323,7 @@ TEST_F(Level12HuntersTest, AJoinDuringTheEasternHuntersFightIsAnsweredWhenItEnds
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_TRUE(has_status(2, Status::Panic));
     s.monster_battle_parallel[2] = false;
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 30000));
 }
 
@@ -372,7 +373,7 @@ TEST_F(Level12HuntersTest, AGroupsTrapConclusionComesOnlyWhileItsVisitorLives) {
     plat::step_frame();
     gs().trap_currentHP[7] = 0.0;
     plat::step_frame();
-    EXPECT_FALSE(gs().trap_conclusion[1]);
+    EXPECT_FALSE(waiting(News::trap_fallen, 1));
 }
 
 TEST_F(Level12HuntersTest, AGroupsMonsterConclusionComesOnlyWhileItsVisitorLives) {
@@ -389,7 +390,7 @@ TEST_F(Level12HuntersTest, AGroupsMonsterConclusionComesOnlyWhileItsVisitorLives
     kill({2});
     ASSERT_TRUE(run_until([&] { return !s.monster_battle_parallel[2]; }, 20000));
     run_ms(200);
-    EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+    EXPECT_FALSE(waiting(News::battle_ended, 2));
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
 }
 
@@ -398,7 +399,7 @@ TEST_F(Level12HuntersTest, OneHunterAtTheLordTheOtherWalksOn) {
     apart_in(7);
     put_in(9, {2}, 2);
     gs().enemy_action_parallel[2] = true;
-    gs().game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     plat::step_frame();
     EXPECT_EQ(said(1), lines::w3::kDidIt);
     EXPECT_TRUE(said(2).empty());

@@ -5,6 +5,7 @@
 #include "levels/level_12/level_12_lines.h"
 #include "tests/support/level12_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(Level12LeaderTest, HeFightsTheMonsterWithHisEarthSpell) {
 
 TEST_F(Level12LeaderTest, HisGameOverLineStaysTwoSeconds) {
     release_by_skip(4);
-    gs().game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     plat::step_frame();
     EXPECT_EQ(said(1), lines::w4::kGameOver);
     const double t = plat::now_ms();

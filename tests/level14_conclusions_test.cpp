@@ -4,6 +4,7 @@
 #include "levels/level_14/level_14_lines.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -100,7 +101,7 @@ TEST_P(Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGrou
             living.push_back(i);
             s.enemy_status[i] = Status::Attrctd;
         }
-    s.trap_conclusion[g] = true;
+    tell(News::trap_fallen, g);
     const double t0 = plat::now_ms();
     auto released = [&] {
         for (int i : living)

@@ -8,6 +8,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -110,15 +111,14 @@ TEST_P(Level14DoorsJoinALockedDoorWithNobodyLivingDoesNothing, Case) {
     int wave = std::get<0>(GetParam());
     int g = std::get<1>(GetParam());
     release_wave(wave);
-    auto& s = gs();
     const Who who = g == 1 ? Who{1, 2} : Who{3, 4};
     kill(who);
     plat::step_frame();
-    s.locked_door_scenario[g] = true;
+    tell(News::shut_door, g);
     plat::step_frame();
     const std::string words = g == 1 ? lines_of(wave).g1_locked.say.text : lines_of(wave).g2_locked.say.text;
     for (int i = 1; i <= 4; ++i) EXPECT_NE(said(i), words) << i;
-    EXPECT_FALSE(s.locked_door_scenario[g]);
+    EXPECT_FALSE(waiting(News::shut_door, g));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,7 +342,7 @@ TEST_P(Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGr
     // The fight ends with nobody killed.
     plat::load_module<TextboxCreator>(TextboxCreator::kModule)->remove_textbox_enemy(3);
     s.monster_battle_parallel[fighting] = false;
-    s.enemy_monster_conclusion[fighting] = true;
+    tell(News::battle_ended, fighting);
     plat::step_frame();
     const std::string relief = lines_of(wave).joined_monster_relief.say.text;
     ASSERT_TRUE(run_until([&] { return said(2) == relief; }, 1000)) << "the joined group's second voice";

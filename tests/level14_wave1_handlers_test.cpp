@@ -5,6 +5,7 @@
 #include "levels/level_14/level_14_lines.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -109,7 +110,7 @@ TEST_P(Level14Wave1HandlersGroupTwosMournersSpeakAsGroupOneLivesOrNot, Case) {
     kill({c.dead});
     plat::step_frame();
     s.enemy_status[c.survivor] = Status::Attrctd;
-    s.trap_conclusion[2] = true;
+    tell(News::trap_fallen, 2);
     std::string expected = c.words;
     if (const size_t at = expected.find("{2}"); at != std::string::npos)
         expected.replace(at, 3, s.enemy_name[c.dead].value_or("?"));
@@ -280,11 +281,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level14Wave1HandlersTest, OfTwoGameOversCloseTogetherTheFirstWins) {
     release_wave_1();
     auto& s = gs();
-    s.game_over_parallel[2] = true;
+    tell(News::lords_room, 2);
     plat::step_frame();
     ASSERT_TRUE(run_until([&] { return said(3) == kLines.game_over[2]; }, 500));
     run_ms(500);
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     plat::step_frame();
     EXPECT_NE(said(1), kLines.game_over[0]) << "group 1's shout never comes";
     ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 2000));

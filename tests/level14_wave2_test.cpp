@@ -6,6 +6,7 @@
 #include "levels/level_14/level_14_lines.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -95,7 +96,7 @@ TEST_P(Level14Wave2GroupTwosMournerOfTheMonsterWaitsCalmAndGoesWhenGroupOneFalls
     kill({c.dead});
     plat::step_frame();
     s.enemy_status[c.survivor] = Status::Panic;
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     plat::step_frame();
     EXPECT_EQ(s.enemy_status[c.survivor], Status::Sad);
     ASSERT_TRUE(run_until([&] { return said(c.survivor) == c.words; }, 8000));
@@ -164,7 +165,7 @@ TEST_F(Level14Wave2Test, TheJoinEndsGroupTwosPendingRelief) {
     put_in(7, {3, 4}, 2);
     s.enemy[4]->x = s.enemy[3]->x + 150;
     for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     plat::step_frame();
     ASSERT_EQ(s.enemy_status[3], Status::Rlved);
     run_ms(300);

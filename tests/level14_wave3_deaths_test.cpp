@@ -4,6 +4,7 @@
 #include "levels/level_14/level_14_lines.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -83,10 +84,10 @@ TEST_P(Level14Wave3DeathsTwoSurvivorsWhoseComradeFellElsewhereStillWalkOn, Case)
             living.push_back(i);
             s.enemy_status[i] = k == monster ? Status::Panic : Status::Attrctd;
         }
-    if (k == trap) s.trap_conclusion[1] = true;
-    if (k == monster) s.enemy_monster_conclusion[1] = true;
+    if (k == trap) tell(News::trap_fallen, 1);
+    if (k == monster) tell(News::battle_ended, 1);
     if (k == amulet) {
-        s.amulet_conclusion[1] = true;
+        tell(News::amulet_broken, 1);
         s.amulet_group_id[1] = true;
     }
     ASSERT_TRUE(run_until([&] {

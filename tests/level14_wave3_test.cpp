@@ -6,6 +6,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(Level14Wave3Test, ALoneSurvivorWithNobodyToMournWalksOnSilent) {
     plat::step_frame();
     for (int d : {2, 3}) s.enemy_room_pos[d] = 8;
     s.enemy_status[1] = Status::Attrctd;
-    s.trap_conclusion[1] = true;
+    tell(News::trap_fallen, 1);
     bool spoke = false;
     ASSERT_TRUE(run_until([&] {
         spoke = spoke || said(1) != "";

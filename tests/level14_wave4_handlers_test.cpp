@@ -6,6 +6,7 @@
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -311,7 +312,7 @@ TEST_P(Level14Wave4HandlersGroupTrapConclusionsApartFirstAndLater, Case) {
     put_in(12, {c.g}, c.g);
     s.enemy_status[c.g] = Status::Attrctd;
     s.trap_destroyed[c.g] = c.later;
-    s.trap_conclusion[c.g] = true;
+    tell(News::trap_fallen, c.g);
     plat::step_frame();
     const double t0 = plat::now_ms();
     EXPECT_EQ(s.enemy_status[c.g], Status::Rlved);
@@ -384,7 +385,7 @@ TEST_P(Level14Wave4HandlersMonsterConclusionsOfThePairASurvivorAndEachGroup, Cas
     const double x1 = s.enemy[who[0]]->x;
     const double target = s.enemy[2]->bounds().xMin;
     for (int i : who) s.enemy_status[i] = Status::Panic;
-    s.enemy_monster_conclusion[g] = true;
+    tell(News::battle_ended, g);
     plat::step_frame();
     const double t0 = plat::now_ms();
     if (c.who == pair) {
@@ -581,7 +582,7 @@ TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case)
     }
     const double t0 = plat::now_ms();
     s.monster_battle_parallel[fighting] = false;
-    s.enemy_monster_conclusion[fighting] = true;
+    tell(News::battle_ended, fighting);
     s.group_joinnable = true;
     ASSERT_TRUE(run_until(
         [&] {

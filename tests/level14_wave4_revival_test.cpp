@@ -5,6 +5,7 @@
 #include "support/scenario_shared_library.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -109,9 +110,9 @@ TEST_P(Level14RevivalConclusionHooksReviveOnlyBesideTheBody, Case) {
     ASSERT_EQ(s.enemy_number, 1);
     if (!c.same_room) s.enemy_room_pos[2] = 8;
     s.enemy_status[1] = c.hook == monster ? Status::Panic : Status::Attrctd;
-    if (c.hook == trap) s.trap_conclusion[1] = true;
-    if (c.hook == amulet) s.amulet_conclusion[1] = true;
-    if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
+    if (c.hook == trap) tell(News::trap_fallen, 1);
+    if (c.hook == amulet) tell(News::amulet_broken, 1);
+    if (c.hook == monster) tell(News::battle_ended, 1);
     const bool began = run_until([] { return said(1) == l::kUseCross; }, 8000);
     EXPECT_EQ(began, c.same_room);
     if (!c.same_room) {
@@ -180,9 +181,9 @@ TEST_P(Level14RevivalConclusionsMournWhenTheCrossIsSpentOrTheHighPriestFell, Cas
     plat::step_frame();
     ASSERT_EQ(s.enemy_number, 1);
     s.enemy_status[mourner] = c.hook == monster ? Status::Panic : Status::Attrctd;
-    if (c.hook == trap) s.trap_conclusion[1] = true;
-    if (c.hook == amulet) s.amulet_conclusion[1] = true;
-    if (c.hook == monster) s.enemy_monster_conclusion[1] = true;
+    if (c.hook == trap) tell(News::trap_fallen, 1);
+    if (c.hook == amulet) tell(News::amulet_broken, 1);
+    if (c.hook == monster) tell(News::battle_ended, 1);
     forget_lines();
     ASSERT_TRUE(run_until(
         [&] {
@@ -264,7 +265,7 @@ TEST_F(Level14RevivalTest, SecondHookMidRevivalStartsNoSecond) {
     auto& s = gs();
     meet();
     ASSERT_TRUE(run_until([] { return said(1) == l::kPrayer; }, 5000));
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     plat::step_frame();
     int effects = 0;
     Ref last;
@@ -297,7 +298,7 @@ TEST_F(Level14RevivalTest, SecondDeathIsMournedAndANewVisitHasTheCross) {
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 1);
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     ASSERT_TRUE(run_until([] { return said(1) == script::with_names(l::kApologyBury); }, 10000))
         << said(1) << " rooms " << s.enemy_room_pos[1].value_or(-1) << " " << s.enemy_room_pos[2].value_or(-1) << " "
         << to_string(s.enemy_status[1], "") << " sep " << s.enemy_group_separated;

@@ -6,6 +6,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -101,15 +102,15 @@ TEST_P(Level14Wave4TwoGameOversCloseTogetherMakeOneScreen, Case) {
     const int second = 3 - first;
     auto shout_of = [](int g) { return std::string(g == 1 ? l::kSatisfied : l::kOver); };
     plat::take_sound_log();
-    s.game_over_parallel[first] = true;
+    tell(News::lords_room, first);
     plat::step_frame();
     EXPECT_EQ(said(first), shout_of(first));
     run_ms(1500);
     ASSERT_EQ(s.game_state, Phase::LevelRunning);
-    s.game_over_parallel[second] = true;
+    tell(News::lords_room, second);
     plat::step_frame();
     EXPECT_NE(said(second), shout_of(second)) << "the second never shouts";
-    EXPECT_FALSE(s.game_over_parallel[second]);
+    EXPECT_FALSE(waiting(News::lords_room, second));
     ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 1000));
     ASSERT_TRUE(run_until([&] { return bool(scenario()->game_over_screen->gameover_image); }, 10000));
     run_ms(5000);
@@ -222,10 +223,13 @@ TEST_P(Level14Wave4GroupHandlersLeaveTheirFallenVisitorDead, Case) {
     kill({g});
     plat::step_frame();
     ASSERT_EQ(s.enemy_status[g], Status::Dead);
-    if (f == trap) s.trap_conclusion[g] = true;
-    if (f == amulet) s.amulet_conclusion[g] = s.amulet_group_id[g] = true;
-    if (f == monster) s.enemy_monster_conclusion[g] = true;
-    if (f == door) s.locked_door_scenario[g] = true;
+    if (f == trap) tell(News::trap_fallen, g);
+    if (f == amulet) {
+        tell(News::amulet_broken, g);
+        s.amulet_group_id[g] = true;
+    }
+    if (f == monster) tell(News::battle_ended, g);
+    if (f == door) tell(News::shut_door, g);
     run_ms(7000);
     EXPECT_EQ(s.enemy_status[g], Status::Dead);
     EXPECT_EQ(s.enemy_number, 1);

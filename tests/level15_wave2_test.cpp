@@ -8,6 +8,7 @@
 #include "rules/castle_layout.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(Level15Wave2Test, GroupTwosMournerIsFreedWhenGroupOneIsWiped) {
     plat::step_frame();
     s.enemy_room_pos[5] = 12;
     s.enemy_status[4] = Status::Attrctd;
-    s.trap_conclusion[2] = true;
+    tell(News::trap_fallen, 2);
     ASSERT_TRUE(run_until([&] { return said(4) == l::kWaitForOthers; }, 8000));
     ASSERT_TRUE(run_until([&] { return said(4).empty(); }, 5000));
     run_ms(2000);
@@ -203,7 +204,7 @@ TEST_P(Level15Wave2GroupOnesConclusionWithNoRowLetsTheSurvivorsGo, Case) {
     s.enemy_room_pos[3] = apart ? 7 : 5;
     if (apart) s.enemy_room_pos[2] = 6;
     s.enemy_status[1] = s.enemy_status[2] = Status::Attrctd;
-    s.trap_conclusion[1] = true;
+    tell(News::trap_fallen, 1);
     ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 10000));
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 10000));
 }

@@ -9,6 +9,7 @@
 #include "tests/support/level15_fixture.h"
 #include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -140,7 +141,7 @@ TEST_P(Level15Wave4GroupTwosTrapRowsByWhetherGroupOneLives, Case) {
         kill({1, 2, 3});
         plat::step_frames(2);
     }
-    s.trap_conclusion[2] = true;
+    tell(News::trap_fallen, 2);
     plat::step_frame();
     const double t0 = plat::now_ms();
     EXPECT_EQ(said(c.speaker), c.words);
@@ -180,7 +181,7 @@ TEST_P(Level15Wave4GroupTwoWithNobodyToMournWalksOnAtOnce, Case) {
     const Who& dead = GetParam();
     group2_halted_in(12, dead);
     for (int i : dead) gs().enemy_room_pos[i] = 9;
-    gs().trap_conclusion[2] = true;
+    tell(News::trap_fallen, 2);
     ASSERT_TRUE(run_until([] { return group_walks(2); }, 100));
     for (int i : {4, 5, 6}) {
         if (is_dead(i)) continue;

@@ -7,6 +7,7 @@
 #include "tests/support/level16_fixture.h"
 #include "tests/support/playthrough.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -142,9 +143,8 @@ class Level16PlaythroughLeavingDuringAGameOverLeavesNoScreenBehind : public Leve
 TEST_P(Level16PlaythroughLeavingDuringAGameOverLeavesNoScreenBehind, Case) {
     const int m = GetParam();
     release_by_skip(4);
-    auto& s = gs();
     const auto screen = scenario()->game_over_screen;
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     plat::step_frame();
     if (m >= 1) {
         ASSERT_TRUE(run_until([&] { return bool(screen->gameover_room_sprite); }, 3000));

@@ -9,6 +9,7 @@
 #include "tests/support/level16_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -220,7 +221,7 @@ TEST_P(Level16Wave2GroupTwosMournerWaitsAndGoesWhenGroupOneIsWiped, Case) {
     kill({c.dead});
     run_ms(200);
     s.enemy_status[c.survivor] = Status::Attrctd;
-    s.trap_conclusion[2] = true;
+    tell(News::trap_fallen, 2);
     // "{2}": the one it mourns.
     std::string words = c.words;
     if (const size_t at = words.find("{2}"); at != std::string::npos)
@@ -319,7 +320,7 @@ TEST_P(Level16Wave2TheJoinedTrapConclusionCountsTheDead, Case) {
     run_ms(200);
     for (int i = 1; i <= 4; ++i)
         if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
-    s.trap_conclusion[1] = true;
+    tell(News::trap_fallen, 1);
     const auto heard = lines_until(4, [] { return all_calm(4); });
     ASSERT_EQ(heard.size(), c.lines.size());
     for (size_t k = 0; k < heard.size(); ++k) {
@@ -406,9 +407,9 @@ TEST_P(Level16Wave2ALockedDoorIsSpokenOfOnce, Case) {
     release_wave_2();
     kill(d.dead);
     run_ms(200);
-    gs().locked_door_scenario[d.group] = true;
+    tell(News::shut_door, d.group);
     plat::step_frame();
-    EXPECT_FALSE(gs().locked_door_scenario[d.group]);
+    EXPECT_FALSE(waiting(News::shut_door, d.group));
     EXPECT_EQ(said(d.speaker), d.words);
 }
 
@@ -472,7 +473,7 @@ TEST_P(Level16Wave2TheJoinedMonsterConclusionGoesByThisFightsKills, Case) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     run_ms(1500);
     s.enemy_killed_by_monster = c.killed;
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     const auto heard = lines_until(4, [] { return all_calm(4); });
     ASSERT_EQ(heard.size(), c.lines.size());
     for (size_t k = 0; k < heard.size(); ++k) {

@@ -6,6 +6,7 @@
 #include "levels/level_16/level_16_wave_3_lines.h"
 #include "tests/support/level16_wave3_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -139,10 +140,10 @@ TEST_F(Level16Wave3Test, NoJoinWhileGroupOneFightsAndItsPendingEndIsDropped) {
     plat::step_frames(10);
     EXPECT_TRUE(s.enemy_group_separated);
     s.monster_battle_parallel[1] = false;
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
-    EXPECT_FALSE(s.enemy_monster_conclusion[1]);
+    EXPECT_FALSE(waiting(News::battle_ended, 1));
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(s.enemy_group_id[3], 1);
     EXPECT_EQ(s.enemy_alive_in_group[1], 3);
@@ -360,12 +361,11 @@ INSTANTIATE_TEST_SUITE_P(
 // group 1's, and one screen.
 TEST_F(Level16Wave3Test, BothGroupsAtTheLordMakeOneGameOver) {
     apart_in(7, 12);
-    auto& s = gs();
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     plat::step_frame();
     EXPECT_EQ(said(1), lines::kGameOver[0]);
     run_ms(1000);
-    s.game_over_parallel[2] = true;
+    tell(News::lords_room, 2);
     plat::step_frame();
     EXPECT_TRUE(said(3).empty());
     ASSERT_TRUE(run_until([] { return gs().game_state == Phase::GameOver; }, 3000));

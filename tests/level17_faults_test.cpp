@@ -10,6 +10,7 @@
 #include "tests/support/level17_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -39,8 +40,8 @@ TEST_F(Level17FaultsTest, AnAmuletIsCreditedToTheGroupThatBrokeIt) {
     ASSERT_TRUE(run_until([&] { return handed_back({3, 4}, 2); }, 15000)) << wave_stand();
     EXPECT_FALSE(s.amulet_group_id[1]);
     EXPECT_FALSE(s.amulet_group_id[2]);
-    EXPECT_FALSE(s.amulet_conclusion[1]);
-    EXPECT_FALSE(s.amulet_conclusion[2]);
+    EXPECT_FALSE(waiting(News::amulet_broken, 1));
+    EXPECT_FALSE(waiting(News::amulet_broken, 2));
 }
 
 // Group 1 meets its crazed comrade from group 2: group 1's lines are cut,
@@ -382,7 +383,7 @@ TEST_F(Level17FaultsTest, TheMonstersKillsAreCountedAfreshAtEachFight) {
     EXPECT_FALSE(s.enemy_killed_by_monster);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
     run_ms(2000);
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     plat::step_frame();
     EXPECT_EQ(said(2), l3::kSplit.joined_monster_relief.say.text) << "not the losses' line";
     ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3, 4}, 1); }, 10000));

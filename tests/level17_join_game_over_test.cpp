@@ -6,6 +6,7 @@
 
 #include "tests/support/level17_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -239,9 +240,9 @@ TEST_P(Level17JoinAGameOverWithTheLastDeathStaysAGameOver, Case) {
     release_by_skip(wave);
     plat::step_frame();
     auto& s = gs();
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     // In the split waves both groups reach the lord at once.
-    if (wave == 1 || wave == 3) s.game_over_parallel[2] = true;
+    if (wave == 1 || wave == 3) tell(News::lords_room, 2);
     plat::step_frame();
     for (int i = 1; i <= n_of(wave); ++i) kill({i});
     run_ms(2100);

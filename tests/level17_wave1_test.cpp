@@ -10,6 +10,7 @@
 #include "tests/support/level17_fixture.h"
 #include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -284,7 +285,7 @@ TEST_F(Level17Wave1Test, AHealingCastAtAnAmuletHealsAndNeverWearsIt) {
     for (int i : {4, 5, 6}) mp_after += s.enemy_currentMP[i].value_or(0);
     EXPECT_LT(mp_after, mp);
     EXPECT_EQ(s.amulet_madness_healthbar.health.value_or(0), amulet);
-    EXPECT_FALSE(s.amulet_conclusion[2]);
+    EXPECT_FALSE(waiting(News::amulet_broken, 2));
     for (int i : {4, 5, 6}) EXPECT_TRUE(has_status(i, Status::Attrctd)) << i;
 }
 
@@ -315,7 +316,7 @@ TEST_P(Level17Wave1GroupTwoAfterATrapSpeaksAndWalksOnEitherWay, Case) {
         kill({1, 2, 3});
         plat::step_frames(2);
     }
-    s.trap_conclusion[2] = true;
+    tell(News::trap_fallen, 2);
     plat::step_frame();
     const double t0 = plat::now_ms();
     EXPECT_EQ(said(c.speaker), c.words);
@@ -362,7 +363,7 @@ TEST_P(Level17Wave1GroupTwoAfterAnAmuletWaitsOnlyForALivingGroupOne, Case) {
         kill({1, 2, 3});
         plat::step_frames(2);
     }
-    s.amulet_conclusion[2] = true;
+    tell(News::amulet_broken, 2);
     s.amulet_group_id[2] = true;
     plat::step_frame();
     EXPECT_TRUE(calm({4, 5, 6}));

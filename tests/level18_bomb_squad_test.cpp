@@ -8,6 +8,7 @@
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -207,7 +208,7 @@ TEST_P(Level18BombSquadTheSquadsMournerWaitsUntilTheCaptainsMenAreGone, Case) {
     s.enemy_room_pos[partner] = 12;
     s.enemy_status[survivor] = Status::Panic;
     const int before = facing(survivor);
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     plat::step_frame();
     EXPECT_EQ(said(survivor), l::kSquadMonsterMourns);
     EXPECT_EQ(s.enemy[survivor]->sequence(), "dead");
@@ -387,8 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level18BombSquadTest, BothGroupsAtTheLordLoseTheLevelOnce) {
     release_held(4);
     auto& s = gs();
-    s.game_over_parallel[1] = true;
-    s.game_over_parallel[2] = true;
+    tell(News::lords_room, 1);
+    tell(News::lords_room, 2);
     plat::step_frame();
     EXPECT_EQ(said(1), l::kGameOver[0]);
     EXPECT_TRUE(said(4).empty()) << "the second loss is not shouted";
@@ -426,7 +427,7 @@ TEST_P(Level18BombSquadAJoinDuringAFightOnlyRegroups, Case) {
         EXPECT_FALSE(walking(i)) << i;
     }
     s.monster_battle_parallel[static_cast<size_t>(fighting)] = false;
-    s.enemy_monster_conclusion[static_cast<size_t>(fighting)] = true;
+    tell(News::battle_ended, static_cast<size_t>(fighting));
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 5; ++i)
             if (!has_status(i, Status::Calm)) return false;

@@ -7,6 +7,7 @@
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -50,9 +51,9 @@ TEST_P(Level18FightsAPairsFightEndsByWhoLivesAndWhere, Case) {
     const Case& c = GetParam();
     const int survivor = pair_after_episode(c.g, c.dead, c.same_room, Status::Panic);
     auto& s = gs();
-    s.enemy_monster_conclusion[c.g] = true;
+    tell(News::battle_ended, c.g);
     plat::step_frame();
-    EXPECT_FALSE(s.enemy_monster_conclusion[c.g]);
+    EXPECT_FALSE(waiting(News::battle_ended, c.g));
     if (c.line) {
         ASSERT_TRUE(run_until([&] { return says_line(c.speaker, c.line); }, 10000));
         const double from = plat::now_ms();
@@ -127,9 +128,9 @@ TEST_F(Level18FightsTest, AFightOfGroupTwoEndedAfterTheJoinReleasesTheJoinedGrou
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(said(i).empty()) << i;
     EXPECT_EQ(s.enemy_status[3], Status::Panic);
     s.monster_battle_parallel[2] = false;
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     plat::step_frame();
-    EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+    EXPECT_FALSE(waiting(News::battle_ended, 2));
     ASSERT_TRUE(run_until(
         [&] {
             for (int i = 1; i <= 4; ++i)
@@ -216,7 +217,7 @@ TEST_P(Level18FightsOnlyTheOneGroupsGameOverBringsTheGoldToTheFront, Case) {
     }
     const Ref gold = s.gold_background;
     ASSERT_TRUE(gold);
-    s.game_over_parallel[c.g] = true;
+    tell(News::lords_room, c.g);
     plat::step_frame();
     EXPECT_EQ(said(pair_of(c.g)[0]), c.wave == 1 ? kW1.game_over[0] : kW2.game_over[pair_of(c.g)[0] - 1]);
     ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));

@@ -5,6 +5,7 @@
 // together lose the level once.
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -34,21 +35,21 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     auto& s = gs();
     for (int g = 1; g <= 2; ++g) {
         s.enemy_action_parallel[g] = true;
-        s.trap_conclusion[g] = true;
-        s.amulet_conclusion[g] = true;
+        tell(News::trap_fallen, g);
+        tell(News::amulet_broken, g);
         s.amulet_group_id[g] = true;
-        s.enemy_monster_conclusion[g] = true;
-        s.game_over_parallel[g] = true;
+        tell(News::battle_ended, g);
+        tell(News::lords_room, g);
     }
     press_start();
     ASSERT_EQ(s.scenario, ScenarioName::Wave2);
     for (int g = 1; g <= 2; ++g) {
         EXPECT_FALSE(s.enemy_action_parallel[g]) << g;
-        EXPECT_FALSE(s.trap_conclusion[g]) << g;
-        EXPECT_FALSE(s.amulet_conclusion[g]) << g;
+        EXPECT_FALSE(waiting(News::trap_fallen, g)) << g;
+        EXPECT_FALSE(waiting(News::amulet_broken, g)) << g;
         EXPECT_FALSE(s.amulet_group_id[g]) << g;
-        EXPECT_FALSE(s.enemy_monster_conclusion[g]) << g;
-        EXPECT_FALSE(s.game_over_parallel[g]) << g;
+        EXPECT_FALSE(waiting(News::battle_ended, g)) << g;
+        EXPECT_FALSE(waiting(News::lords_room, g)) << g;
     }
     ASSERT_TRUE(run_until([&] { return said(1) == level_18_lines::w2::kSplitUp; }, 60000));
     EXPECT_TRUE(s.enemy_group_separated);
@@ -67,11 +68,11 @@ TEST_F(Level18FlowTest, GroupsLeftApartAreOneAgainWhenTheNextWaveStarts) {
     ASSERT_NO_FATAL_FAILURE(win_wave_one());
     auto& s = gs();
     s.enemy_group_separated = true;
-    s.locked_door_scenario.fill(true);
+    for (int g = 1; g <= 2; ++g) tell(News::shut_door, g);
     press_start();
     ASSERT_EQ(s.scenario, ScenarioName::Wave2);
     EXPECT_FALSE(s.enemy_group_separated);
-    EXPECT_EQ(s.locked_door_scenario, GroupBools{});
+    EXPECT_FALSE(waiting(News::shut_door, 1) || waiting(News::shut_door, 2));
 }
 
 // The first attack of the visit clears the visitors' tap blockers; later
@@ -170,11 +171,11 @@ TEST_F(Level18FlowTest, GroupOneMeetsACrazedBladeOnceAndWalksOnWhenItFalls) {
 TEST_F(Level18FlowTest, TwoGameOversCloseTogetherLoseTheLevelOnce) {
     release_by_skip(2);
     auto& s = gs();
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     plat::step_frame();
     EXPECT_EQ(said(1), kW2.game_over[0]);
     run_ms(800);
-    s.game_over_parallel[2] = true;
+    tell(News::lords_room, 2);
     plat::step_frame();
     EXPECT_EQ(said(3), "");
     ASSERT_TRUE(run_until([&] { return s.game_state == Phase::GameOver; }, 3000));

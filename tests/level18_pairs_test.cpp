@@ -7,6 +7,7 @@
 
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -149,7 +150,7 @@ TEST_P(Level18PairsTrapConclusionsByWhoLivesAndWhere, Case) {
     const Case& c = GetParam();
     const int survivor = pair_after_episode(c.g, c.dead, c.same_room, Status::Attrctd);
     auto& s = gs();
-    s.trap_conclusion[c.g] = true;
+    tell(News::trap_fallen, c.g);
     plat::step_frame();
     if (!c.line) {
         for (int i : pair_of(c.g)) {
@@ -204,7 +205,7 @@ TEST_P(Level18PairsAMournerGetsUpFacingByItsPlaceInThePair, Case) {
     const int survivor = pair_after_episode(c.g, c.dead, true, Status::Attrctd);
     auto& s = gs();
     put_in(13, pair_of(c.g), c.g);
-    s.trap_conclusion[c.g] = true;
+    tell(News::trap_fallen, c.g);
     ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "dead" && !said(survivor).empty(); }, 10000));
     const int knelt = facing(survivor);
     set_facing(c.dead, -knelt);
@@ -237,7 +238,7 @@ TEST_P(Level18PairsGroupTwosMournerIsLetGoWhenGroupOneDiesOut, Case) {
     plat::step_frame();
     s.enemy_room_pos[4] = 12;
     s.enemy_status[3] = Status::Attrctd;
-    s.trap_conclusion[2] = true;
+    tell(News::trap_fallen, 2);
     const char* line = group_1_first ? kW2.g2_lead_mourns_alone.say.text : kW2.g2_lead_mourns_waiting.say.text;
     ASSERT_TRUE(run_until([&] { return said(3) == line; }, 10000));
     ASSERT_TRUE(run_until([&] { return said(3).empty(); }, 5000));
@@ -419,13 +420,13 @@ TEST_P(Level18PairsAtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow, Case) {
     ASSERT_TRUE(run_until([&] { return s.enemy[last]->sequence() == "attack"; }, 8000));
     EXPECT_TRUE(said(last).empty());
 
-    s.amulet_conclusion[g] = true;
+    tell(News::amulet_broken, g);
     plat::step_frames(2);
-    EXPECT_TRUE(s.amulet_conclusion[g]) << "not without the group's blow";
+    EXPECT_TRUE(waiting(News::amulet_broken, g)) << "not without the group's blow";
     EXPECT_EQ(s.enemy_status[last], Status::Attrctd);
     s.amulet_group_id[g] = true;
     plat::step_frame();
-    EXPECT_FALSE(s.amulet_conclusion[g]);
+    EXPECT_FALSE(waiting(News::amulet_broken, g));
     EXPECT_FALSE(s.amulet_group_id[g]);
     EXPECT_EQ(s.enemy_status[last], Status::Calm);
 }
@@ -460,9 +461,9 @@ TEST_P(Level18PairsALockedDoorStopsItsGroupAndItsLowestLivingSpeaks, Case) {
     kill(c.dead);
     plat::step_frame();
     run_ms(300);
-    s.locked_door_scenario[c.g] = true;
+    tell(News::shut_door, c.g);
     plat::step_frame();
-    EXPECT_FALSE(s.locked_door_scenario[c.g]);
+    EXPECT_FALSE(waiting(News::shut_door, c.g));
     EXPECT_EQ(said(c.speaker), c.line);
     for (int i : pair_of(c.g)) {
         if (!is_dead(i)) {

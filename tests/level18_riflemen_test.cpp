@@ -8,6 +8,7 @@
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -242,7 +243,7 @@ TEST_P(Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange, Case) {
     s.trap_destroyed[1] = c.exchanged;
     for (int i = 1; i <= 4; ++i)
         if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
-    s.trap_conclusion[1] = true;
+    tell(News::trap_fallen, 1);
     plat::step_frame();
     if (!c.speaker) {
         for (int i = 1; i <= 4; ++i) {
@@ -308,9 +309,9 @@ TEST_P(Level18RiflemenAmuletConclusionsByLossesAndTheFirstLossAtAnAmulet, Case) 
     s.killed_in_amulet = c.lost_before;
     for (int i = 1; i <= 4; ++i)
         if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
-    s.amulet_conclusion[1] = true;
+    tell(News::amulet_broken, 1);
     plat::step_frame();
-    EXPECT_FALSE(s.amulet_conclusion[1]);
+    EXPECT_FALSE(waiting(News::amulet_broken, 1));
     if (!c.speaker) {
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         EXPECT_FALSE(s.trap_destroyed[1]);
@@ -398,9 +399,9 @@ TEST_P(Level18RiflemenTheMonstersConclusionByTheCountOrByTheKill, Case) {
     run_ms(2000);
     if (c.count_dropped) s.enemy_alive_in_group[1] = 3;
     s.enemy_killed_by_monster = c.killed_by_monster;
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     plat::step_frame();
-    EXPECT_FALSE(s.enemy_monster_conclusion[1]);
+    EXPECT_FALSE(waiting(News::battle_ended, 1));
     EXPECT_EQ(said(2), c.line);
     const double from = plat::now_ms();
     ASSERT_TRUE(run_until(

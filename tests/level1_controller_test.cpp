@@ -12,6 +12,7 @@
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(Level1ControllerTest, WithoutAMonsterNoBattleFlagRises) {
     release_by_skip(1);
     run_ms(8000);
     EXPECT_FALSE(gs().monster_battle_parallel[1]);
-    EXPECT_FALSE(gs().enemy_monster_conclusion[1]);
+    EXPECT_FALSE(waiting(News::battle_ended, 1));
 }
 
 TEST_F(Level1ControllerTest, AnAmuletAtZeroIsDestroyedOnceAndLuresNobodyAgain) {
@@ -344,14 +345,14 @@ TEST_F(Level1ControllerTest, NoStepOfAFinishedWaveRunsAfterItsEnd) {
         WaveScopeGuard in_wave;
         script::run({script::pause(4000), script::act([&] { late = true; }), script::close_door(1)});
     }
-    gs().trap_conclusion[1] = true;  // an event left over is not carried into the next wave
+    tell(News::trap_fallen, 1);  // an event left over is not carried into the next wave
     config(1).handlers.trap_conclusion = [] {};
     kill({1, 2});
     plat::step_frame();
     ASSERT_EQ(gs().game_state, Phase::WaveResult);
     run_ms(6000);
     EXPECT_FALSE(late);
-    EXPECT_FALSE(gs().trap_conclusion[1]);
+    EXPECT_FALSE(waiting(News::trap_fallen, 1));
 }
 
 TEST_F(Level1ControllerTest, ALostWaveNeverAlsoEndsWithAResultAndGameOverStartsOnce) {
@@ -367,13 +368,13 @@ TEST_F(Level1ControllerTest, ALostWaveNeverAlsoEndsWithAResultAndGameOverStartsO
             gs().game_state = Phase::GameOver;
         });
     };
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     kill({1, 2});
     plat::step_frame();
     EXPECT_EQ(game_overs, 1);
     EXPECT_EQ(s.enemy_number, 0);
     EXPECT_NE(s.game_state, Phase::WaveResult);
-    s.game_over_parallel[1] = true;
+    tell(News::lords_room, 1);
     plat::step_frame();
     EXPECT_EQ(game_overs, 1);
     run_ms(2100);
@@ -383,13 +384,12 @@ TEST_F(Level1ControllerTest, ALostWaveNeverAlsoEndsWithAResultAndGameOverStartsO
 
 TEST_F(Level1ControllerTest, ReachingTheLordsRoomRaisesTheGameOverOnce) {
     release_by_skip(1);
-    auto& s = gs();
     int game_overs = 0;
     config(1).handlers.game_over = [&] { ++game_overs; };
     put_group_in(20, 2);
     run_ms(1000);
     EXPECT_EQ(game_overs, 1);
-    EXPECT_FALSE(s.game_over_parallel[1]);
+    EXPECT_FALSE(waiting(News::lords_room, 1));
 }
 
 }  // namespace

@@ -177,17 +177,12 @@ TEST_F(SharedLibraryTest, ADestroyedTrapEndsItsEpisodeOnceAndLeavesItsSlot) {
     EXPECT_TRUE(s.trap_triggered[5]);
     EXPECT_TRUE(traps()->room_shut(7));
     s.trap_currentHP[4] = 0.0;
-    int raised = 0, told = 0;
+    int told = 0;
     for (int f = 0; f < 10; ++f) {
         // As the controller calls it: while the health is 0 and the group stands there.
         if (s.trap[4].image && s.trap_currentHP[4] == 0.0) told += lib()->trap_destroyed_function(4, 1)[1];
-        if (s.trap_conclusion[1]) {
-            ++raised;
-            s.trap_conclusion[1] = false;
-        }
         plat::step_frame();
     }
-    EXPECT_EQ(raised, 1);
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(s.trap[4].image);
     EXPECT_FALSE(s.trap_heart[7]);
@@ -212,7 +207,6 @@ TEST_F(SharedLibraryTest, TimedTrapsAreSpentAfterSixteenSecondsAndSpringNoMore) 
         plat::run_for_ms(200);
         EXPECT_EQ(s.trap_currentHP[2], 0.0);
         const GroupNews fallen = lib()->trap_destroyed_function(2, 1);
-        EXPECT_TRUE(s.trap_conclusion[1]);
         EXPECT_TRUE(fallen[1]);
         EXPECT_FALSE(fallen[2]);
         EXPECT_FALSE(s.trap[2].image);

@@ -13,6 +13,7 @@
 #include "shell/roomselector_check.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -200,7 +201,7 @@ TEST_F(Level1LastWavesTest, TheTalkOfAllThreeAfterATrapLastsAsLongAsItsWaveSays)
         put_group_in(7);
         for (int i = 1; i <= 3; ++i) s.enemy_status[i] = Status::Attrctd;
         s.trap_destroyed[1] = !c.first;
-        s.trap_conclusion[1] = true;
+        tell(News::trap_fallen, 1);
         plat::step_frame();
         const double t0 = plat::now_ms() - plat::kFrameMs;
         int most = 0;
@@ -242,7 +243,7 @@ TEST_F(Level1LastWavesTest, ALoneSurvivorsExclamationAndItsWalkOn) {
             for (int d : others) s.enemy_room_pos[d] = 12;  // fell elsewhere
             s.enemy_status[k] = Status::Attrctd;
             if (wave == 3) s.enemy_personality[k] = k == 2 ? Personality::Paranoid : Personality::Curious;
-            s.trap_conclusion[1] = true;
+            tell(News::trap_fallen, 1);
             plat::step_frame();
             EXPECT_EQ(s.enemy_status[k], Status::Calm) << "wave " << wave << " survivor " << k;
             said[wave].insert(words(k));
@@ -295,7 +296,7 @@ TEST_F(Level1LastWavesTest, AfterTheFightThePairsLastWordIsForWhoeverFell) {
         if (c.mourned) s.enemy_room_pos[c.dead].reset();
         for (int i = 1; i <= 3; ++i)
             if (i != c.dead) s.enemy_status[i] = Status::Panic;
-        s.enemy_monster_conclusion[1] = true;
+        tell(News::battle_ended, 1);
         const int walker = c.dead == 1 ? 2 : 1;
         std::vector<std::string> lines;
         ASSERT_TRUE(run_until([&] {
@@ -328,7 +329,7 @@ TEST_F(Level1LastWavesTest, SurvivorsWithNoRowOfTheirOwnWalkOnAtOnce) {
             put_group_in(7);
             s.enemy_room_pos[3] = 12;
             for (int i : {1, 2}) s.enemy_status[i] = e == monster ? Status::Panic : Status::Attrctd;
-            (e == trap ? s.trap_conclusion : e == amulet ? s.amulet_conclusion : s.enemy_monster_conclusion)[1] = true;
+            tell(e == trap ? News::trap_fallen : e == amulet ? News::amulet_broken : News::battle_ended, 1);
             plat::step_frame();
             EXPECT_TRUE(all_calm({1, 2}));
             EXPECT_EQ(s.enemy_status[3], Status::Dead);
@@ -367,7 +368,7 @@ TEST_F(Level1LastWavesTest, TheGameOverShowsWhoItShouldAndComesOnce) {
         auto& s = gs();
         kill({2});
         put_group_in(7);
-        s.game_over_parallel[1] = true;
+        tell(News::lords_room, 1);
         plat::step_frame();
         EXPECT_TRUE(s.enemy_text[1]);
         EXPECT_TRUE(s.enemy_text[3]);
@@ -382,7 +383,7 @@ TEST_F(Level1LastWavesTest, TheGameOverShowsWhoItShouldAndComesOnce) {
         auto screen = scenario()->game_over_screen;
         const plat::Obj* room = screen->gameover_room_sprite.get();
         ASSERT_TRUE(room);
-        s.game_over_parallel[1] = true;
+        tell(News::lords_room, 1);
         run_ms(500);
         EXPECT_EQ(screen->gameover_room_sprite.get(), room);
     }

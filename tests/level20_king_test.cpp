@@ -8,6 +8,7 @@
 #include "levels/level_20/level_20_lines.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level20_fixture.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -432,9 +433,9 @@ TEST_F(Level20KingTest, AFightOfTheSoldierEndingAfterTheMeetingHandsTheGroupBack
         EXPECT_EQ(s.enemy_alive_in_group[1], count);
         run_ms(8000);
         s.monster_battle_parallel[2] = false;
-        s.enemy_monster_conclusion[2] = true;
+        tell(News::battle_ended, 2);
         plat::step_frame();
-        EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+        EXPECT_FALSE(waiting(News::battle_ended, 2));
         ASSERT_TRUE(run_until([&] {
             for (int i = 1; i <= count; ++i)
                 if (!has_status(i, Status::Calm)) return false;
@@ -519,7 +520,7 @@ TEST_F(Level20KingTest, EitherReachingTheLordApartLosesTheLevel) {
         ASSERT_TRUE(run_until([&] { return said(c.who) == l::kGameOver[static_cast<size_t>(c.who - 1)]; }, 30000))
             << stand(c.count);
         EXPECT_TRUE(s.enemy_group_separated);
-        EXPECT_FALSE(s.game_over_parallel[c.who]);
+        EXPECT_FALSE(waiting(News::lords_room, c.who));
         EXPECT_FALSE(s.enemy_action_parallel[other]);
         EXPECT_EQ(said(other), l::kGameOver[static_cast<size_t>(other - 1)]);
         EXPECT_TRUE(said(3).empty());

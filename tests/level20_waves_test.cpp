@@ -11,6 +11,7 @@
 #include "tests/support/level20_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -410,7 +411,7 @@ TEST_F(Level20WavesTest, AFightsEndSoonerThanItsCriesKeepsItsLineForItsTime) {
     ASSERT_EQ(said(1), lines::w2::kMonsterCries[0]);
     run_ms(1200);
     s.monster_battle_parallel[1] = false;
-    s.enemy_monster_conclusion[1] = true;
+    tell(News::battle_ended, 1);
     int speaker = 0;
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 4 && !speaker; ++i)
@@ -444,9 +445,9 @@ TEST_P(Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack, Ca
     ASSERT_FALSE(s.enemy_group_separated) << stand(6);
     run_ms(8000);
     s.monster_battle_parallel[2] = false;
-    s.enemy_monster_conclusion[2] = true;
+    tell(News::battle_ended, 2);
     plat::step_frame();
-    EXPECT_FALSE(s.enemy_monster_conclusion[2]);
+    EXPECT_FALSE(waiting(News::battle_ended, 2));
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 6; ++i)
             if (!has_status(i, Status::Calm)) return false;

@@ -11,6 +11,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -936,7 +937,7 @@ protected:
             // Another amulet broken.
             s.amulet_madness_healthbar.health = 0.0;
             plat::step_frames(3);
-            s.amulet_conclusion = {};
+            forget_news();
             s.amulet_group_id = {};
             // Whatever that stirred is said and over.
             run_until(
@@ -1059,7 +1060,7 @@ protected:
                 }
                 ear.clear();
                 s.enemy_action_parallel[r.group] = true;
-                ASSERT_TRUE(step_until([&] { return s.locked_door_scenario[r.group] || !ear.heard().empty(); }, 10000));
+                ASSERT_TRUE(step_until([&] { return !ear.heard().empty(); }, 10000));
                 step_for(3700);
                 break;
             }

@@ -10,6 +10,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -1253,7 +1254,7 @@ TEST_P(LineTableLevel16, Branch) {
     ear.clear();
     if (r.meets == Meets::lord) {
         if (r.unreachable) {
-            s.game_over_parallel[gid()] = true;
+            tell(News::lords_room, gid());
         } else {
             s.enemy_action_parallel[gid()] = true;
         }
@@ -1265,7 +1266,7 @@ TEST_P(LineTableLevel16, Branch) {
         return;
     }
     if (r.meets == Meets::locked) {
-        s.locked_door_scenario[gid()] = true;
+        tell(News::shut_door, gid());
         step_until([] { return false; }, 5000);
         expect_said(ear, r.meeting, alive());
         expect_stands(r.stands);

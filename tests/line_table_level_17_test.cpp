@@ -11,6 +11,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level17_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -806,7 +807,7 @@ TEST_P(LineTableLevel17, Row) {
         case Scene::locked:
             bring(r);
             ear.clear();
-            s.locked_door_scenario[g] = true;
+            tell(News::shut_door, g);
             step_for(4000);
             break;
         case Scene::join:

@@ -15,6 +15,7 @@
 #include "tests/support/level18_fixture.h"
 #include "tests/support/line_table.h"
 #include "tests/support/waves.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -409,7 +410,7 @@ protected:
             episode_until_the_end(true);
             // The amulet falls: it leaves the room, and the group's blow broke it.
             s.room_container[kRoom] = {};
-            s.amulet_conclusion[gid()] = true;
+            tell(News::amulet_broken, gid());
             s.amulet_group_id[gid()] = true;
             break;
         case Scene::monster:
@@ -428,18 +429,18 @@ protected:
                 if (r.elsewhere) s.enemy_room_pos[d] = kElsewhere;
             s.enemy_killed_by_monster = r.killed_by_monster;
             ear.clear();
-            s.enemy_monster_conclusion[gid()] = true;
+            tell(News::battle_ended, gid());
             break;
         case Scene::locked:
             set_the_scene();
             ear.clear();
-            s.locked_door_scenario[gid()] = true;
+            tell(News::shut_door, gid());
             listen_for(4500);
             return;
         case Scene::game_over:
             set_the_scene();
             ear.clear();
-            s.game_over_parallel[gid()] = true;
+            tell(News::lords_room, gid());
             listen_for(2500);
             return;
         case Scene::join: {

@@ -140,7 +140,6 @@ TEST_P(MonsterFightItFightsOnlyWithinItsGuard, Case) {
         return;
     }
     EXPECT_FALSE(s.monster_battle_parallel[1]) << "the fight goes on with nobody in the guard";
-    EXPECT_TRUE(s.enemy_monster_conclusion[1]) << "the fight ended without its conclusion";
     EXPECT_TRUE(ended[1] && !ended[2]) << "the fight's end was not told as group 1's";
     EXPECT_DOUBLE_EQ(s.monster.sprite->x, kMonsterX) << "the monster is not back at its post";
 }

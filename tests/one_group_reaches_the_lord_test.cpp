@@ -33,6 +33,7 @@
 #include "tests/support/level18_fixture.h"
 #include "tests/support/level20_fixture.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 namespace {
@@ -86,7 +87,7 @@ private:
             if (std::find(who.begin(), who.end(), i) == who.end()) others.push_back(i);
         for (int i : others) EXPECT_EQ(this->said(i), "") << "the other group shouts, visitor " << i;
         const auto other_finds_him = [&] {
-            s.game_over_parallel[static_cast<size_t>(3 - group)] = true;
+            tell(News::lords_room, static_cast<size_t>(3 - group));
             plat::step_frame();
             for (int i : others) EXPECT_NE(this->said(i), shouts[static_cast<size_t>(i - 1)]) << i;
         };

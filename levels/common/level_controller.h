@@ -5,6 +5,7 @@
 // whatever forms its waves take, module "level_N_controller".
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -49,8 +50,25 @@ public:
 
     // One frame of wave 1..4.
     void frame(int wave) {
+        news_of(wave);
         if (const SplitWaveConfig* c = this->wave(wave).split()) split_.frame(*c, engine_.magic_attack_latch);
         else engine_.frame(config(wave));
+    }
+
+    // News of the wave now played as a frame's call would give it, told
+    // from outside the frame (a test's seam): answered where that call's is.
+    void tell(News k, int g) {
+        const int w = std::clamp(gs().wave_number, 1, 4);
+        news_of(w);
+        if (is_split(w)) split_.tell(k, g);
+        else engine_.tell(k, g);
+    }
+    // News told and not answered yet.
+    bool waiting(News k, int g) const { return engine_.waiting(k, g) || split_.waiting(k, g); }
+    // No news waits any longer (a test's seam).
+    void drop_news() {
+        engine_.drop_news();
+        split_.drop_news();
     }
 
     void memory_cleanup() {
@@ -102,8 +120,16 @@ private:
         };
     }
 
+    // The engines' news belong to one wave: another wave hears none of it.
+    void news_of(int wave) {
+        if (wave == news_wave_) return;
+        news_wave_ = wave;
+        drop_news();
+    }
+
     SingleGroupController engine_;
     TwoGroupController split_;
+    int news_wave_ = 0;
     std::shared_ptr<EnemyMovement> enemy_movement_;
     std::shared_ptr<MonsterEnemyActionCollision> monster_enemy_action_collision_;
     std::shared_ptr<Scenario> scenario_;

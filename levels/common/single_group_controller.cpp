@@ -1,6 +1,7 @@
 #include "levels/common/single_group_controller.h"
 
 #include "levels/common/intro_end.h"
+#include "levels/common/news_answers.h"
 #include "levels/common/wave_scope.h"
 #include "levels/common/wave_steps.h"
 #include "rules/castle_layout.h"
@@ -61,28 +62,21 @@ void SingleGroupController::frame(const WaveConfig& config) {
     // Speech bubbles.
     boxes()->text_transparent_collision();
 
-    // The monster and its battles.
-    l->monster_controller(n);
+    // The monster and its battles, the amulets, then rooms and trap slots:
+    // each answers its news where it comes.
+    const AnsweringSides sides{.by_side = {&config.handlers}};
+    const MonsterNews monster = l->monster_controller(n);
+    news_.battle_ended |= monster.battle_ended;
+    news_.lords_room |= monster.lords_room;
     // One group meets the monster as one: only the plain handler answers.
     if (l->monster_battle_dispatch(1) == 0 && config.handlers.monster_battle) config.handlers.monster_battle();
-    if (s.enemy_monster_conclusion[1]) {
-        if (config.handlers.monster_battle_conclusion) config.handlers.monster_battle_conclusion();
-        s.enemy_monster_conclusion[1] = false;
-    }
+    answer_battle_ends(news_.battle_ended, sides);
 
-    // The amulets.
-    l->amulet_controller(visitors_1_to(n));
-    if (s.amulet_conclusion[1]) {
-        if (config.handlers.amulet_conclusion) config.handlers.amulet_conclusion();
-        s.amulet_conclusion[1] = false;
-    }
+    news_.amulet_broken |= l->amulet_controller(visitors_1_to(n));
+    answer_broken_amulets(news_.amulet_broken, sides);
 
-    // Rooms and trap slots, then the trap conclusion.
     scan(config);
-    if (s.trap_conclusion[1]) {
-        if (config.handlers.trap_conclusion) config.handlers.trap_conclusion();
-        s.trap_conclusion[1] = false;
-    }
+    answer_fallen_traps(news_.trap_fallen, sides);
 
     // Last, what may end the wave: the magic window, the game over, the wave's end.
     magic_window(config);
@@ -216,8 +210,8 @@ void SingleGroupController::scan(const WaveConfig& config) {
                 if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
         l->update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
-            if (s.enemy_group_current_room[1] == r) l->trap_destroyed_function(i, 1);
-            else if (s.enemy_group_current_room[2] == r) l->trap_destroyed_function(i, 2);
+            if (s.enemy_group_current_room[1] == r) news_.trap_fallen |= l->trap_destroyed_function(i, 1);
+            else if (s.enemy_group_current_room[2] == r) news_.trap_fallen |= l->trap_destroyed_function(i, 2);
         }
     }
 }
@@ -231,21 +225,22 @@ void SingleGroupController::magic_window(const WaveConfig& config) {
 // ---------------------------------------------------------------- game over and wave end
 
 void SingleGroupController::game_over(const WaveConfig& config) {
-    auto& s = gs();
-    if (!s.game_over_parallel[1]) return;
-    s.game_over_parallel[1] = false;
-    if (game_over_started_) return;
-    game_over_started_ = true;
-    // Nothing else of the lost wave goes on: its pending steps stop here,
-    // and the game over's own steps run in a scope of their own.
-    end_wave_scope();
-    plat::ScopeGuard own(plat::new_scope());
-    if (config.handlers.game_over) config.handlers.game_over();
+    answer_lords_room(
+        news_.lords_room, game_over_started_,
+        [](int g) { return g == 1 ? std::optional<Side>(kJoined) : std::nullopt; },
+        [&config](Side) {
+            // Nothing else of the lost wave goes on: its pending steps stop
+            // here, and the game over's own steps run in a scope of their own.
+            end_wave_scope();
+            plat::ScopeGuard own(plat::new_scope());
+            if (config.handlers.game_over) config.handlers.game_over();
+        });
 }
 
 void SingleGroupController::wave_end(const WaveConfig& config) {
     if (game_over_started_) return;
-    wave_end_step(config.n);
+    // Nothing of the wave's news outlives it.
+    if (wave_end_step(config.n)) news_ = {};
 }
 
 void SingleGroupController::memory_cleanup() {

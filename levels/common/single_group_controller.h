@@ -13,6 +13,7 @@
 
 #include "levels/common/wave_form.h"
 #include "levels/common/wave_steps.h"
+#include "support/group_news.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -90,6 +91,14 @@ public:
     // result after it, and no second game over starts.
     bool game_over_started() const { return game_over_started_; }
 
+    // News as a frame's call gives it, told from outside the frame: answered
+    // where that call's is.
+    void tell(News k, int g) { news_[k].raise(g); }
+    // News not answered yet.
+    bool waiting(News k, int g) const { return news_[k][g]; }
+    // A new wave hears nothing of the last one's.
+    void drop_news() { news_ = {}; }
+
 private:
     void intro_skip(const WaveConfig& config);
     void movement(const WaveConfig& config);
@@ -100,6 +109,7 @@ private:
     bool calm_member(int n) const;
 
     bool game_over_started_ = false;
+    FrameNews news_;
 };
 
 }  // namespace castle

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "levels/common/news_answers.h"
 #include "levels/common/script.h"
 #include "levels/common/shell_bridge.h"
 #include "levels/common/split_intro_end.h"
@@ -38,6 +39,11 @@ const EdgePair& amulet_bounds(int k) {
 }
 
 bool separated() { return gs().enemy_group_separated; }
+
+AnsweringSides answering_sides(const SplitWaveConfig& config) {
+    const auto& h = config.handlers.by_side;
+    return {.by_side = {&h[kJoined], &h[kGroup1], &h[kGroup2]}, .apart = separated()};
+}
 
 bool calm_among(const std::vector<int>& who) {
     for (int i : who)
@@ -84,10 +90,10 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     auto& s = gs();
     const SplitSteps& steps = *config.steps;
     n_ = steps.count(config);
-    const SplitFrame f{config, n_};
+    const SplitFrame f{config, n_, news_};
 
     movement_steps()->room_tracker();
-    watch_split_groups(n_);
+    news_.shut_door |= watch_split_groups(n_);
 
     steps.deaths_and_spells(f);
     for (int i : config.crazy_polled)
@@ -101,9 +107,9 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
     // Locked doors, in either mode.
     for (int g = 1; g <= 2; ++g) {
-        if (!s.locked_door_scenario[g]) continue;
+        if (!news_.shut_door[g]) continue;
         call(config.handlers.locked_door[static_cast<size_t>(g)]);
-        s.locked_door_scenario[g] = false;
+        news_.shut_door.lower(g);
     }
     boxes()->text_transparent_collision();
     crazy_battle(config);
@@ -155,23 +161,11 @@ void SplitFrame::meetings() const {
 namespace {
 
 void monster_step(const SplitFrame& f, bool with_meetings) {
-    auto& s = gs();
-    lib()->monster_controller(f.n);
+    const MonsterNews news = lib()->monster_controller(f.n);
+    f.news.battle_ended |= news.battle_ended;
+    f.news.lords_room |= news.lords_room;
     if (with_meetings) f.meetings();
-    const auto& h = f.config.handlers.by_side;
-    if (separated()) {
-        for (int g = 1; g <= 2; ++g) {
-            if (!s.enemy_monster_conclusion[g]) continue;
-            call(h[static_cast<size_t>(g)].monster_battle_conclusion);
-            s.enemy_monster_conclusion[g] = false;
-        }
-    } else if (s.enemy_monster_conclusion[1] || s.enemy_monster_conclusion[2]) {
-        // A fight group 2 began apart ends after the join: the joined
-        // group's conclusion answers it, or nobody would hand it back.
-        s.enemy_monster_conclusion[1] = false;
-        s.enemy_monster_conclusion[2] = false;
-        call(h[kJoined].monster_battle_conclusion);
-    }
+    answer_battle_ends(f.news.battle_ended, answering_sides(f.config));
 }
 
 }  // namespace
@@ -229,7 +223,7 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
     if (!speaker) return;
     // An end is left here only where the monster is answered after the
     // join test (the one-and-one order).
-    if (config.join_gate != JoinGate::at_once) s.enemy_monster_conclusion[1] = false;
+    if (config.join_gate != JoinGate::at_once) news_.battle_ended.lower(1);
     if (config.handlers.join) config.handlers.join(speaker);
 }
 
@@ -285,20 +279,8 @@ void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- amulets
 
 void TwoGroupController::amulets(const SplitWaveConfig& config) {
-    auto& s = gs();
-    lib()->amulet_controller(visitors_1_to(n_));
-    const auto& h = config.handlers.by_side;
-    if (separated()) {
-        for (int g = 1; g <= 2; ++g) {
-            if (!s.amulet_conclusion[g] || !s.amulet_group_id[g]) continue;
-            call(h[static_cast<size_t>(g)].amulet_conclusion);
-            s.amulet_group_id[g] = false;
-            s.amulet_conclusion[g] = false;
-        }
-    } else if (s.amulet_conclusion[1]) {
-        call(h[kJoined].amulet_conclusion);
-        s.amulet_conclusion[1] = false;
-    }
+    news_.amulet_broken |= lib()->amulet_controller(visitors_1_to(n_));
+    answer_broken_amulets(news_.amulet_broken, answering_sides(config));
 }
 
 // ---------------------------------------------------------------- rooms and trap slots
@@ -364,26 +346,15 @@ void TwoGroupController::scan(const SplitFrame& f) {
             }
             const std::vector<int>& to = fighting.empty() ? there : fighting;
             if (!to.empty()) {
-                l->trap_destroyed_function(i, to[0]);
-                for (size_t k = 1; k < to.size(); ++k) s.trap_conclusion[to[k]] = true;
+                news_.trap_fallen |= l->trap_destroyed_function(i, to[0]);
+                for (size_t k = 1; k < to.size(); ++k) news_.trap_fallen.raise(to[k]);
             }
         }
     }
 }
 
 void TwoGroupController::trap_conclusions(const SplitWaveConfig& config) {
-    auto& s = gs();
-    const auto& h = config.handlers.by_side;
-    if (separated()) {
-        for (int g = 1; g <= 2; ++g) {
-            if (!s.trap_conclusion[g]) continue;
-            call(h[static_cast<size_t>(g)].trap_conclusion);
-            s.trap_conclusion[g] = false;
-        }
-    } else if (s.trap_conclusion[1]) {
-        call(h[kJoined].trap_conclusion);
-        s.trap_conclusion[1] = false;
-    }
+    answer_fallen_traps(news_.trap_fallen, answering_sides(config));
 }
 
 // ---------------------------------------------------------------- magic window
@@ -395,19 +366,14 @@ void TwoGroupController::magic_window(const SplitWaveConfig& config, bool& latch
 // ---------------------------------------------------------------- game over, wipes and the wave's end
 
 void TwoGroupController::game_over(const SplitWaveConfig& config) {
-    auto& s = gs();
-    const auto& h = config.handlers.by_side;
-    for (int g = 1; g <= 2; ++g) {
-        if (!s.game_over_parallel[g]) continue;
-        s.game_over_parallel[g] = false;
-        const std::optional<Side> side = config.steps->game_over_side(g);
-        if (!side || game_over_started_) continue;
-        game_over_started_ = true;
-        // The other group goes on until the level is lost; the game over's
-        // own steps run in a scope of their own.
-        plat::ScopeGuard own(plat::new_scope());
-        call(h[static_cast<size_t>(*side)].game_over);
-    }
+    answer_lords_room(
+        news_.lords_room, game_over_started_, [&config](int g) { return config.steps->game_over_side(g); },
+        [&config](Side side) {
+            // The other group goes on until the level is lost; the game
+            // over's own steps run in a scope of their own.
+            plat::ScopeGuard own(plat::new_scope());
+            call(config.handlers.by_side[static_cast<size_t>(side)].game_over);
+        });
 }
 
 void TwoGroupController::wipes(const SplitWaveConfig& config) {
@@ -439,6 +405,8 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
 
 void TwoGroupController::wave_end(const SplitWaveConfig& config) {
     if (game_over_started_ || !wave_end_step(n_)) return;
+    // Nothing of the wave's news outlives it.
+    news_ = {};
     if (config.wipe_latch == WipeLatch::resets_each_wave) group_wiped_latch_ = {};
     config.steps->at_wave_end();
 }

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "levels/common/news_answers.h"
 #include "levels/common/single_group_controller.h"
 #include "state/game_state.h"
 
 namespace castle {
 
-// The scenario's handlers of a split wave, by who meets the event.
-enum Side { kJoined = 0, kGroup1 = 1, kGroup2 = 2 };
+// The scenario's handlers of a split wave, by who meets the event (Side).
 struct SplitWaveHandlers {
     std::array<WaveHandlers, 3> by_side;  // joined, group 1 apart, group 2 apart
     std::function<void(int speaker)> join;
@@ -134,6 +134,7 @@ SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 
 struct SplitFrame {
     const SplitWaveConfig& config;
     int n;
+    FrameNews& news;  // the engine's, not answered yet
 
     // Visitor i's last words, if it falls now.
     void last_words(int i) const;
@@ -197,6 +198,14 @@ public:
     bool game_over_started() const { return game_over_started_; }
     bool group_wiped(int g) const { return group_wiped_latch_[static_cast<size_t>(g)]; }
 
+    // News as a frame's call gives it, told from outside the frame: answered
+    // where that call's is.
+    void tell(News k, int g) { news_[k].raise(g); }
+    // News not answered yet.
+    bool waiting(News k, int g) const { return news_[k][g]; }
+    // A new wave hears nothing of the last one's.
+    void drop_news() { news_ = {}; }
+
 private:
     void join(const SplitWaveConfig& config);
     void intro_skip(const SplitWaveConfig& config);
@@ -213,6 +222,7 @@ private:
     std::array<bool, 3> group_wiped_latch_{};
     bool game_over_started_ = false;
     int n_ = 0;  // this frame's count
+    FrameNews news_;
 };
 
 // Does group g have a living member?

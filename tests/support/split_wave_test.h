@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "rules/visitor_rules.h"
+#include "tests/support/news.h"
 
 namespace castle::testing {
 
@@ -79,8 +80,7 @@ protected:
     // conclusion: it waits, still panicked, while group 1 lives when it
     // `waits`; group 1's wipe lets it go "Calm".
     void expect_let_go_after_the_monster(bool waits) {
-        auto& s = gs();
-        s.enemy_monster_conclusion[2] = true;
+        tell(News::battle_ended, 2);
         plat::step_frame();
         if (waits) {
             this->run_ms(3000);
