@@ -4,12 +4,7 @@
 
 namespace castle {
 
-void clear_wave_events() {
-    auto& s = gs();
-    for (auto* f : {&s.enemy_monster_conclusion, &s.amulet_conclusion, &s.trap_conclusion, &s.game_over_parallel,
-                    &s.amulet_group_id, &s.locked_door_scenario})
-        f->fill(false);
-}
+void forget_amulet_draws() { gs().amulet_group_id.fill(false); }
 
 void reset_wave_groups() {
     auto& s = gs();
@@ -45,7 +40,7 @@ void reset_wave_fields() {
     s.enemy_alive_in_group = {};
     s.pre_enemy_alive_in_group = {};
     s.enemy_magicpointmax = {};
-    clear_wave_events();
+    forget_amulet_draws();
     s.killed_in_amulet = false;
     s.special_event_var = false;
     s.enemy_killed_by_monster = false;

@@ -4,10 +4,8 @@
 
 namespace castle {
 
-// The events a wave raises for its handlers (the conclusions, the game
-// over, the amulets' credits, the locked doors): none is answered in the
-// next wave.
-void clear_wave_events();
+// Which group each broken amulet drew: none is the next wave's.
+void forget_amulet_draws();
 
 // The groups as a set-up makes them: none apart, none walking before its
 // hand-over.
@@ -16,7 +14,7 @@ void reset_wave_groups();
 // A wave's clean slate, laid as its start is pressed: the bodies'
 // contacts, the monster's battle, the traps' and amulets' records, the
 // groups' rooms and members, the visitors' statuses and magic, and the
-// wave's events.
+// amulets' draws.
 void reset_wave_fields();
 
 }  // namespace castle

@@ -134,7 +134,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     s.enemy_alive_in_group[1] = 3;
     s.pre_enemy_alive_in_group[2] = 1;
     s.enemy_magicpointmax[1] = 120;
-    s.locked_door_scenario.fill(true);
+    s.amulet_group_id.fill(true);
     s.killed_in_amulet = s.special_event_var = s.enemy_killed_by_monster = true;
     s.enemy_status[1] = Status::Calm;
     s.locked_door_scenario_parallel = true;
@@ -173,7 +173,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_EQ(s.enemy_alive_in_group, GroupCounts{});
     EXPECT_EQ(s.pre_enemy_alive_in_group, GroupCounts{});
     EXPECT_EQ(s.enemy_magicpointmax, VisitorNums{});
-    EXPECT_EQ(s.locked_door_scenario, GroupBools{});
+    EXPECT_EQ(s.amulet_group_id, GroupBools{});
     EXPECT_FALSE(s.killed_in_amulet);
     EXPECT_FALSE(s.special_event_var);
     EXPECT_FALSE(s.enemy_killed_by_monster);

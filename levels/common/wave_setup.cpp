@@ -376,9 +376,9 @@ void run_wave_setup(const WaveSetupData& config) {
 
     s.scenario = config.scenario;
     s.enemy_number = counted;
-    // Nothing an earlier wave raised is answered in this one: its groups
-    // neither walk nor conclude nor lose the level by it, nor stand apart.
-    clear_wave_events();
+    // Nothing an earlier wave left counts in this one: its groups neither
+    // walk nor stand apart, and no amulet has drawn them.
+    forget_amulet_draws();
     reset_wave_groups();
     // A new wave: every amulet's record counts as present again.
     s.amulet_bounds_cleared.fill(false);

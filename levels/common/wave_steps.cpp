@@ -113,8 +113,8 @@ bool wave_end_step(int n) {
         plat::remove(s.enemy_fatality_body[i]);
         s.enemy_timer[i] = {};
     }
-    // No event of this wave reaches the result or the build phase.
-    clear_wave_events();
+    // No amulet's draw of this wave reaches the result or the build phase.
+    forget_amulet_draws();
     s.group2_waits_for_join = false;
     return true;
 }
