@@ -135,6 +135,21 @@ TEST_F(Level11SplitTest, AGroupsAmuletConclusionWaitsForItsOwnBlow) {
     EXPECT_FALSE(waiting(News::amulet_broken, 1) || s.amulet_group_id[1]);
 }
 
+TEST_F(Level11SplitTest, AnAmuletsEndStillWaitingGoesWithItsWave) {
+    release_wave_2();
+    auto& s = gs();
+    int calls = 0;
+    config().handlers.by_side[1].amulet_conclusion = [&calls] { ++calls; };
+    tell(News::amulet_broken, 1);  // no amulet has drawn group 1
+    plat::step_frame();
+    ASSERT_TRUE(waiting(News::amulet_broken, 1));
+    kill({1, 2, 3, 4});
+    plat::step_frame();
+    ASSERT_EQ(s.game_state, Phase::WaveResult);
+    EXPECT_FALSE(waiting(News::amulet_broken, 1));
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Level11SplitTest, EachGroupIsWipedOnceGroupTwoWithItsDoorsReleasedByVisitorThree) {
     release_wave_2();
     record_calls();
