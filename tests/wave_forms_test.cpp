@@ -1,6 +1,9 @@
 // A wave binds its configuration and its handlers from one form: pairing a
 // form's configuration with another form's data or handlers does not
-// compile. These checks are the compiler's; the file has nothing to run.
+// compile (these checks are the compiler's). A wave bound with its own
+// steps plays its form's configuration as those steps shape it.
+#include <gtest/gtest.h>
+
 #include <type_traits>
 #include <utility>
 
@@ -64,6 +67,42 @@ static_assert(std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form:
 static_assert(!std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form::single_2>,
                                        FormHandlers<Form::single_4, WaveHandlers>>);
 static_assert(!std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form::single_2>, WaveHandlers>);
+
+// Steps that make the form's choices otherwise, and leave its data alone.
+struct ShapingSingle final : family::SingleWaveSteps {
+    void shape(WaveConfig& c) const override { c.skip_fx = SkipFx::removed; }
+};
+struct ShapingSplit final : family::SplitWaveSteps {
+    void shape(SplitWaveConfig& c) const override {
+        c.join_gate = JoinGate::not_while_either_fights;
+        c.joined_movement = MovementRule::by_alive_count;
+    }
+};
+
+TEST(WaveForms, AWaveBoundWithStepsHasTheConfigItsStepsShape) {
+    const Level10Scenario scenario;
+    const ShapingSingle single;
+    const ShapingSplit split;
+
+    auto pair = controller_single_2({});
+    pair.casters = {1, 2};
+    const auto plain = family::wave(&Level10Scenario::wave_1, pair, family::PairWaveData{}, scenario);
+    const auto shaped = family::wave(&Level10Scenario::wave_1, pair, family::PairWaveData{}, scenario, single);
+    EXPECT_EQ(plain.one_group()->skip_fx, SkipFx::kept);
+    EXPECT_EQ(shaped.one_group()->skip_fx, SkipFx::removed);
+    EXPECT_EQ(shaped.one_group()->casters, (std::vector<int>{1, 2}));
+    EXPECT_EQ(shaped.one_group()->scan_limit, plain.one_group()->scan_limit);
+
+    const auto one_one = controller_split_1_1({});
+    const auto wave = family::wave(&Level10Scenario::wave_1, one_one, family::OneOneWaveData{}, scenario, split);
+    const SplitWaveConfig* joined = wave.split();
+    EXPECT_EQ(joined->join_gate, JoinGate::not_while_either_fights);
+    EXPECT_EQ(joined->joined_movement, MovementRule::by_alive_count);
+    // The rest is the form's, and the frame takes the wave's own steps.
+    EXPECT_EQ(joined->wipe_latch, one_one.wipe_latch);
+    EXPECT_EQ(joined->order, one_one.order);
+    EXPECT_EQ(joined->steps, &split);
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "levels/families/wave_forms.h"
 #include "levels/level_12/level_12_handler_data.h"
 #include "levels/level_12/level_12_lines.h"
+#include "levels/level_12/level_12_steps.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -11,10 +12,10 @@ namespace {
 
 namespace lines = level_12_lines;
 
+// The casting pair.
 auto wave_2_config() {
     auto s = controller_single_2(last_words_of(lines::w2::kLastWords));
     s.casters = {1, 2};
-    s.skip_fx = SkipFx::removed;
     return s;
 }
 
@@ -27,7 +28,8 @@ auto wave_4_config() {
 
 }  // namespace
 
-// Two pairs, then one and one: only the eastern hunter turns crazy; no join
+// Two pairs, the second casting (its skip: level_12_steps.h), then one and
+// one: only the eastern hunter turns crazy; no join
 // while the western hunter fights (his fight's end is dropped at the join).
 // Then the leader.
 template <>
@@ -35,7 +37,7 @@ WaveTable<Level12Scenario> level_waves(Level12Scenario& s) {
     using S = Level12Scenario;
     return {
         family::wave(&S::wave_1, controller_single_2(last_words_of(lines::w1::kLastWords)), level_12::wave_1(), s),
-        family::wave(&S::wave_2, wave_2_config(), level_12::wave_2(), s),
+        family::wave(&S::wave_2, wave_2_config(), level_12::wave_2(), s, level_12::casting_pair_steps()),
         family::wave(&S::wave_3, controller_split_1_1(last_words_of(lines::w3::kLastWords)), level_12::wave_3(), s),
         family::wave(&S::wave_4, wave_4_config(), level_12::wave_4(), s),
     };

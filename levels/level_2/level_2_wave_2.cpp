@@ -79,11 +79,7 @@ const TwoOneWaveData& wave_2() {
 SplitConfig<Form::split_2_1> wave_2_config() {
     std::array<std::string, 6> last_words{};
     for (size_t k = 0; k < l::kLastWords.size(); ++k) last_words[k] = l::kLastWords[k];
-    auto s = controller_split_2_1(last_words);
-    // The reunion waits for both fights to end, so neither group's end of
-    // its fight is lost to the joined group.
-    s.join_gate = JoinGate::not_while_either_fights;
-    return s;
+    return controller_split_2_1(last_words);
 }
 
 }  // namespace castle::level_2
