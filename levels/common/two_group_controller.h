@@ -123,8 +123,8 @@ SplitConfig<Form::split_3_2> controller_split_3_2(const std::array<std::string, 
 // A split wave of two and one (controller_split_2_1): group 1 visitors 1
 // and 2, group 2 visitor 3 alone; no casters, visitor 3 the only one that
 // turns crazy, the joined three walking by their statuses, the step order
-// and the join's gate of the one and one (no join while either group
-// fights), the skip's places W/1.9, W/2.05 (facing left) and W/2.2 (right),
+// and the join's gate of the one and one (no join while group 1 fights),
+// the skip's places W/1.9, W/2.05 (facing left) and W/2.2 (right),
 // the magic latch and the wipe latch kept for the level. The last words
 // may name the others; they are put together each frame.
 SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 6>& last_words);
