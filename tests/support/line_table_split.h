@@ -119,9 +119,7 @@ protected:
         this->run_ms(after_ms);
         this->tap_skip();
         ASSERT_TRUE(this->run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 60000));
-        if (!held) return;
-        plat::step_frame();
-        hold_all();
+        if (held) hold_all();
     }
     // The intro heard until `over`, then `more_ms` of what follows.
     template <class F>
@@ -131,23 +129,38 @@ protected:
         this->step_for(more_ms);
     }
     // A split wave's groups brought to `room`: they meet in the next frame,
-    // talk, and stand as one group, held.
+    // talk (heard), and stand as one group, held.
     void join_in(int room, double limit_ms = 30000) {
         const Row& r = row();
         this->put_in(room, members_of(r.wave, 1), 1);
         this->put_in(room, members_of(r.wave, 2), 2);
         const Who all = everyone();
-        ASSERT_TRUE(this->run_until(
-            [&] { return !gs().enemy_group_separated && all_have(all, Status::Calm) && quiet(all); }, limit_ms))
-            << this->wave_stand();
+        ASSERT_TRUE(this->step_until(
+            [&] {
+                return gs().game_state != Phase::LevelRunning ||
+                       (!gs().enemy_group_separated && all_have(all, Status::Calm) && quiet(all));
+            },
+            limit_ms))
+            << this->wave_stand() << "\n" << this->ear.transcript();
         hold_all();
     }
     // The visitors of `who` fall; `settle_ms` for their last words.
     void bury(const Who& who, double settle_ms) {
-        if (who.empty()) return;
         this->kill(who);
         plat::step_frame();
         this->run_ms(settle_ms);
+    }
+
+    // ---------------------------------------------------------------- the row's check
+
+    // The status each speaker of `who` (everyone, when none are given) had
+    // as its line came up.
+    void expect_spoke_as(const Who& who, std::optional<Status> want) const {
+        if (!want) return;
+        for (const Heard& h : this->ear.heard())
+            if (who.empty() || from(h, who)) {
+                EXPECT_EQ(h.status, want) << "visitor " << h.speaker << " as \"" << h.text << "\" came up";
+            }
     }
 
     // ---------------------------------------------------------------- the events
