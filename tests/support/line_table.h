@@ -112,8 +112,11 @@ protected:
 
     // Whether the ear is told of the frame just played.
     virtual bool listening() const { return true; }
+    // What the table does after every frame it plays, before the ear hears it.
+    virtual void each_frame() {}
     void step() {
         plat::step_frame();
+        each_frame();
         if (listening()) ear.listen();
     }
     template <class F>

@@ -33,6 +33,18 @@ protected:
     // both once joined.
     virtual Who members_of(int wave, int group) const = 0;
 
+    // Whether the living the row does not kill are kept whole after every
+    // frame it plays, so that a working trap room cannot wear them down.
+    bool keep_whole = false;
+    Who mortal;  // those the row kills
+    void each_frame() override {
+        if (!keep_whole) return;
+        auto& s = gs();
+        for (int i = 1; i <= 6; ++i)
+            if (s.enemy[i] && !is_dead(i) && std::find(mortal.begin(), mortal.end(), i) == mortal.end())
+                s.enemy_currentHP[i] = 1e9;
+    }
+
     const Row& row() const { return this->GetParam(); }
     // The row's group (0: the wave's one group, or both joined), and the
     // group the controller knows it by.
@@ -144,9 +156,18 @@ protected:
             << this->wave_stand() << "\n" << this->ear.transcript();
         hold_all();
     }
-    // The visitors of `who` fall; `settle_ms` for their last words.
+    // The visitors of `who` fall; `settle_ms` for their last words, unheard.
     void bury(const Who& who, double settle_ms) {
+        mortal.insert(mortal.end(), who.begin(), who.end());
         this->kill(who);
+        if (keep_whole) {
+            const double end = plat::now_ms() + settle_ms;
+            while (plat::now_ms() < end) {
+                plat::step_frame();
+                each_frame();
+            }
+            return;
+        }
         plat::step_frame();
         this->run_ms(settle_ms);
     }
