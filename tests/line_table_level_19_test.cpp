@@ -219,7 +219,7 @@ TEST_P(LineTableLevel19, Branch) {
         return;
     }
     if (r.meets == Meets::death) {
-        skip_intro(1500, false);
+        skip_intro(1500, Held::no);
         ear.clear();
         for (int i : members()) {
             kill({i});
@@ -229,7 +229,7 @@ TEST_P(LineTableLevel19, Branch) {
         expect_said(ear, r.meeting);
         return;
     }
-    skip_intro(1500, r.meets != Meets::lord);
+    skip_intro(1500, r.meets == Meets::lord ? Held::no : Held::at_the_hand_over);
     bury(r.dead, 3000);
     ear.clear();
     if (r.meets == Meets::lord) {

@@ -125,13 +125,17 @@ protected:
         gs().wave_number = row().wave - 1;
         this->start();
     }
-    // The intro skipped by a tap once it takes taps; the groups stand where
-    // the hand-over leaves them, held.
-    void skip_intro(double after_ms = 1500, bool held = true) {
+    // The intro skipped by a tap once it takes taps; the groups held as the
+    // hand-over leaves them, or once they have taken their first step (and
+    // turned to their way), or left to walk.
+    enum class Held { at_the_hand_over, after_a_step, no };
+    void skip_intro(double after_ms = 1500, Held held = Held::at_the_hand_over) {
         this->run_ms(after_ms);
         this->tap_skip();
         ASSERT_TRUE(this->run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 60000));
-        if (held) hold_all();
+        if (held == Held::no) return;
+        if (held == Held::after_a_step) plat::step_frame();
+        hold_all();
     }
     // The intro heard until `over`, then `more_ms` of what follows.
     template <class F>
