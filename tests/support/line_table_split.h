@@ -48,10 +48,11 @@ protected:
     const Row& row() const { return this->GetParam(); }
     // The row's group (0: the wave's one group, or both joined), and the
     // group the controller knows it by.
-    int group() const {
-        if constexpr (requires(const Row& r) { r.group; }) return row().group;
+    virtual int group_of(const Row& r) const {
+        if constexpr (requires { r.group; }) return r.group;
         else return 0;
     }
+    int group() const { return group_of(row()); }
     Who members() const { return members_of(row().wave, group()); }
     Who everyone() const { return members_of(row().wave, 0); }
     int gid() const { return group() == 2 ? 2 : 1; }
@@ -150,6 +151,11 @@ protected:
         const Row& r = row();
         this->put_in(room, members_of(r.wave, 1), 1);
         this->put_in(room, members_of(r.wave, 2), 2);
+        held_as_one(limit_ms);
+    }
+    // The groups, brought together, heard until they stand as one group,
+    // calm and talked out; then held.
+    void held_as_one(double limit_ms) {
         const Who all = everyone();
         ASSERT_TRUE(this->step_until(
             [&] {
