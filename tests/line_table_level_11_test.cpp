@@ -25,12 +25,6 @@ enum class Scene { intro, trap, trap_end, amulet, amulet_end, monster, monster_e
 constexpr int kTrapRoom = 9, kJoinRoom = 7, kAmuletRoom = 12, kMonsterPost = 18, kMonsterRoom = 18;
 constexpr int kImp = 1;
 
-// How a survivor stands at the end: facing (0: not checked, where a lone
-// visitor's intro has already sent it on its way), status and, where the
-// handler leaves it so, the sequence.
-Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
-    return Stands{who, facing, status, sequence};
-}
 constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Panic = Status::Panic, Sad = Status::Sad;
 
 struct Row {

@@ -54,12 +54,6 @@ constexpr auto reaction = Step::reaction, conclusion = Step::conclusion;
 const std::optional<Status> any;
 
 
-// How a survivor stands once the lines are over: facing (0: not checked; an
-// intro's group is already on its way), status and, where the handler leaves
-// it so, the sequence.
-Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
-    return Stands{who, facing, status, sequence};
-}
 
 const char* const kByCrazyGas =
     "the eastern hunter turns only in a crazy-gas room he works himself, and the two then meet in one room, "

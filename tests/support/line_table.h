@@ -171,6 +171,13 @@ struct Stands {
     const char* sequence = nullptr;    // "walk", "standby", "attack", ...
 };
 
+// A survivor as a row writes it: facing (0: not checked, where an intro
+// has already sent the group on its way), status and, where the handler
+// leaves it so, the sequence.
+inline Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
+    return Stands{who, facing, status, sequence};
+}
+
 inline void expect_stands(const std::vector<Stands>& want) {
     const auto& s = gs();
     for (const Stands& w : want) {
