@@ -5,7 +5,6 @@
 // beside what it is to say, the speakers' statuses while and after, and
 // how the scene's living stand once it is over.
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <ostream>
 #include <string>

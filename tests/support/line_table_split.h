@@ -12,9 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "rules/castle_layout.h"
@@ -199,11 +197,12 @@ protected:
     // The living of the row's group in `room`, its other group (of a split
     // wave) held where it is.
     void bring_to(int room) { this->put_in(room, alive(), gid()); }
-    // The row's group brought into `room` and heard until it strikes.
-    void up_to_the_blow(int room, bool every_one = true, double limit_ms = 20000) {
+    // The row's group brought into `room` and heard until every one of it
+    // strikes.
+    void up_to_the_blow(int room) {
         bring_to(room);
         const Who who = members();
-        ASSERT_TRUE(this->step_until([&] { return every_one ? all_attack(who) : any_attacks(who); }, limit_ms))
+        ASSERT_TRUE(this->step_until([&] { return all_attack(who); }, 20000))
             << this->wave_stand() << "\n" << this->ear.transcript();
     }
     static int trap_slot_in(int room) {
