@@ -3,14 +3,15 @@
 // built in a room, the dead killed, the groups put in rooms), and what the
 // visitors said there (speaker, time, wrap, lines) and the statuses they
 // took, against the table.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "support/trap_creation_and_collision.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level11_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
 
 namespace castle::testing {
@@ -24,12 +25,6 @@ enum class Scene { intro, trap, trap_end, amulet, amulet_end, monster, monster_e
 constexpr int kTrapRoom = 9, kJoinRoom = 7, kAmuletRoom = 12, kMonsterPost = 18, kMonsterRoom = 18;
 constexpr int kImp = 1;
 
-// How a survivor stands at the end: facing (0: not checked, where a lone
-// visitor's intro has already sent it on its way), status and, where the
-// handler leaves it so, the sequence.
-Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
-    return Stands{who, facing, status, sequence};
-}
 constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Panic = Status::Panic, Sad = Status::Sad;
 
 struct Row {
@@ -848,90 +843,30 @@ const Row rows[] = {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-class LineTableLevel11 : public HeardPlay<Level11Test, Row> {
+class LineTableLevel11 : public SplitLineTable<Level11Test, Row> {
 protected:
-    static int n_in(int wave) { return n_of(wave); }
     static bool split(int wave) { return wave == 2 || wave == 3; }
-    static Who group_of(int wave, int g) {
-        if (!split(wave) || g == 0) {
-            Who all;
-            for (int i = 1; i <= n_of(wave); ++i) all.push_back(i);
-            return all;
-        }
+    Who members_of(int wave, int g) const override {
+        if (!split(wave) || g == 0) return one_to(n_of(wave));
         if (wave == 2) return g == 1 ? Who{1, 2} : Who{3, 4};
         return g == 1 ? Who{1, 2, 3} : Who{4, 5};
     }
-    static Who living(const Who& who) {
-        Who out;
-        for (int i : who)
-            if (!is_dead(i)) out.push_back(i);
-        return out;
-    }
-    // The group the controller knows them by.
-    static int gid(const Row& r) { return r.group == 0 ? 1 : r.group; }
+    // Every one still standing strikes (none standing: nothing to wait for).
+    static bool attacking(const Who& who) { return living(who).empty() || all_attack(who); }
 
-    bool attacking(const Who& who) {
-        for (int i : living(who))
-            if (gs().enemy[i]->sequence() != "attack") return false;
-        return true;
-    }
-    bool handed_back(const Row& r, const Who& who) {
-        if (gs().enemy_action_parallel[gid(r)]) return true;
-        for (int i : living(who))
-            if (plat::tween_running(gs().enemy_transition[i])) return true;
-        return false;
-    }
-
-    // The level entered, amulets and the monster placed by taps, the wave
-    // started and its intro skipped; every group held where it stands.
-    void released(const Row& r) {
-        enter_and_place_amulets(kAmuletRoom, 13, 14);
-        if (r.scene == Scene::monster || r.scene == Scene::monster_end) summon(kImp, kMonsterPost);
-        gs().wave_number = r.wave - 1;
-        start();
-        if (r.scene == Scene::intro) return;
-        run_ms(1500);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 5000));
-        plat::step_frame();
-        hold_group(n_of(r.wave));
-    }
     // The dead killed and their last words over.
-    void bury(const Who& dead) {
+    void fall(const Who& dead) {
         if (dead.empty()) return;
         kill(dead);
         plat::step_frame();
-        ASSERT_TRUE(run_until(
-            [&] {
-                for (int i : dead)
-                    if (gs().enemy_text[i]) return false;
-                return true;
-            },
-            8000));
-    }
-    // The split wave's groups met and handed back as one, held.
-    void joined(int wave) {
-        auto& s = gs();
-        put_in(kJoinRoom, group_of(wave, 1), 1);
-        put_in(kJoinRoom, group_of(wave, 2), 2);
-        ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated; }, 500));
-        ASSERT_TRUE(run_until(
-            [&] {
-                for (int i = 1; i <= n_of(wave); ++i)
-                    if (!is_dead(i) && !has_status(i, Status::Calm)) return false;
-                return true;
-            },
-            20000));
-        hold_group(n_of(wave));
-        plat::step_frame();
+        ASSERT_TRUE(run_until([&] { return quiet(dead); }, 8000));
     }
     // Whatever the wave has met before, for a scene that is not its first.
     void seen_before(const Row& r) {
         auto& s = gs();
-        const bool g2 = r.group == 2;
-        auto& seen = g2 ? s.trap_triggered_group2 : s.trap_triggered;
+        auto& seen = r.group == 2 ? s.trap_triggered_group2 : s.trap_triggered;
         if (r.scene == Scene::trap) seen[r.harvest ? 10 : 6] = true;
-        if (r.scene == Scene::trap_end) s.trap_destroyed[gid(r)] = true;
+        if (r.scene == Scene::trap_end) s.trap_destroyed[gid()] = true;
         if (r.scene == Scene::amulet_end) s.killed_in_amulet = true;
         if (r.scene == Scene::amulet) {
             // Another amulet broken.
@@ -940,24 +875,64 @@ protected:
             forget_news();
             s.amulet_group_id = {};
             // Whatever that stirred is said and over.
-            run_until(
-                [] {
-                    for (int i = 1; i <= 6; ++i)
-                        if (gs().enemy_text[i]) return false;
-                    return true;
-                },
-                10000);
-            hold_group(n_of(r.wave));
+            run_until([] { return quiet(one_to(6)); }, 10000);
+            hold_all();
+        }
+    }
+    // The row's group at the trap or the amulet in `room`: heard until it
+    // strikes, for the reaction; else up to its blows, unheard, its fallen
+    // fallen, and the thing brought down by `end`.
+    template <class End>
+    void episode_in(int room, bool reaction, End end) {
+        const Row& r = row();
+        bring_to(room);
+        if (reaction) {
+            step_until([&] { return attacking(members()); }, 20000);
+            step_for(200);
+            return;
+        }
+        ASSERT_TRUE(run_until([&] { return attacking(members()); }, 20000));
+        fall(r.dies);
+        ear.clear();
+        end();
+    }
+    // The split wave's groups brought together, the lead nearest the far
+    // member and those after it nearest the near one, where the row says
+    // so: heard until they are one group and the first of them calm.
+    void join() {
+        auto& s = gs();
+        const Row& r = row();
+        const double c = (layout::room_left(kJoinRoom) + layout::room_right(kJoinRoom)) / 2;
+        put_in(kJoinRoom, living(members_of(r.wave, 1)), 1);
+        put_in(kJoinRoom, living(members_of(r.wave, 2)), 2);
+        double far_target = 0;
+        if (r.carried) {
+            const Who g2 = members_of(r.wave, 2);
+            s.enemy[1]->x = c + 10;
+            for (int i : members_of(r.wave, 1))
+                if (i != 1) s.enemy[i]->x = c - 80 - 5 * i;
+            s.enemy[g2.front()]->x = c - 120;
+            s.enemy[g2.back()]->x = c + 60;
+            far_target = s.enemy[g2.back()]->bounds().xMin;
+        }
+        ASSERT_TRUE(step_until([&] { return !s.enemy_group_separated; }, 1000));
+        ASSERT_TRUE(step_until([&] { return has_status(alive().front(), Status::Calm); }, 20000));
+        if (r.carried) {
+            for (int i : members_of(r.wave, 1)) {
+                EXPECT_NEAR(s.enemy[i]->x, far_target, 3) << "runner " << i;
+            }
         }
     }
 
     void play(const Row& r) {
         auto& s = gs();
-        released(r);
+        enter_and_place_amulets(kAmuletRoom, 13, 14);
+        if (r.scene == Scene::monster || r.scene == Scene::monster_end) summon(kImp, kMonsterPost);
+        start_row_wave();
         if (r.scene == Scene::intro) {
             ear.clear();
             bool checked = false;
-            ASSERT_TRUE(step_until(
+            hear_intro(
                 [&] {
                     const auto& h = ear.heard();
                     if (!checked && h.size() == r.lines.size() && r.bh_in_last >= 0) {
@@ -966,54 +941,28 @@ protected:
                     }
                     return h.size() >= r.lines.size() && !h.back().up();
                 },
-                90000));
-            step_for(500);
+                500);
             return;
         }
-        const Who who = group_of(r.wave, r.group);
-        if (split(r.wave) && r.group == 0 && r.scene != Scene::join) {
-            joined(r.wave);
-            bury(r.dead);
-        } else {
-            bury(r.dead);
-        }
+        skip_intro(1500, Held::after_a_step);
+        if (split(r.wave) && r.group == 0 && r.scene != Scene::join) join_in(kJoinRoom, 20000);
+        fall(r.dead);
         if (r.later) seen_before(r);
-        const Who alive = living(who);
         ear.clear();
         switch (r.scene) {
             case Scene::trap:
-            case Scene::trap_end: {
+            case Scene::trap_end:
                 build_trap(1, kTrapRoom, r.harvest ? "blood_harvest" : "death_spike");
-                put_in(kTrapRoom, alive, gid(r));
-                if (r.scene == Scene::trap) {
-                    step_until([&] { return attacking(who); }, 20000);
-                    step_for(200);
-                    break;
-                }
-                ASSERT_TRUE(run_until([&] { return attacking(who); }, 20000));
-                if (!r.dies.empty()) bury(r.dies);
-                ear.clear();
-                s.trap_currentHP[1] = 0.0;
+                episode_in(kTrapRoom, r.scene == Scene::trap, [&] { s.trap_currentHP[1] = 0.0; });
                 break;
-            }
             case Scene::amulet:
-            case Scene::amulet_end: {
-                put_in(kAmuletRoom, alive, gid(r));
-                if (r.scene == Scene::amulet) {
-                    step_until([&] { return attacking(who); }, 20000);
-                    step_for(200);
-                    break;
-                }
-                ASSERT_TRUE(run_until([&] { return attacking(who); }, 20000));
-                if (!r.dies.empty()) bury(r.dies);
-                ear.clear();
-                s.amulet_destruction_healthbar.health = 1.0;
+            case Scene::amulet_end:
+                episode_in(kAmuletRoom, r.scene == Scene::amulet, [&] { amulet_bar(Amulet::Destruction).health = 1.0; });
                 break;
-            }
             case Scene::monster:
             case Scene::monster_end: {
-                put_in(kMonsterRoom, alive, gid(r));
-                ASSERT_TRUE(step_until([&] { return s.monster_battle_parallel[gid(r)]; }, 3000)) << "the monster meets them";
+                bring_to(kMonsterRoom);
+                ASSERT_TRUE(step_until([&] { return s.monster_battle_parallel[gid()]; }, 3000)) << "the monster meets them";
                 if (r.scene == Scene::monster) {
                     step_for(1600);
                     break;
@@ -1023,13 +972,7 @@ protected:
                 if (r.group == 0) {
                     // The monster's own kill: the door opener it goes for.
                     for (int d : r.dies) s.enemy_currentHP[d] = 1.0;
-                    ASSERT_TRUE(run_until(
-                        [&] {
-                            for (int d : r.dies)
-                                if (!is_dead(d)) return false;
-                            return true;
-                        },
-                        5000));
+                    ASSERT_TRUE(run_until([&] { return std::all_of(r.dies.begin(), r.dies.end(), is_dead); }, 5000));
                 } else {
                     kill(r.dies);
                     plat::step_frame();
@@ -1037,85 +980,39 @@ protected:
                 // Those left standing a stride apart, so that any walk to
                 // each other would take its time.
                 if (r.dies.empty() && r.group != 0) {
-                    const Who left = living(who);
+                    const Who left = alive();
                     for (size_t k = 1; k < left.size(); ++k) s.enemy[left[k]]->x = s.enemy[left[0]]->x + 150 * double(k);
                 }
                 s.monster_healthbar.health = 0.0;
                 break;
             }
-            case Scene::locked: {
+            case Scene::locked:
                 // The other group's trap room shut on their way.
-                auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
-                const int other = r.group == 1 ? 2 : 1;
-                const int shut = r.group == 1 ? 2 : 4;
-                put_in(shut, group_of(r.wave, other), other);
-                traps->close_door(other);
-                put_in(3, alive, r.group);
-                const int f = r.group == 1 ? -1 : 1;
-                for (size_t k = 0; k < alive.size(); ++k) {
-                    const int i = alive[k];
-                    s.enemy[i]->x = r.group == 1 ? layout::room_left(3) + 60 + 20 * double(k)
-                                                 : layout::room_right(3) - 60 - 20 * double(k);
-                    set_facing(i, f);
-                }
-                ear.clear();
-                s.enemy_action_parallel[r.group] = true;
+                before_a_locked_door(r.group == 1 ? 2 : 4);
                 ASSERT_TRUE(step_until([&] { return !ear.heard().empty(); }, 10000));
                 step_for(3700);
                 break;
-            }
-            case Scene::crazy: {
-                const Who g2 = group_of(r.wave, 2);
-                const int mad = g2.back();
-                put_in(8, alive, 1);
-                put_in(9, g2, 2);
-                s.enemy[mad]->x = s.enemy[alive.front()]->x + 30;
-                s.enemy_room_pos[mad] = 8;
-                s.enemy_status[mad] = Status::Crazy;
+            case Scene::crazy:
+                crazed_beside_group_1(8, members_of(r.wave, 2).back(), 30);
                 step_for(1600);
                 break;
-            }
-            case Scene::join: {
-                const double c = (layout::room_left(kJoinRoom) + layout::room_right(kJoinRoom)) / 2;
-                put_in(kJoinRoom, living(group_of(r.wave, 1)), 1);
-                put_in(kJoinRoom, living(group_of(r.wave, 2)), 2);
-                double far_target = 0;
-                if (r.carried) {
-                    // The lead stands nearest the far member; those after it
-                    // nearest the near one.
-                    const Who g2 = group_of(r.wave, 2);
-                    s.enemy[1]->x = c + 10;
-                    for (int i : group_of(r.wave, 1))
-                        if (i != 1) s.enemy[i]->x = c - 80 - 5 * i;
-                    s.enemy[g2.front()]->x = c - 120;
-                    s.enemy[g2.back()]->x = c + 60;
-                    far_target = s.enemy[g2.back()]->bounds().xMin;
-                }
-                ASSERT_TRUE(step_until([&] { return !s.enemy_group_separated; }, 1000));
-                ASSERT_TRUE(step_until([&] { return has_status(living(who).front(), Status::Calm); }, 20000));
-                if (r.carried) {
-                    for (int i : group_of(r.wave, 1)) {
-                        EXPECT_NEAR(s.enemy[i]->x, far_target, 3) << "runner " << i;
-                    }
-                }
+            case Scene::join:
+                join();
                 return;
-            }
-            case Scene::game_over: {
-                put_in(layout::last_room(false), alive, gid(r));
+            case Scene::game_over:
+                bring_to(layout::last_room(false));
                 step_for(2200);
                 return;
-            }
             case Scene::intro:
                 break;
         }
         if (r.scene == Scene::trap_end || r.scene == Scene::amulet_end || r.scene == Scene::monster_end) {
-            const double limit = r.walks_on ? 20000 : 14000;
             const double t0 = plat::now_ms();
-            step_until([&] { return handed_back(r, who); }, limit);
+            step_until([&] { return walks_again(members(), gid()); }, r.walks_on ? 20000 : 14000);
             if (r.within_ms > 0) {
                 EXPECT_LE(plat::now_ms() - t0, r.within_ms) << "handed back at once";
             }
-            EXPECT_EQ(handed_back(r, who), r.walks_on);
+            EXPECT_EQ(walks_again(members(), gid()), r.walks_on);
         }
     }
 };
@@ -1124,7 +1021,7 @@ TEST_P(LineTableLevel11, Row) {
     const Row& r = GetParam();
     play(r);
     if (HasFatalFailure()) return;
-    const Who who = r.scene == Scene::intro ? group_of(r.wave, 0) : living(group_of(r.wave, r.group == 0 ? 0 : r.group));
+    const Who who = r.scene == Scene::intro ? everyone() : alive();
     expect_row(ear, r.lines, who, r.during, who, r.after);
     expect_stands(r.stands);
 }

@@ -54,12 +54,6 @@ constexpr auto reaction = Step::reaction, conclusion = Step::conclusion;
 const std::optional<Status> any;
 
 
-// How a survivor stands once the lines are over: facing (0: not checked; an
-// intro's group is already on its way), status and, where the handler leaves
-// it so, the sequence.
-Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
-    return Stands{who, facing, status, sequence};
-}
 
 const char* const kByCrazyGas =
     "the eastern hunter turns only in a crazy-gas room he works himself, and the two then meet in one room, "
@@ -875,30 +869,21 @@ const Row rows[] = {
      {at(1, +1, Calm, "standby")}},
 };
 
-class LineTableLevel12 : public PlayedLines<Level12Test>, public ::testing::WithParamInterface<Row> {
+class LineTableLevel12 : public PlayedLineTable<Level12Test, Row> {
 protected:
     static constexpr int kMeetingRoom = 9, kAsideRoom = 2;
-    // The survivors were checked as the handler gave them back, before
-    // they walked on.
-    bool stood = false;
     // A trap room that shuts the way of a hunter walking on from the room
     // before it.
     static constexpr int kShutRoom = 14, kBeforeShutRoom = 13;
 
     // The side's visitors and group: a hunter alone while apart, else the
     // wave's whole group.
-    static Who members(const Row& r) {
+    Who members(const Row& r) const override {
         if (r.side != kJoined) return {r.side};
         return r.wave == 4 ? Who{1} : Who{1, 2};
     }
-    static int group_of(const Row& r) { return r.side == kJoined ? 1 : r.side; }
-    void put_living_in(int room, const Row& r) { put_in(room, living(members(r)), group_of(r)); }
-    static bool handed_back(const Row& r) { return PlayedLines::handed_back(members(r), group_of(r)); }
+    int group_of(const Row& r) const override { return r.side == kJoined ? 1 : r.side; }
 
-    // The hunters apart, the other one held out of the way.
-    void set_aside(const Row& r) {
-        if (r.wave == 3 && r.side != kJoined) put_in(kAsideRoom, {3 - r.side}, 3 - r.side);
-    }
     // The hunters met in one room and joined, talked out, held.
     void joined_up() {
         put_in(kMeetingRoom, {1}, 1);
@@ -906,16 +891,6 @@ protected:
         ASSERT_TRUE(play_until([] { return !gs().enemy_group_separated; }, 5000)) << "no join";
         ASSERT_TRUE(play_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 30000))
             << "the join's talk goes on";
-    }
-    // A whole episode of the living in `room`, ended once they attack, and
-    // its conclusion played out.
-    void play_episode(const Row& r, int room) {
-        put_living_in(room, r);
-        ASSERT_TRUE(play_until_they_attack(members(r))) << "no attack in room " << room << ": " << wave_stand();
-        if (r.meet == trap) end_trap(room);
-        else end_amulet(room);
-        ASSERT_TRUE(play_until([&] { return handed_back(r); })) << "not handed back after room " << room << ": "
-                                                                << wave_stand();
     }
 
     void reach(const Row& r) {
@@ -967,44 +942,11 @@ protected:
         }
         if (r.wave == 3 && r.side == kJoined) joined_up();
         if (HasFatalFailure()) return;
-        set_aside(r);
-        if (r.later) play_episode(r, r.meet == trap ? kPriorTrapRoom : kPriorAmuletRoom);
+        // The hunters apart, the other one held out of the way.
+        if (r.wave == 3 && r.side != kJoined) put_in(kAsideRoom, {3 - r.side}, 3 - r.side);
+        if (r.later) play_episode(r, r.meet, r.meet == trap ? kPriorTrapRoom : kPriorAmuletRoom);
         if (HasFatalFailure()) return;
-        kill_now(r.dead_before);
-        ear.clear();
-        switch (r.meet) {
-            case Meet::lords_room:
-                put_living_in(layout::last_room(s.castle_size_upgraded), r);
-                play_for(1800);
-                return;
-            case Meet::monster: {
-                put_living_in(kMonsterRoom, r);
-                const int g = group_of(r);
-                ASSERT_TRUE(play_until([&] { return gs().monster_battle_parallel[g]; }, 5000)) << "no fight";
-                play_for(1700);
-                if (r.step == reaction) return;
-                kill_now(r.dead_during);
-                ear.clear();
-                end_fight();
-                break;
-            }
-            default: {
-                const int room = r.meet == trap ? kTrapRoom : kAmuletRoom;
-                put_living_in(room, r);
-                ASSERT_TRUE(play_until_they_attack(members(r))) << wave_stand();
-                play_for(100);
-                if (r.step == reaction) return;
-                kill_now(r.dead_during);
-                ear.clear();
-                if (r.meet == trap) end_trap(room);
-                else end_amulet(room);
-                break;
-            }
-        }
-        ASSERT_TRUE(play_until([&] { return handed_back(r); })) << wave_stand();
-        expect_stands(r.stands);
-        stood = true;
-        play_for(500);
+        the_episode(r);
     }
 };
 
@@ -1012,8 +954,7 @@ TEST_P(LineTableLevel12, SaysWhatTheBranchSays) {
     const Row& r = GetParam();
     reach(r);
     if (HasFatalFailure()) return;
-    expect_row(r.said, r.during, r.after, members(r));
-    if (!stood) expect_stands(r.stands);
+    check(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LineTableLevel12, ::testing::ValuesIn(rows),

@@ -48,12 +48,6 @@ constexpr auto reaction = Step::reaction, conclusion = Step::conclusion;
 const std::optional<Status> any;
 
 
-// How a survivor stands once the lines are over: facing (0: not checked; an
-// intro's group is already on its way), status and, where the handler leaves
-// it so, the sequence.
-Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
-    return Stands{who, facing, status, sequence};
-}
 
 const Row rows[] = {
     // ---------------------------------------------------------------- the intros
@@ -1013,27 +1007,9 @@ const Row rows[] = {
      {at(1, +1, Calm, "standby")}},
 };
 
-class LineTableLevel13 : public PlayedLines<Level13Test>, public ::testing::WithParamInterface<Row> {
+class LineTableLevel13 : public PlayedLineTable<Level13Test, Row> {
 protected:
-    // The survivors were checked as the handler gave them back, before
-    // they walked on.
-    bool stood = false;
-
-    static Who members(const Row& r) { return r.wave == 4 ? Who{1} : Who{1, 2, 3}; }
-    void put_living_in(int room, const Row& r) { put_in(room, living(members(r)), 1); }
-    static bool handed_back(const Row& r) { return PlayedLines::handed_back(members(r), 1); }
-
-    // A whole episode of the living in `room`, ended once they attack (those
-    // of `fall` killed there first), and its conclusion played out.
-    void play_episode(const Row& r, Meet m, int room, const Who& fall = {}) {
-        put_living_in(room, r);
-        ASSERT_TRUE(play_until_they_attack(members(r))) << "no attack in room " << room << ": " << wave_stand();
-        kill_now(fall);
-        if (m == trap) end_trap(room);
-        else end_amulet(room);
-        ASSERT_TRUE(play_until([&] { return handed_back(r); })) << "not handed back after room " << room << ": "
-                                                                << wave_stand();
-    }
+    Who members(const Row& r) const override { return r.wave == 4 ? Who{1} : Who{1, 2, 3}; }
 
     void reach(const Row& r) {
         std::vector<std::pair<int, int>> traps;
@@ -1046,43 +1022,10 @@ protected:
             return;
         }
         start_skipped(r.wave);
-        auto& s = gs();
         if (!r.mourned.empty()) play_episode(r, trap, kPriorTrapRoom, r.mourned);
         if (r.later) play_episode(r, r.meet, r.meet == trap ? kPriorTrapRoom : kPriorAmuletRoom);
         if (HasFatalFailure()) return;
-        kill_now(r.dead_before);
-        ear.clear();
-        switch (r.meet) {
-            case Meet::lords_room:
-                put_living_in(layout::last_room(s.castle_size_upgraded), r);
-                play_for(1800);
-                return;
-            case Meet::monster:
-                put_living_in(kMonsterRoom, r);
-                ASSERT_TRUE(play_until([] { return gs().monster_battle_parallel[1]; }, 5000)) << "no fight";
-                play_for(1700);
-                if (r.step == reaction) return;
-                kill_now(r.dead_during);
-                ear.clear();
-                end_fight();
-                break;
-            default: {
-                const int room = r.meet == trap ? kTrapRoom : kAmuletRoom;
-                put_living_in(room, r);
-                ASSERT_TRUE(play_until_they_attack(members(r))) << wave_stand();
-                play_for(100);
-                if (r.step == reaction) return;
-                kill_now(r.dead_during);
-                ear.clear();
-                if (r.meet == trap) end_trap(room);
-                else end_amulet(room);
-                break;
-            }
-        }
-        ASSERT_TRUE(play_until([&] { return handed_back(r); })) << wave_stand();
-        expect_stands(r.stands);
-        stood = true;
-        play_for(500);
+        the_episode(r);
     }
 };
 
@@ -1090,8 +1033,7 @@ TEST_P(LineTableLevel13, SaysWhatTheBranchSays) {
     const Row& r = GetParam();
     reach(r);
     if (HasFatalFailure()) return;
-    expect_row(r.said, r.during, r.after, members(r));
-    if (!stood) expect_stands(r.stands);
+    check(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LineTableLevel13, ::testing::ValuesIn(rows),

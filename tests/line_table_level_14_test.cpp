@@ -10,6 +10,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level14_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/line_table_split.h"
 
 namespace castle::testing {
 namespace {
@@ -1099,34 +1100,17 @@ const Row rows[] = {
 };
 // clang-format on
 
-class LineTableLevel14 : public HeardPlay<Level14Test, Row> {
+class LineTableLevel14 : public SplitLineTable<Level14Test, Row> {
 protected:
-
     // Wave 3 walks as one group of three from the start; wave 4's two
     // search apart, one in each group.
-    static Who members(int wave, Side side) {
+    Who members_of(int wave, int side) const override {
         if (wave == 3) return {1, 2, 3};
         if (wave == 4) return side == g1 ? Who{1} : side == g2 ? Who{2} : Who{1, 2};
         return side == g1 ? Who{1, 2} : side == g2 ? Who{3, 4} : Who{1, 2, 3, 4};
     }
-    static int group_of(Side side) { return side == g2 ? 2 : 1; }
-    Who survivors(const Row& r) const {
-        Who out;
-        for (int i : members(r.wave, r.side))
-            if (!is_dead(i)) out.push_back(i);
-        return out;
-    }
-    // Runs without hearing until `done` holds: the ear keeps nothing of it.
-    template <class F>
-    bool deaf_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (!done()) {
-            if (plat::now_ms() > end) return false;
-            plat::step_frame();
-            ear.clear();
-        }
-        return true;
-    }
+    int group_of(const Row& r) const override { return r.side; }
+
     static void toughen() {
         for (int i = 1; i <= 4; ++i)
             if (gs().enemy[i] && !is_dead(i)) gs().enemy_currentHP[i] = kTough;
@@ -1141,20 +1125,17 @@ protected:
     // The visitors fall, their last words said, the groups held again.
     void fall(const Who& who) {
         if (who.empty()) return;
-        kill(who);
-        plat::step_frame();
-        run_ms(2500);
-        hold_group(4);
+        bury(who, 2500);
+        hold_all();
     }
     void set_history(const Row& r) {
         auto& s = gs();
-        const int g = group_of(r.side);
-        auto& met = g == 2 && r.side != joined ? s.trap_triggered_group2 : s.trap_triggered;
+        auto& met = gid() == 2 && r.side != joined ? s.trap_triggered_group2 : s.trap_triggered;
         if (r.scene == Scene::TrapReaction) {
             if (r.before == Before::ordinary) met[kGasRoom] = true;
             if (r.before == Before::harvest) met[kBloodHarvest] = true;
         }
-        if (r.scene == Scene::TrapConclusion) s.trap_destroyed[g] = r.before != Before::nothing;
+        if (r.scene == Scene::TrapConclusion) s.trap_destroyed[gid()] = r.before != Before::nothing;
         if (r.scene == Scene::AmuletConclusion) s.killed_in_amulet = r.before != Before::nothing;
     }
 
@@ -1164,8 +1145,7 @@ protected:
         auto& s = gs();
         if (r.scene == Scene::AmuletReaction || r.scene == Scene::AmuletConclusion) {
             enter_and_place_amulets(kAmuletRoom, 8, 14);
-            s.wave_number = r.wave - 1;
-            start();
+            start_row_wave();
         } else {
             enter();
             s.gold = 20000;
@@ -1176,41 +1156,36 @@ protected:
             start_wave(r.wave);
         }
         if (r.scene == Scene::Intro) return;
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return released(); }));
-        plat::step_frame();
-        hold_group(4);
+        skip_intro(1400, Held::after_a_step);
         toughen();
-        if (r.side == joined && r.scene != Scene::Join && r.wave != 3) meet(r.wave, true);
+        if (r.side == joined && r.scene != Scene::Join && r.wave != 3) {
+            meet(r.wave);
+            ASSERT_NO_FATAL_FAILURE(held_as_one(20000));
+        }
         fall(r.dead);
         set_history(r);
         scenario()->resurrection_latch = r.cross_spent;
-        if (r.scene == Scene::AmuletReaction && r.before == Before::ordinary) break_another(r);
+        if (r.scene == Scene::AmuletReaction && r.before == Before::ordinary) break_another();
         ear.clear();
     }
 
     void play(const Row& r) {
         auto& s = gs();
-        const int g = group_of(r.side);
-        const Who who = members(r.wave, r.side);
         switch (r.scene) {
         case Scene::Intro:
-            ear.clear();
-            ASSERT_TRUE(step_until([] { return released(); }, 90000));
-            step_for(300);
+            hear_intro([] { return released(); }, 300);
             return;
         case Scene::TrapReaction:
         case Scene::AmuletReaction:
-            put_in(r.scene == Scene::TrapReaction ? kTrapRoom : kAmuletRoom, survivors(r), g);
-            step_until([&] { return attacking(survivors(r)); }, 20000);
+            bring_to(r.scene == Scene::TrapReaction ? kTrapRoom : kAmuletRoom);
+            step_until([&] { return attacking(alive()); }, 20000);
             step_for(300);
             return;
         case Scene::TrapConclusion:
         case Scene::AmuletConclusion: {
             const bool trap = r.scene == Scene::TrapConclusion;
-            put_in(trap ? kTrapRoom : kAmuletRoom, survivors(r), g);
-            ASSERT_TRUE(deaf_until([&] { return attacking(survivors(r)); }, 20000)) << "no attack";
+            bring_to(trap ? kTrapRoom : kAmuletRoom);
+            ASSERT_TRUE(deaf_until([&] { return attacking(alive()); }, 20000)) << "no attack";
             kill(r.dies_in);
             auto standing = [&] {
                 return trap ? s.room_container[kTrapRoom].has_value()
@@ -1218,16 +1193,16 @@ protected:
             };
             ASSERT_TRUE(deaf_until([&] { return !standing(); }, 240000)) << "never destroyed";
             ear.listen();
-            conclude(r, g);
+            conclude();
             return;
         }
         case Scene::MonsterAlarm:
-            put_in(kMonsterRoom, survivors(r), g);
+            bring_to(kMonsterRoom);
             step_for(1700);
             return;
         case Scene::MonsterConclusion: {
-            put_in(kMonsterRoom, survivors(r), g);
-            ASSERT_TRUE(deaf_until([&] { return s.monster_battle_parallel[g]; }, 5000)) << "no fight";
+            bring_to(kMonsterRoom);
+            ASSERT_TRUE(deaf_until([&] { return s.monster_battle_parallel[gid()]; }, 5000)) << "no fight";
             // Apart, and in wave 3, who falls is all the conclusion asks.
             const bool by_monster = r.side == joined && r.wave <= 2;
             if (!by_monster) {
@@ -1238,32 +1213,33 @@ protected:
             ASSERT_TRUE(deaf_until([&] {
                 for (int i : r.dies_in)
                     if (by_monster && s.enemy_currentHP[i].value_or(0) > 1) s.enemy_currentHP[i] = 1;
-                return !s.monster_battle_parallel[g];
+                return !s.monster_battle_parallel[gid()];
             }, 240000)) << "the fight goes on";
             ear.listen();
-            conclude(r, g);
+            conclude();
             return;
         }
         case Scene::LockedDoor: {
             // The other group is shut in room 2 by its trap; this one walks
             // left from room 3 toward that room's door.
             const Side other = r.side == g1 ? g2 : g1;
+            const Who who = members();
             record_calls();
-            put_in(2, members(r.wave, other), group_of(other));
+            put_in(2, members_of(r.wave, other), other);
             ASSERT_TRUE(deaf_until([&] { return call_count(CallName::CloseDoor) > 0; }, 10000));
-            put_in(3, who, g);
+            put_in(3, who, gid());
             for (size_t k = 0; k < who.size(); ++k) {
                 s.enemy[who[k]]->x = layout::room_left(3) + 60 + 20 * static_cast<double>(k);
                 set_facing(who[k], -1);
             }
-            s.enemy_action_parallel[g] = true;
+            s.enemy_action_parallel[gid()] = true;
             step_for(8000);
             return;
         }
         case Scene::Join:
-            meet(r.wave, false);
-            step_until([&] { return handed_back(r, 1); }, 20000);
-            hold_group(4);
+            meet(r.wave);
+            step_until([&] { return walks_again(alive(), 1); }, 20000);
+            hold_all();
             return;
         case Scene::CrazyBattle: {
             const int crazed = r.wave == 4 ? 2 : 4;
@@ -1279,35 +1255,25 @@ protected:
             return;
         }
         case Scene::GameOver:
-            put_in(layout::last_room(s.castle_size_upgraded), survivors(r), g);
+            in_the_lords_room();
             step_for(1500);
             return;
         }
     }
-    // The group walks again: its flag is up, or the movement has taken it
-    // and set off.
-    bool handed_back(const Row& r, int g) const {
-        if (gs().enemy_action_parallel[g]) return true;
-        for (int i : survivors(r))
-            if (plat::tween_running(gs().enemy_transition[i])) return true;
-        return false;
-    }
     // The prosperity amulet in room 8 broken first by the same visitors,
     // who are then held.
-    void break_another(const Row& r) {
+    void break_another() {
         auto& s = gs();
-        const int g = group_of(r.side);
-        put_in(8, survivors(r), g);
+        bring_to(8);
         ASSERT_TRUE(deaf_until([&] { return s.room_container[8] != Amulet::Prosperity; }, 240000));
-        ASSERT_TRUE(deaf_until([&] { return handed_back(r, g); }, 20000));
-        hold_group(4);
+        ASSERT_TRUE(deaf_until([&] { return walks_again(alive(), gid()); }, 20000));
+        hold_all();
         // Held mid-stride or mid-blow: they stand.
-        for (int i : survivors(r)) s.enemy[i]->set_sequence("standby");
+        for (int i : alive()) s.enemy[i]->set_sequence("standby");
         run_ms(500);
     }
-    // The groups brought together in one room: they join in the next
-    // frame; with `handed_back`, their talk is over and they stand held.
-    void meet(int wave, bool handed_back) {
+    // The groups brought together in one room: they join in the next frame.
+    void meet(int wave) {
         auto& s = gs();
         if (wave == 4) {
             put_in(kJoinRoom, {1}, 1);
@@ -1317,18 +1283,14 @@ protected:
         } else {
             pairs_meet_in(kJoinRoom);
         }
-        if (!handed_back) return;
-        ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && !gs().enemy_group_separated; }, 20000));
-        hold_group(4);
     }
     // The conclusion heard until it hands the group back (held at once) or,
     // for a survivor left waiting, until its lines are long over.
-    void conclude(const Row& r, int g) {
+    void conclude() {
         double total = 0;
-        for (const Spoken& w : r.said) total += w.ms;
-        const bool released = step_until([&] { return handed_back(r, g); }, total + 8000);
-        if (released) {
-            hold_group(4);
+        for (const Spoken& w : row().said) total += w.ms;
+        if (step_until([&] { return walks_again(alive(), gid()); }, total + 8000)) {
+            hold_all();
             step_for(200);
         }
     }
@@ -1342,8 +1304,8 @@ TEST_P(LineTableLevel14, Row) {
     play(r);
     if (HasFatalFailure()) return;
     // Only the scene's survivors: the fallen's last words are theirs.
-    Who who = r.scene == Scene::Intro ? Who{1, 2, 3, 4, 5} : survivors(r);
-    if (r.scene == Scene::LockedDoor || r.scene == Scene::CrazyBattle) who = members(r.wave, r.side);
+    Who who = r.scene == Scene::Intro ? Who{1, 2, 3, 4, 5} : alive();
+    if (r.scene == Scene::LockedDoor || r.scene == Scene::CrazyBattle) who = members();
     expect_said(ear, r.said, who);
     if (r.during) {
         for (const Heard& h : ear.heard()) {

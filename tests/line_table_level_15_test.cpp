@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/castle_layout.h"
-#include "support/trap_creation_and_collision.h"
+#include "levels/common/script.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/line_table_split.h"
 
 namespace castle::testing {
 namespace {
@@ -46,8 +46,6 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-constexpr double kWrap = 240;
-
 // clang-format off
 const Row kRows[] = {
     // ---------------------------------------------------------------- wave 1: the soldier alone
@@ -72,13 +70,13 @@ const Row kRows[] = {
      .after = Status::Attrctd,
      .stands = {{1, -1, Status::Attrctd}}},
     {.name = "w1 first trap ended", .wave = 1, .scene = Scene::trap_end,
-     .said = {broken(spoken(1, 3500, kWrap, 1,
+     .said = {broken(spoken(1, 3500, kBubbleWrap, 1,
                             "The minister underestimated this place. Sending me in alone was a mistake.",
                             "the minister underestimated this by sending him alone"), 4)},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}}},
     {.name = "w1 later trap ended", .wave = 1, .scene = Scene::trap_end, .later = true,
-     .said = {broken(spoken(1, 3500, kWrap, 1,
+     .said = {broken(spoken(1, 3500, kBubbleWrap, 1,
                             "Something inhuman is really going on in this castle.",
                             "something inhuman is really going on here"), 3)},
      .during = Status::Attrctd, .after = Status::Calm,
@@ -98,7 +96,7 @@ const Row kRows[] = {
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}}},
     {.name = "w1 monster beaten", .wave = 1, .scene = Scene::monster_end,
-     .said = {broken(spoken(1, 2000, kWrap, 1, "Damn! What the hell was that?", "swears and asks what that was"), 2)},
+     .said = {broken(spoken(1, 2000, kBubbleWrap, 1, "Damn! What the hell was that?", "swears and asks what that was"), 2)},
      .during = Status::Rlved, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w1 game over", .wave = 1, .scene = Scene::game_over,
@@ -107,14 +105,14 @@ const Row kRows[] = {
 
     // ---------------------------------------------------------------- wave 2: the demon hunters
     {.name = "w2 intro", .wave = 2, .scene = Scene::intro,
-     .said = {broken(spoken(1, 4500, kWrap, 1,
+     .said = {broken(spoken(1, 4500, kBubbleWrap, 1,
                             "This is your last chance to back out. If you want no part of this, leave now.",
                             "the men's last chance to back out"), 4),
               spoken(1, 3500, 0, 3, "Anyone?", "asks whether anyone wants to leave"),
-              broken(spoken(1, 3500, kWrap, 1,
+              broken(spoken(1, 3500, kBubbleWrap, 1,
                             "Nobody? Brave men. Follow me!",
                             "nobody did: praises their courage, tells them to follow"), 2),
-              broken(spoken(1, 5500, kWrap, 1,
+              broken(spoken(1, 5500, kBubbleWrap, 1,
                             "Anything that looks like a crystal is the evil amulet. Destroy it and the lord's power weakens. Now split up and hunt!",
                             "a crystal is the evil amulet; destroying it weakens the lord; sends them off"), 6)},
      .during = Status::Calm,
@@ -141,7 +139,7 @@ const Row kRows[] = {
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, 1, Status::Attrctd}}},
     {.name = "w2 joined first harvest", .wave = 2, .scene = Scene::trap, .kind = Kind::harvest,
-     .said = {spoken(1, 3500, kWrap, 1,
+     .said = {spoken(1, 3500, kBubbleWrap, 1,
                      "What sick mind made this?!",
                      "disgust at the one who made the blood harvest")},
      .during = Status::Attrctd, .after = Status::Attrctd,
@@ -297,14 +295,14 @@ const Row kRows[] = {
      .stands = {{4, 1, Status::Calm}, {5, 1, Status::Calm}}},
     {.name = "w2 group 2 monster beaten, 4 mourns and waits", .wave = 2, .scene = Scene::monster_end, .group = 2,
      .falls_there = {5},
-     .said = {spoken(4, 3500, kWrap, 4,
+     .said = {spoken(4, 3500, kBubbleWrap, 4,
                      "Wake up! Damn it... I can't go on alone. I'll wait here.",
                      "wake up, a curse; cannot go on alone, will wait here")},
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{4, -1, Status::Panic}}},
     {.name = "w2 group 2 monster beaten, 5 mourns and waits", .wave = 2, .scene = Scene::monster_end, .group = 2,
      .falls_there = {4},
-     .said = {spoken(5, 4000, kWrap, 5,
+     .said = {spoken(5, 4000, kBubbleWrap, 5,
                      "Wake up! Damn it... I can't go on alone. I'll wait here.",
                      "wake up, a curse; cannot go on alone, will wait here")},
      .during = Status::Panic, .after = Status::Panic,
@@ -323,27 +321,27 @@ const Row kRows[] = {
      .stands = {{5, 1, Status::Calm}}},
     // Locked doors: the lowest living speaks, wrapped; nobody's status moves.
     {.name = "w2 group 1 locked door", .wave = 2, .scene = Scene::locked_door, .group = 1,
-     .said = {spoken(1, 3500, kWrap, 1,
+     .said = {spoken(1, 3500, kBubbleWrap, 1,
                      "No! The others are trapped in there!",
                      "dismay that the others are trapped")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w2 group 1 locked door, visitor 1 fallen", .wave = 2, .scene = Scene::locked_door, .group = 1,
      .dead = {1},
-     .said = {spoken(2, 3500, kWrap, 2,
+     .said = {spoken(2, 3500, kBubbleWrap, 2,
                      "No! The others are trapped in there!",
                      "dismay that the others are trapped")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w2 group 2 locked door", .wave = 2, .scene = Scene::locked_door, .group = 2,
-     .said = {spoken(4, 3500, kWrap, 4,
+     .said = {spoken(4, 3500, kBubbleWrap, 4,
                      "What is this? Why is the room locked?",
                      "asks what this is and why the room is locked")},
      .during = Status::Calm, .after = Status::Calm,
      .stands = {{4, -1, Status::Calm}, {5, -1, Status::Calm}}},
     {.name = "w2 group 2 locked door, visitor 4 fallen", .wave = 2, .scene = Scene::locked_door, .group = 2,
      .dead = {4},
-     .said = {spoken(5, 3500, kWrap, 5,
+     .said = {spoken(5, 3500, kBubbleWrap, 5,
                      "What is this? Why is the room locked?",
                      "asks what this is and why the room is locked")},
      .during = Status::Calm, .after = Status::Calm,
@@ -352,7 +350,7 @@ const Row kRows[] = {
     {.name = "w2 join, group 2 both alive", .wave = 2, .scene = Scene::join, .group = 1,
      .said = {spoken(1, 3500, 0, 1, "Are you two all right?", "asks whether both are fine"),
               spoken(4, 3500, 0, 4, "So far so good.", "so far so good"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "Glad to hear it. Let's go, and stay close from now on.",
                      "glad to hear it; let's go, stay close from now on")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -360,27 +358,27 @@ const Row kRows[] = {
                 {5, -1, Status::Calm}}},
     {.name = "w2 join, visitor 5 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {5},
      .said = {spoken(1, 3500, 0, 1, "Damn it!", "a curse of dismay"),
-              spoken(4, 3500, kWrap, 4,
+              spoken(4, 3500, kBubbleWrap, 4,
                      "It was too strong... I'm lucky to be alive.",
                      "it was too strong, lucky to be alive"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "I know the feeling. Stay close to us now.",
                      "knows the feeling, asks to stay close now")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w2 join, visitor 4 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {4},
      .said = {spoken(1, 3500, 0, 1, "Damn it!", "a curse of dismay"),
-              spoken(5, 3500, kWrap, 5,
+              spoken(5, 3500, kBubbleWrap, 5,
                      "It was too strong... I'm lucky to be alive.",
                      "it was too strong, lucky to be alive"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "I know the feeling. Stay close to us now.",
                      "knows the feeling, asks to stay close now")},
      .during = Status::Rlvd, .after = Status::Calm,
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {5, -1, Status::Calm}}},
     {.name = "w2 join, group 2 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {4, 5},
      .said = {spoken(1, 3500, 0, 1, "No... they're dead.", "dismay that they are dead"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "I'll do everything I can to kill that evil one!",
                      "vows to do everything to kill the evil one")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -388,7 +386,7 @@ const Row kRows[] = {
     {.name = "w2 join, visitor 1 fallen", .wave = 2, .scene = Scene::join, .group = 1, .dead = {1},
      .said = {spoken(2, 3500, 0, 2, "Are you two all right?", "asks whether both are fine"),
               spoken(4, 3500, 0, 4, "So far so good.", "so far so good"),
-              spoken(2, 3500, kWrap, 2,
+              spoken(2, 3500, kBubbleWrap, 2,
                      "Glad to hear it. Let's go, and stay close from now on.",
                      "glad to hear it; let's go, stay close from now on")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -457,11 +455,11 @@ const Row kRows[] = {
     {.name = "w3 amulet broken", .wave = 3, .scene = Scene::amulet_end, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w3 amulet broken, 1 by the fallen 2", .wave = 3, .scene = Scene::amulet_end, .falls_there = {2},
-     .said = {spoken(1, 2000, kWrap, 1, "Damn it!", "a short startled exclamation")},
+     .said = {spoken(1, 2000, kBubbleWrap, 1, "Damn it!", "a short startled exclamation")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w3 amulet broken, 2 by the fallen 1", .wave = 3, .scene = Scene::amulet_end, .falls_there = {1},
-     .said = {spoken(2, 2000, kWrap, 2, "No...!", "a short startled exclamation")},
+     .said = {spoken(2, 2000, kBubbleWrap, 2, "No...!", "a short startled exclamation")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{2, 1, Status::Calm}}},
     {.name = "w3 amulet broken, partner fell elsewhere", .wave = 3, .scene = Scene::amulet_end, .dead = {2},
@@ -473,21 +471,21 @@ const Row kRows[] = {
      .during = Status::Panic, .after = Status::Panic,
      .stands = {{1, -1, Status::Panic}, {2, -1, Status::Panic}}},
     {.name = "w3 monster beaten", .wave = 3, .scene = Scene::monster_end,
-     .said = {spoken(2, 3500, kWrap, 1,
+     .said = {spoken(2, 3500, kBubbleWrap, 1,
                      "Did you see that? That thing was real!",
                      "amazement: what they saw was real"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "I'd never have believed monsters exist if I hadn't seen one.",
                      "agrees: would not have believed monsters exist unseen"),
               spoken(2, 3500, 0, 1, "We'd better move on.", "they had better move on now")},
      .during = Status::Rlved, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w3 monster beaten, 1 by the fallen 2", .wave = 3, .scene = Scene::monster_end, .falls_there = {2},
-     .said = {spoken(1, 3500, kWrap, 1, "I couldn't do anything... I'm sorry.", "it could do nothing and is sorry")},
+     .said = {spoken(1, 3500, kBubbleWrap, 1, "I couldn't do anything... I'm sorry.", "it could do nothing and is sorry")},
      .during = Status::Sad, .after = Status::Calm,
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w3 monster beaten, 2 by the fallen 1", .wave = 3, .scene = Scene::monster_end, .falls_there = {1},
-     .said = {spoken(2, 4000, kWrap, 2, "I'm sorry... I couldn't save you.", "it could do nothing and is sorry")},
+     .said = {spoken(2, 4000, kBubbleWrap, 2, "I'm sorry... I couldn't save you.", "it could do nothing and is sorry")},
      .during = Status::Sad, .after = Status::Calm,
      .stands = {{2, 1, Status::Calm}}},
     {.name = "w3 monster beaten, partner fell elsewhere", .wave = 3, .scene = Scene::monster_end, .dead = {1},
@@ -503,11 +501,11 @@ const Row kRows[] = {
 
     // ---------------------------------------------------------------- wave 4: the six soldiers
     {.name = "w4 intro", .wave = 4, .scene = Scene::intro,
-     .said = {spoken(1, 4500, kWrap, 1,
+     .said = {spoken(1, 4500, kBubbleWrap, 1,
                      "Men, the whole country is counting on you. Don't let it down.",
                      "they are trusted with their task"),
               spoken(1, 3500, 0, 3, "Move out!", "a short order to advance"),
-              spoken(1, 5500, kWrap, 1,
+              spoken(1, 5500, kBubbleWrap, 1,
                      "Wreck everything you find on your way, and stay with your own group whatever happens. Go!",
                      "wreck everything on the way, keep each group together")},
      .during = Status::Calm,
@@ -534,7 +532,7 @@ const Row kRows[] = {
      .stands = {{1, 1, Status::Attrctd}, {2, 1, Status::Attrctd}, {3, -1, Status::Attrctd},
                 {4, -1, Status::Attrctd}, {5, 1, Status::Attrctd}, {6, -1, Status::Attrctd}}},
     {.name = "w4 joined first harvest", .wave = 4, .scene = Scene::trap, .kind = Kind::harvest,
-     .said = {spoken(1, 3500, kWrap, 1,
+     .said = {spoken(1, 3500, kBubbleWrap, 1,
                      "God in heaven... what kind of sick thing is this?!",
                      "horror at the sight")},
      .during = Status::Attrctd, .after = Status::Attrctd,
@@ -623,14 +621,14 @@ const Row kRows[] = {
      .stands = {{5, -1, Status::Calm}}},
     {.name = "w4 group 2 trap ended, 4 and 5 by the fallen 6", .wave = 4, .scene = Scene::trap_end, .group = 2,
      .falls_there = {6},
-     .said = {spoken(4, 3500, kWrap, 4,
+     .said = {spoken(4, 3500, kBubbleWrap, 4,
                      "Damn it! We're too few now. We'd better wait for the others... just not in this room.",
                      "a curse; too few, they had better wait (yet they walk on)")},
      .during = Status::Attrctd, .after = Status::Calm,
      .stands = {{4, -1, Status::Calm}, {5, -1, Status::Calm}}},
     {.name = "w4 group 2 trap ended, 5 and 6 by the fallen 4", .wave = 4, .scene = Scene::trap_end, .group = 2,
      .falls_there = {4},
-     .said = {spoken(5, 3500, kWrap, 5,
+     .said = {spoken(5, 3500, kBubbleWrap, 5,
                      "Damn it! We're too few now. We'd better wait for the others... just not in this room.",
                      "a curse; too few, they had better wait (yet they walk on)")},
      .during = Status::Attrctd, .after = Status::Calm,
@@ -851,7 +849,7 @@ const Row kRows[] = {
     {.name = "w4 join, group 2 all alive", .wave = 4, .scene = Scene::join, .group = 1,
      .said = {spoken(1, 3500, 0, 1, "Everyone in one piece?", "asks after the other group"),
               spoken(4, 4500, 0, 4, "All fine, sir. Not a scratch.", "reassurance"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "Our way was clear too. From now on we move as one group.",
                      "the other way is clear; from now on one group")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -859,10 +857,10 @@ const Row kRows[] = {
                 {5, -1, Status::Calm}, {6, -1, Status::Calm}}},
     {.name = "w4 join, visitor 5 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {5},
      .said = {spoken(1, 3500, 0, 1, "Where are the rest? Don't tell me...", "fears the worst"),
-              spoken(4, 4500, kWrap, 4,
+              spoken(4, 4500, kBubbleWrap, 4,
                      "We lost them back there... They never stood a chance.",
                      "grief over the fallen comrade"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "Then this place pays for every one of them. Move out!",
                      "a vow of revenge and a call to go on")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -870,10 +868,10 @@ const Row kRows[] = {
                 {6, -1, Status::Calm}}},
     {.name = "w4 join, visitor 4 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {4},
      .said = {spoken(1, 3500, 0, 1, "Where are the rest? Don't tell me...", "fears the worst"),
-              spoken(5, 4500, kWrap, 5,
+              spoken(5, 4500, kBubbleWrap, 5,
                      "We lost them back there... They never stood a chance.",
                      "grief over the fallen comrade"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "Then this place pays for every one of them. Move out!",
                      "a vow of revenge and a call to go on")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -881,10 +879,10 @@ const Row kRows[] = {
                 {6, -1, Status::Calm}}},
     {.name = "w4 join, visitor 6 alone of group 2", .wave = 4, .scene = Scene::join, .group = 1, .dead = {4, 5},
      .said = {spoken(1, 3500, 0, 1, "Where are the rest? Don't tell me...", "fears the worst"),
-              spoken(6, 4500, kWrap, 6,
+              spoken(6, 4500, kBubbleWrap, 6,
                      "We lost them back there... They never stood a chance.",
                      "grief over the fallen comrade"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "Then this place pays for every one of them. Move out!",
                      "a vow of revenge and a call to go on")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -897,7 +895,7 @@ const Row kRows[] = {
     {.name = "w4 join, visitor 1 fallen", .wave = 4, .scene = Scene::join, .group = 1, .dead = {1},
      .said = {spoken(2, 3500, 0, 2, "Everyone in one piece?", "asks after the other group"),
               spoken(4, 4500, 0, 4, "All fine, sir. Not a scratch.", "reassurance"),
-              spoken(2, 3500, kWrap, 2,
+              spoken(2, 3500, kBubbleWrap, 2,
                      "Our way was clear too. From now on we move as one group.",
                      "the other way is clear; from now on one group")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -907,7 +905,7 @@ const Row kRows[] = {
     {.name = "w4 join, visitor 6 crazed", .wave = 4, .scene = Scene::join, .group = 1, .crazed = {6},
      .said = {spoken(1, 3500, 0, 1, "Everyone in one piece?", "asks after the other group"),
               spoken(4, 4500, 0, 4, "All fine, sir. Not a scratch.", "reassurance"),
-              spoken(1, 3500, kWrap, 1,
+              spoken(1, 3500, kBubbleWrap, 1,
                      "Our way was clear too. From now on we move as one group.",
                      "the other way is clear; from now on one group")},
      .during = Status::Rlvd, .after = Status::Calm,
@@ -984,53 +982,27 @@ constexpr int kTrapRoom = 7, kEarlierTrapRoom = 8, kMeetingRoom = 9;
 constexpr int kDestruction = 12, kProsperity = 13, kMadness = 14;
 constexpr int kMonsterRoom = 17, kLordsRoom = 20;
 
-class LineTableLevel15 : public HeardPlay<Level15Test, Row> {
+class LineTableLevel15 : public SplitLineTable<Level15Test, Row> {
 protected:
     static bool split(int wave) { return wave == 2 || wave == 4; }
-    static Who members_of(int wave, int group) {
+    Who members_of(int wave, int group) const override {
         const int n = n_of(wave);
-        if (!split(wave) || group == 0) return members_1_to(n);
+        if (!split(wave) || group == 0) return one_to(n);
         if (group == 1) return {1, 2, 3};
         return n == 5 ? Who{4, 5} : Who{4, 5, 6};
     }
-    static Who members_1_to(int n) {
-        Who w;
-        for (int i = 1; i <= n; ++i) w.push_back(i);
-        return w;
-    }
-    static Who living_among(const Who& who) {
-        Who out;
-        for (int i : who)
-            if (gs().enemy[i] && !is_dead(i)) out.push_back(i);
-        return out;
-    }
     static int trap_room(const Row& r) { return r.room ? r.room : kTrapRoom; }
-    // The group the row's members walk as: 1 for one group or the joined.
-    static int group_id(const Row& r) { return r.group == 0 ? 1 : r.group; }
-    static int slot_in(int room) {
-        for (int k = 1; k <= 20; ++k)
-            if (gs().trap[k].image && gs().trap[k].room_number == room) return k;
-        return 0;
-    }
-    static bool all_have(const Who& who, Status status) {
-        for (int i : who)
-            if (!has_status(i, status)) return false;
-        return true;
-    }
-    static bool attacking(const Who& who) {
-        for (int i : who)
-            if (gs().enemy[i]->sequence() != "attack") return false;
-        return !who.empty();
-    }
     // Nothing said and nothing of a chain pending.
     static bool silent(const Who& who) {
         for (int i : who)
             if (gs().enemy_text[i] || plat::timer_pending(gs().enemy_timer[i])) return false;
         return true;
     }
-    // The row's group brought into a room, the living only.
-    void walk_in(const Row& r, int room) { put_in(room, living_among(members_of(r.wave, r.group)), group_id(r)); }
-    Who living(const Row& r) const { return living_among(members_of(r.wave, r.group)); }
+    // The group handed back `after`, talked out; then held.
+    void handed_back_as(Status after, double limit_ms = 15000) {
+        step_until([&] { return all_have(alive(), after) && silent(alive()); }, limit_ms);
+        hold(everyone(), gid());
+    }
 
     // The castle armed for the row, the wave started and its intro skipped;
     // for the joined rows the groups meet first; the row's dead felled.
@@ -1045,55 +1017,39 @@ protected:
         }
         if (r.scene == Scene::monster || r.scene == Scene::monster_end || r.scene == Scene::join_in_fight)
             summon(kHeadless, kMonsterRoom);
-        s.wave_number = r.wave - 1;
-        start();
-        run_ms(1500);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        plat::step_frame();
-        const Who all = members_of(r.wave, 0);
-        hold(all, 1);
-        hold(all, 2);
-        if (split(r.wave) && r.group == 0) {
-            put_in(kMeetingRoom, members_of(r.wave, 1), 1);
-            put_in(kMeetingRoom, members_of(r.wave, 2), 2);
-            ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated && all_have(all, Status::Calm); }, 20000))
-                << wave_stand();
-            hold(all, 1);
-        }
-        kill(r.dead);
-        run_ms(300);
+        start_row_wave();
+        skip_intro(1500, Held::after_a_step);
+        if (split(r.wave) && r.group == 0) join_in(kMeetingRoom, 20000);
+        bury(r.dead, 300);
         ear.clear();
     }
 
-    // The row's group walks into a trap's room and sets on it.
-    void at_trap(const Row& r, int room) {
-        walk_in(r, room);
-        ASSERT_TRUE(step_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
+    // The row's group walks into a trap's or an amulet's room and sets on
+    // it; an earlier one first, where the row has one (those of
+    // `fell_earlier` falling there), ended and handed back.
+    void at(int room, int earlier) {
+        const Row& r = row();
+        if (r.later) {
+            up_to_the_blow(earlier);
+            if (r.scene == Scene::trap_end || r.scene == Scene::amulet_end) {
+                kill(r.fell_earlier);
+                step_for(300);
+            }
+            end_in(earlier, Status::Calm);
+            ear.clear();
+        }
+        up_to_the_blow(room);
     }
-    // The trap in the room broken; the group is handed back, then held.
-    void trap_broken(const Row& r, int room, Status after, double limit_ms = 15000) {
-        gs().trap_currentHP[slot_in(room)] = 0.0;
-        step_until([&] { return all_have(living(r), after) && silent(living(r)); }, limit_ms);
-        hold(members_of(r.wave, 0), group_id(r));
-    }
-    // The amulet in the room: set on, then broken by their next blow.
-    static AmuletHealthBar& bar_of(int room) {
-        auto& s = gs();
-        return room == kDestruction ? s.amulet_destruction_healthbar
-               : room == kProsperity ? s.amulet_prosperity_healthbar
-                                     : s.amulet_madness_healthbar;
-    }
-    void at_amulet(const Row& r, int room) {
-        walk_in(r, room);
-        ASSERT_TRUE(step_until([&] { return attacking(living(r)); }, 20000)) << wave_stand();
-    }
-    void amulet_broken(const Row& r, int room, Status after) {
-        bar_of(room).health = 1.0;
-        step_until([&] { return all_have(living(r), after) && silent(living(r)); }, 15000);
-        hold(members_of(r.wave, 0), group_id(r));
+    // The trap or the amulet in the room broken (the amulet by their next
+    // blow); the group is handed back, then held.
+    void end_in(int room, Status after) {
+        if (room == kDestruction) amulet_bar(Amulet::Destruction).health = 1.0;
+        else if (room == kProsperity) amulet_bar(Amulet::Prosperity).health = 1.0;
+        else gs().trap_currentHP[trap_slot_in(room)] = 0.0;
+        handed_back_as(after);
     }
     void falls_there(const Row& r) {
+        ear.clear();
         kill(r.falls_there);
         step_for(300);
         if (r.fallen_facing)
@@ -1107,140 +1063,85 @@ protected:
         switch (r.scene) {
         case Scene::intro:
             enter_and_place_amulets(kDestruction, kProsperity, kMadness);
-            s.wave_number = r.wave - 1;
-            start();
-            ear.clear();
-            ASSERT_TRUE(step_until(
-                [&] { return s.blood_harvest_start && !s.skip_button && s.enemy_group_current_room[1] != 0; }, 90000));
-            hold(members_of(r.wave, 0), 1);
-            hold(members_of(r.wave, 0), 2);
+            start_row_wave();
+            hear_intro([&] { return s.blood_harvest_start && !s.skip_button && s.enemy_group_current_room[1] != 0; },
+                       0);
+            hold_all();
             step_for(300);
             return;
         case Scene::trap:
             armed(r);
-            if (r.later) {
-                at_trap(r, kEarlierTrapRoom);
-                trap_broken(r, kEarlierTrapRoom, Status::Calm);
-                ear.clear();
-            }
-            at_trap(r, trap_room(r));
+            at(trap_room(r), kEarlierTrapRoom);
             step_for(500);
-            return;
-        case Scene::trap_end:
-            armed(r);
-            if (r.later) {
-                at_trap(r, kEarlierTrapRoom);
-                kill(r.fell_earlier);
-                step_for(300);
-                trap_broken(r, kEarlierTrapRoom, Status::Calm);
-            }
-            at_trap(r, trap_room(r));
-            ear.clear();
-            falls_there(r);
-            trap_broken(r, trap_room(r), after);
-            step_for(300);
             return;
         case Scene::amulet:
             armed(r);
-            if (r.later) {
-                at_amulet(r, kProsperity);
-                amulet_broken(r, kProsperity, Status::Calm);
-                ear.clear();
-            }
-            at_amulet(r, kDestruction);
+            at(kDestruction, kProsperity);
             step_for(500);
             return;
-        case Scene::amulet_end:
+        case Scene::trap_end:
+        case Scene::amulet_end: {
             armed(r);
-            if (r.later) {
-                at_amulet(r, kProsperity);
-                kill(r.fell_earlier);
-                step_for(300);
-                amulet_broken(r, kProsperity, Status::Calm);
-            }
-            at_amulet(r, kDestruction);
-            ear.clear();
+            const int room = r.scene == Scene::trap_end ? trap_room(r) : kDestruction;
+            at(room, r.scene == Scene::trap_end ? kEarlierTrapRoom : kProsperity);
             falls_there(r);
-            amulet_broken(r, kDestruction, after);
+            end_in(room, after);
             step_for(300);
             return;
+        }
         case Scene::monster:
             armed(r);
-            walk_in(r, kMonsterRoom);
+            bring_to(kMonsterRoom);
             step_for(1600);
             return;
         case Scene::monster_end:
             armed(r);
-            walk_in(r, kMonsterRoom);
-            ASSERT_TRUE(step_until([&] { return all_have(living(r), Status::Panic); }, 5000)) << wave_stand();
+            bring_to(kMonsterRoom);
+            ASSERT_TRUE(step_until([&] { return all_have(alive(), Status::Panic); }, 5000)) << wave_stand();
             step_for(1600);
-            ear.clear();
             falls_there(r);
             s.monster_healthbar.health = 0.0;
-            step_until([&] { return !s.monster_battle_parallel[static_cast<size_t>(group_id(r))]; }, 5000);
+            step_until([&] { return !s.monster_battle_parallel[gid()]; }, 5000);
             step_for(200);
-            step_until([&] { return all_have(living(r), after) && silent(living(r)); }, 20000);
-            hold(members_of(r.wave, 0), group_id(r));
+            handed_back_as(after, 20000);
             step_for(300);
             return;
-        case Scene::locked_door: {
+        case Scene::locked_door:
             armed(r);
-            // The other group is shut in room 2 by its trap; this one walks
-            // left from room 3 toward that room's door.
-            const int other = 3 - r.group;
-            put_in(2, living_among(members_of(r.wave, other)), other);
-            plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->close_door(other);
-            const Who who = living(r);
-            put_in(3, who, r.group);
-            for (size_t k = 0; k < who.size(); ++k) {
-                s.enemy[who[k]]->x = layout::room_left(3) + 60 + 20 * static_cast<double>(k);
-                set_facing(who[k], -1);
-            }
-            s.enemy_action_parallel[static_cast<size_t>(r.group)] = true;
+            before_a_locked_door(2);
             step_for(5000);
             return;
-        }
         case Scene::join:
             armed(r);
             for (int i : r.crazed) s.enemy_status[i] = Status::Crazy;
             put_in(kMeetingRoom, members_of(r.wave, 1), 1);
             put_in(kMeetingRoom, members_of(r.wave, 2), 2);
-            step_until([&] { return !s.enemy_group_separated && all_have(living(r), Status::Calm) &&
-                                      silent(members_of(r.wave, 0)); },
-                         20000);
-            hold(members_of(r.wave, 0), 1);
+            step_until([&] { return !s.enemy_group_separated && all_have(alive(), Status::Calm) && silent(everyone()); },
+                       20000);
+            hold(everyone(), 1);
             step_for(300);
             return;
         case Scene::join_in_fight:
             // Group 2 meets the monster, and group 1 finds it fighting.
             armed(r);
-            put_in(kMonsterRoom, living_among(members_of(r.wave, 2)), 2);
+            put_in(kMonsterRoom, living(members_of(r.wave, 2)), 2);
             ASSERT_TRUE(step_until([&] { return s.monster_battle_parallel[2]; }, 5000)) << wave_stand();
-            put_in(kMonsterRoom, living_among(members_of(r.wave, 1)), 1);
+            put_in(kMonsterRoom, living(members_of(r.wave, 1)), 1);
             ASSERT_TRUE(step_until([&] { return !s.enemy_group_separated; }, 5000)) << wave_stand();
             step_for(1600);
             s.monster_healthbar.health = 0.0;
-            step_until([&] { return all_have(living_among(members_of(r.wave, 0)), after) &&
-                                      silent(members_of(r.wave, 0)); },
-                         20000);
-            hold(members_of(r.wave, 0), 1);
+            step_until([&] { return all_have(everyone(), after) && silent(everyone()); }, 20000);
+            hold(everyone(), 1);
             step_for(300);
             return;
-        case Scene::crazy: {
+        case Scene::crazy:
             armed(r);
-            const Who who = living(r);
-            put_in(8, who, 1);
-            put_in(kMeetingRoom, members_of(r.wave, 2), 2);
-            const int crazed = members_of(r.wave, 2).back();
-            s.enemy[crazed]->x = s.enemy[who.front()]->x + 90;
-            s.enemy_room_pos[crazed] = 8;
-            s.enemy_status[crazed] = Status::Crazy;
+            crazed_beside_group_1(8, members_of(r.wave, 2).back(), 90);
             step_for(2500);
             return;
-        }
         case Scene::game_over:
             armed(r);
-            walk_in(r, kLordsRoom);
+            bring_to(kLordsRoom);
             step_for(2500);
             return;
         }
@@ -1252,9 +1153,9 @@ TEST_P(LineTableLevel15, Row) {
     play(r);
     if (HasFatalFailure()) return;
     // What the living said (the fallen's last words are theirs).
-    const Who speakers = living_among(members_of(r.wave, 0));
+    const Who speakers = living(everyone());
     // After a join both groups are one.
-    const Who after_of = r.scene == Scene::join || r.scene == Scene::join_in_fight ? speakers : living(r);
+    const Who after_of = r.scene == Scene::join || r.scene == Scene::join_in_fight ? speakers : alive();
     expect_row(ear, r.said, speakers, r.during, after_of, r.after);
     expect_stands(r.stands);
 }

@@ -10,6 +10,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level16_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
 
 namespace castle::testing {
@@ -1100,21 +1101,20 @@ const Row kWave2[] = {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-bool split(int wave) { return wave == 2 || wave == 3; }
-// The visitors the row's group holds.
-Who members_of(int wave, int group) {
-    if (wave == 1) return {1, 2, 3};
-    if (wave == 4) return {1, 2, 3, 4};
-    const Who g1 = {1, 2}, g2 = wave == 2 ? Who{3, 4} : Who{3};
-    if (group == 1) return g1;
-    if (group == 2) return g2;
-    Who all = g1;
-    all.insert(all.end(), g2.begin(), g2.end());
-    return all;
-}
-
-class LineTableLevel16 : public HeardPlay<Level16Test, Row> {
+class LineTableLevel16 : public SplitLineTable<Level16Test, Row> {
 protected:
+    Who members_of(int wave, int group) const override {
+        if (wave == 1) return {1, 2, 3};
+        if (wave == 4) return {1, 2, 3, 4};
+        const Who g1 = {1, 2}, g2 = wave == 2 ? Who{3, 4} : Who{3};
+        if (group == 1) return g1;
+        if (group == 2) return g2;
+        Who all = g1;
+        all.insert(all.end(), g2.begin(), g2.end());
+        return all;
+    }
+    static bool split(int wave) { return wave == 2 || wave == 3; }
+
     // Once one of these has died the ear is shut: its last words are not the
     // talk's.
     Who hear_while_alive;
@@ -1124,40 +1124,12 @@ protected:
         return true;
     }
 
-    static const Row& row() { return GetParam(); }
-    static Who group() { return members_of(row().wave, row().group); }
-    static Who everyone() { return members_of(row().wave, 0); }
-    static int gid() { return row().group == 2 ? 2 : 1; }
-    static Who alive() {
-        Who v;
-        for (int i : group())
-            if (!is_dead(i)) v.push_back(i);
-        return v;
-    }
-    static bool any_attacks() {
-        for (int i : alive())
-            if (gs().enemy[i]->sequence() == "attack") return true;
-        return false;
-    }
-    static bool quiet_and_calm() {
-        for (int i : group())
-            if (gs().enemy_text[i]) return false;
-        const Who a = alive();
-        return std::all_of(a.begin(), a.end(), [](int i) { return has_status(i, Status::Calm); });
-    }
-    static void hold_all() {
-        const Who all = everyone();
-        hold(all, 1);
-        hold(all, 2);
-    }
-
     // The build phase by taps: the amulets, and the row's trap or monster.
     void build_phase() {
         const Row& r = row();
         auto& s = gs();
         if (r.meets == Meets::intro || r.meets == Meets::lord) {
             enter();
-            s.wave_number = r.wave - 1;
             return;
         }
         enter_and_place_amulets(kAmuletRoom, 7, 12);
@@ -1167,36 +1139,9 @@ protected:
         if (r.meets == Meets::trap) build(kDeathSpike, kTrapRoom);
         if (r.meets == Meets::harvest) build(kBloodHarvest, kTrapRoom);
         if (r.meets == Meets::monster) summon(kImp, kMonsterRoom);
-        s.wave_number = r.wave - 1;
-    }
-    // The groups of a split wave meet and talk; then they stand, one group.
-    void meet() {
-        ASSERT_TRUE(split(row().wave));
-        put_in(kJoinRoom, members_of(row().wave, 1), 1);
-        put_in(kJoinRoom, members_of(row().wave, 2), 2);
-        ASSERT_TRUE(step_until([] { return !gs().enemy_group_separated; }, 2000));
-        ASSERT_TRUE(step_until([this] {
-            if (gs().game_state != Phase::LevelRunning) return true;
-            for (int i : everyone())
-                if (gs().enemy_text[i] || (!is_dead(i) && !has_status(i, Status::Calm))) return false;
-            return true;
-        }, 40000)) << ear.transcript();
-        hold_all();
-    }
-    static int trap_slot() {
-        for (int k = 1; k <= 25; ++k)
-            if (gs().trap[k].image && gs().trap[k].room_number == kTrapRoom) return k;
-        return 0;
-    }
-    static void weaken() {
-        auto& s = gs();
-        const Row& r = row();
-        if (r.meets == Meets::trap) s.trap_currentHP[trap_slot()] = 300.0;
-        if (r.meets == Meets::amulet) s.amulet_destruction_healthbar.health = 300.0;
-        if (r.meets == Meets::monster) s.monster_healthbar.health = 300.0;
     }
     // The group has met its kind before in this wave.
-    static void met_before() {
+    void met_before() {
         auto& s = gs();
         const Row& r = row();
         auto& seen = gid() == 2 ? s.trap_triggered_group2 : s.trap_triggered;
@@ -1208,12 +1153,17 @@ protected:
             s.killed_in_amulet = true;
         }
     }
-    static void expect_status(const std::vector<Heard>& heard, const Who& who, std::optional<Status> want) {
-        if (!want) return;
-        for (const Heard& h : heard)
-            if (from(h, who)) {
-                EXPECT_EQ(h.status, want) << h.text;
-            }
+    // A crazed visitor walks into group 1's room on its own: its group
+    // stays where it was.
+    void crazed_comes() {
+        auto& s = gs();
+        const int mad = row().wave == 2 ? 4 : 3;
+        bring_to(kTrapRoom);
+        const auto own = s.enemy_group_current_room[2];
+        put_in(kTrapRoom, {mad}, 2);
+        s.enemy_group_current_room[2] = own;
+        s.enemy_status[mad] = Status::Crazy;
+        s.crazy_enemy_group_current_room = kTrapRoom;
     }
 };
 
@@ -1222,98 +1172,81 @@ TEST_P(LineTableLevel16, Branch) {
     auto& s = gs();
     if (r.unreachable) RecordProperty("unreachable", r.unreachable);
     build_phase();
-    start();
+    start_row_wave();
     if (r.meets == Meets::intro) {
-        ear.clear();
-        ASSERT_TRUE(step_until([&] { return s.blood_harvest_start; }, 120000)) << ear.transcript();
+        hear_intro([&] { return s.blood_harvest_start; }, 0, 120000);
         step();
         expect_said(ear, r.meeting);
         expect_stands(r.stands);
         return;
     }
-    run_ms(1500);
-    tap_skip();
-    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-    hold_all();
-    if (r.meets == Meets::join) {
-        kill(r.dead);
-        step();
-        run_ms(3000);  // the last words are over
-        ear.clear();
-        hear_while_alive = alive();
-        meet();
-        expect_said(ear, r.meeting);
-        expect_status(ear.heard(), everyone(), r.speaking);
-        expect_stands(r.stands);
-        return;
-    }
-    if (split(r.wave) && r.group == 0) meet();
-    kill(r.dead);
-    step();
-    run_ms(3000);
+    skip_intro();
+    if (r.meets != Meets::join && split(r.wave) && r.group == 0) join_in(kJoinRoom, 40000);
+    bury(r.dead, 3000);
     ear.clear();
-    if (r.meets == Meets::lord) {
-        if (r.unreachable) {
-            tell(News::lords_room, gid());
-        } else {
-            s.enemy_action_parallel[gid()] = true;
-        }
-        ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 900000)) << wave_stand();
-        ASSERT_EQ(s.game_state, Phase::GameOver);
-        step_until([] { return false; }, 2500);
-        expect_said(ear, r.meeting, alive());
-        expect_stands(r.stands);
-        return;
-    }
-    if (r.meets == Meets::locked) {
-        tell(News::shut_door, gid());
-        step_until([] { return false; }, 5000);
-        expect_said(ear, r.meeting, alive());
-        expect_stands(r.stands);
-        return;
-    }
-    if (r.meets == Meets::crazy) {
-        const int mad = r.wave == 2 ? 4 : 3;
-        put_in(kTrapRoom, alive(), 1);
-        // It walks on its own: its group stays where it was.
-        const auto own = s.enemy_group_current_room[2];
-        put_in(kTrapRoom, {mad}, 2);
-        s.enemy_group_current_room[2] = own;
-        s.enemy_status[mad] = Status::Crazy;
-        s.crazy_enemy_group_current_room = kTrapRoom;
-        step_until([] { return false; }, 2500);
-        expect_said(ear, r.meeting, alive());
-        expect_status(ear.heard(), alive(), r.speaking);
-        expect_stands(r.stands);
-        return;
+    switch (r.meets) {
+        case Meets::join:
+            hear_while_alive = alive();
+            join_in(kJoinRoom, 40000);
+            expect_said(ear, r.meeting);
+            expect_spoke_as(everyone(), r.speaking);
+            expect_stands(r.stands);
+            return;
+        case Meets::lord:
+            if (r.unreachable) tell(News::lords_room, gid());
+            else s.enemy_action_parallel[gid()] = true;
+            ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 900000)) << wave_stand();
+            ASSERT_EQ(s.game_state, Phase::GameOver);
+            step_for(2500);
+            expect_said(ear, r.meeting, alive());
+            expect_stands(r.stands);
+            return;
+        case Meets::locked:
+            tell(News::shut_door, gid());
+            step_for(5000);
+            expect_said(ear, r.meeting, alive());
+            expect_stands(r.stands);
+            return;
+        case Meets::crazy:
+            crazed_comes();
+            step_for(2500);
+            expect_said(ear, r.meeting, alive());
+            expect_spoke_as(alive(), r.speaking);
+            expect_stands(r.stands);
+            return;
+        default:
+            break;
     }
     met_before();
     const int room = r.meets == Meets::amulet ? kAmuletRoom : r.meets == Meets::monster ? kMonsterRoom : kTrapRoom;
-    put_in(room, alive(), gid());
+    bring_to(room);
     // The monster stands the cries out; it falls once weakened.
     if (r.meets == Meets::monster) s.monster_healthbar.health = 1e7;
-    ASSERT_TRUE(step_until([] { return any_attacks() || gs().monster_battle_parallel[gid()]; }, 30000))
+    ASSERT_TRUE(step_until([&] { return any_attacks(members()) || s.monster_battle_parallel[gid()]; }, 30000))
         << wave_stand() << "\n" << ear.transcript();
-    if (r.meets == Meets::monster) step_until([] { return false; }, 2000);
+    if (r.meets == Meets::monster) step_for(2000);
     expect_said(ear, r.meeting, alive());
-    expect_status(ear.heard(), alive(), r.meets == Meets::monster ? kPanic : kAttrctd);
+    expect_spoke_as(alive(), r.meets == Meets::monster ? kPanic : kAttrctd);
     if (r.meets == Meets::harvest) {
         expect_stands(r.stands);
         return;
     }
 
-    // The conclusion.
+    // The conclusion: the trap, the amulet or the monster worn down.
     kill(r.fall);
     if (r.meets == Meets::monster && !r.fall.empty()) s.enemy_killed_by_monster = true;
     step();
     const Who left = alive();
-    weaken();
+    if (r.meets == Meets::trap) wear_trap(kTrapRoom, 300.0);
+    if (r.meets == Meets::amulet) amulet_bar(Amulet::Destruction).health = 300.0;
+    if (r.meets == Meets::monster) s.monster_healthbar.health = 300.0;
     ear.clear();
-    ASSERT_TRUE(step_until([] { return quiet_and_calm(); }, 120000)) << wave_stand() << "\n" << ear.transcript();
+    ASSERT_TRUE(step_until([&] { return quiet(members()) && all_have(members(), Status::Calm); }, 120000))
+        << wave_stand() << "\n" << ear.transcript();
     expect_stands(r.stands);
-    step_until([] { return false; }, 4000);
+    step_for(4000);
     expect_said(ear, r.end, left);
-    expect_status(ear.heard(), left, r.speaking);
+    expect_spoke_as(left, r.speaking);
     for (int i : alive()) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level17_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
 
 namespace castle::testing {
@@ -661,24 +662,13 @@ const Row kRows[] = {
 };
 // clang-format on
 
-class LineTableLevel17 : public HeardPlay<Level17Test, Row> {
+class LineTableLevel17 : public SplitLineTable<Level17Test, Row> {
 protected:
     static bool split(int wave) { return wave == 1 || wave == 3; }
-    static Who group_of(int wave, int group) {
+    Who members_of(int wave, int group) const override {
         if (wave == 1) return group == 1 ? Who{1, 2, 3} : group == 2 ? Who{4, 5, 6} : Who{1, 2, 3, 4, 5, 6};
         if (wave == 3) return group == 1 ? Who{1, 2} : group == 2 ? Who{3, 4} : Who{1, 2, 3, 4};
         return wave == 2 ? Who{1, 2, 3} : Who{1, 2, 3, 4};
-    }
-    static Who living(const Who& who) {
-        Who v;
-        for (int i : who)
-            if (is_alive(i)) v.push_back(i);
-        return v;
-    }
-    static bool attacking(const Who& who) {
-        for (int i : living(who))
-            if (gs().enemy[i]->sequence() == "attack") return true;
-        return false;
     }
 
     // The wave started from the build phase (its amulets placed, the
@@ -698,32 +688,22 @@ protected:
         s.wave_number = r.wave - 1;
         press_start();
         if (r.scene == Scene::intro) return;
-        run_ms(1400);
-        tap_skip();
-        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
-        const int n = n_of(r.wave);
-        hold_both(n);
+        skip_intro(1400);
         if (split(r.wave) && r.group == 0 && r.scene != Scene::join) {
-            put_in(kAway, group_of(r.wave, 1), 1);
-            put_in(kAway, group_of(r.wave, 2), 2);
             s.group_joinnable = true;
-            ASSERT_TRUE(run_until([&] { return !s.enemy_group_separated && handed_back(group_of(r.wave, 0), 1); },
-                                  30000))
-                << wave_stand();
-            hold_both(n);
+            join_in(kAway);
         }
         if (r.before & amulet_fallen) {
             // Another amulet falls first, with nobody at it and nobody lost.
             s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
             amulet_healthbar(2).health = 0.0;
             plat::step_frames(3);
-            hold_both(n);
+            hold_all();
         }
-        kill(r.dead);
-        if (r.before & group1_wiped) kill(group_of(r.wave, 1));
-        plat::step_frame();
+        if (r.before & group1_wiped) kill(members_of(r.wave, 1));
+        bury(r.dead, 0);
         for (int i : r.dead) s.enemy_room_pos[i] = kElsewhere;
-        const int g = std::max(r.group, 1);
+        const int g = gid();
         if (r.before & trap_met) (g == 2 ? s.trap_triggered_group2 : s.trap_triggered)[3] = true;
         if (r.before & harvest_met) (g == 2 ? s.trap_triggered_group2 : s.trap_triggered)[10] = true;
         if (r.before & exchanged) s.trap_destroyed[g] = true;
@@ -732,18 +712,24 @@ protected:
 
     // The group brought into the episode's room, the other group of a
     // split wave away in its own.
-    static void bring(const Row& r, int room = kRoom) {
-        const int g = std::max(r.group, 1);
-        put_in(room, living(group_of(r.wave, r.group)), g);
-        for (int i : group_of(r.wave, r.group))
+    void bring(int room = kRoom) {
+        const Row& r = row();
+        bring_to(room);
+        for (int i : members())
             if (!is_alive(i)) gs().enemy_room_pos[i] = kElsewhere;
-        if (split(r.wave) && r.group != 0) put_in(kAway, living(group_of(r.wave, 3 - g)), 3 - g);
+        if (split(r.wave) && r.group != 0) put_in(kAway, living(members_of(r.wave, 3 - gid())), 3 - gid());
     }
-
+    // The row's group brought in and heard up to its first blow, then a
+    // moment more.
+    void up_to_a_blow() {
+        bring();
+        ASSERT_TRUE(step_until([&] { return any_attacks(members()); }, 20000)) << wave_stand();
+        step_for(500);
+    }
     // Those of the row's group who fall in the episode fall now, and the
     // frame's death handling has seen them.
-    void fall(const Row& r) {
-        kill(r.dies);
+    void fall() {
+        kill(row().dies);
         step();
         step();
     }
@@ -754,38 +740,31 @@ TEST_P(LineTableLevel17, Row) {
     if (r.unreachable) RecordProperty("reached", r.unreachable);
     auto& s = gs();
     ASSERT_NO_FATAL_FAILURE(begin(r));
-    const Who group = group_of(r.wave, r.group);
-    const int g = std::max(r.group, 1);
+    const int g = gid();
     double t0 = 0;
     switch (r.scene) {
         case Scene::intro:
-            ear.clear();
-            ASSERT_TRUE(step_until([&] { return s.blood_harvest_start; }, 90000));
+            hear_intro([&] { return s.blood_harvest_start; }, 0);
             break;
         case Scene::trap:
         case Scene::harvest:
-        case Scene::trap_end: {
+        case Scene::trap_end:
             build_trap(kRoom, kRoom, r.scene == Scene::harvest ? "blood_harvest" : "death_spike");
             if (r.scene == Scene::harvest) s.trap[kRoom].trap_name = TrapKind::BloodHarvestTransformed;
             ear.clear();
-            bring(r);
-            ASSERT_TRUE(step_until([&] { return attacking(group); }, 20000)) << wave_stand();
-            step_for(500);
+            ASSERT_NO_FATAL_FAILURE(up_to_a_blow());
             if (r.scene != Scene::trap_end) break;
-            fall(r);
+            fall();
             ear.clear();
             s.trap_currentHP[kRoom] = 0.0;
             t0 = plat::now_ms();
             break;
-        }
         case Scene::amulet:
         case Scene::amulet_end:
             ear.clear();
-            bring(r);
-            ASSERT_TRUE(step_until([&] { return attacking(group); }, 20000)) << wave_stand();
-            step_for(500);
+            ASSERT_NO_FATAL_FAILURE(up_to_a_blow());
             if (r.scene != Scene::amulet_end) break;
-            fall(r);
+            fall();
             ear.clear();
             if (r.group) s.amulet_group_id[g] = true;
             amulet_healthbar(1).health = 0.0;
@@ -794,33 +773,34 @@ TEST_P(LineTableLevel17, Row) {
         case Scene::monster:
         case Scene::monster_end:
             ear.clear();
-            bring(r);
+            bring();
             ASSERT_TRUE(step_until([&] { return s.monster_battle_parallel[g]; }, 3000)) << "no fight";
             step_for(1600);
             if (r.scene != Scene::monster_end) break;
-            fall(r);
+            fall();
             if (!r.dies.empty()) s.enemy_killed_by_monster = true;  // the fight's own record of its kills
             ear.clear();
             s.monster_healthbar.health = 0.0;
             t0 = plat::now_ms();
             break;
         case Scene::locked:
-            bring(r);
+            bring();
             ear.clear();
             tell(News::shut_door, g);
             step_for(4000);
             break;
         case Scene::join:
             ear.clear();
-            put_in(kAway, living(group_of(r.wave, 1)), 1);
-            put_in(kAway, living(group_of(r.wave, 2)), 2);
+            put_in(kAway, living(members_of(r.wave, 1)), 1);
+            put_in(kAway, living(members_of(r.wave, 2)), 2);
             for (int i : r.dead) s.enemy_room_pos[i] = kElsewhere;
             s.group_joinnable = true;
             t0 = plat::now_ms();
             break;
         case Scene::crazy: {
-            bring(r);
+            bring();
             const int crazed = r.dies.front();
+            const Who group = members();
             s.enemy[crazed]->x = s.enemy[group.front()]->x + 30;
             s.enemy[crazed]->y = s.enemy[group.front()]->y;
             s.enemy_room_pos[crazed] = kRoom;
@@ -832,12 +812,11 @@ TEST_P(LineTableLevel17, Row) {
         }
         case Scene::game_over:
             ear.clear();
-            bring(r, layout::last_room(false));
+            bring(layout::last_room(false));
             step_for(1900);
             break;
     }
-    const Who speakers =
-        r.scene == Scene::intro ? Who{1} : living(group_of(r.wave, r.scene == Scene::join ? 0 : r.group));
+    const Who speakers = r.scene == Scene::intro ? Who{1} : living(members_of(r.wave, r.scene == Scene::join ? 0 : r.group));
     const bool concludes = r.scene == Scene::trap_end || r.scene == Scene::amulet_end ||
                            r.scene == Scene::monster_end || r.scene == Scene::join;
     if (concludes) {

@@ -5,7 +5,6 @@
 // beside what it is to say, the speakers' statuses while and after, and
 // how the scene's living stand once it is over.
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,7 +13,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/line_table.h"
-#include "tests/support/waves.h"
+#include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
 
 namespace castle::testing {
@@ -246,110 +245,52 @@ const Row kRows[] = {
 };
 // clang-format on
 
-std::vector<int> members_of(int wave, int group) {
-    const int n = wave == 3 ? 6 : wave == 4 ? 5 : 4;
-    if (wave == 1 || group == 0) return family::members_1_to(n);
-    const int split = wave == 2 ? 2 : 3;
-    std::vector<int> v;
-    for (int i = 1; i <= n; ++i)
-        if ((i <= split) == (group == 1)) v.push_back(i);
-    return v;
-}
-
-class LineTableLevel18 : public Level18Test, public ::testing::WithParamInterface<Row> {
+class LineTableLevel18 : public SplitLineTable<Level18Test, Row> {
 protected:
     static constexpr int kRoom = 12, kSlot = 1, kElsewhere = 19;
-    Ear ear;
+    LineTableLevel18() { keep_whole = true; }
 
-    const Row& row() const { return GetParam(); }
-    int gid() const { return row().group == 2 ? 2 : 1; }
-    std::vector<int> group() const { return members_of(row().wave, row().group); }
-    std::vector<int> living() const {
-        std::vector<int> v;
-        for (int i : group())
-            if (!is_dead(i)) v.push_back(i);
+    Who members_of(int wave, int group) const override {
+        const int n = wave == 3 ? 6 : wave == 4 ? 5 : 4;
+        if (wave == 1 || group == 0) return one_to(n);
+        const int split = wave == 2 ? 2 : 3;
+        Who v;
+        for (int i = 1; i <= n; ++i)
+            if ((i <= split) == (group == 1)) v.push_back(i);
         return v;
     }
-    static bool up(const std::vector<int>& who) {
-        return std::any_of(who.begin(), who.end(), [](int i) { return bool(gs().enemy_text[i]); });
-    }
-    // Frames until `done` (checked after each), each one heard; false at
-    // the limit. The living who are not to fall take no harm meanwhile
-    // (a working trap room wears at them).
-    template <class F>
-    bool listen_until(F done, double limit_ms) {
-        const double end = plat::now_ms() + limit_ms;
-        while (plat::now_ms() < end) {
-            plat::step_frame();
-            unhurt();
-            ear.listen();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void listen_for(double ms) {
-        listen_until([] { return false; }, ms);
-    }
-    void unhurt() {
-        auto& s = gs();
-        for (int i = 1; i <= n_of(row().wave); ++i)
-            if (s.enemy[i] && !is_dead(i) && !falling_[static_cast<size_t>(i)])
-                s.enemy_currentHP[i] = 1e9;
-    }
     // Deaths settle: the fallen's last words come and go unheard.
-    void fell(const std::vector<int>& who) {
-        if (who.empty()) return;
-        for (int i : who) falling_[static_cast<size_t>(i)] = true;
-        kill(who);
-        const double end = plat::now_ms() + 4000;
-        while (plat::now_ms() < end) {
-            plat::step_frame();
-            unhurt();
-        }
+    void fell(const Who& who) {
+        if (!who.empty()) bury(who, 4000);
     }
     // Everything the row expects said, nothing up, and the speakers (or,
     // silent, the living) as they end: the scene is over.
     bool over() const {
         const Row& r = row();
-        if (ear.heard().size() < r.said.size() || up(family::members_1_to(6))) return false;
+        if (ear.heard().size() < r.said.size() || !quiet(one_to(6))) return false;
         if (!r.after) return true;
-        std::vector<int> who;
+        Who who;
         for (const Spoken& w : r.said) who.push_back(w.speaker);
-        if (who.empty()) who = living();
+        if (who.empty()) who = alive();
         return std::all_of(who.begin(), who.end(), [&](int i) { return has_status(i, *r.after); });
-    }
-    std::array<bool, 7> falling_{};
-
-    void joined(int wave) {
-        const std::vector<int> g1 = members_of(wave, 1), g2 = members_of(wave, 2);
-        put_in(9, g1, 1);
-        put_in(9, g2, 2);
-        ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && !gs().enemy_group_separated; }, 25000));
-        hold_group(static_cast<int>(g1.size() + g2.size()));
-        run_ms(500);
     }
     // The wave under way, the groups as the row wants them, the row's
     // group held in room 12 with its dead fallen.
     void set_the_scene() {
         const Row& r = row();
-        const int n = n_of(r.wave);
-        release_held(r.wave, n);
+        release_held(r.wave, n_of(r.wave));
         auto& s = gs();
         const bool split = r.wave > 1;
-        if (split && (r.group == 0 && r.scene != Scene::join && r.scene != Scene::crazy)) joined(r.wave);
+        if (split && r.group == 0 && r.scene != Scene::join && r.scene != Scene::crazy) join_in(9, 25000);
         if (split && r.group != 0) put_in(17, members_of(r.wave, 3 - r.group), 3 - r.group);
         if (r.group1_gone) fell(members_of(r.wave, 1));
         fell(r.dead);
         if (r.scene == Scene::join || r.scene == Scene::crazy) return;
-        put_in(kRoom, living(), gid());
-        for (int i : living()) s.enemy_status[i] = Status::Calm;
+        bring_to(kRoom);
+        for (int i : alive()) s.enemy_status[i] = Status::Calm;
         plat::step_frame();
     }
-    bool striking() const {
-        for (int i : living())
-            if (gs().enemy[i]->sequence() != "attack") return false;
-        return !up(living());
-    }
+    bool striking() const { return all_attack(members()) && quiet(alive()); }
     void trap_reaction() {
         auto& s = gs();
         if (row().later) {
@@ -367,16 +308,31 @@ protected:
         s.room_container[kRoom] = Amulet::Destruction;
         if (row().later) s.amulet_bounds_cleared[2] = true;
     }
-    // The episode under way, its fallen fallen; what is said from here on is heard.
+    // The episode under way, its fallen fallen (in another room, where the
+    // row says so); what is said from here on is heard.
     void episode_until_the_end(bool amulet) {
-        auto& s = gs();
         if (amulet) amulet_reaction();
         else trap_reaction();
-        ASSERT_TRUE(listen_until([&] { return striking(); }, 20000)) << wave_stand();
+        ASSERT_TRUE(step_until([&] { return striking(); }, 20000)) << wave_stand();
+        fallen_in_the_episode();
+    }
+    void fallen_in_the_episode() {
         fell(row().fall);
         for (int d : row().fall)
-            if (row().elsewhere) s.enemy_room_pos[d] = kElsewhere;
+            if (row().elsewhere) gs().enemy_room_pos[d] = kElsewhere;
         ear.clear();
+    }
+    // The bomb goes off as the last line ends; the last words after it are
+    // the fallen's, not the join's.
+    void heard_until_the_bomb() {
+        const auto& b = bombing();
+        const double end = plat::now_ms() + 25000;
+        while (!b.explosion && plat::now_ms() < end) {
+            plat::step_frame();
+            each_frame();
+            if (!b.explosion) ear.listen();
+        }
+        ASSERT_TRUE(b.explosion) << ear.transcript();
     }
 
     void play_the_row() {
@@ -386,9 +342,7 @@ protected:
         case Scene::intro:
             enter();
             start_wave(r.wave);
-            ear.clear();
-            ASSERT_TRUE(listen_until([] { return gs().blood_harvest_start; }, 90000));
-            listen_for(500);
+            hear_intro([] { return gs().blood_harvest_start; }, 500);
             return;
         case Scene::trap:
         case Scene::amulet:
@@ -396,7 +350,7 @@ protected:
             ear.clear();
             if (r.scene == Scene::amulet) amulet_reaction();
             else trap_reaction();
-            ASSERT_TRUE(listen_until([&] { return striking(); }, 20000)) << wave_stand() << "\n" << ear.transcript();
+            ASSERT_TRUE(step_until([&] { return striking(); }, 20000)) << wave_stand() << "\n" << ear.transcript();
             return;
         case Scene::trap_end:
             set_the_scene();
@@ -415,73 +369,53 @@ protected:
             break;
         case Scene::monster:
             set_the_scene();
-            monster_beside(living().front());
+            monster_beside(alive().front());
             ear.clear();
             monster_battle_of(*scenario(), r.wave, r.group);
-            listen_for(2000);
+            step_for(2000);
             return;
         case Scene::monster_end:
             set_the_scene();
             s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
-            for (int i : living()) s.enemy_status[i] = Status::Panic;
-            fell(r.fall);
-            for (int d : r.fall)
-                if (r.elsewhere) s.enemy_room_pos[d] = kElsewhere;
+            for (int i : alive()) s.enemy_status[i] = Status::Panic;
+            fallen_in_the_episode();
             s.enemy_killed_by_monster = r.killed_by_monster;
-            ear.clear();
             tell(News::battle_ended, gid());
             break;
         case Scene::locked:
             set_the_scene();
             ear.clear();
             tell(News::shut_door, gid());
-            listen_for(4500);
+            step_for(4500);
             return;
         case Scene::game_over:
             set_the_scene();
             ear.clear();
             tell(News::lords_room, gid());
-            listen_for(2500);
+            step_for(2500);
             return;
-        case Scene::join: {
+        case Scene::join:
             set_the_scene();
             ear.clear();
             put_in(9, members_of(r.wave, 1), 1);
             put_in(9, members_of(r.wave, 2), 2);
-            const bool bomb = r.wave == 4 && r.dead.size() == 2;
-            if (bomb) {
-                const auto& b = bombing();
-                // The bomb goes off as the last line ends; the last words
-                // after it are the fallen's, not the join's.
-                const double end = plat::now_ms() + 25000;
-                while (!b.explosion && plat::now_ms() < end) {
-                    plat::step_frame();
-                    if (!b.explosion) ear.listen();
-                }
-                ASSERT_TRUE(b.explosion) << ear.transcript();
+            if (r.wave == 4 && r.dead.size() == 2) {
+                heard_until_the_bomb();
                 return;
             }
-            ASSERT_TRUE(listen_until([&] { return over(); }, 25000)) << ear.transcript();
-            listen_for(500);
+            ASSERT_TRUE(step_until([&] { return over(); }, 25000)) << ear.transcript();
+            step_for(500);
             return;
-        }
-        case Scene::crazy: {
+        case Scene::crazy:
             set_the_scene();
-            const std::vector<int> g1 = members_of(r.wave, 1), g2 = members_of(r.wave, 2);
-            put_in(8, g1, 1);
-            put_in(9, g2, 2);
-            const int crazed = g2.back();
-            s.enemy[crazed]->x = s.enemy[1]->x + 30;
-            s.enemy_room_pos[crazed] = 8;
-            s.enemy_status[crazed] = Status::Crazy;
+            crazed_beside_group_1(8, members_of(r.wave, 2).back(), 30);
             ear.clear();
-            listen_for(2000);
+            step_for(2000);
             return;
-        }
         }
         // The conclusions: until the scene is over, and a moment more.
-        EXPECT_TRUE(listen_until([&] { return over(); }, 14000)) << ear.transcript() << wave_stand();
-        listen_for(500);
+        EXPECT_TRUE(step_until([&] { return over(); }, 14000)) << ear.transcript() << wave_stand();
+        step_for(500);
     }
 };
 
@@ -491,23 +425,19 @@ TEST_P(LineTableLevel18, SaysWhatItsBranchSays) {
     play_the_row();
     if (HasFatalFailure()) return;
     // A crazed visitor's own words are not the battle's.
-    const std::vector<int> who = r.scene == Scene::crazy ? members_of(r.wave, 1) : std::vector<int>{};
+    const Who who = r.scene == Scene::crazy ? members_of(r.wave, 1) : Who{};
     expect_said(ear, r.said, who);
     // A last line still up when the scene ends has stood its time by then.
     if (!ear.heard().empty() && ear.heard().back().up() && !r.said.empty() && r.said.back().ms >= 0) {
         EXPECT_NEAR(plat::now_ms() - ear.heard().back().from_ms, r.said.back().ms, 1000.0 / 30 + 0.5);
     }
     expect_stands(r.stands);
-    std::vector<int> speakers;
-    for (const Heard& h : ear.heard()) {
-        if (!who.empty() && !from(h, who)) continue;
-        if (r.during) {
-            EXPECT_EQ(h.status, r.during) << "visitor " << h.speaker << " as \"" << h.text << "\" comes up";
-        }
-        speakers.push_back(h.speaker);
-    }
+    expect_spoke_as(who, r.during);
     if (!r.after) return;
-    if (speakers.empty()) speakers = living();
+    Who speakers;
+    for (const Heard& h : ear.heard())
+        if (who.empty() || from(h, who)) speakers.push_back(h.speaker);
+    if (speakers.empty()) speakers = alive();
     for (int i : speakers) EXPECT_EQ(gs().enemy_status[i], r.after) << "visitor " << i << " once it is over";
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level19_fixture.h"
 #include "tests/support/line_table.h"
+#include "tests/support/line_table_split.h"
 
 namespace castle::testing {
 namespace {
@@ -172,26 +173,15 @@ const Row kRows[] = {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-class LineTableLevel19 : public HeardPlay<Level19Test, Row> {
+class LineTableLevel19 : public SplitLineTable<Level19Test, Row> {
 protected:
-    static int n() { return n_of(GetParam().wave); }
-    static Who alive() { return living_of(n_of(GetParam().wave)); }
-    static bool any_attacks() {
-        for (int i : alive())
-            if (gs().enemy[i]->sequence() == "attack") return true;
-        return false;
-    }
-    static bool all_calm() {
-        const Who a = alive();
-        return !a.empty() && std::all_of(a.begin(), a.end(), [](int i) { return has_status(i, Status::Calm); });
-    }
+    Who members_of(int wave, int) const override { return one_to(n_of(wave)); }
 
     // The build phase by taps: the amulets, and the row's trap or monster.
     void build_phase(const Row& r) {
         auto& s = gs();
         if (r.meets == Meets::intro || r.meets == Meets::lord || r.meets == Meets::death) {
             enter();
-            s.wave_number = r.wave - 1;
             return;
         }
         enter_and_place_amulets(kAmuletRoom, 7, 12);
@@ -201,19 +191,20 @@ protected:
         if (r.meets == Meets::trap) build(kDeathSpike, kTrapRoom);
         if (r.meets == Meets::harvest) build(kBloodHarvest, kTrapRoom);
         if (r.meets == Meets::monster) summon(kImp, kMonsterRoom);
-        s.wave_number = r.wave - 1;
     }
-    // The trap built in the room, whichever slot the menu gave it.
-    static int trap_slot() {
-        for (int k = 1; k <= 25; ++k)
-            if (gs().trap[k].image && gs().trap[k].room_number == kTrapRoom) return k;
-        return 0;
-    }
-    static void weaken(const Row& r) {
-        auto& s = gs();
-        if (r.meets == Meets::trap) s.trap_currentHP[trap_slot()] = 300.0;
-        if (r.meets == Meets::amulet) s.amulet_destruction_healthbar.health = 300.0;
-        if (r.meets == Meets::monster) s.monster_healthbar.health = 300.0;
+    // The facings as the conclusion hands the group back, before its walk
+    // on can turn it; false if it never ends.
+    bool concluded(std::array<int, 7>& facing_then) {
+        bool handed_back = false;
+        return step_until(
+            [&] {
+                if (!handed_back && all_have(members(), Status::Calm)) {
+                    handed_back = true;
+                    for (int i : alive()) facing_then[static_cast<size_t>(i)] = facing(i);
+                }
+                return quiet({1, 2, 3, 4}) && (all_have(members(), Status::Calm) || alive().empty());
+            },
+            120000);
     }
 };
 
@@ -221,19 +212,16 @@ TEST_P(LineTableLevel19, Branch) {
     const Row& r = GetParam();
     auto& s = gs();
     build_phase(r);
-    start();
+    start_row_wave();
     if (r.meets == Meets::intro) {
-        ear.clear();
-        ASSERT_TRUE(step_until([&] { return s.blood_harvest_start && !s.skip_button && !s.enemy_text[1]; }, 60000));
+        hear_intro([&] { return s.blood_harvest_start && !s.skip_button && !s.enemy_text[1]; }, 0, 60000);
         expect_said(ear, r.meeting);
         return;
     }
-    run_ms(1500);
-    tap_skip();
-    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     if (r.meets == Meets::death) {
+        skip_intro(1500, Held::no);
         ear.clear();
-        for (int i = 1; i <= n(); ++i) {
+        for (int i : members()) {
             kill({i});
             step();
         }
@@ -241,15 +229,13 @@ TEST_P(LineTableLevel19, Branch) {
         expect_said(ear, r.meeting);
         return;
     }
-    if (r.meets != Meets::lord) hold_group(n());
-    kill(r.dead);
-    plat::step_frame();
-    run_ms(3000);  // the last words are over
+    skip_intro(1500, r.meets == Meets::lord ? Held::no : Held::at_the_hand_over);
+    bury(r.dead, 3000);
     ear.clear();
     if (r.meets == Meets::lord) {
-        ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 600000)) << stand(n());
+        ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 600000)) << stand(n_of(r.wave));
         ASSERT_EQ(s.game_state, Phase::GameOver);
-        step_until([] { return false; }, 2500);
+        step_for(2500);
         expect_said(ear, r.meeting, alive());
         return;
     }
@@ -261,42 +247,27 @@ TEST_P(LineTableLevel19, Branch) {
         if (!r.first_end) s.trap_destroyed[1] = true;
     }
     const int room = r.meets == Meets::amulet ? kAmuletRoom : r.meets == Meets::monster ? kMonsterRoom : kTrapRoom;
-    put_in(room, alive(), 1);
-    ASSERT_TRUE(step_until([] { return any_attacks() || gs().monster_battle_parallel[1]; }, 20000)) << stand(n());
-    if (r.meets == Meets::monster) step_until([] { return false; }, 2000);
+    bring_to(room);
+    ASSERT_TRUE(step_until([&] { return any_attacks(members()) || s.monster_battle_parallel[1]; }, 20000))
+        << stand(n_of(r.wave));
+    if (r.meets == Meets::monster) step_for(2000);
     expect_said(ear, r.meeting, alive());
     if (r.meets == Meets::harvest || (r.before && r.meets == Meets::amulet)) return;
 
-    // The conclusion.
+    // The conclusion: the trap, the amulet or the monster worn down.
     kill(r.fall);
     step();
     const Who left = alive();
-    weaken(r);
+    if (r.meets == Meets::trap) wear_trap(kTrapRoom, 300.0);
+    if (r.meets == Meets::amulet) amulet_bar(Amulet::Destruction).health = 300.0;
+    if (r.meets == Meets::monster) s.monster_healthbar.health = 300.0;
     ear.clear();
-    // The facings as the conclusion hands the group back, before its walk
-    // on can turn it.
-    std::array<int, 7> handed_back_facing{};
-    bool handed_back = false;
-    const bool ended = step_until(
-        [&] {
-            if (!handed_back && all_calm()) {
-                handed_back = true;
-                for (int i : alive()) handed_back_facing[static_cast<size_t>(i)] = facing(i);
-            }
-            return !gs().enemy_text[1] && !gs().enemy_text[2] && !gs().enemy_text[3] && !gs().enemy_text[4] &&
-                   (all_calm() || alive().empty());
-        },
-        120000);
-    ASSERT_TRUE(ended) << stand(n()) << "\n" << ear.transcript();
+    std::array<int, 7> facing_then{};
+    ASSERT_TRUE(concluded(facing_then)) << stand(n_of(r.wave)) << "\n" << ear.transcript();
     for (const Stands& w : r.stands) {
-        EXPECT_EQ(handed_back_facing[static_cast<size_t>(w.visitor)], w.facing) << "visitor " << w.visitor;
+        EXPECT_EQ(facing_then[static_cast<size_t>(w.visitor)], w.facing) << "visitor " << w.visitor;
     }
-    expect_said(ear, r.end, left);
-    for (const Heard& h : ear.heard())
-        if (from(h, left)) {
-            EXPECT_EQ(h.status, r.speaking) << h.text;
-        }
-    for (int i : alive()) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
+    expect_row(ear, r.end, left, r.speaking, alive(), Status::Calm);
 }
 
 std::vector<Row> all_rows() {

@@ -112,8 +112,11 @@ protected:
 
     // Whether the ear is told of the frame just played.
     virtual bool listening() const { return true; }
+    // What the table does after every frame it plays, before the ear hears it.
+    virtual void each_frame() {}
     void step() {
         plat::step_frame();
+        each_frame();
         if (listening()) ear.listen();
     }
     template <class F>
@@ -167,6 +170,13 @@ struct Stands {
     std::optional<Status> status = {};
     const char* sequence = nullptr;    // "walk", "standby", "attack", ...
 };
+
+// A survivor as a row writes it: facing (0: not checked, where an intro
+// has already sent the group on its way), status and, where the handler
+// leaves it so, the sequence.
+inline Stands at(int who, int facing, Status status, const char* sequence = nullptr) {
+    return Stands{who, facing, status, sequence};
+}
 
 inline void expect_stands(const std::vector<Stands>& want) {
     const auto& s = gs();

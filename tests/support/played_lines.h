@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/line_table.h"
 
@@ -164,6 +165,89 @@ protected:
         if (after) {
             for (int i : living(of)) EXPECT_EQ(gs().enemy_status[i], after) << "visitor " << i << " after";
         }
+    }
+};
+
+// A table played row by row through PlayedLines. A row (the level's own
+// struct) gives at least: wave, meet (its kinds named intro, trap, amulet,
+// monster, lords_room, ...), step (reaction, conclusion), dead_before,
+// dead_during, said, during, after and stands; the level says who the row's
+// visitors are and the group they walk as, and plays up to the episode.
+template <class Base, class Row>
+class PlayedLineTable : public PlayedLines<Base>, public ::testing::WithParamInterface<Row> {
+protected:
+    using Who = std::vector<int>;
+    using Meet = decltype(Row::meet);
+    using Step = decltype(Row::step);
+
+    // The survivors were checked as the handler gave them back, before
+    // they walked on.
+    bool stood = false;
+
+    virtual Who members(const Row& r) const = 0;
+    virtual int group_of(const Row&) const { return 1; }
+    void put_living_in(int room, const Row& r) { this->put_in(room, this->living(members(r)), group_of(r)); }
+    bool handed_back(const Row& r) const { return PlayedLines<Base>::handed_back(members(r), group_of(r)); }
+
+    void end_episode(Meet m, int room) {
+        if (m == Meet::trap) this->end_trap(room);
+        else this->end_amulet(room);
+    }
+    // A whole episode of the living in `room`, ended once they attack (those
+    // of `fall` killed there first), and its conclusion played out.
+    void play_episode(const Row& r, Meet m, int room, const Who& fall = {}) {
+        put_living_in(room, r);
+        ASSERT_TRUE(this->play_until_they_attack(members(r)))
+            << "no attack in room " << room << ": " << this->wave_stand();
+        this->kill_now(fall);
+        end_episode(m, room);
+        ASSERT_TRUE(this->play_until([&] { return handed_back(r); }))
+            << "not handed back after room " << room << ": " << this->wave_stand();
+    }
+
+    // The row's own episode, its dead killed first: in the lord's room, at
+    // the monster, or at the trap or the amulet; heard from its start to
+    // the reaction, or, for a conclusion, from the end of the trap, the
+    // amulet or the fight until the group is handed back (the survivors
+    // checked then) and a moment more.
+    void the_episode(const Row& r) {
+        auto& s = gs();
+        this->kill_now(r.dead_before);
+        this->ear.clear();
+        if (r.meet == Meet::lords_room) {
+            put_living_in(layout::last_room(s.castle_size_upgraded), r);
+            this->play_for(1800);
+            return;
+        }
+        if (r.meet == Meet::monster) {
+            put_living_in(PlayedLines<Base>::kMonsterRoom, r);
+            const int g = group_of(r);
+            ASSERT_TRUE(this->play_until([&] { return gs().monster_battle_parallel[g]; }, 5000)) << "no fight";
+            this->play_for(1700);
+            if (r.step == Step::reaction) return;
+            this->kill_now(r.dead_during);
+            this->ear.clear();
+            this->end_fight();
+        } else {
+            const int room = r.meet == Meet::trap ? PlayedLines<Base>::kTrapRoom : PlayedLines<Base>::kAmuletRoom;
+            put_living_in(room, r);
+            ASSERT_TRUE(this->play_until_they_attack(members(r))) << this->wave_stand();
+            this->play_for(100);
+            if (r.step == Step::reaction) return;
+            this->kill_now(r.dead_during);
+            this->ear.clear();
+            end_episode(r.meet, room);
+        }
+        ASSERT_TRUE(this->play_until([&] { return handed_back(r); })) << this->wave_stand();
+        expect_stands(r.stands);
+        stood = true;
+        this->play_for(500);
+    }
+
+    // What was said and how the living stand, against the row.
+    void check(const Row& r) {
+        this->expect_row(r.said, r.during, r.after, members(r));
+        if (!stood) expect_stands(r.stands);
     }
 };
 
