@@ -91,7 +91,11 @@ void build_busy_wave() {
         s.enemy_status[i] = castle::Status::Calm;
         visitors->create_enemy({.index = i,
                                 .gender = castle::Gender::Male,
-                                .sheet_options = castle::SheetOptions{56, 56, 90, 560, 504},
+                                .sheet_options = castle::SheetOptions{.width = 56,
+                                                                      .height = 56,
+                                                                      .numFrames = 90,
+                                                                      .sheetContentWidth = 560,
+                                                                      .sheetContentHeight = 504},
                                 .personalities = {castle::Personality::Brave},
                                 .sheets = {"warden/warden_type_a.png"},
                                 .sequence_table = s.enemy[1]->sequences,

@@ -28,16 +28,19 @@ struct TrapCard {
 
 struct MonsterCard {
     MonsterKind kind;
+    // On the summon list: the card, its two level arrows and, down one
+    // column, the chosen level, its blood price and the skull price.
     double card_x, card_y;
     double decrease_x, increase_x, arrow_y;
-    double text_x, level_y, blood_y, skull_y;
+    double figures_x, level_y, blood_y, skull_y;
     LevelNums GameState::*blood_cost;
+    // In the info panel.
     const char* name;
     double name_x;
     const char* guard_area;
     double portrait_x;
     const char* description;
-    BuildMenuCreator::PanelStats stats[5];
+    BuildMenuCreator::PanelStats stats[5];  // levels 1 to 5
 };
 
 // Kind k's card, 1 to 10 in build-menu order.

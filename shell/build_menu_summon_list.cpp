@@ -62,9 +62,9 @@ void BuildMenuCreator::make_summon_cards() {
 void BuildMenuCreator::make_level_texts(int k, bool skull_too) {
     const auto& kind = monster_kind(k);
     const int c = chosen_level(k);
-    summon_level_texts[3 * k - 2] = text_at(num(c), kind.text_x, kind.level_y, 20);
-    summon_level_texts[3 * k - 1] = text_at(num(blood_price(k, c)), kind.text_x, kind.blood_y, 20);
-    if (skull_too) summon_level_texts[3 * k] = text_at(num(gs().monster_skull_cost[k]), kind.text_x, kind.skull_y, 20);
+    summon_level_texts[3 * k - 2] = text_at(num(c), kind.figures_x, kind.level_y, 20);
+    summon_level_texts[3 * k - 1] = text_at(num(blood_price(k, c)), kind.figures_x, kind.blood_y, 20);
+    if (skull_too) summon_level_texts[3 * k] = text_at(num(gs().monster_skull_cost[k]), kind.figures_x, kind.skull_y, 20);
 }
 
 void BuildMenuCreator::show_arrows_by_level(int k) {

@@ -69,8 +69,12 @@ TrioWaveData group_of_three(const Split33Lines& words, int group) {
 
 SplitWaveData split_3_3_wave(const Split33Lines& words) {
     SplitWaveData w;
-    w.joined = joined_split_wave(6, {words.watch_out, words.harvest_horror, words.amulet_rally, words.monster_cries,
-                                     words.game_over, words.later_harvest_wait});
+    w.joined = joined_split_wave(6, {.watch_out = words.watch_out,
+                                     .harvest_disgust = words.harvest_horror,
+                                     .amulet_rally = words.amulet_rally,
+                                     .monster_cries = words.monster_cries,
+                                     .game_over = words.game_over,
+                                     .later_harvest_wait = words.later_harvest_wait});
     w.trio_group1 = group_of_three(words, 1);
     w.trio_group2 = group_of_three(words, 2);
     AmuletReactionSpec& a = w.joined.amulet;

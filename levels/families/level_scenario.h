@@ -24,8 +24,10 @@ public:
 
     // 90 frames (most visitors), or 100 (priests, demon hunters and the
     // like).
-    const SheetOptions enemy_sheet_options_90{56, 56, 90, 560, 504};
-    const SheetOptions enemy_sheet_options_100{56, 56, 100, 560, 560};
+    const SheetOptions enemy_sheet_options_90{.width = 56, .height = 56, .numFrames = 90,
+                                              .sheetContentWidth = 560, .sheetContentHeight = 504};
+    const SheetOptions enemy_sheet_options_100{.width = 56, .height = 56, .numFrames = 100,
+                                               .sheetContentWidth = 560, .sheetContentHeight = 560};
 
 protected:
     ScenarioModules modules_;

@@ -292,8 +292,12 @@ SplitWaveData split_3_2_wave(const Split32Lines& words) {
                                      {words.game_over[0], words.game_over[1], words.game_over[2]});
     w.groups[2] = group2_wave(words);
     meeting_forms(w, {4, 5},
-                  {words.group1_locked, words.group2_locked, words.join_all, words.join_some, words.join_none,
-                   words.crazy_cries});
+                  {.group1_locked = words.group1_locked,
+                   .group2_locked = words.group2_locked,
+                   .join_all = words.join_all,
+                   .join_some = words.join_some,
+                   .join_none = words.join_none,
+                   .crazy_cries = words.crazy_cries});
     return w;
 }
 

@@ -124,8 +124,13 @@ MonsterConclusionSpec monster_conclusion(const TrioLines& l) {
 }  // namespace
 
 TrioWaveData trio_wave(const TrioLines& l) {
-    return {trap_reaction(l),   trap_conclusion(l),    amulet_reaction(l), amulet_conclusion(l),
-            monster_alarm(l),   monster_conclusion(l), trio_game_over(l.shouts, true)};
+    return {.trap_reaction = trap_reaction(l),
+            .trap_conclusion = trap_conclusion(l),
+            .amulet = amulet_reaction(l),
+            .amulet_conclusion = amulet_conclusion(l),
+            .monster_alarm = monster_alarm(l),
+            .monster_conclusion = monster_conclusion(l),
+            .game_over = trio_game_over(l.shouts, true)};
 }
 
 GameOverSpec trio_game_over(const std::array<Told, 3>& shouts, bool dead_to_front) {

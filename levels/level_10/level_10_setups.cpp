@@ -32,9 +32,9 @@ struct Demo {
     const char* sound;
 };
 constexpr std::array<Demo, 3> kDemos = {{
-    {"fire.png", lines::w1::kFire, kRed, "sfx39"},
-    {"ice.png", lines::w1::kIce, kBlue, "sfx40"},
-    {"lightning.png", lines::w1::kLightning, kBlue, "sfx41"},
+    {.sheet = "fire.png", .word = lines::w1::kFire, .colour = kRed, .sound = "sfx39"},
+    {.sheet = "ice.png", .word = lines::w1::kIce, .colour = kBlue, .sound = "sfx40"},
+    {.sheet = "lightning.png", .word = lines::w1::kLightning, .colour = kBlue, .sound = "sfx41"},
 }};
 
 // The teacher casts demonstration k: the spell's word stays up until its

@@ -112,7 +112,10 @@ void Level11Scenario::wave_3() {
         });
     // Five sheets, one each, in any order.
     for (int v = 1; v <= 5; ++v)
-        w.looks.push_back({std::string("warden/warden_type_") + char('a' + v - 1) + ".png", Gender::Male, "warden", v});
+        w.looks.push_back({.sheet = std::string("warden/warden_type_") + char('a' + v - 1) + ".png",
+                           .gender = Gender::Male,
+                           .sprite_name = "warden",
+                           .sprite_type = v});
     const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {
         line(1, says(l::kSearchOver), long_line),

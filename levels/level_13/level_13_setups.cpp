@@ -96,7 +96,9 @@ void Level13Scenario::wave_2() {
     w.visitors = trio("priest",
                       {"priest/priest_type_a.png", "priest/priest_type_b.png", "priest/priest_type_c.png"}, 'c',
                       {2500, 2300, 2000}, {110, 130, 120},
-                      {Spell{100, 4, 0.15}, Spell{120, 4, 0.15}, Spell{200, 4, 0.15}});
+                      {Spell{.magic = 100, .number = 4, .damage = 0.15},
+                       Spell{.magic = 120, .number = 4, .damage = 0.15},
+                       Spell{.magic = 200, .number = 4, .damage = 0.15}});
     w.dialogue = {line(1, says("Faith is our armour!"), {.ms = 3500, .slot = 1, .wrap = 0})};
     w.final_lines = {line(1, says("God be with us."), {.ms = 3500, .slot = 1, .wrap = 0})};
     run_wave_setup(w);
@@ -111,7 +113,9 @@ void Level13Scenario::wave_3() {
                        "demon_hunter/demonhunter_type_c.png", "demon_hunter/demonhunter_type_d.png",
                        "demon_hunter/demonhunter_type_e.png"},
                       'c', {2400, 2600, 2800}, {85, 95, 100},
-                      {Spell{240, 1, 200}, Spell{220, 2, 135}, Spell{200, 3, 170}});
+                      {Spell{.magic = 240, .number = 1, .damage = 200},
+                       Spell{.magic = 220, .number = 2, .damage = 135},
+                       Spell{.magic = 200, .number = 3, .damage = 170}});
     w.dialogue = {
         line(1, says("Remember: not a word of this hunt to anyone. The church must never know."),
              {.ms = 4500, .slot = 1, .wrap = kBubbleWrap}),

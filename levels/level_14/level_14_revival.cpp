@@ -127,7 +127,11 @@ void effect(int id) {
     const plat::SheetRef sheet = plat::make_sheet("assets/graphics/gameplay/magic_spritesheets/revive.png", 56, 102,
                                                   20, 1120, 102);
     Ref fx = plat::new_sprite(s.screenGroup, sheet,
-                              {plat::Sequence{to_string(Seq::EnemySkillFx), 1, 20, {}, kReviveEffectMs, 1}});
+                              {plat::Sequence{.name = to_string(Seq::EnemySkillFx),
+                                              .start = 1,
+                                              .count = 20,
+                                              .time = kReviveEffectMs,
+                                              .loop_count = 1}});
     fx->x = s.enemy[2]->x;
     fx->y = s.enemy[2]->y - 20;
     fx->set_sequence(to_string(Seq::EnemySkillFx));

@@ -24,7 +24,11 @@ std::vector<Look> sheets_of(const std::string& dir, const std::string& file, con
                             const std::string& letters) {
     std::vector<Look> v;
     int k = 1;
-    for (char c : letters) v.push_back({dir + "/" + file + "_type_" + std::string(1, c) + ".png", Gender::Male, sprite_name, k++});
+    for (char c : letters)
+        v.push_back({.sheet = dir + "/" + file + "_type_" + std::string(1, c) + ".png",
+                     .gender = Gender::Male,
+                     .sprite_name = sprite_name,
+                     .sprite_type = k++});
     return v;
 }
 
@@ -107,8 +111,8 @@ void Level14Scenario::wave_1() {
     w.walkers = {acolyte(0, 0, W / 2.2 - 80)};
     // The priest's sheet and the acolytes' dealt apart: the quitter wears
     // the acolyte sheet the others left.
-    w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
-                   {sheets_of("acolyte", "acolyte", "acolyte", "abcd"), {2, 3, 4, kQuitter}}};
+    w.look_sets = {{.looks = sheets_of("priest", "priest", "priest", "abc"), .who = {1}},
+                   {.looks = sheets_of("acolyte", "acolyte", "acolyte", "abcd"), .who = {2, 3, 4, kQuitter}}};
     const LineOpts slot_1{.ms = 4500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {
         line(kQuitter, says(l::kQuitterDoubts), slot_1),
@@ -139,8 +143,8 @@ void Level14Scenario::wave_2() {
                   caster("demon_hunter", kAllFive, 2600, 95, W / 2.05, 220, 2, 135),
                   caster("priest", kAllFive, 2500, 110, W / 2.2, 100, 4, 0.15),
                   caster("priest", kAllFive, 2300, 130, W / 2.2 - 40, 120, 4, 0.15)};
-    w.look_sets = {{sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {1, 2}},
-                   {sheets_of("priest", "priest", "priest", "abc"), {3, 4}}};
+    w.look_sets = {{.looks = sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), .who = {1, 2}},
+                   {.looks = sheets_of("priest", "priest", "priest", "abc"), .who = {3, 4}}};
     w.arrive_facing_left = {2};
     const LineOpts slot_1{.ms = 3500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {
@@ -170,8 +174,8 @@ void Level14Scenario::wave_3() {
     w.visitors = {caster("priest", {Personality::Brave}, 2500, 110, W / 1.9, 100, 4, 0.15),
                   caster("demon_hunter", kAllFive, 2400, 85, W / 2.05, 240, 1, 200),
                   caster("demon_hunter", {Personality::Coward}, 2600, 95, W / 2.2, 220, 3, 135)};
-    w.look_sets = {{sheets_of("priest", "priest", "priest", "abc"), {1}},
-                   {sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), {2, 3}}};
+    w.look_sets = {{.looks = sheets_of("priest", "priest", "priest", "abc"), .who = {1}},
+                   {.looks = sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), .who = {2, 3}}};
     const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = kBubbleWrap};
     const LineOpts short_line{.ms = 3500, .slot = 1, .wrap = kBubbleWrap};
     w.dialogue = {

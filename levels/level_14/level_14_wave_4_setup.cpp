@@ -50,10 +50,10 @@ void Level14Scenario::wave_4() {
         .skill_damage = 0.15,
     };
     w.visitors = {high, priest};
-    w.look_sets = {{{{.sheet = "priest/priest_type_a.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 1},
-                     {.sheet = "priest/priest_type_b.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 2},
-                     {.sheet = "priest/priest_type_c.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 3}},
-                    {2}}};
+    w.look_sets = {{.looks = {{.sheet = "priest/priest_type_a.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 1},
+                              {.sheet = "priest/priest_type_b.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 2},
+                              {.sheet = "priest/priest_type_c.png", .gender = Gender::Male, .sprite_name = "priest", .sprite_type = 3}},
+                    .who = {2}}};
     w.dialogue = {
         line(2, says(l::kAfraid), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap}),
         line(1, says(l::kHolyCross), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),

@@ -140,9 +140,11 @@ void Level16Scenario::wave_4() {
     w.visitors = {leader, soldier, priest(2500, 110, W / 2.2, 180), priest(2300, 130, W / 2.2 - 40, 200)};
     std::vector<Look> sheets;
     for (int k = 1; k <= 3; ++k)
-        sheets.push_back(
-            {std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png", Gender::Male, "priest_lv2", k});
-    w.look_sets = {{sheets, {3, 4}}};
+        sheets.push_back({.sheet = std::string("priest/priest_lv2_type_") + char('a' + k - 1) + ".png",
+                          .gender = Gender::Male,
+                          .sprite_name = "priest_lv2",
+                          .sprite_type = k});
+    w.look_sets = {{.looks = sheets, .who = {3, 4}}};
     w.dialogue = {line(1, says(l::kWelcome), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kWeProtect), {.ms = 3500, .slot = 1, .wrap = 260}), face({1, 2}, -1),

@@ -23,7 +23,9 @@ void Level16Scenario::wave_3() {
     struct Soldier {
         double hp, atk, x;
     };
-    for (const Soldier& k : {Soldier{2500, 170, W / 1.9}, Soldier{2700, 140, W / 2.05}, Soldier{3000, 160, W / 2.2}}) {
+    for (const Soldier& k : {Soldier{.hp = 2500, .atk = 170, .x = W / 1.9},
+                             Soldier{.hp = 2700, .atk = 140, .x = W / 2.05},
+                             Soldier{.hp = 3000, .atk = 160, .x = W / 2.2}}) {
         VisitorData v{
             .sprite_name = "army_melee",
             .gender = Gender::Male,

@@ -69,7 +69,9 @@ WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, 
 void Level18Scenario::wave_1() {
     run_wave_setup(four_soldiers(ScenarioName::Wave1, enemy_sheet_options_90, "army_ranged_lv2",
                                  "army/army_type_b_lv2.png", 'b', Weapon::Pistol,
-                                 {{{3200, 210}, {3100, 200}, {3500, 220}, {3300, 240}}}, lines::w1::kCoverMe));
+                                 {{{.hp = 3200, .atk = 210}, {.hp = 3100, .atk = 200}, {.hp = 3500, .atk = 220},
+                                   {.hp = 3300, .atk = 240}}},
+                                 lines::w1::kCoverMe));
 }
 
 // ---------------------------------------------------------------- wave 2: two pairs of blades
@@ -77,7 +79,9 @@ void Level18Scenario::wave_1() {
 void Level18Scenario::wave_2() {
     WaveSetupData w = four_soldiers(ScenarioName::Wave2, enemy_sheet_options_90, "army_melee_lv2",
                                     "army/army_type_a_lv2.png", 'a', Weapon::Machete,
-                                    {{{3200, 200}, {3000, 180}, {3500, 180}, {3100, 220}}}, lines::w2::kSplitUp);
+                                    {{{.hp = 3200, .atk = 200}, {.hp = 3000, .atk = 180}, {.hp = 3500, .atk = 180},
+                                      {.hp = 3100, .atk = 220}}},
+                                    lines::w2::kSplitUp);
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
 }
@@ -89,7 +93,11 @@ void Level18Scenario::wave_4() {
     // The bomb has not landed yet this wave: a skip replays its outcome.
     bombing->event_triggered = false;
     WaveSetupData w = soldiers(ScenarioName::Wave4, enemy_sheet_options_90);
-    const std::array<Soldier, 5> stats = {{{3500, 230}, {3200, 200}, {3000, 150}, {3500, 130}, {3100, 170}}};
+    const std::array<Soldier, 5> stats = {{{.hp = 3500, .atk = 230},
+                                            {.hp = 3200, .atk = 200},
+                                            {.hp = 3000, .atk = 150},
+                                            {.hp = 3500, .atk = 130},
+                                            {.hp = 3100, .atk = 170}}};
     const std::array<double, 5> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40, W / 2.2 - 80};
     for (size_t k = 0; k < 5; ++k) {
         const bool captain = k == 0;
