@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -167,6 +168,21 @@ fs::path fresh_dir(const std::string& tag) {
     return d;
 }
 
+// The resource root pointed at a test's own directory while the guard lives:
+// the tests after it read the game's own files again, not a removed directory.
+class ResourceRootAt {
+public:
+    explicit ResourceRootAt(const fs::path& dir) : saved_(plat::resource_root()) {
+        plat::set_resource_root(dir.string());
+    }
+    ~ResourceRootAt() { plat::set_resource_root(saved_); }
+    ResourceRootAt(const ResourceRootAt&) = delete;
+    ResourceRootAt& operator=(const ResourceRootAt&) = delete;
+
+private:
+    std::string saved_;
+};
+
 struct Rgb {
     int r = 0, g = 0, b = 0;
     bool operator==(const Rgb&) const = default;
@@ -242,11 +258,12 @@ protected:
     void SetUp() override {
         plat::reset();
         root_ = fresh_dir("draw");
-        plat::set_resource_root(root_.string());
+        root_at_.emplace(root_);
         plat::install_offscreen_renderer();
     }
     void TearDown() override {
         plat::reset();
+        root_at_.reset();
         fs::remove_all(root_);
     }
     Shot shot() {
@@ -255,6 +272,7 @@ protected:
         return Shot(png);
     }
     fs::path root_;
+    std::optional<ResourceRootAt> root_at_;
     int shots_ = 0;
 };
 
@@ -481,7 +499,7 @@ TEST_F(Offscreen, WhatIsLeftUndrawnIsOnlyWhatCannotBeSeen) {
 TEST(WindowFonts, GameFontsMapToDejaVuUnlessTheGameShipsThem) {
     plat::reset();
     const fs::path root = fresh_dir("fonts");
-    plat::set_resource_root(root.string());
+    const ResourceRootAt root_at(root);
     EXPECT_EQ(fs::path(plat::font_file_for("Calisto MT")).filename(), "DejaVuSerif.ttf");
     EXPECT_EQ(fs::path(plat::font_file_for("Komika Text")).filename(), "DejaVuSans.ttf");
     fs::create_directories(root / "assets/fonts");
@@ -773,7 +791,7 @@ TEST(WindowLoop, RunsFramesDrawsTakesClicksAndKeysAndTakesItselfDownAgain) {
     // Runs under SDL_VIDEODRIVER=dummy in the test environment.
     plat::reset();
     const fs::path root = fresh_dir("loop");
-    plat::set_resource_root(root.string());
+    const ResourceRootAt root_at(root);
     plat::Ref r = plat::new_rect({}, 640, 360, 200, 200);
     r->fill = {0, 1, 0};
     std::vector<plat::Point> taps;
@@ -835,7 +853,7 @@ TEST(WindowSound, MissingSoundsAreSilentAndReportedOnceKnownOnesPlayOnTheirChann
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed
     plat::reset();
     const fs::path root = fresh_dir("sound");
-    plat::set_resource_root(root.string());
+    const ResourceRootAt root_at(root);
     // A short silent WAV file.
     {
         fs::create_directories(root / "assets/sounds");
@@ -883,7 +901,7 @@ TEST(WindowSound, MissingSoundsAreSilentAndReportedOnceKnownOnesPlayOnTheirChann
 TEST(WindowSound, TheWindowKeepsNoLogOfTheSoundsPlayed) {
     plat::reset();
     const fs::path root = fresh_dir("sound_log");
-    plat::set_resource_root(root.string());
+    const ResourceRootAt root_at(root);
     size_t most = 0;
     plat::add_frame_listener([&] {
         plat::play_sound("sfx2");
