@@ -91,7 +91,8 @@ protected:
     void TearDown() override {
         set_call_probe({});
         for (int l : level_numbers()) clear_level_code(l);
-        shared_module_loaders() = {};
+        // A test's own loaders may hold its locals: the game's come back.
+        shared_module_loaders() = default_shared_module_loaders();
         plat::reset();
         reset_game_state();
     }
