@@ -31,6 +31,8 @@ void answer_own(GroupNews& news, const AnsweringSides& sides, Handler h, May may
 
 }  // namespace
 
+namespace news_detail {
+
 void answer_battle_ends(GroupNews& news, const AnsweringSides& sides) {
     if (sides.apart) {
         answer_own(news, sides, &WaveHandlers::monster_battle_conclusion, [](int) { return true; }, [](int) {});
@@ -50,16 +52,6 @@ void answer_fallen_traps(GroupNews& news, const AnsweringSides& sides) {
     answer_own(news, sides, &WaveHandlers::trap_conclusion, [](int) { return true; }, [](int) {});
 }
 
-void answer_lords_room(GroupNews& news, bool& game_over_started, const std::function<std::optional<Side>(int g)>& side_of,
-                       const std::function<void(Side)>& start_game_over) {
-    for (int g = 1; g <= 2; ++g) {
-        if (!news[g]) continue;
-        news.lower(g);
-        const std::optional<Side> side = side_of(g);
-        if (!side || game_over_started) continue;
-        game_over_started = true;
-        start_game_over(*side);
-    }
-}
+}  // namespace news_detail
 
 }  // namespace castle

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "levels/common/single_group_controller.h"
@@ -23,18 +22,42 @@ struct AnsweringSides {
     bool apart = false;
 };
 
+namespace news_detail {
+void answer_battle_ends(GroupNews& news, const AnsweringSides& sides);
+void answer_broken_amulets(GroupNews& news, const AnsweringSides& sides);
+void answer_fallen_traps(GroupNews& news, const AnsweringSides& sides);
+}  // namespace news_detail
+
+// Most frames bring no news: those cost a test each.
+
 // A fight's end: apart, each group's in group order; as one, once for
 // either group's (a fight group 2 began apart may end after the join).
-void answer_battle_ends(GroupNews& news, const AnsweringSides& sides);
+inline void answer_battle_ends(GroupNews& news, const AnsweringSides& sides) {
+    if (news.any()) news_detail::answer_battle_ends(news, sides);
+}
 // A broken amulet: apart, a group's once an amulet has drawn it (the draw
 // is then spent), until then it waits; as one, group 1's.
-void answer_broken_amulets(GroupNews& news, const AnsweringSides& sides);
+inline void answer_broken_amulets(GroupNews& news, const AnsweringSides& sides) {
+    if (news.any()) news_detail::answer_broken_amulets(news, sides);
+}
 // A fallen trap: apart, each group's in group order; as one, group 1's.
-void answer_fallen_traps(GroupNews& news, const AnsweringSides& sides);
+inline void answer_fallen_traps(GroupNews& news, const AnsweringSides& sides) {
+    if (news.any()) news_detail::answer_fallen_traps(news, sides);
+}
 // The lord's room reached: each group's news is spent in group order; the
-// first whose side loses the level (`side_of`, none: nobody's loss) starts
-// the one game over.
-void answer_lords_room(GroupNews& news, bool& game_over_started, const std::function<std::optional<Side>(int g)>& side_of,
-                       const std::function<void(Side)>& start_game_over);
+// first whose side loses the level (`side_of(g)`, an optional Side; none:
+// nobody's loss) starts the one game over (`start_game_over(side)`).
+template <class SideOf, class Start>
+void answer_lords_room(GroupNews& news, bool& game_over_started, SideOf side_of, Start start_game_over) {
+    if (!news.any()) return;
+    for (int g = 1; g <= 2; ++g) {
+        if (!news[g]) continue;
+        news.lower(g);
+        const std::optional<Side> side = side_of(g);
+        if (!side || game_over_started) continue;
+        game_over_started = true;
+        start_game_over(*side);
+    }
+}
 
 }  // namespace castle
