@@ -17,6 +17,7 @@
 #ifdef CASTLE_HAVE_WINDOW
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include "platform/sdl/window.h"
 #endif
@@ -211,7 +212,7 @@ TEST_P(Overlays, WhatTheWaveShowsLiesUnderTheCoversDim) {
     // Under a dim nothing shines brighter than the dim lets through.
     if (r.cover == Cover::game_over) return;
     const double dim_alpha = r.cover == Cover::back_alert ? 0.5 : 0.6;
-    const auto png = std::filesystem::temp_directory_path() / ("overlays_" + row_name(r) + ".png");
+    const auto png = std::filesystem::temp_directory_path() / ("overlays_" + row_name(r) + "_" + std::to_string(getpid()) + ".png");
     plat::install_offscreen_renderer();
     plat::take_screenshot(png.string());
     {

@@ -26,7 +26,8 @@ protected:
     std::string write(const std::string& text) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = (std::filesystem::temp_directory_path() /
-                 (std::string("progress_") + info->name() + "_" + std::to_string(count_++) + ".json"))
+                 (std::string("progress_") + info->name() + "_" + std::to_string(getpid()) + "_" +
+                  std::to_string(count_++) + ".json"))
                     .string();
         std::ofstream(path_) << text;
         return path_;
