@@ -18,8 +18,6 @@ namespace {
 
 using Who = std::vector<int>;
 
-enum class Meets { intro, trap, harvest, amulet, monster, lord, locked, join, crazy };
-
 constexpr int kTrapRoom = 8, kAmuletRoom = 4, kMonsterRoom = 9, kJoinRoom = 14;
 constexpr int kDeathSpike = 6, kBloodHarvest = 10, kImp = 1;
 
@@ -1103,6 +1101,13 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 class LineTableLevel16 : public SplitLineTable<Level16Test, Row> {
 protected:
+    LineTableLevel16() {
+        pace = {.trap_room = kTrapRoom, .amulet_room = kAmuletRoom, .monster_room = kMonsterRoom,
+                .prosperity_room = 7, .madness_room = 12,
+                .trap_kind = kDeathSpike, .harvest_kind = kBloodHarvest, .monster_kind = kImp,
+                .blow_limit_ms = 30000, .monster_stands_the_cries = true, .meeting_statuses = true,
+                .monster_kills_recorded = true};
+    }
     Who members_of(int wave, int group) const override {
         if (wave == 1) return {1, 2, 3};
         if (wave == 4) return {1, 2, 3, 4};
@@ -1124,24 +1129,8 @@ protected:
         return true;
     }
 
-    // The build phase by taps: the amulets, and the row's trap or monster.
-    void build_phase() {
-        const Row& r = row();
-        auto& s = gs();
-        if (r.meets == Meets::intro || r.meets == Meets::lord) {
-            enter();
-            return;
-        }
-        enter_and_place_amulets(kAmuletRoom, 7, 12);
-        s.gold = 50000;
-        s.magic_blood = 999;
-        s.skull = 500;
-        if (r.meets == Meets::trap) build(kDeathSpike, kTrapRoom);
-        if (r.meets == Meets::harvest) build(kBloodHarvest, kTrapRoom);
-        if (r.meets == Meets::monster) summon(kImp, kMonsterRoom);
-    }
     // The group has met its kind before in this wave.
-    void met_before() {
+    void met_before() override {
         auto& s = gs();
         const Row& r = row();
         auto& seen = gid() == 2 ? s.trap_triggered_group2 : s.trap_triggered;
@@ -1165,89 +1154,74 @@ protected:
         s.enemy_status[mad] = Status::Crazy;
         s.crazy_enemy_group_current_room = kTrapRoom;
     }
+
+    void hear_the_intro() override {
+        hear_intro([] { return gs().blood_harvest_start; }, 0, 120000);
+        step();
+    }
+    // A row apart, whose groups walk as one, meets the other first.
+    void after_the_hand_over() override {
+        const Row& r = row();
+        if (r.meets != Meets::join && split(r.wave) && r.group == 0) join_in(kJoinRoom, 40000);
+    }
+    bool own_scene() override {
+        const Row& r = row();
+        auto& s = gs();
+        switch (r.meets) {
+            case Meets::join:
+                hear_while_alive = alive();
+                join_in(kJoinRoom, 40000);
+                expect_said(ear, r.meeting);
+                expect_spoke_as(everyone(), r.speaking);
+                expect_stands(r.stands);
+                return true;
+            case Meets::lord:
+                [&] {
+                    if (r.unreachable) tell(News::lords_room, gid());
+                    else s.enemy_action_parallel[gid()] = true;
+                    ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 900000)) << wave_stand();
+                    ASSERT_EQ(s.game_state, Phase::GameOver);
+                    step_for(2500);
+                    expect_said(ear, r.meeting, alive());
+                    expect_stands(r.stands);
+                }();
+                return true;
+            case Meets::locked:
+                tell(News::shut_door, gid());
+                step_for(5000);
+                expect_said(ear, r.meeting, alive());
+                expect_stands(r.stands);
+                return true;
+            case Meets::crazy:
+                crazed_comes();
+                step_for(2500);
+                expect_said(ear, r.meeting, alive());
+                expect_spoke_as(alive(), r.speaking);
+                expect_stands(r.stands);
+                return true;
+            default:
+                return false;
+        }
+    }
+    // A harvest ends at the blow.
+    bool concludes() const override { return row().meets != Meets::harvest; }
+    // Heard until the group is talked out and calm, then a moment more.
+    void check_conclusion(const Who& left) override {
+        const Row& r = row();
+        auto& s = gs();
+        ASSERT_TRUE(step_until([&] { return quiet(members()) && all_have(members(), Status::Calm); }, 120000))
+            << wave_stand() << "\n" << ear.transcript();
+        expect_stands(r.stands);
+        step_for(4000);
+        expect_said(ear, r.end, left);
+        expect_spoke_as(left, r.speaking);
+        for (int i : alive()) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
+    }
 };
 
 TEST_P(LineTableLevel16, Branch) {
-    const Row& r = GetParam();
-    auto& s = gs();
-    if (r.unreachable) RecordProperty("unreachable", r.unreachable);
-    build_phase();
-    start_row_wave();
-    if (r.meets == Meets::intro) {
-        hear_intro([&] { return s.blood_harvest_start; }, 0, 120000);
-        step();
-        expect_said(ear, r.meeting);
-        expect_stands(r.stands);
-        return;
-    }
-    skip_intro();
-    if (r.meets != Meets::join && split(r.wave) && r.group == 0) join_in(kJoinRoom, 40000);
-    bury(r.dead, 3000);
-    ear.clear();
-    switch (r.meets) {
-        case Meets::join:
-            hear_while_alive = alive();
-            join_in(kJoinRoom, 40000);
-            expect_said(ear, r.meeting);
-            expect_spoke_as(everyone(), r.speaking);
-            expect_stands(r.stands);
-            return;
-        case Meets::lord:
-            if (r.unreachable) tell(News::lords_room, gid());
-            else s.enemy_action_parallel[gid()] = true;
-            ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 900000)) << wave_stand();
-            ASSERT_EQ(s.game_state, Phase::GameOver);
-            step_for(2500);
-            expect_said(ear, r.meeting, alive());
-            expect_stands(r.stands);
-            return;
-        case Meets::locked:
-            tell(News::shut_door, gid());
-            step_for(5000);
-            expect_said(ear, r.meeting, alive());
-            expect_stands(r.stands);
-            return;
-        case Meets::crazy:
-            crazed_comes();
-            step_for(2500);
-            expect_said(ear, r.meeting, alive());
-            expect_spoke_as(alive(), r.speaking);
-            expect_stands(r.stands);
-            return;
-        default:
-            break;
-    }
-    met_before();
-    const int room = r.meets == Meets::amulet ? kAmuletRoom : r.meets == Meets::monster ? kMonsterRoom : kTrapRoom;
-    bring_to(room);
-    // The monster stands the cries out; it falls once weakened.
-    if (r.meets == Meets::monster) s.monster_healthbar.health = 1e7;
-    ASSERT_TRUE(step_until([&] { return any_attacks(members()) || s.monster_battle_parallel[gid()]; }, 30000))
-        << wave_stand() << "\n" << ear.transcript();
-    if (r.meets == Meets::monster) step_for(2000);
-    expect_said(ear, r.meeting, alive());
-    expect_spoke_as(alive(), r.meets == Meets::monster ? kPanic : kAttrctd);
-    if (r.meets == Meets::harvest) {
-        expect_stands(r.stands);
-        return;
-    }
-
-    // The conclusion: the trap, the amulet or the monster worn down.
-    kill(r.fall);
-    if (r.meets == Meets::monster && !r.fall.empty()) s.enemy_killed_by_monster = true;
-    step();
-    const Who left = alive();
-    if (r.meets == Meets::trap) wear_trap(kTrapRoom, 300.0);
-    if (r.meets == Meets::amulet) amulet_bar(Amulet::Destruction).health = 300.0;
-    if (r.meets == Meets::monster) s.monster_healthbar.health = 300.0;
-    ear.clear();
-    ASSERT_TRUE(step_until([&] { return quiet(members()) && all_have(members(), Status::Calm); }, 120000))
-        << wave_stand() << "\n" << ear.transcript();
-    expect_stands(r.stands);
-    step_for(4000);
-    expect_said(ear, r.end, left);
-    expect_spoke_as(left, r.speaking);
-    for (int i : alive()) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
+    if (GetParam().unreachable) RecordProperty("unreachable", GetParam().unreachable);
+    play_row();
 }
 
 std::vector<Row> all_rows() {

@@ -21,8 +21,6 @@ namespace {
 
 using Who = std::vector<int>;
 
-enum class Meets { intro, trap, harvest, amulet, monster, lord, death };
-
 constexpr int kTrapRoom = 8, kAmuletRoom = 4, kMonsterRoom = 9;
 constexpr int kDeathSpike = 6, kBloodHarvest = 10, kImp = 1;
 
@@ -175,22 +173,58 @@ void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 class LineTableLevel19 : public SplitLineTable<Level19Test, Row> {
 protected:
+    LineTableLevel19() {
+        pace = {.trap_room = kTrapRoom, .amulet_room = kAmuletRoom, .monster_room = kMonsterRoom,
+                .prosperity_room = 7, .madness_room = 12,
+                .trap_kind = kDeathSpike, .harvest_kind = kBloodHarvest, .monster_kind = kImp,
+                .blow_limit_ms = 20000, .lord_held = Held::no};
+    }
     Who members_of(int wave, int) const override { return one_to(n_of(wave)); }
 
-    // The build phase by taps: the amulets, and the row's trap or monster.
-    void build_phase(const Row& r) {
+    void hear_the_intro() override {
         auto& s = gs();
-        if (r.meets == Meets::intro || r.meets == Meets::lord || r.meets == Meets::death) {
-            enter();
-            return;
+        hear_intro([&] { return s.blood_harvest_start && !s.skip_button && !s.enemy_text[1]; }, 0, 60000);
+    }
+    // The last words: the intro skipped, the wave left to walk, and every
+    // one of them killed in turn.
+    bool before_the_hand_over() override {
+        if (row().meets != Meets::death) return false;
+        skip_intro(1500, Held::no);
+        ear.clear();
+        for (int i : members()) {
+            kill({i});
+            step();
         }
-        enter_and_place_amulets(kAmuletRoom, 7, 12);
-        s.gold = 50000;
-        s.magic_blood = 999;
-        s.skull = 500;
-        if (r.meets == Meets::trap) build(kDeathSpike, kTrapRoom);
-        if (r.meets == Meets::harvest) build(kBloodHarvest, kTrapRoom);
-        if (r.meets == Meets::monster) summon(kImp, kMonsterRoom);
+        step();
+        expect_said(ear, row().meeting);
+        return true;
+    }
+    bool own_scene() override {
+        const Row& r = row();
+        auto& s = gs();
+        if (r.meets != Meets::lord) return false;
+        [&] {
+            ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 600000))
+                << stand(n_of(r.wave));
+            ASSERT_EQ(s.game_state, Phase::GameOver);
+            step_for(2500);
+            expect_said(ear, r.meeting, alive());
+        }();
+        return true;
+    }
+    void met_before() override {
+        const Row& r = row();
+        auto& s = gs();
+        if (!r.before) return;
+        if (r.meets == Meets::trap) s.trap_triggered[1] = true;
+        if (r.meets == Meets::harvest) s.trap_triggered[10] = true;
+        if (r.meets == Meets::amulet) s.amulet_bounds_cleared[2] = true;
+        if (!r.first_end) s.trap_destroyed[1] = true;
+    }
+    // A harvest, or an amulet after one has fallen, ends at the blow.
+    bool concludes() const override {
+        const Row& r = row();
+        return !(r.meets == Meets::harvest || (r.before && r.meets == Meets::amulet));
     }
     // The facings as the conclusion hands the group back, before its walk
     // on can turn it; false if it never ends.
@@ -206,69 +240,18 @@ protected:
             },
             120000);
     }
+    void check_conclusion(const Who& left) override {
+        const Row& r = row();
+        std::array<int, 7> facing_then{};
+        ASSERT_TRUE(concluded(facing_then)) << stand(n_of(r.wave)) << "\n" << ear.transcript();
+        for (const Stands& w : r.stands) {
+            EXPECT_EQ(facing_then[static_cast<size_t>(w.visitor)], w.facing) << "visitor " << w.visitor;
+        }
+        expect_row(ear, r.end, left, r.speaking, alive(), Status::Calm);
+    }
 };
 
-TEST_P(LineTableLevel19, Branch) {
-    const Row& r = GetParam();
-    auto& s = gs();
-    build_phase(r);
-    start_row_wave();
-    if (r.meets == Meets::intro) {
-        hear_intro([&] { return s.blood_harvest_start && !s.skip_button && !s.enemy_text[1]; }, 0, 60000);
-        expect_said(ear, r.meeting);
-        return;
-    }
-    if (r.meets == Meets::death) {
-        skip_intro(1500, Held::no);
-        ear.clear();
-        for (int i : members()) {
-            kill({i});
-            step();
-        }
-        step();
-        expect_said(ear, r.meeting);
-        return;
-    }
-    skip_intro(1500, r.meets == Meets::lord ? Held::no : Held::at_the_hand_over);
-    bury(r.dead, 3000);
-    ear.clear();
-    if (r.meets == Meets::lord) {
-        ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 600000)) << stand(n_of(r.wave));
-        ASSERT_EQ(s.game_state, Phase::GameOver);
-        step_for(2500);
-        expect_said(ear, r.meeting, alive());
-        return;
-    }
-    // The wave has met its kind before.
-    if (r.before) {
-        if (r.meets == Meets::trap) s.trap_triggered[1] = true;
-        if (r.meets == Meets::harvest) s.trap_triggered[10] = true;
-        if (r.meets == Meets::amulet) s.amulet_bounds_cleared[2] = true;
-        if (!r.first_end) s.trap_destroyed[1] = true;
-    }
-    const int room = r.meets == Meets::amulet ? kAmuletRoom : r.meets == Meets::monster ? kMonsterRoom : kTrapRoom;
-    bring_to(room);
-    ASSERT_TRUE(step_until([&] { return any_attacks(members()) || s.monster_battle_parallel[1]; }, 20000))
-        << stand(n_of(r.wave));
-    if (r.meets == Meets::monster) step_for(2000);
-    expect_said(ear, r.meeting, alive());
-    if (r.meets == Meets::harvest || (r.before && r.meets == Meets::amulet)) return;
-
-    // The conclusion: the trap, the amulet or the monster worn down.
-    kill(r.fall);
-    step();
-    const Who left = alive();
-    if (r.meets == Meets::trap) wear_trap(kTrapRoom, 300.0);
-    if (r.meets == Meets::amulet) amulet_bar(Amulet::Destruction).health = 300.0;
-    if (r.meets == Meets::monster) s.monster_healthbar.health = 300.0;
-    ear.clear();
-    std::array<int, 7> facing_then{};
-    ASSERT_TRUE(concluded(facing_then)) << stand(n_of(r.wave)) << "\n" << ear.transcript();
-    for (const Stands& w : r.stands) {
-        EXPECT_EQ(facing_then[static_cast<size_t>(w.visitor)], w.facing) << "visitor " << w.visitor;
-    }
-    expect_row(ear, r.end, left, r.speaking, alive(), Status::Calm);
-}
+TEST_P(LineTableLevel19, Branch) { play_row(); }
 
 std::vector<Row> all_rows() {
     std::vector<Row> out(std::begin(kIntros), std::end(kIntros));

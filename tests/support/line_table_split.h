@@ -22,6 +22,9 @@
 
 namespace castle::testing {
 
+// What the row's group meets, in the tables played meeting by meeting.
+enum class Meets { intro, trap, harvest, amulet, monster, lord, locked, join, crazy, death };
+
 template <class Base, class Row>
 class SplitLineTable : public HeardPlay<Base, Row> {
 protected:
@@ -178,6 +181,105 @@ protected:
         }
         plat::step_frame();
         this->run_ms(settle_ms);
+    }
+
+    // ---------------------------------------------------------------- a meeting, played up
+    // For the tables whose row is a meeting (`meets`, `meeting`, `fall`,
+    // `end`): the build phase by taps, the wave started, the group brought
+    // to its trap, harvest, amulet or monster and heard to its first blow;
+    // then those of `fall` killed, the thing worn down and the conclusion
+    // heard. The numbers are the level's `pace`; what it plays otherwise,
+    // its hooks.
+    struct Pace {
+        int trap_room = 0, amulet_room = 0, monster_room = 0;
+        int prosperity_room = 0, madness_room = 0;  // the other amulets
+        int trap_kind = 0, harvest_kind = 0, monster_kind = 0;
+        double intro_limit_ms = 90000;
+        double blow_limit_ms = 20000;
+        Held lord_held = Held::at_the_hand_over;  // at a game-over row
+        bool monster_stands_the_cries = false;    // the monster kept up until its meeting is over
+        bool meeting_statuses = false;            // Attrctd as they speak (Panic, at the monster)
+        bool monster_kills_recorded = false;      // the fight's own record of its kills
+    };
+    Pace pace;
+
+    // The intro heard to its hand-over; then it is checked.
+    virtual void hear_the_intro() {}
+    // The row is played before the intro is skipped (true: played and checked).
+    virtual bool before_the_hand_over() { return false; }
+    // The hand-over made, before the row's dead fall.
+    virtual void after_the_hand_over() {}
+    // The row is a scene of the level's own, the dead fallen and the ear
+    // cleared (true: played and checked).
+    virtual bool own_scene() { return false; }
+    // Whatever the group has met before in this wave.
+    virtual void met_before() {}
+    // The row goes on past the first blow to a conclusion.
+    virtual bool concludes() const { return true; }
+    // The conclusion's check, `left` those living as the thing was worn down.
+    virtual void check_conclusion(const Who& left) { (void)left; }
+
+    void build_phase_for_the_meeting() {
+        const Row& r = row();
+        auto& s = gs();
+        if (r.meets == Meets::intro || r.meets == Meets::lord || r.meets == Meets::death) {
+            this->enter();
+            return;
+        }
+        this->enter_and_place_amulets(pace.amulet_room, pace.prosperity_room, pace.madness_room);
+        s.gold = 50000;
+        s.magic_blood = 999;
+        s.skull = 500;
+        if (r.meets == Meets::trap) this->build(pace.trap_kind, pace.trap_room);
+        if (r.meets == Meets::harvest) this->build(pace.harvest_kind, pace.trap_room);
+        if (r.meets == Meets::monster) this->summon(pace.monster_kind, pace.monster_room);
+    }
+
+    void play_row() {
+        const Row& r = row();
+        auto& s = gs();
+        auto& ear = this->ear;
+        build_phase_for_the_meeting();
+        start_row_wave();
+        if (r.meets == Meets::intro) {
+            hear_the_intro();
+            expect_said(ear, r.meeting);
+            expect_stands(r.stands);
+            return;
+        }
+        if (before_the_hand_over()) return;
+        skip_intro(1500, r.meets == Meets::lord ? pace.lord_held : Held::at_the_hand_over);
+        after_the_hand_over();
+        bury(r.dead, 3000);
+        ear.clear();
+        if (own_scene()) return;
+        met_before();
+        const int room = r.meets == Meets::amulet    ? pace.amulet_room
+                         : r.meets == Meets::monster ? pace.monster_room
+                                                     : pace.trap_room;
+        bring_to(room);
+        if (r.meets == Meets::monster && pace.monster_stands_the_cries) s.monster_healthbar.health = 1e7;
+        ASSERT_TRUE(this->step_until([&] { return any_attacks(members()) || s.monster_battle_parallel[gid()]; },
+                                     pace.blow_limit_ms))
+            << this->wave_stand() << "\n" << ear.transcript();
+        if (r.meets == Meets::monster) this->step_for(2000);
+        expect_said(ear, r.meeting, alive());
+        if (pace.meeting_statuses) expect_spoke_as(alive(), r.meets == Meets::monster ? Status::Panic : Status::Attrctd);
+        if (!concludes()) {
+            expect_stands(r.stands);
+            return;
+        }
+
+        // The conclusion: the trap, the amulet or the monster worn down.
+        this->kill(r.fall);
+        if (r.meets == Meets::monster && !r.fall.empty() && pace.monster_kills_recorded) s.enemy_killed_by_monster = true;
+        this->step();
+        const Who left = alive();
+        if (r.meets == Meets::trap) wear_trap(pace.trap_room, 300.0);
+        if (r.meets == Meets::amulet) amulet_bar(Amulet::Destruction).health = 300.0;
+        if (r.meets == Meets::monster) s.monster_healthbar.health = 300.0;
+        ear.clear();
+        check_conclusion(left);
     }
 
     // ---------------------------------------------------------------- the row's check
