@@ -1007,12 +1007,8 @@ protected:
                 break;
         }
         if (r.scene == Scene::trap_end || r.scene == Scene::amulet_end || r.scene == Scene::monster_end) {
-            const double t0 = plat::now_ms();
-            step_until([&] { return walks_again(members(), gid()); }, r.walks_on ? 20000 : 14000);
-            if (r.within_ms > 0) {
-                EXPECT_LE(plat::now_ms() - t0, r.within_ms) << "handed back at once";
-            }
-            EXPECT_EQ(walks_again(members(), gid()), r.walks_on);
+            expect_handed_back([&] { return walks_again(members(), gid()); }, r.walks_on,
+                               r.walks_on ? 20000 : 14000, plat::now_ms(), r.within_ms);
         }
     }
 };

@@ -820,15 +820,10 @@ TEST_P(LineTableLevel17, Row) {
     const bool concludes = r.scene == Scene::trap_end || r.scene == Scene::amulet_end ||
                            r.scene == Scene::monster_end || r.scene == Scene::join;
     if (concludes) {
-        const bool back = step_until([&] { return handed_back(speakers, r.scene == Scene::join ? 1 : g); },
-                                      r.walks_on ? 25000 : 12000);
-        if (r.walks_on) {
-            EXPECT_TRUE(back) << "not handed back: " << wave_stand();
-            if (r.at_once) {
-                EXPECT_LE(plat::now_ms() - t0, 3 * plat::kFrameMs + 1) << "not in the handler's frame";
-            }
-        } else {
-            EXPECT_FALSE(back) << "handed back";
+        // At once: in the handler's frame.
+        expect_handed_back([&] { return handed_back(speakers, r.scene == Scene::join ? 1 : g); }, r.walks_on,
+                           r.walks_on ? 25000 : 12000, t0, r.at_once ? 3 * plat::kFrameMs + 1 : 0);
+        if (!r.walks_on) {
             for (int i : speakers) EXPECT_FALSE(walking(i)) << "visitor " << i << " walks on";
         }
     }

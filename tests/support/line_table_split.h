@@ -294,6 +294,24 @@ protected:
             }
     }
 
+    // The conclusion heard until `back` (the group handed back), for at
+    // most `limit_ms`: it comes where the row walks on, and within
+    // `within_ms` of `t0` where that is given (0: unchecked); it does not
+    // come where the row leaves the group standing.
+    template <class F>
+    bool expect_handed_back(F back, bool walks_on, double limit_ms, double t0 = 0, double within_ms = 0) {
+        const bool got = this->step_until(back, limit_ms);
+        if (walks_on) {
+            EXPECT_TRUE(got) << "not handed back: " << this->wave_stand();
+        } else {
+            EXPECT_FALSE(got) << "handed back";
+        }
+        if (within_ms > 0) {
+            EXPECT_LE(plat::now_ms() - t0, within_ms) << "not handed back at once";
+        }
+        return got;
+    }
+
     // ---------------------------------------------------------------- the events
 
     // The living of the row's group in `room`, its other group (of a split
