@@ -1105,7 +1105,7 @@ protected:
         pace = {.trap_room = kTrapRoom, .amulet_room = kAmuletRoom, .monster_room = kMonsterRoom,
                 .prosperity_room = 7, .madness_room = 12,
                 .trap_kind = kDeathSpike, .harvest_kind = kBloodHarvest, .monster_kind = kImp,
-                .blow_limit_ms = 30000, .monster_stands_the_cries = true, .meeting_statuses = true,
+                .blow_limit_ms = 30000, .lord_limit_ms = 900000, .monster_stands_the_cries = true, .meeting_statuses = true,
                 .monster_kills_recorded = true};
     }
     Who members_of(int wave, int group) const override {
@@ -1166,7 +1166,6 @@ protected:
     }
     bool own_scene() override {
         const Row& r = row();
-        auto& s = gs();
         switch (r.meets) {
             case Meets::join:
                 hear_while_alive = alive();
@@ -1174,17 +1173,6 @@ protected:
                 expect_said(ear, r.meeting);
                 expect_spoke_as(everyone(), r.speaking);
                 expect_stands(r.stands);
-                return true;
-            case Meets::lord:
-                [&] {
-                    if (r.unreachable) tell(News::lords_room, gid());
-                    else s.enemy_action_parallel[gid()] = true;
-                    ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 900000)) << wave_stand();
-                    ASSERT_EQ(s.game_state, Phase::GameOver);
-                    step_for(2500);
-                    expect_said(ear, r.meeting, alive());
-                    expect_stands(r.stands);
-                }();
                 return true;
             case Meets::locked:
                 tell(News::shut_door, gid());
@@ -1202,6 +1190,11 @@ protected:
             default:
                 return false;
         }
+    }
+    // The group walks on from where it is held; apart, its news told.
+    void to_the_lords_room() override {
+        if (row().unreachable) tell(News::lords_room, gid());
+        else gs().enemy_action_parallel[gid()] = true;
     }
     // A harvest ends at the blow.
     bool concludes() const override { return row().meets != Meets::harvest; }

@@ -199,19 +199,6 @@ protected:
         expect_said(ear, row().meeting);
         return true;
     }
-    bool own_scene() override {
-        const Row& r = row();
-        auto& s = gs();
-        if (r.meets != Meets::lord) return false;
-        [&] {
-            ASSERT_TRUE(step_until([&] { return s.game_state != Phase::LevelRunning; }, 600000))
-                << stand(n_of(r.wave));
-            ASSERT_EQ(s.game_state, Phase::GameOver);
-            step_for(2500);
-            expect_said(ear, r.meeting, alive());
-        }();
-        return true;
-    }
     void met_before() override {
         const Row& r = row();
         auto& s = gs();

@@ -197,6 +197,7 @@ protected:
         double intro_limit_ms = 90000;
         double blow_limit_ms = 20000;
         Held lord_held = Held::at_the_hand_over;  // at a game-over row
+        double lord_limit_ms = 600000;            // their walk to the lord's room, at the latest
         bool monster_stands_the_cries = false;    // the monster kept up until its meeting is over
         bool meeting_statuses = false;            // Attrctd as they speak (Panic, at the monster)
         bool monster_kills_recorded = false;      // the fight's own record of its kills
@@ -212,6 +213,8 @@ protected:
     // The row is a scene of the level's own, the dead fallen and the ear
     // cleared (true: played and checked).
     virtual bool own_scene() { return false; }
+    // The group set on its way to the lord's room, where the level sends it.
+    virtual void to_the_lords_room() {}
     // Whatever the group has met before in this wave.
     virtual void met_before() {}
     // The row goes on past the first blow to a conclusion.
@@ -235,6 +238,19 @@ protected:
         if (r.meets == Meets::monster) this->summon(pace.monster_kind, pace.monster_room);
     }
 
+    // The group heard on its way until the game is over, and a moment more.
+    void heard_to_the_game_over() {
+        const Row& r = row();
+        auto& s = gs();
+        to_the_lords_room();
+        ASSERT_TRUE(this->step_until([&] { return s.game_state != Phase::LevelRunning; }, pace.lord_limit_ms))
+            << this->wave_stand();
+        ASSERT_EQ(s.game_state, Phase::GameOver);
+        this->step_for(2500);
+        expect_said(this->ear, r.meeting, alive());
+        expect_stands(r.stands);
+    }
+
     void play_row() {
         const Row& r = row();
         auto& s = gs();
@@ -253,6 +269,10 @@ protected:
         bury(r.dead, 3000);
         ear.clear();
         if (own_scene()) return;
+        if (r.meets == Meets::lord) {
+            heard_to_the_game_over();
+            return;
+        }
         met_before();
         const int room = r.meets == Meets::amulet    ? pace.amulet_room
                          : r.meets == Meets::monster ? pace.monster_room
