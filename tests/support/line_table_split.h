@@ -6,7 +6,8 @@
 // amulet or monster, before a locked door, beside a crazed comrade or in
 // the lord's room, and heard there. What a level sets up in its build phase
 // and which room each thing stands in are its own; so is who walks in
-// which group (`members_of`).
+// which group (`members_of`). A table whose rows are meetings plays them
+// through `play_row`, its numbers in `pace`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -194,7 +195,6 @@ protected:
         int trap_room = 0, amulet_room = 0, monster_room = 0;
         int prosperity_room = 0, madness_room = 0;  // the other amulets
         int trap_kind = 0, harvest_kind = 0, monster_kind = 0;
-        double intro_limit_ms = 90000;
         double blow_limit_ms = 20000;
         Held lord_held = Held::at_the_hand_over;  // at a game-over row
         double lord_limit_ms = 600000;            // their walk to the lord's room, at the latest
