@@ -1212,10 +1212,7 @@ protected:
     }
 };
 
-TEST_P(LineTableLevel16, Branch) {
-    if (GetParam().unreachable) RecordProperty("unreachable", GetParam().unreachable);
-    play_row();
-}
+TEST_P(LineTableLevel16, Branch) { play_row(); }
 
 std::vector<Row> all_rows() {
     std::vector<Row> out;

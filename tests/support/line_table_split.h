@@ -255,6 +255,8 @@ protected:
         const Row& r = row();
         auto& s = gs();
         auto& ear = this->ear;
+        if constexpr (requires { r.unreachable; })
+            if (r.unreachable) ::testing::Test::RecordProperty("unreachable", r.unreachable);
         build_phase_for_the_meeting();
         start_row_wave();
         if (r.meets == Meets::intro) {
