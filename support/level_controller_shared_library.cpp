@@ -321,10 +321,23 @@ MonsterNews LevelControllerSharedLibrary::monster_controller(int n) {
     new_wave_check();
     MonsterNews news{.lords_room = watch_lords_room(n)};
     if (!gs().monster.sprite) return news;
+    one_fight_once_joined();
     for (int g = 1; g <= 2; ++g)
         if (battles_[g].on && fight(g, n)) news.battle_ended.raise(g);
     update_monster_bar();
     return news;
+}
+
+void LevelControllerSharedLibrary::one_fight_once_joined() {
+    auto& s = gs();
+    if (s.enemy_group_separated || !battles_[2].on) return;
+    // Joined, the groups are one: a fight group 2 began apart goes on as the
+    // group's one fight. Two at once would send the monster at two targets
+    // by turns, and it would reach neither.
+    if (!battles_[1].on) battles_[1] = battles_[2];
+    battles_[2] = {};
+    s.monster_battle_parallel[1] = true;
+    s.monster_battle_parallel[2] = false;
 }
 
 void LevelControllerSharedLibrary::update_monster_bar() {

@@ -104,6 +104,8 @@ private:
     // Both say whether group g's fight ended with someone left to answer it.
     bool fight(int g, int n);
     bool end_battle(int g, int n);
+    // Once the groups have joined, group 2's fight is group 1's.
+    void one_fight_once_joined();
     void monster_falls();
     void update_monster_bar();
     GroupNews watch_lords_room(int n);
