@@ -77,7 +77,9 @@ void play_wave() {
     if (s.game_state != castle::Phase::WaveResult) give_up("wave " + std::to_string(s.wave_number + 1) + ": " + to_string(s.game_state));
 }
 
-void play_level(int level) {
+// Out of line so that callgrind can count the level alone
+// (--toggle-collect='*play_level*'), without the boot before it.
+[[gnu::noinline]] void play_level(int level) {
     castle::enter_level(level);
     plat::step_frames(3);
     place_amulets({4, 7, 12});
