@@ -96,6 +96,17 @@ void place_bar(const Ref& frame, const Ref& fill, double x, double y) {
     }
 }
 
+// Whether a world bar put at (x, y) lies wholly on the screen. Asked for
+// every bar every frame, so its box is worked out from the place it was just
+// given, as bounds() would find it (kBarWidth by kBarHeight, centred, in the
+// visitor's layer, the level's view at the stage's origin) without climbing
+// the tree.
+bool wholly_on_screen(double x, double y) {
+    using C = CreateHealthBar;
+    const double left = x - C::kBarWidth / 2, top = y - C::kBarHeight / 2;
+    return left >= 0 && left + C::kBarWidth <= W && top >= 0 && top + C::kBarHeight <= H;
+}
+
 Bar make_bar(const plat::SheetRef& sheet, const Ref& parent, double x, double y, int fill_frame, bool fade_in) {
     using C = CreateHealthBar;
     Bar b;
@@ -130,18 +141,17 @@ void place_world_bars(int i) {
     const Ref& e = s.enemy[i];
     if (!e) return;
     using C = CreateHealthBar;
-    place_bar(s.enemy_healthbar_frame[i], s.enemy_healthbar[i], e->x, e->y + C::kWorldHealthBelow);
-    place_bar(s.enemy_magicbar_frame[i], s.enemy_magicbar[i], e->x, e->y + C::kWorldMagicBelow);
     // A bar not wholly on the screen (its visitor climbing in from below, or
     // running off an edge) is not drawn until it is.
-    for (const auto& [frame, fill] : {std::pair{&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i]},
-                                      std::pair{&s.enemy_magicbar_frame[i], &s.enemy_magicbar[i]}}) {
-        if (!*frame) continue;
-        const plat::Bounds b = (*frame)->bounds();
-        const bool whole = b.xMin >= 0 && b.xMax <= W && b.yMin >= 0 && b.yMax <= H;
-        (*frame)->visible = whole;
-        if (*fill) (*fill)->visible = whole;
-    }
+    const auto place = [x = e->x](const Ref& frame, const Ref& fill, double y) {
+        place_bar(frame, fill, x, y);
+        if (!frame) return;
+        const bool whole = wholly_on_screen(x, y);
+        frame->visible = whole;
+        if (fill) fill->visible = whole;
+    };
+    place(s.enemy_healthbar_frame[i], s.enemy_healthbar[i], e->y + C::kWorldHealthBelow);
+    place(s.enemy_magicbar_frame[i], s.enemy_magicbar[i], e->y + C::kWorldMagicBelow);
 }
 
 void show_visitor_bars(int i, bool top_shown) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "rules/display_specs.h"
 #include "support/level_controller_shared_library.h"
@@ -219,17 +220,19 @@ void LevelControllerSharedLibrary::mark_cast(int i, const std::string& what, pla
     t->fill = colour;
     // Under every speech bubble, those up now and those to come: the words
     // stay readable where a mark rises into them.
+    // The stage holds hundreds of objects and a bubble is seldom up: it is
+    // searched for the lowest bubble only when there is one.
     const auto& s = gs();
-    for (const auto& o : t->parent()->children()) {
-        bool bubble = false;
-        for (int k = 1; k <= 6 && !bubble; ++k)
-            bubble = o.get() == s.enemy_textbox[k].get() || o.get() == s.dialogue_arrow[k].get() ||
-                     o.get() == s.enemy_text[k].get();
-        if (bubble) {
-            t->place_below(Ref(o));
-            break;
-        }
-    }
+    std::vector<const plat::Obj*> bubbles;
+    for (int k = 1; k <= 6; ++k)
+        for (const Ref* part : {&s.enemy_textbox[k], &s.dialogue_arrow[k], &s.enemy_text[k]})
+            if (*part) bubbles.push_back(part->get());
+    if (!bubbles.empty())
+        for (const auto& o : t->parent()->children())
+            if (std::ranges::find(bubbles, o.get()) != bubbles.end()) {
+                t->place_below(Ref(o));
+                break;
+            }
     plat::tween(t, rise_and_fade_spec(y - kMarkRise, kMarkMs, [t]() mutable { plat::remove(t); }));
     std::erase_if(cast_marks_, [](const Ref& r) { return !r; });
     cast_marks_.push_back(t);

@@ -47,7 +47,8 @@ protected:
 
     // Where one bar of visitor i stands wrong, or "" if it stands right: the
     // frame centred `below` under the sprite, the fill from its left end,
-    // and, once the visitor is in the castle, on the screen.
+    // both drawn only while wholly on the screen, and, once the visitor is in
+    // the castle, on the screen.
     static std::string misplaced(int i, const Ref& frame, const Ref& fill, double below, bool inside) {
         const Ref& e = gs().enemy[i];
         std::ostringstream out;
@@ -55,6 +56,12 @@ protected:
         if (frame->x != x || frame->y != y || fill->x != x - CreateHealthBar::kBarWidth / 2 || fill->y != y)
             out << "visitor " << i << " at (" << x << ", " << e->y << "): frame (" << frame->x << ", " << frame->y
                 << "), fill (" << fill->x << ", " << fill->y << ")";
+        // Drawn exactly while it lies wholly on the screen.
+        const plat::Bounds box = frame->bounds();
+        const bool whole = box.xMin >= 0 && box.xMax <= W && box.yMin >= 0 && box.yMax <= H;
+        if (frame->visible != whole || fill->visible != whole)
+            out << "visitor " << i << "'s bar " << (frame->visible ? "drawn" : "hidden") << " at (" << frame->x
+                << ", " << frame->y << ")";
         for (const Ref& bar : {frame, fill}) {
             if (!inside) break;
             const plat::Bounds b = bar->bounds();
