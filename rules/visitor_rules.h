@@ -3,7 +3,9 @@
 // it walks to, the facing that puts a group back on its way.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +24,24 @@ inline bool has_status(int i, Status status) { return gs().enemy_status[i] == st
 inline bool is_dead(int i) { return has_status(i, Status::Dead); }
 inline bool is_alive(int i) { return gs().enemy[i] && !is_dead(i); }
 
+// Some of a wave's visitors, at most its six: kept in place, as the frame
+// makes such lists every frame.
+struct VisitorList {
+    std::array<int, 6> who{};
+    size_t count = 0;
+
+    void push_back(int i) { who[count++] = i; }
+    bool empty() const { return count == 0; }
+    size_t size() const { return count; }
+    int front() const { return who[0]; }
+    const int* begin() const { return who.data(); }
+    const int* end() const { return who.data() + count; }
+    operator std::span<const int>() const { return {who.data(), count}; }
+};
+
 // Visitors 1..n that live, in ascending order.
-inline std::vector<int> living(int n) {
-    std::vector<int> out;
+inline VisitorList living(int n) {
+    VisitorList out;
     for (int i = 1; i <= n; ++i)
         if (!is_dead(i) && gs().enemy[i]) out.push_back(i);
     return out;

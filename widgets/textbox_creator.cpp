@@ -1,8 +1,12 @@
 #include "widgets/textbox_creator.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 
 #include "rules/castle_screen.h"
+#include "rules/visitor_rules.h"
 
 namespace castle {
 
@@ -96,7 +100,7 @@ void TextboxCreator::follow_box(int i, bool lifted) {
     s.enemy_text[i]->y = box.y - 1;
 }
 
-void TextboxCreator::settle(int i, const std::vector<plat::Bounds>& settled) {
+void TextboxCreator::settle(int i, std::span<const plat::Bounds> settled) {
     auto& s = gs();
     plat::Obj& box = *s.enemy_textbox[i];
     const double speaker = s.enemy[i]->x;
@@ -155,22 +159,32 @@ void TextboxCreator::remove_textbox_enemy(int i) {
 
 void TextboxCreator::text_transparent_collision() {
     auto& s = gs();
-    for (int i = 1; i <= 6; ++i) place(i);
-    std::vector<int> order;
+    // Asked every frame: the lists are kept in place, and each box's bounds
+    // are taken once.
+    VisitorList order;
     for (int i = 1; i <= 6; ++i)
         if (s.enemy_textbox[i] && s.dialogue_arrow[i] && s.enemy_text[i] && s.enemy[i]) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return made_[a] < made_[b]; });
-    std::vector<plat::Bounds> settled;
+    for (int i : order) place(i);
+    // The older bubbles first, those of one age by number: a stable sort of
+    // at most six, in place.
+    for (size_t k = 1; k < order.size(); ++k)
+        for (size_t j = k; j > 0 && made_[order.who[j]] < made_[order.who[j - 1]]; --j)
+            std::swap(order.who[j], order.who[j - 1]);
+    std::array<plat::Bounds, 6> settled;
+    size_t count = 0;
     for (int i : order) {
-        settle(i, settled);
-        settled.push_back(s.enemy_textbox[i]->bounds());
+        settle(i, std::span(settled.data(), count));
+        settled[count++] = s.enemy_textbox[i]->bounds();
     }
+    std::array<std::optional<plat::Bounds>, 7> boxes;
+    for (int i = 1; i <= 6; ++i)
+        if (s.enemy_textbox[i]) boxes[static_cast<size_t>(i)] = s.enemy_textbox[i]->bounds();
     for (int i = 1; i <= 6; ++i) {
-        if (!s.enemy_textbox[i]) continue;
+        const std::optional<plat::Bounds>& mine = boxes[static_cast<size_t>(i)];
+        if (!mine) continue;
         bool covered = false;
-        const plat::Bounds mine = s.enemy_textbox[i]->bounds();
         for (int j = 1; j <= 6 && !covered; ++j)
-            covered = j != i && s.enemy_textbox[j] && overlap(mine, s.enemy_textbox[j]->bounds());
+            covered = j != i && boxes[static_cast<size_t>(j)] && overlap(*mine, *boxes[static_cast<size_t>(j)]);
         const double a = covered ? kOverlapAlpha : 1.0;
         s.enemy_textbox[i]->alpha = a;
         if (s.dialogue_arrow[i]) s.dialogue_arrow[i]->alpha = a;

@@ -6,6 +6,7 @@
 // bubble shows.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
 private:
     static void keep_on_screen(plat::Obj& box);
     // Moves bubble i off the boxes settled before it, if some place is free.
-    void settle(int i, const std::vector<plat::Bounds>& settled);
+    void settle(int i, std::span<const plat::Bounds> settled);
     static void follow_box(int i, bool lifted);
 
     // When each slot's bubble was made, to settle the older ones first.

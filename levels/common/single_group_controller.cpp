@@ -158,7 +158,7 @@ std::array<int, 6> living_member_slots() {
 void SingleGroupController::movement(const WaveConfig& config) {
     auto& s = gs();
     if (!s.enemy_action_parallel[1]) return;
-    std::vector<int> m;
+    VisitorList m;
     int g = 1;
     if (config.movement == MovementRule::by_alive_count) {
         // As many walkers as the group counts alive, lowest first; the
@@ -166,13 +166,13 @@ void SingleGroupController::movement(const WaveConfig& config) {
         const auto slots = living_member_slots();
         const int count = s.enemy_alive_in_group[1].value_or(0);
         if (count < 1 || count > 6) return;
-        m.assign(slots.begin(), slots.begin() + count);
+        for (int k = 0; k < count; ++k) m.push_back(slots[static_cast<size_t>(k)]);
         g = s.enemy_group_id[1].value_or(1);
     } else {
         m = living(config.n);
         if (m.empty()) return;
         // The living in ascending order, with the group of the first.
-        g = s.enemy_group_id[m[0]].value_or(1);
+        g = s.enemy_group_id[m.front()].value_or(1);
     }
     auto mv = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
     mv->step(m, g);
