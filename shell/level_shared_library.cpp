@@ -470,10 +470,11 @@ void LevelSharedLibrary::show_bar_switch_state() {
 void LevelSharedLibrary::refresh_wave_counter_words() {
     const Phase st = gs().game_state;
     const bool in_wave = st == Phase::LevelRunning || st == Phase::WaveResult || st == Phase::GameOver;
-    const std::array<std::string, 2> words = {in_wave ? "Wave" : "Waves won", "of 4"};
+    // Asked every frame: compared in place, a string made only for a change.
+    const std::array<std::string_view, 2> words = {in_wave ? "Wave" : "Waves won", "of 4"};
     for (int i : {1, 2})
         if (Ref& t = wave_counter_words_[i]; t && t->text() != words[static_cast<size_t>(i - 1)])
-            t->set_text(words[static_cast<size_t>(i - 1)]);
+            t->set_text(std::string(words[static_cast<size_t>(i - 1)]));
 }
 
 void LevelSharedLibrary::wave_result(int n) {

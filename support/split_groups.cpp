@@ -28,19 +28,34 @@ Watch& watch() {
     return w;
 }
 
+struct DoorAhead {
+    int door = 0;  // 0: the room has no neighbour that way
+    double border = 0;
+};
+
 // The door on the border a walker in `room` facing `f` crosses next, and
-// the border's x; 0 when the room has no neighbour that way.
-int door_ahead(int room, int f, double& border) {
-    const int floor = layout::floor_of(room);
-    if (!floor) return 0;
-    border = f < 0 ? layout::room_left(room) : layout::room_right(room);
-    if (border <= 0 || border >= layout::W) return 0;
-    const int next = layout::room_at(floor, border + (f < 0 ? -5 : 5));
-    const bool up = gs().castle_size_upgraded;
-    for (int a : TrapCreationAndCollision::doors_of(room, up))
-        for (int b : TrapCreationAndCollision::doors_of(next, up))
-            if (a == b) return a;
-    return 0;
+// the border's x. Every walker of a split wave asks every frame: the
+// castle's plan is worked out once, for each room, way and castle size.
+const DoorAhead& door_ahead(int room, int f) {
+    using Table = std::array<std::array<std::array<DoorAhead, 2>, 26>, 2>;
+    static const Table table = [] {
+        Table t{};
+        for (const bool up : {false, true})
+            for (int r = 1; r <= 25; ++r)
+                for (const int way : {-1, +1}) {
+                    DoorAhead& ahead = t[up][static_cast<size_t>(r)][way > 0];
+                    const double border = way < 0 ? layout::room_left(r) : layout::room_right(r);
+                    if (border <= 0 || border >= layout::W) continue;
+                    const int next = layout::room_at(layout::floor_of(r), border + (way < 0 ? -5 : 5));
+                    for (int a : TrapCreationAndCollision::doors_of(r, up))
+                        for (int b : TrapCreationAndCollision::doors_of(next, up))
+                            if (a == b && !ahead.door) ahead = {.door = a, .border = border};
+                }
+        return t;
+    }();
+    static const DoorAhead none;
+    if (room < 1 || room > 25) return none;
+    return table[gs().castle_size_upgraded][static_cast<size_t>(room)][f >= 0];
 }
 
 // The fight with the crazed, once group 1 has met them (the controller has
@@ -130,8 +145,7 @@ GroupNews watch_split_groups(int n) {
         for (int i : members) {
             if (!s.enemy_transition_started[i] || !s.enemy_room_pos[i]) continue;
             const int r = *s.enemy_room_pos[i];
-            double border = 0;
-            const int d = door_ahead(r, facing(i), border);
+            const auto [d, border] = door_ahead(r, facing(i));
             // A room shut on its own trap is the group's episode, not a locked way.
             if (!d || !traps->door_shut(d) || traps->room_shut(r)) continue;
             if (std::abs(s.enemy[i]->x - border) > kDoorStopReach) continue;
