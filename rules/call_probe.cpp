@@ -20,9 +20,12 @@ std::string joined(std::span<const double> args) {
 }
 }  // namespace
 
-void set_call_probe(CallProbe p) { probe() = std::move(p); }
+void set_call_probe(CallProbe p) {
+    probe() = std::move(p);
+    detail::g_call_probe_set = static_cast<bool>(probe());
+}
 
-void probe_call(CallName name, std::initializer_list<double> args) {
+void detail::report_call(CallName name, std::initializer_list<double> args) {
     if (!probe()) return;
     std::string s(spelling(name));
     if (args.size() > 0) s += '(' + joined(args) + ')';
