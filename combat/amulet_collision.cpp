@@ -69,13 +69,15 @@ void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pl
     const Ref& amulet = rooms_->amulet[static_cast<size_t>(k)];
     if (!amulet) return;
     const double h = a.yMax - amulet->height() / 2;
-    bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
     const Ref& visitor = s.enemy[i];
 
+    // Asked for every visitor and amulet every frame: the contact is tested
+    // before anything else is looked up.
     if (s.enemy_weapon_type[i] == WeaponKind::Melee) {
         if (!visitor) return;
         const bool contact = a.xMin <= box.xMax && a.xMax >= box.xMin && box.yMin <= h && h <= box.yMax;
         if (!contact) return;
+        bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
         const std::string& seq = visitor->sequence();
         const int frame = visitor->frame();
         if (seq == spelling(Seq::Skill) && frame == kCastFrame && !s.enemy_skill_fx[i]) {
@@ -106,6 +108,7 @@ void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pl
     const bool contact = a.xMin <= m.xMax + kMissileReach && a.xMax >= m.xMin - kMissileReach && m.yMin <= h &&
                          h <= m.yMax;
     if (!contact) return;
+    bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
     if (visitor && visitor->frame() == kShotFrame) spent = false;
     if (!spent) {
         wear_down(k, i, s.enemy_ATK[i].value_or(0));
