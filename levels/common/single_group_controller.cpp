@@ -75,7 +75,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
     news_.amulet_broken |= l->amulet_controller(visitors_1_to(n));
     answer_broken_amulets(news_.amulet_broken, sides);
 
-    scan(config);
+    scan(config, *l);
     answer_fallen_traps(news_.trap_fallen, sides);
 
     // Last, what may end the wave: the magic window, the game over, the wave's end.
@@ -180,10 +180,9 @@ void SingleGroupController::movement(const WaveConfig& config) {
 
 // ---------------------------------------------------------------- rooms and trap slots
 
-void SingleGroupController::scan(const WaveConfig& config) {
+void SingleGroupController::scan(const WaveConfig& config, LevelControllerSharedLibrary& l) {
     auto& s = gs();
     const int n = config.n;
-    auto l = lib();
     for (int i = 1; i <= config.scan_limit; ++i) {
         for (int k = 1; k <= 3 && s.enemy_group_current_room[1] == i; ++k) {
             if (s.enemy_group_current_room[1] != i || s.room_container[i] != amulet_of_number(k) ||
@@ -208,10 +207,10 @@ void SingleGroupController::scan(const WaveConfig& config) {
         if (r >= 1 && r <= 25 && s.trap_heart[r])
             for (int j = 1; j <= n; ++j)
                 if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
-        l->update_trap_health_bar(i);
+        l.update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
-            if (s.enemy_group_current_room[1] == r) news_.trap_fallen |= l->trap_destroyed_function(i, 1);
-            else if (s.enemy_group_current_room[2] == r) news_.trap_fallen |= l->trap_destroyed_function(i, 2);
+            if (s.enemy_group_current_room[1] == r) news_.trap_fallen |= l.trap_destroyed_function(i, 1);
+            else if (s.enemy_group_current_room[2] == r) news_.trap_fallen |= l.trap_destroyed_function(i, 2);
         }
     }
 }

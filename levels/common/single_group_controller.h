@@ -18,6 +18,8 @@
 
 namespace castle {
 
+class LevelControllerSharedLibrary;
+
 // The scenario's handlers of one wave; an empty one is not called.
 struct WaveHandlers {
     // The monster meets the group: the level's answer to the fight's start.
@@ -102,7 +104,7 @@ public:
 private:
     void intro_skip(const WaveConfig& config);
     void movement(const WaveConfig& config);
-    void scan(const WaveConfig& config);
+    void scan(const WaveConfig& config, LevelControllerSharedLibrary& l);
     void magic_window(const WaveConfig& config);
     void game_over(const WaveConfig& config);
     void wave_end(const WaveConfig& config);

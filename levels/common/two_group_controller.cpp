@@ -90,14 +90,15 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     auto& s = gs();
     const SplitSteps& steps = *config.steps;
     n_ = steps.count(config);
-    const SplitFrame f{config, n_, news_};
+    const std::shared_ptr<LevelControllerSharedLibrary> l = lib();
+    const SplitFrame f{config, n_, news_, *l};
 
     movement_steps()->room_tracker();
     news_.shut_door |= watch_split_groups(n_);
 
     steps.deaths_and_spells(f);
     for (int i : config.crazy_polled)
-        if (has_status(i, Status::Crazy)) lib()->enemy_crazy_parallel_function(i);
+        if (has_status(i, Status::Crazy)) l->enemy_crazy_parallel_function(i);
 
     steps.monster_before_join(f);
     join(config);
@@ -114,7 +115,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     boxes()->text_transparent_collision();
     crazy_battle(config);
     steps.monster_after_crazy_battle(f);
-    amulets(config);
+    amulets(f);
     scan(f);
     trap_conclusions(config);
     magic_window(config, magic_attack_latch);
@@ -135,23 +136,21 @@ void SplitFrame::last_words(int i) const {
     bool first = false;
     for (int m : config.members[1]) first = first || m == i;
     const std::string& words = config.last_words[static_cast<size_t>(i - 1)];
-    lib()->enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
+    lib.enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
                                         config.last_words_form == LastWords::named ? script::with_names(words) : words);
 }
 
 void SplitFrame::spells() const {
-    auto l = lib();
-    for (int c : config.casters) l->enemy_skill_function(c, gs().enemy_skill_type_num[c].value_or(0));
+    for (int c : config.casters) lib.enemy_skill_function(c, gs().enemy_skill_type_num[c].value_or(0));
 }
 
 // ---------------------------------------------------------------- the monster
 
 void SplitFrame::meetings() const {
     auto& s = gs();
-    auto l = lib();
     // The side that meets the monster answers: a group apart, or the joined.
     const auto battle = [&](int group) {
-        const std::optional<int> side = l->monster_battle_dispatch(group);
+        const std::optional<int> side = lib.monster_battle_dispatch(group);
         if (side) call(config.handlers.by_side[static_cast<size_t>(*side)].monster_battle);
     };
     if (s.enemy_alive_in_group[1].value_or(0) != 0) battle(1);
@@ -161,7 +160,7 @@ void SplitFrame::meetings() const {
 namespace {
 
 void monster_step(const SplitFrame& f, bool with_meetings) {
-    const MonsterNews news = lib()->monster_controller(f.n);
+    const MonsterNews news = f.lib.monster_controller(f.n);
     f.news.battle_ended |= news.battle_ended;
     f.news.lords_room |= news.lords_room;
     if (with_meetings) f.meetings();
@@ -278,9 +277,9 @@ void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
 
 // ---------------------------------------------------------------- amulets
 
-void TwoGroupController::amulets(const SplitWaveConfig& config) {
-    news_.amulet_broken |= lib()->amulet_controller(visitors_1_to(n_));
-    answer_broken_amulets(news_.amulet_broken, answering_sides(config));
+void TwoGroupController::amulets(const SplitFrame& f) {
+    news_.amulet_broken |= f.lib.amulet_controller(visitors_1_to(n_));
+    answer_broken_amulets(news_.amulet_broken, answering_sides(f.config));
 }
 
 // ---------------------------------------------------------------- rooms and trap slots
@@ -288,7 +287,7 @@ void TwoGroupController::amulets(const SplitWaveConfig& config) {
 void TwoGroupController::scan(const SplitFrame& f) {
     auto& s = gs();
     const SplitWaveConfig& config = f.config;
-    auto l = lib();
+    LevelControllerSharedLibrary& l = f.lib;
     const auto& h = config.handlers.by_side;
     const std::vector<int>& all = first_visitors(f.n);
     const std::vector<int>& amulet_testers = config.steps->joined_amulet_testers(f);
@@ -330,7 +329,7 @@ void TwoGroupController::scan(const SplitFrame& f) {
         if (r >= 1 && r <= 25 && s.trap_heart[r])
             for (int j = 1; j <= f.n; ++j)
                 if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
-        l->update_trap_health_bar(i);
+        l.update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
             // A wiped group keeps its room (for the join at its bodies), but
             // a fallen trap goes to a group that is still there to end it;
@@ -346,7 +345,7 @@ void TwoGroupController::scan(const SplitFrame& f) {
             }
             const std::vector<int>& to = fighting.empty() ? there : fighting;
             if (!to.empty()) {
-                news_.trap_fallen |= l->trap_destroyed_function(i, to[0]);
+                news_.trap_fallen |= l.trap_destroyed_function(i, to[0]);
                 for (size_t k = 1; k < to.size(); ++k) news_.trap_fallen.raise(to[k]);
             }
         }

@@ -20,6 +20,8 @@
 
 namespace castle {
 
+class LevelControllerSharedLibrary;
+
 // The scenario's handlers of a split wave, by who meets the event (Side).
 struct SplitWaveHandlers {
     std::array<WaveHandlers, 3> by_side;  // joined, group 1 apart, group 2 apart
@@ -135,6 +137,9 @@ struct SplitFrame {
     const SplitWaveConfig& config;
     int n;
     FrameNews& news;  // the engine's, not answered yet
+    // The level controller's library, looked up once for the frame's many
+    // calls (it stays loaded from level to level).
+    LevelControllerSharedLibrary& lib;
 
     // Visitor i's last words, if it falls now.
     void last_words(int i) const;
@@ -211,7 +216,7 @@ private:
     void intro_skip(const SplitWaveConfig& config);
     void movement(const SplitFrame& f);
     void crazy_battle(const SplitWaveConfig& config);
-    void amulets(const SplitWaveConfig& config);
+    void amulets(const SplitFrame& f);
     void scan(const SplitFrame& f);
     void trap_conclusions(const SplitWaveConfig& config);
     void magic_window(const SplitWaveConfig& config, bool& latch);
