@@ -176,11 +176,13 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
     }
     spell_ready_ms_[i] = now + kSpellEveryMs;
     const std::string before = o->sequence();
+    const std::string after = before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before;
+    pose_after_cast_[i] = after;
     show_sequence(o, Seq::Skill);
     Ref sprite = o;
-    plat::timer(kSpellShowMs, [i, sprite, before] {
+    plat::timer(kSpellShowMs, [i, sprite, after] {
         if (is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
-        show_sequence(sprite, before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before);
+        show_sequence(sprite, after);
     });
 }
 
