@@ -498,11 +498,12 @@ const Found kFound[] = {
     // Madness in room 4 broken early in the imp's fight next door: the
     // group it drew went on striking the empty place for five minutes,
     // healed all along, till the imp killed two (a game over at 522 s).
-    // Turned on the imp, they end the fight as any fight with it ends, and
-    // the wave ends as the waves without such a fight do (by about 300 s).
+    // Turned on the imp, they end the fight as any fight with it ends, in
+    // seconds, and the wave ends about as the waves without such a fight
+    // do, by about 300 s.
     {"fight_over_a_broken_amulet", 17, 1, 1,
      {{{kMadness, 4}, {kDestruction, 14}, {kProsperity, 15}}, {{kCrazyGasRoom, kEntryRoom}}, {kImp, 5}, {}, {}},
-     400 * 1000, 150 * 1000},
+     400 * 1000, 60 * 1000},
     // The gas kills two; the horseman fights the third as he walks on, and
     // when the fight is over he stands between rooms.
     {"survivor_after_the_horsemans_fight", 16, 3, 1,
