@@ -609,6 +609,13 @@ bool LevelControllerSharedLibrary::conclude_amulet(int g) {
     const bool fighting = s.enemy_group_separated ? battles_[g].on : battles_[1].on || battles_[2].on;
     if (fighting) {
         if (s.enemy_group_separated) s.amulet_group_id[g] = false;
+        // Those it still drew turn to the monster that fights them; striking
+        // at where it stood, they would never end the fight.
+        for (int i : members(g, 6))
+            if (has_status(i, Status::Attrctd)) {
+                s.enemy_status[i] = Status::Panic;
+                show_sequence(s.enemy[i], Seq::Standby);
+            }
         return false;
     }
     return true;
