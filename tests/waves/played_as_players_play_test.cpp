@@ -210,7 +210,7 @@ public:
         }
         script_ += line + "\n";
         std::istringstream in(line);
-        const std::vector<ScriptCommand> c = parse_script(in);
+        const Script c = parse_script(in);
         ScriptRun run(c, out_);
         while (run.until_next_frame()) plat::step_frame();
     }
