@@ -517,11 +517,15 @@ def nametags(w, h, names):
     return sheet(w, h, len(names), w, h * len(names), frame)
 
 
-def monster_picture(img, kind, box, frame_no=14):
-    """A monster's standby frame drawn into a box of a bigger image."""
+def monster_picture(img, kind, box, frame_no=14, dimmed=False):
+    """A monster's standby frame drawn into a box of a bigger image; dimmed,
+    it is grey and dark, as a card that cannot be chosen shows it."""
     one, _ = canvas(100, 100)
     import PIL.ImageDraw
     figures.monster_frame(kind)(PIL.ImageDraw.Draw(one), 0, 0, frame_no)
+    if dimmed:
+        grey = one.convert("L").point(lambda v: 40 + v * 45 // 100)
+        one = Image.merge("RGBA", (grey, grey, grey, one.getchannel("A")))
     x0, y0, x1, y1 = box
     side = min(x1 - x0, y1 - y0)
     big = one.resize((side, side), Image.NEAREST)
@@ -540,9 +544,11 @@ def summon_cards():
         fit_text(d, (x0 + 10, y0 + 8, x0 + 284, y0 + 42), MONSTER_NAMES[row], 22,
                  fill=BONE if col != 2 else (130, 130, 130, 255))
         d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 158), fill=(20, 14, 26, 255), outline=INK, width=2)
-        monster_picture(img, MONSTERS[row], (x0 + 20, y0 + 46, x0 + 274, y0 + 156))
+        # the unavailable look keeps the kind, greyed and struck through as the
+        # trap list's cards that cannot be bought
+        monster_picture(img, MONSTERS[row], (x0 + 20, y0 + 46, x0 + 274, y0 + 156), dimmed=col == 2)
         if col == 2:
-            d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 158), fill=(20, 20, 20, 150))
+            d.line([(x0 + 24, y0 + 50), (x0 + 270, y0 + 152)], fill=(150, 20, 20, 255), width=5)
         # between the level changer's arrows, the labels of the three figures
         # the menu writes at x 167: level, blood price, skull price
         d.rounded_rectangle((x0 + 64, y0 + 162, x0 + 228, y0 + 238), radius=8, fill=(16, 10, 20, 255))
