@@ -663,6 +663,10 @@ def burst(fw, fh, count, sheet_w, sheet_h, colour, gibs=False, smoke=False):
 
 
 def lord_room_destroyed():
+    # the dust goes on a layer of its own, laid over the room after: drawn
+    # straight on, its see-through would cut holes into the room
+    dust, dd = canvas(1050, 816)
+
     def frame(d, x0, y0, k):
         t = (k - 1) / 39
         d.rectangle((x0, y0, x0 + 209, y0 + 101), fill=(60, 16, 24, 255))
@@ -677,8 +681,10 @@ def lord_room_destroyed():
             d.rectangle((cx, cy, cx + 8, cy + 6), fill=(110, 100, 110, 255), outline=INK)
         if t > 0.5:
             for j in range(6):
-                circle(d, x0 + 30 + j * 30, y0 + 50 + (j % 2) * 20, 10 + t * 10, (150, 140, 130, int(160 * t)), None)
-    return sheet(210, 102, 40, 1050, 816, frame)
+                circle(dd, x0 + 30 + j * 30, y0 + 50 + (j % 2) * 20, 10 + t * 10, (150, 140, 130, int(160 * t)), None)
+    img = sheet(210, 102, 40, 1050, 816, frame)
+    img.alpha_composite(dust)
+    return img
 
 
 def game_over():
