@@ -1,19 +1,10 @@
 // The summon list, its level changer, the summon placement and the monster
 // info panel.
 #include <algorithm>
-#include <filesystem>
 #include <set>
-#include <stdexcept>
 
 #include "tests/support/build_menu_fixture.h"
-
-#ifdef CASTLE_HAVE_WINDOW
-#include <SDL.h>
-#include <SDL_image.h>
-#include <unistd.h>
-
-#include "platform/sdl/window.h"
-#endif
+#include "tests/support/drawn_frame.h"
 
 namespace castle::testing {
 namespace {
@@ -220,48 +211,26 @@ TEST_F(SummonMenu, LevelChangesMoveAvailability) {
 }
 
 #ifdef CASTLE_HAVE_WINDOW
-// The list as the window draws it: how much of a card's picture box the
-// monster's figure covers, and how much of it is in colour.
-class DrawnList {
-public:
-    explicit DrawnList(const std::string& name) {
-        const auto png = std::filesystem::temp_directory_path() /
-                         ("summon_cards_" + name + "_" + std::to_string(getpid()) + ".png");
-        plat::install_offscreen_renderer();
-        plat::take_screenshot(png.string());
-        SDL_Surface* s = IMG_Load(png.string().c_str());
-        std::filesystem::remove(png);
-        if (!s) throw std::runtime_error("cannot read " + png.string());
-        c_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-    }
-    ~DrawnList() { SDL_FreeSurface(c_); }
-    DrawnList(const DrawnList&) = delete;
-    DrawnList& operator=(const DrawnList&) = delete;
-
-    struct Figure {
-        int drawn = 0;     // pixels clearly above the box's dark
-        int coloured = 0;  // of them, in colour (not grey, not the strike's red)
-    };
-    // The picture box: 20 to 274 across, 46 to 156 down a 294 x 245 card.
-    Figure figure(const plat::Obj& card) const {
-        Figure f;
-        const int x0 = static_cast<int>(card.x - 147), y0 = static_cast<int>(card.y - 122.5);
-        for (int y = y0 + 50; y < y0 + 152; ++y)
-            for (int x = x0 + 24; x < x0 + 270; ++x) {
-                const auto* p = static_cast<const Uint8*>(c_->pixels) + y * c_->pitch + x * 4;
-                const int r = p[0], g = p[1], b = p[2];
-                if (std::max({r, g, b}) < 44) continue;
-                ++f.drawn;
-                const bool strike = r > 100 && g < 50 && b < 50;
-                if (!strike && std::max({r, g, b}) - std::min({r, g, b}) > 16) ++f.coloured;
-            }
-        return f;
-    }
-
-private:
-    SDL_Surface* c_ = nullptr;
+// How much of a card's picture box, as the window draws the list, the
+// monster's figure covers, and how much of that is in colour.
+struct Figure {
+    int drawn = 0;     // pixels clearly above the box's dark
+    int coloured = 0;  // of them, in colour (not grey, not the strike's red)
 };
+// The picture box: 20 to 274 across, 46 to 156 down a 294 x 245 card.
+Figure figure(const DrawnFrame& frame, const plat::Obj& card) {
+    Figure f;
+    const int x0 = static_cast<int>(card.x - 147), y0 = static_cast<int>(card.y - 122.5);
+    for (int y = y0 + 50; y < y0 + 152; ++y)
+        for (int x = x0 + 24; x < x0 + 270; ++x) {
+            const auto [r, g, b] = frame.rgb(x, y);
+            if (std::max({r, g, b}) < 44) continue;
+            ++f.drawn;
+            const bool strike = r > 100 && g < 50 && b < 50;
+            if (!strike && std::max({r, g, b}) - std::min({r, g, b}) > 16) ++f.coloured;
+        }
+    return f;
+}
 #endif
 
 // With a monster standing nothing can be chosen, but every card still shows
@@ -269,12 +238,12 @@ private:
 // level changer goes on stepping and pricing.
 TEST_F(SummonMenu, WithAMonsterStandingTheCardsShowTheirKindsDimmed) {
 #ifdef CASTLE_HAVE_WINDOW
-    std::vector<DrawnList::Figure> available;
+    std::vector<Figure> available;
     open_summons();
     for (int k = 1; k <= 6; ++k) ASSERT_EQ(card_look(k), 1);
     {
-        const DrawnList list("available");
-        for (int k = 1; k <= 6; ++k) available.push_back(list.figure(*m().monster_card(k, 1)));
+        const DrawnFrame list("summon_cards_available");
+        for (int k = 1; k <= 6; ++k) available.push_back(figure(list, *m().monster_card(k, 1)));
     }
     close_summons();
 #endif
@@ -293,9 +262,9 @@ TEST_F(SummonMenu, WithAMonsterStandingTheCardsShowTheirKindsDimmed) {
     tap(m().monster_card(2, 3));
     EXPECT_FALSE(m().selected());
 #ifdef CASTLE_HAVE_WINDOW
-    const DrawnList list("unavailable");
+    const DrawnFrame list("summon_cards_unavailable");
     for (int k = 1; k <= 6; ++k) {
-        const DrawnList::Figure f = list.figure(*m().monster_card(k, 3));
+        const Figure f = figure(list, *m().monster_card(k, 3));
         EXPECT_GE(f.drawn, available[k - 1].drawn / 2) << kKinds[k] << "'s figure is gone from its card";
         EXPECT_LT(f.coloured, f.drawn / 20 + 1) << kKinds[k] << "'s figure is not greyed";
     }
