@@ -247,10 +247,12 @@ def numbers(fw, fh, ring):
 
 
 def health_bar():
-    # 1 the bar's frame (clear inside), 2 health, 3 magic, 4 wear
+    # 1 the bar's frame, dark inside: the fills go over it, and whatever the
+    # bar stands before (a torch, a window) does not show through what is
+    # lost; 2 health, 3 magic, 4 wear
     def frame(d, x0, y0, k):
         if k == 1:
-            d.rectangle((x0, y0, x0 + 39, y0 + 5), outline=INK, width=1)
+            d.rectangle((x0, y0, x0 + 39, y0 + 5), fill=(28, 18, 22, 255), outline=INK, width=1)
             d.rectangle((x0 + 1, y0 + 1, x0 + 38, y0 + 4), outline=(200, 200, 200, 255), width=1)
         else:
             c = [(220, 30, 40), (60, 110, 240), (240, 190, 40)][k - 2]
