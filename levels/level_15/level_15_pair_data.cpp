@@ -25,7 +25,7 @@ TrapChains silent_traps() {
 
 PairWaveData make_wave_3() {
     PairWaveData w = silent_pair({.traps = silent_traps(),
-                                  .mourning = {{{}, {l::kStartled[0], 2000, 240}, {l::kStartled[1], 2000, 240}}},
+                                  .mourning = {{{}, {l::kStartled[0], 2000, kBubbleWrap}, {l::kStartled[1], 2000, kBubbleWrap}}},
                                   .cries = {{{}, {l::kSurprise, 1400, 0}, {l::kDisbelief, 1400, 0}}}});
 
     auto& mc = w.monster_conclusion;
