@@ -33,7 +33,7 @@ PairWaveData make_wave_3() {
     mc.lone_stands = true;
     mc.pair_talk = {line(2, said(l::kItWasReal), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(1, said(l::kMonstersExist), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
-                    line(2, said(l::kMoveOn), {.ms = 3500, .slot = 0, .wrap = 0})};
+                    line(2, said(l::kMoveOn), kPlainLine)};
     mc.mourning[1] = {line(1, said(l::kSorry[0]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
     mc.mourning[2] = {line(1, said(l::kSorry[1]), {.ms = 4000, .slot = 0, .wrap = kBubbleWrap})};
 

@@ -23,7 +23,7 @@ SingleHandlersSpec alone(int v, const AloneWords& w) {
                                          .alarm = {w.alarm, 1400, 0},
                                          .game_over = {w.game_over, 2000, 0},
                                          .trap_first_end = {line(1, said(w.trap_end), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
-                                         .trap_later_end = {line(1, said(w.trap_later), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                         .trap_later_end = {line(1, said(w.trap_later), kPlainLine)},
                                          .monster_end = {line(1, said(w.monster_end), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})}});
     const auto k = static_cast<size_t>(v);
     s.who = v;
