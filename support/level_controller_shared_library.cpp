@@ -176,11 +176,13 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
     }
     spell_ready_ms_[i] = now + kSpellEveryMs;
     const std::string before = o->sequence();
+    const std::string after = before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before;
+    pose_after_cast_[i] = after;
     show_sequence(o, Seq::Skill);
     Ref sprite = o;
-    plat::timer(kSpellShowMs, [i, sprite, before] {
+    plat::timer(kSpellShowMs, [i, sprite, after] {
         if (is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
-        show_sequence(sprite, before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before);
+        show_sequence(sprite, after);
     });
 }
 
@@ -609,6 +611,13 @@ bool LevelControllerSharedLibrary::conclude_amulet(int g) {
     const bool fighting = s.enemy_group_separated ? battles_[g].on : battles_[1].on || battles_[2].on;
     if (fighting) {
         if (s.enemy_group_separated) s.amulet_group_id[g] = false;
+        // Those it still drew turn to the monster that fights them; striking
+        // at where it stood, they would never end the fight.
+        for (int i : members(g, 6))
+            if (has_status(i, Status::Attrctd)) {
+                s.enemy_status[i] = Status::Panic;
+                show_sequence(s.enemy[i], Seq::Standby);
+            }
         return false;
     }
     return true;
