@@ -232,11 +232,18 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
         }
         s.enemy_status[i] = Status::Calm;
         show_sequence(o, Seq::Standby);
+        // The last of its group to come to itself gives the group back to
+        // its way, all facing it: the crazed walked their own ways, and a
+        // step taken facing apart leaves one standing for good.
         const int g = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
-        bool alone = true;
-        for (int j = 1; j <= 6; ++j)
-            alone = alone && (j == i || !s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != g);
-        if (alone) s.enemy_action_parallel[g] = true;
+        std::vector<int> group;
+        bool settled = true;
+        for (int j = 1; j <= 6; ++j) {
+            if (!s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != g) continue;
+            group.push_back(j);
+            settled = settled && s.enemy_status[j] == Status::Calm && !plat::tween_running(s.enemy_transition[j]);
+        }
+        if (settled) plat::load_module<EnemyMovement>(EnemyMovement::kModule)->hand_back(group, g);
         return;
     }
     // Nobody in reach: it goes for group 1 when group 1 is on its floor and
