@@ -45,7 +45,7 @@ inline constexpr const char* kPleaseStop = "Please, stop!";
 
 // Wave 2: three soldiers with pistols, one group.
 namespace w2 {
-inline constexpr std::array<const char*, 3> kLastWords = {"Reload...!", "Cover me!", "Aaargh!"};
+inline constexpr std::array<const char*, 3> kLastWords = {"No... this can't be!", "Damn!", "D-d-daaamn youuu...!"};
 inline constexpr const char* kFollowMe = "Follow me. Shoot anything that isn't human.";
 // After a trap that took one of them: the first time two lines.
 inline constexpr const char* kThisEvil = "Damn! This evil is too strong!";
@@ -65,16 +65,17 @@ inline constexpr const char* kHarvestTrio = "What a mess... is that all blood?";
 
 // Wave 3: four soldiers with machetes, two and two.
 namespace w3 {
-inline constexpr std::array<const char*, 4> kLastWords = {"Sir...!", "Gaaah!", "Tell my wife...", "Nooo!"};
+inline constexpr std::array<const char*, 4> kLastWords = {"No! I'm not done yet!", "Gkh... aaagh...!", "Th-this isn't... f-fair...!",
+                                                          "Somebody heeeelp meeee!"};
 inline constexpr const char* kSplitUp = "Two with me, two the other way. We meet at the top.";
 inline constexpr family::SplitLines kSplit = {
     .last_words = kLastWords,
     .lone_harvest = {{{}, {"Damn, the walls bleed!", 3500, 0}, {"Blood... everywhere!", 3500, 0}}},
     .pair_first = {{{}, {"Trap! Stay sharp!", 3500, 0}, {"It's a trap, damn it!", 3500, 0}}},
     .pair_later = {{{}, {"Another one!", 3500, 0}, {"Not again, damn it!", 3500, 0}}},
-    .pair_harvest = {{{}, {"So that's where the stench comes from!", 3500, 240}, {"What the hell is this room?!", 3500, 0}}},
+    .pair_harvest = {{{}, {"So that's where the stench comes from!", 3500, kBubbleWrap}, {"What the hell is this room?!", 3500, 0}}},
     .joined_trap = {"Squad, on guard!", 3500, 0},
-    .joined_harvest = {"God, the stink! Hold together!", 3500, 240},
+    .joined_harvest = {"God, the stink! Hold together!", 3500, kBubbleWrap},
     .joined_harvest_lone = {"What a stench...", 3500, 0},
     .g1_first_talk = {"Keep going, sir. We can't stop here.", 3500, 0},
     .g1_lead_mourns = {"Ngh...", 3500, 0},
@@ -86,7 +87,7 @@ inline constexpr family::SplitLines kSplit = {
     .g2_follower_mourns_alone = {"No... he's gone!", 2000, 0},
     .joined_pair_first_2 = {"What the...?!", 3500, 0},
     .joined_pair_first_1 = {},
-    .joined_pair_later_1 = {"No time for him now. Keep moving!", 3500, 240},
+    .joined_pair_later_1 = {"No time for him now. Keep moving!", 3500, kBubbleWrap},
     .joined_pair_later_2 = {},
     .joined_lone_first = {"Damn!", 3500, 0},
     .joined_lone_later = {"Hngh.", 3500, 0},
@@ -94,11 +95,11 @@ inline constexpr family::SplitLines kSplit = {
     .joined_none_lone = {},
     .amulet_lead = {{{}, {}, {}}},
     .amulet_follower = {{{}, {}, {}}},
-    .amulet_pair = {{{}, {"That's what we're here for! Hit it!", 3500, 240}, {"Break that thing!", 3500, 0}}},
+    .amulet_pair = {{{}, {"That's what we're here for! Hit it!", 3500, kBubbleWrap}, {"Break that thing!", 3500, 0}}},
     .joined_amulet = {"Squad, destroy that thing!", 3500, 0},
-    .joined_amulet_alone = {"Squad, destroy that thing!", 3500, 240},
+    .joined_amulet_alone = {"Squad, destroy that thing!", 3500, kBubbleWrap},
     .g1_amulet_mourns = {"Wh-what's going on?!", 2000, 0},
-    .g2_amulet_waiting = {"He's gone... I'd better wait here.", 2000, 240},
+    .g2_amulet_waiting = {"He's gone... I'd better wait here.", 2000, kBubbleWrap},
     .g2_amulet_alone = {"He's gone...", 2000, 0},
     .joined_amulet_pair_2 = {"What was that?!", 3500, 0},
     .joined_amulet_pair_1 = {},
@@ -110,7 +111,7 @@ inline constexpr family::SplitLines kSplit = {
     .g1_follower_monster_mourns = {"Sir... he's gone!", 4000, 0},
     .g2_monster_talk = {"Ha! We killed it!", 3500, 0},
     .g2_lead_monster_mourns = {"He's gone...", 3500, 0},
-    .g2_lead_monster_waiting = {"He's gone... I'd better wait here.", 3500, 240},
+    .g2_lead_monster_waiting = {"He's gone... I'd better wait here.", 3500, kBubbleWrap},
     .g2_follower_monster_mourns = {"He's gone...", 4000, 0},
     .g2_follower_monster_waiting = {"He's gone... I'll wait here.", 4000, 0},
     .joined_monster_fallen_2 = {"God damn it!", 3500, 0},
@@ -118,10 +119,10 @@ inline constexpr family::SplitLines kSplit = {
     .joined_monster_lone = {"Only me left...", 3500, 0},
     .joined_monster_relief = {"It's gone. Regroup and move on.", 3500, 0},
     .joined_monster_relief_lone = {"Damn!", 3500, 0},
-    .g1_locked = {"Damn! The others are shut in!", 3500, 240},
+    .g1_locked = {"Damn! The others are shut in!", 3500, kBubbleWrap},
     .g2_locked = {"Why is this door locked?", 3500, 0},
-    .join_all = {{{"You two all right?", 3500, 0}, {"Y-yes, sir... still alive, thank God.", 3500, 240}, {}, {}}},
-    .join_some = {{{"You two all right?", 3500, 0}, {"Y-yes, sir... still alive, thank God.", 3500, 240}, {}, {}}},
+    .join_all = {{{"You two all right?", 3500, 0}, {"Y-yes, sir... still alive, thank God.", 3500, kBubbleWrap}, {}, {}}},
+    .join_some = {{{"You two all right?", 3500, 0}, {"Y-yes, sir... still alive, thank God.", 3500, kBubbleWrap}, {}, {}}},
     .join_none = {"They're... they're gone...", 3500, 0},
     .crazy_cries = {{{"Stop! Have you gone mad?!", 1400, 0}, {"What are you doing?!", 1400, 0}}},
     .game_over = {"Would you look at that...", "The evil dies at last!", "Mission accomplished!", "Hurrah!"},
@@ -140,7 +141,8 @@ inline constexpr family::SplitLines kSplit = {
 
 // Wave 4: the captain with his pistol and three soldiers with theirs.
 namespace w4 {
-inline constexpr std::array<const char*, 4> kLastWords = {"Retreat... no...!", "Captain!", "Argh!", "Mother...!"};
+inline constexpr std::array<const char*, 4> kLastWords = {"Kyaaaaaah!", "No, no, no, no!", "This can't b-",
+                                                          "Aaaaaaaaaaaaaaaaah!"};
 inline constexpr const char* kStayBehindMe = "Stay behind me and keep your fingers on the trigger.";
 inline constexpr const char* kTrapFirst = "This is it, men! Our moment has come!";
 inline constexpr const char* kTrapHarvest = "God, how I loathe this cursed place!";
