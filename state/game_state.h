@@ -25,12 +25,22 @@ struct GameState {
 #undef GS_FIELD
 };
 
+namespace detail {
+// The table's place: made at compile time, so that the many reads of every
+// frame find it at a fixed address without a first use's guard, and never
+// destroyed, as what it holds goes after main returns (like the platform's
+// objects).
+union GameStateStorage {
+    GameState state;
+    constexpr GameStateStorage() : state() {}
+    ~GameStateStorage() {}
+};
+inline constinit GameStateStorage g_game_state;
+}  // namespace detail
+
 // The one table of the application; inline, as nearly every step of every
 // frame reads it.
-inline GameState& gs() {
-    static GameState state;
-    return state;
-}
+inline GameState& gs() { return detail::g_game_state.state; }
 // Back to the values of a fresh application (progress at its defaults).
 void reset_game_state();
 

@@ -309,7 +309,7 @@ std::vector<std::string> progress_field_names() {
 }
 
 void preload_sounds() {
-    for (const auto& [key, file] : gs().sfx) plat::preload_sound(key, "assets/sounds/" + file);
+    for (const auto& [key, file] : gs().sfx) plat::preload_sound(key, std::string("assets/sounds/") + file);
 }
 
 }  // namespace castle

@@ -1,12 +1,15 @@
 // Value types of the game-state table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -66,6 +69,41 @@ using LevelNums = Arr<double, 5>;
 using AmuletNums = Arr<double, 3>;
 using MagicNums = Arr<double, 4>;
 using SpellNums = Arr<double, 6>;
-using SoundTable = std::map<std::string, std::string>;
+
+// The preloaded sounds, key -> file, as the game has them: a table fixed at
+// compile time (so the game state it belongs to is made there too), read as
+// a map is, by key in order and with find().
+class SoundTable {
+public:
+    struct Sound {
+        const char* first;   // the key
+        const char* second;  // the file, under assets/sounds/
+    };
+
+    constexpr SoundTable(std::initializer_list<Sound> sounds) {
+        if (sounds.size() > kMost) throw std::length_error("more sounds than the table holds");
+        for (const Sound& sound : sounds) sounds_[count_++] = sound;
+        std::sort(sounds_.begin(), sounds_.begin() + static_cast<std::ptrdiff_t>(count_),
+                  [](const Sound& a, const Sound& b) { return std::string_view(a.first) < b.first; });
+    }
+
+    const Sound* begin() const { return sounds_.data(); }
+    const Sound* end() const { return sounds_.data() + count_; }
+    std::size_t size() const { return count_; }
+    const Sound* find(std::string_view key) const {
+        return std::find_if(begin(), end(), [key](const Sound& s) { return key == s.first; });
+    }
+
+    friend plat::json to_value(const SoundTable& t) {
+        plat::json out = plat::json::object();
+        for (const auto& [key, file] : t) out[key] = file;
+        return out;
+    }
+
+private:
+    static constexpr std::size_t kMost = 32;
+    std::array<Sound, kMost> sounds_{};
+    std::size_t count_ = 0;
+};
 
 }  // namespace castle
