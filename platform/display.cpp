@@ -376,7 +376,9 @@ struct HitWalk {
         thread_local std::vector<size_t> path;
         hits.clear();
         for (Obj* o : candidates) {
-            if (!o->hears_pointer_ || !o->contains(x, y) || !hit_path(root, *o, path)) continue;
+            // A hidden object is no hit whatever its box (hit_path would say
+            // so after the box was worked out).
+            if (!o->hears_pointer_ || !o->visible || !o->contains(x, y) || !hit_path(root, *o, path)) continue;
             hits.push_back({o, path});
         }
         // The walk's order: the top-most sibling first, a group after all

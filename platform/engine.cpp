@@ -648,9 +648,16 @@ void advance_sprites() {
     Sprites& s = e.sprites;
     const size_t n = s.clocks.size();
     for (size_t i = 0; i < n && i < s.clocks.size(); ++i) {
+        // Most sprites stand still (doors, traps at rest): passed over with
+        // a look at their clocks alone. A gone object's clock may be another
+        // sprite's by now, but clocks are never freed, and it is passed over
+        // all the same below.
+        const size_t end = std::min(n, s.clocks.size());
+        while (i < end && !s.clocks[i]->playing) ++i;
+        if (i == end) break;
         if (removals != detail::removals() && s.who[i].gone()) continue;
         detail::SpriteClock& c = *s.clocks[i];
-        if (c.playing && detail::advance_clock(c, kFrameMs)) s.who[i].obj->send_sprite_ended();
+        if (detail::advance_clock(c, kFrameMs)) s.who[i].obj->send_sprite_ended();
     }
     prune_removed(e.sprites, e.sprites_pruned_at);
 }
