@@ -1,5 +1,7 @@
 #include "combat/kill_sheet_table.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace castle {
@@ -184,13 +186,18 @@ const std::map<KillKey, KillAnimation>& kill_dispatch_table() {
     return table;
 }
 
+// Read from the two tables as the dispatch table would give it: a kill asks
+// for one animation, and the whole table is some five hundred to build.
 Opt<KillAnimation> kill_animation(const Opt<TrapKind>& trap_name, const Opt<std::string>& kind,
                                   const Opt<int>& look) {
     if (!trap_name) return std::nullopt;
-    const auto& table = kill_dispatch_table();
-    if (auto it = table.find({*trap_name, "*", 0}); it != table.end()) return it->second;
+    const auto trap = std::find_if(std::begin(kTrapKills), std::end(kTrapKills),
+                                   [&](const TrapKill& t) { return t.trap_name == *trap_name; });
+    if (trap == std::end(kTrapKills)) return std::nullopt;
+    if (*trap->token == '\0') return explosion(*trap);
     if (!kind || !look) return std::nullopt;
-    if (auto it = table.find({*trap_name, *kind, *look}); it != table.end()) return it->second;
+    for (const KillSheetEntry& e : kKillSheets)
+        if (*kind == e.kind && *look == e.look) return from_entry(e, *trap);
     return std::nullopt;
 }
 
