@@ -604,9 +604,11 @@ void Obj::place_below(const Ref& sibling) {
 void Obj::remove() {
     if (removed_) return;
     if (auto p = parent_.lock()) {
+        // An object is once among its parent's children, most often near
+        // the top (made late, gone soon): looked for from there.
         auto& v = p->children_;
-        auto self = shared_from_this();
-        v.erase(std::remove(v.begin(), v.end(), self), v.end());
+        const auto at = std::find_if(v.rbegin(), v.rend(), [this](const auto& c) { return c.get() == this; });
+        if (at != v.rend()) v.erase(std::next(at).base());
     }
     drop_subtree();
 }

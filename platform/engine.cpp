@@ -942,6 +942,12 @@ std::string format_number(double v) {
     // As printf's "%.14g" writes it, without the locale and format parsing:
     // damage and prices are shown many times a second.
     char buf[64];
+    // Most are whole numbers of at most fourteen digits, which "%.14g"
+    // writes as the integer: written so, at a fraction of the cost.
+    if (std::abs(v) < 1e14 && v == std::trunc(v)) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+        return std::string(buf, r.ptr);
+    }
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14);
     return std::string(buf, r.ptr);
 }
