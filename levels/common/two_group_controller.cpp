@@ -1,7 +1,7 @@
 #include "levels/common/two_group_controller.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -61,13 +61,16 @@ void walk(const std::vector<int>& m, int g) {
 
 }  // namespace
 
-// Made once for each count, as the scans ask every frame.
+// Made once for each count a wave can have (none to six), as the scans ask
+// every frame.
 const std::vector<int>& first_visitors(int n) {
-    static std::map<int, std::vector<int>> lists;
-    auto [it, made] = lists.try_emplace(std::max(n, 0));
-    if (made)
-        for (int i = 1; i <= n; ++i) it->second.push_back(i);
-    return it->second;
+    static const std::array<std::vector<int>, 7> lists = [] {
+        std::array<std::vector<int>, 7> made;
+        for (size_t k = 1; k < made.size(); ++k)
+            for (int i = 1; i <= static_cast<int>(k); ++i) made[k].push_back(i);
+        return made;
+    }();
+    return lists.at(static_cast<size_t>(std::max(n, 0)));
 }
 
 bool group_lives(const SplitWaveConfig& config, int g) {
