@@ -250,16 +250,6 @@ std::vector<std::string> Obj::lines() const { return layout_text(text_, font_siz
 // ---------------------------------------------------------------- geometry
 
 
-inline Bounds Obj::leaf_bounds(double ox, double oy) const {
-    const double w = width_ * std::abs(xscale);
-    const double h = height_ * std::abs(yscale);
-    const double ax = xscale < 0 ? 1.0 - anchor_x : anchor_x;
-    const double ay = yscale < 0 ? 1.0 - anchor_y : anchor_y;
-    const double left = x + ox - ax * w;
-    const double top = y + oy - ay * h;
-    return {left, left + w, top, top + h};
-}
-
 // A walk down a subtree that works out every object's bounds as
 // Obj::bounds does, each from the parents on the walk's stack rather than by
 // climbing the tree again; with `out`, it also gathers the visible objects
@@ -409,19 +399,7 @@ struct HitWalk {
     }
 };
 
-Bounds Obj::bounds() const {
-    if (kind != Kind::Group) {
-        double ox = 0, oy = 0;
-        // The parents' positions up to the top-most, which counts for nothing.
-        for (const Obj* p = live_parent(); p;) {
-            const Obj* up = p->live_parent();
-            if (!up) break;
-            ox += p->x;
-            oy += p->y;
-            p = up;
-        }
-        return leaf_bounds(ox, oy);
-    }
+Bounds Obj::group_bounds() const {
     thread_local HitWalk walk;
     return walk.start(nullptr, *this, false, true);
 }

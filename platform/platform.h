@@ -23,6 +23,7 @@
 #ifndef CASTLE_PLATFORM_PLATFORM_H
 #define CASTLE_PLATFORM_PLATFORM_H
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -315,6 +316,7 @@ private:
     std::string text_;
     const Obj* live_parent() const { return parent_.expired() ? nullptr : parent_ptr_; }
     Bounds leaf_bounds(double ox, double oy) const;
+    Bounds group_bounds() const;
     std::vector<std::shared_ptr<Obj>> children_;
     struct L {
         ListenerId id;
@@ -331,6 +333,32 @@ private:
 };
 
 inline bool Ref::alive() const { return p_ && !p_->removed(); }
+
+// Bounds are asked for many times a frame (touches, the amulets' pass, the
+// speech bubbles): a leaf's are worked out in place, from its parents'
+// positions; a group's take a walk of its subtree.
+inline Bounds Obj::leaf_bounds(double ox, double oy) const {
+    const double w = width_ * std::abs(xscale);
+    const double h = height_ * std::abs(yscale);
+    const double ax = xscale < 0 ? 1.0 - anchor_x : anchor_x;
+    const double ay = yscale < 0 ? 1.0 - anchor_y : anchor_y;
+    const double left = x + ox - ax * w;
+    const double top = y + oy - ay * h;
+    return {left, left + w, top, top + h};
+}
+inline Bounds Obj::bounds() const {
+    if (kind == Kind::Group) return group_bounds();
+    double ox = 0, oy = 0;
+    // The parents' positions up to the top-most, which counts for nothing.
+    for (const Obj* p = live_parent(); p;) {
+        const Obj* up = p->live_parent();
+        if (!up) break;
+        ox += p->x;
+        oy += p->y;
+        p = up;
+    }
+    return leaf_bounds(ox, oy);
+}
 
 // The stage: the root of the display tree. Scenes' view groups are its
 // children; objects put straight on the stage outlive any scene.
