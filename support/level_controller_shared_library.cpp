@@ -551,7 +551,9 @@ GroupNews LevelControllerSharedLibrary::amulet_controller(std::span<const int> v
     std::array<std::optional<plat::Bounds>, 7> seen;
     GroupNews let_go;
     for (int k = 1; k <= 3; ++k) {
-        const Ref amulet = rooms->amulet[static_cast<size_t>(k)];
+        // Read in place (no hit takes an amulet away; its destruction, last,
+        // empties the slot).
+        const Ref& amulet = rooms->amulet[static_cast<size_t>(k)];
         if (!amulet) continue;
         auto& bar = amulet_healthbar(k);
         if (!bar.health) continue;
