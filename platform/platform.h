@@ -597,6 +597,16 @@ std::shared_ptr<T> load_module(std::string_view name) {
         return std::static_pointer_cast<T>(*memo.slot);
     return detail::load_module_afresh<T>(name, memo);
 }
+// The module if it is loaded, without loading it (empty otherwise); as
+// quick as load_module for one asked for every frame.
+template <class T>
+std::shared_ptr<T> loaded_module(std::string_view name) {
+    static detail::ModuleMemo memo;
+    if (memo.epoch == detail::g_module_epoch && detail::same_name(*memo.name, name)) [[likely]]
+        return std::static_pointer_cast<T>(*memo.slot);
+    if (detail::module_lookup(name, typeid(T), memo)) return std::static_pointer_cast<T>(*memo.slot);
+    return nullptr;
+}
 void discard_module(const std::string& name);
 bool module_loaded(std::string_view name);
 

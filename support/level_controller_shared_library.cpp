@@ -49,9 +49,8 @@ void play_if_has(const Ref& o, Seq seq) {
 // while this module is loaded.
 [[maybe_unused]] const bool magic_panel_refresh_given = [] {
     set_magic_panel_refresh([] {
-        if (plat::module_loaded(LevelControllerSharedLibrary::kModule))
-            plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
-                ->refresh_magic_panel();
+        if (const auto lib = plat::loaded_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule))
+            lib->refresh_magic_panel();
     });
     return true;
 }();

@@ -820,6 +820,29 @@ TEST_F(Platform, ModulesLoadOnceAndStartAfreshAfterDiscard) {
     EXPECT_THROW(plat::load_module<int>("counter"), std::logic_error);
 }
 
+// Asked for every frame by a caller that must not load it: found while it
+// is loaded, by its own name, and never loaded by the asking.
+TEST_F(Platform, ALoadedModuleIsFoundWithoutLoadingIt) {
+    Counter::loads = 0;
+    EXPECT_FALSE(plat::loaded_module<Counter>("counter"));
+    EXPECT_FALSE(plat::loaded_module<Counter>("counter"));
+    EXPECT_FALSE(plat::module_loaded("counter"));
+    plat::load_module<Counter>("counter")->value = 6;
+    ASSERT_TRUE(plat::loaded_module<Counter>("counter"));
+    EXPECT_EQ(plat::loaded_module<Counter>("counter")->value, 6);
+    EXPECT_FALSE(plat::loaded_module<Counter>("other")) << "another name of the same type";
+    EXPECT_EQ(plat::loaded_module<Counter>("counter")->value, 6);
+    plat::discard_module("counter");
+    EXPECT_FALSE(plat::loaded_module<Counter>("counter"));
+    plat::load_module<Counter>("counter")->value = 7;
+    EXPECT_EQ(plat::loaded_module<Counter>("counter")->value, 7);
+    plat::reset();
+    EXPECT_FALSE(plat::loaded_module<Counter>("counter"));
+    EXPECT_EQ(Counter::loads, 2);
+    plat::load_module<Counter>("counter");
+    EXPECT_THROW(plat::loaded_module<int>("counter"), std::logic_error) << "loaded with another type";
+}
+
 TEST_F(Platform, AModuleIsFoundByItsNameNotByWhereTheNameIsKept) {
     std::string name(24, 'a');  // one buffer holding two names in turn
     plat::load_module<Counter>(name)->value = 1;
