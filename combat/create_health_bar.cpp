@@ -84,8 +84,9 @@ struct Bar {
     Ref frame, fill;
 };
 
-// The frame centred on the bar's x, the fill from its left end.
-void place_bar(const Ref& frame, const Ref& fill, double x, double y) {
+// The frame centred on the bar's x, the fill from its left end (each bar
+// looked up once by the caller, as the visitors' are placed every frame).
+void place_bar(plat::Obj* frame, plat::Obj* fill, double x, double y) {
     if (frame) {
         frame->x = x;
         frame->y = y;
@@ -113,7 +114,7 @@ Bar make_bar(const plat::SheetRef& sheet, const Ref& parent, double x, double y,
     b.frame = plat::new_sheet_image(parent, sheet, C::kFrame, C::kBarWidth, C::kBarHeight);
     b.fill = plat::new_sheet_image(parent, sheet, fill_frame, C::kBarWidth, C::kBarHeight);
     b.fill->anchor_x = 0;
-    place_bar(b.frame, b.fill, x, y);
+    place_bar(b.frame.get(), b.fill.get(), x, y);
     for (const Ref& r : {b.frame, b.fill}) {
         r->alpha = 0;
         if (fade_in) plat::tween(r, {.alpha = 1.0, .time = C::kFadeInMs});
@@ -143,15 +144,15 @@ void place_world_bars(int i) {
     using C = CreateHealthBar;
     // A bar not wholly on the screen (its visitor climbing in from below, or
     // running off an edge) is not drawn until it is.
-    const auto place = [x = e->x](const Ref& frame, const Ref& fill, double y) {
+    const auto place = [x = e->x](plat::Obj* frame, plat::Obj* fill, double y) {
         place_bar(frame, fill, x, y);
         if (!frame) return;
         const bool whole = wholly_on_screen(x, y);
         frame->visible = whole;
         if (fill) fill->visible = whole;
     };
-    place(s.enemy_healthbar_frame[i], s.enemy_healthbar[i], e->y + C::kWorldHealthBelow);
-    place(s.enemy_magicbar_frame[i], s.enemy_magicbar[i], e->y + C::kWorldMagicBelow);
+    place(s.enemy_healthbar_frame[i].get(), s.enemy_healthbar[i].get(), e->y + C::kWorldHealthBelow);
+    place(s.enemy_magicbar_frame[i].get(), s.enemy_magicbar[i].get(), e->y + C::kWorldMagicBelow);
 }
 
 void place_monster_bars() {
@@ -160,8 +161,10 @@ void place_monster_bars() {
     if (!m || !s.monster.kind) return;
     const int k = monster_kind_index(*s.monster.kind);
     if (k == 0) return;
-    place_bar(s.monster_healthbar.frame, s.monster_healthbar.fill, m->x, m->y - kMonsters[k - 1].bar_height);
-    if (k == kPoludnica) place_bar(s.monster_magicbar.frame, s.monster_magicbar.fill, m->x, m->y - kPoludnicaMagicHeight);
+    place_bar(s.monster_healthbar.frame.get(), s.monster_healthbar.fill.get(), m->x,
+              m->y - kMonsters[k - 1].bar_height);
+    if (k == kPoludnica)
+        place_bar(s.monster_magicbar.frame.get(), s.monster_magicbar.fill.get(), m->x, m->y - kPoludnicaMagicHeight);
 }
 
 void show_visitor_bars(int i, bool top_shown) {
