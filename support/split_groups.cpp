@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 
 #include "state/game_state.h"
 #include "movement/enemy_movement.h"
@@ -131,13 +130,17 @@ GroupNews watch_split_groups(int n) {
     }
     s.group_joinnable = room[1] >= 1 && room[1] <= 25 && room[1] == room[2] && (w.left_start[1] || w.left_start[2]);
 
+    // Each group's living members, found in one look at the visitors (in
+    // place, as this runs every frame; nothing below moves one to another
+    // group).
+    std::array<VisitorList, 3> in_group;
+    for (int i = 1; i <= n; ++i) {
+        if (!s.enemy[i] || is_dead(i)) continue;
+        const int g = s.enemy_group_id[i].value_or(1);
+        if (g == 1 || g == 2) in_group[static_cast<size_t>(g)].push_back(i);
+    }
     for (int g = 1; g <= 2; ++g) {
-        // At most six visitors: kept in place, as this runs every frame.
-        std::array<int, 6> in_group{};
-        size_t count = 0;
-        for (int i = 1; i <= n; ++i)
-            if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) in_group[count++] = i;
-        const std::span<const int> members(in_group.data(), count);
+        const VisitorList& members = in_group[static_cast<size_t>(g)];
         if (w.stopped_at[g]) {
             if (traps->door_shut(w.stopped_at[g])) continue;
             // The way is open again: the paused walks go on.
