@@ -2,6 +2,7 @@
 // buttons, and what leaving the level removes.
 #include "shell/build_menu_creator.h"
 
+#include "movement/groups.h"
 #include "rules/wave_start.h"
 #include "shell/build_menu_parts.h"
 #include "shell/build_menu_services.h"
@@ -103,6 +104,7 @@ bool BuildMenuCreator::start_wave() {
 
     // The new wave starts from a clean slate, before anything reads it.
     reset_wave_fields();
+    groups::reset_at_wave_start();
     s.wave_number += 1;
     s.game_state = Phase::LevelRunning;
     return true;

@@ -10,6 +10,7 @@
 #include "combat/enemy_skill_controller.h"
 #include "combat/fatality_functions.h"
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "widgets/resources_number_creator.h"
 #include "shell/level_shared_library.h"
 #include "shell/roomselector_check.h"
@@ -70,13 +71,7 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
     s.enemy_status[i] = Status::Dead;
     s.enemy_number = std::max(0, s.enemy_number - 1);
     const int group = std::clamp(g, 1, 2);
-    if (Opt<int>& alive = s.enemy_alive_in_group[group]; alive) *alive = std::max(0, *alive - 1);
-    if (s.enemy_group_door_opener[group] == i) {
-        Opt<int> next;
-        for (int j = 1; j <= 6 && !next; ++j)
-            if (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == group) next = j;
-        if (next) s.enemy_group_door_opener[group] = next;
-    }
+    groups::member_died(group, i);
     plat::load_module<EnemyMovement>(EnemyMovement::kModule)->member_fell(i);
     // Its bars go with it: emptied, they would stand on where it fell, over
     // the magic panel's spells below the ground floor.
@@ -243,7 +238,7 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
             group.push_back(j);
             settled = settled && s.enemy_status[j] == Status::Calm && !plat::tween_running(s.enemy_transition[j]);
         }
-        if (settled) plat::load_module<EnemyMovement>(EnemyMovement::kModule)->hand_back(group, g);
+        if (settled) groups::hand_back(group, g);
         return;
     }
     // Nobody in reach: it goes for group 1 when group 1 is on its floor and
@@ -345,8 +340,7 @@ void LevelControllerSharedLibrary::one_fight_once_joined() {
     // by turns, and it would reach neither.
     if (!battles_[1].on) battles_[1] = battles_[2];
     battles_[2] = {};
-    s.monster_battle_parallel[1] = true;
-    s.monster_battle_parallel[2] = false;
+    groups::fights_as_one();
 }
 
 void LevelControllerSharedLibrary::update_monster_bar() {
@@ -374,7 +368,7 @@ std::optional<int> LevelControllerSharedLibrary::monster_battle_dispatch(int gro
                   (!s.enemy_group_separated || s.enemy_group_id[i].value_or(1) == g);
     if (!someone) return std::nullopt;
 
-    s.monster_battle_parallel[g] = true;
+    groups::fight_begins(g);
     battles_[g] = Battle{true, 0, plat::now_ms() + kMonsterBlowMs};
     return s.enemy_group_separated ? g : 0;
 }
@@ -447,7 +441,7 @@ bool LevelControllerSharedLibrary::fight(int g, int n) {
 bool LevelControllerSharedLibrary::end_battle(int g, int n) {
     auto& s = gs();
     battles_[g] = {};
-    s.monster_battle_parallel[g] = false;
+    groups::fight_ends(g);
     // A group that no longer has anyone left has nothing to conclude, and
     // its wave ends in this very frame.
     const bool concludes = !members(g, n).empty();
@@ -559,7 +553,7 @@ GroupNews LevelControllerSharedLibrary::amulet_controller(std::span<const int> v
             if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i)) continue;
             auto& b = seen[static_cast<size_t>(i)];
             if (!b) b = s.enemy[i]->bounds();
-            hits->collide_at(k, i, *b, ab);
+            if (const int broke = hits->collide_at(k, i, *b, ab)) groups::amulet_drew(broke);
         }
         if (bar.fill && *bar.health > 0) bar.fill->set_width(kBarWidth * *bar.health / (s.amulet_level[k] * 500));
         if (*bar.health <= 0) let_go |= destroy_amulet(k, amulet);
@@ -601,7 +595,7 @@ GroupNews LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet)
             return has_status(i, Status::Calm);
         });
         if (drawn) {
-            s.amulet_group_id[other] = true;
+            groups::amulet_drew(other);
             if (conclude_amulet(other)) let_go.raise(other);
         }
     }
@@ -617,7 +611,7 @@ bool LevelControllerSharedLibrary::conclude_amulet(int g) {
     // Walking as one, the group is in whichever fight is on.
     const bool fighting = s.enemy_group_separated ? battles_[g].on : battles_[1].on || battles_[2].on;
     if (fighting) {
-        if (s.enemy_group_separated) s.amulet_group_id[g] = false;
+        if (s.enemy_group_separated) groups::amulet_let_go(g);
         // Those it still drew turn to the monster that fights them; striking
         // at where it stood, they would never end the fight.
         for (int i : members(g, 6))

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -205,21 +206,7 @@ void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
 
 // ---------------------------------------------------------------- back on the way
 
-void ScenarioSharedLibrary::release(std::span<const int> who, int g) {
-    auto& s = gs();
-    std::vector<int> live;
-    for (int i : who)
-        if (i >= 1 && i <= 6 && s.enemy[i] && !is_dead(i)) live.push_back(i);
-    if (!live.empty()) {
-        const int room = s.enemy_group_current_room[std::clamp(g, 1, 2)];
-        const int f = EnemyMovement::way_on(room, facing(live.front()));
-        for (int i : live) {
-            set_facing(i, f);
-            s.enemy_status[i] = Status::Calm;
-        }
-    }
-    if (g >= 1 && g <= 2) s.enemy_action_parallel[g] = true;
-}
+void ScenarioSharedLibrary::release(std::span<const int> who, int g) { groups::hand_back(who, g); }
 
 void ScenarioSharedLibrary::set_enemy_xscale() {
     auto& s = gs();
@@ -235,7 +222,7 @@ void ScenarioSharedLibrary::set_enemy_xscale() {
             s.enemy_status[i] = Status::Calm;
         }
     }
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
 }
 
 void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g) { release(members, g); }

@@ -7,6 +7,7 @@
 
 #include "state/game_state.h"
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "rules/castle_layout.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
@@ -73,7 +74,7 @@ void crazy_fight(Watch& w, int n) {
             show_sequence(s.enemy[i], Seq::Standby);
             s.enemy_status[i] = Status::Calm;
         }
-        s.enemy_action_parallel[1] = true;
+        groups::walk_on(1);
         return;
     }
     if (!panicking) return;
@@ -105,7 +106,7 @@ GroupNews watch_split_groups(int n) {
     crazy_fight(w, n);
 
     if (!s.enemy_group_separated) {
-        s.group_joinnable = false;
+        groups::may_join(false);
         w.stopped_at = {};
         return shut_door;
     }
@@ -114,7 +115,7 @@ GroupNews watch_split_groups(int n) {
         if (room[g] >= 1 && !w.start_room[g]) w.start_room[g] = room[g];
         if (room[g] >= 1 && room[g] != w.start_room[g]) w.left_start[g] = true;
     }
-    s.group_joinnable = room[1] >= 1 && room[1] <= 25 && room[1] == room[2] && (w.left_start[1] || w.left_start[2]);
+    groups::may_join(room[1] >= 1 && room[1] <= 25 && room[1] == room[2] && (w.left_start[1] || w.left_start[2]));
 
     for (int g = 1; g <= 2; ++g) {
         // At most six visitors: kept in place, as this runs every frame.

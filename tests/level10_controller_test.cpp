@@ -9,6 +9,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -199,7 +200,7 @@ TEST_P(Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom, Case) {
         set_facing(i, +1);
         s.enemy_status[i] = Status::Panic;
     }
-    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    groups::remember_count(1);
     if (wave == 3) handlers_of(*scenario(), 3).monster_battle_conclusion();
     else handlers_of(*scenario(), 4).monster_battle_conclusion();
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 6000));
@@ -248,12 +249,12 @@ TEST_F(Level10ControllerTest, AMonsterBattleReachedAfterTheLevelIsLeftDoesNothin
     const std::function<void()> battle = c->config(1).handlers.monster_battle;
     ASSERT_TRUE(battle);
     auto& s = gs();
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
     battle();
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     c->memory_cleanup();
     ASSERT_FALSE(plat::module_loaded(Level10Scenario::kModule));
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
     battle();
     EXPECT_TRUE(s.enemy_action_parallel[1]);
 }

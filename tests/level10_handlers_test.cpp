@@ -11,6 +11,7 @@
 #include "tests/support/level10_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -347,7 +348,7 @@ TEST_P(Level10HandlersTheWardensCountTheirDeadAfterATrap, Case) {
     const Case& c = GetParam();
     meet_trap(3, 8, "gear_of_death", c.dead_before);
     auto& s = gs();
-    s.trap_destroyed[1] = c.first_played;
+    groups::mark_first_trap_talk(1, c.first_played);
     ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     kill(c.dead_during);
     plat::step_frame();
@@ -385,7 +386,7 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     hold_group(4);
     auto scenario = this->scenario();
     // An amulet episode costs wardens 1 and 2: warden 4 reports, warden 3 orders.
-    s.pre_enemy_alive_in_group[1] = 4;
+    groups::remember_count(1, 4);
     kill({1, 2});
     plat::step_frame();
     handlers_of(*scenario, 3).amulet_conclusion();
@@ -395,7 +396,7 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     EXPECT_TRUE(s.trap_destroyed[1]);
     // The monster leaves them be: the second speaker alone curses.
     hold_group(4);
-    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    groups::remember_count(1);
     for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
     handlers_of(*scenario, 3).monster_battle_conclusion();
     EXPECT_EQ(said(4), l::kAnimal);

@@ -4,6 +4,7 @@
 #include "levels/level_11/level_11_lines_3_4.h"
 #include "tests/support/level11_play.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -97,7 +98,7 @@ TEST_P(Level11Wave4Conclusion, HoldsHimForItsLines) {
     auto& s = gs();
     hold({1}, 1);
     s.enemy_status[1] = Status::Attrctd;
-    s.trap_destroyed[1] = !c.first;
+    groups::mark_first_trap_talk(1, !c.first);
     const double t0 = plat::now_ms();
     if (std::string(c.name) == "trap") tell(News::trap_fallen, 1);
     else tell(News::battle_ended, 1);

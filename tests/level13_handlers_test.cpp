@@ -9,6 +9,7 @@
 #include "tests/support/level13_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -317,7 +318,7 @@ TEST_F(Level13ConclusionTest, TheMourningsFirstLineKeepsItsTimerInTheSecondSpeak
 
 TEST_F(Level13ConclusionTest, ALaterAllAliveExchangeIsOneLine) {
     hold_in_room_5(1, {}, Status::Attrctd);
-    gs().trap_destroyed[1] = true;
+    groups::mark_first_trap_talk(1);
     handlers_of(*scenario(), 1).trap_conclusion();
     EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
 }

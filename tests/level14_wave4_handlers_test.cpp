@@ -7,6 +7,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -311,7 +312,7 @@ TEST_P(Level14Wave4HandlersGroupTrapConclusionsApartFirstAndLater, Case) {
     auto& s = gs();
     put_in(12, {c.g}, c.g);
     s.enemy_status[c.g] = Status::Attrctd;
-    s.trap_destroyed[c.g] = c.later;
+    groups::mark_first_trap_talk(c.g, c.later);
     tell(News::trap_fallen, c.g);
     plat::step_frame();
     const double t0 = plat::now_ms();
@@ -457,9 +458,9 @@ TEST_P(Level14Wave4HandlersTheJoinRunsToThePriestAndTalksRevivesOrMourns, Case) 
     if (b == mourning) scenario()->resurrection_latch = true;
     const double point = s.enemy[2]->bounds().xMin;
     const double run_ms_expected = std::abs(point - s.enemy[1]->x) / 0.1;
-    s.enemy_group_current_room[1] = 7;
-    s.enemy_group_current_room[2] = 7;
-    s.group_joinnable = true;
+    groups::place(1, 7);
+    groups::place(2, 7);
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     const double t0 = plat::now_ms();
@@ -569,10 +570,10 @@ TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case)
     s.enemy[2]->x = s.enemy[1]->x + 100;
     s.enemy[2]->y = s.enemy[1]->y;
     s.enemy_room_pos[2] = 7;
-    s.monster_battle_parallel[fighting] = true;
+    groups::fight_begins(fighting);
     s.enemy_status[fighting] = Status::Panic;
-    s.enemy_group_current_room[2] = 7;
-    s.group_joinnable = true;
+    groups::place(2, 7);
+    groups::may_join(true);
     plat::step_frame();
     if (fighting == 2) {
         ASSERT_FALSE(s.enemy_group_separated) << "the bookkeeping of the join";
@@ -581,9 +582,9 @@ TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case)
         EXPECT_TRUE(s.enemy_group_separated) << "no join while the high priest fights";
     }
     const double t0 = plat::now_ms();
-    s.monster_battle_parallel[fighting] = false;
+    groups::fight_ends(fighting);
     tell(News::battle_ended, fighting);
-    s.group_joinnable = true;
+    groups::may_join(true);
     ASSERT_TRUE(run_until(
         [&] {
             listen(t0);

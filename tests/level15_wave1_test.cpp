@@ -9,6 +9,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -88,7 +89,7 @@ TEST_P(Level15Wave1ASkipAtEachPhaseGivesTheEndState, Case) {
     EXPECT_NEAR(gs().enemy[1]->y, kGround, 1e-6);
     EXPECT_EQ(gs().enemy_room_pos[1], 3);
     EXPECT_EQ(gs().enemy_healthbar[1]->alpha, 1);
-    gs().enemy_action_parallel[1] = false;
+    groups::stop(1);
     expect_no_intro_after(10, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -866,14 +867,14 @@ protected:
         auto& s = gs();
         auto& seen = r.group == 2 ? s.trap_triggered_group2 : s.trap_triggered;
         if (r.scene == Scene::trap) seen[r.harvest ? 10 : 6] = true;
-        if (r.scene == Scene::trap_end) s.trap_destroyed[gid()] = true;
+        if (r.scene == Scene::trap_end) groups::mark_first_trap_talk(gid());
         if (r.scene == Scene::amulet_end) s.killed_in_amulet = true;
         if (r.scene == Scene::amulet) {
             // Another amulet broken.
             s.amulet_madness_healthbar.health = 0.0;
             plat::step_frames(3);
             forget_news();
-            s.amulet_group_id = {};
+            groups::forget_amulet_draws();
             // Whatever that stirred is said and over.
             run_until([] { return quiet(one_to(6)); }, 10000);
             hold_all();

@@ -12,6 +12,7 @@
 #include "tests/support/level12_fixture.h"
 #include "tests/support/line_table.h"
 #include "tests/support/played_lines.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -926,7 +927,7 @@ protected:
             put_in(kBeforeShutRoom, {r.side}, r.side);
             set_facing(r.side, +1);
             ear.clear();
-            s.enemy_action_parallel[static_cast<size_t>(r.side)] = true;
+            groups::walk_on(r.side);
             ASSERT_TRUE(play_until([&] { return bool(gs().enemy_text[r.side]); }, 15000)) << wave_stand();
             play_for(4000);
             return;

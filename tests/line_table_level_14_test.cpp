@@ -11,6 +11,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -1135,7 +1136,7 @@ protected:
             if (r.before == Before::ordinary) met[kGasRoom] = true;
             if (r.before == Before::harvest) met[kBloodHarvest] = true;
         }
-        if (r.scene == Scene::TrapConclusion) s.trap_destroyed[gid()] = r.before != Before::nothing;
+        if (r.scene == Scene::TrapConclusion) groups::mark_first_trap_talk(gid(), r.before != Before::nothing);
         if (r.scene == Scene::AmuletConclusion) s.killed_in_amulet = r.before != Before::nothing;
     }
 
@@ -1232,7 +1233,7 @@ protected:
                 s.enemy[who[k]]->x = layout::room_left(3) + 60 + 20 * static_cast<double>(k);
                 set_facing(who[k], -1);
             }
-            s.enemy_action_parallel[gid()] = true;
+            groups::walk_on(gid());
             step_for(8000);
             return;
         }
@@ -1279,7 +1280,7 @@ protected:
             put_in(kJoinRoom, {1}, 1);
             put_in(kJoinRoom, {2}, 2);
             if (s.enemy[2] && s.enemy[1]) s.enemy[2]->x = s.enemy[1]->x + 60;
-            s.group_joinnable = true;
+            groups::may_join(true);
         } else {
             pairs_meet_in(kJoinRoom);
         }

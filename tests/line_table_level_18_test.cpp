@@ -15,6 +15,7 @@
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -354,7 +355,7 @@ protected:
             return;
         case Scene::trap_end:
             set_the_scene();
-            if (r.later) s.trap_destroyed[gid()] = true;
+            if (r.later) groups::mark_first_trap_talk(gid());
             episode_until_the_end(false);
             s.trap_currentHP[kSlot] = 0;
             break;
@@ -365,7 +366,7 @@ protected:
             // The amulet falls: it leaves the room, and the group's blow broke it.
             s.room_container[kRoom] = {};
             tell(News::amulet_broken, gid());
-            s.amulet_group_id[gid()] = true;
+            groups::amulet_drew(gid());
             break;
         case Scene::monster:
             set_the_scene();
@@ -376,7 +377,7 @@ protected:
             return;
         case Scene::monster_end:
             set_the_scene();
-            s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+            groups::remember_count(1);
             for (int i : alive()) s.enemy_status[i] = Status::Panic;
             fallen_in_the_episode();
             s.enemy_killed_by_monster = r.killed_by_monster;

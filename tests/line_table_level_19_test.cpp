@@ -15,6 +15,7 @@
 #include "tests/support/level19_fixture.h"
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -206,7 +207,7 @@ protected:
         if (r.meets == Meets::trap) s.trap_triggered[1] = true;
         if (r.meets == Meets::harvest) s.trap_triggered[10] = true;
         if (r.meets == Meets::amulet) s.amulet_bounds_cleared[2] = true;
-        if (!r.first_end) s.trap_destroyed[1] = true;
+        if (!r.first_end) groups::mark_first_trap_talk(1);
     }
     // A harvest, or an amulet after one has fallen, ends at the blow.
     bool concludes() const override {

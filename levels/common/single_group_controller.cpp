@@ -6,6 +6,7 @@
 #include "levels/common/wave_steps.h"
 #include "rules/castle_layout.h"
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "support/level_controller_shared_library.h"
 #include "levels/common/shell_bridge.h"
 #include "widgets/textbox_creator.h"
@@ -57,7 +58,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
 
     // The group's next step; a group with nobody left stands nowhere.
     movement(config);
-    if (living(n).empty()) s.enemy_group_current_room[1] = 0;
+    if (living(n).empty()) groups::place(1, 0);
 
     // Speech bubbles.
     boxes()->text_transparent_collision();

@@ -12,6 +12,7 @@
 #include "levels/common/wave_scope.h"
 #include "levels/common/wave_steps.h"
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "support/level_controller_shared_library.h"
 #include "support/scenario_shared_library.h"
 #include "support/split_groups.h"
@@ -395,7 +396,7 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
                 traps()->create_trap_room(slot, room, other);
         if (g == 1 && s.group2_waits_for_join) {
             // Nobody is left to join the survivor who waits: it walks on.
-            s.group2_waits_for_join = false;
+            groups::stop_waiting_for_join();
             auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
             for (int i : config.members[2])
                 if (is_alive(i)) visitors->set_enemy_xscale_1_enemy(std::array{i}, 2);

@@ -1,6 +1,7 @@
 #include "levels/families/approach.h"
 
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "rules/call_probe.h"
 #include "rules/visitor_rules.h"
 
@@ -69,7 +70,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
     for (int i : alive) s.enemy_status[i] = Status::Attrctd;
     // A step that ends within the lure must not start another (a climb
     // begun there would be cut off half-way): the group is held from now on.
-    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->hold_group(gid);
+    groups::hold(gid);
     if (spec.copy_opener_facing && !spec.pair_rule_at_lure && alive.size() >= 2) {
         const int opener = opener_of(spec.group, alive);
         for (int i : alive)

@@ -1,6 +1,7 @@
 #include "levels/families/game_over.h"
 
 #include "combat/sequence_data.h"
+#include "movement/groups.h"
 #include "rules/call_probe.h"
 #include "rules/visitor_rules.h"
 
@@ -61,7 +62,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
     plat::ScopeGuard own(plat::new_scope());
 
     auto& s = gs();
-    s.enemy_action_parallel[static_cast<size_t>(spec.group)] = false;
+    groups::stop(spec.group);
     for (int i : spec.members) script::halt_now(i);
     for (int i : spec.members) {
         if (!is_alive(i)) continue;

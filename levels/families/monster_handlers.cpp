@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
@@ -26,7 +27,7 @@ void turn(int i) {
 void walk_on(const std::vector<int>& who, int g) {
     onto_the_way(who, g);
     for (int i : who) calm(i);
-    gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
+    groups::walk_on(g);
 }
 
 }  // namespace
@@ -35,11 +36,11 @@ void walk_on(const std::vector<int>& who, int g) {
 
 void monster_alarm(const MonsterAlarmSpec& spec) {
     auto& s = gs();
-    if (spec.store_count) s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    if (spec.store_count) groups::remember_count(1);
     // A fight that starts between two steps holds the group: no step walks
     // it off while it panics. What it had pending is over, and who the
     // monster killed is counted afresh for this fight.
-    s.enemy_action_parallel[static_cast<size_t>(std::clamp(spec.group, 1, 2))] = false;
+    groups::stop(std::clamp(spec.group, 1, 2));
     // The episode the fight broke into is over: a walk or strike of it left
     // over would take the group again once the fight's conclusion has let it
     // go. A group walking as one ends the episodes of both.
@@ -128,7 +129,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
         onto_the_way(everyone, group);
         for (int i : everyone) calm(i);
         if (cleared) clear_room(cleared);
-        gs().enemy_action_parallel[static_cast<size_t>(group)] = true;
+        groups::walk_on(group);
     });
 }
 
@@ -182,7 +183,7 @@ void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
         auto& st = gs();
         if (st.enemy_alive_in_group[1].value_or(0) != 0) {
             if (is_alive(s)) st.enemy_status[s] = spec.calm_mourner ? Status::Calm : spec.mourning_status;
-            st.group2_waits_for_join = true;
+            groups::wait_for_join();
             return;
         }
         visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
@@ -220,7 +221,7 @@ void stand_where_they_are(const MonsterConclusionSpec& spec, const std::vector<i
     if (cleared) clear_room(cleared);
     auto& st = gs();
     if (spec.waits_for_group1 && lost && st.enemy_alive_in_group[1].value_or(0) != 0) {
-        st.group2_waits_for_join = true;
+        groups::wait_for_join();
         return;
     }
     // Turned about in the fight, they set off the way the room goes.

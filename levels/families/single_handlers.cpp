@@ -1,5 +1,6 @@
 #include "levels/families/single_handlers.h"
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
@@ -12,7 +13,7 @@ void walk_on(int who, int group) {
     auto& s = gs();
     onto_the_way({who}, group);
     if (is_alive(who)) s.enemy_status[who] = Status::Calm;
-    s.enemy_action_parallel[static_cast<size_t>(group)] = true;
+    groups::walk_on(group);
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void single_trap_conclusion(const SingleHandlersSpec& spec) {
     if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Rlved;
     const bool first = !gs().trap_destroyed[g];
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
-        if (first) gs().trap_destroyed[g] = true;
+        if (first) groups::mark_first_trap_talk(g);
         walk_on(who, g);
     });
 }

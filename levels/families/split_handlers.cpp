@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
@@ -110,23 +111,13 @@ void put_trap_rooms_back() {
 // Group 2 takes id 1, and everyone of it not dead walks with group 1 from
 // now on, a crazed one too.
 void merge_groups(const JoinSpec& spec) {
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    for (int i : spec.group2) s.enemy_group_id[i] = 1;
-    s.enemy_group_current_room[2] = 0;
-    s.enemy_action_parallel[2] = false;
-    s.group2_waits_for_join = false;
-    for (int i : spec.group2)
-        if (!is_dead(i)) {
-            s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
-            s.enemy_alive_in_group[2] = s.enemy_alive_in_group[2].value_or(0) - 1;
-        }
+    groups::merge(spec.group2);
 }
 
 // The reunion holds the group, even between two steps: every pending step
 // and line is cut, and every episode begun before ends here.
 void hold_everyone(const JoinSpec& spec) {
-    gs().enemy_action_parallel[1] = false;
+    groups::stop(1);
     cut(everyone_of(spec));
     cut_episodes_short();
 }
@@ -238,7 +229,7 @@ void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
     }
     for (auto it = spec.group1.rbegin(); it != spec.group1.rend(); ++it) calm(*it);
     onto_the_way(everyone_of(spec), 1);
-    st.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
 }
 
 }  // namespace
@@ -271,7 +262,7 @@ void crazy_battle(const CrazyBattleSpec& spec) {
     for (int i = 1; i <= 6; ++i)
         if (has_status(i, Status::Crazy)) cut_of.push_back(i);
     cut(cut_of);
-    s.enemy_action_parallel[1] = false;
+    groups::stop(1);
     auto lib = visitors();
     for (int i : living_of(spec.group1)) {
         lib->increase_stress_meter(i);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
@@ -24,9 +25,6 @@ void standby_now(const std::vector<int>& who) {
     for (int i : who)
         if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
 }
-
-// The group's steps go on.
-void walk_on(int g) { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; }
 
 }  // namespace
 
@@ -132,7 +130,7 @@ bool wait_for_group1(int survivor) {
     auto& s = gs();
     if (s.enemy_alive_in_group[1].value_or(0) == 0) return false;
     calm(survivor);
-    s.group2_waits_for_join = true;
+    groups::wait_for_join();
     return true;
 }
 
@@ -148,7 +146,7 @@ void wits_walk_on(const PairConclusionSpec& spec) {
             onto_the_way({i}, g);
             calm(i);
         }
-    walk_on(g);
+    groups::walk_on(g);
 }
 
 // Both alive: they talk, the first talk of the wave or a later one, and
@@ -170,8 +168,8 @@ void pair_talks(const PairConclusionSpec& spec) {
         calm(l);
         pair_facing(f, l, g);
         onto_the_way({f, l}, g);
-        if (first && marks) gs().trap_destroyed[g] = true;
-        walk_on(g);
+        if (first && marks) groups::mark_first_trap_talk(g);
+        groups::walk_on(g);
     });
 }
 
@@ -212,7 +210,7 @@ void after_mourning(const PairConclusionSpec& spec, int s, int d) {
         visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
         return;
     }
-    walk_on(g);
+    groups::walk_on(g);
 }
 
 void mourn_partner(const PairConclusionSpec& spec, int s, int d) {
@@ -233,7 +231,7 @@ void survivor_goes_on(const PairConclusionSpec& spec, int s, int d) {
         resume_facing(s, Resume::room, 0, g);
         onto_the_way({s}, g);
         calm(s);
-        walk_on(g);
+        groups::walk_on(g);
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty() && spec.lone_keeps_sequence) {
@@ -300,7 +298,7 @@ void lone_of_three(const TrioConclusionSpec& spec, int s, int d1, int d2, Words 
              calm(s);
              clear_room(d1);
              clear_room(d2);
-             walk_on(g);
+             groups::walk_on(g);
          });
 }
 
@@ -322,10 +320,10 @@ void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
     calm(b);
     clear_room(d);
     if (spec.first_two_wait_for_group1 && a == x && b == y && gs().enemy_alive_in_group[1].value_or(0) != 0) {
-        gs().group2_waits_for_join = true;
+        groups::wait_for_join();
         return;
     }
-    walk_on(g);
+    groups::walk_on(g);
     if (spec.rows_follow && same_room(a, b)) {
         if (spec.ease) ease({a, b});
         visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
@@ -361,9 +359,9 @@ void all_three(const TrioConclusionSpec& spec) {
     standby_now({x, y, z});
     const bool first = !gs().trap_destroyed[static_cast<size_t>(g)];
     play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g] {
-        if (first) gs().trap_destroyed[static_cast<size_t>(g)] = true;
+        if (first) groups::mark_first_trap_talk(g);
         visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
-        walk_on(g);
+        groups::walk_on(g);
     });
 }
 

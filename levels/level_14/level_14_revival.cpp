@@ -4,6 +4,7 @@
 #include "levels/common/script.h"
 #include "levels/level_14/level_14_scenario.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "rules/visitor_rules.h"
@@ -62,7 +63,7 @@ void after_flash(int id) {
             }
             // Kneeling turned them to the body; they set off the way the room goes.
             family::onto_the_way({1, 2}, 1);
-            s.enemy_action_parallel[1] = true;
+            groups::walk_on(1);
         });
 }
 
@@ -83,7 +84,7 @@ void revive(int id) {
     // His next death is his own, not a replay of the first one's kill.
     s.enemy_killed_by[2] = std::nullopt;
     s.enemy_number += 1;
-    s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
+    groups::member_revived(1);
     s.enemy_status[2] = Status::Panic;
     // He stands beside the high priest, in his room (the join cleared the
     // body's), and walks with him from there.

@@ -4,6 +4,7 @@
 
 #include "levels/level_16/level_16_scenario.h"
 #include "levels/level_16/level_16_wave_3_lines.h"
+#include "movement/groups.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
 
@@ -107,7 +108,7 @@ Beat walk_on_behind_the_fallen_leader() {
             onto_the_way({3, 2}, 1);
             for (int i : {3, 2})
                 if (is_alive(i)) s.enemy_status[i] = Status::Calm;
-            s.enemy_action_parallel[1] = true;
+            groups::walk_on(1);
         });
     });
 }

@@ -11,6 +11,7 @@
 #include "levels/families/episode.h"
 #include "levels/families/split_handlers.h"
 #include "levels/level_20/level_20_handler_data.h"
+#include "movement/groups.h"
 #include "levels/level_20/level_20_lines.h"
 #include "levels/level_20/level_20_scenario.h"
 #include "rules/castle_layout.h"
@@ -96,7 +97,7 @@ void walk_on(std::vector<int> who, int leader) {
         s.enemy_status[i] = Status::Calm;
     }
     family::onto_the_way(living, 1);
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
 }
 
 // Between episodes, walking a floor (not the stairs): the guard can meet
@@ -114,16 +115,8 @@ bool free_to_meet(int v) {
 void come_to(int v) {
     auto& s = gs();
     const int room = s.enemy_room_pos[v].value_or(s.enemy_group_current_room[v]);
-    s.enemy_group_separated = false;
-    s.group2_waits_for_join = false;
-    s.enemy_action_parallel[1] = false;
-    s.enemy_action_parallel[2] = false;
+    groups::regroup(room, v, 1 + static_cast<int>(kGuard.size()));
     s.enemy_group_id[v] = 1;
-    s.enemy_group_current_room[1] = room;
-    s.enemy_group_current_room[2] = 0;
-    s.enemy_group_door_opener[1] = v;
-    s.enemy_alive_in_group[1] = 1 + static_cast<int>(kGuard.size());
-    s.enemy_alive_in_group[2] = 0;
     halt_now(v);
     s.enemy_status[v] = Status::Rlvd;
     show_sequence(s.enemy[v], Seq::Standby);
@@ -134,16 +127,7 @@ void come_to(int v) {
 
 // Both fell apart: the guard walks in and climbs to room 3 as group 1.
 void march_in() {
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    s.group2_waits_for_join = false;
-    s.enemy_action_parallel[1] = false;
-    s.enemy_action_parallel[2] = false;
-    s.enemy_group_current_room[1] = 0;
-    s.enemy_group_current_room[2] = 0;
-    s.enemy_group_door_opener[1] = kGuard[0];
-    s.enemy_alive_in_group[1] = static_cast<int>(kGuard.size());
-    s.enemy_alive_in_group[2] = 0;
+    groups::regroup(0, kGuard[0], static_cast<int>(kGuard.size()));
     bring_into_sight();
     run({walk(3, at(layout::W / 2),
               {.speed = kIntroSpeed, .anim = Anim::walk, .arrive = Arrive::standby, .wait = false}),
@@ -175,7 +159,7 @@ void king_meets_soldier(int speaker) {
     const double meet = s.enemy[2] ? s.enemy[2]->x : s.enemy[speaker]->x;
     family::join(wave_4(true).join, speaker);
     // The guard was never group 2's.
-    s.enemy_alive_in_group[2] = 0;
+    groups::count_living(2, 0);
     run_in(room, side, meet);
 }
 

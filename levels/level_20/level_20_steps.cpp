@@ -4,6 +4,7 @@
 
 #include "levels/level_20/level_20_guards.h"
 #include "levels/level_20/level_20_handler_data.h"
+#include "movement/groups.h"
 #include "state/game_state.h"
 
 namespace castle::level_20 {
@@ -52,7 +53,7 @@ void KingWaveSteps::answers(SplitWaveHandlers& h, const std::shared_ptr<family::
     h.by_side[kJoined].game_over = [screen] {
         family::GameOverSpec spec = wave_4(true).joined_by_count->game_over;
         if (guard_waits()) spec.members = {1, 2};
-        gs().enemy_action_parallel[2] = false;
+        groups::stop(2);
         family::game_over(spec, screen);
     };
 }
