@@ -133,7 +133,7 @@ void forget_amulet_draws() { gs().amulet_group_id.fill(false); }
 
 // ---------------------------------------------------------------- trap talk
 
-void mark_first_trap_talk(int g, bool had) { gs().trap_destroyed[at(g)] = had; }
+void mark_first_trap_talk(int g, bool had) { gs().had_first_trap_talk[at(g)] = had; }
 
 // ---------------------------------------------------------------- the join
 

@@ -110,7 +110,7 @@ void forget_amulet_draws();
 
 // Group g has had its first talk over a trap this wave; the later ones
 // say less.
-inline bool had_first_trap_talk(int g) { return gs().trap_destroyed[static_cast<size_t>(g)]; }
+inline bool had_first_trap_talk(int g) { return gs().had_first_trap_talk[static_cast<size_t>(g)]; }
 void mark_first_trap_talk(int g, bool had = true);
 
 // ---------------------------------------------------------------- the join

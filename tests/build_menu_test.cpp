@@ -164,7 +164,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_FALSE(s.monster_action_parallel);
     EXPECT_EQ(s.monster_battle_parallel, GroupBools{});
     EXPECT_FALSE(s.group_joinnable);
-    EXPECT_EQ(s.trap_destroyed, GroupBools{});
+    EXPECT_EQ(s.had_first_trap_talk, GroupBools{});
     EXPECT_EQ(s.trap_triggered, KindBools{});
     EXPECT_EQ(s.trap_triggered_group2, KindBools{});
     // Empty tables, not absent fields: both edges unset.

@@ -206,7 +206,7 @@ TEST_P(Level10HandlersThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers, Ca
     ASSERT_TRUE(run_until([&] { return !s.enemy_text[survivor]; }));
     EXPECT_NEAR(plat::now_ms() - spoke, c.line_ms, 40);
     EXPECT_FALSE(s.enemy_room_pos[c.dead]);
-    EXPECT_FALSE(s.trap_destroyed[1]);
+    EXPECT_FALSE(s.had_first_trap_talk[1]);
     plat::step_frame();
     EXPECT_EQ(s.enemy_status[survivor], Status::Calm);
 }
@@ -365,7 +365,7 @@ TEST_P(Level10HandlersTheWardensCountTheirDeadAfterATrap, Case) {
         EXPECT_EQ(heard[k].first, c.said[k].first);
         EXPECT_EQ(heard[k].second, c.said[k].second);
     }
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], Status::Calm);
 }
 
@@ -393,7 +393,7 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     EXPECT_EQ(said(4), l::kOfficerKilled);
     ASSERT_TRUE(run_until([&] { return said(3) == l::kStrengthen; }));
     ASSERT_TRUE(run_until([&] { return s.killed_in_amulet; }));
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     // The monster leaves them be: the second speaker alone curses.
     hold_group(4);
     groups::remember_count(1);
@@ -422,7 +422,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenScoffsAtHisFirstTrapAndBoastsOnce) {
     s.trap_currentHP[8] = 0.0;
     ASSERT_TRUE(run_until([&] { return said(1) == l::kTrapNothing; }));
     ASSERT_TRUE(run_until([&] { return walks_on(1); }));
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     // The next one: mocked, then "Stupid fools!".
     put_group_in(9, 1);
     build_trap(9, 9, "killer_pendulum");

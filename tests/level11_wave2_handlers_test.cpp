@@ -311,7 +311,7 @@ TEST_F(Level11Wave2Test, TheJoinedGroupsFirstTrapEndsWithALineEvenWithoutLosses)
     groups::remember_count(1);
     tell(News::trap_fallen, 1);
     plat::step_frame();
-    EXPECT_TRUE(s.trap_destroyed[1]) << "marked at once";
+    EXPECT_TRUE(s.had_first_trap_talk[1]) << "marked at once";
     EXPECT_EQ(said(1), l::kJoinedInfoTrue);
     ASSERT_TRUE(run_until([&] { return walking(1); }, 4000));
     // The next one passes without a word.

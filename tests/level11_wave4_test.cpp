@@ -106,7 +106,7 @@ TEST_P(Level11Wave4Conclusion, HoldsHimForItsLines) {
     EXPECT_NEAR(plat::now_ms() - t0, c.hold_ms, 100);
     // Handed back: on his way, or about to be.
     EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[1]));
-    EXPECT_TRUE(s.trap_destroyed[1] || std::string(c.name) != "trap");
+    EXPECT_TRUE(s.had_first_trap_talk[1] || std::string(c.name) != "trap");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, Level11Wave4Conclusion,

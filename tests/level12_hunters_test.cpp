@@ -102,8 +102,8 @@ TEST_P(Level12HuntersEachGroupOfOneAtItsTrap, Case) {
     const double said_at = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return has_status(g, Status::Calm); }, 10000));
     EXPECT_NEAR(plat::now_ms() - said_at, g == 1 ? 3500 : 5500, 70);
-    EXPECT_TRUE(gs().trap_destroyed[g]);
-    EXPECT_FALSE(gs().trap_destroyed[3 - g]);
+    EXPECT_TRUE(gs().had_first_trap_talk[g]);
+    EXPECT_FALSE(gs().had_first_trap_talk[3 - g]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

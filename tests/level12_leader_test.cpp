@@ -155,7 +155,7 @@ TEST_F(Level12LeaderTest, HisTrapsDoorLineAndLaunch) {
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapNothing; }, 10000));
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapName; }, 10000));
     ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm); }, 10000));
-    EXPECT_TRUE(gs().trap_destroyed[1]);
+    EXPECT_TRUE(gs().had_first_trap_talk[1]);
 
     put_group_in(9, 1);
     build_trap(9, 9, "killer_pendulum");

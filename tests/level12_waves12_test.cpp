@@ -264,7 +264,7 @@ TEST_P(Level12PairTrapConclusionBranches, Case) {
     }
     ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 30000));
     EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

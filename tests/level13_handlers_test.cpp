@@ -270,7 +270,7 @@ protected:
         }
         // Only survivors released at once after an amulet are eased.
         for (int i : living(3)) EXPECT_EQ(s.enemy_stress[i] < 50, amulet && r.speakers.empty()) << i;
-        EXPECT_EQ(s.trap_destroyed[1], !amulet && r.dead.empty());
+        EXPECT_EQ(s.had_first_trap_talk[1], !amulet && r.dead.empty());
     }
 };
 
@@ -547,7 +547,7 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     EXPECT_EQ(facing(1), facing_before);
     // A later one: wrapped at 240.
     hold_group(1);

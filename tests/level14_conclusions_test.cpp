@@ -35,7 +35,7 @@ struct Case {
     Side side;
     Who dead;
     bool died_elsewhere;
-    bool had_first;  // `trap_destroyed` of the side before
+    bool had_first;  // `had_first_trap_talk` of the side before
     std::vector<Said> lines;
     bool walks_on;  // false: nobody walks (none lives, or group 2's survivor waits)
 };
@@ -137,7 +137,7 @@ TEST_P(Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGrou
     }
     // The group has had its first trap once it spoke of it or lost none.
     if (!living.empty()) {
-        EXPECT_EQ(s.trap_destroyed[g], c.had_first || c.side == joined || c.dead.empty());
+        EXPECT_EQ(s.had_first_trap_talk[g], c.had_first || c.side == joined || c.dead.empty());
     }
     // A mourned partner's room is forgotten; one who fell elsewhere keeps it.
     if (c.side != joined && c.dead.size() == 1 && !living.empty()) {

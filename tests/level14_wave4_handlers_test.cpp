@@ -329,8 +329,8 @@ TEST_P(Level14Wave4HandlersGroupTrapConclusionsApartFirstAndLater, Case) {
     EXPECT_EQ(lines[0].words, c.words);
     EXPECT_NEAR(lines[0].ms, c.ms, 40);
     EXPECT_EQ(lines[0].wrap, c.wrap);
-    EXPECT_TRUE(s.trap_destroyed[c.g]);
-    EXPECT_FALSE(s.trap_destroyed[3 - c.g]) << "the other group's record";
+    EXPECT_TRUE(s.had_first_trap_talk[c.g]);
+    EXPECT_FALSE(s.had_first_trap_talk[3 - c.g]) << "the other group's record";
     EXPECT_TRUE(s.enemy_group_separated);
     const double x = s.enemy[c.g]->x;
     run_ms(3000);

@@ -112,7 +112,7 @@ TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     // Handed back: walking again, or about to.
     EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[1]));
     // A later one.

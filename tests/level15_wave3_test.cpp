@@ -207,7 +207,7 @@ TEST_F(Level15Wave3Test, BothAliveTheTrapsEndAndTheMonsterExchange) {
     h.trap_conclusion();
     EXPECT_TRUE(has_status(1, Status::Calm));
     EXPECT_TRUE(has_status(2, Status::Calm));
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     EXPECT_TRUE(said(1).empty() && said(2).empty());
 
     put_group_in(7, 2);

@@ -344,7 +344,7 @@ TEST_F(Level16Wave1Test, TheTrapConclusionOfAllThree) {
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     hold_group(3);
     h.trap_conclusion();
     EXPECT_EQ(said(1), l::kFineWeapon);

@@ -328,7 +328,7 @@ TEST_P(Level16Wave2TheJoinedTrapConclusionCountsTheDead, Case) {
         EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
         EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
     }
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     for (int i = 1; i <= 4; ++i) {
         if (!is_dead(i)) {
             EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;

@@ -282,11 +282,11 @@ TEST_P(Level16Wave4TheCountingConclusions, Case) {
         EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
     }
     if (c.kind == trap) {
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
     }
     if (c.kind == amulet && c.first && c.dies.size() == 1) {
         EXPECT_TRUE(s.killed_in_amulet);
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
     }
 }
 

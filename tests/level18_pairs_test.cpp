@@ -162,7 +162,7 @@ TEST_P(Level18PairsTrapConclusionsByWhoLivesAndWhere, Case) {
         }
         EXPECT_TRUE(s.enemy_action_parallel[c.g] || walking(pair_of(c.g)[c.dead == pair_of(c.g)[0] ? 1 : 0]));
         if (!c.dead) {
-            EXPECT_TRUE(s.trap_destroyed[c.g]);
+            EXPECT_TRUE(s.had_first_trap_talk[c.g]);
         }
         return;
     }

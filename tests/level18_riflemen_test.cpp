@@ -253,7 +253,7 @@ TEST_P(Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange, Case) {
                 EXPECT_TRUE(said(i).empty()) << i;
             }
         }
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
         return;
     }
     EXPECT_EQ(said(c.speaker), c.line);
@@ -266,7 +266,7 @@ TEST_P(Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange, Case) {
             EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         }
     }
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,13 +315,13 @@ TEST_P(Level18RiflemenAmuletConclusionsByLossesAndTheFirstLossAtAnAmulet, Case) 
     EXPECT_FALSE(waiting(News::amulet_broken, 1));
     if (!c.speaker) {
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
-        EXPECT_FALSE(s.trap_destroyed[1]);
+        EXPECT_FALSE(s.had_first_trap_talk[1]);
         return;
     }
     EXPECT_EQ(said(c.speaker), c.line);
     const bool first_loss = c.dead_during.size() < 3 && !c.lost_before;
     ASSERT_TRUE(run_until([&] { return has_status(c.speaker, Status::Calm); }, 5000));
-    EXPECT_EQ(s.trap_destroyed[1], first_loss);
+    EXPECT_EQ(s.had_first_trap_talk[1], first_loss);
     EXPECT_EQ(s.killed_in_amulet, first_loss || c.lost_before);
 }
 

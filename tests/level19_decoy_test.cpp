@@ -179,7 +179,7 @@ TEST_P(Level19DecoyAHarvestIsStruckAndItsFightConcluded, Case) {
     EXPECT_TRUE(s.trap_triggered[10]);
     // Struck down, it ends in the conclusion: nobody died, so no line, and
     // they walk on.
-    ASSERT_TRUE(run_until([&] { return s.trap_destroyed[1]; }, 120000)) << stand(4);
+    ASSERT_TRUE(run_until([&] { return s.had_first_trap_talk[1]; }, 120000)) << stand(4);
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_TRUE(has_status(speaker, Status::Calm));
     EXPECT_TRUE(walking_on());
@@ -261,7 +261,7 @@ TEST_P(Level19DecoyTheCountingConclusionsCases, Case) {
     for (int i : living(4))
         EXPECT_EQ(s.enemy[i]->sequence() == "attack", c.kind == amulet && !c.speaker) << i;
     for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
-    EXPECT_EQ(s.trap_destroyed[1], c.trap_had || c.trap_marked);
+    EXPECT_EQ(s.had_first_trap_talk[1], c.trap_had || c.trap_marked);
     EXPECT_EQ(s.killed_in_amulet, c.amulet_had || c.amulet_marked);
     if (!living(4).empty()) {
         EXPECT_TRUE(walking_on()) << stand(4);

@@ -224,7 +224,7 @@ TEST_P(Level19PairsTheConclusionsByKindAndWhoLives, Case) {
         EXPECT_EQ(s.enemy_status[c.dead], Status::Dead);
     }
     if (c.kind == trap && !c.dead) {
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
     }
 }
 

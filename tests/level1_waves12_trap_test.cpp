@@ -294,10 +294,10 @@ TEST_P(PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie, Case) {
     }
     run_ms(c.resume + walk - elapsed - 2 * kFrame);
     EXPECT_FALSE(gs().enemy_action_parallel[1]);
-    EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before) << "set only when the first talk is over";
+    EXPECT_EQ(gs().had_first_trap_talk[1], c.destroyed_before) << "set only when the first talk is over";
     EXPECT_MS(ms_until_released(), 2 * kFrame);
     for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? Status::Dead : Status::Calm) << "visitor " << i;
-    EXPECT_EQ(gs().trap_destroyed[1], c.dead.empty() || c.destroyed_before);
+    EXPECT_EQ(gs().had_first_trap_talk[1], c.dead.empty() || c.destroyed_before);
     for (int i : c.dead) EXPECT_EQ(gs().enemy_room_pos[i].has_value(), !c.body_cleared && c.dead_room != 0);
 }
 
@@ -459,13 +459,13 @@ TEST_P(TrioTrapConclusionThirteenRowsAndTheTwoApartStillWalkOn, Case) {
     } else {
         run_ms(c.resume - 2 * kFrame);
         EXPECT_FALSE(gs().enemy_action_parallel[1]);
-        EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before) << "set when the first talk is over";
+        EXPECT_EQ(gs().had_first_trap_talk[1], c.destroyed_before) << "set when the first talk is over";
         EXPECT_MS(ms_until_released(), 2 * kFrame);
     }
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? Status::Dead : Status::Calm) << "visitor " << i;
     for (int i : c.cleared) EXPECT_FALSE(gs().enemy_room_pos[i]) << "visitor " << i;
     for (int i : c.kept) EXPECT_TRUE(gs().enemy_room_pos[i]) << "visitor " << i;
-    EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before || c.dead.empty());
+    EXPECT_EQ(gs().had_first_trap_talk[1], c.destroyed_before || c.dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -218,7 +218,7 @@ TEST_F(Level1LastWavesTest, TheTalkOfAllThreeAfterATrapLastsAsLongAsItsWaveSays)
         }));
         EXPECT_NEAR(plat::now_ms() - t0, c.ms, plat::kFrameMs * 2);
         EXPECT_EQ(most, c.bubbles_at_once);
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
         // Visitor 3 says nothing in the nobleman's household's talks.
         if (c.wave == 4) {
             EXPECT_EQ(std::find(spoke.begin(), spoke.end(), 3), spoke.end());

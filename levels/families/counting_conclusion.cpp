@@ -55,7 +55,7 @@ void counting_trap_conclusion(const CountingTrapSpec& spec) {
         groups::mark_first_trap_talk(1);
         release_all();
     };
-    const bool first = !gs().trap_destroyed[1];
+    const bool first = !gs().had_first_trap_talk[1];
     if (!counted_losses()) {
         const Chain& lines = p.second ? spec.none_pair_first : spec.none_lone_first;
         if (!first || lines.empty()) {

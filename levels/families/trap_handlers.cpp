@@ -161,7 +161,7 @@ void pair_talks(const PairConclusionSpec& spec) {
     standby_now({f, l});
     gs().enemy_status[f] = Status::Rlved;
     gs().enemy_status[l] = Status::Rlved;
-    const bool first = !gs().trap_destroyed[g];
+    const bool first = !gs().had_first_trap_talk[g];
     const bool marks = spec.marks_first_talk;
     play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks] {
         calm(f);
@@ -357,7 +357,7 @@ void all_three(const TrioConclusionSpec& spec) {
         return;
     }
     standby_now({x, y, z});
-    const bool first = !gs().trap_destroyed[static_cast<size_t>(g)];
+    const bool first = !gs().had_first_trap_talk[static_cast<size_t>(g)];
     play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g] {
         if (first) groups::mark_first_trap_talk(g);
         visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
