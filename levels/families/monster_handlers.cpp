@@ -37,10 +37,11 @@ void walk_on(const std::vector<int>& who, int g) {
 void monster_alarm(const MonsterAlarmSpec& spec) {
     auto& s = gs();
     if (spec.store_count) groups::remember_count(1);
-    // A fight that starts between two steps holds the group: no step walks
-    // it off while it panics. What it had pending is over, and who the
-    // monster killed is counted afresh for this fight.
-    groups::stop(std::clamp(spec.group, 1, 2));
+    // The fight holds the group, between two steps or in one: no step walks
+    // it off while it panics, not even the one under way. What it had
+    // pending is over, and who the monster killed is counted afresh for
+    // this fight.
+    groups::hold(std::clamp(spec.group, 1, 2));
     // The episode the fight broke into is over: a walk or strike of it left
     // over would take the group again once the fight's conclusion has let it
     // go. A group walking as one ends the episodes of both.
