@@ -68,7 +68,8 @@ void merge(std::span<const int> group2) {
     walk_as_one();
     for (int i : group2) s.enemy_group_id[i] = 1;
     place(2, 0);
-    stop(2);
+    // Group 2 is no more: nothing of a step it had under way hands it on.
+    hold(2);
     stop_waiting_for_join();
     for (int i : group2)
         if (!is_dead(i)) {
