@@ -114,10 +114,11 @@ void merge_groups(const JoinSpec& spec) {
     groups::merge(spec.group2);
 }
 
-// The reunion holds the group, even between two steps: every pending step
-// and line is cut, and every episode begun before ends here.
+// The reunion holds the group, between two steps or in one: no step under
+// way hands it on, every pending line is cut, and every episode begun
+// before ends here.
 void hold_everyone(const JoinSpec& spec) {
-    groups::stop(1);
+    groups::hold(1);
     cut(everyone_of(spec));
     cut_episodes_short();
 }
