@@ -263,7 +263,8 @@ void crazy_battle(const CrazyBattleSpec& spec) {
     for (int i = 1; i <= 6; ++i)
         if (has_status(i, Status::Crazy)) cut_of.push_back(i);
     cut(cut_of);
-    groups::stop(1);
+    // The fight has group 1 until it is over, a step under way too.
+    groups::hold(1);
     auto lib = visitors();
     for (int i : living_of(spec.group1)) {
         lib->increase_stress_meter(i);
