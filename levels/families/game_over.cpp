@@ -62,7 +62,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
     plat::ScopeGuard own(plat::new_scope());
 
     auto& s = gs();
-    groups::stop(spec.group);
+    groups::hold(spec.group);
     for (int i : spec.members) script::halt_now(i);
     for (int i : spec.members) {
         if (!is_alive(i)) continue;

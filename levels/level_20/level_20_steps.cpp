@@ -53,7 +53,7 @@ void KingWaveSteps::answers(SplitWaveHandlers& h, const std::shared_ptr<family::
     h.by_side[kJoined].game_over = [screen] {
         family::GameOverSpec spec = wave_4(true).joined_by_count->game_over;
         if (guard_waits()) spec.members = {1, 2};
-        groups::stop(2);
+        groups::hold(2);
         family::game_over(spec, screen);
     };
 }
