@@ -81,8 +81,10 @@ void merge(std::span<const int> group2) {
 void regroup(int room, int opener, int alive) {
     walk_as_one();
     stop_waiting_for_join();
-    stop(1);
-    stop(2);
+    // Whatever either group had under way is over: the new group walks when
+    // whoever made it lets it go.
+    hold(1);
+    hold(2);
     place(1, room);
     place(2, 0);
     appoint_door_opener(1, opener);
