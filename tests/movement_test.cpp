@@ -1492,6 +1492,32 @@ TEST_F(Movement, HandingAGroupBackTurnsEveryMemberTheWayOn) {
     }
 }
 
+// A stopped group takes no new step, but the step under way still hands it
+// on; a held one stays where its handler has it: the arrivals of the step
+// neither walk it on nor close its climb.
+TEST_F(Movement, AHeldGroupsStepUnderWayNoLongerHandsItOn) {
+    struct Case {
+        const char* how;
+        void (*take)(int g);
+        bool walks_after;
+    };
+    for (const Case c : {Case{"stopped", groups::stop, true}, Case{"held", groups::hold, false}})
+        for (int room : {24, 5}) {  // a walk along the floor, a climb to room 6
+            SetUp();
+            SCOPED_TRACE(std::string(c.how) + " in room " + std::to_string(room));
+            gs().castle_size_upgraded = true;
+            auto m = group(2, room, +1, room == 5 ? W / 1.16 - 60 : W / 1.6, -15);
+            step(m);
+            plat::run_for_ms(500);
+            c.take(1);
+            plat::run_for_ms(20000);
+            EXPECT_EQ(groups::walks(1), c.walks_after);
+            if (room == 5) {
+                EXPECT_EQ(groups::room(1), c.walks_after ? 6 : 5) << "the climb closed or not";
+            }
+        }
+}
+
 // The lone climb keeps its own handle, and its timers do nothing once the
 // visitor is dead or taken over.
 TEST_F(Movement, ALoneClimbGivesUpWhenTheVisitorIsDeadOrTakenOver) {
