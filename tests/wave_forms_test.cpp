@@ -1,14 +1,19 @@
 // A wave binds its configuration and its handlers from one form: pairing a
 // form's configuration with another form's data or handlers does not
 // compile (these checks are the compiler's). A wave bound with its own
-// steps plays its form's configuration as those steps shape it.
+// steps plays its form's configuration as those steps shape it, and a
+// choice a wave makes otherwise than its form is on its configuration.
 #include <gtest/gtest.h>
 
 #include <type_traits>
 #include <utility>
 
 #include "levels/families/wave_forms.h"
-#include "levels/level_10/level_10_scenario.h"
+#include "levels/level_10/level_10_controller.h"
+#include "levels/level_11/level_11_controller.h"
+#include "levels/level_12/level_12_controller.h"
+#include "levels/level_17/level_17_controller.h"
+#include "levels/level_2/level_2_controller.h"
 
 namespace castle::testing {
 
@@ -102,6 +107,51 @@ TEST(WaveForms, AWaveBoundWithStepsHasTheConfigItsStepsShape) {
     EXPECT_EQ(joined->wipe_latch, one_one.wipe_latch);
     EXPECT_EQ(joined->order, one_one.order);
     EXPECT_EQ(joined->steps, &split);
+}
+
+// A wave's own choices are set on its form's configuration where the level
+// declares the wave: each differs from what its form chooses, and a split
+// wave among them frames with the shared steps.
+template <class Scenario>
+auto waves_of() {
+    Scenario scenario;
+    return level_waves(scenario);
+}
+
+TEST(WaveForms, AWaveConfigurationHoldsTheChoicesItMakesOtherwiseThanItsForm) {
+    {
+        SCOPED_TRACE("level 10 wave 1: a skip ends the lesson");
+        const auto w = waves_of<Level10Scenario>();
+        EXPECT_EQ(w[0].one_group()->skip_fx, SkipFx::removed);
+        EXPECT_EQ(controller_single_2({}).skip_fx, SkipFx::kept);
+    }
+    {
+        SCOPED_TRACE("level 12 wave 2: a skip takes the casting pair's effect");
+        const auto w = waves_of<Level12Scenario>();
+        EXPECT_EQ(w[1].one_group()->skip_fx, SkipFx::removed);
+        EXPECT_EQ(w[0].one_group()->skip_fx, SkipFx::kept);
+    }
+    {
+        SCOPED_TRACE("level 2 wave 2: the reunion waits for both fights");
+        const auto w = waves_of<Level2Scenario>();
+        EXPECT_EQ(w[1].split()->join_gate, JoinGate::not_while_either_fights);
+        EXPECT_EQ(controller_split_2_1({}).join_gate, JoinGate::not_while_group1_fights);
+        EXPECT_EQ(w[1].split()->steps, &shared_split_steps());
+    }
+    {
+        SCOPED_TRACE("level 11 wave 2: a crazed member still speaks the join");
+        const auto w = waves_of<Level11Scenario>();
+        EXPECT_EQ(w[1].split()->join_speaker, JoinSpeaker::anyone);
+        EXPECT_EQ(controller_split_2_2({}).join_speaker, JoinSpeaker::not_crazy);
+        EXPECT_EQ(w[1].split()->steps, &shared_split_steps());
+    }
+    {
+        SCOPED_TRACE("level 17 wave 3: the wave's end keeps the wipe latch");
+        const auto w = waves_of<Level17Scenario>();
+        EXPECT_EQ(w[2].split()->wipe_latch, WipeLatch::kept_for_level);
+        EXPECT_EQ(controller_split_2_2({}).wipe_latch, WipeLatch::resets_each_wave);
+        EXPECT_EQ(w[2].split()->steps, &shared_split_steps());
+    }
 }
 
 }  // namespace
