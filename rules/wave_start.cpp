@@ -42,10 +42,8 @@ void reset_wave_fields() {
     s.enemy_magicpointmax = {};
     forget_amulet_draws();
     s.killed_in_amulet = false;
-    s.special_event_var = false;
     s.enemy_killed_by_monster = false;
     s.enemy_status = {};
-    s.locked_door_scenario_parallel = false;
 }
 
 }  // namespace castle

@@ -135,9 +135,8 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     s.pre_enemy_alive_in_group[2] = 1;
     s.enemy_magicpointmax[1] = 120;
     s.amulet_group_id.fill(true);
-    s.killed_in_amulet = s.special_event_var = s.enemy_killed_by_monster = true;
+    s.killed_in_amulet = s.enemy_killed_by_monster = true;
     s.enemy_status[1] = Status::Calm;
-    s.locked_door_scenario_parallel = true;
     // Left to the wave's own code.
     s.enemy_action_parallel.fill(true);
     s.enemy_healthpointmax[1] = 300;
@@ -175,10 +174,8 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_EQ(s.enemy_magicpointmax, VisitorNums{});
     EXPECT_EQ(s.amulet_group_id, GroupBools{});
     EXPECT_FALSE(s.killed_in_amulet);
-    EXPECT_FALSE(s.special_event_var);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     EXPECT_EQ(s.enemy_status, VisitorStatuses{});
-    EXPECT_FALSE(s.locked_door_scenario_parallel);
     EXPECT_EQ(s.wave_number, 1);
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
 
