@@ -448,7 +448,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     EXPECT_FALSE(s.monster_exclamation_mark);
     EXPECT_FALSE(s.enemy_text[1]);
     handlers_of(*scenario(), 4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     EXPECT_EQ(said(1), lines::w4::kWonder);
     run_ms(2050);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);

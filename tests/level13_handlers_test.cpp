@@ -495,7 +495,7 @@ TEST_P(Level13HandlersTheMonsterExchangesHandTheGroupBack, Case) {
     const double t0 = plat::now_ms();
     handlers_of(*scenario(), c.wave).monster_battle_conclusion();
     if (c.walker) {
-        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], Status::Rlved);
+        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], Status::Relieved);
     }
     double released = -1;
     const auto heard = speakers_until([&] {
@@ -576,11 +576,11 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     EXPECT_FALSE(s.enemy_text[1]);
     // After the fight: "Rlved" for a 3000 ms line wrapped at 240.
     handlers_of(*scenario, 4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(2950);
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // Dead, he is left alone by every conclusion.

@@ -84,7 +84,7 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
     const Step steps[] = {
         {"first trap", h.trap_conclusion, Status::Attrctd, l::kAwful, 3500, 240, Status::Attrctd},
         {"later trap", h.trap_conclusion, Status::Attrctd, l::kGahh, 3500, 0, Status::Attrctd},
-        {"monster", h.monster_battle_conclusion, Status::Panic, l::kCalmMyself, 2000, 240, Status::Rlved},
+        {"monster", h.monster_battle_conclusion, Status::Panic, l::kCalmMyself, 2000, 240, Status::Relieved},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.name);

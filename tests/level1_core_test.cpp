@@ -328,7 +328,7 @@ TEST_F(SharedLibraryTest, ReleasingEveryoneLetsTheGroupWalkOnAndLeavesTheDeadAlo
     group_of(3, 7);
     auto& s = gs();
     s.enemy_status[2] = Status::Dead;
-    s.enemy_status[1] = s.enemy_status[3] = Status::Rlved;
+    s.enemy_status[1] = s.enemy_status[3] = Status::Relieved;
     s.enemy_action_parallel[1] = false;
     visitors()->set_enemy_xscale();
     EXPECT_EQ(s.enemy_status[1], Status::Calm);

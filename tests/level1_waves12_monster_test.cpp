@@ -176,7 +176,7 @@ TEST_P(MonsterFamilyTheConclusionsRows, Case) {
     conclude(c.wave);
     if (c.walker) {
         const bool mourning = is_dead(c.to);
-        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? Status::Sad : Status::Rlved);
+        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? Status::Sad : Status::Relieved);
         run_ms(approach + kFrame);
         EXPECT_EQ(facing(c.walker), -f0) << "turned to face it";
         if (mourning) {

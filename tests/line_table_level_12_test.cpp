@@ -46,7 +46,7 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Rlved = Status::Rlved, Rlvd = Status::Rlvd,
+constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Rlved = Status::Relieved, Rlvd = Status::Regrouped,
                Panic = Status::Panic, Sad = Status::Sad;
 constexpr auto intro = Meet::intro, trap = Meet::trap, amulet = Meet::amulet, monster = Meet::monster,
                lords = Meet::lords_room, door = Meet::locked_door, join = Meet::join, crazy = Meet::crazy;

@@ -37,7 +37,7 @@ struct Row {
     std::vector<Stands> stands = {};                // each of the wave's living once the row's lines are over
 };
 
-constexpr Status kRlvd = Status::Rlvd, kRlved = Status::Rlved, kSad = Status::Sad;
+constexpr Status kRlvd = Status::Regrouped, kRlved = Status::Relieved, kSad = Status::Sad;
 constexpr Status kAttrctd = Status::Attrctd, kPanic = Status::Panic;
 constexpr const char* kDoorShut = "a way shuts only on the other group's working trap; its flag raised";
 constexpr const char* kApart = "the two ways cross before the lord's room, so a group meets the other there first; "

@@ -69,8 +69,8 @@ constexpr int kAway = 2;      // where the other group waits (ground floor)
 constexpr int kElsewhere = 7; // where the dead of an earlier episode lie
 constexpr int kHeadless = 6;
 
-constexpr Status Calm = Status::Calm, Attrctd = Status::Attrctd, Panic = Status::Panic, Rlved = Status::Rlved,
-                 Rlvd = Status::Rlvd, Sad = Status::Sad;
+constexpr Status Calm = Status::Calm, Attrctd = Status::Attrctd, Panic = Status::Panic, Rlved = Status::Relieved,
+                 Rlvd = Status::Regrouped, Sad = Status::Sad;
 
 // clang-format off
 const Row kRows[] = {

@@ -55,7 +55,7 @@ struct Row {
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 constexpr Status kCalm = Status::Calm, kAttrctd = Status::Attrctd, kPanic = Status::Panic, kSad = Status::Sad,
-                 kRlved = Status::Rlved, kRlvd = Status::Rlvd;
+                 kRlved = Status::Relieved, kRlvd = Status::Regrouped;
 constexpr const char* kByDispatch =
     "the meeting is the shared fight code's: the battle start is entered as its dispatch enters it";
 

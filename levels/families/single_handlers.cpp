@@ -69,7 +69,7 @@ void single_trap_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who, g = spec.group;
     if (!is_alive(who)) return;
     show_sequence(gs().enemy[who], Seq::Standby);
-    if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Rlved;
+    if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Relieved;
     const bool first = !gs().trap_destroyed[g];
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
         if (first) gs().trap_destroyed[g] = true;
@@ -89,7 +89,7 @@ void single_monster_conclusion(const SingleHandlersSpec& spec) {
     if (!is_alive(who)) return;
     const int g = spec.group;
     if (spec.monster_end_stands) show_sequence(gs().enemy[who], Seq::Standby);
-    gs().enemy_status[who] = Status::Rlved;
+    gs().enemy_status[who] = Status::Relieved;
     play(spec.monster_end, talk_episode({who}, g), [who, g] { walk_on(who, g); });
 }
 
