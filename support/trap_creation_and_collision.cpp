@@ -276,8 +276,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     if (o->frame() != lands || spent) return;
     spent = true;
     *hp = std::max(0.0, *hp - s.enemy_ATK[j].value_or(0));
-    if (melee && s.enemy_attack_sfx[j] && plat::sound_known(*s.enemy_attack_sfx[j]))
-        plat::play_sound(*s.enemy_attack_sfx[j]);
+    if (melee && s.enemy_attack_sfx[j]) plat::play_sound_if_known(*s.enemy_attack_sfx[j]);
 }
 
 // ---------------------------------------------------------------- blood harvest
