@@ -1,11 +1,17 @@
 // castle: plays the game in a window, or headless with --headless.
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <sstream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/boot.h"
 #include "app/runner.h"
@@ -34,7 +40,7 @@ constexpr const char* kUsage =
 constexpr std::size_t kMaxScriptBytes = 16 << 20;
 
 // The --script file's commands; false (the reason told) when it cannot be read.
-bool read_script(const castle::Options& o, std::vector<castle::ScriptCommand>& script) {
+bool read_script(const castle::Options& o, castle::Script& script) {
     if (!o.script) return true;
     std::string text;
     try {
@@ -43,13 +49,12 @@ bool read_script(const castle::Options& o, std::vector<castle::ScriptCommand>& s
         std::cerr << "castle: cannot read script " << castle::in_quotes(*o.script) << ": " << e.what() << "\n";
         return false;
     }
-    std::istringstream in(text);
-    script = castle::parse_script(in);
+    script = castle::Script(std::move(text));
     return true;
 }
 
 int run_headless(const castle::Options& o) {
-    std::vector<castle::ScriptCommand> script;
+    castle::Script script;
     if (!read_script(o, script)) return 2;
     castle::enter_first_scene(o);
     castle::run_script(script, std::cout);
@@ -64,7 +69,7 @@ int run_windowed(const castle::Options& o) {
         std::cerr << "castle: no display: use --headless (" << why << ")\n";
         return 2;
     }
-    std::vector<castle::ScriptCommand> script;
+    castle::Script script;
     if (!read_script(o, script)) return 2;
     castle::enter_first_scene(o);
     castle_window::WindowOptions w;
@@ -79,23 +84,44 @@ int run_windowed(const castle::Options& o) {
 }
 #endif
 
-}  // namespace
+// A closed stdout or stderr is held by /dev/null, stdout's opened for
+// reading only: writes to it fail and say so, and no file the game opens
+// later takes its place and receives the output.
+void hold_closed_outputs() {
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int held = ::open("/dev/null", fd == STDOUT_FILENO ? O_RDONLY : O_WRONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
 
-int main(int argc, char** argv) {
-    // Past a file-size limit a write fails and says so, rather than the
-    // signal ending the run with half a picture on the disk.
-    std::signal(SIGXFSZ, SIG_IGN);
+// The status a finished run ends with: a run whose output did not all reach
+// stdout failed, whatever it did besides.
+int with_output_written(int status) {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::cerr << "castle: cannot write the output: " << (errno ? std::strerror(errno) : "write failed") << "\n";
+    return 2;
+}
+
+int run(int argc, char** argv) {
     castle::Options o;
     try {
         o = castle::parse_options(std::vector<std::string>(argv + 1, argv + argc));
         if (o.help) {
             std::cout << kUsage;
-            return 0;
+            return with_output_written(0);
         }
         castle::boot(o);
     } catch (const castle::OptionError& e) {
         std::cerr << "castle: " << e.what() << "\n" << kUsage;
         return 2;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         std::cerr << "castle: " << e.what() << "\n";
         return 2;
@@ -105,16 +131,33 @@ int main(int argc, char** argv) {
 #ifdef CASTLE_HAVE_WINDOW
             castle_window::install_offscreen_renderer();
 #endif
-            return run_headless(o);
+            return with_output_written(run_headless(o));
         }
 #ifdef CASTLE_HAVE_WINDOW
-        return run_windowed(o);
+        return with_output_written(run_windowed(o));
 #else
         std::cerr << "castle: this build has no window; use --headless\n";
         return 2;
 #endif
     } catch (const castle::ScriptError& e) {
         std::cerr << "castle: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Past a file-size limit or into a closed pipe a write fails and says
+    // so, rather than a signal ending the run with half its output written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    hold_closed_outputs();
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Nothing more is allocated to say it.
+        std::cerr << "castle: out of memory\n";
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "castle: " << e.what() << "\n";

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <limits>
+#include <new>
 #include <ostream>
 #include <sstream>
 
@@ -24,8 +27,8 @@ constexpr int kMostAlertButtons = 9;
     throw ScriptError("script line " + std::to_string(line) + ": " + msg);
 }
 
-double number_arg(const ScriptCommand& c, const std::string& s, bool whole) {
-    if (auto v = plain_number(s, whole)) return *v;
+double number_arg(const ScriptCommand& c, std::string_view s, bool whole) {
+    if (auto v = plain_number(std::string(s), whole)) return *v;
     fail(c.line, in_quotes(s) + " is not " + (whole ? "a whole number" : "a number") + " (digits only, 0 or more)");
 }
 
@@ -35,12 +38,12 @@ void check_bound(const ScriptCommand& c) {
     const bool frames = c.name == "frames";
     const double most = frames ? static_cast<double>(kMaxScriptFrames) : kMaxScriptWaitMs;
     if (c.number > most)
-        fail(c.line, c.name + " " + printable(c.args[0]) + " is more than a day of game time (at most " +
+        fail(c.line, std::string(c.name) + " " + printable(c.args[0]) + " is more than a day of game time (at most " +
                          plat::format_number(most) + (frames ? ")" : " ms)"));
 }
 
 // room[3], start_button, level_changer[2][1]
-bool object_name(const std::string& s) {
+bool object_name(std::string_view s) {
     size_t i = 0;
     auto word = [&](auto ok) {
         const size_t from = i;
@@ -61,7 +64,7 @@ void expect_args(const ScriptCommand& c, size_t lo, size_t hi) {
     if (c.args.size() < lo || c.args.size() > hi) {
         std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi);
         if (hi == SIZE_MAX) want = "at least " + std::to_string(lo);
-        fail(c.line, c.name + " takes " + want + " argument(s)");
+        fail(c.line, std::string(c.name) + " takes " + want + " argument(s)");
     }
 }
 
@@ -72,7 +75,7 @@ bool is_input(const ScriptCommand& c) { return c.name == "tap" || c.name == "key
                      " taps and keys wait for one frame (give the game a frame between them)");
 }
 
-int level_of_scene(const std::string& name) {
+int level_of_scene(std::string_view name) {
     for (int l : level_numbers())
         if (level_scene_name(l) == name) return l;
     return 0;
@@ -142,85 +145,125 @@ std::optional<double> plain_number(const std::string& s, bool whole) {
     return v;
 }
 
-std::vector<ScriptCommand> parse_script(std::istream& in) {
-    std::vector<ScriptCommand> out;
-    std::string text;
-    int line = 0;
-    int unframed = 0;  // taps and keys since the last frames or wait
-    while (std::getline(in, text)) {
-        ++line;
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::istringstream words(text);
-        ScriptCommand c;
-        c.line = line;
-        if (!(words >> c.name)) continue;
-        for (std::string w; words >> w;) c.args.push_back(w);
-        if (c.name == "frames" || c.name == "wait") {
-            expect_args(c, 1, 1);
-            c.number = number_arg(c, c.args[0], c.name == "frames");
-            check_bound(c);
-        } else if (c.name == "tap") {
-            if (c.args.size() == 1) {
-                if (!object_name(c.args[0]))
-                    fail(line, "tap takes 2 argument(s) X Y, or an object's name, not " + in_quotes(c.args[0]));
-                c.target = c.args[0];
-            } else {
-                expect_args(c, 2, 2);
-                c.x = number_arg(c, c.args[0], false);
-                c.y = number_arg(c, c.args[1], false);
-                if (c.x > plat::kContentWidth || c.y > plat::kContentHeight)
-                    fail(line, "tap " + printable(c.args[0]) + " " + printable(c.args[1]) + " is off the screen (" +
-                                   std::to_string(plat::kContentWidth) + " x " +
-                                   std::to_string(plat::kContentHeight) + ")");
-            }
-        } else if (c.name == "key") {
-            expect_args(c, 1, 1);
-            if (c.args[0] != "back") fail(line, "unknown key " + in_quotes(c.args[0]) + " (only \"back\")");
-        } else if (c.name == "alert") {
-            expect_args(c, 1, 1);
-            c.number = number_arg(c, c.args[0], true);
-            if (c.number < 1) fail(line, "alert buttons are numbered from 1");
-            if (c.number > kMostAlertButtons)
-                fail(line, "alert " + printable(c.args[0]) + " is out of range (at most " +
-                               std::to_string(kMostAlertButtons) + ")");
-        } else if (c.name == "dump") {
-            for (const auto& f : c.args)
-                if (!is_field(f)) fail(line, "unknown game-state field " + in_quotes(f));
-        } else if (c.name == "display" || c.name == "sounds") {
-            expect_args(c, 0, 0);
-        } else if (c.name == "goto" || c.name == "shot") {
-            expect_args(c, 1, 1);
-            if (c.name == "goto" && !plat::scene_registered(c.args[0]))
-                fail(line, "no scene named " + in_quotes(c.args[0]));
-            const std::string& f = c.args[0];
-            if (c.name == "shot" && (f.size() <= 4 || f.compare(f.size() - 4, 4, ".png") != 0))
-                fail(line, "shot takes a file name ending in .png, not " + in_quotes(f));
+namespace {
+
+bool blank(char ch) {
+    // As a stream reads words in the "C" locale.
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+// The command of one line (its text without the newline); none for a line
+// of nothing but blanks and comment.
+std::optional<ScriptCommand> read_command(std::string_view text, int line) {
+    if (const size_t hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
+    ScriptCommand c;
+    c.line = line;
+    for (size_t i = 0; i < text.size();) {
+        while (i < text.size() && blank(text[i])) ++i;
+        const size_t from = i;
+        while (i < text.size() && !blank(text[i])) ++i;
+        if (i == from) break;
+        if (c.name.empty()) c.name = text.substr(from, i - from);
+        else c.args.push_back(text.substr(from, i - from));
+    }
+    if (c.name.empty()) return std::nullopt;
+    const std::string name(c.name);
+    if (name == "frames" || name == "wait") {
+        expect_args(c, 1, 1);
+        c.number = number_arg(c, c.args[0], name == "frames");
+        check_bound(c);
+    } else if (name == "tap") {
+        if (c.args.size() == 1) {
+            if (!object_name(c.args[0]))
+                fail(line, "tap takes 2 argument(s) X Y, or an object's name, not " + in_quotes(c.args[0]));
+            c.target = c.args[0];
         } else {
-            fail(line, "unknown command " + in_quotes(c.name));
+            expect_args(c, 2, 2);
+            c.x = number_arg(c, c.args[0], false);
+            c.y = number_arg(c, c.args[1], false);
+            if (c.x > plat::kContentWidth || c.y > plat::kContentHeight)
+                fail(line, "tap " + printable(c.args[0]) + " " + printable(c.args[1]) + " is off the screen (" +
+                               std::to_string(plat::kContentWidth) + " x " + std::to_string(plat::kContentHeight) +
+                               ")");
         }
+    } else if (name == "key") {
+        expect_args(c, 1, 1);
+        if (c.args[0] != "back") fail(line, "unknown key " + in_quotes(c.args[0]) + " (only \"back\")");
+    } else if (name == "alert") {
+        expect_args(c, 1, 1);
+        c.number = number_arg(c, c.args[0], true);
+        if (c.number < 1) fail(line, "alert buttons are numbered from 1");
+        if (c.number > kMostAlertButtons)
+            fail(line, "alert " + printable(c.args[0]) + " is out of range (at most " +
+                           std::to_string(kMostAlertButtons) + ")");
+    } else if (name == "dump") {
+        for (const auto f : c.args)
+            if (!is_field(std::string(f))) fail(line, "unknown game-state field " + in_quotes(f));
+    } else if (name == "display" || name == "sounds") {
+        expect_args(c, 0, 0);
+    } else if (name == "goto" || name == "shot") {
+        expect_args(c, 1, 1);
+        const std::string_view f = c.args[0];
+        if (name == "goto" && !plat::scene_registered(std::string(f)))
+            fail(line, "no scene named " + in_quotes(f));
+        if (name == "shot" && (f.size() <= 4 || f.substr(f.size() - 4) != ".png"))
+            fail(line, "shot takes a file name ending in .png, not " + in_quotes(f));
+    } else {
+        fail(line, "unknown command " + in_quotes(c.name));
+    }
+    return c;
+}
+
+}  // namespace
+
+Script::Script(std::string text) : text_(std::move(text)) {
+    int unframed = 0;  // taps and keys since the last frames or wait
+    for (Cursor at; auto c = next(at);) {
         // Seen here already where no `frames` or `wait` stands between them,
         // before the rest of a long script is read.
-        if (c.name == "frames" || c.name == "wait") unframed = 0;
-        if (is_input(c) && ++unframed > kMaxPendingInput) too_much_input(c);
-        out.push_back(std::move(c));
+        if (c->name == "frames" || c->name == "wait") unframed = 0;
+        if (is_input(*c) && ++unframed > kMaxPendingInput) too_much_input(*c);
+        if (c->name == "sounds") takes_sounds_ = true;
     }
-    return out;
 }
 
-bool takes_sounds(const std::vector<ScriptCommand>& script) {
-    return std::any_of(script.begin(), script.end(), [](const ScriptCommand& c) { return c.name == "sounds"; });
+std::optional<ScriptCommand> Script::next(Cursor& cursor) const {
+    const std::string_view text = text_;
+    while (cursor.at < text.size()) {
+        size_t end = text.find('\n', cursor.at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(cursor.at, end - cursor.at);
+        cursor.at = end + 1;
+        if (auto c = read_command(line, ++cursor.line)) return c;
+    }
+    return std::nullopt;
 }
 
-void run_script(const std::vector<ScriptCommand>& script, std::ostream& out) {
-    plat::keep_sound_log(takes_sounds(script));
+Script parse_script(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Script(std::move(text).str());
+}
+
+bool takes_sounds(const Script& script) { return script.takes_sounds(); }
+
+void run_script(const Script& script, std::ostream& out) {
+    plat::keep_sound_log(script.takes_sounds());
     ScriptRun run(script, out);
     while (run.until_next_frame()) plat::step_frame();
+}
+
+void ScriptRun::write_line(const ScriptCommand& c, const std::string& text) {
+    // The reason the system gives, where a write to a file failed.
+    errno = 0;
+    out_ << text << '\n';
+    out_.flush();
+    if (!out_) fail(c.line, std::string("cannot write the output: ") + (errno ? std::strerror(errno) : "write failed"));
 }
 
 bool ScriptRun::until_next_frame() {
     // Within the game clock's rounding, as plat::run_for_ms counts.
     constexpr double kEps = 1e-6;
-    std::ostream& out = out_;
     for (;;) {
         if (frames_left_ > 0) {
             --frames_left_;
@@ -234,8 +277,9 @@ bool ScriptRun::until_next_frame() {
             }
             wait_end_ms_ = -1;
         }
-        if (next_ >= script_.size()) return false;
-        const ScriptCommand& c = script_[next_++];
+        const std::optional<ScriptCommand> next = script_.next(next_);
+        if (!next) return false;
+        const ScriptCommand& c = *next;
         if (is_input(c) && ++pending_input_ > kMaxPendingInput) too_much_input(c);
         if (c.name == "frames") {
             frames_left_ = static_cast<int64_t>(c.number);
@@ -245,7 +289,7 @@ bool ScriptRun::until_next_frame() {
             if (c.target.empty()) {
                 plat::inject_tap(c.x, c.y);
             } else {
-                const plat::Ref o = plat::find_named(c.target);
+                const plat::Ref o = plat::find_named(std::string(c.target));
                 if (!o) fail(c.line, "no visible object named " + in_quotes(c.target));
                 // Where the object shows: a control over a room's middle
                 // would take the tap meant for the room.
@@ -271,12 +315,15 @@ bool ScriptRun::until_next_frame() {
                 j["state"] = dump_state(gs());
             } else {
                 plat::json st = plat::json::object();
-                for (const auto& f : c.args) st[f] = dump_field(gs(), f);
+                for (const auto f : c.args) {
+                    const std::string field(f);
+                    st[field] = dump_field(gs(), field);
+                }
                 j["state"] = st;
             }
-            out << j.dump() << "\n";
+            write_line(c, j.dump());
         } else if (c.name == "display") {
-            out << plat::describe_tree(plat::stage()).dump() << "\n";
+            write_line(c, plat::describe_tree(plat::stage()).dump());
         } else if (c.name == "sounds") {
             plat::json list = plat::json::array();
             for (const auto& s : plat::take_sound_log()) {
@@ -285,18 +332,19 @@ bool ScriptRun::until_next_frame() {
                 if (s.time > 0) e["time"] = s.time;
                 list.push_back(e);
             }
-            out << plat::json{{"sounds", list}}.dump() << "\n";
+            write_line(c, plat::json{{"sounds", list}}.dump());
         } else if (c.name == "goto") {
             if (int l = level_of_scene(c.args[0])) enter_level(l);
-            else plat::goto_scene(c.args[0]);
+            else plat::goto_scene(std::string(c.args[0]));
         } else if (c.name == "shot") {
             try {
-                plat::take_screenshot(c.args[0]);
+                plat::take_screenshot(std::string(c.args[0]));
+            } catch (const std::bad_alloc&) {
+                throw;
             } catch (const std::exception& e) {
                 fail(c.line, "cannot write screenshot " + in_quotes(c.args[0]) + ": " + e.what());
             }
         }
-        out.flush();
     }
 }
 

@@ -17,24 +17,28 @@
 //   shot FILE.png     a 1280 x 720 picture of the current frame
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
 
 namespace castle {
 
+// One command as read from its line; its words are views into the
+// script's text.
 struct ScriptCommand {
     int line = 0;
-    std::string name;
-    std::vector<std::string> args;
+    std::string_view name;
+    std::vector<std::string_view> args;
     double number = 0;  // frames, wait
     double x = 0, y = 0;
-    std::string target;  // tap NAME
+    std::string_view target;  // tap NAME
 };
 
 // The most a `frames` or `wait` runs: a day of game time.
@@ -62,25 +66,54 @@ std::optional<double> plain_number(const std::string& s, bool whole);
 // nothing when it is covered all over).
 std::optional<plat::Bounds> free_part(const plat::Ref& target);
 
-std::vector<ScriptCommand> parse_script(std::istream& in);
-// Whether the script reads the sound log (a `sounds` command): only then is
-// one kept, wherever it runs, as a long run would keep every sound.
-bool takes_sounds(const std::vector<ScriptCommand>& script);
-void run_script(const std::vector<ScriptCommand>& script, std::ostream& out);
+// A script, every line of it checked when it is read. It keeps only its
+// text, and each command is read again from its line when it runs: the
+// largest script (nearly two million commands) takes little more memory
+// than its size.
+class Script {
+public:
+    Script() = default;
+    // Throws ScriptError for the first line that is not a command.
+    explicit Script(std::string text);
+    // Whether it reads the sound log (a `sounds` command): only then is one
+    // kept, wherever it runs, as a long run would keep every sound.
+    bool takes_sounds() const { return takes_sounds_; }
+
+    // Where the next command is looked for: the line that begins at `at`.
+    struct Cursor {
+        std::size_t at = 0;
+        int line = 0;  // lines before it
+    };
+    // The next command from the cursor on, the cursor moved past its line;
+    // none once the script is over.
+    std::optional<ScriptCommand> next(Cursor& cursor) const;
+
+private:
+    std::string text_;
+    bool takes_sounds_ = false;
+};
+
+Script parse_script(std::istream& in);
+bool takes_sounds(const Script& script);
+void run_script(const Script& script, std::ostream& out);
 
 // A script carried out one frame at a time: the headless run steps its
 // frames back to back, the window presents and keeps time between them.
 class ScriptRun {
 public:
-    ScriptRun(const std::vector<ScriptCommand>& script, std::ostream& out) : script_(script), out_(out) {}
+    ScriptRun(const Script& script, std::ostream& out) : script_(script), out_(out) {}
     // Carries out commands until a frame is due: true, and the caller runs
     // it (plat::step_frame) and calls again; false once the script is over.
     bool until_next_frame();
 
 private:
-    const std::vector<ScriptCommand>& script_;
+    // One line of output, written through: one that cannot be written
+    // stops the run at the command that wrote it.
+    void write_line(const ScriptCommand& c, const std::string& text);
+
+    const Script& script_;
     std::ostream& out_;
-    size_t next_ = 0;
+    Script::Cursor next_;
     int64_t frames_left_ = 0;
     double wait_end_ms_ = -1;  // a `wait` running until this game time
     int pending_input_ = 0;     // taps and keys given since the last frame

@@ -73,7 +73,7 @@ inline void build(int kind, int room) {
 // Monster kind k (1 imp .. 6 headless horseman) summoned in the room.
 inline void summon(int kind, int room) {
     auto m = menu();
-    gs().skull = 9999;
+    gs().skull = kSkullCap;
     tap(m->summon_button_closed_look(), "summon button");
     tap(m->monster_card(kind, 1), "monster card");
     tap(m->action_button(1), "place button");

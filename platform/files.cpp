@@ -39,7 +39,10 @@ std::string read_regular_file(const std::string& path, std::size_t max_bytes) {
     if (!S_ISREG(st.st_mode)) throw FileError("is not a regular file (a device, a pipe or a socket)");
     if (static_cast<unsigned long long>(st.st_size) > max_bytes)
         throw FileError("is larger than " + std::to_string(max_bytes) + " bytes");
+    // Room for the whole file at once: growing as it reads would hold up to
+    // three times its size for a moment.
     std::string out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(f.fd, buf, sizeof buf);

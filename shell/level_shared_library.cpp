@@ -25,7 +25,6 @@ constexpr double W = plat::kContentWidth;
 constexpr double H = plat::kContentHeight;
 constexpr double kGoldCap = 9999;
 constexpr double kBloodCap = 999;
-constexpr double kSkullCap = 999;
 
 // ---- what a level leaves in the game state
 

@@ -13,6 +13,10 @@
 
 namespace castle {
 
+// The most skulls a player holds: the counter shows three digits, a level's
+// bonus pays up to it, and a progress file gives no more.
+inline constexpr double kSkullCap = 999;
+
 struct GameState {
 #define GS_FIELD(type, name, ...) type name{__VA_ARGS__};
 #define GS_PROGRESS(type, name, lo, hi, ...) type name{__VA_ARGS__};

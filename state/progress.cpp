@@ -98,7 +98,8 @@ void check_whole(const GameState& s) {
 }
 
 // How deep the text's objects and arrays go, strings skipped: read before
-// the parser, which would recurse that deep.
+// the parser, which would recurse that deep. Counted from the top: a closing
+// bracket with nothing open is the parser's to refuse, and lowers nothing.
 int nesting(const std::string& text) {
     int depth = 0, most = 0;
     bool in_string = false;
@@ -111,11 +112,34 @@ int nesting(const std::string& text) {
             in_string = true;
         } else if (c == '{' || c == '[') {
             most = std::max(most, ++depth);
-        } else if (c == '}' || c == ']') {
+        } else if ((c == '}' || c == ']') && depth > 0) {
             --depth;
         }
     }
     return most;
+}
+
+// Whether the text before `end` has a comma of the top object after its last
+// colon: the last field given has ended and the next one's key is due.
+bool past_a_comma(const std::string& text, std::size_t end) {
+    int depth = 0;
+    bool in_string = false, comma = false;
+    for (std::size_t i = 0; i < std::min(end, text.size()); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (depth == 1 && (c == ':' || c == ',')) {
+            comma = c == ',';
+        }
+    }
+    return comma;
 }
 
 // The parser's message without its tag, the text it last read shown short.
@@ -138,16 +162,22 @@ std::string parse_error_text(const std::string& what) {
 
 // The progress file's text made into its JSON value, as the parser reads
 // it. It knows the field being read, for the parser's own errors: from its
-// key to the end of its value, so that an error between two fields or in a
-// key names none. A key given twice is refused rather than half read. Each
+// key to the comma or brace that ends it, junk right after its value among
+// them (`00`, `truex`: the parser stops a token after the value it took),
+// so that only an error after that comma, in a key, or past the whole
+// object names none. A key given twice is refused rather than half read. Each
 // value is put straight where it belongs, so that a file of hundreds of
 // thousands of keys or objects is read in one pass.
 class ProgressReader {
 public:
     ProgressReader(json& root, const std::string& file) : root_(root), file_(file) {}
 
-    // "skull: ", or nothing between fields.
-    std::string where() const { return field_.empty() ? "" : printable(field_) + ": "; }
+    // "skull: ", or nothing between fields, for an error at byte `at` of
+    // the text.
+    std::string where(const std::string& text, std::size_t at) const {
+        if (field_.empty() || (value_ended_ && past_a_comma(text, at))) return "";
+        return printable(field_) + ": ";
+    }
 
     bool null() { return put(nullptr); }
     bool boolean(bool v) { return put(v); }
@@ -162,7 +192,10 @@ public:
     bool end_array() { return close(); }
     bool key(json::string_t& k) {
         auto& object = open_.back()->get_ref<json::object_t&>();
-        if (open_.size() == 1) field_ = k;
+        if (open_.size() == 1) {
+            field_ = k;
+            value_ended_ = false;
+        }
         const auto [at, fresh] = object.emplace(k, nullptr);
         if (!fresh) {
             const std::string name = open_.size() == 1 || field_.empty() ? k : field_ + "." + k;
@@ -203,12 +236,13 @@ private:
     }
     bool close() {
         open_.pop_back();
+        if (open_.empty()) field_.clear();  // the whole object read
         ended();
         return true;
     }
     // A value has ended: a field's, once the top object is all that is open.
     void ended() {
-        if (open_.size() == 1 && open_.back()->is_object()) field_.clear();
+        if (open_.size() == 1 && open_.back()->is_object()) value_ended_ = true;
     }
 
     json& root_;
@@ -216,6 +250,7 @@ private:
     std::vector<json*> open_;  // the objects and arrays being read, outermost first
     json* slot_ = nullptr;
     std::string field_;
+    bool value_ended_ = false;
 };
 
 }  // namespace
@@ -253,9 +288,10 @@ void load_progress_file(const std::string& path, GameState& s) {
     try {
         json::sax_parse(text, &reader);
     } catch (const json::parse_error& e) {
-        throw ProgressError(file + ": " + reader.where() + "not JSON: " + parse_error_text(e.what()));
+        throw ProgressError(file + ": " + reader.where(text, e.byte) + "not JSON: " + parse_error_text(e.what()));
     } catch (const json::out_of_range& e) {
-        throw ProgressError(file + ": " + reader.where() + parse_error_text(e.what()));
+        // A number too big: in the value being read.
+        throw ProgressError(file + ": " + reader.where(text, text.size()) + parse_error_text(e.what()));
     }
     try {
         load_progress(j, s);

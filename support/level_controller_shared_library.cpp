@@ -176,11 +176,13 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
     }
     spell_ready_ms_[i] = now + kSpellEveryMs;
     const std::string before = o->sequence();
+    const std::string after = before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before;
+    pose_after_cast_[i] = after;
     show_sequence(o, Seq::Skill);
     Ref sprite = o;
-    plat::timer(kSpellShowMs, [i, sprite, before] {
+    plat::timer(kSpellShowMs, [i, sprite, after] {
         if (is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
-        show_sequence(sprite, before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before);
+        show_sequence(sprite, after);
     });
 }
 
@@ -230,11 +232,18 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
         }
         s.enemy_status[i] = Status::Calm;
         show_sequence(o, Seq::Standby);
+        // The last of its group to come to itself gives the group back to
+        // its way, all facing it: the crazed walked their own ways, and a
+        // step taken facing apart leaves one standing for good.
         const int g = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
-        bool alone = true;
-        for (int j = 1; j <= 6; ++j)
-            alone = alone && (j == i || !s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != g);
-        if (alone) s.enemy_action_parallel[g] = true;
+        std::vector<int> group;
+        bool settled = true;
+        for (int j = 1; j <= 6; ++j) {
+            if (!s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != g) continue;
+            group.push_back(j);
+            settled = settled && s.enemy_status[j] == Status::Calm && !plat::tween_running(s.enemy_transition[j]);
+        }
+        if (settled) plat::load_module<EnemyMovement>(EnemyMovement::kModule)->hand_back(group, g);
         return;
     }
     // Nobody in reach: it goes for group 1 when group 1 is on its floor and
@@ -609,6 +618,13 @@ bool LevelControllerSharedLibrary::conclude_amulet(int g) {
     const bool fighting = s.enemy_group_separated ? battles_[g].on : battles_[1].on || battles_[2].on;
     if (fighting) {
         if (s.enemy_group_separated) s.amulet_group_id[g] = false;
+        // Those it still drew turn to the monster that fights them; striking
+        // at where it stood, they would never end the fight.
+        for (int i : members(g, 6))
+            if (has_status(i, Status::Attrctd)) {
+                s.enemy_status[i] = Status::Panic;
+                show_sequence(s.enemy[i], Seq::Standby);
+            }
         return false;
     }
     return true;

@@ -135,6 +135,8 @@ private:
     bool post_known_ = false;
     bool monster_falling_ = false;
     std::array<double, 7> spell_ready_ms_{};
+    // The pose a visitor's cast gives back when its show is over.
+    std::array<std::string, 7> pose_after_cast_{};
     std::array<bool, 7> monster_blow_spent_{};
     std::array<Ref, 7> last_words_{};
     std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk

@@ -198,7 +198,10 @@ void LevelControllerSharedLibrary::cast(int i) {
             if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
                 hurt(j, s.enemy_shock_damage[j].value_or(0));
     } else {
-        const std::string was = o->sequence();
+        // Held in the middle of a cast, it comes back to what the cast would
+        // have given back: the cast's own end passes while it is held, and
+        // nothing would end a cast pose given back.
+        const std::string was = o->sequence() == spelling(Seq::Skill) ? pose_after_cast_[i] : o->sequence();
         show_sequence(o, Seq::Standby);
         Ref sprite = o;
         plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {

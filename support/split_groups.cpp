@@ -21,6 +21,9 @@ struct Watch {
     std::array<bool, 3> left_start{};
     std::array<int, 3> stopped_at{};   // the door a group waits at, 0 none
     std::array<double, 7> next_blow_ms{};
+    // The crazed are gone and group 1 has been let go: a later panic of
+    // group 1 (a monster's fight) is not this fight's to end.
+    bool crazy_fight_over = false;
 };
 
 Watch& watch() {
@@ -45,10 +48,10 @@ int door_ahead(int room, int f, double& border) {
 
 // The fight with the crazed, once group 1 has met them (the controller has
 // closed the meeting with 99): group 1 hits back at whoever is in reach;
-// when no crazed visitor is left standing, group 1 walks on.
+// when no crazed visitor is left standing, group 1 walks on, once.
 void crazy_fight(Watch& w, int n) {
     auto& s = gs();
-    if (s.crazy_enemy_group_current_room != 99) return;
+    if (s.crazy_enemy_group_current_room != 99 || w.crazy_fight_over) return;
     std::vector<int> group1, crazed;
     for (int i = 1; i <= n; ++i) {
         if (!s.enemy[i] || is_dead(i)) continue;
@@ -57,8 +60,11 @@ void crazy_fight(Watch& w, int n) {
     }
     bool panicking = false;
     for (int i : group1) panicking = panicking || s.enemy_status[i] == Status::Panic;
-    if (!panicking) return;
     if (crazed.empty()) {
+        // Over. A monster's fight that broke in has group 1 now, and its
+        // conclusion hands it back.
+        w.crazy_fight_over = true;
+        if (!panicking || s.monster_battle_parallel[1]) return;
         const int room = s.enemy_group_current_room[1];
         const int f = group1.empty() ? 1 : EnemyMovement::way_on(room, facing(group1.front()));
         for (int i : group1) {
@@ -70,6 +76,7 @@ void crazy_fight(Watch& w, int n) {
         s.enemy_action_parallel[1] = true;
         return;
     }
+    if (!panicking) return;
     const double now = plat::now_ms();
     for (int i : group1) {
         if (s.enemy_status[i] != Status::Panic) continue;

@@ -33,7 +33,7 @@ const LastVisitor kLastVisitors[] = {
     {14, 3, &register_level<14>, 3, "The gold... was mine..."},
     {15, 1, &register_level<15>, 1, "For my country!"},
     {16, 2, &register_level<16>, 2, "Damn youuuu...!"},
-    {17, 2, &register_level<17>, 3, "Aaargh!"},
+    {17, 2, &register_level<17>, 3, "D-d-daaamn youuu...!"},
     {18, 1, &register_level<18>, 1, "Nngh..."},
     {19, 1, &register_level<19>, 1, "Nahh!!!!"},
     {20, 2, &register_level<20>, 4, "It can't be..."},

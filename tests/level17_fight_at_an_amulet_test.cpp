@@ -2,6 +2,7 @@
 // entry room and the destruction amulet standing in it: the imp meets the
 // four soldiers there, and their blows at it break the amulet. The fight
 // keeps the group until its own conclusion hands it back, and the wave ends.
+#include "combat/amulet_records.h"
 #include "tests/support/level17_fixture.h"
 
 namespace castle::testing {
@@ -42,6 +43,37 @@ TEST_F(Level17FightAtAnAmulet, TheFightEndsByItsOwnConclusion) {
     ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3, 4}, 1); }, 10000)) << wave_stand();
     EXPECT_TRUE(wave_ends_within(15 * 60 * 1000)) << "the wave never ended: " << wave_stand();
     EXPECT_FALSE(s.monster_battle_parallel[1]);
+}
+
+// An amulet that breaks while it still draws some of the fighters: they turn
+// to the monster and strike it, and the fight ends its own way. Striking at
+// where it stood, they would never end it, and their healers would keep
+// the one the monster strikes alive for good.
+TEST_F(Level17FightAtAnAmulet, ThoseItDrewTurnToTheMonsterWhenItBreaks) {
+    auto& s = gs();
+    own_progress();
+    enter_and_place_amulets(kEntry, 8, 13);
+    summon(kImp, kNextDoor);
+    start_wave(4);
+    run_ms(1500);
+    tap_skip();
+    ASSERT_TRUE(run_until([&] { return s.monster_battle_parallel[1]; }, 20000)) << "no fight: " << wave_stand();
+    // Drawn again, as a lure that reached them in the fight leaves them.
+    for (int i = 1; i <= 4; ++i)
+        if (is_alive(i)) s.enemy_status[i] = Status::Attrctd;
+    amulet_healthbar(1).health = 0.0;
+    plat::step_frame();
+    ASSERT_TRUE(s.amulet_bounds_cleared[1]) << "the amulet did not break";
+    ASSERT_TRUE(s.monster_battle_parallel[1]) << "the amulet's fall ended the fight";
+    for (int i = 1; i <= 4; ++i)
+        if (is_alive(i)) {
+            EXPECT_TRUE(has_status(i, Status::Panic)) << "visitor " << i << " still drawn";
+        }
+    const double monster_was = s.monster_healthbar.health.value_or(0);
+    ASSERT_TRUE(run_until([&] { return !s.monster_battle_parallel[1]; }, 120000))
+        << "the fight never ended: " << wave_stand();
+    EXPECT_LT(s.monster_healthbar.health.value_or(0), monster_was) << "nobody struck the monster";
+    EXPECT_TRUE(wave_ends_within(15 * 60 * 1000)) << "the wave never ended: " << wave_stand();
 }
 
 }  // namespace

@@ -248,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace the_joined_at_a_blood_harvest_first_and_later
 
 // Group 1 apart at its first blood harvest: a lone soldier and the three
-// mark it met, a pair does not; group 2 marks nothing in group 1's flag.
+// mark it met, a pair does not; group 2, alone, two or three, marks nothing,
+// neither group 1's flag nor its own.
 // A pair's harvest leaves the joined group its first-harvest words.
 namespace a_harvest_met_apart {
 
@@ -259,7 +260,8 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << "group " << c.group << " dead " << ::testing::PrintToString(c.dead); }
 const Case cases[] = {
-    {1, {2, 3}, true}, {1, {3}, false}, {1, {1}, false}, {1, {}, true}, {2, {6}, false}, {2, {}, false},
+    {1, {2, 3}, true}, {1, {3}, false}, {1, {1}, false}, {1, {}, true},
+    {2, {5, 6}, false}, {2, {6}, false}, {2, {}, false},
 };
 
 class Level18Wave3AHarvestMetApart : public Level18Wave3Test, public ::testing::WithParamInterface<Case> {
@@ -286,6 +288,7 @@ TEST_P(Level18Wave3AHarvestMetApart, Case) {
     const Case& c = GetParam();
     at_a_harvest(c.group, c.dead);
     EXPECT_EQ(gs().trap_triggered[10], c.marked);
+    EXPECT_FALSE(gs().trap_triggered_group2[10]) << "group 2's harvest flag is never written";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -79,11 +79,28 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         {std::string("{\"skull\": 3}\0{\"skull\": -1}", 26), "holds a NUL byte at byte 13"},
         {"{\"skull\": 3, \"skull\": -1}", "skull: given twice"},
         {"{\"sfx\": {\"sfx1\": \"a.ogg\", \"sfx1\": \"b.ogg\"}}", "sfx.sfx1: given twice"},
-        // A parse error names the field it is in: none between two fields or in a key.
+        // A parse error names the field it is in, up to the comma or brace that
+        // ends it: none after that comma, in a key, or past the whole object.
         {"{\"skull\": 3, \"go\x01ld\": 1}", ".json\": not JSON: parse error at line 1, column 17"},
         {"{\"skull\": 3, \"a\\q\": 1}", ".json\": not JSON: parse error at line 1, column 17"},
-        {"{\"skull\": 3 \"gold\": 1}", ".json\": not JSON: parse error at line 1, column 18"},
-        {"{\"skull\": [1, 2]x, \"gold\": 1}", ".json\": not JSON: parse error at line 1, column 17"},
+        {"{\"skull\": 3, x}", ".json\": not JSON: parse error at line 1, column 14"},
+        {"{\"skull\": 3,}", ".json\": not JSON: parse error at line 1, column 13"},
+        {"{\"skull\": 3}x", ".json\": not JSON: parse error at line 1, column 13"},
+        {"{\"skull\": 3 \"gold\": 1}", ".json\": skull: not JSON: parse error at line 1, column 18"},
+        {"{\"skull\": [1, 2]x, \"gold\": 1}", ".json\": skull: not JSON: parse error at line 1, column 17"},
+        // Junk right after a value, which the parser takes for a token of its own,
+        // names the field it follows: whatever the value, and wherever the field stands.
+        {"{\"skull\": 00}", ".json\": skull: not JSON: parse error at line 1, column 12"},
+        {"{\"skull\": 01}", ".json\": skull: not JSON: parse error at line 1, column 12"},
+        {"{\"skull\": 0x10}", ".json\": skull: not JSON: parse error at line 1, column 12"},
+        {"{\"skull\": 1_000}", ".json\": skull: not JSON: parse error at line 1, column 12"},
+        {"{\"skull\": 3, \"castle_gold_upgraded\": truex}",
+         ".json\": castle_gold_upgraded: not JSON: parse error at line 1, column 42"},
+        {"{\"magic_unbreak_unlocked\": false0, \"skull\": 3}", ".json\": magic_unbreak_unlocked: not JSON"},
+        {"{\"skull\": nullx}", ".json\": skull: not JSON"},
+        {"{\"skull\": \"a,b\"x}", ".json\": skull: not JSON"},
+        {"{\"sfx\": {\"sfx2\": \"a.ogg\"}x}", ".json\": sfx: not JSON"},
+        {"{\"skull\": 3,\n \"trap_cost\": [1, 2]\n  ]}", ".json\": trap_cost: not JSON: parse error at line 3, column 3"},
         {"{\"sfx\": {\"a\x01\": 1}}", ".json\": sfx: not JSON: parse error at line 1, column 12"},
         {"{\"trap_cost\": [1, 2 x]}", ".json\": trap_cost: not JSON: parse error at line 1, column 21"},
         {"{\"skull\": 3, \"trap_cost\": tru}", ".json\": trap_cost: not JSON: parse error at line 1"},
@@ -93,6 +110,9 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         // Nesting a progress file never needs, refused before the parser recurses into it.
         {std::string(60000, '[') + std::string(60000, ']'), "nested 60000 deep; a progress file needs at most 8"},
         {"{\"skull\": [[[[[[[[[1]]]]]]]]]}", "nested 10 deep"},
+        // Counted from the top, whatever closes with nothing open before it.
+        {std::string(100, ']') + std::string(1000, '['), "nested 1000 deep; a progress file needs at most 8"},
+        {"{}]]]]" + std::string(9, '['), "nested 9 deep"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.value_or("a directory").substr(0, 100));
@@ -120,6 +140,81 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         }
         if (!c.text) std::filesystem::remove(path);
         EXPECT_EQ(dump_state(s), before);
+    }
+}
+
+// Every number a progress file gives has its bound, the game's own where
+// the game caps it: skulls at the counter's 999, which a level's bonus
+// never passes either. At each end the value is taken; one beyond it is
+// refused, naming the field and the element, and nothing changes.
+TEST(Progress, EveryNumberIsTakenUpToItsBoundAndRefusedBeyond) {
+    const struct Bound {
+        const char* field;
+        std::size_t elements;  // 0: a single value
+        double lo, hi;
+    } bounds[] = {
+        {"skull", 0, 0, 999},
+        {"trap_cost", 10, 0, 9999},
+        {"trap_healthpointmax", 10, 1, 99999},
+        {"trap_damage", 10, 0, 9999},
+        {"monster_skull_cost", 6, 0, 9999},
+        {"monster_level", 6, 1, 5},
+        {"monster_current_level", 6, 1, 5},
+        {"imp_blood_cost", 5, 0, 9999},
+        {"poludnica_blood_cost", 5, 0, 9999},
+        {"rangda_blood_cost", 5, 0, 9999},
+        {"medusa_blood_cost", 5, 0, 9999},
+        {"wendigo_blood_cost", 5, 0, 9999},
+        {"headless_blood_cost", 5, 0, 9999},
+        {"magic_blood_cost", 4, 0, 9999},
+        {"amulet_level", 3, 1, 10},
+        {"enemy_skill_MP_cost", 6, 0, 9999},
+    };
+    // The table is every field that is not true or false.
+    std::set<std::string> numbers;
+    for (const auto& name : progress_field_names())
+        if (!dump_field(GameState{}, name).is_boolean()) numbers.insert(name);
+    std::set<std::string> listed;
+    for (const auto& b : bounds) listed.insert(b.field);
+    EXPECT_EQ(listed, numbers);
+
+    for (const auto& b : bounds) {
+        // The last element: monster_current_level[6] may rise to 5 with the unlocked level beside it.
+        const std::string where = b.elements ? std::string(b.field) + "[" + std::to_string(b.elements) + "]" : b.field;
+        // Whole numbers as the file writes them, for the fields that count.
+        auto file = [&](double d) {
+            const json v = static_cast<long long>(d);
+            json j;
+            if (!b.elements) {
+                j[b.field] = v;
+                return j;
+            }
+            for (const json& x : dump_field(GameState{}, b.field)) j[b.field].push_back(x.get<long long>());
+            j[b.field][b.elements - 1] = v;
+            if (std::string(b.field) == "monster_current_level") j["monster_level"] = json::parse("[5, 5, 5, 5, 5, 5]");
+            return j;
+        };
+        for (const double v : {b.lo, b.hi}) {
+            SCOPED_TRACE(where + " = " + std::to_string(v));
+            GameState s;
+            ASSERT_NO_THROW(load_progress(file(v), s));
+            const json got = dump_field(s, b.field);
+            EXPECT_EQ(b.elements ? got[b.elements - 1] : got, json(v)) << got;
+        }
+        for (const double v : {b.lo - 1, b.hi + 1}) {
+            SCOPED_TRACE(where + " = " + std::to_string(v));
+            GameState s;
+            const json before = dump_state(s);
+            try {
+                load_progress(file(v), s);
+                ADD_FAILURE() << "accepted";
+            } catch (const ProgressError& e) {
+                auto shown = [](double d) { return std::to_string(static_cast<long long>(d)); };
+                const std::string want = where + ": " + shown(v) + " is outside " + shown(b.lo) + ".." + shown(b.hi);
+                EXPECT_EQ(std::string(e.what()), want);
+            }
+            EXPECT_EQ(dump_state(s), before);
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 // The headless runner, run as the real program with scripts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -94,15 +96,28 @@ TEST(Runner, ProgressFileSetsFieldsAndBadOnesStopWithStatus2) {
     const std::string good = ::testing::TempDir() + "/good" + std::to_string(getpid()) + ".json";
     const std::string bad = ::testing::TempDir() + "/bad" + std::to_string(getpid()) + ".json";
     std::ofstream(good) << R"({"skull": 7, "castle_size_upgraded": true})";
-    std::ofstream(bad) << R"({"skull": "many"})";
     const RunResult ok = run_castle("--scene test_scene --progress " + good, "dump skull castle_size_upgraded\n");
     ASSERT_EQ(ok.status, 0) << ok.out;
     const auto j = nlohmann::json::parse(ok.out);
     EXPECT_EQ(j["state"]["skull"], 7);
     EXPECT_EQ(j["state"]["castle_size_upgraded"], true);
-    const RunResult no = run_castle("--scene test_scene --progress " + bad, "");
-    EXPECT_EQ(no.status, 2);
-    EXPECT_NE(no.out.find("skull"), std::string::npos) << no.out;
+    const struct {
+        const char* text;
+        const char* message;
+    } bad_files[] = {
+        {R"({"skull": "many"})", "skull: expected a whole number"},
+        // More skulls than the game holds, or its counter shows.
+        {R"({"skull": 1234})", "skull: 1234 is outside 0..999"},
+        {R"({"skull": 00})", "skull: not JSON"},
+    };
+    for (const auto& b : bad_files) {
+        std::ofstream(bad) << b.text;
+        const RunResult no = run_castle("--level 1 --progress " + bad, "frames 1\ndump skull\n");
+        EXPECT_EQ(no.status, 2) << b.text;
+        EXPECT_NE(no.out.find(std::string("castle: progress file \"") + bad + "\": " + b.message), std::string::npos)
+            << no.out;
+        EXPECT_EQ(no.out.find("{"), std::string::npos) << no.out;  // nothing ran
+    }
 }
 
 }  // namespace
@@ -164,5 +179,132 @@ INSTANTIATE_TEST_SUITE_P(
               std::string(kImpSummoned) + "key back\nframes 1\nalert 1\nframes 2\ntap level_button[17]\n",
               "level_17.json"}),
     [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using castle::testing::run_shell;
+using castle::testing::script_file;
+
+// Output that cannot be written fails the run, however it fails and
+// whichever command writes it: a caller reading a short output with a
+// success status would take it for the whole. Each stdout is one the run
+// cannot write to all of: a full device, a file past the file-size limit
+// (its signal ignored), stdout closed, a pipe whose reader has gone (more
+// than a pipe holds, so the reader is gone before it is all written).
+TEST(Runner, OutputThatCannotBeWrittenStopsTheRunWithStatus2) {
+    const std::string dir = ::testing::TempDir() + "/unwritten_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const struct Kind {
+        const char* name;
+        std::string before, stdout_to, after;
+        const char* reason;
+    } kinds[] = {
+        {"a full device", "", ">/dev/full", "", "No space left on device"},
+        // 1 block of 512 bytes in the shell's counting.
+        {"a file-size limit", "ulimit -f 1;", ">" + dir + "/out.txt", "", "File too large"},
+        {"stdout closed", "", ">&-", "", "Bad file descriptor"},
+        {"a closed pipe", "", "", "| true", "Broken pipe"},
+    };
+    auto times = [](const std::string& line, int n) {
+        std::string s = "frames 1\n";
+        for (int i = 0; i < n; ++i) s += line;
+        return s;
+    };
+    const struct Writer {
+        const char* name;
+        std::string args;  // after --headless
+        bool small;        // what a pipe holds: a reader gone after it leaves no write failing
+    } writers[] = {
+        {"dump", "--scene test_scene --script " + script_file(times("dump\n", 100)), false},
+        {"dump of fields", "--scene test_scene --script " + script_file(times("dump skull gold\n", 20000)), false},
+        {"display", "--level 1 --script " + script_file(times("display\n", 20)), false},
+        {"sounds", "--scene test_scene --script " + script_file(times("sounds\n", 20000)), false},
+        // Written at the end, when the output is flushed.
+        {"help", "--help", true},
+    };
+    for (const auto& k : kinds)
+        for (const auto& w : writers) {
+            if (w.small && !k.after.empty()) continue;
+            SCOPED_TRACE(std::string(w.name) + " to " + k.name);
+            // The status and stderr come back on fd 3, whatever stdout is.
+            const RunResult r = run_shell("exec 3>&1; " + k.before + " { " + CASTLE_BINARY + " --headless " + w.args +
+                                          " 2>&3 " + k.stdout_to + "; echo \"status $?\" >&3; } " + k.after);
+            EXPECT_NE(r.out.find("status 2\n"), std::string::npos) << r.out.substr(0, 2000);
+            EXPECT_NE(r.out.find(std::string("cannot write the output: ") + k.reason), std::string::npos)
+                << r.out.substr(0, 2000);
+            // Once: the run stops at the first write that fails.
+            EXPECT_EQ(r.out.find("cannot write"), r.out.rfind("cannot write")) << r.out.substr(0, 2000);
+            if (w.args != "--help") {
+                EXPECT_NE(r.out.find("castle: script line "), std::string::npos) << r.out.substr(0, 2000);
+            }
+        }
+    // The same runs with somewhere to write end well.
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(run_shell(std::string(CASTLE_BINARY) + " --headless " + w.args + " >/dev/null 2>&1; echo $?").out,
+                  "0\n");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
+
+// A script at the size bound, in every shape that holds the most of it,
+// runs in the address space a small machine gives it: its memory grows
+// with its size, not many times over.
+TEST(Runner, TheLargestScriptRunsIn256MiB) {
+    constexpr std::size_t kBound = 16 << 20;
+    auto filled = [&](const std::string& line) {
+        std::string s;
+        while (s.size() + line.size() <= kBound) s += line;
+        return s;
+    };
+    const struct {
+        const char* shape;
+        std::string script;
+    } cases[] = {
+        {"the most commands", filled("frames 0\n")},  // nearly two million
+        {"the most short lines", filled("wait 0\n")},
+        {"the most lines", std::string(kBound, '\n')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ASSERT_LE(c.script.size(), kBound);
+        const RunResult r = run_shell("ulimit -v 262144; " + std::string(CASTLE_BINARY) +
+                                      " --headless --scene test_scene --script " + script_file(c.script) +
+                                      " 2>&1 >/dev/null; echo \"status $?\"");
+        EXPECT_EQ(r.out, "status 0\n");
+    }
+}
+
+// A run short of memory, wherever it runs short (in reading the script,
+// entering the scene, drawing a picture), stops with status 2 and says so:
+// never a success, a crash or another status. Below the limits swept the
+// program cannot be loaded at all; above them it has all it needs.
+TEST(Runner, ARunOutOfMemoryEndsWithStatus2AndAMessage) {
+    const std::string big = script_file(std::string(16 << 20, '\n').replace(0, 9, "frames 1\n"));
+    const std::string png = ::testing::TempDir() + "/short_of_memory_" + std::to_string(getpid()) + ".png";
+    const std::string pictured = script_file("frames 30\ndump\nshot " + png + "\nframes 1\n");
+    int short_of_memory = 0;
+    for (const auto& [args, script] : {std::pair{"--scene test_scene", big}, std::pair{"--level 18", pictured}})
+        for (int kib = 36 << 10; kib <= 76 << 10; kib += 4 << 10) {
+            SCOPED_TRACE(std::string(args) + " in " + std::to_string(kib) + " KiB");
+            const RunResult r = run_shell("ulimit -v " + std::to_string(kib) + "; " + CASTLE_BINARY + " --headless " +
+                                          args + " --script " + script + " 2>&1 >/dev/null; echo \"status $?\"");
+            if (r.out.find("error while loading shared libraries") != std::string::npos) continue;
+            if (r.out == "status 0\n") continue;
+            ++short_of_memory;
+            EXPECT_NE(r.out.find("castle: "), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("emory"), std::string::npos) << r.out;  // "out of memory", "Out of memory"
+            EXPECT_EQ(r.out.substr(r.out.rfind("status")), "status 2\n") << r.out;
+        }
+    // The sweep met the shortage it is for.
+    EXPECT_GT(short_of_memory, 0);
+    std::filesystem::remove(png);
+}
+
+#endif
 
 }  // namespace

@@ -50,7 +50,7 @@ std::vector<std::string> lines_of(const std::string& out) {
     return v;
 }
 
-std::vector<std::string> headless(const std::vector<castle::ScriptCommand>& script) {
+std::vector<std::string> headless(const castle::Script& script) {
     const castle::Options o = level10_wave1();
     castle::boot(o);
     castle::enter_first_scene(o);
@@ -108,7 +108,7 @@ protected:
 // Runs under SDL_VIDEODRIVER=dummy in the test environment.
 TEST_P(WindowReplay, RunsTheHeadlessFramesWhateverThePlayerDoesToTheWindow) {
     std::istringstream text(build_phase_script());
-    const std::vector<castle::ScriptCommand> script = castle::parse_script(text);
+    const castle::Script script = castle::parse_script(text);
     const std::vector<std::string> expected = headless(script);
     // The start was tapped and played its sound: the run went all the way.
     ASSERT_EQ(expected.size(), 3u);

@@ -342,6 +342,52 @@ TEST_F(Offscreen, CorruptImageIsAnErrorNamingTheFileAndAPlaceholder) {
     EXPECT_EQ(s.at(600, 320), rgb(plat::placeholder_color(path)));
 }
 
+// SDL's allocations of a picture's size fail while it lives, as they do in
+// a run short of memory; the small ones a frame makes go on.
+class BigAllocationsFail {
+public:
+    BigAllocationsFail() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        SDL_SetMemoryFunctions(
+            [](size_t n) { return n > kBig ? nullptr : malloc_(n); },
+            [](size_t k, size_t n) { return k * n > kBig ? nullptr : calloc_(k, n); },
+            [](void* p, size_t n) { return n > kBig ? nullptr : realloc_(p, n); }, free_);
+    }
+    ~BigAllocationsFail() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    BigAllocationsFail(const BigAllocationsFail&) = delete;
+    BigAllocationsFail& operator=(const BigAllocationsFail&) = delete;
+
+private:
+    static constexpr size_t kBig = 256 << 10;
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+};
+
+// A picture that cannot be read for want of memory is no missing file: the
+// shot is not written without it, and the run stops as it does wherever
+// memory runs out. The same picture, memory back, is drawn.
+TEST_F(Offscreen, AnImageShortOfMemoryStopsTheShotRatherThanDrawItWithout) {
+    const std::string path = "assets/graphics/GUI/large.png";
+    write_png(root_ / path, 400, 400, [](int, int) { return kGreen; });
+    shot();  // the renderer made, with nothing to draw
+    plat::Ref img = plat::new_image({}, path, 400, 400);
+    img->x = 640;
+    img->y = 360;
+    plat::step_frame();
+    const std::string png = (root_ / "short.png").string();
+    testing::internal::CaptureStderr();
+    {
+        BigAllocationsFail short_of_memory;
+        EXPECT_THROW(plat::take_screenshot(png), std::bad_alloc);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_EQ(err.find("large.png"), std::string::npos) << err;  // not reported as a bad file
+    EXPECT_EQ(shot().at(640, 360), kGreen);
+}
+
 TEST_F(Offscreen, SpritesShowTheirFrameMirroredWhenFlipped) {
     // Frame 1: red left half, blue right half. Frame 2: green.
     const std::string path = "assets/graphics/gameplay/enemy_spritesheets/test_pair.png";

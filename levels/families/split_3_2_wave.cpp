@@ -89,11 +89,15 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
     r.approach.trigger_role[3] = 2;
     // A pair that loses a member in the wait is a lone survivor.
     r.approach.recount_at_lure = true;
+    // Only group 1 keeps the harvest met (its flag is the joined group's
+    // too); group 2 of three marks none, so its harvests all play alike.
+    const bool marks_harvest = group == 1;
     for (int i : trio) {
         auto& lone = r.lone[static_cast<size_t>(i)];
         lone[kFirstOrdinary] = lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
-        lone[kFirstHarvest] = {door(), pause(), strike(), harvest_seen()};
         lone[kLaterHarvest] = {door(), pause(), strike()};
+        lone[kFirstHarvest] = lone[kLaterHarvest];
+        if (marks_harvest) lone[kFirstHarvest].push_back(harvest_seen());
     }
     auto& pair = r.by_count[2];
     // The second wait in the follower's slot on a first sight.
@@ -107,8 +111,10 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
     auto& three = r.by_count[3];
     three[kFirstOrdinary] = three[kLaterOrdinary] = {door(),      pause(),   reveal(), pause(2000),
                                                      step_in(2), trap_room(), strike()};
-    three[kFirstHarvest] = {door(), pause(2000), harvest_seen(), step_in(2, script::Anim::keep), trap_room(), strike()};
     three[kLaterHarvest] = {door(), pause(2000), step_in(2, script::Anim::keep), trap_room(), strike()};
+    three[kFirstHarvest] = three[kLaterHarvest];
+    // Marked as the second steps in.
+    if (marks_harvest) three[kFirstHarvest].insert(three[kFirstHarvest].begin() + 2, harvest_seen());
 
     // Silent: the rows by who lives and where the dead lie.
     w.trap_conclusion.members = members;

@@ -131,10 +131,18 @@ void hold_everyone(const JoinSpec& spec) {
     cut_episodes_short();
 }
 
-// Group 2's living stop where they are, turned to the speaker.
-void wait_for_runners(const std::vector<int>& g2, int speaker) {
+// Group 2's living stop where they are, turned against the way the
+// speaker faces. Where the runners turn to the meeting point before they
+// run, that is the way it is about to run: a speaker come in with its back
+// to them still ends face to face with them, as at every other meeting.
+void wait_for_runners(const JoinSpec& spec, const std::vector<int>& g2, int speaker) {
     auto& s = gs();
-    const int away = s.enemy[speaker] && facing(speaker) > 0 ? -1 : +1;
+    int way = s.enemy[speaker] && facing(speaker) > 0 ? +1 : -1;
+    if (spec.runner_faces_meeting && s.enemy[speaker]) {
+        const std::vector<int>& meet = spec.meeting.empty() ? spec.group2 : spec.meeting;
+        way = s.enemy[speaker]->x < reunion_target(speaker, speaker, meet) ? +1 : -1;
+    }
+    const int away = -way;
     for (int i : g2) {
         set_facing(i, away);
         script::halt_now(i);
@@ -243,7 +251,7 @@ void join(const JoinSpec& spec, int speaker) {
 
     hold_everyone(spec);
     const std::vector<int> g2 = living_of(spec.group2);
-    wait_for_runners(g2, speaker);
+    wait_for_runners(spec, g2, speaker);
     run_to_group2(spec, speaker, g2);
     const ReunionTalk talk = reunion_talk(spec, speaker, g2);
     if (!talk.hands_back) {

@@ -72,7 +72,7 @@ inline constexpr const char* kGhostStories = "In a place like this, tales of gho
 inline constexpr const char* kHumanTrick = "But mark my words: a human is behind this dirty trick, nothing mystical.";
 inline constexpr const char* kConMan = "I'll put an end to this con man.";
 
-inline constexpr std::array<const char*, 1> kLastWords = {"Impossible... it was real!"};
+inline constexpr std::array<const char*, 1> kLastWords = {"Forgive me, my dear assistant..."};
 
 // Trap reaction: the wave's first trap, a later one, the blood harvest.
 inline constexpr const char* kLayout = "This room looks different.";

@@ -139,7 +139,7 @@ namespace w4 {
 inline constexpr const char* kWelcome = "Welcome, fathers. Our mission is yours now: we take the castle together.";
 inline constexpr const char* kWeProtect = "My men and I will protect you. Stay behind us and keep us alive.";
 
-inline constexpr std::array<const char*, 4> kLastWords = {"This can't be...!", "N-no... no...!",
+inline constexpr std::array<const char*, 4> kLastWords = {"Damn it... this can't be...!", "N-no... no...!",
                                                           "Oh God! Oh God! Oh God!", "Forgive me, Lord..."};
 
 inline constexpr const char* kBattleCry = "Attack!";

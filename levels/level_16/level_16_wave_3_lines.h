@@ -24,7 +24,7 @@ inline constexpr const char* kGiveIn = "Fine. But if anything happens to him, yo
 
 // ---------------------------------------------------------------- last words
 inline constexpr std::array<const char*, 3> kLastWords = {
-    "Damn... you...", "Nooooo!", "Forgive me, {2}..."};
+    "What the hell...?!", "Nooooo!", "Forgive me, {2}..."};
 
 // ---------------------------------------------------------------- traps
 // Group 1's pair (role 1 the leader, role 2 the little brother).

@@ -45,7 +45,7 @@ inline constexpr const char* kPleaseStop = "Please, stop!";
 
 // Wave 2: three soldiers with pistols, one group.
 namespace w2 {
-inline constexpr std::array<const char*, 3> kLastWords = {"Reload...!", "Cover me!", "Aaargh!"};
+inline constexpr std::array<const char*, 3> kLastWords = {"No... this can't be!", "Damn!", "D-d-daaamn youuu...!"};
 inline constexpr const char* kFollowMe = "Follow me. Shoot anything that isn't human.";
 // After a trap that took one of them: the first time two lines.
 inline constexpr const char* kThisEvil = "Damn! This evil is too strong!";
@@ -65,7 +65,8 @@ inline constexpr const char* kHarvestTrio = "What a mess... is that all blood?";
 
 // Wave 3: four soldiers with machetes, two and two.
 namespace w3 {
-inline constexpr std::array<const char*, 4> kLastWords = {"Sir...!", "Gaaah!", "Tell my wife...", "Nooo!"};
+inline constexpr std::array<const char*, 4> kLastWords = {"No! I'm not done yet!", "Gkh... aaagh...!", "Th-this isn't... f-fair...!",
+                                                          "Somebody heeeelp meeee!"};
 inline constexpr const char* kSplitUp = "Two with me, two the other way. We meet at the top.";
 inline constexpr family::SplitLines kSplit = {
     .last_words = kLastWords,
@@ -140,7 +141,8 @@ inline constexpr family::SplitLines kSplit = {
 
 // Wave 4: the captain with his pistol and three soldiers with theirs.
 namespace w4 {
-inline constexpr std::array<const char*, 4> kLastWords = {"Retreat... no...!", "Captain!", "Argh!", "Mother...!"};
+inline constexpr std::array<const char*, 4> kLastWords = {"Kyaaaaaah!", "No, no, no, no!", "This can't b-",
+                                                          "Aaaaaaaaaaaaaaaaah!"};
 inline constexpr const char* kStayBehindMe = "Stay behind me and keep your fingers on the trigger.";
 inline constexpr const char* kTrapFirst = "This is it, men! Our moment has come!";
 inline constexpr const char* kTrapHarvest = "God, how I loathe this cursed place!";

@@ -168,8 +168,7 @@ namespace w4 {
 inline constexpr const char* kAfterBombing = "That bomb should soften them up.";
 inline constexpr const char* kSplitUp = "Bomb squad, split off! You two, with me!";
 
-inline constexpr std::array<const char*, 5> kLastWords = {"Ghrrkk...!", "Mom...!", "Damn you all...!",
-                                                          "No, no, no, no...!", "AAARGH!"};
+inline constexpr std::array<const char*, 5> kLastWords = {"Blargh!!", "Mother!!", "Hell!!!", "No,no!!", "Gahhh!!!"};
 // The joined group at traps and amulets.
 inline constexpr const char* kTrapScorn = "Tch! Another stupid trap!";
 inline constexpr const char* kHarvestCurse = "Whoever built this thing is a sick, twisted freak!";

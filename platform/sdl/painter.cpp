@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <new>
 #include <set>
 #include <vector>
 
@@ -16,6 +17,13 @@
 namespace plat::sdl {
 
 namespace {
+
+// A picture or a text that could not be made for want of memory is not
+// drawn on without: the run stops, as it does where the game's own
+// allocations fail.
+void unless_out_of_memory(const char* why) {
+    if (std::strcmp(why, "Out of memory") == 0) throw std::bad_alloc();
+}
 
 bool g_ttf_ok = false;
 
@@ -99,7 +107,7 @@ const Painter::Image& Painter::image(const std::string& path) {
         report_once("image:", "an image without a file name: drawing a placeholder");
     } else if (!std::filesystem::is_regular_file(full, ec)) {
         report_once("image:" + full, "missing image " + path + ": drawing a placeholder");
-    } else if (SDL_Surface* s = IMG_Load(full.c_str())) {
+    } else if (SDL_ClearError(); SDL_Surface* s = IMG_Load(full.c_str())) {
         img.tex = SDL_CreateTextureFromSurface(r_, s);
         img.w = s->w;
         img.h = s->h;
@@ -110,9 +118,11 @@ const Painter::Image& Painter::image(const std::string& path) {
             // Smooth scaling in the window and off the screen alike, whatever the hints say.
             SDL_SetTextureScaleMode(img.tex, SDL_ScaleModeLinear);
         } else {
+            unless_out_of_memory(SDL_GetError());
             report_once("image:" + full, "error: cannot use image " + full + ": " + SDL_GetError());
         }
     } else {
+        unless_out_of_memory(IMG_GetError());
         report_once("image:" + full, "error: cannot read image " + full + ": " + IMG_GetError());
     }
     return images_.emplace(full, img).first->second;
@@ -153,6 +163,7 @@ const Painter::TextTex* Painter::text_texture(const std::string& font_name, int 
     TextTex t;
     t.used = paints_;
     if (TTF_Font* f = font(font_name, px)) {
+        SDL_ClearError();
         // Rendered white and tinted when drawn, so one texture serves every colour.
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
             t.tex = SDL_CreateTextureFromSurface(r_, s);
@@ -160,6 +171,9 @@ const Painter::TextTex* Painter::text_texture(const std::string& font_name, int 
             t.h = s->h;
             SDL_FreeSurface(s);
             if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            else unless_out_of_memory(SDL_GetError());
+        } else {
+            unless_out_of_memory(TTF_GetError());
         }
     }
     auto& slot = texts_.emplace(key, t).first->second;

@@ -22,9 +22,8 @@ struct RunResult {
     std::string out;
 };
 
-// Headless, with the arguments as given.
-inline RunResult run_castle_with(const std::string& args) {
-    const std::string cmd = std::string(CASTLE_BINARY) + " --headless " + args + " 2>&1";
+// A shell command line, its status and what it wrote to its stdout.
+inline RunResult run_shell(const std::string& cmd) {
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -33,12 +32,22 @@ inline RunResult run_castle_with(const std::string& args) {
     return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
 }
 
-inline RunResult run_castle(const std::string& args, const std::string& script) {
+// Headless, with the arguments as given.
+inline RunResult run_castle_with(const std::string& args) {
+    return run_shell(std::string(CASTLE_BINARY) + " --headless " + args + " 2>&1");
+}
+
+// A script in a file of its own, for a command line that names it.
+inline std::string script_file(const std::string& script) {
     static int n = 0;
     const std::string path =
         ::testing::TempDir() + "/script" + std::to_string(getpid()) + "_" + std::to_string(++n) + ".txt";
     std::ofstream(path) << script;
-    return run_castle_with("--script " + path + " " + args);
+    return path;
+}
+
+inline RunResult run_castle(const std::string& args, const std::string& script) {
+    return run_castle_with("--script " + script_file(script) + " " + args);
 }
 
 inline std::vector<nlohmann::json> json_lines(const std::string& out) {
