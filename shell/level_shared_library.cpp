@@ -213,9 +213,8 @@ void LevelSharedLibrary::make_room_areas() {
     Ref view = gs().screenGroup;
     for (auto& r : room_areas_) plat::remove(r);
     for (int room = 1; room <= screen::room_count(big); ++room) {
-        Ref a = plat::new_rect(view, screen::room_centre_x(room), (screen::room_top(room) + screen::room_bottom(room)) / 2,
-                               layout::room_right(room) - layout::room_left(room),
-                               screen::kRoomAbove + screen::kRoomBelow);
+        Ref a = plat::new_rect(view, screen::room_centre_x(room), screen::room_middle_y(room), screen::room_width(room),
+                               screen::kRoomHeight);
         a->fill = {0, 0, 0};
         a->alpha = 0;
         a->num = room;

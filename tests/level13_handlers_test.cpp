@@ -631,8 +631,8 @@ TEST_P(Level13HandlersTheGameOverInBothCastleSizes, Case) {
     EXPECT_EQ(s.game_state, Phase::GameOver);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
-    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-    EXPECT_DOUBLE_EQ(room->y, c.big ? H / 5.3 : H / 2.8);
+    EXPECT_DOUBLE_EQ(room->x, screen::room_centre_x(screen::lord_room(c.big)));
+    EXPECT_DOUBLE_EQ(room->y, screen::room_middle_y(screen::lord_room(c.big)));
     const Ref& door = s.door_anim[c.big ? 20 : 16];
     ASSERT_TRUE(door);
     const auto& kids = room->parent()->children();
