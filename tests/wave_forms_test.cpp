@@ -14,6 +14,8 @@
 #include "levels/level_12/level_12_controller.h"
 #include "levels/level_17/level_17_controller.h"
 #include "levels/level_2/level_2_controller.h"
+#include "levels/level_20/level_20_controller.h"
+#include "levels/level_20/level_20_steps.h"
 
 namespace castle::testing {
 
@@ -73,37 +75,31 @@ static_assert(!std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form
                                        FormHandlers<Form::single_4, WaveHandlers>>);
 static_assert(!std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form::single_2>, WaveHandlers>);
 
-// Steps that make the form's choices otherwise, and leave its data alone.
-struct ShapingSingle final : family::SingleWaveSteps {
-    void shape(WaveConfig& c) const override { c.skip_fx = SkipFx::removed; }
-};
-struct ShapingSplit final : family::SplitWaveSteps {
-    void shape(SplitWaveConfig& c) const override {
-        c.join_gate = JoinGate::not_while_either_fights;
-        c.joined_movement = MovementRule::by_alive_count;
-    }
-};
+// Steps of a wave's own: the wave keeps its form's configuration as the
+// level set it, and its frame takes those steps.
+struct OwnSingle final : family::SingleWaveSteps {};
+struct OwnSplit final : family::SplitWaveSteps {};
 
-TEST(WaveForms, AWaveBoundWithStepsHasTheConfigItsStepsShape) {
+TEST(WaveForms, AWaveBoundWithStepsKeepsItsConfigurationAndFramesWithThem) {
     const Level10Scenario scenario;
-    const ShapingSingle single;
-    const ShapingSplit split;
+    const OwnSingle single;
+    const OwnSplit split;
 
     auto pair = controller_single_2({});
     pair.casters = {1, 2};
+    pair.skip_fx = SkipFx::removed;
     const auto plain = family::wave(&Level10Scenario::wave_1, pair, family::PairWaveData{}, scenario);
-    const auto shaped = family::wave(&Level10Scenario::wave_1, pair, family::PairWaveData{}, scenario, single);
-    EXPECT_EQ(plain.one_group()->skip_fx, SkipFx::kept);
-    EXPECT_EQ(shaped.one_group()->skip_fx, SkipFx::removed);
-    EXPECT_EQ(shaped.one_group()->casters, (std::vector<int>{1, 2}));
-    EXPECT_EQ(shaped.one_group()->scan_limit, plain.one_group()->scan_limit);
+    const auto own = family::wave(&Level10Scenario::wave_1, pair, family::PairWaveData{}, scenario, single);
+    EXPECT_EQ(own.one_group()->skip_fx, SkipFx::removed);
+    EXPECT_EQ(own.one_group()->casters, (std::vector<int>{1, 2}));
+    EXPECT_EQ(own.one_group()->scan_limit, plain.one_group()->scan_limit);
 
-    const auto one_one = controller_split_1_1({});
+    auto one_one = controller_split_1_1({});
+    one_one.join_gate = JoinGate::not_while_either_fights;
     const auto wave = family::wave(&Level10Scenario::wave_1, one_one, family::OneOneWaveData{}, scenario, split);
     const SplitWaveConfig* joined = wave.split();
     EXPECT_EQ(joined->join_gate, JoinGate::not_while_either_fights);
-    EXPECT_EQ(joined->joined_movement, MovementRule::by_alive_count);
-    // The rest is the form's, and the frame takes the wave's own steps.
+    EXPECT_EQ(joined->joined_movement, one_one.joined_movement);
     EXPECT_EQ(joined->wipe_latch, one_one.wipe_latch);
     EXPECT_EQ(joined->order, one_one.order);
     EXPECT_EQ(joined->steps, &split);
@@ -144,6 +140,15 @@ TEST(WaveForms, AWaveConfigurationHoldsTheChoicesItMakesOtherwiseThanItsForm) {
         EXPECT_EQ(w[1].split()->join_speaker, JoinSpeaker::anyone);
         EXPECT_EQ(controller_split_2_2({}).join_speaker, JoinSpeaker::not_crazy);
         EXPECT_EQ(w[1].split()->steps, &shared_split_steps());
+    }
+    {
+        SCOPED_TRACE("level 20 wave 4: the king's join at once, joined by slots");
+        const auto w = waves_of<Level20Scenario>();
+        EXPECT_EQ(w[3].split()->join_gate, JoinGate::at_once);
+        EXPECT_EQ(controller_split_1_1({}).join_gate, JoinGate::not_while_group1_fights);
+        EXPECT_EQ(w[3].split()->joined_movement, MovementRule::by_alive_count);
+        EXPECT_EQ(controller_split_1_1({}).joined_movement, MovementRule::by_status);
+        EXPECT_EQ(w[3].split()->steps, &level_20::king_wave_steps());
     }
     {
         SCOPED_TRACE("level 17 wave 3: the wave's end keeps the wipe latch");
