@@ -144,6 +144,16 @@ void place_world_bars(int i) {
     }
 }
 
+void place_monster_bars() {
+    GameState& s = gs();
+    const Ref& m = s.monster.sprite;
+    if (!m || !s.monster.kind) return;
+    const int k = monster_kind_index(*s.monster.kind);
+    if (k == 0) return;
+    place_bar(s.monster_healthbar.frame, s.monster_healthbar.fill, m->x, m->y - kMonsters[k - 1].bar_height);
+    if (k == kPoludnica) place_bar(s.monster_magicbar.frame, s.monster_magicbar.fill, m->x, m->y - kPoludnicaMagicHeight);
+}
+
 void show_visitor_bars(int i, bool top_shown) {
     GameState& s = gs();
     if (!s.enemy[i]) return;

@@ -64,6 +64,10 @@ double top_bar_x(int i);
 // stands now.
 void place_world_bars(int i);
 
+// The monster's bars (those it has) put over its sprite where it stands
+// now: they go with it to its fights and back to its post.
+void place_monster_bars();
+
 // Visitor i's fills, in the world and in the top row, as wide as the health
 // and magic it has left; the top row's bars shown while `top_shown`.
 void show_visitor_bars(int i, bool top_shown);

@@ -1,5 +1,6 @@
 #include "combat/monster_enemy_action_collision.h"
 
+#include "combat/create_health_bar.h"
 #include "rules/call_probe.h"
 #include "rules/castle_screen.h"
 
@@ -32,6 +33,7 @@ void MonsterEnemyActionCollision::return_monster_to_original_pos() {
     m->x = post_x_;
     m->y = post_y_;
     m->xscale = post_xscale_;
+    place_monster_bars();
     for (const auto& q : m->sequences)
         if (q.name == spelling(Seq::Standby)) {
             m->set_sequence(to_string(Seq::Standby));

@@ -16,6 +16,10 @@ constexpr double floor_y(int room) { return layout::kFloorWalkY[layout::floor_of
 constexpr double room_centre_x(int room) { return (layout::room_left(room) + layout::room_right(room)) / 2; }
 constexpr double room_top(int room) { return floor_y(room) - kRoomAbove; }
 constexpr double room_bottom(int room) { return floor_y(room) + kRoomBelow; }
+// A room's box: what a picture of the whole room (a wreck, a flash) covers.
+constexpr double kRoomHeight = kRoomAbove + kRoomBelow;
+constexpr double room_width(int room) { return layout::room_right(room) - layout::room_left(room); }
+constexpr double room_middle_y(int room) { return (room_top(room) + room_bottom(room)) / 2; }
 
 constexpr int room_count(bool upgraded) { return layout::last_room(upgraded); }
 // The lord's room: the last room, where walks end.

@@ -25,10 +25,8 @@ void reset_wave_fields() {
     s.enemy_group_id = {};
     s.enemy_magicpointmax = {};
     s.killed_in_amulet = false;
-    s.special_event_var = false;
     s.enemy_killed_by_monster = false;
     s.enemy_status = {};
-    s.locked_door_scenario_parallel = false;
 }
 
 }  // namespace castle

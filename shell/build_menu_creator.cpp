@@ -6,6 +6,7 @@
 #include "rules/wave_start.h"
 #include "shell/build_menu_parts.h"
 #include "shell/build_menu_services.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -82,7 +83,7 @@ void BuildMenuCreator::create_start_game_button() {
 
 bool BuildMenuCreator::start_wave() {
     auto& s = gs();
-    play("sfx3");
+    play(sounds::kClick);
     if (s.confirmation_window) close_trap_dialog(false);
     set_answers(List::trap, false);
     set_answers(List::summon, false);
@@ -122,7 +123,7 @@ void BuildMenuCreator::show_skip_button() {
     // never reaches the visitors beneath.
     skip->on_tap(guarded([](BuildMenuCreator& m, const plat::Event&) {
         if (m.skip_armed_) {
-            play("sfx3");
+            play(sounds::kClick);
             gs().intro_skipped = true;
         }
         return true;

@@ -7,6 +7,7 @@
 
 #include "combat/amulet_collision.h"
 #include "combat/amulet_records.h"
+#include "combat/create_health_bar.h"
 #include "combat/enemy_skill_controller.h"
 #include "combat/fatality_functions.h"
 #include "movement/enemy_movement.h"
@@ -345,6 +346,7 @@ void LevelControllerSharedLibrary::one_fight_once_joined() {
 
 void LevelControllerSharedLibrary::update_monster_bar() {
     auto& s = gs();
+    place_monster_bars();
     const Ref& fill = s.monster_healthbar.fill;
     const int k = s.monster.kind ? monster_kind_index(*s.monster.kind) : 0;
     if (!fill || k == 0) return;

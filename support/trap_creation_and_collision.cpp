@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "widgets/resources_number_creator.h"
+#include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -276,8 +277,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     if (o->frame() != lands || spent) return;
     spent = true;
     *hp = std::max(0.0, *hp - s.enemy_ATK[j].value_or(0));
-    if (melee && s.enemy_attack_sfx[j] && plat::sound_known(*s.enemy_attack_sfx[j]))
-        plat::play_sound(*s.enemy_attack_sfx[j]);
+    if (melee && s.enemy_attack_sfx[j]) plat::play_sound_if_known(*s.enemy_attack_sfx[j]);
 }
 
 // ---------------------------------------------------------------- blood harvest
@@ -378,9 +378,8 @@ void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int i) {
 
 void TrapCreationAndCollision::flash_room(int room) {
     if (room < 1 || room > 25) return;
-    const double left = layout::room_left(room), right = layout::room_right(room);
-    const double y = layout::kFloorWalkY[layout::floor_of(room)] - 40;
-    Ref flash = plat::new_rect(gs().screenGroup, (left + right) / 2, y, right - left, 130);
+    Ref flash = plat::new_rect(gs().screenGroup, screen::room_centre_x(room), screen::room_middle_y(room),
+                               screen::room_width(room), screen::kRoomHeight);
     flash->alpha = 0.9;
     plat::tween(flash, {.alpha = 0.0, .time = 300, .on_complete = [flash]() mutable { plat::remove(flash); }});
 }

@@ -1,8 +1,10 @@
 // The summon list, its level changer, the summon placement and the monster
 // info panel.
+#include <algorithm>
 #include <set>
 
 #include "tests/support/build_menu_fixture.h"
+#include "tests/support/drawn_frame.h"
 
 namespace castle::testing {
 namespace {
@@ -206,6 +208,67 @@ TEST_F(SummonMenu, LevelChangesMoveAvailability) {
     EXPECT_FALSE(m().selected());
     EXPECT_FALSE(m().action_button(1));
     EXPECT_FALSE(m().action_button(2));
+}
+
+#ifdef CASTLE_HAVE_WINDOW
+// How much of a card's picture box, as the window draws the list, the
+// monster's figure covers, and how much of that is in colour.
+struct Figure {
+    int drawn = 0;     // pixels clearly above the box's dark
+    int coloured = 0;  // of them, in colour (not grey, not the strike's red)
+};
+// The picture box: 20 to 274 across, 46 to 156 down a 294 x 245 card.
+Figure figure(const DrawnFrame& frame, const plat::Obj& card) {
+    Figure f;
+    const int x0 = static_cast<int>(card.x - 147), y0 = static_cast<int>(card.y - 122.5);
+    for (int y = y0 + 50; y < y0 + 152; ++y)
+        for (int x = x0 + 24; x < x0 + 270; ++x) {
+            const auto [r, g, b] = frame.rgb(x, y);
+            if (std::max({r, g, b}) < 44) continue;
+            ++f.drawn;
+            const bool strike = r > 100 && g < 50 && b < 50;
+            if (!strike && std::max({r, g, b}) - std::min({r, g, b}) > 16) ++f.coloured;
+        }
+    return f;
+}
+#endif
+
+// With a monster standing nothing can be chosen, but every card still shows
+// its kind, greyed as a card of the trap list that cannot be bought; the
+// level changer goes on stepping and pricing.
+TEST_F(SummonMenu, WithAMonsterStandingTheCardsShowTheirKindsDimmed) {
+#ifdef CASTLE_HAVE_WINDOW
+    std::vector<Figure> available;
+    open_summons();
+    for (int k = 1; k <= 6; ++k) ASSERT_EQ(card_look(k), 1);
+    {
+        const DrawnFrame list("summon_cards_available");
+        for (int k = 1; k <= 6; ++k) available.push_back(figure(list, *m().monster_card(k, 1)));
+    }
+    close_summons();
+#endif
+    summon(1, 4);
+    gs().magic_blood = 999;
+    gs().monster_level[2] = 3;
+    gs().monster_current_level[2] = 1;
+    open_summons();
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(card_look(k), 3) << kKinds[k];
+    tap(m().level_changer_arrow(2, 2));
+    EXPECT_EQ(gs().monster_current_level[2], 2);
+    EXPECT_EQ(text(4), "2");
+    EXPECT_EQ(text(5), plat::format_number(gs().poludnica_blood_cost[2]));
+    EXPECT_EQ(arrows_shown(2), (std::set<int>{1, 2}));
+    EXPECT_EQ(card_look(2), 3);
+    tap(m().monster_card(2, 3));
+    EXPECT_FALSE(m().selected());
+#ifdef CASTLE_HAVE_WINDOW
+    const DrawnFrame list("summon_cards_unavailable");
+    for (int k = 1; k <= 6; ++k) {
+        const Figure f = figure(list, *m().monster_card(k, 3));
+        EXPECT_GE(f.drawn, available[k - 1].drawn / 2) << kKinds[k] << "'s figure is gone from its card";
+        EXPECT_LT(f.coloured, f.drawn / 20 + 1) << kKinds[k] << "'s figure is not greyed";
+    }
+#endif
 }
 
 TEST_F(SummonMenu, SelectionMovesAndKeepsTheButtons) {

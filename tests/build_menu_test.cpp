@@ -141,9 +141,8 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     s.enemy_magicpointmax[1] = 120;
     groups::amulet_drew(1);
     groups::amulet_drew(2);
-    s.killed_in_amulet = s.special_event_var = s.enemy_killed_by_monster = true;
+    s.killed_in_amulet = s.enemy_killed_by_monster = true;
     s.enemy_status[1] = Status::Calm;
-    s.locked_door_scenario_parallel = true;
     // Left to the wave's own code.
     groups::walk_on(1);
     groups::walk_on(2);
@@ -182,10 +181,8 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_EQ(s.enemy_magicpointmax, VisitorNums{});
     EXPECT_EQ(s.amulet_group_id, GroupBools{});
     EXPECT_FALSE(s.killed_in_amulet);
-    EXPECT_FALSE(s.special_event_var);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     EXPECT_EQ(s.enemy_status, VisitorStatuses{});
-    EXPECT_FALSE(s.locked_door_scenario_parallel);
     EXPECT_EQ(s.wave_number, 1);
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/boot.h"
 #include "state/game_state.h"
@@ -43,7 +44,13 @@ TEST_P(GameWiringLevelModules, AreNamedByTheLevelsNumber) {
     plat::reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(GameWiring, GameWiringLevelModules, ::testing::Values(1, 2, 10, 11, 12, 13, 14, 15, 16, 17,
-                                                                                18, 19, 20));
+// The levels that play, as the level table gives them.
+std::vector<int> level_numbers_played() {
+    std::vector<int> out;
+    for (const castle::LevelEntry& l : castle::level_table()) out.push_back(l.number);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameWiring, GameWiringLevelModules, ::testing::ValuesIn(level_numbers_played()));
 
 }  // namespace

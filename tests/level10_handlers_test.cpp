@@ -32,12 +32,13 @@ protected:
         record_calls();
         t0 = plat::now_ms();
     }
-    // The flashes now over `room`.
+    // The flashes now over `room` (the room's tap area, of the same size,
+    // has a name).
     static int flashes(int room) {
         int n = 0;
         for (const auto& c : gs().screenGroup->children())
-            if (c->kind == plat::Kind::Rect && !c->removed() && c->height() == 130 &&
-                c->width() == layout::room_right(room) - layout::room_left(room))
+            if (c->kind == plat::Kind::Rect && !c->removed() && c->name.empty() &&
+                c->height() == screen::kRoomHeight && c->width() == screen::room_width(room))
                 ++n;
         return n;
     }
@@ -449,7 +450,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     EXPECT_FALSE(s.monster_exclamation_mark);
     EXPECT_FALSE(s.enemy_text[1]);
     handlers_of(*scenario(), 4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     EXPECT_EQ(said(1), lines::w4::kWonder);
     run_ms(2050);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
@@ -498,8 +499,8 @@ TEST_F(Level10HandlersTest, TheWardensGameOverTheLivingCryAllAreBroughtUp) {
     for (int i = 1; i <= 4; ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;
     ASSERT_TRUE(s.door_anim[16] && s.door_anim[16]->parent() == room->parent());
     EXPECT_GT(at(s.door_anim[16]), at(room));
-    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-    EXPECT_DOUBLE_EQ(room->y, H / 2.8);
+    EXPECT_DOUBLE_EQ(room->x, screen::room_centre_x(20));
+    EXPECT_DOUBLE_EQ(room->y, screen::room_middle_y(20));
     for (int i = 1; i < 4; ++i) EXPECT_LT(at(s.enemy[i]), at(s.enemy[i + 1])) << i;
 }
 

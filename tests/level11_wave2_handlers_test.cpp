@@ -178,7 +178,7 @@ TEST_P(Level11Wave2TheJoinsTalkByGroupTwosSurvivors, Case) {
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlvd);
+    EXPECT_EQ(s.enemy_status[1], Status::Regrouped);
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000));
     EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
     for (int i : {3, 4})

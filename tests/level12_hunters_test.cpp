@@ -98,7 +98,7 @@ TEST_P(Level12HuntersEachGroupOfOneAtItsTrap, Case) {
     const double t = call_time(CallName::ApproachArrived);
     EXPECT_NEAR(call_time(CallName::CreateTrap) - t, 3500, 40);
     gs().trap_currentHP[7] = 0.0;
-    ASSERT_TRUE(run_until([&] { return has_status(g, Status::Rlved); }, 5000));
+    ASSERT_TRUE(run_until([&] { return has_status(g, Status::Relieved); }, 5000));
     const double said_at = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return has_status(g, Status::Calm); }, 10000));
     EXPECT_NEAR(plat::now_ms() - said_at, g == 1 ? 3500 : 5500, 70);
@@ -165,7 +165,7 @@ TEST_P(Level12HuntersTheGroupFormsAgainstTheJoinedOnes, Case) {
     EXPECT_NEAR(plat::now_ms() - t1, c.cry, 40);
 
     h.monster_battle_conclusion();
-    EXPECT_EQ(has_status(c.who, Status::Rlved), c.relieved);
+    EXPECT_EQ(has_status(c.who, Status::Relieved), c.relieved);
     if (c.relieved) {
         EXPECT_FALSE(said(c.who).empty());
         ASSERT_TRUE(run_until([&] { return has_status(c.who, Status::Calm); }, 5000));
@@ -263,7 +263,7 @@ TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-    EXPECT_EQ(s.enemy_status[2], Status::Rlvd);
+    EXPECT_EQ(s.enemy_status[2], Status::Regrouped);
 }
 
 namespace a_join_with_a_crazed_hunter {

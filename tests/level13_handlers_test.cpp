@@ -496,7 +496,7 @@ TEST_P(Level13HandlersTheMonsterExchangesHandTheGroupBack, Case) {
     const double t0 = plat::now_ms();
     handlers_of(*scenario(), c.wave).monster_battle_conclusion();
     if (c.walker) {
-        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], Status::Rlved);
+        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], Status::Relieved);
     }
     double released = -1;
     const auto heard = speakers_until([&] {
@@ -577,11 +577,11 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     EXPECT_FALSE(s.enemy_text[1]);
     // After the fight: "Rlved" for a 3000 ms line wrapped at 240.
     handlers_of(*scenario, 4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(2950);
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // Dead, he is left alone by every conclusion.
@@ -632,8 +632,8 @@ TEST_P(Level13HandlersTheGameOverInBothCastleSizes, Case) {
     EXPECT_EQ(s.game_state, Phase::GameOver);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
-    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-    EXPECT_DOUBLE_EQ(room->y, c.big ? H / 5.3 : H / 2.8);
+    EXPECT_DOUBLE_EQ(room->x, screen::room_centre_x(screen::lord_room(c.big)));
+    EXPECT_DOUBLE_EQ(room->y, screen::room_middle_y(screen::lord_room(c.big)));
     const Ref& door = s.door_anim[c.big ? 20 : 16];
     ASSERT_TRUE(door);
     const auto& kids = room->parent()->children();

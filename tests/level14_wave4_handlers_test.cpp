@@ -316,7 +316,7 @@ TEST_P(Level14Wave4HandlersGroupTrapConclusionsApartFirstAndLater, Case) {
     tell(News::trap_fallen, c.g);
     plat::step_frame();
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[c.g], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[c.g], Status::Relieved);
     ASSERT_TRUE(run_until(
         [&] {
             listen(t0);
@@ -390,8 +390,8 @@ TEST_P(Level14Wave4HandlersMonsterConclusionsOfThePairASurvivorAndEachGroup, Cas
     plat::step_frame();
     const double t0 = plat::now_ms();
     if (c.who == pair) {
-        EXPECT_EQ(s.enemy_status[1], Status::Rlved);
-        EXPECT_EQ(s.enemy_status[2], Status::Rlved);
+        EXPECT_EQ(s.enemy_status[1], Status::Relieved);
+        EXPECT_EQ(s.enemy_status[2], Status::Relieved);
     }
     double arrived = -1;
     ASSERT_TRUE(run_until(
@@ -464,10 +464,10 @@ TEST_P(Level14Wave4HandlersTheJoinRunsToThePriestAndTalksRevivesOrMourns, Case) 
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlvd);
+    EXPECT_EQ(s.enemy_status[1], Status::Regrouped);
     EXPECT_EQ(s.enemy_alive_in_group[1], b == both_alive ? 2 : 1) << "a dead priest is not counted in";
     if (b == both_alive) {
-        EXPECT_EQ(s.enemy_status[2], Status::Rlvd);
+        EXPECT_EQ(s.enemy_status[2], Status::Regrouped);
     }
     double arrived = -1;
     std::string pose;

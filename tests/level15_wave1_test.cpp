@@ -134,11 +134,11 @@ TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
     EXPECT_FALSE(s.enemy_text[1]);
     EXPECT_FALSE(s.monster_exclamation_mark);
     h.monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(1950);
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // The game over's line is not wrapped.

@@ -215,7 +215,7 @@ TEST_F(Level15Wave3Test, BothAliveTheTrapsEndAndTheMonsterExchange) {
     const int before = facing(1);
     const double t0 = plat::now_ms();
     h.monster_battle_conclusion();
-    EXPECT_TRUE(has_status(1, Status::Rlved));
+    EXPECT_TRUE(has_status(1, Status::Relieved));
     std::vector<std::string> lines;
     ASSERT_TRUE(run_until([&] {
         for (int i : {1, 2})

@@ -207,8 +207,8 @@ TEST_P(Level17JoinEachWavesGameOverInBothCastleSizes, Case) {
     EXPECT_EQ(s.game_state, Phase::GameOver);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
-    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-    EXPECT_DOUBLE_EQ(room->y, upgraded ? H / 5.3 : H / 2.8);
+    EXPECT_DOUBLE_EQ(room->x, screen::room_centre_x(screen::lord_room(upgraded)));
+    EXPECT_DOUBLE_EQ(room->y, screen::room_middle_y(screen::lord_room(upgraded)));
     const auto& kids = room->parent()->children();
     auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
     const Ref& door = s.door_anim[upgraded ? 20 : 16];

@@ -1,6 +1,6 @@
 // Level 18's last wave: the helicopter that bombs one of the player's traps
 // during the intro, played out and cut short by the skip at each of its
-// moments; the target's search; the wreck's place; leaving mid-flight.
+// moments; the target's search; the wreck's stacking; leaving mid-flight.
 #include "levels/level_18/level_18_bombing.h"
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
@@ -55,8 +55,8 @@ protected:
         EXPECT_TRUE(s.trap[5]) << "a second bombing took the next trap";
         EXPECT_EQ(s.room_container[1], TrapKind::GasRoom);
         ASSERT_TRUE(b.room_destroyed_by_bomb);
-        EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->x, W / 1.997);
-        EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->y, H / 1.43);
+        EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->x, screen::room_centre_x(8));
+        EXPECT_DOUBLE_EQ(b.room_destroyed_by_bomb->y, screen::room_middle_y(8));
     }
 };
 
@@ -226,27 +226,6 @@ INSTANTIATE_TEST_SUITE_P(Traps, Level18BombingTarget,
                                            TargetCase{"the_lowest_slot_whatever_the_room", {{2, 19}, {5, 1}}, 2},
                                            TargetCase{"beyond_the_scanned_slots", {{3, 24}, {17, 12}}, 17}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Level18WreckPlace, ByTheRoomsColumnAndFloor) {
-    constexpr double W = layout::W, H = layout::H;
-    struct Case {
-        int room;
-        double x, y;
-    };
-    // The rooms a trap can be bombed in, and some the table leaves out,
-    // placed by their column and floor like the rest.
-    const Case cases[] = {{1, W / 6.85, H / 1.15}, {2, W / 3.1, H / 1.15},    {4, W / 1.475, H / 1.15},
-                          {7, W / 1.475, H / 1.43}, {8, W / 1.997, H / 1.43}, {10, W / 6.85, H / 1.43},
-                          {12, W / 3.1, H / 1.9},   {14, W / 1.475, H / 1.9}, {15, W / 1.17, H / 1.9},
-                          {17, W / 3.1, H / 2.8},   {18, W / 1.997, H / 2.8}, {19, W / 1.475, H / 2.8},
-                          {5, W / 1.17, H / 1.15},  {6, W / 1.17, H / 1.43},  {9, W / 3.1, H / 1.43},
-                          {11, W / 6.85, H / 1.9},  {16, W / 6.85, H / 2.8},  {21, W / 6.85, H / 5.3}};
-    for (const Case& c : cases) {
-        const level_18::Place p = level_18::wreck_place(c.room);
-        EXPECT_DOUBLE_EQ(p.x, c.x) << "room " << c.room;
-        EXPECT_DOUBLE_EQ(p.y, c.y) << "room " << c.room;
-    }
-}
 
 // Is a drawn above b (both in one group)?
 bool above(const Ref& a, const Ref& b) {

@@ -149,8 +149,8 @@ const Case cases[] = {
     {3, amulet, 1, true, 7, 2, w3::kMourning, 2, Status::Attrctd, 0, 0},
     // Monster: visitor 1 walks up and visitor 2 speaks, timed in slot
     // 1; a mourner walks "Sad" to the body without a word.
-    {2, monster, 0, true, 7, 2, w2::kRelief, 1, Status::Rlved, 0, 0},
-    {3, monster, 0, true, 7, 2, w3::kRelief, 1, Status::Rlved, 0, 0},
+    {2, monster, 0, true, 7, 2, w2::kRelief, 1, Status::Relieved, 0, 0},
+    {3, monster, 0, true, 7, 2, w3::kRelief, 1, Status::Relieved, 0, 0},
     {2, monster, 1, false, 7, 0, nullptr, 0, std::nullopt, 0, 0},
     {3, monster, 1, true, 7, 0, nullptr, 0, Status::Sad, 0, 0},
     {2, monster, 2, true, 7, 0, nullptr, 0, Status::Sad, 0, 0},

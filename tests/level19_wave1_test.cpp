@@ -84,7 +84,7 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
     const Step steps[] = {
         {"first trap", h.trap_conclusion, Status::Attrctd, l::kAwful, 3500, 240, Status::Attrctd},
         {"later trap", h.trap_conclusion, Status::Attrctd, l::kGahh, 3500, 0, Status::Attrctd},
-        {"monster", h.monster_battle_conclusion, Status::Panic, l::kCalmMyself, 2000, 240, Status::Rlved},
+        {"monster", h.monster_battle_conclusion, Status::Panic, l::kCalmMyself, 2000, 240, Status::Relieved},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.name);
@@ -172,8 +172,8 @@ TEST_P(Level19Wave1EachWavesGameOver, Case) {
     EXPECT_EQ(s.game_state, Phase::GameOver);
     const Ref room = scenario()->game_over_screen->gameover_room_sprite;
     ASSERT_TRUE(room);
-    EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-    EXPECT_DOUBLE_EQ(room->y, H / 2.8);
+    EXPECT_DOUBLE_EQ(room->x, screen::room_centre_x(20));
+    EXPECT_DOUBLE_EQ(room->y, screen::room_middle_y(20));
     const auto& kids = room->parent()->children();
     auto at = [&](const Ref& r) { return std::find(kids.begin(), kids.end(), r.shared()) - kids.begin(); };
     for (int i = 1; i <= n; ++i) EXPECT_GT(at(s.enemy[i]), at(room)) << i;

@@ -329,7 +329,7 @@ TEST_F(SharedLibraryTest, ReleasingEveryoneLetsTheGroupWalkOnAndLeavesTheDeadAlo
     group_of(3, 7);
     auto& s = gs();
     s.enemy_status[2] = Status::Dead;
-    s.enemy_status[1] = s.enemy_status[3] = Status::Rlved;
+    s.enemy_status[1] = s.enemy_status[3] = Status::Relieved;
     groups::stop(1);
     visitors()->set_enemy_xscale();
     EXPECT_EQ(s.enemy_status[1], Status::Calm);

@@ -177,7 +177,7 @@ TEST_P(MonsterFamilyTheConclusionsRows, Case) {
     conclude(c.wave);
     if (c.walker) {
         const bool mourning = is_dead(c.to);
-        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? Status::Sad : Status::Rlved);
+        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? Status::Sad : Status::Relieved);
         run_ms(approach + kFrame);
         EXPECT_EQ(facing(c.walker), -f0) << "turned to face it";
         if (mourning) {
@@ -335,7 +335,7 @@ TEST_P(GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, Case) {
     EXPECT_EQ(gs().game_state, Phase::GameOver);
     const Ref room = screen().gameover_room_sprite;
     ASSERT_TRUE(room);
-    EXPECT_NEAR(room->x, W / 1.17, 0.01);
+    EXPECT_NEAR(room->x, screen::room_centre_x(screen::lord_room(c.upgraded)), 0.01);
     EXPECT_NEAR(room->y, c.y, 0.01);
     EXPECT_EQ(doors->children().back().get(), gs().door_anim[c.door].get());
     bool sfx31 = false;
@@ -360,7 +360,7 @@ TEST_P(GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GameOverTest, GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, ::testing::Values(Case{false, layout::H / 2.8, 16}, Case{true, layout::H / 5.3, 20}),
+    GameOverTest, GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, ::testing::Values(Case{false, screen::room_middle_y(20), 16}, Case{true, screen::room_middle_y(25), 20}),
     [](const ::testing::TestParamInfo<Case>& info) {
         const Case& c = info.param;
         return row_name(info, case_name(c.upgraded ? "five floors" : "four floors"));

@@ -281,8 +281,8 @@ TEST_P(PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie, Case) {
     }
     handlers_of(*scenario(), 1).trap_conclusion();
     if (c.dead.empty()) {
-        EXPECT_EQ(gs().enemy_status[1], Status::Rlved);
-        EXPECT_EQ(gs().enemy_status[2], Status::Rlved);
+        EXPECT_EQ(gs().enemy_status[1], Status::Relieved);
+        EXPECT_EQ(gs().enemy_status[2], Status::Relieved);
     }
     double elapsed = 0;
     if (c.walker) {

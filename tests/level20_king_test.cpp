@@ -493,7 +493,7 @@ TEST_F(Level20KingTest, AMeetingAtTheSoldiersWorkingTrapLetsTheGroupMeetItAfresh
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated) << stand(count);
         EXPECT_FALSE(s.trap_heart[9]);
-        ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm) && !has_status(1, Status::Rlvd); }, 20000))
+        ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm) && !has_status(1, Status::Regrouped); }, 20000))
             << "the trap met afresh: " << stand(count);
         ASSERT_TRUE(run_until([&] {
             return s.game_state != Phase::LevelRunning || s.enemy_group_current_room[1] != 9;

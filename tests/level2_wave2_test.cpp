@@ -173,7 +173,7 @@ TEST_P(Level2Wave2TheReunionsTalkByWhoLivesThenTheFamilyWalksOn, Case) {
     std::vector<std::pair<int, std::string>> heard;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
-    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Rlvd) << "visitor " << i;
+    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Regrouped) << "visitor " << i;
     ASSERT_TRUE(run_until([&] {
         for (int i : alive) {
             const std::string w = said(i);

@@ -2,6 +2,7 @@
 // player sees them when the visitor falls (the wave started by its button,
 // its intro skipped by a tap). What the visitors say in the handlers is the
 // wave script's own and has no fixed words to hold it to.
+#include "levels/common/script.h"
 #include "levels/registry/level_table.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
@@ -17,11 +18,14 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"w1", 1, 7, {"Hyaaahhh!!!", "For the love of God!!!", "Nooo!!!", "Forgive me ma Lord!!!", "Aiaaa!!!", "Shit!"}},
-    {"w2", 2, 7, {"Don't!!", "Heahhh!!!", "What?!", "It can't be..."}},
-    {"w3", 3, 7, {"Why?!", "No nooo!!", "Take me,God!", "Uaghh!!", "Blahhhh!!!", "My Lord!"}},
-    {"w4 king and soldier", 4, 2, {"But...I'm the king...", "Forgive..me..."}},
-    {"w4 with the guards", 4, 7, {"But...I'm the king...", "Forgive..me...", "So...rry...", "Ouch!"}},
+    {.name = "w1", .wave = 1, .seed = 7,
+     .last_words = {"Hyaaahhh!!!", "For the love of God!!!", "Nooo!!!", "Forgive me ma Lord!!!", "Aiaaa!!!", "Shit!"}},
+    {.name = "w2", .wave = 2, .seed = 7, .last_words = {"Don't!!", "Heahhh!!!", "What?!", "It can't be..."}},
+    {.name = "w3", .wave = 3, .seed = 7,
+     .last_words = {"Why?!", "No nooo!!", "Take me,God!", "Uaghh!!", "Blahhhh!!!", "My Lord!"}},
+    {.name = "w4 king and soldier", .wave = 4, .seed = 2, .last_words = {"But...I'm the king...", "Forgive..me..."}},
+    {.name = "w4 with the guards", .wave = 4, .seed = 7,
+     .last_words = {"But...I'm the king...", "Forgive..me...", "So...rry...", "Ouch!"}},
 };
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
@@ -32,7 +36,7 @@ protected:
 };
 
 // Each falls in turn, a frame apart, and shows his own words; the last
-// words are ours to lay out, wrapped at the usual 240, and stay.
+// words are ours to lay out, wrapped at the bubble's width, and stay.
 TEST_P(LineTableLevel20, LastWords) {
     const Row& r = GetParam();
     release_by_skip(r.wave);
@@ -44,7 +48,7 @@ TEST_P(LineTableLevel20, LastWords) {
         const Ref& words = gs().enemy_text[i];
         ASSERT_TRUE(words) << "visitor " << i << " fell without a word";
         EXPECT_EQ(words->text(), r.last_words[i - 1]) << i;
-        EXPECT_EQ(words->wrap_width, 240) << i;
+        EXPECT_EQ(words->wrap_width, kBubbleWrap) << i;
     }
 }
 

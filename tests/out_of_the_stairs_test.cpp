@@ -8,6 +8,7 @@
 
 #include "levels/registry/level_table.h"
 #include "tests/support/level_fixture.h"
+#include "tests/support/level_registrar.h"
 
 namespace castle::testing {
 namespace {
@@ -18,17 +19,11 @@ struct WaveRow {
     void (*register_level)();
 };
 
-constexpr std::array<std::pair<int, void (*)()>, 13> kLevels = {{
-    {1, &register_level<1>},   {2, &register_level<2>},   {10, &register_level<10>}, {11, &register_level<11>},
-    {12, &register_level<12>}, {13, &register_level<13>}, {14, &register_level<14>}, {15, &register_level<15>},
-    {16, &register_level<16>}, {17, &register_level<17>}, {18, &register_level<18>}, {19, &register_level<19>},
-    {20, &register_level<20>},
-}};
-
+// Every wave with code, as the level table gives them.
 std::vector<WaveRow> all_waves() {
     std::vector<WaveRow> out;
-    for (const auto& [level, reg] : kLevels)
-        for (int wave = 1; wave <= 4; ++wave) out.push_back({level, wave, reg});
+    for (const LevelEntry& l : level_table())
+        for (int wave = 1; wave <= l.waves; ++wave) out.push_back({l.number, wave, level_registrar(l.number)});
     return out;
 }
 

@@ -149,21 +149,23 @@ VisitorData own_sheet_visitor(const OwnSheet& v) {
     };
 }
 
-VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
-                   double mp, int spell, double damage) {
-    return {
-        .sprite_name = kind,
+VisitorData caster(const Caster& c) {
+    VisitorData v{
+        .sprite_name = c.kind,
         .gender = Gender::Male,
-        .healthpointmax = hp,
-        .ATK = atk,
-        .personalities = std::move(personalities),
+        .healthpointmax = c.hp,
+        .ATK = c.atk,
+        .personalities = c.personalities,
         .sequence_table = 'c',
         .weapon = Weapon::Fist,
-        .target_x = x,
-        .magicpointmax = mp,
-        .skill_draw = {spell},
-        .skill_damage = damage,
+        .target_x = c.x,
+        .sprite_type = c.sprite_type,
+        .magicpointmax = c.mp,
+        .skill_draw = {c.spell},
+        .skill_damage = c.damage,
     };
+    if (c.sheet) v.sheets = {c.sheet};
+    return v;
 }
 
 void shuffle_in_place(std::vector<int>& list) {

@@ -109,6 +109,8 @@ struct SayOpts {
     script::LineWrap wrap;
 };
 static_assert(!std::is_default_constructible_v<SayOpts>);
+// The plain line: the usual time, its timer in the chain's own slot, unwrapped.
+inline constexpr SayOpts kPlainLine{.ms = 3500, .slot = 0, .wrap = 0};
 
 inline Beat line(int who, Say words, SayOpts opts) {
     Beat b;

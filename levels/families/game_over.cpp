@@ -3,7 +3,9 @@
 #include "combat/sequence_data.h"
 #include "movement/groups.h"
 #include "rules/call_probe.h"
+#include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
+#include "state/sound_keys.h"
 
 namespace castle::family {
 
@@ -89,13 +91,17 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         plat::remove(sc->gameover_room_sprite);
         sc->gameover_room_sprite = room;
         if (o.gold_background && st.gold_background) st.gold_background->to_front();
-        room->x = W / 1.17;
+        // The falling room fills the lord's room's box.
         const bool upgraded = st.castle_size_upgraded;
-        room->y = upgraded ? H / 5.3 : H / 2.8;
+        const int lord = screen::lord_room(upgraded);
+        room->set_width(screen::room_width(lord));
+        room->set_height(screen::kRoomHeight);
+        room->x = screen::room_centre_x(lord);
+        room->y = screen::room_middle_y(lord);
         if (const Ref& door = st.door_anim[upgraded ? 20 : 16]) door->to_front();
         if (!room->sequences.empty()) room->set_sequence(room->sequences.front().name);
         room->play();
-        if (plat::sound_known("sfx31")) plat::play_sound("sfx31");
+        plat::play_sound_if_known(sounds::kGameOver);
         for (int i : o.members)
             if (st.enemy[i] && (o.dead_to_front || !is_dead(i))) st.enemy[i]->to_front();
         room->on_sprite([weak](const plat::Event& e) {

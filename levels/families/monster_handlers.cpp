@@ -121,7 +121,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     std::vector<int> everyone;
     for (int i : cast)
         if (is_alive(i)) everyone.push_back(i);
-    for (int i : everyone) gs().enemy_status[i] = Status::Rlved;
+    for (int i : everyone) gs().enemy_status[i] = Status::Relieved;
     script::Steps steps = {comrade_approach(walker, partner), script::act([walker] { turn(walker); })};
     for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
     script::run(std::move(steps), [walker, everyone, cleared, group] {

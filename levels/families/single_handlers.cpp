@@ -70,7 +70,7 @@ void single_trap_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who, g = spec.group;
     if (!is_alive(who)) return;
     show_sequence(gs().enemy[who], Seq::Standby);
-    if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Rlved;
+    if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Relieved;
     const bool first = !gs().had_first_trap_talk[g];
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
         if (first) groups::mark_first_trap_talk(g);
@@ -90,7 +90,7 @@ void single_monster_conclusion(const SingleHandlersSpec& spec) {
     if (!is_alive(who)) return;
     const int g = spec.group;
     if (spec.monster_end_stands) show_sequence(gs().enemy[who], Seq::Standby);
-    gs().enemy_status[who] = Status::Rlved;
+    gs().enemy_status[who] = Status::Relieved;
     play(spec.monster_end, talk_episode({who}, g), [who, g] { walk_on(who, g); });
 }
 

@@ -138,7 +138,7 @@ void wait_for_runners(const JoinSpec& spec, const std::vector<int>& g2, int spea
     for (int i : g2) {
         set_facing(i, away);
         script::halt_now(i);
-        s.enemy_status[i] = Status::Rlvd;
+        s.enemy_status[i] = Status::Regrouped;
         show_sequence(s.enemy[i], Seq::Standby);
     }
 }
@@ -169,7 +169,7 @@ void run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2
     std::optional<double> carried;
     const JoinSpec* sp = &spec;
     for (int i : living_of(spec.group1)) {
-        s.enemy_status[i] = Status::Rlvd;
+        s.enemy_status[i] = Status::Regrouped;
         script::halt_now(i);
         const double x = carried ? *carried : reunion_target(i, speaker, meet);
         if (spec.target_carries && !carried && meet.size() >= 2 && x == reunion_target(i, speaker, {meet.back()}))

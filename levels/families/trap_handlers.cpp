@@ -159,8 +159,8 @@ void pair_talks(const PairConclusionSpec& spec) {
         return;
     }
     standby_now({f, l});
-    gs().enemy_status[f] = Status::Rlved;
-    gs().enemy_status[l] = Status::Rlved;
+    gs().enemy_status[f] = Status::Relieved;
+    gs().enemy_status[l] = Status::Relieved;
     const bool first = !gs().had_first_trap_talk[g];
     const bool marks = spec.marks_first_talk;
     play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks] {

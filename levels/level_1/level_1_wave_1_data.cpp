@@ -26,92 +26,92 @@ TrapReactionSpec make_trap_reaction() {
 
     // The wife alone.
     auto& wife = r.lone[2];
-    wife[kFirstGasRoom] = {line(1, said("Who paints skulls?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said("The door locked all by itself!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    wife[kFirstGasRoom] = {line(1, said("Who paints skulls?"), kPlainLine), door(),
+                           line(1, said("The door locked all by itself!"), kPlainLine),
                            reveal(), pause(1000, 0), trap_room(), strike()};
-    wife[kLaterGasRoom] = {door(), line(1, said("Not again... not without you..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    wife[kLaterGasRoom] = {door(), line(1, said("Not again... not without you..."), kPlainLine),
                            reveal(), pause(1000, 0), trap_room(),
                            strike()};
-    wife[kFirstOrdinary] = {line(1, said("That thing is staring at me. I hate it."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    wife[kFirstOrdinary] = {line(1, said("That thing is staring at me. I hate it."), kPlainLine),
                             door(),
-                            line(1, said("Let me out! Somebody open the door!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                            line(1, said("Let me out! Somebody open the door!"), kPlainLine),
                             reveal(), pause(1000, 0), trap_room(),
                             strike()};
-    wife[kLaterOrdinary] = {door(), line(1, said("Please... I want to go home."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    wife[kLaterOrdinary] = {door(), line(1, said("Please... I want to go home."), kPlainLine),
                             reveal(), pause(1000, 0),
                             trap_room(), strike()};
-    wife[kFirstHarvest] = {line(1, said("Oh God, the bodies..."), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said("Locked in... That heart!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+    wife[kFirstHarvest] = {line(1, said("Oh God, the bodies..."), kPlainLine), door(),
+                           line(1, said("Locked in... That heart!"), kPlainLine), strike(),
                            harvest_seen()};
     wife[kLaterHarvest] = {door(),
-                           line(1, said("Another one? This castle is a butcher's!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("Another one? This castle is a butcher's!"), kPlainLine),
                            strike()};
 
     // The husband alone.
     auto& husband = r.lone[1];
-    husband[kFirstGasRoom] = {line(1, said("Now that's a painting!"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                              line(1, said("Why do I smell rotten eggs?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    husband[kFirstGasRoom] = {line(1, said("Now that's a painting!"), kPlainLine), door(),
+                              line(1, said("Why do I smell rotten eggs?"), kPlainLine),
                               reveal(), pause(1000, 0), trap_room(),
                               strike()};
     husband[kLaterGasRoom] = {door(), pause(1000, 0),
-                              line(1, said("Again?! I'll burn this place down!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              line(1, said("Again?! I'll burn this place down!"), kPlainLine),
                               reveal(),
                               pause(1000, 0), trap_room(), strike()};
-    husband[kFirstOrdinary] = {line(1, said("This room is spinning... or is it me?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    husband[kFirstOrdinary] = {line(1, said("This room is spinning... or is it me?"), kPlainLine),
                                door(),
-                               line(1, said("The door shut! Hello? HELLO?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               line(1, said("The door shut! Hello? HELLO?"), kPlainLine),
                                reveal(), pause(1000, 0), trap_room(),
                                strike()};
     husband[kLaterOrdinary] = {door(), pause(1000, 0),
-                               line(1, said("Oh, come on! Another one?!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                               line(1, said("Oh, come on! Another one?!"), kPlainLine),
                                reveal(), pause(1000, 0),
                                trap_room(), strike()};
-    husband[kFirstHarvest] = {line(1, said("Who... who did this to these people?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    husband[kFirstHarvest] = {line(1, said("Who... who did this to these people?"), kPlainLine),
                               door(),
-                              line(1, said("Locked! I'll smash that heart!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              line(1, said("Locked! I'll smash that heart!"), kPlainLine),
                               strike(),
                               harvest_seen()};
     husband[kLaterHarvest] = {door(), pause(1000, 0),
-                              line(1, said("More corpses... I'm going to be sick."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                              line(1, said("More corpses... I'm going to be sick."), kPlainLine),
                               strike()};
 
     // The two of them: every timer in the husband's slot.
     auto& pair = r.by_count[2];
-    pair[kFirstGasRoom] = {line(1, said("Look, dear, a painting!"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           line(2, said("It's... strange. Is it breathing?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    pair[kFirstGasRoom] = {line(1, said("Look, dear, a painting!"), kPlainLine),
+                           line(2, said("It's... strange. Is it breathing?"), kPlainLine),
                            door(),
-                           line(1, said("Wait, the door just closed!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("Wait, the door just closed!"), kPlainLine),
                            reveal(),
                            pause(1000, 0),
-                           line(1, said("There's a heart! Hit it, darling!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("There's a heart! Hit it, darling!"), kPlainLine),
                            trap_room(),
                            strike()};
     pair[kLaterGasRoom] = {door(), pause(1000, 0),
-                           line(1, said("{2}, hold your breath! It's another one!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("{2}, hold your breath! It's another one!"), kPlainLine),
                            reveal(),
                            pause(1000, 0), trap_room(), strike()};
-    pair[kFirstOrdinary] = {line(1, said("Funny room. No bed, no minibar."), {.ms = 3500, .slot = 0, .wrap = 0}),
-                            line(2, said("And what is that thing doing in here?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    pair[kFirstOrdinary] = {line(1, said("Funny room. No bed, no minibar."), kPlainLine),
+                            line(2, said("And what is that thing doing in here?"), kPlainLine),
                             door(),
-                            line(1, said("The door! We're locked in!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                            line(1, said("The door! We're locked in!"), kPlainLine),
                             reveal(),
                             pause(1000, 0),
-                            line(1, said("Smash the heart! That's our way out!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                            line(1, said("Smash the heart! That's our way out!"), kPlainLine),
                             trap_room(),
                             strike()};
     pair[kLaterOrdinary] = {door(), pause(1000, 0),
-                            line(1, said("{2}, stay back! Not again!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                            line(1, said("{2}, stay back! Not again!"), kPlainLine), reveal(),
                             pause(1000, 0),
                             trap_room(), strike()};
-    pair[kFirstHarvest] = {line(1, said("Dear God... the bodies!"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           line(2, said("Who would do such a thing?"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    pair[kFirstHarvest] = {line(1, said("Dear God... the bodies!"), kPlainLine),
+                           line(2, said("Who would do such a thing?"), kPlainLine),
                            door(),
-                           line(1, said("The door closed behind us!"), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           line(1, said("That heart... if we hit it, maybe..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("The door closed behind us!"), kPlainLine),
+                           line(1, said("That heart... if we hit it, maybe..."), kPlainLine),
                            strike(),
                            harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(1000, 0),
-                           line(1, said("Ugh! More of this butchery!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("Ugh! More of this butchery!"), kPlainLine),
                            pause(1000, 0), strike()};
     return r;
 }
@@ -192,20 +192,20 @@ AmuletReactionSpec make_amulet() {
     r.approach.lure_ms = 1000;
     r.approach.lure_slot = 0;
 
-    r.lone[2][kFirstAmulet] = {line(1, said("I want this crystal... he'd have loved it."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[2][kFirstAmulet] = {line(1, said("I want this crystal... he'd have loved it."), kPlainLine),
                                attack()};
-    r.lone[2][kLaterAmulet] = {line(1, said("Another crystal... mine too."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[2][kLaterAmulet] = {line(1, said("Another crystal... mine too."), kPlainLine),
                                attack()};
-    r.lone[1][kFirstAmulet] = {line(1, said("She always wanted a jewel like this..."), {.ms = 3500, .slot = 0, .wrap = 0}),
-                               line(1, said("I'll take it... for her grave."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[1][kFirstAmulet] = {line(1, said("She always wanted a jewel like this..."), kPlainLine),
+                               line(1, said("I'll take it... for her grave."), kPlainLine),
                                attack()};
-    r.lone[1][kLaterAmulet] = {line(1, said("One more for you, my love."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[1][kLaterAmulet] = {line(1, said("One more for you, my love."), kPlainLine),
                                attack()};
-    r.by_count[2][kFirstAmulet] = {line(1, said("Look at that! A giant crystal!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.by_count[2][kFirstAmulet] = {line(1, said("Look at that! A giant crystal!"), kPlainLine),
                                    line(2, said("Let's take it home as a souvenir!"), {.ms = 3500, .slot = 1, .wrap = 0}),
-                                   line(1, said("Sure! Let me just break it loose first."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   line(1, said("Sure! Let me just break it loose first."), kPlainLine),
                                    attack()};
-    r.by_count[2][kLaterAmulet] = {line(1, said("Another one! We're rich, dear!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.by_count[2][kLaterAmulet] = {line(1, said("Another one! We're rich, dear!"), kPlainLine),
                                    attack()};
     return r;
 }

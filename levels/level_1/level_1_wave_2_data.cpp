@@ -25,46 +25,46 @@ TrapReactionSpec make_trap_reaction() {
     // line at a first harvest; visitor 1 waits after the door when the trap
     // is nothing new.
     auto& two = r.lone[2];
-    two[kFirstOrdinary] = {line(1, said("What kind of junk is this?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said("Great. Just great. I wanted a nap."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    two[kFirstOrdinary] = {line(1, said("What kind of junk is this?"), kPlainLine), door(),
+                           line(1, said("Great. Just great. I wanted a nap."), kPlainLine),
                            reveal(), pause(1000, 0), trap_room(), strike()};
     two[kLaterOrdinary] = {door(),
-                           line(1, said("Another one?! This place hates me!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("Another one?! This place hates me!"), kPlainLine),
                            reveal(), pause(1000, 0), trap_room(),
                            strike()};
-    two[kFirstHarvest] = {line(1, said("Is that... meat? Is it all meat?"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                          line(1, said("The door! It shut by itself!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+    two[kFirstHarvest] = {line(1, said("Is that... meat? Is it all meat?"), kPlainLine), door(),
+                          line(1, said("The door! It shut by itself!"), kPlainLine), strike(),
                           harvest_seen()};
-    two[kLaterHarvest] = {door(), line(1, said("No... not the meat room again."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    two[kLaterHarvest] = {door(), line(1, said("No... not the meat room again."), kPlainLine),
                           strike()};
 
     auto& three = r.lone[3];
-    three[kFirstOrdinary] = {line(1, said("Help! Somebody! Anybody!"), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                             line(1, said("I knew it! I KNEW this would happen!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    three[kFirstOrdinary] = {line(1, said("Help! Somebody! Anybody!"), kPlainLine), door(),
+                             line(1, said("I knew it! I KNEW this would happen!"), kPlainLine),
                              reveal(), pause(1000, 0), trap_room(),
                              strike()};
-    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+    three[kLaterOrdinary] = {door(), line(1, said("AAAAAAAAH!"), kPlainLine), reveal(),
                              pause(1000, 0), trap_room(), strike()};
-    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!"), {.ms = 3500, .slot = 0, .wrap = 0}), door(), pause(1000, 0),
+    three[kFirstHarvest] = {line(1, said("EEEEEEEEEK!"), kPlainLine), door(), pause(1000, 0),
                             strike(), harvest_seen()};
-    three[kLaterHarvest] = {door(), line(1, said("HEEEEELP!"), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+    three[kLaterHarvest] = {door(), line(1, said("HEEEEELP!"), kPlainLine), strike()};
 
     auto& one = r.lone[1];
-    one[kFirstOrdinary] = {line(1, said("Don't like the look of that thing..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    one[kFirstOrdinary] = {line(1, said("Don't like the look of that thing..."), kPlainLine),
                            door(),
-                           line(1, said("Come out, coward! Face a real hunter!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said("Come out, coward! Face a real hunter!"), kPlainLine),
                            reveal(), pause(1000, 0), trap_room(),
                            strike()};
     one[kLaterOrdinary] = {door(), pause(1000, 0),
-                           line(1, said("Damn it all to hell!"), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+                           line(1, said("Damn it all to hell!"), kPlainLine), reveal(),
                            pause(1000, 0), trap_room(),
                            strike()};
-    one[kFirstHarvest] = {line(1, said("What a stinking slaughterhouse..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    one[kFirstHarvest] = {line(1, said("What a stinking slaughterhouse..."), kPlainLine),
                           door(),
                           line(1, said("Locked in? I am not ending up on this pile of corpses!"), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                           strike(), harvest_seen()};
     one[kLaterHarvest] = {door(), pause(1000, 0),
-                          line(1, said("More carcasses. Amateurs."), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+                          line(1, said("More carcasses. Amateurs."), kPlainLine), strike()};
 
     // Two left: role 1 the door opener, role 2 the other, role 3 the dead.
     auto& pair = r.by_count[2];
@@ -156,11 +156,11 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("Beautiful... and it's all mine."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[1][kFirstAmulet] = {line(1, said("Beautiful... and it's all mine."), kPlainLine),
                                attack()};
     r.lone[1][kLaterAmulet] = {line(1, said("No need to share this one with {2} and {3}. All mine."), {.ms = 3500, .slot = 0, .wrap = 360}),
                                attack()};
-    r.lone[2][kFirstAmulet] = {line(1, said("For {3}'s family..."), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    r.lone[2][kFirstAmulet] = {line(1, said("For {3}'s family..."), kPlainLine), attack()};
     r.lone[2][kLaterAmulet] = {attack()};
     r.lone[3][kFirstAmulet] = {line(1, said("That thing is evil. I'm smashing it to pieces!"), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                                attack()};

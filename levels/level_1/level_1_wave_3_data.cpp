@@ -24,27 +24,27 @@ TrapReactionSpec make_trap_reaction() {
 
     // One traveller left; visitor 3 has no second word at a first harvest.
     t.lone[1] = {{
-        {.on_sight = {line(1, said("I read about contraptions like this..."), {.ms = 3500, .slot = 0, .wrap = 0})},
-         .shut_in = {line(1, said("Wait... the door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.shut_in = {line(1, said("Oh no. Not the door again!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.on_sight = {line(1, said("The book was right... it's all true!"), {.ms = 3500, .slot = 0, .wrap = 0})},
+        {.on_sight = {line(1, said("I read about contraptions like this..."), kPlainLine)},
+         .shut_in = {line(1, said("Wait... the door!"), kPlainLine)}},
+        {.shut_in = {line(1, said("Oh no. Not the door again!"), kPlainLine)}},
+        {.on_sight = {line(1, said("The book was right... it's all true!"), kPlainLine)},
          .shut_in = {line(1, said("Shut in? No matter. I can handle this. Probably."), {.ms = 3500, .slot = 0, .wrap = kWrap})}},
-        {.shut_in = {line(1, said("Horrid... and yet, fascinating."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("Horrid... and yet, fascinating."), kPlainLine)}},
     }};
     t.lone[2] = {{
-        {.on_sight = {line(1, said("Wh-what is that thing?"), {.ms = 3500, .slot = 0, .wrap = 0})},
-         .shut_in = {line(1, said("Damn it! I never should have come!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.shut_in = {line(1, said("Uuuurgh..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.on_sight = {line(1, said("I... I..."), {.ms = 3500, .slot = 0, .wrap = 0})},
-         .shut_in = {line(1, said("Curse this stupid door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.shut_in = {line(1, said("Who builds things like this?!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("Wh-what is that thing?"), kPlainLine)},
+         .shut_in = {line(1, said("Damn it! I never should have come!"), kPlainLine)}},
+        {.shut_in = {line(1, said("Uuuurgh..."), kPlainLine)}},
+        {.on_sight = {line(1, said("I... I..."), kPlainLine)},
+         .shut_in = {line(1, said("Curse this stupid door!"), kPlainLine)}},
+        {.shut_in = {line(1, said("Who builds things like this?!"), kPlainLine)}},
     }};
     t.lone[3] = {{
-        {.on_sight = {line(1, said("Huh? What's this?"), {.ms = 3500, .slot = 0, .wrap = 0})},
-         .shut_in = {line(1, said("Hey! The door!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.shut_in = {line(1, said("Not again..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.on_sight = {line(1, said("No... no way."), {.ms = 3500, .slot = 0, .wrap = 0})}, .shut_in = {pause(1000, 0)}},
-        {.shut_in = {line(1, said("Eww. Gross."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("Huh? What's this?"), kPlainLine)},
+         .shut_in = {line(1, said("Hey! The door!"), kPlainLine)}},
+        {.shut_in = {line(1, said("Not again..."), kPlainLine)}},
+        {.on_sight = {line(1, said("No... no way."), kPlainLine)}, .shut_in = {pause(1000, 0)}},
+        {.shut_in = {line(1, said("Eww. Gross."), kPlainLine)}},
     }};
 
     // Two left: role 1 the door opener, role 2 the other.
@@ -89,7 +89,7 @@ TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
     for_every_survivor(c.exclamation, {line(1, keyed_by(kTrapExclamation, 1), {.ms = 2000, .slot = 0, .wrap = 0})});
     for_every_survivor(c.lone_mourning,
-                       {line(1, said("I'm... all alone now..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+                       {line(1, said("I'm... all alone now..."), kPlainLine),
                         line(1, said("No. I came all this way. I'm seeing the rest of it."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
     c.pair_mourning = {line(1, said("Argh...!"), {.ms = 3500, .slot = 2, .wrap = 0}),
                        line(2, said("{3}! Oh no, {3}!"), {.ms = 3500, .slot = 2, .wrap = 0}),
@@ -112,9 +112,9 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("An amulet of Orvane! I'll break it."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[1][kFirstAmulet] = {line(1, said("An amulet of Orvane! I'll break it."), kPlainLine),
                                attack()};
-    r.lone[2][kFirstAmulet] = {line(1, said("A cursed thing! Destroy it!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[2][kFirstAmulet] = {line(1, said("A cursed thing! Destroy it!"), kPlainLine),
                                attack()};
     r.lone[3][kFirstAmulet] = {line(1, said("Ugh, that thing gives me the creeps. I hate it."), {.ms = 3500, .slot = 0, .wrap = kWrap}),
                                attack()};

@@ -35,20 +35,20 @@ TrapReactionSpec make_trap_reaction() {
 
     // The nobleman alone.
     t.lone[1] = {{
-        {.on_sight = {line(1, said("Hmm?"), {.ms = 3500, .slot = 0, .wrap = 0})}, .shut_in = {line(1, said("Damnation!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.shut_in = {line(1, said("Another trap. How tedious."), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("Hmm?"), kPlainLine)}, .shut_in = {line(1, said("Damnation!"), kPlainLine)}},
+        {.shut_in = {line(1, said("Another trap. How tedious."), kPlainLine)}},
         {.on_sight = {line(1, said("These bodies... the people who went missing!"), {.ms = 3500, .slot = 0, .wrap = kWrap})},
          .shut_in = {line(1, said("The door! I am shut in here with the dead!"), {.ms = 3500, .slot = 0, .wrap = kWrap})}},
-        {.shut_in = {line(1, said("How many bodies are there?!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.shut_in = {line(1, said("How many bodies are there?!"), kPlainLine)}},
     }};
     // A servant alone: his master is dead by then.
     t.lone[2] = {{
-        {.on_sight = {line(1, said("Wh-what's this thing here?"), {.ms = 3500, .slot = 0, .wrap = 0})},
-         .shut_in = {line(1, said("G-got to be careful now..."), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.shut_in = {line(1, said("I'll make it up to you, master!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.on_sight = {line(1, said("Holy...!"), {.ms = 3500, .slot = 0, .wrap = 0})},
-         .shut_in = {line(1, said("I won't end up like these bodies!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
-        {.shut_in = {line(1, said("Damn it all!"), {.ms = 3500, .slot = 0, .wrap = 0})}},
+        {.on_sight = {line(1, said("Wh-what's this thing here?"), kPlainLine)},
+         .shut_in = {line(1, said("G-got to be careful now..."), kPlainLine)}},
+        {.shut_in = {line(1, said("I'll make it up to you, master!"), kPlainLine)}},
+        {.on_sight = {line(1, said("Holy...!"), kPlainLine)},
+         .shut_in = {line(1, said("I won't end up like these bodies!"), kPlainLine)}},
+        {.shut_in = {line(1, said("Damn it all!"), kPlainLine)}},
     }};
     t.lone[3] = t.lone[2];
 
@@ -84,7 +84,7 @@ TrioConclusionSpec make_trap_conclusion() {
     TrioConclusionSpec c;
     // Everyone's the same word, whoever is left.
     for_every_survivor(c.exclamation, {line(1, said("F-f-focus... I must keep focus..."), {.ms = 2000, .slot = 0, .wrap = 0})});
-    for_every_survivor(c.lone_mourning, {line(1, said("They're both dead..."), {.ms = 3500, .slot = 0, .wrap = 0}),
+    for_every_survivor(c.lone_mourning, {line(1, said("They're both dead..."), kPlainLine),
                                          line(1, said("No. I won't run away. Not now, not ever."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
     c.pair_mourning = {line(1, said("Is he... gone?"), {.ms = 3500, .slot = 2, .wrap = 0}),
                        line(2, said("Looks like it."), {.ms = 3500, .slot = 2, .wrap = 0}),
@@ -103,7 +103,7 @@ AmuletReactionSpec make_amulet() {
     AmuletReactionSpec r;
     r.approach = trio_amulet_approach();
 
-    r.lone[1][kFirstAmulet] = {line(1, said("Good heavens!\nI must take it home and study it!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+    r.lone[1][kFirstAmulet] = {line(1, said("Good heavens!\nI must take it home and study it!"), kPlainLine),
                                attack()};
     for (int k : {2, 3})
         r.lone[static_cast<size_t>(k)][kFirstAmulet] = {
@@ -131,7 +131,7 @@ TrioConclusionSpec make_amulet_conclusion() {
     TrioConclusionSpec c;
     c.ease = true;
     for_every_survivor(c.lone_mourning,
-                       {line(1, said("Hey!! What's going on?!"), {.ms = 3500, .slot = 0, .wrap = 0}),
+                       {line(1, said("Hey!! What's going on?!"), kPlainLine),
                         line(1, said("Damn it, he's gone! I must find out who did this."), {.ms = 3500, .slot = 0, .wrap = kWrap})});
     c.pair_mourning = {line(1, said("What was that?!"), {.ms = 3500, .slot = 2, .wrap = 0}),
                        line(2, said("He-he's a goner!"), {.ms = 3500, .slot = 2, .wrap = 0}),

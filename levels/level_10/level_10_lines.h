@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "levels/common/script.h"
+
 namespace castle::level_10_lines {
 
 // ================================================================ wave 1: the teacher and his pupil
@@ -144,9 +146,9 @@ struct Timed {
 inline constexpr std::array<Timed, 6> kTrapExchange = {{
     {"My skin! My SKIN!", 0, 3500},
     {"W-we should get out of here...", 0, 3500},
-    {"No way! These scratches will leave scars forever. Somebody has to pay for this!", 240, 5000},
-    {"We nearly died and you're thinking about your skin?!", 240, 3500},
-    {"Quiet! I want double pay. And I'll sue whoever set this trap. And your company too!", 240, 5500},
+    {"No way! These scratches will leave scars forever. Somebody has to pay for this!", kBubbleWrap, 5000},
+    {"We nearly died and you're thinking about your skin?!", kBubbleWrap, 3500},
+    {"Quiet! I want double pay. And I'll sue whoever set this trap. And your company too!", kBubbleWrap, 5500},
     {"D-d-damn it...", 0, 3500},
 }};
 inline constexpr const char* kTrapLater = "I can't take this any more...";
@@ -176,7 +178,7 @@ inline constexpr const char* kShoutV2 = "This can't be real!";
 inline constexpr std::array<Timed, 3> kRelief = {{
     {"What was that?!", 0, 3500},
     {"Impossible! A monster!", 0, 3500},
-    {"I can't believe it... a real monster!", 240, 3500},
+    {"I can't believe it... a real monster!", kBubbleWrap, 3500},
 }};
 inline constexpr const char* kMonsterV1Mourns =
     "She's dead! People will blame me for it... I swear I'll find who did this!";

@@ -70,9 +70,9 @@ void shared_scenes(PairWave& w, const PairWords& p) {
     AmuletReactionSpec& a = w.amulet;
     a.approach = pair_approach();
     a.lone[2][kFirstAmulet] = {line(1, said(p.amulet_v2_first), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(p.amulet_v2_later), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(p.amulet_v2_later), kPlainLine), attack()};
     a.lone[1][kFirstAmulet] = {line(1, said(p.amulet_v1_first), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(p.amulet_v1_later), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(p.amulet_v1_later), kPlainLine), attack()};
 
     PairConclusionSpec& ac = w.amulet_conclusion;
     ac.both_talk = false;
@@ -134,16 +134,16 @@ Beat flash(bool model_stands) {
 Chain photo_shoot() {
     namespace l = lines::w2;
     return {
-        line(1, said(l::kShootSpot), {.ms = 3500, .slot = 0, .wrap = 0}),
+        line(1, said(l::kShootSpot), kPlainLine),
         line(2, said(l::kShootWhatPose), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
-        line(1, said(l::kShootDaring), {.ms = 3500, .slot = 0, .wrap = 0}),
+        line(1, said(l::kShootDaring), kPlainLine),
         pose(1),
-        line(1, said(l::kShootHold), {.ms = 3500, .slot = 0, .wrap = 0}),
+        line(1, said(l::kShootHold), kPlainLine),
         flash(true),
-        line(1, said(l::kShootMore), {.ms = 3500, .slot = 0, .wrap = 0}),
+        line(1, said(l::kShootMore), kPlainLine),
         pose(2),
-        line(2, said(l::kShootEmbarrassing), {.ms = 3500, .slot = 0, .wrap = 0}),
-        line(1, said(l::kShootGoOn), {.ms = 3500, .slot = 0, .wrap = 0}),
+        line(2, said(l::kShootEmbarrassing), kPlainLine),
+        line(1, said(l::kShootGoOn), kPlainLine),
         pose(3),
         pause(1000, 0),
         flash(false),
@@ -152,7 +152,7 @@ Chain photo_shoot() {
         pause(1000, 0),
         reveal(),
         pause(1000, 0),
-        line(1, said(l::kShootBad), {.ms = 3500, .slot = 0, .wrap = 0}),
+        line(1, said(l::kShootBad), kPlainLine),
         trap_room(),
         strike(),
     };
@@ -183,50 +183,50 @@ PairWave make_wave_1() {
     auto& pupil = r.lone[2];
     pupil[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
                                     spring()});
-    pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = 0, .wrap = 0})},
+    pupil[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), kPlainLine)},
                                     spring()});
-    pupil[kFirstHarvest] = {line(1, said(l::kTrapV2FirstHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(), strike(),
+    pupil[kFirstHarvest] = {line(1, said(l::kTrapV2FirstHarvest), kPlainLine), door(), strike(),
                             harvest_seen()};
     pupil[kLaterHarvest] = {door(), strike()};
     auto& teacher = r.lone[1];
-    teacher[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), {.ms = 3500, .slot = 0, .wrap = 0})},
+    teacher[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), kPlainLine)},
                                       spring()});
     teacher[kLaterOrdinary] = concat({{door(), pause(1000, 0),
-                                       line(1, said(l::kTrapV1Later), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+                                       line(1, said(l::kTrapV1Later), kPlainLine)}, spring()});
+    teacher[kFirstHarvest] = {line(1, said(l::kTrapV1FirstHarvest), kPlainLine), door(),
                               strike(), harvest_seen()};
     teacher[kLaterHarvest] = {door(), pause(1000, 0), strike()};
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst), {.ms = 3500, .slot = 0, .wrap = 0})},
+    pair[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapPairFirst), kPlainLine)},
                                 spring({line(1, said(l::kTrapPairFirstOrder), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})})});
     pair[kLaterOrdinary] = concat({{door(), pause(1000, 0),
-                                    line(2, said(l::kTrapPairLater), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           line(2, said(l::kTrapPairHarvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+                                    line(2, said(l::kTrapPairLater), kPlainLine)}, spring()});
+    pair[kFirstHarvest] = {door(), line(2, said(l::kTrapPairHarvest1), kPlainLine),
+                           line(2, said(l::kTrapPairHarvest2), kPlainLine), strike(),
                            harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(1000, 0),
-                           line(2, said(l::kTrapPairLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), pause(1000, 0),
+                           line(2, said(l::kTrapPairLaterHarvest), kPlainLine), pause(1000, 0),
                            strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
     const auto& x = l::kTrapExchange;
-    t.first_talk = {line(2, said(x[0]), {.ms = 3500, .slot = 0, .wrap = 0}),         line(1, said(x[1]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
+    t.first_talk = {line(2, said(x[0]), kPlainLine),         line(1, said(x[1]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(2, said(x[2]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(1, said(x[3]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
-                    line(2, said(x[4]), {.ms = 3500, .slot = 0, .wrap = 0}),         line(1, said(x[5]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
+                    line(2, said(x[4]), kPlainLine),         line(1, said(x[5]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
 
     AmuletReactionSpec& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1), {.ms = 3500, .slot = 0, .wrap = 0}),
+    a.by_count[2][kFirstAmulet] = {line(1, said(l::kAmuletPair1), kPlainLine),
                                    line(2, said(l::kAmuletPair2), {.ms = 3500, .slot = 2, .wrap = kBubbleWrap}),
                                    line(1, said(l::kAmuletPair3), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
-    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletPairLater), kPlainLine), attack()};
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     const auto& rl = l::kRelief;
     mc.pair_talk = {line(2, said(rl[0]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(1, said(rl[1]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(2, said(rl[2]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
-                    line(1, said(rl[3]), {.ms = 3500, .slot = 0, .wrap = 0})};
+                    line(1, said(rl[3]), kPlainLine)};
     return w;
 }
 
@@ -253,33 +253,33 @@ PairWave make_wave_2() {
 
     TrapReactionSpec& r = w.trap_reaction;
     auto& artist = r.lone[2];
-    artist[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First1), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                      line(1, said(l::kTrapV2First2), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    artist[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), {.ms = 3500, .slot = 0, .wrap = 0})},
+    artist[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV2First1), kPlainLine),
+                                      line(1, said(l::kTrapV2First2), kPlainLine)}, spring()});
+    artist[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapV2Later), kPlainLine)},
                                      spring()});
-    artist[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                             line(1, said(l::kTrapV2Harvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+    artist[kFirstHarvest] = {line(1, said(l::kTrapV2Harvest1), kPlainLine), door(),
+                             line(1, said(l::kTrapV2Harvest2), kPlainLine), strike(),
                              harvest_seen()};
-    artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+    artist[kLaterHarvest] = {door(), line(1, said(l::kTrapV2Harvest2), kPlainLine), strike()};
     auto& reporter = r.lone[1];
-    reporter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), {.ms = 3500, .slot = 0, .wrap = 0})},
+    reporter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapV1First), kPlainLine)},
                                        spring()});
     reporter[kLaterOrdinary] = concat({{door(), pause(1000, 0),
-                                        line(1, said(l::kTrapV1Later), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                               line(1, said(l::kTrapV1Harvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+                                        line(1, said(l::kTrapV1Later), kPlainLine)}, spring()});
+    reporter[kFirstHarvest] = {line(1, said(l::kTrapV1Harvest1), kPlainLine), door(),
+                               line(1, said(l::kTrapV1Harvest2), kPlainLine), strike(),
                                harvest_seen()};
     reporter[kLaterHarvest] = {door(), pause(1000, 0),
-                               line(1, said(l::kTrapV1LaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+                               line(1, said(l::kTrapV1LaterHarvest), kPlainLine), strike()};
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = photo_shoot();
     pair[kLaterOrdinary] = concat({{door(), pause(1000, 0),
-                                    line(2, said(l::kTrapPairLater), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said(l::kTrapPairHarvest2), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+                                    line(2, said(l::kTrapPairLater), kPlainLine)}, spring()});
+    pair[kFirstHarvest] = {line(2, said(l::kTrapPairHarvest1), kPlainLine), door(),
+                           line(1, said(l::kTrapPairHarvest2), kPlainLine), strike(),
                            harvest_seen()};
     pair[kLaterHarvest] = {door(), pause(1000, 0),
-                           line(2, said(l::kTrapPairLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), pause(1000, 0),
+                           line(2, said(l::kTrapPairLaterHarvest), kPlainLine), pause(1000, 0),
                            strike()};
 
     PairConclusionSpec& t = w.trap_conclusion;
@@ -292,7 +292,7 @@ PairWave make_wave_2() {
     a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletPair1), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                                    line(1, said(l::kAmuletPair2), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                                    line(2, said(l::kAmuletPair3), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kAmuletPairLater), kPlainLine), attack()};
 
     MonsterConclusionSpec& mc = w.monster_conclusion;
     for (size_t k = 0; k < l::kRelief.size(); ++k) {

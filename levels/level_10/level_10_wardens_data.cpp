@@ -26,10 +26,10 @@ GroupWave make_wave_3() {
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
-        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst), {.ms = 3500, .slot = 0, .wrap = 0}),
+        chains[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapFirst), kPlainLine),
                                           reveal(), pause(1000, 0)}, strike_heart});
         chains[kLaterOrdinary] = concat({{door(), pause(1000, 0), reveal(), pause(1000, 0)}, strike_heart});
-        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
+        chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), kPlainLine), door(),
                                          harvest_seen()}, strike_heart});
         chains[kLaterHarvest] = concat({{door()}, strike_heart});
     }
@@ -38,7 +38,7 @@ GroupWave make_wave_3() {
         lone[kFirstOrdinary] = {door(), pause(1000, 0), reveal(), pause(1000, 0), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
         // Alone in a harvest's room he only strikes at what is there.
-        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(), strike(),
+        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), kPlainLine), door(), strike(),
                                harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
@@ -49,8 +49,8 @@ GroupWave make_wave_3() {
                     line(1, said(l::kDamnIt), {.ms = 3500, .slot = 1, .wrap = 260})};
     t.pair_later = {line(1, said(l::kShit), {.ms = 3500, .slot = 1, .wrap = 0}),
                     line(2, said(l::kGoOn), {.ms = 3500, .slot = 2, .wrap = 0})};
-    t.lone_first = {line(1, said(l::kGodPlease), {.ms = 3500, .slot = 0, .wrap = 0})};
-    t.lone_later = {line(1, said(l::kUgh), {.ms = 3500, .slot = 0, .wrap = 0})};
+    t.lone_first = {line(1, said(l::kGodPlease), kPlainLine)};
+    t.lone_later = {line(1, said(l::kUgh), kPlainLine)};
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = as_one_approach({1, 2, 3, 4});
@@ -58,12 +58,12 @@ GroupWave make_wave_3() {
     a.approach.lure_slot = 0;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), {.ms = 3500, .slot = 0, .wrap = 0})},
+        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), kPlainLine)},
                                        close_in(k), {attack()}});
         chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }
     for (int i = 1; i <= 4; ++i) {
-        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone), {.ms = 3500, .slot = 0, .wrap = 0}),
+        a.lone[static_cast<size_t>(i)][kFirstAmulet] = {line(1, said(l::kAmuletLone), kPlainLine),
                                                         attack()};
         a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     }
@@ -71,7 +71,7 @@ GroupWave make_wave_3() {
     CountingAmuletSpec& ac = w.amulet_conclusion;
     ac.pair_first = {line(2, said(l::kOfficerKilled), {.ms = 3500, .slot = 2, .wrap = 0}),
                      line(1, said(l::kStrengthen), {.ms = 3500, .slot = 1, .wrap = 260})};
-    ac.pair_later = {line(1, said(l::kDammit), {.ms = 3500, .slot = 0, .wrap = 0})};
+    ac.pair_later = {line(1, said(l::kDammit), kPlainLine)};
     ac.lone = {line(1, said(l::kWhatHappened), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
 
     MonsterAlarmSpec& m = w.monster_alarm;
@@ -83,9 +83,9 @@ GroupWave make_wave_3() {
     CountingMonsterSpec& mc = w.monster_conclusion;
     mc.died_pair = {line(2, said(l::kMenDown), {.ms = 3500, .slot = 2, .wrap = 0}),
                     line(1, said(l::kBastard), {.ms = 3500, .slot = 1, .wrap = 260})};
-    mc.died_lone = {line(1, said(l::kWhatNow), {.ms = 3500, .slot = 0, .wrap = 0})};
+    mc.died_lone = {line(1, said(l::kWhatNow), kPlainLine)};
     mc.none_pair = {line(2, said(l::kAnimal), {.ms = 3500, .slot = 2, .wrap = 0})};
-    mc.none_lone = {line(1, said(l::kUgh), {.ms = 3500, .slot = 0, .wrap = 0})};
+    mc.none_lone = {line(1, said(l::kUgh), kPlainLine)};
 
     GameOverSpec& g = w.game_over;
     g.members = {1, 2, 3, 4};
@@ -99,28 +99,28 @@ GroupWave make_wave_3() {
 SingleHandlersSpec make_wave_4() {
     namespace l = lines::w4;
     TrapChains head{};
-    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
-                            pause(1000, 0), line(1, said(l::kTrapBoast), {.ms = 3500, .slot = 0, .wrap = 0}),
+    head[kFirstOrdinary] = {door(),      line(1, said(l::kTrapFirst), kPlainLine), reveal(),
+                            pause(1000, 0), line(1, said(l::kTrapBoast), kPlainLine),
                             trap_room(), strike()};
-    head[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapLater), {.ms = 3500, .slot = 0, .wrap = 0}),
+    head[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapLater), kPlainLine),
                             reveal(), pause(1000, 0), trap_room(), strike()};
-    head[kFirstHarvest] = {line(1, said(l::kHarvestAsk), {.ms = 3500, .slot = 0, .wrap = 0}),
+    head[kFirstHarvest] = {line(1, said(l::kHarvestAsk), kPlainLine),
                            line(1, said(l::kHarvestSins), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                            door(),
-                           line(1, said(l::kHarvestLaugh), {.ms = 3500, .slot = 0, .wrap = 0}),
+                           line(1, said(l::kHarvestLaugh), kPlainLine),
                            trap_room(),
                            strike(),
                            harvest_seen()};
-    head[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestLater), {.ms = 3500, .slot = 0, .wrap = 0}),
+    head[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestLater), kPlainLine),
                            pause(1000, 0), trap_room(), strike()};
 
     SingleHandlersSpec w = lone_visitor({.traps = head,
-                                        .first_amulet = {line(1, said(l::kAmuletTrick), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                                         line(1, said(l::kNotStupid), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                        .first_amulet = {line(1, said(l::kAmuletTrick), kPlainLine),
+                                                         line(1, said(l::kNotStupid), kPlainLine),
                                                          attack()},
                                         .alarm = Told(l::kShout, 1400, 0),
-                                        .trap_first_end = {line(1, said(l::kTrapNothing), {.ms = 3500, .slot = 0, .wrap = 0})},
-                                        .trap_later_end = {line(1, said(l::kStupidFools), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                        .trap_first_end = {line(1, said(l::kTrapNothing), kPlainLine)},
+                                        .trap_later_end = {line(1, said(l::kStupidFools), kPlainLine)},
                                         .monster_end = {line(1, said(l::kWonder), {.ms = 2000, .slot = 0, .wrap = kBubbleWrap})},
                                         .game_over = Told(l::kGameOver, 2000, kBubbleWrap)});
     // His waits before a walk are kept in no slot.

@@ -11,19 +11,19 @@ namespace lines = level_11_lines;
 SingleHandlersSpec make_wave_1() {
     namespace l = lines::w1;
     TrapChains caster{};
-    caster[kFirstOrdinary] = {door(),  line(1, said(l::kTrapWhat), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+    caster[kFirstOrdinary] = {door(),  line(1, said(l::kTrapWhat), kPlainLine), reveal(),
                               pause(1000, 0), line(1, said(l::kTrapMercy), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                               trap_room(), strike()};
-    caster[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapWhy), {.ms = 3500, .slot = 0, .wrap = 0}),
+    caster[kLaterOrdinary] = {door(), pause(1000, 0), line(1, said(l::kTrapWhy), kPlainLine),
                               reveal(), pause(1000, 0), trap_room(), strike()};
-    caster[kFirstHarvest] = {line(1, said(l::kHarvestAwe), {.ms = 3500, .slot = 0, .wrap = 0}),
+    caster[kFirstHarvest] = {line(1, said(l::kHarvestAwe), kPlainLine),
                              line(1, said(l::kHarvestWonder), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                              door(),
-                             line(1, said(l::kHarvestStartled), {.ms = 3500, .slot = 0, .wrap = 0}),
+                             line(1, said(l::kHarvestStartled), kPlainLine),
                              trap_room(),
                              strike(),
                              harvest_seen()};
-    caster[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestPain), {.ms = 3500, .slot = 0, .wrap = 0}),
+    caster[kLaterHarvest] = {door(), pause(1000, 0), line(1, said(l::kHarvestPain), kPlainLine),
                              pause(1000, 0), trap_room(), strike()};
 
     return lone_visitor({.traps = caster,

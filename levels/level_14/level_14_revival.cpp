@@ -5,6 +5,7 @@
 #include "levels/level_14/level_14_scenario.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
 #include "movement/groups.h"
+#include "state/sound_keys.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "rules/visitor_rules.h"
@@ -105,7 +106,7 @@ void flash(int id) {
     plat::remove(s.screen_fader);
     s.screen_fader = fader;
     sc->revival_flash = fader;
-    if (plat::sound_known("sfx63")) plat::play_sound("sfx63");
+    plat::play_sound_if_known(sounds::kRevivalFlash);
     plat::tween(fader, {.alpha = 1.0, .time = kFlashMs, .on_complete = [id, fader] {
                             if (!current(id)) {
                                 abort_revival();
@@ -124,7 +125,7 @@ void flash(int id) {
 void effect(int id) {
     auto sc = scenario();
     auto& s = gs();
-    if (plat::sound_known("sfx62")) plat::play_sound("sfx62");
+    plat::play_sound_if_known(sounds::kRevival);
     const plat::SheetRef sheet = plat::make_sheet("assets/graphics/gameplay/magic_spritesheets/revive.png", 56, 102,
                                                   20, 1120, 102);
     Ref fx = plat::new_sprite(s.screenGroup, sheet,

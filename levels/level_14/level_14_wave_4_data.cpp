@@ -20,28 +20,28 @@ TrapChains lone_traps(int v, bool apart) {
                                     spring()});
         c[kLaterOrdinary] = concat({{door(), pause(),
                                      line(1, said(l::kGodHelps), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})}, spring()});
-        c[kFirstHarvest] = apart ? Chain{line(1, said(l::kHorror), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                                         line(1, said(l::kProtest), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+        c[kFirstHarvest] = apart ? Chain{line(1, said(l::kHorror), kPlainLine), door(),
+                                         line(1, said(l::kProtest), kPlainLine), strike(),
                                          harvest_seen()}
-                                 : Chain{door(), line(1, said(l::kProtest), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                 : Chain{door(), line(1, said(l::kProtest), kPlainLine),
                                          strike(), harvest_seen()};
-        c[kLaterHarvest] = {door(), pause(), line(1, said(l::kSigh), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+        c[kLaterHarvest] = {door(), pause(), line(1, said(l::kSigh), kPlainLine), strike()};
     } else {
         c[kFirstOrdinary] =
             concat({{door(),
                      line(1, said(apart ? l::kHelpMe : l::kMercy), {.ms = 3500, .slot = 0, .wrap = apart ? 0 : kBubbleWrap})},
                      spring()});
         c[kLaterOrdinary] = apart ? concat({{door(), pause(),
-                                             line(1, said(l::kNotAgain), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                             line(1, said(l::kNotAgain), kPlainLine)},
                                              spring()})
-                                  : concat({{door(), line(1, said(l::kSpareMe), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                  : concat({{door(), line(1, said(l::kSpareMe), kPlainLine)},
                                             spring()});
         c[kFirstHarvest] = {line(1, said(l::kPlease), {.ms = 3500, .slot = 0, .wrap = apart ? kBubbleWrap : 0}), door(),
-                            line(1, said(l::kOpenTheDoor), {.ms = 3500, .slot = 0, .wrap = 0}), strike(),
+                            line(1, said(l::kOpenTheDoor), kPlainLine), strike(),
                             harvest_seen()};
         c[kLaterHarvest] = apart ? Chain{door(), pause(),
-                                         line(1, said(l::kOpenTheDoor), {.ms = 3500, .slot = 0, .wrap = 0}), strike()}
-                                 : Chain{door(), line(1, said(l::kOpenTheDoor), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                         line(1, said(l::kOpenTheDoor), kPlainLine), strike()}
+                                 : Chain{door(), line(1, said(l::kOpenTheDoor), kPlainLine),
                                          strike()};
     }
     return c;
@@ -49,9 +49,9 @@ TrapChains lone_traps(int v, bool apart) {
 
 AmuletChains lone_amulets(int v) {
     if (v == 1)
-        return {{{line(1, said(l::kFoundIt), {.ms = 3500, .slot = 0, .wrap = 0}), attack()},
-                 {line(1, said(l::kFoundAnother), {.ms = 3500, .slot = 0, .wrap = 0}), attack()}}};
-    return {{{line(1, said(l::kIsThisIt), {.ms = 3500, .slot = 0, .wrap = 0}), attack()},
+        return {{{line(1, said(l::kFoundIt), kPlainLine), attack()},
+                 {line(1, said(l::kFoundAnother), kPlainLine), attack()}}};
+    return {{{line(1, said(l::kIsThisIt), kPlainLine), attack()},
              {line(1, said(l::kAnotherOne), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()}}};
 }
 
@@ -65,9 +65,9 @@ SingleHandlersSpec alone(int v) {
             .amulets = lone_amulets(v),
             .cry = {high ? l::kHellBeast : l::kDeadMan, 1500, 0},
             .pose = high ? Seq::Standby : Seq::Attack,
-            .trap_first_end = {high ? line(1, said(l::kGroupSigh), {.ms = 3500, .slot = 0, .wrap = 0}) : line(1, said(l::kFearForLife), {.ms = 5500, .slot = 0, .wrap = kBubbleWrap})},
-            .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan), {.ms = 3500, .slot = 0, .wrap = 0})},
-            .monster_end = {high ? line(1, said(l::kBless), {.ms = 3500, .slot = 0, .wrap = 0}) : line(1, said(l::kNearlyDead), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
+            .trap_first_end = {high ? line(1, said(l::kGroupSigh), kPlainLine) : line(1, said(l::kFearForLife), {.ms = 5500, .slot = 0, .wrap = kBubbleWrap})},
+            .trap_later_end = {line(1, said(high ? l::kGroan : l::kMoan), kPlainLine)},
+            .monster_end = {high ? line(1, said(l::kBless), kPlainLine) : line(1, said(l::kNearlyDead), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
             .shout = {high ? l::kSatisfied : l::kOver, 1000, 0}});
     // The priest alone calls the high priest by his name.
     if (!high) w.trap.approach.named_after = {1};
@@ -84,15 +84,15 @@ PairWaveData joined() {
     r.lone[2] = lone_traps(2, false);
     auto& pair = r.by_count[2];
     pair[kFirstOrdinary] = concat({{door(), line(2, said(l::kDoorShut), {.ms = 3500, .slot = 2, .wrap = 0}),
-                                    line(1, said(l::kTrustGod), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(), pause(),
-                                    line(1, said(l::kPray), {.ms = 3500, .slot = 0, .wrap = 0}), trap_room(),
+                                    line(1, said(l::kTrustGod), kPlainLine), reveal(), pause(),
+                                    line(1, said(l::kPray), kPlainLine), trap_room(),
                                     strike()}});
-    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kHelp), {.ms = 3500, .slot = 0, .wrap = 0})},
+    pair[kLaterOrdinary] = concat({{door(), pause(), line(2, said(l::kHelp), kPlainLine)},
                                    spring()});
-    pair[kFirstHarvest] = {line(2, said(l::kBeg), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said(l::kReassure), {.ms = 3500, .slot = 0, .wrap = 0}),
+    pair[kFirstHarvest] = {line(2, said(l::kBeg), kPlainLine), door(),
+                           line(1, said(l::kReassure), kPlainLine),
                            strike(), harvest_seen()};
-    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kScream), {.ms = 3500, .slot = 0, .wrap = 0}), pause(),
+    pair[kLaterHarvest] = {door(), pause(), line(2, said(l::kScream), kPlainLine), pause(),
                            strike()};
 
     auto& t = w.trap_conclusion;
@@ -118,7 +118,7 @@ PairWaveData joined() {
     a.lone[1] = lone_amulets(1);
     a.lone[2] = lone_amulets(2);
     a.by_count[2][kFirstAmulet] = {line(1, said(l::kLookAmulet), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
-                                   line(2, said(l::kIWill), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                   line(2, said(l::kIWill), kPlainLine),
                                    attack()};
     a.by_count[2][kLaterAmulet] = {line(2, said(l::kWeaken), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), attack()};
 

@@ -25,7 +25,7 @@ TrapChains silent_traps() {
 
 PairWaveData make_wave_3() {
     PairWaveData w = silent_pair({.traps = silent_traps(),
-                                  .mourning = {{{}, {l::kStartled[0], 2000, 240}, {l::kStartled[1], 2000, 240}}},
+                                  .mourning = {{{}, {l::kStartled[0], 2000, kBubbleWrap}, {l::kStartled[1], 2000, kBubbleWrap}}},
                                   .cries = {{{}, {l::kSurprise, 1400, 0}, {l::kDisbelief, 1400, 0}}}});
 
     auto& mc = w.monster_conclusion;
@@ -33,7 +33,7 @@ PairWaveData make_wave_3() {
     mc.lone_stands = true;
     mc.pair_talk = {line(2, said(l::kItWasReal), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
                     line(1, said(l::kMonstersExist), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}),
-                    line(2, said(l::kMoveOn), {.ms = 3500, .slot = 0, .wrap = 0})};
+                    line(2, said(l::kMoveOn), kPlainLine)};
     mc.mourning[1] = {line(1, said(l::kSorry[0]), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
     mc.mourning[2] = {line(1, said(l::kSorry[1]), {.ms = 4000, .slot = 0, .wrap = kBubbleWrap})};
 

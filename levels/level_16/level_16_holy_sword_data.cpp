@@ -22,7 +22,7 @@ CountingWaveData make_wave_4() {
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         chains[kFirstOrdinary] =
-            concat({{door(), line(1, said(l::kBattleCry), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+            concat({{door(), line(1, said(l::kBattleCry), kPlainLine), reveal(),
                      pause()}, spring});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, spring});
         chains[kFirstHarvest] =
@@ -34,7 +34,7 @@ CountingWaveData make_wave_4() {
         auto& lone = r.lone[i];
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
-        lone[kFirstHarvest] = {line(1, said(l::kLoneShock), {.ms = 3500, .slot = 0, .wrap = 0}), door(), strike(),
+        lone[kFirstHarvest] = {line(1, said(l::kLoneShock), kPlainLine), door(), strike(),
                                harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
@@ -50,7 +50,7 @@ CountingWaveData make_wave_4() {
     a.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = {line(1, said(l::kPointOut), {.ms = 3500, .slot = 0, .wrap = 0}),
+        chains[kFirstAmulet] = {line(1, said(l::kPointOut), kPlainLine),
                                 close_in_as_they_stand(), attack()};
         chains[kLaterAmulet] = {pause(1000, -1), close_in_as_they_stand(), attack()};
     }

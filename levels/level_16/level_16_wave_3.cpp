@@ -65,8 +65,7 @@ Chain scripted_quarrel() {
     };
     auto sound = [](int striker) {
         const auto& s = gs();
-        if (s.enemy_attack_sfx[striker] && plat::sound_known(*s.enemy_attack_sfx[striker]))
-            plat::play_sound(*s.enemy_attack_sfx[striker]);
+        if (s.enemy_attack_sfx[striker]) plat::play_sound_if_known(*s.enemy_attack_sfx[striker]);
     };
     auto blood = [](int i) {
         plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->create_blood_particle(i);

@@ -144,7 +144,7 @@ CountingWaveData make_wave_4() {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         const Chain strike_heart = concat({close_in(k), {trap_room(), strike()}});
         chains[kFirstOrdinary] =
-            concat({{door(), line(1, said(l::kTrapFirst), {.ms = 3500, .slot = 0, .wrap = 0}), reveal(),
+            concat({{door(), line(1, said(l::kTrapFirst), kPlainLine), reveal(),
                      pause()}, strike_heart});
         chains[kLaterOrdinary] = concat({{door(), pause(), reveal(), pause()}, strike_heart});
         chains[kFirstHarvest] = concat({{line(1, said(l::kTrapHarvest), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap}), door(),
@@ -157,7 +157,7 @@ CountingWaveData make_wave_4() {
         lone[kFirstOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
         lone[kLaterOrdinary] = lone[kFirstOrdinary];
         // Alone in a harvest's room he only strikes at what is there.
-        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(), strike(),
+        lone[kFirstHarvest] = {line(1, said(l::kTrapLoneHarvest), kPlainLine), door(), strike(),
                                harvest_seen()};
         lone[kLaterHarvest] = {door(), strike()};
     }
@@ -174,7 +174,7 @@ CountingWaveData make_wave_4() {
     a.approach.recount_at_lure = true;
     for (int k = 2; k <= 4; ++k) {
         auto& chains = a.by_count[static_cast<size_t>(k)];
-        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), {.ms = 3500, .slot = 0, .wrap = 0})},
+        chains[kFirstAmulet] = concat({{line(1, said(l::kAmuletSmash), kPlainLine)},
                                        close_in(k), {attack()}});
         chains[kLaterAmulet] = concat({{pause(1000, -1)}, close_in(k), {attack()}});
     }

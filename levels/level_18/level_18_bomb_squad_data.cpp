@@ -51,7 +51,7 @@ family::SplitWaveData make_wave_4() {
     // The squad's second man cries his own at the monster; the captain's
     // third ends his shout in full.
     w.groups[2].monster_alarm.cry[5] = {l::kSquadMonsterCry5, 1400, 0};
-    w.groups[2].monster_conclusion.mourning[4] = {line(1, said(l::kSquadMonsterMourns), {.ms = 3500, .slot = 0, .wrap = 0})};
+    w.groups[2].monster_conclusion.mourning[4] = {line(1, said(l::kSquadMonsterMourns), kPlainLine)};
     w.groups[2].monster_conclusion.mourning[5] = {line(1, said(l::kSquadMonsterMourns), {.ms = 4000, .slot = 0, .wrap = 0})};
     w.groups[2].monster_conclusion.mourning_waiting[4] = {line(1, said(l::kSquadMonsterMourns), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})};
     w.groups[2].monster_conclusion.mourning_waiting[5] = {line(1, said(l::kSquadMonsterMourns), {.ms = 4000, .slot = 0, .wrap = kBubbleWrap})};
@@ -59,7 +59,7 @@ family::SplitWaveData make_wave_4() {
     // group lives or not.
     for (int i : {4, 5}) {
         Mourning& m = w.groups[2].trap_conclusion.mourning[static_cast<size_t>(i)];
-        m.lines = m.lines_waiting = {line(1, said(l::kSquadMourns), {.ms = 3500, .slot = 0, .wrap = 0})};
+        m.lines = m.lines_waiting = {line(1, said(l::kSquadMourns), kPlainLine)};
     }
     w.trio_group1->game_over.shout[3] = {l::kGroup1GameOver3, 1000, 0};
     JoinSpec& j = w.join;

@@ -1,11 +1,11 @@
 #include "levels/level_18/level_18_bombing.h"
 
-#include <array>
 #include <cmath>
 
 #include "levels/level_18/level_18_scenario.h"
-#include "rules/castle_layout.h"
+#include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
+#include "state/sound_keys.h"
 
 namespace castle::level_18 {
 
@@ -25,33 +25,10 @@ std::shared_ptr<Bombing> current_bombing() {
 namespace {
 
 constexpr double W = layout::W;
-constexpr double H = layout::H;
 constexpr const char* kWreck = "assets/graphics/gameplay/enemy_spritesheets/heli/room_Destroyed.jpg";
 constexpr const char* kExplosionSheet = "assets/graphics/gameplay/enemy_spritesheets/heli/explosion.png";
 constexpr const char* kHeliSheet = "assets/graphics/gameplay/enemy_spritesheets/heli/heli.png";
 constexpr const char* kBombImage = "assets/graphics/gameplay/enemy_spritesheets/heli/bomb.png";
-
-struct WreckRow {
-    int room;
-    Place at;
-};
-// Where the picture covers each room a trap can stand in.
-const std::array<WreckRow, 12> kWreckTable = {{{1, {W / 6.85, H / 1.15}},
-                                               {2, {W / 3.1, H / 1.15}},
-                                               {4, {W / 1.475, H / 1.15}},
-                                               {7, {W / 1.475, H / 1.43}},
-                                               {8, {W / 1.997, H / 1.43}},
-                                               {10, {W / 6.85, H / 1.43}},
-                                               {12, {W / 3.1, H / 1.9}},
-                                               {14, {W / 1.475, H / 1.9}},
-                                               {15, {W / 1.17, H / 1.9}},
-                                               {17, {W / 3.1, H / 2.8}},
-                                               {18, {W / 1.997, H / 2.8}},
-                                               {19, {W / 1.475, H / 2.8}}}};
-// The rooms' columns left to right and the floors bottom up: the place of
-// a room the table has no row for.
-constexpr std::array<double, 5> kColumnX = {W / 6.85, W / 3.1, W / 1.997, W / 1.475, W / 1.17};
-constexpr std::array<double, 5> kFloorY = {H / 1.15, H / 1.43, H / 1.9, H / 2.8, H / 5.3};
 
 plat::SheetRef explosion_sheet() { return plat::make_sheet(kExplosionSheet, 260, 152, 20, 1300, 608); }
 
@@ -100,25 +77,16 @@ std::optional<int> bombing_target() {
     return std::nullopt;
 }
 
-Place wreck_place(int room) {
-    for (const WreckRow& r : kWreckTable)
-        if (r.room == room) return r.at;
-    const int f = layout::floor_of(room);
-    const int c = layout::column_of(room);
-    if (f < 1 || c < 0) return {W / 2, H / 2};
-    return {kColumnX[static_cast<size_t>(c)], kFloorY[static_cast<size_t>(f - 1)]};
-}
-
 void bombing_outcome(const std::shared_ptr<Bombing>& b, int slot, bool animated) {
     auto& s = gs();
     Trap& t = s.trap[slot];
     if (!b || !t) return;
     const int room = t.room_number;
-    const Place at = wreck_place(room);
     plat::remove(b->room_destroyed_by_bomb);
-    Ref wreck = plat::new_image(s.screenGroup, kWreck, 210, 102);
-    wreck->x = at.x;
-    wreck->y = at.y;
+    // The rubble fills the room's box, wall to wall and floor to ceiling.
+    Ref wreck = plat::new_image(s.screenGroup, kWreck, screen::room_width(room), screen::kRoomHeight);
+    wreck->x = screen::room_centre_x(room);
+    wreck->y = screen::room_middle_y(room);
     b->room_destroyed_by_bomb = wreck;
     if (room >= 1 && room <= 25 && s.blood_harvest_timer[room]) {
         plat::remove(s.blood_harvest[slot]);
@@ -191,8 +159,9 @@ script::Step helicopter_bombing(const std::weak_ptr<Bombing>& bombing) {
                                if (!bs) return;
                                heli->set_sequence(to_string(Seq::Heli));
                                heli->play();
-                               if (plat::sound_known("sfx64"))
-                                   bs->heli_sfx = plat::play_sound_loop("sfx64", kHeliChannel, kHeliFadeInMs);
+                               if (plat::sound_known(sounds::kHelicopter))
+                                   bs->heli_sfx =
+                                       plat::play_sound_loop(sounds::kHelicopter, kHeliChannel, kHeliFadeInMs);
                            },
                            .on_complete = [weak, heli, slot, next] {
                                const auto bs = weak.lock();
@@ -209,7 +178,7 @@ script::Step helicopter_bombing(const std::weak_ptr<Bombing>& bombing) {
                                                   .on_complete = [weak, heli, slot, next] {
                                                       const auto bl = weak.lock();
                                                       if (!bl) return;
-                                                      if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
+                                                      plat::play_sound_if_known(sounds::kExplosion);
                                                       plat::remove(bl->bomb);
                                                       const Trap& tr = gs().trap[slot];
                                                       Ref blast = new_explosion(tr->x, tr->y);
@@ -248,7 +217,7 @@ void bomb_goes_off(int speaker) {
     Ref blast = new_explosion(at->x, at->y);
     plat::remove(b->explosion);
     b->explosion = blast;
-    if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
+    plat::play_sound_if_known(sounds::kExplosion);
     blast->on_sprite([weak = std::weak_ptr<Bombing>(b)](const plat::Event& e) {
         if (!sequence_ended(e)) return false;
         if (const auto bl = weak.lock()) plat::remove(bl->explosion);

@@ -43,12 +43,6 @@ std::shared_ptr<Bombing> current_bombing();
 // The slot of the trap the bomb is for: the lowest slot holding a trap
 // outside the lord's rooms (22 to 24); none when no trap qualifies.
 std::optional<int> bombing_target();
-// The centre of the wrecked-room picture over a room.
-struct Place {
-    double x = 0, y = 0;
-};
-Place wreck_place(int room);
-
 // The trap in `slot` is destroyed and its room shown wrecked. Animated: as
 // the bomb lands (the picture shows after a moment, `event_triggered` set);
 // else the skip's instant, silent replay.

@@ -14,7 +14,7 @@ const family::SingleHandlersSpec& wave_1() {
                                                       .alarm = {l::kComeOn, 1400, 0},
                                                       .game_over = {l::kGameOver, 2000, 0},
                                                       .trap_first_end = {line(1, said(l::kAwful), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
-                                                      .trap_later_end = {line(1, said(l::kGahh), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                                      .trap_later_end = {line(1, said(l::kGahh), kPlainLine)},
                                                       .monster_end = {line(1, said(l::kCalmMyself), {.ms = 2000, .slot = 0, .wrap = kBubbleWrap})}});
     return w;
 }

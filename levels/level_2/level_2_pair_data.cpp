@@ -46,41 +46,41 @@ PairWaveData make_wave_3() {
     // Both alive the dog has smelt the trap before the door shuts.
     auto& r = w.trap_reaction;
     auto& both = r.by_count[2];
-    both[kFirstOrdinary] = concat({{line(2, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                    line(1, said(l::kTrapSmell), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                                    line(1, said(l::kTrapWarned), {.ms = 3500, .slot = 0, .wrap = 0})},
+    both[kFirstOrdinary] = concat({{line(2, said(l::kGrowl), kPlainLine),
+                                    line(1, said(l::kTrapSmell), kPlainLine), door(),
+                                    line(1, said(l::kTrapWarned), kPlainLine)},
                                    spring()});
-    both[kLaterOrdinary] = concat({{line(2, said(l::kGrowlBark), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                                    line(1, said(l::kTrapStayClose), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    both[kFirstHarvest] = {line(2, said(l::kBarks), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           line(1, said(l::kTrapBodies), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said(l::kTrapHeart), {.ms = 3500, .slot = 0, .wrap = 0}), strike(), harvest_seen()};
-    both[kLaterHarvest] = {line(2, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}), door(), pause(), strike()};
+    both[kLaterOrdinary] = concat({{line(2, said(l::kGrowlBark), kPlainLine), door(),
+                                    line(1, said(l::kTrapStayClose), kPlainLine)}, spring()});
+    both[kFirstHarvest] = {line(2, said(l::kBarks), kPlainLine),
+                           line(1, said(l::kTrapBodies), kPlainLine), door(),
+                           line(1, said(l::kTrapHeart), kPlainLine), strike(), harvest_seen()};
+    both[kLaterHarvest] = {line(2, said(l::kGrowl), kPlainLine), door(), pause(), strike()};
     auto& hunter = r.lone[1];
-    hunter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapHunterFirst), {.ms = 3500, .slot = 0, .wrap = 0})},
+    hunter[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapHunterFirst), kPlainLine)},
                                      spring()});
     hunter[kLaterOrdinary] = concat({{door(), pause(),
-                                      line(1, said(l::kTrapHunterLater), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                      line(1, said(l::kTrapHunterLater), kPlainLine)},
                                       spring()});
-    hunter[kFirstHarvest] = {line(1, said(l::kTrapHunterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                             line(1, said(l::kTrapHunterHarvestDoor), {.ms = 3500, .slot = 0, .wrap = 0}),
+    hunter[kFirstHarvest] = {line(1, said(l::kTrapHunterHarvest), kPlainLine), door(),
+                             line(1, said(l::kTrapHunterHarvestDoor), kPlainLine),
                              strike(), harvest_seen()};
     hunter[kLaterHarvest] = {door(), pause(),
-                             line(1, said(l::kTrapHunterLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+                             line(1, said(l::kTrapHunterLaterHarvest), kPlainLine), strike()};
     // The dog alone still smells it first, and barks at the shut door.
     auto& dog = r.lone[2];
-    dog[kFirstOrdinary] = concat({{line(1, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                                   line(1, said(l::kBarks), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    dog[kLaterOrdinary] = concat({{door(), line(1, said(l::kGrowlBark), {.ms = 3500, .slot = 0, .wrap = 0})},
+    dog[kFirstOrdinary] = concat({{line(1, said(l::kGrowl), kPlainLine), door(),
+                                   line(1, said(l::kBarks), kPlainLine)}, spring()});
+    dog[kLaterOrdinary] = concat({{door(), line(1, said(l::kGrowlBark), kPlainLine)},
                                   spring()});
-    dog[kFirstHarvest] = {line(1, said(l::kBarks), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                          line(1, said(l::kAngry), {.ms = 3500, .slot = 0, .wrap = 0}), strike(), harvest_seen()};
-    dog[kLaterHarvest] = {door(), line(1, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+    dog[kFirstHarvest] = {line(1, said(l::kBarks), kPlainLine), door(),
+                          line(1, said(l::kAngry), kPlainLine), strike(), harvest_seen()};
+    dog[kLaterHarvest] = {door(), line(1, said(l::kGrowl), kPlainLine), strike()};
 
     auto& t = w.trap_conclusion;
     t.first_talk = {line(1, keyed_by(l::kTrapAfter, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
                     line(2, said(l::kBark), {.ms = 2000, .slot = 1, .wrap = 0}),
-                    line(1, said(l::kGoodBoy), {.ms = 3500, .slot = 0, .wrap = 0})};
+                    line(1, said(l::kGoodBoy), kPlainLine)};
     t.later_talk = {line(1, said(l::kTrapAgain), {.ms = 2000, .slot = 0, .wrap = 0})};
     t.lone_talk[1] = {line(1, keyed_by(l::kHunterGoesOn, 1), {.ms = 2000, .slot = 0, .wrap = 0})};
     t.lone_talk[2] = {line(1, said(l::kGrowl), {.ms = 2000, .slot = 0, .wrap = 0})};
@@ -92,14 +92,14 @@ PairWaveData make_wave_3() {
                              Resume::room);
 
     auto& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                   line(1, said(l::kAmuletEasy), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                   line(1, said(l::kAmuletBreak), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.by_count[2][kLaterAmulet] = {line(2, said(l::kBark), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletHunterFirst), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletHunterLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kGrowlBark), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(l::kGrowl), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kGrowl), kPlainLine),
+                                   line(1, said(l::kAmuletEasy), kPlainLine),
+                                   line(1, said(l::kAmuletBreak), kPlainLine), attack()};
+    a.by_count[2][kLaterAmulet] = {line(2, said(l::kBark), kPlainLine), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletHunterFirst), kPlainLine), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletHunterLater), kPlainLine), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kGrowlBark), kPlainLine), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kGrowl), kPlainLine), attack()};
 
     auto& ac = w.amulet_conclusion;
     ac.mourning[1] = kneeling(false, {line(1, said(l::kAmuletWhat), {.ms = 2000, .slot = 0, .wrap = 0}),
@@ -115,7 +115,7 @@ PairWaveData make_wave_3() {
     auto& mc = w.monster_conclusion;
     mc.pair_talk = {line(1, keyed_by(l::kHunterFought, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
                     line(2, said(l::kBarks), {.ms = 2000, .slot = 1, .wrap = 0}),
-                    line(1, said(l::kSawItFirst), {.ms = 3500, .slot = 0, .wrap = 0})};
+                    line(1, said(l::kSawItFirst), kPlainLine)};
     mc.mourning[1] = {line(1, keyed_by(l::kHunterMournsMonster, 1), {.ms = 2000, .slot = 0, .wrap = 0}),
                       line(1, said(l::kFarewell), {.ms = 4000, .slot = 0, .wrap = 0})};
     mc.mourning[2] = {line(1, said(l::kAskingAgain), {.ms = 2000, .slot = 0, .wrap = 0}),
@@ -136,37 +136,37 @@ PairWaveData make_wave_4() {
 
     auto& r = w.trap_reaction;
     auto& both = r.by_count[2];
-    both[kFirstOrdinary] = concat({{line(2, said(l::kTrapOrnament), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                    line(1, said(l::kTrapDontTouch), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                                    line(1, said(l::kTrapLocked), {.ms = 3500, .slot = 0, .wrap = 0})},
+    both[kFirstOrdinary] = concat({{line(2, said(l::kTrapOrnament), kPlainLine),
+                                    line(1, said(l::kTrapDontTouch), kPlainLine), door(),
+                                    line(1, said(l::kTrapLocked), kPlainLine)},
                                    spring()});
     both[kLaterOrdinary] = concat({{door(), pause(),
-                                    line(1, said(l::kTrapStandBack), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    both[kFirstHarvest] = {line(2, said(l::kTrapSouls), {.ms = 3500, .slot = 0, .wrap = 0}),
-                           line(1, said(l::kTrapServants), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said(l::kTrapStrike), {.ms = 3500, .slot = 0, .wrap = 0}), strike(), harvest_seen()};
-    both[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapButchery), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                    line(1, said(l::kTrapStandBack), kPlainLine)}, spring()});
+    both[kFirstHarvest] = {line(2, said(l::kTrapSouls), kPlainLine),
+                           line(1, said(l::kTrapServants), kPlainLine), door(),
+                           line(1, said(l::kTrapStrike), kPlainLine), strike(), harvest_seen()};
+    both[kLaterHarvest] = {door(), pause(), line(1, said(l::kTrapButchery), kPlainLine),
                            pause(), strike()};
     auto& noble = r.lone[1];
-    noble[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapNobleFirst), {.ms = 3500, .slot = 0, .wrap = 0})},
+    noble[kFirstOrdinary] = concat({{door(), line(1, said(l::kTrapNobleFirst), kPlainLine)},
                                     spring()});
     noble[kLaterOrdinary] = concat({{door(), pause(),
-                                     line(1, said(l::kTrapNobleLater), {.ms = 3500, .slot = 0, .wrap = 0})}, spring()});
-    noble[kFirstHarvest] = {line(1, said(l::kTrapNobleHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                            line(1, said(l::kTrapNobleHarvestDoor), {.ms = 3500, .slot = 0, .wrap = 0}),
+                                     line(1, said(l::kTrapNobleLater), kPlainLine)}, spring()});
+    noble[kFirstHarvest] = {line(1, said(l::kTrapNobleHarvest), kPlainLine), door(),
+                            line(1, said(l::kTrapNobleHarvestDoor), kPlainLine),
                             strike(), harvest_seen()};
     noble[kLaterHarvest] = {door(), pause(),
-                            line(1, said(l::kTrapNobleLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), strike()};
+                            line(1, said(l::kTrapNobleLaterHarvest), kPlainLine), strike()};
     auto& lady = r.lone[2];
-    lady[kFirstOrdinary] = concat({{line(1, said(l::kTrapLadyFirst), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                                    line(1, said(l::kTrapLadyFirstDoor), {.ms = 3500, .slot = 0, .wrap = 0})},
+    lady[kFirstOrdinary] = concat({{line(1, said(l::kTrapLadyFirst), kPlainLine), door(),
+                                    line(1, said(l::kTrapLadyFirstDoor), kPlainLine)},
                                    spring()});
-    lady[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapLadyLater), {.ms = 3500, .slot = 0, .wrap = 0})},
+    lady[kLaterOrdinary] = concat({{door(), line(1, said(l::kTrapLadyLater), kPlainLine)},
                                    spring()});
-    lady[kFirstHarvest] = {line(1, said(l::kTrapLadyHarvest), {.ms = 3500, .slot = 0, .wrap = 0}), door(),
-                           line(1, said(l::kTrapLadyHarvestDoor), {.ms = 3500, .slot = 0, .wrap = 0}),
+    lady[kFirstHarvest] = {line(1, said(l::kTrapLadyHarvest), kPlainLine), door(),
+                           line(1, said(l::kTrapLadyHarvestDoor), kPlainLine),
                            strike(), harvest_seen()};
-    lady[kLaterHarvest] = {door(), line(1, said(l::kTrapLadyLaterHarvest), {.ms = 3500, .slot = 0, .wrap = 0}),
+    lady[kLaterHarvest] = {door(), line(1, said(l::kTrapLadyLaterHarvest), kPlainLine),
                            strike()};
 
     auto& t = w.trap_conclusion;
@@ -184,13 +184,13 @@ PairWaveData make_wave_4() {
                              Resume::room);
 
     auto& a = w.amulet;
-    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletBeautiful), {.ms = 3500, .slot = 0, .wrap = 0}),
-                                   line(1, said(l::kAmuletStandBack), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletAnother), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletNobleFirst), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletNobleLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletLadyFirst), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
-    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletLadyLater), {.ms = 3500, .slot = 0, .wrap = 0}), attack()};
+    a.by_count[2][kFirstAmulet] = {line(2, said(l::kAmuletBeautiful), kPlainLine),
+                                   line(1, said(l::kAmuletStandBack), kPlainLine), attack()};
+    a.by_count[2][kLaterAmulet] = {line(1, said(l::kAmuletAnother), kPlainLine), attack()};
+    a.lone[1][kFirstAmulet] = {line(1, said(l::kAmuletNobleFirst), kPlainLine), attack()};
+    a.lone[1][kLaterAmulet] = {line(1, said(l::kAmuletNobleLater), kPlainLine), attack()};
+    a.lone[2][kFirstAmulet] = {line(1, said(l::kAmuletLadyFirst), kPlainLine), attack()};
+    a.lone[2][kLaterAmulet] = {line(1, said(l::kAmuletLadyLater), kPlainLine), attack()};
 
     auto& ac = w.amulet_conclusion;
     ac.mourning[1] = kneeling(false, {line(1, said(l::kAmuletNobleAsks), {.ms = 2000, .slot = 0, .wrap = 0}),

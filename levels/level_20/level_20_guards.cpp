@@ -50,7 +50,7 @@ void bring_into_sight() {
         if (!o) continue;
         o->visible = true;
         s.enemy_group_id[i] = 1;
-        s.enemy_status[i] = Status::Rlvd;
+        s.enemy_status[i] = Status::Regrouped;
         for (int k = 1; k <= 6; ++k) (*tables[static_cast<size_t>(i - 3)])[k] = k % 2 == 1;
         for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i]})
             if (*bar) plat::tween(*bar, {.alpha = 1.0, .time = kBarFadeMs});
@@ -118,7 +118,7 @@ void come_to(int v) {
     groups::regroup(room, v, 1 + static_cast<int>(kGuard.size()));
     s.enemy_group_id[v] = 1;
     halt_now(v);
-    s.enemy_status[v] = Status::Rlvd;
+    s.enemy_status[v] = Status::Regrouped;
     show_sequence(s.enemy[v], Seq::Standby);
     run_in(room, -facing(v), s.enemy[v]->x);
     run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})},

@@ -23,7 +23,7 @@ SingleHandlersSpec alone(int v, const AloneWords& w) {
                                          .alarm = {w.alarm, 1400, 0},
                                          .game_over = {w.game_over, 2000, 0},
                                          .trap_first_end = {line(1, said(w.trap_end), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})},
-                                         .trap_later_end = {line(1, said(w.trap_later), {.ms = 3500, .slot = 0, .wrap = 0})},
+                                         .trap_later_end = {line(1, said(w.trap_later), kPlainLine)},
                                          .monster_end = {line(1, said(w.monster_end), {.ms = 3500, .slot = 0, .wrap = kBubbleWrap})}});
     const auto k = static_cast<size_t>(v);
     s.who = v;
@@ -74,8 +74,8 @@ OneOneWaveData make_wave_4(bool guarded) {
                                             .trap_lone_later = {l::kTrapLoneLater, 3500, 0},
                                             .amulet_pair_first = {l::kAmuletPairFirst, 3500, 0},
                                             .amulet_pair_later = {l::kAmuletPairLater, 3500, 0},
-                                            .amulet_lone = {l::kAmuletLone, 3500, 240},
-                                            .monster_died_pair = {l::kMonsterDiedPair, 3500, 240},
+                                            .amulet_lone = {l::kAmuletLone, 3500, kBubbleWrap},
+                                            .monster_died_pair = {l::kMonsterDiedPair, 3500, kBubbleWrap},
                                             .monster_died_lone = {l::kMonsterDiedLone, 3500, 0},
                                             .monster_none_pair = {l::kMonsterNonePair, 3500, 0},
                                             .monster_none_lone = {l::kMonsterNoneLone, 3500, 0},

@@ -16,11 +16,6 @@ constexpr int kPair = 2;
 
 }  // namespace
 
-void KingWaveSteps::shape(SplitWaveConfig& config) const {
-    config.join_gate = JoinGate::at_once;
-    config.joined_movement = MovementRule::by_alive_count;
-}
-
 int KingWaveSteps::count(const SplitWaveConfig&) const { return gs().dynamic_enemy_amount; }
 
 void KingWaveSteps::deaths_and_spells(const SplitFrame& f) const {

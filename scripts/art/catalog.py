@@ -247,10 +247,12 @@ def numbers(fw, fh, ring):
 
 
 def health_bar():
-    # 1 the bar's frame (clear inside), 2 health, 3 magic, 4 wear
+    # 1 the bar's frame, dark inside: the fills go over it, and whatever the
+    # bar stands before (a torch, a window) does not show through what is
+    # lost; 2 health, 3 magic, 4 wear
     def frame(d, x0, y0, k):
         if k == 1:
-            d.rectangle((x0, y0, x0 + 39, y0 + 5), outline=INK, width=1)
+            d.rectangle((x0, y0, x0 + 39, y0 + 5), fill=(28, 18, 22, 255), outline=INK, width=1)
             d.rectangle((x0 + 1, y0 + 1, x0 + 38, y0 + 4), outline=(200, 200, 200, 255), width=1)
         else:
             c = [(220, 30, 40), (60, 110, 240), (240, 190, 40)][k - 2]
@@ -517,11 +519,15 @@ def nametags(w, h, names):
     return sheet(w, h, len(names), w, h * len(names), frame)
 
 
-def monster_picture(img, kind, box, frame_no=14):
-    """A monster's standby frame drawn into a box of a bigger image."""
+def monster_picture(img, kind, box, frame_no=14, dimmed=False):
+    """A monster's standby frame drawn into a box of a bigger image; dimmed,
+    it is grey and dark, as a card that cannot be chosen shows it."""
     one, _ = canvas(100, 100)
     import PIL.ImageDraw
     figures.monster_frame(kind)(PIL.ImageDraw.Draw(one), 0, 0, frame_no)
+    if dimmed:
+        grey = one.convert("L").point(lambda v: 40 + v * 45 // 100)
+        one = Image.merge("RGBA", (grey, grey, grey, one.getchannel("A")))
     x0, y0, x1, y1 = box
     side = min(x1 - x0, y1 - y0)
     big = one.resize((side, side), Image.NEAREST)
@@ -540,9 +546,11 @@ def summon_cards():
         fit_text(d, (x0 + 10, y0 + 8, x0 + 284, y0 + 42), MONSTER_NAMES[row], 22,
                  fill=BONE if col != 2 else (130, 130, 130, 255))
         d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 158), fill=(20, 14, 26, 255), outline=INK, width=2)
-        monster_picture(img, MONSTERS[row], (x0 + 20, y0 + 46, x0 + 274, y0 + 156))
+        # the unavailable look keeps the kind, greyed and struck through as the
+        # trap list's cards that cannot be bought
+        monster_picture(img, MONSTERS[row], (x0 + 20, y0 + 46, x0 + 274, y0 + 156), dimmed=col == 2)
         if col == 2:
-            d.rectangle((x0 + 18, y0 + 44, x0 + 276, y0 + 158), fill=(20, 20, 20, 150))
+            d.line([(x0 + 24, y0 + 50), (x0 + 270, y0 + 152)], fill=(150, 20, 20, 255), width=5)
         # between the level changer's arrows, the labels of the three figures
         # the menu writes at x 167: level, blood price, skull price
         d.rounded_rectangle((x0 + 64, y0 + 162, x0 + 228, y0 + 238), radius=8, fill=(16, 10, 20, 255))
@@ -657,6 +665,10 @@ def burst(fw, fh, count, sheet_w, sheet_h, colour, gibs=False, smoke=False):
 
 
 def lord_room_destroyed():
+    # the dust goes on a layer of its own, laid over the room after: drawn
+    # straight on, its see-through would cut holes into the room
+    dust, dd = canvas(1050, 816)
+
     def frame(d, x0, y0, k):
         t = (k - 1) / 39
         d.rectangle((x0, y0, x0 + 209, y0 + 101), fill=(60, 16, 24, 255))
@@ -671,8 +683,10 @@ def lord_room_destroyed():
             d.rectangle((cx, cy, cx + 8, cy + 6), fill=(110, 100, 110, 255), outline=INK)
         if t > 0.5:
             for j in range(6):
-                circle(d, x0 + 30 + j * 30, y0 + 50 + (j % 2) * 20, 10 + t * 10, (150, 140, 130, int(160 * t)), None)
-    return sheet(210, 102, 40, 1050, 816, frame)
+                circle(dd, x0 + 30 + j * 30, y0 + 50 + (j % 2) * 20, 10 + t * 10, (150, 140, 130, int(160 * t)), None)
+    img = sheet(210, 102, 40, 1050, 816, frame)
+    img.alpha_composite(dust)
+    return img
 
 
 def game_over():

@@ -169,8 +169,8 @@ protected:
         const auto screen = this->scenario()->game_over_screen;
         const Ref room = screen->gameover_room_sprite;
         ASSERT_TRUE(room);
-        EXPECT_DOUBLE_EQ(room->x, W / 1.17);
-        EXPECT_DOUBLE_EQ(room->y, s.castle_size_upgraded ? H / 5.3 : H / 2.8);
+        EXPECT_DOUBLE_EQ(room->x, castle::screen::room_centre_x(castle::screen::lord_room(s.castle_size_upgraded)));
+        EXPECT_DOUBLE_EQ(room->y, castle::screen::room_middle_y(castle::screen::lord_room(s.castle_size_upgraded)));
         ASSERT_TRUE(this->run_until([&] { return bool(screen->gameover_image); }, 10000));
         const Ref picture = screen->gameover_image;
         plat::inject_tap(W / 2, H / 2);

@@ -1,5 +1,5 @@
-// The split waves as the levels declare them: every (level, wave) whose
-// table entry takes the two-group form. Lists of split waves written out
+// The split waves as the levels declare them: every (level, wave) of the
+// levels that play whose table entry takes the two-group form. Lists of split waves written out
 // by hand are held against this, so a wave that changes form cannot leave
 // them behind.
 #pragma once
@@ -8,19 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "levels/level_1/level_1_controller.h"
-#include "levels/level_10/level_10_controller.h"
-#include "levels/level_11/level_11_controller.h"
-#include "levels/level_12/level_12_controller.h"
-#include "levels/level_13/level_13_controller.h"
-#include "levels/level_14/level_14_controller.h"
-#include "levels/level_15/level_15_controller.h"
-#include "levels/level_16/level_16_controller.h"
-#include "levels/level_17/level_17_controller.h"
-#include "levels/level_18/level_18_controller.h"
-#include "levels/level_19/level_19_controller.h"
-#include "levels/level_2/level_2_controller.h"
-#include "levels/level_20/level_20_controller.h"
+#include "levels/registry/level_list.h"
 
 namespace castle::testing {
 
@@ -41,19 +29,7 @@ void add_split_waves(std::set<LevelWave>& out) {
 inline std::set<LevelWave> declared_split_waves() {
     using namespace split_waves_detail;
     std::set<LevelWave> out;
-    add_split_waves<Level1Controller>(out);
-    add_split_waves<Level2Controller>(out);
-    add_split_waves<Level10Controller>(out);
-    add_split_waves<Level11Controller>(out);
-    add_split_waves<Level12Controller>(out);
-    add_split_waves<Level13Controller>(out);
-    add_split_waves<Level14Controller>(out);
-    add_split_waves<Level15Controller>(out);
-    add_split_waves<Level16Controller>(out);
-    add_split_waves<Level17Controller>(out);
-    add_split_waves<Level18Controller>(out);
-    add_split_waves<Level19Controller>(out);
-    add_split_waves<Level20Controller>(out);
+    Levels::for_each([&out]<class Controller>() { add_split_waves<Controller>(out); });
     return out;
 }
 

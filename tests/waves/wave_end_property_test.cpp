@@ -17,7 +17,8 @@
 // In every row, at every moment, the bubbles and bars over the visitors lie
 // whole on the screen.
 //
-// A level's waves join by rows in kWaves, a split one in kSplitWaves too.
+// The rows are the level table's waves, each once, and those in kMoreSeeds
+// again; a split wave is listed in kSplitWaves too, held to the levels' own.
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "state/progress.h"
 #include "rules/castle_screen.h"
 #include "tests/support/level_fixture.h"
+#include "tests/support/level_registrar.h"
 #include "tests/support/on_screen_watch.h"
 #include "tests/waves/split_waves.h"
 #include "combat/amulet_records.h"
@@ -46,30 +48,43 @@ struct WaveRow {
     uint64_t seed = kSeed;
 };
 
-const WaveRow kWaves[] = {
-    {1, 1, &register_level<1>},   {1, 2, &register_level<1>},   {1, 3, &register_level<1>},
-    {1, 4, &register_level<1>},   {2, 1, &register_level<2>},   {2, 2, &register_level<2>},   {2, 3, &register_level<2>},
-    {2, 4, &register_level<2>},   {10, 1, &register_level<10>}, {10, 2, &register_level<10>},
-    {10, 3, &register_level<10>}, {10, 4, &register_level<10>}, {11, 1, &register_level<11>},
-    {11, 2, &register_level<11>}, {11, 3, &register_level<11>}, {11, 4, &register_level<11>},
-    {12, 1, &register_level<12>}, {12, 2, &register_level<12>}, {12, 3, &register_level<12>},
-    {12, 4, &register_level<12>}, {13, 1, &register_level<13>}, {13, 2, &register_level<13>},
-    {13, 3, &register_level<13>}, {13, 4, &register_level<13>},
-    {14, 1, &register_level<14>}, {14, 2, &register_level<14>}, {14, 3, &register_level<14>},
-    {14, 4, &register_level<14>}, {15, 1, &register_level<15>}, {15, 2, &register_level<15>},
-    {15, 3, &register_level<15>}, {15, 4, &register_level<15>},
-    {16, 1, &register_level<16>}, {16, 2, &register_level<16>}, {16, 3, &register_level<16>},
-    {16, 4, &register_level<16>},
-    {17, 1, &register_level<17>}, {17, 2, &register_level<17>}, {17, 3, &register_level<17>},
-    {17, 4, &register_level<17>},
-    {18, 1, &register_level<18>}, {18, 2, &register_level<18>}, {18, 3, &register_level<18>},
-    {18, 4, &register_level<18>},
-    {19, 1, &register_level<19>}, {19, 2, &register_level<19>}, {19, 3, &register_level<19>},
-    {19, 4, &register_level<19>}, {20, 1, &register_level<20>}, {20, 2, &register_level<20>},
-    {20, 3, &register_level<20>},
-    // The king's wave draws four with the seed 7, two with the seed 2.
-    {20, 4, &register_level<20>}, {20, 4, &register_level<20>, 2},
+// Rows of a wave played again with a seed of its own, beside its row with
+// the table's seed.
+struct MoreSeeds {
+    int level;
+    int wave;
+    uint64_t seed;
 };
+const MoreSeeds kMoreSeeds[] = {
+    // The king's wave draws four with the seed 7, two with the seed 2.
+    {20, 4, 2},
+};
+
+// Every wave with code, as the level table gives them, each followed by
+// its rows of other seeds; one whose wave the table lacks still plays, last,
+// and fails there for want of code rather than drop out unseen.
+std::vector<WaveRow> wave_rows() {
+    std::vector<WaveRow> out;
+    std::vector<bool> placed(std::size(kMoreSeeds));
+    for (const LevelEntry& l : level_table())
+        for (int w = 1; w <= l.waves; ++w) {
+            out.push_back({l.number, w, level_registrar(l.number)});
+            for (size_t k = 0; k < std::size(kMoreSeeds); ++k)
+                if (kMoreSeeds[k].level == l.number && kMoreSeeds[k].wave == w) {
+                    out.push_back({l.number, w, level_registrar(l.number), kMoreSeeds[k].seed});
+                    placed[k] = true;
+                }
+        }
+    for (size_t k = 0; k < std::size(kMoreSeeds); ++k)
+        if (!placed[k])
+            out.push_back({kMoreSeeds[k].level, kMoreSeeds[k].wave, &register_levels, kMoreSeeds[k].seed});
+    return out;
+}
+
+const std::vector<WaveRow>& waves() {
+    static const std::vector<WaveRow> rows = wave_rows();
+    return rows;
+}
 
 // The waves whose visitors walk in two groups.
 const std::pair<int, int> kSplitWaves[] = {
@@ -119,7 +134,7 @@ struct Param {
 
 std::vector<Param> all_params() {
     std::vector<Param> out;
-    for (const WaveRow& row : kWaves)
+    for (const WaveRow& row : waves())
         for (int k = 1; k <= kObjects; ++k) out.push_back({row, k});
     return out;
 }
@@ -296,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Waves, WaveEnds, ::testing::ValuesIn(all_params()), par
 
 std::vector<WaveRow> split_rows() {
     std::vector<WaveRow> out;
-    for (const WaveRow& row : kWaves)
+    for (const WaveRow& row : waves())
         for (const auto& [level, wave] : kSplitWaves)
             if (row.level == level && row.wave == wave) out.push_back(row);
     return out;
@@ -387,7 +402,7 @@ const double kFallsAfterMs[] = {0, 2000, 4000, 6000, -1};  // -1: left to the fi
 
 std::vector<Param> entry_params() {
     std::vector<Param> out;
-    for (const WaveRow& row : kWaves)
+    for (const WaveRow& row : waves())
         for (int k = 1; k < kFirstMonster; ++k) {
             // The helicopter of level 18's last wave bombs the only trap
             // before anyone comes in: nothing is left to draw the group.
@@ -447,7 +462,7 @@ const double kBreaksAfterMs[] = {0, 500, 2500};
 
 std::vector<Param> amulet_params() {
     std::vector<Param> out;
-    for (const WaveRow& row : kWaves)
+    for (const WaveRow& row : waves())
         for (int k = 11; k < kFirstMonster; ++k) out.push_back({row, k});
     return out;
 }
