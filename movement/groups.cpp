@@ -11,6 +11,13 @@ namespace {
 
 size_t at(int g) { return static_cast<size_t>(g); }
 
+std::vector<int> living_of(std::span<const int> who) {
+    std::vector<int> live;
+    for (int i : who)
+        if (i >= 1 && i <= 6 && is_alive(i)) live.push_back(i);
+    return live;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- walking
@@ -25,18 +32,16 @@ void hold(int g) {
     stop(g);
 }
 
+void face_the_way(std::span<const int> who, int g) {
+    const std::vector<int> live = living_of(who);
+    if (live.empty()) return;
+    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), facing(live.front()));
+    for (int i : live) set_facing(i, f);
+}
+
 void hand_back(std::span<const int> who, int g) {
-    auto& s = gs();
-    std::vector<int> live;
-    for (int i : who)
-        if (i >= 1 && i <= 6 && s.enemy[i] && !is_dead(i)) live.push_back(i);
-    if (!live.empty()) {
-        const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), facing(live.front()));
-        for (int i : live) {
-            set_facing(i, f);
-            s.enemy_status[i] = Status::Calm;
-        }
-    }
+    face_the_way(who, g);
+    for (int i : living_of(who)) gs().enemy_status[i] = Status::Calm;
     if (g >= 1 && g <= 2) walk_on(g);
 }
 

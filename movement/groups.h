@@ -25,8 +25,15 @@ void stop(int g);
 // longer hands it on (its arrivals neither walk it on nor close a climb),
 // so only the handler's conclusion lets it go.
 void hold(int g);
-// Handed back: the living of `who` turn the way the group's room goes on
-// (the leader's way where it goes both ways), become "Calm", and the
+// The one facing that puts a group back on its way: the living of `who`
+// all turn the way group g's room goes on (right in rooms 1 and 10, left
+// in room 15, the one way of a room that goes one way), and where it goes
+// both ways the way the first of them faces. Turned apart, or against a
+// room's one way, a member would take another step than the others or
+// none, and stand for good.
+void face_the_way(std::span<const int> who, int g);
+inline void face_the_way(std::initializer_list<int> who, int g) { face_the_way(std::span(who.begin(), who.size()), g); }
+// Handed back: the living of `who` face the way, become "Calm", and the
 // group walks on.
 void hand_back(std::span<const int> who, int g);
 inline void hand_back(std::initializer_list<int> who, int g) { hand_back(std::span(who.begin(), who.size()), g); }

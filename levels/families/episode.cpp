@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "rules/call_probe.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -242,14 +243,8 @@ void clear_room(int i) {
 }
 
 void onto_the_way(const std::vector<int>& who, int group) {
-    const int room = gs().enemy_group_current_room[static_cast<size_t>(group)];
-    if (room == 1 || room == 10 || room == 15) return;
-    const int right = EnemyMovement::way_on(room, +1), left = EnemyMovement::way_on(room, -1);
-    int way = right == left ? right : 0;
-    for (int i : who)
-        if (!way && is_alive(i)) way = facing(i);
-    for (int i : who)
-        if (is_alive(i)) set_facing(i, way);
+    if (room_facing(groups::room(group))) return;
+    groups::face_the_way(who, group);
 }
 
 Chain concat(std::initializer_list<Chain> parts) {
