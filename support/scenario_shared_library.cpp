@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "movement/enemy_movement.h"
 #include "movement/groups.h"
 #include "rules/visitor_rules.h"
 
@@ -214,13 +213,8 @@ void ScenarioSharedLibrary::set_enemy_xscale() {
         std::vector<int> members;
         for (int i = 1; i <= 6; ++i)
             if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) members.push_back(i);
-        if (members.empty()) continue;
-        const int room = s.enemy_group_current_room[g];
-        const int f = EnemyMovement::way_on(room, facing(members.front()));
-        for (int i : members) {
-            set_facing(i, f);
-            s.enemy_status[i] = Status::Calm;
-        }
+        groups::face_the_way(members, g);
+        for (int i : members) s.enemy_status[i] = Status::Calm;
     }
     groups::walk_on(1);
 }

@@ -220,6 +220,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace after_a_fight_they_turn_onto_the_way_of_a_one_way_room
 
+// Handed back in a room where the way turns back, all of them face the way
+// on: right in rooms 1 and 10, left in room 15, whichever way the fight left
+// them facing. Faced apart or back, they would part in their next step.
+namespace after_a_fight_they_face_the_way_on_where_it_turns_back {
+
+struct Case {
+    int wave, room, want;
+};
+
+class Level10ControllerAfterAFightTheyFaceTheWayOnWhereItTurnsBack : public Level10ControllerTest,
+                                                                      public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level10ControllerAfterAFightTheyFaceTheWayOnWhereItTurnsBack, Case) {
+    const Case c = GetParam();
+    release_by_skip(c.wave);
+    auto& s = gs();
+    const int n = controller()->config(c.wave).n;
+    put_group_in(c.room, n);
+    for (int i = 1; i <= n; ++i) {
+        set_facing(i, i == 1 ? -c.want : c.want);
+        s.enemy_status[i] = Status::Panic;
+    }
+    groups::remember_count(1);
+    handlers_of(*scenario(), c.wave).monster_battle_conclusion();
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 6000));
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy[i]->xscale, c.want) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10ControllerTest, Level10ControllerAfterAFightTheyFaceTheWayOnWhereItTurnsBack,
+    ::testing::Values(Case{3, 1, +1}, Case{3, 10, +1}, Case{4, 15, -1}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room)));
+    });
+
+}  // namespace after_a_fight_they_face_the_way_on_where_it_turns_back
+
 // Lost and emptied in the same frame: the level is lost, and no wave
 // result follows.
 TEST_F(Level10ControllerTest, AGameOverAndTheLastDeathInOneFrameLoseTheLevelOnly) {

@@ -109,9 +109,7 @@ void counting_monster_conclusion(const CountingMonsterSpec& spec) {
         std::vector<int> living;
         for (int i = 1; i <= 6; ++i)
             if (is_alive(i)) living.push_back(i);
-        onto_the_way(living);
-        for (int i : living) gs().enemy_status[i] = Status::Calm;
-        groups::walk_on(1);
+        groups::hand_back(living, 1);
     });
 }
 

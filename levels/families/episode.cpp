@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "movement/enemy_movement.h"
-#include "movement/groups.h"
 #include "rules/call_probe.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -242,10 +240,6 @@ void clear_room(int i) {
     if (i >= 1 && i <= 6) gs().enemy_room_pos[i].reset();
 }
 
-void onto_the_way(const std::vector<int>& who, int group) {
-    if (room_facing(groups::room(group))) return;
-    groups::face_the_way(who, group);
-}
 
 Chain concat(std::initializer_list<Chain> parts) {
     Chain c;

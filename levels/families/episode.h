@@ -251,9 +251,5 @@ std::vector<int> members_1_to(int n);
 // Does visitor i share a room with visitor j? An emptied room matches none.
 bool same_room(int i, int j);
 void clear_room(int i);
-// Handing a group back: the group's one facing rule (groups::face_the_way),
-// but for the rooms where the way turns back (1, 10 and 15), whose facing
-// the handlers' own rules give.
-void onto_the_way(const std::vector<int>& who, int group = 1);
 
 }  // namespace castle::family

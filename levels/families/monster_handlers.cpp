@@ -15,19 +15,8 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
     return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
 }
 
-void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
-}
-
 void turn(int i) {
     if (is_alive(i)) set_facing(i, -facing(i));
-}
-
-// Handed back: on their way, "Calm", and the group's steps go on.
-void walk_on(const std::vector<int>& who, int g) {
-    onto_the_way(who, g);
-    for (int i : who) calm(i);
-    groups::walk_on(g);
 }
 
 }  // namespace
@@ -127,10 +116,8 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     script::run(std::move(steps), [walker, everyone, cleared, group] {
         if (is_alive(walker)) show_sequence(gs().enemy[walker], Seq::Standby);
         turn(walker);
-        onto_the_way(everyone, group);
-        for (int i : everyone) calm(i);
         if (cleared) clear_room(cleared);
-        groups::walk_on(group);
+        groups::hand_back(everyone, group);
     });
 }
 
@@ -139,7 +126,7 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
     auto release = [s, g] {
         if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]); rf && is_alive(s))
             set_facing(s, rf);
-        walk_on({s}, g);
+        groups::hand_back({s}, g);
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
@@ -190,7 +177,7 @@ void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
         visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
         return;
     }
-    walk_on({s}, g);
+    groups::hand_back({s}, g);
 }
 
 void mourn_at_body(const MonsterConclusionSpec& spec, int s, int d) {
@@ -206,7 +193,7 @@ void pair_after_fight(const MonsterConclusionSpec& spec, const std::vector<int>&
                       const std::vector<int>& alive, const std::vector<int>& dead) {
     const int g = spec.group;
     if (alive.size() == 2) {
-        if (spec.pair_stands) walk_on(alive, g);
+        if (spec.pair_stands) groups::hand_back(alive, g);
         else approach_talk(members[0], members[1], members, spec.pair_talk, 0, g);
         return;
     }
@@ -226,7 +213,7 @@ void stand_where_they_are(const MonsterConclusionSpec& spec, const std::vector<i
         return;
     }
     // Turned about in the fight, they set off the way the room goes.
-    walk_on(who, spec.group);
+    groups::hand_back(who, spec.group);
 }
 
 void lone_of_three_after_fight(const MonsterConclusionSpec& spec, int s, const std::vector<int>& dead) {

@@ -6,18 +6,6 @@
 
 namespace castle::family {
 
-namespace {
-
-// Back on the way as it stands (turned onto it where the room goes one way).
-void walk_on(int who, int group) {
-    auto& s = gs();
-    onto_the_way({who}, group);
-    if (is_alive(who)) s.enemy_status[who] = Status::Calm;
-    groups::walk_on(group);
-}
-
-}  // namespace
-
 SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
     SingleHandlersSpec w;
     w.who = 1;
@@ -74,7 +62,7 @@ void single_trap_conclusion(const SingleHandlersSpec& spec) {
     const bool first = !gs().had_first_trap_talk[g];
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
         if (first) groups::mark_first_trap_talk(g);
-        walk_on(who, g);
+        groups::hand_back({who}, g);
     });
 }
 
@@ -82,7 +70,7 @@ void single_amulet_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who;
     if (!is_alive(who)) return;
     plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stress_meter_event_set(who, StressChange::Decrease);
-    walk_on(who, spec.group);
+    groups::hand_back({who}, spec.group);
 }
 
 void single_monster_conclusion(const SingleHandlersSpec& spec) {
@@ -91,7 +79,7 @@ void single_monster_conclusion(const SingleHandlersSpec& spec) {
     const int g = spec.group;
     if (spec.monster_end_stands) show_sequence(gs().enemy[who], Seq::Standby);
     gs().enemy_status[who] = Status::Relieved;
-    play(spec.monster_end, talk_episode({who}, g), [who, g] { walk_on(who, g); });
+    play(spec.monster_end, talk_episode({who}, g), [who, g] { groups::hand_back({who}, g); });
 }
 
 WaveHandlers handlers_single_1(const SingleHandlersSpec& spec, const std::shared_ptr<GameOverScreen>& screen) {

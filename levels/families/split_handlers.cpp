@@ -34,10 +34,6 @@ std::vector<int> living_of(const std::vector<int>& who) {
     return v;
 }
 
-void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- locked door
@@ -225,12 +221,9 @@ void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
             clear_room(i);
         } else {
             if (st.enemy[lead]) set_facing(i, facing(lead));
-            calm(i);
         }
     }
-    for (auto it = spec.group1.rbegin(); it != spec.group1.rend(); ++it) calm(*it);
-    onto_the_way(everyone_of(spec), 1);
-    groups::walk_on(1);
+    groups::hand_back(everyone_of(spec), 1);
 }
 
 }  // namespace

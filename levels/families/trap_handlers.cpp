@@ -26,6 +26,13 @@ void standby_now(const std::vector<int>& who) {
         if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
 }
 
+// The group's facing rule, but for the rooms where the way turns back (1,
+// 10 and 15): there the conclusions' own rows have given the facing (the
+// room's to one, its own kept by another, turned to a partner or a body).
+void onto_the_way(const std::vector<int>& who, int g) {
+    if (!room_facing(groups::room(g))) groups::face_the_way(who, g);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- reaction

@@ -56,15 +56,10 @@ void after_flash(int id) {
             if (is_alive(1)) {
                 show_sequence(s.enemy[1], Seq::Standby);
                 s.enemy[1]->play();
-                s.enemy_status[1] = Status::Calm;
             }
-            if (is_alive(2)) {
-                if (s.enemy[1]) set_facing(2, facing(1));
-                s.enemy_status[2] = Status::Calm;
-            }
+            if (is_alive(2) && s.enemy[1]) set_facing(2, facing(1));
             // Kneeling turned them to the body; they set off the way the room goes.
-            family::onto_the_way({1, 2}, 1);
-            groups::walk_on(1);
+            groups::hand_back({1, 2}, 1);
         });
 }
 

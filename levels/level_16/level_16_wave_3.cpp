@@ -104,10 +104,7 @@ Beat walk_on_behind_the_fallen_leader() {
             auto& s = gs();
             if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
             if (is_alive(3) && s.enemy[1]) set_facing(3, facing(1));
-            onto_the_way({3, 2}, 1);
-            for (int i : {3, 2})
-                if (is_alive(i)) s.enemy_status[i] = Status::Calm;
-            groups::walk_on(1);
+            groups::hand_back({3, 2}, 1);
         });
     });
 }

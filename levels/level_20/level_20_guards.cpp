@@ -82,9 +82,9 @@ void run_in(int room, int side, double x) {
     }
 }
 
-// The group walks on from where it stands, unless a fight that began
-// meanwhile hands it back itself.
-void walk_on(std::vector<int> who, int leader) {
+// The group walks on from where it stands, the way its leader faces, unless
+// a fight that began meanwhile hands it back itself.
+void set_off_together(std::vector<int> who, int leader) {
     auto& s = gs();
     if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
     const std::vector<int> living = alive_of(who);
@@ -94,10 +94,8 @@ void walk_on(std::vector<int> who, int leader) {
         plat::cancel_tweens(s.enemy[i]);
         show_sequence(s.enemy[i], Seq::Standby);
         set_facing(i, facing(lead));
-        s.enemy_status[i] = Status::Calm;
     }
-    family::onto_the_way(living, 1);
-    groups::walk_on(1);
+    groups::hand_back(living, 1);
 }
 
 // Between episodes, walking a floor (not the stairs): the guard can meet
@@ -122,7 +120,7 @@ void come_to(int v) {
     show_sequence(s.enemy[v], Seq::Standby);
     run_in(room, -facing(v), s.enemy[v]->x);
     run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})},
-        [v] { walk_on({v, 3, 4}, v); });
+        [v] { set_off_together({v, 3, 4}, v); });
 }
 
 // Both fell apart: the guard walks in and climbs to room 3 as group 1.
