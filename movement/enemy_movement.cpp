@@ -87,13 +87,13 @@ void EnemyMovement::step(std::span<const int> members, int g) {
         plat::cancel(s.enemy_climb_timer[m[k]]);
     }
 
-    const int room = s.enemy_group_current_room[g];
+    const int room = groups::room(g);
     if (room == 20 && !s.castle_size_upgraded) return;
 
     const Ref& lead = s.enemy[m[0]];
     const double lead_facing = lead ? lead->xscale : 0.0;
     const route::Branch* branch = route::branch_of(room);
-    const bool drawn = branch && s.enemy_movement_randomizer[1] && lead_facing != branch->barred;
+    const bool drawn = branch && groups::draws_ways() && lead_facing != branch->barred;
     const int draw = drawn ? plat::random_int(branch->draw) : 0;
 
     // Each member takes the first row of the room that fits it.
@@ -293,7 +293,7 @@ bool EnemyMovement::climb_still_ours(int e, int g, uint64_t group_epoch, uint64_
                                      const Opt<Status>& status) const {
     const GameState& s = gs();
     return s.enemy[e] && !is_dead(e) && s.enemy_status[e] == status && group_epoch_[g] == group_epoch &&
-           visitor_epoch_[e] == visitor_epoch && !s.enemy_action_parallel[g] && s.enemy_transition[e] == walk;
+           visitor_epoch_[e] == visitor_epoch && !groups::walks(g) && s.enemy_transition[e] == walk;
 }
 
 void EnemyMovement::single_climb(const Walk& w) {
@@ -460,7 +460,7 @@ void EnemyMovement::member_fell(int e) {
     // A walk a handler has stopped is not the group's step any more.
     if (!on_its_way || !p.hands_on || p.g < 1 || p.g > 2) return;
     const size_t g = static_cast<size_t>(p.g);
-    if (group_epoch_[g] != p.group_epoch || s.enemy_action_parallel[g]) return;
+    if (group_epoch_[g] != p.group_epoch || groups::walks(g)) return;
     if (paused) return;
     // A handler that has the group (a lure, a fight) hands it on itself.
     for (int m : members_[g])

@@ -37,7 +37,7 @@ public:
     void six_enemy_movement(std::span<const int, 6> members, int g);
 
     // Renumbers enemy_room_pos of the visitors this module has moved, and
-    // enemy_group_current_room of their groups (by the leader), from where
+    // the rooms of their groups (by the leader, groups::place), from where
     // they stand on their floor. The level library calls it every frame;
     // rooms at 0 (a lone climber between floors, an emptied group) are left.
     void room_tracker();

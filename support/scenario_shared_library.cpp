@@ -244,7 +244,7 @@ void ScenarioSharedLibrary::move_enemies_toward_door_opener(int i, int opener) {
 void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {
     auto& s = gs();
     const Ref& m = s.monster.sprite;
-    const int opener = s.enemy_group_door_opener[std::clamp(g, 1, 2)].value_or(0);
+    const int opener = groups::door_opener(std::clamp(g, 1, 2));
     if (!m || opener < 1 || opener > 6 || !s.enemy[opener]) return;
     const Ref& o = s.enemy[opener];
     const double target = o->x + (m->x < o->x ? -45 : 45);
@@ -259,7 +259,7 @@ void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {
 
 void ScenarioSharedLibrary::move_crazy_enemies_toward_door_opener() {
     auto& s = gs();
-    const int opener = s.enemy_group_door_opener[1].value_or(0);
+    const int opener = groups::door_opener(1);
     if (opener < 1 || opener > 6 || !s.enemy[opener]) return;
     for (int i = 1; i <= 6; ++i)
         if (s.enemy[i] && s.enemy_status[i] == Status::Crazy) move_enemies_toward_door_opener(i, opener);

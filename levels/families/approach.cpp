@@ -22,8 +22,8 @@ double post_x(Post p, double left, double right, int f) {
 }
 
 int opener_of(int group, const std::vector<int>& alive) {
-    const auto& o = gs().enemy_group_door_opener[static_cast<size_t>(group < 2 ? 1 : 2)];
-    if (o && *o >= 1 && *o <= 6 && is_alive(*o)) return *o;
+    const int o = groups::door_opener(group < 2 ? 1 : 2);
+    if (o >= 1 && o <= 6 && is_alive(o)) return o;
     return alive.front();
 }
 

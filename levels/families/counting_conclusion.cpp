@@ -41,10 +41,7 @@ SpeakerPair speaker_pair_picker(int n) {
 
 void store_living_count() { groups::remember_count(1); }
 
-bool counted_losses() {
-    const auto& s = gs();
-    return s.pre_enemy_alive_in_group[1] != s.enemy_alive_in_group[1];
-}
+bool counted_losses() { return groups::count_changed(1); }
 
 void counting_trap_conclusion(const CountingTrapSpec& spec) {
     const SpeakerPair p = speaker_pair_picker(spec.n);
@@ -55,7 +52,7 @@ void counting_trap_conclusion(const CountingTrapSpec& spec) {
         groups::mark_first_trap_talk(1);
         release_all();
     };
-    const bool first = !gs().had_first_trap_talk[1];
+    const bool first = !groups::had_first_trap_talk(1);
     if (!counted_losses()) {
         const Chain& lines = p.second ? spec.none_pair_first : spec.none_lone_first;
         if (!first || lines.empty()) {

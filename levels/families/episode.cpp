@@ -6,6 +6,7 @@
 #include "rules/call_probe.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle::family {
 
@@ -288,7 +289,7 @@ Beat close_in_of_the_living() {
 
 Beat close_in_as_they_stand() {
     return own([](const std::shared_ptr<Episode>& e) -> script::Step {
-        return [e](const script::Next& next) { play(close_in(gs().enemy_alive_in_group[1].value_or(0)), e, next); };
+        return [e](const script::Next& next) { play(close_in(groups::living_count(1)), e, next); };
     });
 }
 

@@ -35,7 +35,7 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
     // over would take the group again once the fight's conclusion has let it
     // go. A group walking as one ends the episodes of both.
     for (int g = 1; g <= 2; ++g)
-        if (!s.enemy_group_separated || g == std::clamp(spec.group, 1, 2)) cut_episodes_short(g);
+        if (!groups::apart() || g == std::clamp(spec.group, 1, 2)) cut_episodes_short(g);
     s.enemy_killed_by_monster = false;
     for (int i : spec.members)
         if (is_alive(i)) {
@@ -74,11 +74,11 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
                                                  : "";
         script::run({script::shout(i, script::says(words), {.ms = cry.ms, .slot = i, .wrap = cry.wrap})});
     }
-    const int opener = s.enemy_group_door_opener[static_cast<size_t>(spec.group)].value_or(0);
+    const int opener = groups::door_opener(spec.group);
     for (int i : alive)
         if (i != opener && opener >= 1 && opener <= 6) lib->move_enemies_toward_door_opener(i, opener);
     if (alive.empty()) return;
-    if (spec.guard_group == 0 || !s.monster_battle_parallel[static_cast<size_t>(spec.guard_group)])
+    if (spec.guard_group == 0 || !groups::fights(spec.guard_group))
         lib->move_monster_toward_door_opener(spec.group);
 }
 
@@ -124,7 +124,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
 void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) {
     const int g = spec.group;
     auto release = [s, g] {
-        if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]); rf && is_alive(s))
+        if (const int rf = room_facing(groups::room(g)); rf && is_alive(s))
             set_facing(s, rf);
         groups::hand_back({s}, g);
     };
@@ -153,7 +153,7 @@ script::Steps mourning_steps(const MonsterConclusionSpec& spec, int s, int d) {
     }));
     const MonsterConclusionSpec* sp = &spec;
     steps.push_back(script::choose([sp, s, e] {
-        const bool waiting = sp->waits_for_group1 && gs().enemy_alive_in_group[1].value_or(0) != 0;
+        const bool waiting = sp->waits_for_group1 && groups::living_count(1) != 0;
         const auto& lines = waiting ? sp->mourning_waiting : sp->mourning;
         return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
     }));
@@ -169,7 +169,7 @@ void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
     clear_room(d);
     if (spec.waits_for_group1) {
         auto& st = gs();
-        if (st.enemy_alive_in_group[1].value_or(0) != 0) {
+        if (groups::living_count(1) != 0) {
             if (is_alive(s)) st.enemy_status[s] = spec.calm_mourner ? Status::Calm : spec.mourning_status;
             groups::wait_for_join();
             return;
@@ -207,8 +207,7 @@ void pair_after_fight(const MonsterConclusionSpec& spec, const std::vector<int>&
 // for group 1 to come (the join, or group 1's wipe, lets it go).
 void stand_where_they_are(const MonsterConclusionSpec& spec, const std::vector<int>& who, int cleared, bool lost) {
     if (cleared) clear_room(cleared);
-    auto& st = gs();
-    if (spec.waits_for_group1 && lost && st.enemy_alive_in_group[1].value_or(0) != 0) {
+    if (spec.waits_for_group1 && lost && groups::living_count(1) != 0) {
         groups::wait_for_join();
         return;
     }
@@ -222,7 +221,7 @@ void lone_of_three_after_fight(const MonsterConclusionSpec& spec, int s, const s
         return;
     }
     show_sequence(gs().enemy[s], Seq::Standby);
-    if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(spec.group)])) set_facing(s, rf);
+    if (const int rf = room_facing(groups::room(spec.group))) set_facing(s, rf);
     stand_where_they_are(spec, {s}, 0, true);
 }
 

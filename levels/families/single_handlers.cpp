@@ -59,7 +59,7 @@ void single_trap_conclusion(const SingleHandlersSpec& spec) {
     if (!is_alive(who)) return;
     show_sequence(gs().enemy[who], Seq::Standby);
     if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Relieved;
-    const bool first = !gs().had_first_trap_talk[g];
+    const bool first = !groups::had_first_trap_talk(g);
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
         if (first) groups::mark_first_trap_talk(g);
         groups::hand_back({who}, g);

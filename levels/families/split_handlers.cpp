@@ -209,7 +209,7 @@ void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
     if (none_of_group2 && spec.none_alive_ends_wave) return;
     // A fight begun during the talk is the fight's to end: its conclusion
     // hands the group back.
-    if (st.monster_battle_parallel[1] || st.monster_battle_parallel[2]) {
+    if (groups::either_fights()) {
         for (int i : spec.group2)
             if (none_of_group2 || is_dead(i)) clear_room(i);
         return;
@@ -229,7 +229,7 @@ void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
 }  // namespace
 
 void join(const JoinSpec& spec, int speaker) {
-    const bool fighting = gs().monster_battle_parallel[1] || gs().monster_battle_parallel[2];
+    const bool fighting = groups::either_fights();
     if (!fighting) put_trap_rooms_back();
     merge_groups(spec);
     if (fighting) return;
@@ -271,7 +271,7 @@ void crazy_battle(const CrazyBattleSpec& spec) {
                                                  : "";
         script::run({script::shout(i, script::says(words), {.ms = cry.ms, .slot = i, .wrap = cry.wrap})});
     }
-    const int opener = s.enemy_group_door_opener[1].value_or(0);
+    const int opener = groups::door_opener(1);
     for (int i : spec.gather)
         if (is_alive(i) && i != opener && opener >= 1) lib->move_enemies_toward_door_opener(i, opener);
     lib->move_crazy_enemies_toward_door_opener();

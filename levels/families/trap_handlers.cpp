@@ -89,7 +89,7 @@ Chain spring(Chain between) {
 
 void resume_facing(int who, Resume rule, int partner, int group) {
     if (!is_alive(who)) return;
-    const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(group)]);
+    const int rf = room_facing(groups::room(group));
     switch (rule) {
         case Resume::keep: break;
         case Resume::room:
@@ -102,7 +102,7 @@ void resume_facing(int who, Resume rule, int partner, int group) {
 }
 
 void pair_facing(int first, int second, int group) {
-    const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(group)]);
+    const int rf = room_facing(groups::room(group));
     if (rf) {
         if (is_alive(second)) set_facing(second, rf);
     } else if (is_alive(first)) {
@@ -134,8 +134,7 @@ script::Step mourning_walk(int survivor, int dead) {
 // ---------------------------------------------------------------- two visitors
 
 bool wait_for_group1(int survivor) {
-    auto& s = gs();
-    if (s.enemy_alive_in_group[1].value_or(0) == 0) return false;
+    if (groups::living_count(1) == 0) return false;
     calm(survivor);
     groups::wait_for_join();
     return true;
@@ -168,7 +167,7 @@ void pair_talks(const PairConclusionSpec& spec) {
     standby_now({f, l});
     gs().enemy_status[f] = Status::Relieved;
     gs().enemy_status[l] = Status::Relieved;
-    const bool first = !gs().had_first_trap_talk[g];
+    const bool first = !groups::had_first_trap_talk(g);
     const bool marks = spec.marks_first_talk;
     play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks] {
         calm(f);
@@ -197,7 +196,7 @@ script::Steps mourning_steps(const PairConclusionSpec& spec, int s, int d) {
                                }
                            })};
     steps.push_back(script::choose([&m, e, waits = spec.waits_for_group1] {
-        const bool waiting = waits && !m.lines_waiting.empty() && gs().enemy_alive_in_group[1].value_or(0) != 0;
+        const bool waiting = waits && !m.lines_waiting.empty() && groups::living_count(1) != 0;
         return script::seq(steps_of(waiting ? m.lines_waiting : m.lines, e));
     }));
     return steps;
@@ -315,7 +314,7 @@ void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
     const auto [x, y, z] = spec.members;
     const int g = spec.group;
     if (a == x && b == y) {
-        const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]);
+        const int rf = room_facing(groups::room(g));
         const int f = rf ? rf : facing(z);
         for (int i : {x, y})
             if (is_alive(i)) set_facing(i, f);
@@ -326,7 +325,7 @@ void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
     calm(a);
     calm(b);
     clear_room(d);
-    if (spec.first_two_wait_for_group1 && a == x && b == y && gs().enemy_alive_in_group[1].value_or(0) != 0) {
+    if (spec.first_two_wait_for_group1 && a == x && b == y && groups::living_count(1) != 0) {
         groups::wait_for_join();
         return;
     }
@@ -364,7 +363,7 @@ void all_three(const TrioConclusionSpec& spec) {
         return;
     }
     standby_now({x, y, z});
-    const bool first = !gs().had_first_trap_talk[static_cast<size_t>(g)];
+    const bool first = !groups::had_first_trap_talk(g);
     play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g] {
         if (first) groups::mark_first_trap_talk(g);
         visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
@@ -377,7 +376,7 @@ void all_three(const TrioConclusionSpec& spec) {
 void trio_conclusion(const TrioConclusionSpec& spec) {
     std::vector<int> alive, dead;
     for (int i : spec.members) (is_alive(i) ? alive : dead).push_back(i);
-    const Words words{spec.group == 2 && gs().enemy_alive_in_group[1].value_or(0) != 0};
+    const Words words{spec.group == 2 && groups::living_count(1) != 0};
     if (alive.size() == 1) lone_of_three(spec, alive[0], dead[0], dead[1], words);
     else if (alive.size() == 2) two_of_three(spec, alive[0], alive[1], dead[0], words);
     else if (alive.size() == 3) all_three(spec);

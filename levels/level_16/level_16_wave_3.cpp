@@ -102,7 +102,7 @@ Beat walk_on_behind_the_fallen_leader() {
     return own([](const std::shared_ptr<Episode>&) {
         return script::act([] {
             auto& s = gs();
-            if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+            if (groups::either_fights()) return;
             if (is_alive(3) && s.enemy[1]) set_facing(3, facing(1));
             groups::hand_back({3, 2}, 1);
         });

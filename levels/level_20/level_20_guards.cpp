@@ -86,7 +86,7 @@ void run_in(int room, int side, double x) {
 // a fight that began meanwhile hands it back itself.
 void set_off_together(std::vector<int> who, int leader) {
     auto& s = gs();
-    if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+    if (groups::either_fights()) return;
     const std::vector<int> living = alive_of(who);
     if (living.empty()) return;
     const int lead = is_alive(leader) ? leader : living.front();
@@ -112,7 +112,7 @@ bool free_to_meet(int v) {
 // becomes group 1's.
 void come_to(int v) {
     auto& s = gs();
-    const int room = s.enemy_room_pos[v].value_or(s.enemy_group_current_room[v]);
+    const int room = s.enemy_room_pos[v].value_or(groups::room(v));
     groups::regroup(room, v, 1 + static_cast<int>(kGuard.size()));
     s.enemy_group_id[v] = 1;
     halt_now(v);
@@ -152,7 +152,7 @@ void king_meets_soldier(int speaker) {
         family::join(wave_4(false).join, speaker);
         return;
     }
-    const int room = s.enemy_group_current_room[1];
+    const int room = groups::room(1);
     const int side = s.enemy[speaker] ? -facing(speaker) : -1;
     const double meet = s.enemy[2] ? s.enemy[2]->x : s.enemy[speaker]->x;
     family::join(wave_4(true).join, speaker);
@@ -164,10 +164,9 @@ void king_meets_soldier(int speaker) {
 void watch_guard() {
     if (!guard_waits()) return;
     show_bars(false);
-    auto& s = gs();
     // A fight going on ends first: the monster is the fallen one's or the
     // survivor's, not the guard's on its way in.
-    if (!s.enemy_group_separated || s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+    if (!groups::apart() || groups::either_fights()) return;
     const bool king = !is_dead(1), soldier = !is_dead(2);
     if (!king && !soldier) march_in();
     else if (!king && free_to_meet(2)) come_to(2);
