@@ -1,6 +1,7 @@
 #include "movement/groups.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "movement/enemy_movement.h"
 #include "rules/visitor_rules.h"

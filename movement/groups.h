@@ -4,8 +4,8 @@
 // ask here. A group is 1 or 2; a wave of one group has group 1 only.
 #pragma once
 
+#include <initializer_list>
 #include <span>
-#include <vector>
 
 #include "state/game_state.h"
 
@@ -28,9 +28,9 @@ void hold(int g);
 // The one facing that puts a group back on its way: the living of `who`
 // all turn the way group g's room goes on (right in rooms 1 and 10, left
 // in room 15, the one way of a room that goes one way), and where it goes
-// both ways the way the first of them faces. Turned apart, or against a
-// room's one way, a member would take another step than the others or
-// none, and stand for good.
+// both ways the way the first of them faces. Turned apart, a member would
+// take another step than the others; turned against a room's one way, none,
+// and stand for good.
 void face_the_way(std::span<const int> who, int g);
 inline void face_the_way(std::initializer_list<int> who, int g) { face_the_way(std::span(who.begin(), who.size()), g); }
 // Handed back: the living of `who` face the way, become "Calm", and the
