@@ -2,6 +2,7 @@
 
 #include "state/game_state.h"
 #include "platform/platform.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -24,7 +25,7 @@ public:
         walker_->play();
         // A tap on the walker sends it across the screen and counts a wave.
         walker_->on_tap([this](const plat::Event&) {
-            plat::play_sound("sfx3");
+            plat::play_sound(sounds::kClick);
             plat::tween(walker_, {.x = walker_->x < 640 ? 1180.0 : 100.0, .time = 2000});
             gs().wave_number += 1;
             return true;

@@ -12,6 +12,7 @@
 #include "movement/enemy_movement.h"
 #include "platform/platform.h"
 #include "rules/castle_layout.h"
+#include "movement/groups.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct Level {
         plat::seed_random(7);
         mv = plat::load_module<castle::EnemyMovement>(castle::EnemyMovement::kModule);
         gs().castle_size_upgraded = true;
-        gs().enemy_movement_randomizer[1] = true;
+        castle::groups::draw_ways(true);
         const auto sheet = plat::make_sheet("visitor.png", 10, 10, 8, 80, 10);
         for (const auto& m : groups)
             for (int e : m) {
@@ -58,8 +59,9 @@ struct Level {
             o->play();
             gs().enemy_room_pos[m[k]] = 3;
         }
-        gs().enemy_group_current_room[g] = 3;
-        gs().enemy_action_parallel[g] = walking;
+        castle::groups::place(g, 3);
+        if (walking) castle::groups::walk_on(g);
+        else castle::groups::stop(g);
     }
 
     void step(const std::vector<int>& m, int g) {

@@ -37,21 +37,21 @@ AmuletCollision::AmuletCollision()
     for (int k = 1; k <= 3; ++k) amulet_immunity_switch(k).fill(false);
 }
 
-void AmuletCollision::amulet_of_destruction_collision(int i, const plat::Bounds& box) { collide(1, i, box); }
-void AmuletCollision::amulet_of_prosperity_collision(int i, const plat::Bounds& box) { collide(2, i, box); }
-void AmuletCollision::amulet_of_madness_collision(int i, const plat::Bounds& box) { collide(3, i, box); }
+int AmuletCollision::amulet_of_destruction_collision(int i, const plat::Bounds& box) { return collide(1, i, box); }
+int AmuletCollision::amulet_of_prosperity_collision(int i, const plat::Bounds& box) { return collide(2, i, box); }
+int AmuletCollision::amulet_of_madness_collision(int i, const plat::Bounds& box) { return collide(3, i, box); }
 
-void AmuletCollision::wear_down(int k, int i, double d) {
+int AmuletCollision::wear_down(int k, int i, double d) {
     GameState& s = gs();
     auto& health = amulet_healthbar(k).health;
-    if (!health) return;  // no bar yet: nothing to wear
+    if (!health) return 0;  // no bar yet: nothing to wear
     if (*health - d > 0) {
         *health -= d;
-        return;
+        return 0;
     }
     *health = 0;
     const auto& g = s.enemy_group_id[i];
-    if (g && *g >= 1 && *g <= 2) s.amulet_group_id[static_cast<size_t>(*g)] = true;
+    return g && *g >= 1 && *g <= 2 ? *g : 0;
 }
 
 void AmuletCollision::burst(const Ref& amulet) {
@@ -59,24 +59,25 @@ void AmuletCollision::burst(const Ref& amulet) {
     plat::new_emitter(amulet->parent(), particle_, amulet->x, amulet->y);
 }
 
-void AmuletCollision::collide(int k, int i, const plat::Bounds& box) {
+int AmuletCollision::collide(int k, int i, const plat::Bounds& box) {
     const Ref& amulet = rooms_->amulet[static_cast<size_t>(k)];
-    if (amulet) collide_at(k, i, box, amulet->bounds());
+    return amulet ? collide_at(k, i, box, amulet->bounds()) : 0;
 }
 
-void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const plat::Bounds& a) {
+int AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const plat::Bounds& a) {
     GameState& s = gs();
     const Ref& amulet = rooms_->amulet[static_cast<size_t>(k)];
-    if (!amulet) return;
+    if (!amulet) return 0;
+    int broke = 0;
     const double h = a.yMax - amulet->height() / 2;
     const Ref& visitor = s.enemy[i];
 
     // Asked for every visitor and amulet every frame: the contact is tested
     // before anything else is looked up.
     if (s.enemy_weapon_type[i] == WeaponKind::Melee) {
-        if (!visitor) return;
+        if (!visitor) return 0;
         const bool contact = a.xMin <= box.xMax && a.xMax >= box.xMin && box.yMin <= h && h <= box.yMax;
-        if (!contact) return;
+        if (!contact) return 0;
         bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
         const std::string& seq = visitor->sequence();
         const int frame = visitor->frame();
@@ -84,7 +85,7 @@ void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pl
             const double damage = s.enemy_skill_damage[i].value_or(0);
             if (s.enemy_skill_type_num[i] != kHealingSpell) {
                 skills_->enemy_skill_function(i, amulet->x, amulet->y - kSpellAbove);
-                wear_down(k, i, damage);
+                broke = wear_down(k, i, damage);
             } else {
                 skills_->enemy_skill_function(i, visitor->x, visitor->y);
                 const double max = s.enemy_healthpointmax[i].value_or(0);
@@ -94,28 +95,29 @@ void AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pl
         }
         if (seq == spelling(Seq::Attack) && frame == kMeleeBlowStart && spent) spent = false;
         if (seq == spelling(Seq::Attack) && frame == kMeleeBlowLands && !spent) {
-            wear_down(k, i, s.enemy_ATK[i].value_or(0));
+            broke = wear_down(k, i, s.enemy_ATK[i].value_or(0));
             burst(amulet);
             if (s.enemy_attack_sfx[i]) plat::play_sound(*s.enemy_attack_sfx[i]);
             spent = true;
         }
-        return;
+        return broke;
     }
 
     Ref& missile = s.enemy_ammo[i];
-    if (!missile) return;
+    if (!missile) return 0;
     const plat::Bounds m = missile->bounds();
     const bool contact = a.xMin <= m.xMax + kMissileReach && a.xMax >= m.xMin - kMissileReach && m.yMin <= h &&
                          h <= m.yMax;
-    if (!contact) return;
+    if (!contact) return 0;
     bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
     if (visitor && visitor->frame() == kShotFrame) spent = false;
     if (!spent) {
-        wear_down(k, i, s.enemy_ATK[i].value_or(0));
+        broke = wear_down(k, i, s.enemy_ATK[i].value_or(0));
         spent = true;
         burst(amulet);
         plat::remove(missile);
     }
+    return broke;
 }
 
 }  // namespace castle

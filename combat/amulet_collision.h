@@ -20,14 +20,16 @@ public:
 
     AmuletCollision();
 
-    // One frame of visitor i (its bounds in box) at that amulet.
-    void amulet_of_destruction_collision(int i, const plat::Bounds& box);
-    void amulet_of_prosperity_collision(int i, const plat::Bounds& box);
-    void amulet_of_madness_collision(int i, const plat::Bounds& box);
+    // One frame of visitor i (its bounds in box) at that amulet. Each
+    // answers the group (1, 2) whose blow wore the amulet to nothing, or 0:
+    // the caller marks the group the broken amulet drew.
+    int amulet_of_destruction_collision(int i, const plat::Bounds& box);
+    int amulet_of_prosperity_collision(int i, const plat::Bounds& box);
+    int amulet_of_madness_collision(int i, const plat::Bounds& box);
     // Amulet k (1 destruction, 2 prosperity, 3 madness) against visitor i,
     // with the amulet's bounds already taken: the per-frame pass takes them
     // once for all the visitors.
-    void collide_at(int k, int i, const plat::Bounds& box, const plat::Bounds& amulet_box);
+    int collide_at(int k, int i, const plat::Bounds& box, const plat::Bounds& amulet_box);
 
     // Why the hit burst could not be read, or empty. Without it hits still
     // count; they only show no burst.
@@ -35,8 +37,8 @@ public:
     const plat::json& particle_params() const { return particle_; }
 
 private:
-    void collide(int k, int i, const plat::Bounds& box);
-    void wear_down(int k, int i, double d);
+    int collide(int k, int i, const plat::Bounds& box);
+    int wear_down(int k, int i, double d);
     void burst(const Ref& amulet);
 
     std::shared_ptr<PlacedAmulets> rooms_;

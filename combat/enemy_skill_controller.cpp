@@ -1,5 +1,7 @@
 #include "combat/enemy_skill_controller.h"
 
+#include "state/sound_keys.h"
+
 namespace castle {
 
 namespace {
@@ -10,12 +12,12 @@ constexpr double kEffectMs = 1000;
 
 const std::array<EnemySkillController::Spell, 6>& EnemySkillController::spells() {
     static const std::array<Spell, 6> table = {{
-        {"fire", 1, "sfx39", "fire.png", 56, 102},
-        {"ice", 2, "sfx40", "ice.png", 56, 102},
-        {"lightning", 3, "sfx41", "lightning.png", 56, 102},
-        {"healing", 4, "sfx32", "healing_fx2.png", 56, 102},
-        {"earth", 5, "sfx42", "earth.png", 56, 102},
-        {"final_slash", 6, "sfx66", "final_slash.png", 56, 56},
+        {"fire", 1, sounds::kFire, "fire.png", 56, 102},
+        {"ice", 2, sounds::kIce, "ice.png", 56, 102},
+        {"lightning", 3, sounds::kLightning, "lightning.png", 56, 102},
+        {"healing", 4, sounds::kHealing, "healing_fx2.png", 56, 102},
+        {"earth", 5, sounds::kEarth, "earth.png", 56, 102},
+        {"final_slash", 6, sounds::kFinalSlash, "final_slash.png", 56, 56},
     }};
     return table;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "state/game_state.h"
+#include "movement/groups.h"
 #include "movement/route_tables.h"
 #include "rules/castle_layout.h"
 
@@ -71,7 +72,7 @@ void EnemyMovement::step(std::span<const int> members, int g) {
     const std::span<const int> m = members.first(std::min<size_t>(members.size(), 6));
     const int n = static_cast<int>(m.size());
     GameState& s = gs();
-    s.enemy_action_parallel[g] = false;
+    groups::stop(g);
     const uint64_t epoch = ++group_epoch_[g];
 
     // The members now walk with this group only (a join moves visitors of
@@ -86,13 +87,13 @@ void EnemyMovement::step(std::span<const int> members, int g) {
         plat::cancel(s.enemy_climb_timer[m[k]]);
     }
 
-    const int room = s.enemy_group_current_room[g];
+    const int room = groups::room(g);
     if (room == 20 && !s.castle_size_upgraded) return;
 
     const Ref& lead = s.enemy[m[0]];
     const double lead_facing = lead ? lead->xscale : 0.0;
     const route::Branch* branch = route::branch_of(room);
-    const bool drawn = branch && s.enemy_movement_randomizer[1] && lead_facing != branch->barred;
+    const bool drawn = branch && groups::draws_ways() && lead_facing != branch->barred;
     const int draw = drawn ? plat::random_int(branch->draw) : 0;
 
     // Each member takes the first row of the room that fits it.
@@ -200,7 +201,7 @@ bool EnemyMovement::rearm_left_to_the_living(int g) const {
 void EnemyMovement::rearm(int g) {
     rearmer_[static_cast<size_t>(g)] = 0;
     track_group(g);
-    gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
+    groups::walk_on(g);
 }
 
 // ---------------------------------------------------------------- climbs
@@ -284,7 +285,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         if (s.enemy[w.members[k - 1]]) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
 
     for (int k = 1; k <= w.n; ++k) s.enemy_room_pos[w.members[k - 1]] = into;
-    s.enemy_group_current_room[w.g] = into;
+    groups::place(w.g, into);
     monster_gate(into, w.g);
 }
 
@@ -292,7 +293,7 @@ bool EnemyMovement::climb_still_ours(int e, int g, uint64_t group_epoch, uint64_
                                      const Opt<Status>& status) const {
     const GameState& s = gs();
     return s.enemy[e] && !is_dead(e) && s.enemy_status[e] == status && group_epoch_[g] == group_epoch &&
-           visitor_epoch_[e] == visitor_epoch && !s.enemy_action_parallel[g] && s.enemy_transition[e] == walk;
+           visitor_epoch_[e] == visitor_epoch && !groups::walks(g) && s.enemy_transition[e] == walk;
 }
 
 void EnemyMovement::single_climb(const Walk& w) {
@@ -322,14 +323,14 @@ void EnemyMovement::single_climb(const Walk& w) {
         o->y = layout::kFloorWalkY[layout::floor_of(into)];
         set_pose(e, +1, Seq::Down);
         s.enemy_room_pos[e] = 0;
-        s.enemy_group_current_room[g] = 0;
+        groups::place(g, 0);
         s.enemy_climb_timer[e] =
             plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
                 if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
                 GameState& s = gs();
                 set_pose(e, facing, Seq::Standby);
                 s.enemy_room_pos[e] = into;
-                s.enemy_group_current_room[g] = into;
+                groups::place(g, into);
                 self->monster_gate(into, g);
             });
     });
@@ -352,7 +353,7 @@ void EnemyMovement::monster_gate(int room, int g) {
         else
             go = false;  // a monster of no kind holds the group
     }
-    if (go) gs().enemy_action_parallel[g] = true;
+    if (go) groups::walk_on(g);
 }
 
 // ---------------------------------------------------------------- fades
@@ -422,9 +423,9 @@ void EnemyMovement::track_group(int g) {
         room = layout::room_at(layout::floor_of(*room), o->x);
         if (!leader) leader = e;
     }
-    int& group_room = s.enemy_group_current_room[g];
+    const int group_room = groups::room(g);
     if (leader && layout::floor_of(group_room) != 0)
-        group_room = layout::room_at(layout::floor_of(group_room), s.enemy[leader]->x);
+        groups::place(g, layout::room_at(layout::floor_of(group_room), s.enemy[leader]->x));
 }
 
 void EnemyMovement::room_tracker() {
@@ -459,7 +460,7 @@ void EnemyMovement::member_fell(int e) {
     // A walk a handler has stopped is not the group's step any more.
     if (!on_its_way || !p.hands_on || p.g < 1 || p.g > 2) return;
     const size_t g = static_cast<size_t>(p.g);
-    if (group_epoch_[g] != p.group_epoch || s.enemy_action_parallel[g]) return;
+    if (group_epoch_[g] != p.group_epoch || groups::walks(g)) return;
     if (paused) return;
     // A handler that has the group (a lure, a fight) hands it on itself.
     for (int m : members_[g])
@@ -473,13 +474,12 @@ void EnemyMovement::member_fell(int e) {
         s.enemy_transition_started[m] = false;
         drop_fade(m, true);
     }
-    s.enemy_action_parallel[g] = true;
+    groups::walk_on(static_cast<int>(g));
 }
 
-void EnemyMovement::hold_group(int g) {
+void EnemyMovement::forget_step(int g) {
     if (g < 1 || g > 2) return;
-    ++group_epoch_[g];
-    gs().enemy_action_parallel[g] = false;
+    ++group_epoch_[static_cast<size_t>(g)];
 }
 
 int EnemyMovement::way_on(int room, int leader_facing) {
@@ -492,17 +492,6 @@ int EnemyMovement::way_on(int room, int leader_facing) {
     }
     if (right != left) return right ? +1 : -1;
     return leader_facing == -1 ? -1 : +1;
-}
-
-void EnemyMovement::hand_back(const std::vector<int>& members, int g) {
-    GameState& s = gs();
-    if (!members.empty()) {
-        const Ref& lead = s.enemy[members.front()];
-        const int facing = way_on(s.enemy_group_current_room[g], lead ? static_cast<int>(lead->xscale) : +1);
-        for (int e : members)
-            if (const Ref& o = s.enemy[e]) o->xscale = facing;
-    }
-    s.enemy_action_parallel[g] = true;
 }
 
 }  // namespace castle

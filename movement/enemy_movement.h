@@ -1,8 +1,8 @@
 // enemy_movement: walks a group of visitors through the castle one step at
 // a time. A level controller calls the step for the group's number of living
-// members (leader first) while the group's enemy_action_parallel flag is
-// raised; the step lowers the flag and starts the walks, and the group's
-// arrival (or, after a stair climb, the monster's gate) raises it again.
+// members (leader first) while the group walks (groups::walks); the step
+// stops the group and starts the walks, and the group's arrival (or, after
+// a stair climb, the monster's gate) walks it on again.
 #pragma once
 
 #include <array>
@@ -37,7 +37,7 @@ public:
     void six_enemy_movement(std::span<const int, 6> members, int g);
 
     // Renumbers enemy_room_pos of the visitors this module has moved, and
-    // enemy_group_current_room of their groups (by the leader), from where
+    // the rooms of their groups (by the leader, groups::place), from where
     // they stand on their floor. The level library calls it every frame;
     // rooms at 0 (a lone climber between floors, an emptied group) are left.
     void room_tracker();
@@ -52,17 +52,13 @@ public:
     // the group takes its next step with whoever lives; unless a handler has
     // the group (a lure, a fight), which hands it on itself.
     void member_fell(int e);
-    // A handler takes group g over: its step in progress no longer hands it
-    // on (arrivals neither re-arm the flag nor close a climb), so no new step
-    // starts before the handler's conclusion raises the flag.
-    void hold_group(int g);
+    // The step of group g under way no longer hands the group on: its
+    // arrivals neither re-arm the flag nor close a climb (groups::hold).
+    void forget_step(int g);
 
-    // Gives a group back to the steps: every member turns the way its room
-    // goes on (right in rooms 1 and 10, left in room 15, the leader's way
-    // where the room goes both ways), then the flag is raised.
-    void hand_back(const std::vector<int>& members, int g);
-
-    // The facing hand_back gives a group in `room` whose leader faces `leader`.
+    // The way on from `room` for a group whose leader faces `leader_facing`:
+    // right in rooms 1 and 10, left in room 15, the way the room goes where
+    // it goes one way, else the leader's.
     static int way_on(int room, int leader_facing);
 
 private:

@@ -757,6 +757,9 @@ int play_sound(const std::string& key) {
     if (g_audio && !sound_file(key).empty()) g_audio->play(sound_file(key), ch, 0, 0);
     return ch;
 }
+void play_sound_if_known(const std::string& key) {
+    if (sound_known(key)) play_sound(key);
+}
 int play_sound_loop(const std::string& key, int channel, double fade_in_ms) {
     Engine& e = E();
     log_sound({e.now, "loop", key, channel, fade_in_ms});

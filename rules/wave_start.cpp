@@ -4,14 +4,6 @@
 
 namespace castle {
 
-void forget_amulet_draws() { gs().amulet_group_id.fill(false); }
-
-void reset_wave_groups() {
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    s.enemy_action_parallel.fill(false);
-}
-
 void reset_wave_fields() {
     auto& s = gs();
     for (auto* f : {&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
@@ -22,10 +14,6 @@ void reset_wave_fields() {
     s.monster_body_collision_parallel.fill(false);
     s.intro_skipped = false;
     s.monster_action_parallel = false;
-    s.monster_battle_parallel.fill(false);
-    s.group_joinnable = false;
-    s.trap_destroyed[1] = false;
-    s.trap_destroyed[2] = false;
     s.trap_triggered.fill(false);
     s.trap_triggered_group2.fill(false);
     s.amulet_destruction_contentbounds = {};
@@ -34,18 +22,11 @@ void reset_wave_fields() {
     s.enemy_killed_by = {};
     s.crazy_enemy_group_current_room = -10;
     s.enemy_room_pos = {};
-    s.enemy_group_current_room.fill(0);
-    s.enemy_group_door_opener = {};
     s.enemy_group_id = {};
-    s.enemy_alive_in_group = {};
-    s.pre_enemy_alive_in_group = {};
     s.enemy_magicpointmax = {};
-    forget_amulet_draws();
     s.killed_in_amulet = false;
-    s.special_event_var = false;
     s.enemy_killed_by_monster = false;
     s.enemy_status = {};
-    s.locked_door_scenario_parallel = false;
 }
 
 }  // namespace castle

@@ -4,17 +4,10 @@
 
 namespace castle {
 
-// Which group each broken amulet drew: none is the next wave's.
-void forget_amulet_draws();
-
-// The groups as a set-up makes them: none apart, none walking before its
-// hand-over.
-void reset_wave_groups();
-
 // A wave's clean slate, laid as its start is pressed: the bodies'
-// contacts, the monster's battle, the traps' and amulets' records, the
-// groups' rooms and members, the visitors' statuses and magic, and the
-// amulets' draws.
+// contacts, the traps' and amulets' records, the visitors' rooms, groups,
+// statuses and magic. The groups' own slate is theirs to lay
+// (groups::reset_at_wave_start).
 void reset_wave_fields();
 
 }  // namespace castle

@@ -2,6 +2,7 @@
 #include "shell/build_menu_creator.h"
 
 #include "shell/build_menu_parts.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -43,7 +44,7 @@ void BuildMenuCreator::create_amulet_menu() {
 
 bool BuildMenuCreator::select_amulet(int k) {
     Arr<Ref, 3>* looks[3] = {&amulet_destruction, &amulet_prosperity, &amulet_madness};
-    play("sfx3");
+    play(sounds::kClick);
     auto& mine = *looks[k - 1];
     if (!shown(mine[1])) {
         show(mine[1]);
@@ -73,7 +74,7 @@ void BuildMenuCreator::create_amulet_next_button() {
 }
 
 void BuildMenuCreator::finish_amulet_phase() {
-    play("sfx3");
+    play(sounds::kClick);
     gs().game_state = kBuildPhase;
     remove_all(amulet_destruction);
     remove_all(amulet_prosperity);

@@ -2,9 +2,11 @@
 // buttons, and what leaving the level removes.
 #include "shell/build_menu_creator.h"
 
+#include "movement/groups.h"
 #include "rules/wave_start.h"
 #include "shell/build_menu_parts.h"
 #include "shell/build_menu_services.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -81,7 +83,7 @@ void BuildMenuCreator::create_start_game_button() {
 
 bool BuildMenuCreator::start_wave() {
     auto& s = gs();
-    play("sfx3");
+    play(sounds::kClick);
     if (s.confirmation_window) close_trap_dialog(false);
     set_answers(List::trap, false);
     set_answers(List::summon, false);
@@ -103,6 +105,7 @@ bool BuildMenuCreator::start_wave() {
 
     // The new wave starts from a clean slate, before anything reads it.
     reset_wave_fields();
+    groups::reset_at_wave_start();
     s.wave_number += 1;
     s.game_state = Phase::LevelRunning;
     return true;
@@ -120,7 +123,7 @@ void BuildMenuCreator::show_skip_button() {
     // never reaches the visitors beneath.
     skip->on_tap(guarded([](BuildMenuCreator& m, const plat::Event&) {
         if (m.skip_armed_) {
-            play("sfx3");
+            play(sounds::kClick);
             gs().intro_skipped = true;
         }
         return true;

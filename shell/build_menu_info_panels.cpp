@@ -3,6 +3,7 @@
 
 #include "shell/build_menu_kinds.h"
 #include "shell/build_menu_parts.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -54,7 +55,7 @@ constexpr double kMonsterLabelsWrap = 210;
 void BuildMenuCreator::show_info(List l) {
     const int k = selected_index(l);
     if (!k) return;
-    play("sfx3");
+    play(sounds::kClick);
     set_answers(other(l), false);
     if (l == List::summon) {
         plat::remove(build_button_shadow[3]);
@@ -70,7 +71,7 @@ void BuildMenuCreator::show_info(List l) {
 }
 
 void BuildMenuCreator::close_info(List l) {
-    play("sfx3");
+    play(sounds::kClick);
     remove_info_panel();
     selected_kind.reset();
     refresh(l);

@@ -6,6 +6,7 @@
 #include "shell/build_menu_kinds.h"
 #include "shell/build_menu_parts.h"
 #include "shell/build_menu_services.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -22,7 +23,7 @@ void BuildMenuCreator::toggle(List l) {
 
 void BuildMenuCreator::open_list(List l) {
     auto& s = gs();
-    play("sfx3");
+    play(sounds::kClick);
     hide(start_button);
     plat::remove(trap_nametag);
     s.build_window = true;
@@ -52,7 +53,7 @@ void BuildMenuCreator::open_list(List l) {
 
 void BuildMenuCreator::close_list(List l) {
     auto& s = gs();
-    play("sfx3");
+    play(sounds::kClick);
     s.game_state = kBuildPhase;
     s.build_window = false;
     hide(open_look(l));
@@ -118,7 +119,7 @@ int BuildMenuCreator::selected_index(List l) const {
 }
 
 void BuildMenuCreator::select_card(List l, int k) {
-    play("sfx3");
+    play(sounds::kClick);
     Ref& normal = l == List::trap ? trap_cards[k][1] : monster_cards[k][1];
     Ref& selected = l == List::trap ? trap_cards[k][2] : monster_cards[k][2];
     if (shown(normal)) {
@@ -168,7 +169,7 @@ void BuildMenuCreator::drop_selection() {
 void BuildMenuCreator::start_placement(List l) {
     const int k = selected_index(l);
     if (!k) return;
-    play("sfx3");
+    play(sounds::kClick);
     // The price may no longer hold (a repair spent blood while the card was
     // selected), or no trap slot may be left: refuse, and show the list as
     // it now stands.
@@ -251,7 +252,7 @@ void BuildMenuCreator::confirm_placement(List l) {
 }
 
 void BuildMenuCreator::cancel_placement(List l) {
-    play("sfx3");
+    play(sounds::kClick);
     gs().game_state = kBuildPhase;
     set_answers(other(l), true);
     plat::remove(action_buttons[4]);

@@ -5,6 +5,7 @@
 #include "shell/build_menu_kinds.h"
 #include "shell/build_menu_parts.h"
 #include "shell/build_menu_services.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -79,7 +80,7 @@ void BuildMenuCreator::show_arrows_by_level(int k) {
 
 void BuildMenuCreator::step_summon_level(int k, int step) {
     auto& s = gs();
-    play("sfx3");
+    play(sounds::kClick);
     plat::remove(summon_level_texts[3 * k - 2]);
     plat::remove(summon_level_texts[3 * k - 1]);
     s.monster_current_level[k] = std::clamp(s.monster_current_level[k] + step, 1, highest_level(k));
@@ -131,7 +132,7 @@ void BuildMenuCreator::summon_pending_monster() {
     const int level = chosen_level(k);
     const double blood = blood_price(k, level);
     const double skulls = s.monster_skull_cost[k];
-    play("sfx3");
+    play(sounds::kClick);
     set_answers(List::trap, true);
     Ref sprite = s.monster.sprite;
     sprite->alpha = 1;
@@ -154,7 +155,7 @@ void BuildMenuCreator::summon_pending_monster() {
     // The monster keeps the level it was paid for, whatever the level
     // changer shows later.
     s.monster_summoned_level = level;
-    play("sfx8");
+    play(sounds::kSummon);
     build_menu_counters().redraw_blood();
     build_menu_counters().redraw_skull();
     build_menu_counters().reduce_blood_fx(blood);

@@ -4,6 +4,7 @@
 #include "shell/build_menu_kinds.h"
 #include "shell/build_menu_parts.h"
 #include "shell/build_menu_services.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -144,7 +145,7 @@ void BuildMenuCreator::recycle_trap(int slot) {
     auto& t = s.trap[slot];
     const auto k = trap_kind_of(t.trap_name);
     if (!k) return;
-    play("sfx49");
+    play(sounds::kTrapRecycle);
     plat::remove(trap_removal_sprites[slot]);
     Ref fx = plat::new_sprite({}, trap_removal_sheet, {trap_remove_fx_sequence});
     fx->x = t->x;
@@ -186,7 +187,7 @@ void BuildMenuCreator::repair_trap(int slot) {
         close_trap_dialog(true);
         return;
     }
-    play("sfx36");
+    play(sounds::kTrapRepair);
     const double max = s.trap_healthpointmax[*k];
     const double gain = trap_kind(*k).repair_ratio * max;
     auto& hp = s.trap_currentHP[slot];
@@ -224,7 +225,7 @@ void BuildMenuCreator::repair_trap(int slot) {
 
 void BuildMenuCreator::close_trap_dialog(bool click) {
     auto& s = gs();
-    if (click) play("sfx3");
+    if (click) play(sounds::kClick);
     plat::remove(s.confirmation_window);
     remove_all(s.confirmation_button);
     plat::remove(s.confirmation_text);

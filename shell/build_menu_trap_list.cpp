@@ -4,6 +4,7 @@
 #include "shell/build_menu_kinds.h"
 #include "shell/build_menu_parts.h"
 #include "shell/build_menu_services.h"
+#include "state/sound_keys.h"
 
 namespace castle {
 
@@ -93,7 +94,7 @@ void BuildMenuCreator::build_pending_trap() {
     auto& s = gs();
     const int k = *trap_kind_of(*s.trap_dummy.trap_name);
     const int slot = *free_trap_slot();
-    play("sfx3");
+    play(sounds::kClick);
     set_answers(List::summon, true);
     s.build_window = false;
     show(start_button);

@@ -15,6 +15,7 @@
 #include "rules/wave_banner.h"
 #include "shell/level_shared_library.h"
 #include "combat/monster_enemy_action_collision.h"
+#include "state/sound_keys.h"
 #include "widgets/resources_number_creator.h"
 #include "widgets/textbox_creator.h"
 #include "shell/roomselector_check.h"
@@ -27,10 +28,6 @@ constexpr double W = plat::kContentWidth;
 constexpr double H = plat::kContentHeight;
 constexpr double kTitleFadeMs = 2000;
 constexpr double kTitleHoldMs = 7000;
-
-void play_sfx(const std::string& key) {
-    if (plat::sound_known(key)) plat::play_sound(key);
-}
 
 // Fades one title object out and removes it. Each timer acts on the object
 // its own wave made; the global is cleared only while it still names it.
@@ -273,7 +270,7 @@ void LevelScene::start_wave(int k) {
     auto& s = gs();
     const WaveRow& row = config_.waves[k - 1];
 
-    play_sfx("sfx2");
+    plat::play_sound_if_known(sounds::kWaveStart);
 
     plat::remove(s.wave_counter);
     s.wave_counter = plat::new_sheet_image({}, wave_counter_sheet_, s.wave_number + 1, 22, 22);

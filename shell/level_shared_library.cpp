@@ -12,6 +12,7 @@
 #include "rules/display_specs.h"
 #include "rules/castle_screen.h"
 #include "rules/magic_panel.h"
+#include "state/sound_keys.h"
 #include "widgets/resources_number_creator.h"
 #include "shell/roomselector_check.h"
 #include "widgets/textbox_creator.h"
@@ -80,10 +81,6 @@ void remove_level_objects() {
 }
 
 // ---- game states
-
-void play_sfx(const std::string& key) {
-    if (plat::sound_known(key)) plat::play_sound(key);
-}
 
 Ref make_text(const std::string& text, double x, double y, double size) {
     return plat::new_text({}, text, x, y, "Calisto MT", size);
@@ -585,7 +582,7 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
     spec.font_size = 26;
     if (level_end) {
         spec.on_release = [] {
-            play_sfx("sfx3");
+            plat::play_sound_if_known(sounds::kClick);
             probe_call(CallName::GotoLevelSelect);
             plat::goto_scene("level_select");
         };
@@ -593,7 +590,7 @@ void LevelSharedLibrary::show_result(int n, bool level_end) {
         spec.on_release = [self = weak_from_this()] {
             const auto lib = self.lock();
             if (!lib) return;
-            play_sfx("sfx3");
+            plat::play_sound_if_known(sounds::kClick);
             lib->close_result();
             // Nothing of the wave stays into the build phase: last words
             // still up go with the result.
@@ -634,13 +631,13 @@ void LevelSharedLibrary::open_build_phase() {
 void LevelSharedLibrary::toggle_magic_panel() {
     Ref& panel = gs().ui_bar[2];
     if (!panel || gs().game_state != Phase::LevelRunning) return;
-    play_sfx("sfx3");
+    plat::play_sound_if_known(sounds::kClick);
     panel->alpha = panel->alpha > 0 ? 0 : 1;
     if (panel->alpha > 0) panel->to_front();
 }
 
 void LevelSharedLibrary::toggle_visitor_bar() {
-    play_sfx("sfx3");
+    plat::play_sound_if_known(sounds::kClick);
     visitor_bar_shown_ = !visitor_bar_shown_;
     if (Ref& strip = gs().ui_bar[1]) strip->alpha = visitor_bar_shown_ ? 1 : 0;
     show_bar_switch_state();

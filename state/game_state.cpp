@@ -47,9 +47,11 @@ struct FieldEntry {
 const std::vector<FieldEntry>& entries() {
     static const std::vector<FieldEntry> list = {
 #define GS_FIELD(type, name, ...) {#name, [](const GameState& s) { return to_value(s.name); }},
+#define GS_FIELD_AS(word, type, name, ...) {word, [](const GameState& s) { return to_value(s.name); }},
 #define GS_PROGRESS(type, name, lo, hi, ...) GS_FIELD(type, name)
 #include "state/fields/all.def"
 #undef GS_PROGRESS
+#undef GS_FIELD_AS
 #undef GS_FIELD
     };
     return list;

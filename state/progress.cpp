@@ -97,33 +97,10 @@ void check_whole(const GameState& s) {
                      "] = " + std::to_string(s.monster_level[k]));
 }
 
-// How deep the text's objects and arrays go, strings skipped: read before
-// the parser, which would recurse that deep. Counted from the top: a closing
-// bracket with nothing open is the parser's to refuse, and lowers nothing.
-int nesting(const std::string& text) {
-    int depth = 0, most = 0;
+// Each character of the text before `end` that stands outside a string.
+template <class F>
+void outside_strings(const std::string& text, std::size_t end, F each) {
     bool in_string = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '{' || c == '[') {
-            most = std::max(most, ++depth);
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
-        }
-    }
-    return most;
-}
-
-// Whether the text before `end` has a comma of the top object after its last
-// colon: the last field given has ended and the next one's key is due.
-bool past_a_comma(const std::string& text, std::size_t end) {
-    int depth = 0;
-    bool in_string = false, comma = false;
     for (std::size_t i = 0; i < std::min(end, text.size()); ++i) {
         const char c = text[i];
         if (in_string) {
@@ -131,14 +108,34 @@ bool past_a_comma(const std::string& text, std::size_t end) {
             else if (c == '"') in_string = false;
         } else if (c == '"') {
             in_string = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        } else if (depth == 1 && (c == ':' || c == ',')) {
-            comma = c == ',';
+        } else {
+            each(c);
         }
     }
+}
+
+// How deep the text's objects and arrays go, strings skipped: read before
+// the parser, which would recurse that deep. Counted from the top: a closing
+// bracket with nothing open is the parser's to refuse, and lowers nothing.
+int nesting(const std::string& text) {
+    int depth = 0, most = 0;
+    outside_strings(text, text.size(), [&](char c) {
+        if (c == '{' || c == '[') most = std::max(most, ++depth);
+        else if ((c == '}' || c == ']') && depth > 0) --depth;
+    });
+    return most;
+}
+
+// Whether the text before `end` has a comma of the top object after its last
+// colon: the last field given has ended and the next one's key is due.
+bool past_a_comma(const std::string& text, std::size_t end) {
+    int depth = 0;
+    bool comma = false;
+    outside_strings(text, end, [&](char c) {
+        if (c == '{' || c == '[') ++depth;
+        else if (c == '}' || c == ']') --depth;
+        else if (depth == 1 && (c == ':' || c == ',')) comma = c == ',';
+    });
     return comma;
 }
 

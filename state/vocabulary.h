@@ -81,15 +81,15 @@ std::ostream& operator<<(std::ostream& out, E e) {
 // know what it does now.
 enum class Status {
     Calm,
-    // Relieved: a trap's, an amulet's or the monster's end is over and the
+    // "Rlved": a trap's, an amulet's or the monster's end is over and the
     // survivors stand and talk it through (the families' conclusions,
     // levels/families/{trap,monster,single}_handlers.cpp); Calm again when
     // they walk on.
-    Rlved,
-    // Regrouped: the two groups meet and stand while the join's talk lasts
+    Relieved,
+    // "Rlvd": the two groups meet and stand while the join's talk lasts
     // (levels/families/split_handlers.cpp; level 20's guards as they come
     // in); Calm again at the talk's end.
-    Rlvd,
+    Regrouped,
     Panic,
     Crazy,
     Attrctd,

@@ -11,6 +11,7 @@
 #include "combat/enemy_skill_controller.h"
 #include "combat/fatality_functions.h"
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "widgets/resources_number_creator.h"
 #include "shell/level_shared_library.h"
 #include "shell/roomselector_check.h"
@@ -70,13 +71,7 @@ void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, co
     s.enemy_status[i] = Status::Dead;
     s.enemy_number = std::max(0, s.enemy_number - 1);
     const int group = std::clamp(g, 1, 2);
-    if (Opt<int>& alive = s.enemy_alive_in_group[group]; alive) *alive = std::max(0, *alive - 1);
-    if (s.enemy_group_door_opener[group] == i) {
-        Opt<int> next;
-        for (int j = 1; j <= 6 && !next; ++j)
-            if (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == group) next = j;
-        if (next) s.enemy_group_door_opener[group] = next;
-    }
+    groups::member_died(group, i);
     plat::load_module<EnemyMovement>(EnemyMovement::kModule)->member_fell(i);
     // Its bars go with it: emptied, they would stand on where it fell, over
     // the magic panel's spells below the ground floor.
@@ -243,15 +238,15 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
             group.push_back(j);
             settled = settled && s.enemy_status[j] == Status::Calm && !plat::tween_running(s.enemy_transition[j]);
         }
-        if (settled) plat::load_module<EnemyMovement>(EnemyMovement::kModule)->hand_back(group, g);
+        if (settled) groups::hand_back(group, g);
         return;
     }
     // Nobody in reach: it goes for group 1 when group 1 is on its floor and
     // no door holds it in, else it stands. Its group walks on without it.
     if (plat::tween_running(crazy_walk_[i]) || plat::tween_running(s.enemy_transition[i])) return;
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
-    const int opener = s.enemy_group_door_opener[1].value_or(0);
-    const int target_room = s.enemy_group_current_room[1];
+    const int opener = groups::door_opener(1);
+    const int target_room = groups::room(1);
     if (!room || traps->room_shut(*room) || opener < 1 || opener > 6 || !s.enemy[opener] || is_dead(opener) ||
         layout::floor_of(target_room) != layout::floor_of(*room)) {
         if (o->sequence() != spelling(Seq::Standby)) show_sequence(o, Seq::Standby);
@@ -321,7 +316,7 @@ std::vector<int> LevelControllerSharedLibrary::members(int g, int n) const {
     std::vector<int> out;
     const auto& s = gs();
     for (int i = 1; i <= std::min(n, 6); ++i)
-        if (s.enemy[i] && !is_dead(i) && (!s.enemy_group_separated || s.enemy_group_id[i].value_or(1) == g))
+        if (s.enemy[i] && !is_dead(i) && (!groups::apart() || s.enemy_group_id[i].value_or(1) == g))
             out.push_back(i);
     return out;
 }
@@ -338,15 +333,13 @@ MonsterNews LevelControllerSharedLibrary::monster_controller(int n) {
 }
 
 void LevelControllerSharedLibrary::one_fight_once_joined() {
-    auto& s = gs();
-    if (s.enemy_group_separated || !battles_[2].on) return;
+    if (groups::apart() || !battles_[2].on) return;
     // Joined, the groups are one: a fight group 2 began apart goes on as the
     // group's one fight. Two at once would send the monster at two targets
     // by turns, and it would reach neither.
     if (!battles_[1].on) battles_[1] = battles_[2];
     battles_[2] = {};
-    s.monster_battle_parallel[1] = true;
-    s.monster_battle_parallel[2] = false;
+    groups::fights_as_one();
 }
 
 void LevelControllerSharedLibrary::update_monster_bar() {
@@ -363,21 +356,21 @@ std::optional<int> LevelControllerSharedLibrary::monster_battle_dispatch(int gro
     new_wave_check();
     auto& s = gs();
     const int g = std::clamp(group, 1, 2);
-    if (!monster_here() || monster_falling_ || battles_[g].on || s.monster_battle_parallel[g]) return std::nullopt;
-    if (!s.enemy_group_separated && g == 2) return std::nullopt;
-    const int room = s.enemy_group_current_room[g];
+    if (!monster_here() || monster_falling_ || battles_[g].on || groups::fights(g)) return std::nullopt;
+    if (!groups::apart() && g == 2) return std::nullopt;
+    const int room = groups::room(g);
     const Opt<MonsterKind> kind = s.monster.kind;
     const int post = s.monster_original_room_pos.value_or(0);
     if (room < 1 || !guards(kind, post, room)) return std::nullopt;
     bool someone = false;
     for (int i = 1; i <= 6 && !someone; ++i)
         someone = s.enemy[i] && !is_dead(i) && s.enemy_room_pos[i] == room &&
-                  (!s.enemy_group_separated || s.enemy_group_id[i].value_or(1) == g);
+                  (!groups::apart() || s.enemy_group_id[i].value_or(1) == g);
     if (!someone) return std::nullopt;
 
-    s.monster_battle_parallel[g] = true;
+    groups::fight_begins(g);
     battles_[g] = Battle{true, 0, plat::now_ms() + kMonsterBlowMs};
-    return s.enemy_group_separated ? g : 0;
+    return groups::apart() ? g : 0;
 }
 
 bool LevelControllerSharedLibrary::fight(int g, int n) {
@@ -393,7 +386,7 @@ bool LevelControllerSharedLibrary::fight(int g, int n) {
     if (guarded.empty()) return end_battle(g, n);
     const Ref& m = s.monster.sprite;
     // The monster goes for the door opener, then whoever is left.
-    const int opener = s.enemy_group_door_opener[g].value_or(0);
+    const int opener = groups::door_opener(g);
     if (std::find(guarded.begin(), guarded.end(), b.target) == guarded.end())
         b.target = std::find(guarded.begin(), guarded.end(), opener) != guarded.end() ? opener : guarded.front();
     const Ref& t = s.enemy[b.target];
@@ -448,7 +441,7 @@ bool LevelControllerSharedLibrary::fight(int g, int n) {
 bool LevelControllerSharedLibrary::end_battle(int g, int n) {
     auto& s = gs();
     battles_[g] = {};
-    s.monster_battle_parallel[g] = false;
+    groups::fight_ends(g);
     // A group that no longer has anyone left has nothing to conclude, and
     // its wave ends in this very frame.
     const bool concludes = !members(g, n).empty();
@@ -504,7 +497,7 @@ GroupNews LevelControllerSharedLibrary::watch_lords_room(int n) {
     GroupNews reached;
     const int end_room = layout::last_room(s.castle_size_upgraded);
     for (int g = 1; g <= 2; ++g) {
-        if (lords_room_raised_[g] || s.enemy_group_current_room[g] != end_room) continue;
+        if (lords_room_raised_[g] || groups::room(g) != end_room) continue;
         const std::vector<int> live = members(g, n);
         if (live.empty()) continue;
         bool arrived = true;
@@ -562,7 +555,7 @@ GroupNews LevelControllerSharedLibrary::amulet_controller(std::span<const int> v
             if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i)) continue;
             auto& b = seen[static_cast<size_t>(i)];
             if (!b) b = s.enemy[i]->bounds();
-            hits->collide_at(k, i, *b, ab);
+            if (const int broke = hits->collide_at(k, i, *b, ab)) groups::amulet_drew(broke);
         }
         if (bar.fill && *bar.health > 0) bar.fill->set_width(kBarWidth * *bar.health / (s.amulet_level[k] * 500));
         if (*bar.health <= 0) let_go |= destroy_amulet(k, amulet);
@@ -592,19 +585,19 @@ GroupNews LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet)
     amulet_bounds(k) = {};
     s.amulet_bounds_cleared[k] = true;
     int g = 1;
-    if (s.enemy_group_separated && s.amulet_group_id[2] && !s.amulet_group_id[1]) g = 2;
+    if (groups::apart() && groups::drawn_by_amulet(2) && !groups::drawn_by_amulet(1)) g = 2;
     if (conclude_amulet(g)) let_go.raise(g);
     // Both groups drawn to it (they stand in the entry room together at the
     // hand-over): the other one is let go too, or it strikes at nothing for
     // ever.
     const int other = 3 - g;
-    if (s.enemy_group_separated && room && s.enemy_group_current_room[other] == room) {
+    if (groups::apart() && room && groups::room(other) == room) {
         const std::vector<int> them = members(other, 6);
         const bool drawn = !them.empty() && std::none_of(them.begin(), them.end(), [](int i) {
             return has_status(i, Status::Calm);
         });
         if (drawn) {
-            s.amulet_group_id[other] = true;
+            groups::amulet_drew(other);
             if (conclude_amulet(other)) let_go.raise(other);
         }
     }
@@ -618,9 +611,9 @@ bool LevelControllerSharedLibrary::conclude_amulet(int g) {
     // fight has the group, and only the fight's conclusion hands it back (the
     // amulet's would walk it off with the fight still on).
     // Walking as one, the group is in whichever fight is on.
-    const bool fighting = s.enemy_group_separated ? battles_[g].on : battles_[1].on || battles_[2].on;
+    const bool fighting = groups::apart() ? battles_[g].on : battles_[1].on || battles_[2].on;
     if (fighting) {
-        if (s.enemy_group_separated) s.amulet_group_id[g] = false;
+        if (groups::apart()) groups::amulet_let_go(g);
         // Those it still drew turn to the monster that fights them; striking
         // at where it stood, they would never end the fight.
         for (int i : members(g, 6))

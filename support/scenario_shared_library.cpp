@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -205,21 +205,7 @@ void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
 
 // ---------------------------------------------------------------- back on the way
 
-void ScenarioSharedLibrary::release(std::span<const int> who, int g) {
-    auto& s = gs();
-    std::vector<int> live;
-    for (int i : who)
-        if (i >= 1 && i <= 6 && s.enemy[i] && !is_dead(i)) live.push_back(i);
-    if (!live.empty()) {
-        const int room = s.enemy_group_current_room[std::clamp(g, 1, 2)];
-        const int f = EnemyMovement::way_on(room, facing(live.front()));
-        for (int i : live) {
-            set_facing(i, f);
-            s.enemy_status[i] = Status::Calm;
-        }
-    }
-    if (g >= 1 && g <= 2) s.enemy_action_parallel[g] = true;
-}
+void ScenarioSharedLibrary::release(std::span<const int> who, int g) { groups::hand_back(who, g); }
 
 void ScenarioSharedLibrary::set_enemy_xscale() {
     auto& s = gs();
@@ -227,15 +213,10 @@ void ScenarioSharedLibrary::set_enemy_xscale() {
         std::vector<int> members;
         for (int i = 1; i <= 6; ++i)
             if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) members.push_back(i);
-        if (members.empty()) continue;
-        const int room = s.enemy_group_current_room[g];
-        const int f = EnemyMovement::way_on(room, facing(members.front()));
-        for (int i : members) {
-            set_facing(i, f);
-            s.enemy_status[i] = Status::Calm;
-        }
+        groups::face_the_way(members, g);
+        for (int i : members) s.enemy_status[i] = Status::Calm;
     }
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
 }
 
 void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g) { release(members, g); }
@@ -263,7 +244,7 @@ void ScenarioSharedLibrary::move_enemies_toward_door_opener(int i, int opener) {
 void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {
     auto& s = gs();
     const Ref& m = s.monster.sprite;
-    const int opener = s.enemy_group_door_opener[std::clamp(g, 1, 2)].value_or(0);
+    const int opener = groups::door_opener(std::clamp(g, 1, 2));
     if (!m || opener < 1 || opener > 6 || !s.enemy[opener]) return;
     const Ref& o = s.enemy[opener];
     const double target = o->x + (m->x < o->x ? -45 : 45);
@@ -278,7 +259,7 @@ void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {
 
 void ScenarioSharedLibrary::move_crazy_enemies_toward_door_opener() {
     auto& s = gs();
-    const int opener = s.enemy_group_door_opener[1].value_or(0);
+    const int opener = groups::door_opener(1);
     if (opener < 1 || opener > 6 || !s.enemy[opener]) return;
     for (int i = 1; i <= 6; ++i)
         if (s.enemy[i] && s.enemy_status[i] == Status::Crazy) move_enemies_toward_door_opener(i, opener);

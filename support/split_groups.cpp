@@ -6,6 +6,7 @@
 
 #include "state/game_state.h"
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "rules/castle_layout.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
@@ -78,8 +79,8 @@ void crazy_fight(Watch& w, int n) {
         // Over. A monster's fight that broke in has group 1 now, and its
         // conclusion hands it back.
         w.crazy_fight_over = true;
-        if (!panicking || s.monster_battle_parallel[1]) return;
-        const int room = s.enemy_group_current_room[1];
+        if (!panicking || groups::fights(1)) return;
+        const int room = groups::room(1);
         const int f = group1.empty() ? 1 : EnemyMovement::way_on(room, facing(group1.front()));
         for (int i : group1) {
             if (s.enemy_status[i] != Status::Panic) continue;
@@ -87,7 +88,7 @@ void crazy_fight(Watch& w, int n) {
             show_sequence(s.enemy[i], Seq::Standby);
             s.enemy_status[i] = Status::Calm;
         }
-        s.enemy_action_parallel[1] = true;
+        groups::walk_on(1);
         return;
     }
     if (!panicking) return;
@@ -118,17 +119,17 @@ GroupNews watch_split_groups(int n) {
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     crazy_fight(w, n);
 
-    if (!s.enemy_group_separated) {
-        s.group_joinnable = false;
+    if (!groups::apart()) {
+        groups::may_join(false);
         w.stopped_at = {};
         return shut_door;
     }
-    const std::array<int, 3> room = {0, s.enemy_group_current_room[1], s.enemy_group_current_room[2]};
+    const std::array<int, 3> room = {0, groups::room(1), groups::room(2)};
     for (int g = 1; g <= 2; ++g) {
         if (room[g] >= 1 && !w.start_room[g]) w.start_room[g] = room[g];
         if (room[g] >= 1 && room[g] != w.start_room[g]) w.left_start[g] = true;
     }
-    s.group_joinnable = room[1] >= 1 && room[1] <= 25 && room[1] == room[2] && (w.left_start[1] || w.left_start[2]);
+    groups::may_join(room[1] >= 1 && room[1] <= 25 && room[1] == room[2] && (w.left_start[1] || w.left_start[2]));
 
     // Each group's living members, found in one look at the visitors (in
     // place, as this runs every frame; nothing below moves one to another

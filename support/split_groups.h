@@ -7,9 +7,9 @@
 namespace castle {
 
 // Once a frame, after the rooms are tracked:
-// - group_joinnable: both groups stand in one room 1..25 while apart, once
-//   either has left the room it was handed over in (they leave the intro
-//   apart, never joined in it);
+// - whether the groups may join (groups::may_join): both stand in one
+//   room 1..25 while apart, once either has left the room it was handed
+//   over in (they leave the intro apart, never joined in it);
 // - a shut door: a member of group g walks up to a door the other group's
 //   trap has shut; its group's walks, paused by the handler, go on with
 //   "walk" when the door opens again;

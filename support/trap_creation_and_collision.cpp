@@ -7,6 +7,7 @@
 #include "widgets/resources_number_creator.h"
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle {
 
@@ -95,7 +96,7 @@ void TrapCreationAndCollision::open(int room) {
 
 void TrapCreationAndCollision::close_door(int gid) {
     if (gid < 1 || gid > 2) return;
-    const int room = gs().enemy_group_current_room[gid];
+    const int room = groups::room(gid);
     if (room < 1) return;
     shut(room);
     // A harvest's room needs no reveal: its heart is there once the doors shut.
@@ -277,8 +278,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     if (o->frame() != lands || spent) return;
     spent = true;
     *hp = std::max(0.0, *hp - s.enemy_ATK[j].value_or(0));
-    if (melee && s.enemy_attack_sfx[j] && plat::sound_known(*s.enemy_attack_sfx[j]))
-        plat::play_sound(*s.enemy_attack_sfx[j]);
+    if (melee && s.enemy_attack_sfx[j]) plat::play_sound_if_known(*s.enemy_attack_sfx[j]);
 }
 
 // ---------------------------------------------------------------- blood harvest

@@ -4,6 +4,7 @@
 
 #include "rules/castle_screen.h"
 #include "tests/support/build_menu_fixture.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -117,9 +118,12 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
         f->fill(true);
     s.monster_enemy_body_collision_parallel.fill(false);
     s.monster_body_collision_parallel.fill(true);
-    s.intro_skipped = s.monster_action_parallel = s.group_joinnable = true;
-    s.monster_battle_parallel.fill(true);
-    s.trap_destroyed.fill(true);
+    s.intro_skipped = s.monster_action_parallel = true;
+    groups::may_join(true);
+    groups::fight_begins(1);
+    groups::fight_begins(2);
+    groups::mark_first_trap_talk(1);
+    groups::mark_first_trap_talk(2);
     s.trap_triggered.fill(true);
     s.trap_triggered_group2.fill(true);
     s.amulet_destruction_contentbounds = {{{10.0, 20.0}}};
@@ -128,18 +132,20 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     s.enemy_killed_by[2] = TrapKind::GasRoom;
     s.crazy_enemy_group_current_room = 7;
     s.enemy_room_pos[1] = 4;
-    s.enemy_group_current_room = {{{5, 9}}};
-    s.enemy_group_door_opener[1] = 2;
+    groups::place(1, 5);
+    groups::place(2, 9);
+    groups::appoint_door_opener(1, 2);
     s.enemy_group_id[3] = 2;
-    s.enemy_alive_in_group[1] = 3;
-    s.pre_enemy_alive_in_group[2] = 1;
+    groups::count_living(1, 3);
+    groups::remember_count(2, 1);
     s.enemy_magicpointmax[1] = 120;
-    s.amulet_group_id.fill(true);
-    s.killed_in_amulet = s.special_event_var = s.enemy_killed_by_monster = true;
+    groups::amulet_drew(1);
+    groups::amulet_drew(2);
+    s.killed_in_amulet = s.enemy_killed_by_monster = true;
     s.enemy_status[1] = Status::Calm;
-    s.locked_door_scenario_parallel = true;
     // Left to the wave's own code.
-    s.enemy_action_parallel.fill(true);
+    groups::walk_on(1);
+    groups::walk_on(2);
     s.enemy_healthpointmax[1] = 300;
 
     tap(m().start_button);
@@ -157,7 +163,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_FALSE(s.monster_action_parallel);
     EXPECT_EQ(s.monster_battle_parallel, GroupBools{});
     EXPECT_FALSE(s.group_joinnable);
-    EXPECT_EQ(s.trap_destroyed, GroupBools{});
+    EXPECT_EQ(s.had_first_trap_talk, GroupBools{});
     EXPECT_EQ(s.trap_triggered, KindBools{});
     EXPECT_EQ(s.trap_triggered_group2, KindBools{});
     // Empty tables, not absent fields: both edges unset.
@@ -175,10 +181,8 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     EXPECT_EQ(s.enemy_magicpointmax, VisitorNums{});
     EXPECT_EQ(s.amulet_group_id, GroupBools{});
     EXPECT_FALSE(s.killed_in_amulet);
-    EXPECT_FALSE(s.special_event_var);
     EXPECT_FALSE(s.enemy_killed_by_monster);
     EXPECT_EQ(s.enemy_status, VisitorStatuses{});
-    EXPECT_FALSE(s.locked_door_scenario_parallel);
     EXPECT_EQ(s.wave_number, 1);
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
 

@@ -11,6 +11,7 @@
 #include "combat/amulet_records.h"
 #include "combat/enemy_skill_controller.h"
 #include "support/combat_fixture.h"
+#include "movement/groups.h"
 
 namespace castle {
 namespace {
@@ -58,9 +59,12 @@ protected:
 
     void hit(int k, int i) {
         const plat::Bounds box = gs().enemy[static_cast<size_t>(i)]->bounds();
-        if (k == 1) hits->amulet_of_destruction_collision(i, box);
-        if (k == 2) hits->amulet_of_prosperity_collision(i, box);
-        if (k == 3) hits->amulet_of_madness_collision(i, box);
+        int broke = 0;
+        if (k == 1) broke = hits->amulet_of_destruction_collision(i, box);
+        if (k == 2) broke = hits->amulet_of_prosperity_collision(i, box);
+        if (k == 3) broke = hits->amulet_of_madness_collision(i, box);
+        // As the amulet controller does: the group that broke it is drawn.
+        if (broke) groups::amulet_drew(broke);
     }
 
     // The amulet controller's call, every frame, for the listed visitors.

@@ -10,6 +10,7 @@
 #include "rules/visitor_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -65,8 +66,8 @@ TEST_P(JoinDuringAFight, KeepsItsBooksOnly) {
     put_in(9, w.group2, 2);
     const int n = static_cast<int>(w.group1.size() + w.group2.size());
     for (int i = 1; i <= n; ++i) s.enemy_status[i] = Status::Panic;
-    s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
-    s.group_joinnable = true;
+    groups::fight_begins(fighting);
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], n);

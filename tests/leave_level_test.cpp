@@ -339,7 +339,7 @@ public:
                              return gs().enemy_group_separated && gs().enemy_group_current_room[2] > 3;
                          }});
         cases.push_back({"the hunters' reunion", 3, {}, [](LeaveLevel&) {
-                             return !gs().enemy_group_separated && has_status(1, Status::Rlvd);
+                             return !gs().enemy_group_separated && has_status(1, Status::Regrouped);
                          }});
         return cases;
     }

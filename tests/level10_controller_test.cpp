@@ -9,6 +9,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -199,7 +200,7 @@ TEST_P(Level10ControllerAfterAFightTheyTurnOntoTheWayOfAOneWayRoom, Case) {
         set_facing(i, +1);
         s.enemy_status[i] = Status::Panic;
     }
-    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    groups::remember_count(1);
     if (wave == 3) handlers_of(*scenario(), 3).monster_battle_conclusion();
     else handlers_of(*scenario(), 4).monster_battle_conclusion();
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 6000));
@@ -218,6 +219,44 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace after_a_fight_they_turn_onto_the_way_of_a_one_way_room
+
+// Handed back in a room where the way turns back, all of them face the way
+// on: right in rooms 1 and 10, left in room 15, whichever way the fight left
+// them facing. Faced apart or back, they would part in their next step.
+namespace after_a_fight_they_face_the_way_on_where_it_turns_back {
+
+struct Case {
+    int wave, room, want;
+};
+
+class Level10ControllerAfterAFightTheyFaceTheWayOnWhereItTurnsBack : public Level10ControllerTest,
+                                                                      public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Level10ControllerAfterAFightTheyFaceTheWayOnWhereItTurnsBack, Case) {
+    const Case c = GetParam();
+    release_by_skip(c.wave);
+    auto& s = gs();
+    const int n = controller()->config(c.wave).n;
+    put_group_in(c.room, n);
+    for (int i = 1; i <= n; ++i) {
+        set_facing(i, i == 1 ? -c.want : c.want);
+        s.enemy_status[i] = Status::Panic;
+    }
+    groups::remember_count(1);
+    handlers_of(*scenario(), c.wave).monster_battle_conclusion();
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 6000));
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(s.enemy[i]->xscale, c.want) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level10ControllerTest, Level10ControllerAfterAFightTheyFaceTheWayOnWhereItTurnsBack,
+    ::testing::Values(Case{3, 1, +1}, Case{3, 10, +1}, Case{4, 15, -1}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const Case& c = info.param;
+        return row_name(info, case_name("wave " + std::to_string(c.wave) + " room " + std::to_string(c.room)));
+    });
+
+}  // namespace after_a_fight_they_face_the_way_on_where_it_turns_back
 
 // Lost and emptied in the same frame: the level is lost, and no wave
 // result follows.
@@ -248,12 +287,12 @@ TEST_F(Level10ControllerTest, AMonsterBattleReachedAfterTheLevelIsLeftDoesNothin
     const std::function<void()> battle = c->config(1).handlers.monster_battle;
     ASSERT_TRUE(battle);
     auto& s = gs();
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
     battle();
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     c->memory_cleanup();
     ASSERT_FALSE(plat::module_loaded(Level10Scenario::kModule));
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
     battle();
     EXPECT_TRUE(s.enemy_action_parallel[1]);
 }

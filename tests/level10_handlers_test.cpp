@@ -11,6 +11,7 @@
 #include "tests/support/level10_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -206,7 +207,7 @@ TEST_P(Level10HandlersThePupilKneelsAtHisTeachersBodyTheReporterStandsAtHers, Ca
     ASSERT_TRUE(run_until([&] { return !s.enemy_text[survivor]; }));
     EXPECT_NEAR(plat::now_ms() - spoke, c.line_ms, 40);
     EXPECT_FALSE(s.enemy_room_pos[c.dead]);
-    EXPECT_FALSE(s.trap_destroyed[1]);
+    EXPECT_FALSE(s.had_first_trap_talk[1]);
     plat::step_frame();
     EXPECT_EQ(s.enemy_status[survivor], Status::Calm);
 }
@@ -348,7 +349,7 @@ TEST_P(Level10HandlersTheWardensCountTheirDeadAfterATrap, Case) {
     const Case& c = GetParam();
     meet_trap(3, 8, "gear_of_death", c.dead_before);
     auto& s = gs();
-    s.trap_destroyed[1] = c.first_played;
+    groups::mark_first_trap_talk(1, c.first_played);
     ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }));
     kill(c.dead_during);
     plat::step_frame();
@@ -365,7 +366,7 @@ TEST_P(Level10HandlersTheWardensCountTheirDeadAfterATrap, Case) {
         EXPECT_EQ(heard[k].first, c.said[k].first);
         EXPECT_EQ(heard[k].second, c.said[k].second);
     }
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], Status::Calm);
 }
 
@@ -386,17 +387,17 @@ TEST_F(Level10HandlersTest, TheWardensAfterAnAmuletAndAfterTheMonster) {
     hold_group(4);
     auto scenario = this->scenario();
     // An amulet episode costs wardens 1 and 2: warden 4 reports, warden 3 orders.
-    s.pre_enemy_alive_in_group[1] = 4;
+    groups::remember_count(1, 4);
     kill({1, 2});
     plat::step_frame();
     handlers_of(*scenario, 3).amulet_conclusion();
     EXPECT_EQ(said(4), l::kOfficerKilled);
     ASSERT_TRUE(run_until([&] { return said(3) == l::kStrengthen; }));
     ASSERT_TRUE(run_until([&] { return s.killed_in_amulet; }));
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     // The monster leaves them be: the second speaker alone curses.
     hold_group(4);
-    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    groups::remember_count(1);
     for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
     handlers_of(*scenario, 3).monster_battle_conclusion();
     EXPECT_EQ(said(4), l::kAnimal);
@@ -422,7 +423,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenScoffsAtHisFirstTrapAndBoastsOnce) {
     s.trap_currentHP[8] = 0.0;
     ASSERT_TRUE(run_until([&] { return said(1) == l::kTrapNothing; }));
     ASSERT_TRUE(run_until([&] { return walks_on(1); }));
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     // The next one: mocked, then "Stupid fools!".
     put_group_in(9, 1);
     build_trap(9, 9, "killer_pendulum");
@@ -449,7 +450,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     EXPECT_FALSE(s.monster_exclamation_mark);
     EXPECT_FALSE(s.enemy_text[1]);
     handlers_of(*scenario(), 4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     EXPECT_EQ(said(1), lines::w4::kWonder);
     run_ms(2050);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);

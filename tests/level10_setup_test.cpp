@@ -6,6 +6,7 @@
 #include "levels/level_10/level_10_lines.h"
 #include "tests/support/level10_fixture.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(Level10Test, SkippingDuringACastEndsTheLessonWithTheSkipsEndState) {
         EXPECT_EQ(s.enemy_magicbar_frame[i]->alpha, 1);
     }
     // No later lesson step: no other spell word, no pupil's try.
-    s.enemy_action_parallel[1] = false;  // keep them where they stand
+    groups::stop(1);  // keep them where they stand
     for (int f = 0; f < 30 * 12; ++f) {
         plat::step_frame();
         ASSERT_NE(said(1), lines::w1::kIce);

@@ -9,6 +9,7 @@
 #include "tests/support/level11_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -96,12 +97,12 @@ TEST_P(Level11SplitACrazedMemberStillSpeaksTheJoin, Case) {
     int speaker = 0;
     config().handlers.join = [&speaker](int who) {
         speaker = who;
-        gs().enemy_group_separated = false;
+        groups::walk_as_one();
     };
     auto& s = gs();
     meet_in(7);
     for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_EQ(speaker, c.speaker);
 }
@@ -123,13 +124,13 @@ TEST_F(Level11SplitTest, AGroupsAmuletConclusionWaitsForItsOwnBlow) {
     for (int g = 1; g <= 2; ++g) config().handlers.by_side[static_cast<size_t>(g)].amulet_conclusion = [&calls, g] { ++calls[static_cast<size_t>(g)]; };
     tell(News::amulet_broken, 1);
     tell(News::amulet_broken, 2);
-    s.amulet_group_id[2] = true;
+    groups::amulet_drew(2);
     plat::step_frames(3);
     EXPECT_EQ(calls[1], 0);
     EXPECT_EQ(calls[2], 1);
     EXPECT_TRUE(waiting(News::amulet_broken, 1));
     EXPECT_FALSE(waiting(News::amulet_broken, 2) || s.amulet_group_id[2]);
-    s.amulet_group_id[1] = true;
+    groups::amulet_drew(1);
     plat::step_frame();
     EXPECT_EQ(calls[1], 1);
     EXPECT_FALSE(waiting(News::amulet_broken, 1) || s.amulet_group_id[1]);
@@ -215,7 +216,7 @@ TEST_F(Level11SplitTest, AFallenTrapGoesToTheGroupThatLivesInItsRoom) {
     kill({1, 2});
     plat::step_frame();
     put_in(7, {3, 4}, 2);
-    s.enemy_group_current_room[1] = 7;  // the wiped group keeps its room
+    groups::place(1, 7);  // the wiped group keeps its room
     build_trap(1, 7, "death_spike");
     for (int i : {3, 4}) s.enemy_status[i] = Status::Attrctd;
     int concluded = 0;
@@ -232,14 +233,14 @@ TEST_F(Level11SplitTest, AFightOutlastingTheJoinIsAnsweredByTheJoinedConclusion)
     int joined = 0, group2 = 0;
     config().handlers.by_side[kJoined].monster_battle_conclusion = [&joined] { ++joined; };
     config().handlers.by_side[2].monster_battle_conclusion = [&group2] { ++group2; };
-    s.monster_battle_parallel[2] = true;
+    groups::fight_begins(2);
     meet_in(7);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     // The fight goes on: only the bookkeeping was done.
     EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
-    s.monster_battle_parallel[2] = false;
+    groups::fight_ends(2);
     tell(News::battle_ended, 2);
     plat::step_frame();
     EXPECT_EQ(joined, 1);
@@ -296,12 +297,12 @@ TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkBySta
     auto& s = gs();
     config().join_gate = JoinGate::not_while_group1_fights;
     config().joined_movement = MovementRule::by_status;
-    s.monster_battle_parallel[1] = true;
+    groups::fight_begins(1);
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
     plat::step_frames(3);
     EXPECT_TRUE(s.enemy_group_separated);
-    s.monster_battle_parallel[1] = false;
+    groups::fight_ends(1);
     tell(News::battle_ended, 1);
     int concluded = 0;
     config().handlers.by_side[kJoined].monster_battle_conclusion = [&concluded] { ++concluded; };
@@ -312,15 +313,15 @@ TEST_F(Level11SplitTest, TheJoinCanWaitForGroupOnesFightAndTheJoinedCanWalkBySta
     EXPECT_EQ(concluded, 0) << "dropped at the join";
     // By status: a count that disagrees does not matter.
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000));
-    s.enemy_alive_in_group[1] = 9;
+    groups::count_living(1, 9);
     ASSERT_TRUE(run_until([&] { return walking(1) && walking(4); }, 1000));
 }
 
 TEST_F(Level11SplitTest, TheWavesEndLeavesNoGroupEventForTheNext) {
     release_wave_2();
     auto& s = gs();
-    s.amulet_group_id[2] = true;
-    s.group2_waits_for_join = true;
+    groups::amulet_drew(2);
+    groups::wait_for_join();
     kill({1, 2, 3, 4});
     plat::step_frame();
     ASSERT_EQ(s.game_state, Phase::WaveResult);

@@ -9,6 +9,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -177,7 +178,7 @@ TEST_P(Level11Wave2TheJoinsTalkByGroupTwosSurvivors, Case) {
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlvd);
+    EXPECT_EQ(s.enemy_status[1], Status::Regrouped);
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 15000));
     EXPECT_NEAR(plat::now_ms() - t0, c.talk_ms, 70);
     for (int i : {3, 4})
@@ -219,7 +220,7 @@ TEST_F(Level11Wave2Test, AJoinTiesToVisitorFourAndCountsACrazedMemberIn) {
 TEST_F(Level11Wave2Test, DuringAFightTheJoinIsBookkeepingOnly) {
     release_wave_2();
     auto& s = gs();
-    s.monster_battle_parallel[1] = true;
+    groups::fight_begins(1);
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
     s.enemy_text[3] = speech_text(3, "still talking");
@@ -244,7 +245,7 @@ TEST_F(Level11Wave2Test, ALockedDoorPausesTheWalksAndTheyGoOnWhenItOpens) {
         s.enemy[i]->x = layout::room_left(3) + 60 + 20 * i;
         set_facing(i, -1);
     }
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
     ASSERT_TRUE(run_until([&] { return said(1) == l::kG1Locked; }, 10000));
     const double x1 = s.enemy[1]->x;
     run_ms(1000);
@@ -287,7 +288,7 @@ TEST_F(Level11Wave2Test, AFightsStartHoldsTheGroupCutsItsPendingStepAndCountsKil
     release_wave_2();
     auto& s = gs();
     put_in(7, {1, 2}, 1);
-    s.enemy_action_parallel[1] = true;  // between two steps
+    groups::walk_on(1);  // between two steps
     s.enemy_killed_by_monster = true;    // an earlier fight's
     bool stale_step = false;
     s.enemy_timer[2] = plat::timer(500, [&stale_step] { stale_step = true; });
@@ -307,10 +308,10 @@ TEST_F(Level11Wave2Test, TheJoinedGroupsFirstTrapEndsWithALineEvenWithoutLosses)
     release_wave_2();
     auto& s = gs();
     pairs_joined_in(7, 15000);
-    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    groups::remember_count(1);
     tell(News::trap_fallen, 1);
     plat::step_frame();
-    EXPECT_TRUE(s.trap_destroyed[1]) << "marked at once";
+    EXPECT_TRUE(s.had_first_trap_talk[1]) << "marked at once";
     EXPECT_EQ(said(1), l::kJoinedInfoTrue);
     ASSERT_TRUE(run_until([&] { return walking(1); }, 4000));
     // The next one passes without a word.

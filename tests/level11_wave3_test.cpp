@@ -10,6 +10,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -38,12 +39,12 @@ protected:
     // The five as one group, standing in `room`, as a join leaves them.
     void joined_in(int room) {
         auto& s = gs();
-        s.enemy_group_separated = false;
+        groups::walk_as_one();
         s.enemy_group_id[4] = s.enemy_group_id[5] = 1;
-        s.enemy_alive_in_group[1] = 5;
-        s.enemy_alive_in_group[2] = 0;
+        groups::count_living(1, 5);
+        groups::count_living(2, 0);
         put_in(room, {1, 2, 3, 4, 5}, 1);
-        s.enemy_group_current_room[2] = 0;
+        groups::place(2, 0);
         for (int i = 1; i <= 5; ++i) set_facing(i, -1);
     }
     const WaveHandlers& side(int k) { return controller()->split_wave(3).handlers.by_side[static_cast<size_t>(k)]; }
@@ -232,7 +233,7 @@ TEST_P(Level11Wave3Rows, EveryRowHandsGroupOneBack) {
     for (int i = 1; i <= 3; ++i)
         if (!std::count(c.dead.begin(), c.dead.end(), i) && c.rooms[static_cast<size_t>(i - 1)])
             put_in(c.rooms[static_cast<size_t>(i - 1)], {i}, 1);
-    s.enemy_group_current_room[1] = 7;
+    groups::place(1, 7);
     for (int i : c.dead) {
         const int r = c.rooms[static_cast<size_t>(i - 1)];
         if (r) s.enemy_room_pos[i] = r;
@@ -247,7 +248,7 @@ TEST_P(Level11Wave3Rows, EveryRowHandsGroupOneBack) {
     if (kind == Kind::trap) tell(News::trap_fallen, 1);
     if (kind == Kind::amulet) {
         tell(News::amulet_broken, 1);
-        s.amulet_group_id[1] = true;
+        groups::amulet_drew(1);
     }
     if (kind == Kind::monster) tell(News::battle_ended, 1);
     plat::step_frame();
@@ -482,10 +483,9 @@ void PrintTo(const Join& j, std::ostream* os) { *os << j.name; }
 class Level11Wave3Join : public Level11Wave3Test, public ::testing::WithParamInterface<Join> {
 protected:
     void meet_in(int room) {
-        auto& s = gs();
         put_in(room, {1, 2, 3}, 1);
         put_in(room, {4, 5}, 2);
-        s.group_joinnable = true;
+        groups::may_join(true);
     }
 };
 
@@ -498,7 +498,7 @@ TEST_P(Level11Wave3Join, CountsGroupTwoInAndTalksForItsTime) {
     meet_in(9);
     if (c.crazy) s.enemy_status[4] = c.crazy;
     // Between two steps: the talk must hold the group all the same.
-    s.enemy_action_parallel[1] = true;
+    groups::walk_on(1);
     plat::step_frame();
     const double t0 = plat::now_ms();
     EXPECT_FALSE(s.enemy_group_separated);
@@ -542,7 +542,7 @@ TEST_F(Level11Wave3Test, OnceARunnerTakesTheFifthsEdgeTheOthersFollow) {
     s.enemy[2]->x = c - 80;  // nearer visitor 4's edge on its own
     s.enemy[3]->x = c - 90;
     const double t5 = s.enemy[5]->bounds().xMin;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     run_ms(3000);
@@ -552,11 +552,11 @@ TEST_F(Level11Wave3Test, OnceARunnerTakesTheFifthsEdgeTheOthersFollow) {
 TEST_F(Level11Wave3Test, AJoinDuringAFightKeepsItsBooksOnly) {
     release_wave_3();
     auto& s = gs();
-    s.monster_battle_parallel[2] = true;
+    groups::fight_begins(2);
     for (int i = 1; i <= 5; ++i) s.enemy_status[i] = Status::Panic;
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 5);
@@ -564,7 +564,7 @@ TEST_F(Level11Wave3Test, AJoinDuringAFightKeepsItsBooksOnly) {
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Panic)) << "warden " << i;
     EXPECT_FALSE(said(1).size());
     // The fight's end hands the five back.
-    s.monster_battle_parallel[2] = false;
+    groups::fight_ends(2);
     tell(News::battle_ended, 2);
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 2000)) << wardens();
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
@@ -575,16 +575,16 @@ TEST_F(Level11Wave3Test, AFightBegunDuringTheJoinsTalkIsTheFightsToEnd) {
     auto& s = gs();
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_TRUE(run_until([&] { return said(1) == l::kAnyNews; }, 3000)) << wardens();
     run_ms(4000);
-    s.monster_battle_parallel[1] = true;
+    groups::fight_begins(1);
     run_ms(9000);
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     EXPECT_FALSE(walking(1));
     EXPECT_FALSE(has_status(1, Status::Calm));
-    s.monster_battle_parallel[1] = false;
+    groups::fight_ends(1);
     tell(News::battle_ended, 1);
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 2000)) << wardens();
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;

@@ -4,6 +4,7 @@
 #include "levels/level_11/level_11_lines_3_4.h"
 #include "tests/support/level11_play.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -97,7 +98,7 @@ TEST_P(Level11Wave4Conclusion, HoldsHimForItsLines) {
     auto& s = gs();
     hold({1}, 1);
     s.enemy_status[1] = Status::Attrctd;
-    s.trap_destroyed[1] = !c.first;
+    groups::mark_first_trap_talk(1, !c.first);
     const double t0 = plat::now_ms();
     if (std::string(c.name) == "trap") tell(News::trap_fallen, 1);
     else tell(News::battle_ended, 1);
@@ -105,7 +106,7 @@ TEST_P(Level11Wave4Conclusion, HoldsHimForItsLines) {
     EXPECT_NEAR(plat::now_ms() - t0, c.hold_ms, 100);
     // Handed back: on his way, or about to be.
     EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[1]));
-    EXPECT_TRUE(s.trap_destroyed[1] || std::string(c.name) != "trap");
+    EXPECT_TRUE(s.had_first_trap_talk[1] || std::string(c.name) != "trap");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, Level11Wave4Conclusion,

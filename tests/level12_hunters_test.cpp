@@ -8,6 +8,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -97,12 +98,12 @@ TEST_P(Level12HuntersEachGroupOfOneAtItsTrap, Case) {
     const double t = call_time(CallName::ApproachArrived);
     EXPECT_NEAR(call_time(CallName::CreateTrap) - t, 3500, 40);
     gs().trap_currentHP[7] = 0.0;
-    ASSERT_TRUE(run_until([&] { return has_status(g, Status::Rlved); }, 5000));
+    ASSERT_TRUE(run_until([&] { return has_status(g, Status::Relieved); }, 5000));
     const double said_at = plat::now_ms();
     ASSERT_TRUE(run_until([&] { return has_status(g, Status::Calm); }, 10000));
     EXPECT_NEAR(plat::now_ms() - said_at, g == 1 ? 3500 : 5500, 70);
-    EXPECT_TRUE(gs().trap_destroyed[g]);
-    EXPECT_FALSE(gs().trap_destroyed[3 - g]);
+    EXPECT_TRUE(gs().had_first_trap_talk[g]);
+    EXPECT_FALSE(gs().had_first_trap_talk[3 - g]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +147,7 @@ TEST_P(Level12HuntersTheGroupFormsAgainstTheJoinedOnes, Case) {
     kill({other});
     plat::step_frame();
     if (c.side == kJoined) {
-        s.enemy_group_separated = false;
+        groups::walk_as_one();
         s.enemy_group_id[2] = 1;
     }
     const auto& h = ctl()->split_wave(3).handlers.by_side[static_cast<size_t>(c.side)];
@@ -164,7 +165,7 @@ TEST_P(Level12HuntersTheGroupFormsAgainstTheJoinedOnes, Case) {
     EXPECT_NEAR(plat::now_ms() - t1, c.cry, 40);
 
     h.monster_battle_conclusion();
-    EXPECT_EQ(has_status(c.who, Status::Rlved), c.relieved);
+    EXPECT_EQ(has_status(c.who, Status::Relieved), c.relieved);
     if (c.relieved) {
         EXPECT_FALSE(said(c.who).empty());
         ASSERT_TRUE(run_until([&] { return has_status(c.who, Status::Calm); }, 5000));
@@ -203,7 +204,7 @@ TEST_P(Level12HuntersTheJoinBothLivingAndOverTheBody, Case) {
         plat::step_frame();
     }
     s.enemy[2]->x = s.enemy[1]->x - 60;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     const double t = plat::now_ms();
     EXPECT_FALSE(s.enemy_group_separated);
@@ -239,7 +240,7 @@ TEST_F(Level12HuntersTest, TheRunnerEndsFaceToFace) {
     set_facing(1, -1);
     s.enemy[2]->x = s.enemy[1]->x - 80;
     const double edge = s.enemy[2]->bounds().xMax;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_EQ(facing(2), +1);
     ASSERT_TRUE(run_until([&] { return std::abs(s.enemy[1]->x - edge) < 0.5; }, 5000));
@@ -257,12 +258,12 @@ TEST_F(Level12HuntersTest, AJoinWithACrazedHunter) {
     apart_in(7);
     auto& s = gs();
     s.enemy_status[2] = Status::Crazy;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 2);
     EXPECT_EQ(s.enemy_alive_in_group[2], 0);
-    EXPECT_EQ(s.enemy_status[2], Status::Rlvd);
+    EXPECT_EQ(s.enemy_status[2], Status::Regrouped);
 }
 
 namespace a_join_with_a_crazed_hunter {
@@ -278,7 +279,7 @@ TEST_P(Level12HuntersAJoinWithACrazedHunter, Case) {
     } else {
         gs().enemy_status[1] = west;
     }
-    gs().group_joinnable = true;
+    groups::may_join(true);
     run_ms(500);
     EXPECT_TRUE(gs().enemy_group_separated);
 }
@@ -303,7 +304,7 @@ TEST_F(Level12HuntersTest, AFightStartingAsTheyMeetHoldsTheJoin) {
     auto& s = gs();
     put_in(7, {1}, 1);
     put_in(7, {2}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_TRUE(s.monster_battle_parallel[1]);
     EXPECT_TRUE(s.enemy_group_separated);
@@ -317,12 +318,12 @@ TEST_F(Level12HuntersTest, AJoinDuringTheEasternHuntersFightIsAnsweredWhenItEnds
     apart_in(7);
     auto& s = gs();
     s.enemy_status[2] = Status::Panic;
-    s.monster_battle_parallel[2] = true;
-    s.group_joinnable = true;
+    groups::fight_begins(2);
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_TRUE(has_status(2, Status::Panic));
-    s.monster_battle_parallel[2] = false;
+    groups::fight_ends(2);
     tell(News::battle_ended, 2);
     ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 30000));
 }
@@ -331,7 +332,7 @@ TEST_F(Level12HuntersTest, AJoinDuringTheEasternHuntersFightIsAnsweredWhenItEnds
 TEST_F(Level12HuntersTest, TheJoinedCryReplacesAShownLineAndItsTimer) {
     apart_in(7);
     auto& s = gs();
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     ASSERT_TRUE(run_until([] { return !said(2).empty(); }, 2000));
@@ -398,7 +399,7 @@ TEST_F(Level12HuntersTest, AGroupsMonsterConclusionComesOnlyWhileItsVisitorLives
 TEST_F(Level12HuntersTest, OneHunterAtTheLordTheOtherWalksOn) {
     apart_in(7);
     put_in(9, {2}, 2);
-    gs().enemy_action_parallel[2] = true;
+    groups::walk_on(2);
     tell(News::lords_room, 1);
     plat::step_frame();
     EXPECT_EQ(said(1), lines::w3::kDidIt);

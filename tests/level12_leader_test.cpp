@@ -155,7 +155,7 @@ TEST_F(Level12LeaderTest, HisTrapsDoorLineAndLaunch) {
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapNothing; }, 10000));
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w4::kTrapName; }, 10000));
     ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm); }, 10000));
-    EXPECT_TRUE(gs().trap_destroyed[1]);
+    EXPECT_TRUE(gs().had_first_trap_talk[1]);
 
     put_group_in(9, 1);
     build_trap(9, 9, "killer_pendulum");
@@ -207,7 +207,7 @@ TEST_F(Level12LeaderTest, HeFightsTheMonsterWithHisEarthSpell) {
     EXPECT_EQ(s.enemy_status[1], Status::Panic);
     ASSERT_TRUE(run_until([&] { return bool(s.enemy_skill_fx[1]); }, 30000));
     s.enemy_currentHP[1] = s.enemy_healthpointmax[1];
-    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Rlved); }, 120000));
+    ASSERT_TRUE(run_until([&] { return has_status(1, Status::Relieved); }, 120000));
     EXPECT_EQ(said(1), lines::w4::kMonsterWhat);
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 10000));
 }

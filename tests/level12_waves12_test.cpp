@@ -8,6 +8,7 @@
 #include "levels/level_12/level_12_lines.h"
 #include "tests/support/level12_fixture.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -245,7 +246,7 @@ TEST_P(Level12PairTrapConclusionBranches, Case) {
     put_group_in(7, 2);
     auto& s = gs();
     const std::string what = c.what;
-    if (what == "later") s.trap_destroyed[1] = true;
+    if (what == "later") groups::mark_first_trap_talk(1);
     if (what == "elsewhere" || what == "mourned") {
         kill({2});
         plat::step_frame();
@@ -263,7 +264,7 @@ TEST_P(Level12PairTrapConclusionBranches, Case) {
     }
     ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 30000));
     EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,7 +287,7 @@ TEST_F(Level12PairTest, ThePriestsHealAtAnAmuletAndSpareIt) {
     ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     auto& s = gs();
     put_group_in(4, 2);
-    s.enemy_action_parallel[1] = false;
+    groups::stop(1);
     ASSERT_TRUE(run_until([&] { return s.enemy[1]->sequence() == "attack" && s.enemy[2]->sequence() == "attack"; },
                           20000));
     s.enemy_currentHP[1] = 1000.0;

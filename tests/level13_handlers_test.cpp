@@ -9,6 +9,7 @@
 #include "tests/support/level13_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -269,7 +270,7 @@ protected:
         }
         // Only survivors released at once after an amulet are eased.
         for (int i : living(3)) EXPECT_EQ(s.enemy_stress[i] < 50, amulet && r.speakers.empty()) << i;
-        EXPECT_EQ(s.trap_destroyed[1], !amulet && r.dead.empty());
+        EXPECT_EQ(s.had_first_trap_talk[1], !amulet && r.dead.empty());
     }
 };
 
@@ -317,7 +318,7 @@ TEST_F(Level13ConclusionTest, TheMourningsFirstLineKeepsItsTimerInTheSecondSpeak
 
 TEST_F(Level13ConclusionTest, ALaterAllAliveExchangeIsOneLine) {
     hold_in_room_5(1, {}, Status::Attrctd);
-    gs().trap_destroyed[1] = true;
+    groups::mark_first_trap_talk(1);
     handlers_of(*scenario(), 1).trap_conclusion();
     EXPECT_EQ(speakers_until([] { return walks_on(3); }), (Who{1}));
 }
@@ -495,7 +496,7 @@ TEST_P(Level13HandlersTheMonsterExchangesHandTheGroupBack, Case) {
     const double t0 = plat::now_ms();
     handlers_of(*scenario(), c.wave).monster_battle_conclusion();
     if (c.walker) {
-        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], Status::Rlved);
+        for (int i : living(3)) EXPECT_EQ(s.enemy_status[i], Status::Relieved);
     }
     double released = -1;
     const auto heard = speakers_until([&] {
@@ -546,7 +547,7 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     EXPECT_EQ(facing(1), facing_before);
     // A later one: wrapped at 240.
     hold_group(1);
@@ -576,11 +577,11 @@ TEST_F(Level13HandlersTest, TheLeadersConclusionsAndHisMonster) {
     EXPECT_FALSE(s.enemy_text[1]);
     // After the fight: "Rlved" for a 3000 ms line wrapped at 240.
     handlers_of(*scenario, 4).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(2950);
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // Dead, he is left alone by every conclusion.

@@ -5,6 +5,7 @@
 
 #include "tests/support/level13_fixture.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -300,7 +301,7 @@ TEST_P(Level13ASkipAtEachPhaseGivesOneEndStateAndNoBubble, Case) {
         }
     }
     // Nothing of the intro comes after: no line, no second hand-over.
-    gs().enemy_action_parallel[1] = false;
+    groups::stop(1);
     expect_no_intro_after(20, w.n);
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -34,7 +35,7 @@ struct Case {
     Side side;
     Who dead;
     bool died_elsewhere;
-    bool had_first;  // `trap_destroyed` of the side before
+    bool had_first;  // `had_first_trap_talk` of the side before
     std::vector<Said> lines;
     bool walks_on;  // false: nobody walks (none lives, or group 2's survivor waits)
 };
@@ -86,7 +87,7 @@ TEST_P(Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGrou
         pairs_joined_in(7);
     }
     put_in(12, who, c.side == joined ? 1 : g);
-    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    groups::remember_count(1);
     kill(c.dead);
     plat::step_frame();
     for (int i : c.dead)
@@ -94,7 +95,7 @@ TEST_P(Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGrou
     // The last words are over.
     run_ms(2500);
     hold_group(4);
-    s.trap_destroyed[g] = c.had_first;
+    groups::mark_first_trap_talk(g, c.had_first);
     Who living;
     for (int i : who)
         if (!is_dead(i)) {
@@ -136,7 +137,7 @@ TEST_P(Level14ConclusionsEveryTrapConclusionByWhoLivesWhereTheDeadFellAndTheGrou
     }
     // The group has had its first trap once it spoke of it or lost none.
     if (!living.empty()) {
-        EXPECT_EQ(s.trap_destroyed[g], c.had_first || c.side == joined || c.dead.empty());
+        EXPECT_EQ(s.had_first_trap_talk[g], c.had_first || c.side == joined || c.dead.empty());
     }
     // A mourned partner's room is forgotten; one who fell elsewhere keeps it.
     if (c.side != joined && c.dead.size() == 1 && !living.empty()) {

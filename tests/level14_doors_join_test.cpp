@@ -9,6 +9,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -66,7 +67,7 @@ TEST_P(Level14DoorsJoinALockedDoorPausesTheWalksTheLowestLivingSpeaksAndTheWalks
         s.enemy[who[k]]->x = layout::room_left(3) + 60 + 20 * k;
         set_facing(who[k], -1);
     }
-    s.enemy_action_parallel[c.g] = true;
+    groups::walk_on(c.g);
     const int speaker = c.lowest_dead ? who[1] : who[0];
     const std::string words = c.g == 1 ? lines_of(c.wave).g1_locked.say.text : lines_of(c.wave).g2_locked.say.text;
     ASSERT_TRUE(run_until([&] { return said(speaker) == words; }, 10000));
@@ -320,7 +321,7 @@ TEST_P(Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGr
     int fighting = std::get<1>(GetParam());
     release_wave(wave);
     auto& s = gs();
-    s.monster_battle_parallel[fighting] = true;
+    groups::fight_begins(fighting);
     const Who fighters = fighting == 1 ? Who{1, 2} : Who{3, 4};
     for (int i : fighters) s.enemy_status[i] = Status::Panic;
     put_in(7, {1, 2}, 1);
@@ -341,7 +342,7 @@ TEST_P(Level14DoorsJoinAJoinDuringAFightOnlyRegroupsAndTheFightsEndIsTheJoinedGr
     EXPECT_DOUBLE_EQ(s.enemy[1]->x, x1) << "no run";
     // The fight ends with nobody killed.
     plat::load_module<TextboxCreator>(TextboxCreator::kModule)->remove_textbox_enemy(3);
-    s.monster_battle_parallel[fighting] = false;
+    groups::fight_ends(fighting);
     tell(News::battle_ended, fighting);
     plat::step_frame();
     const std::string relief = lines_of(wave).joined_monster_relief.say.text;
@@ -385,7 +386,8 @@ TEST_P(Level14DoorsJoinTheMonstersStartGathersAtTheOpenerAndSendsTheMonsterUnles
     s.monster.sprite->x = s.enemy[opener]->x - 120;
     s.monster.sprite->y = s.enemy[opener]->y;
     const double monster_x = s.monster.sprite->x;
-    s.monster_battle_parallel[3 - g] = other_fights;
+    if (other_fights) groups::fight_begins(3 - g);
+    else groups::fight_ends(3 - g);
     const double t0 = plat::now_ms();
     monster_battle_of(*scenario(), wave, g);
     ASSERT_TRUE(s.monster_exclamation_mark);

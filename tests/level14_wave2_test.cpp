@@ -167,7 +167,7 @@ TEST_F(Level14Wave2Test, TheJoinEndsGroupTwosPendingRelief) {
     for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
     tell(News::battle_ended, 2);
     plat::step_frame();
-    ASSERT_EQ(s.enemy_status[3], Status::Rlved);
+    ASSERT_EQ(s.enemy_status[3], Status::Relieved);
     run_ms(300);
     put_in(7, {1, 2}, 1);
     plat::step_frame();

@@ -5,6 +5,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -72,7 +73,7 @@ TEST_P(Level14Wave3DeathsTwoSurvivorsWhoseComradeFellElsewhereStillWalkOn, Case)
     release_wave_3();
     auto& s = gs();
     put_group_in(12, 3);
-    s.pre_enemy_alive_in_group[1] = 3;
+    groups::remember_count(1, 3);
     kill({fallen});
     plat::step_frame();
     run_ms(2500);  // its last words
@@ -88,7 +89,7 @@ TEST_P(Level14Wave3DeathsTwoSurvivorsWhoseComradeFellElsewhereStillWalkOn, Case)
     if (k == monster) tell(News::battle_ended, 1);
     if (k == amulet) {
         tell(News::amulet_broken, 1);
-        s.amulet_group_id[1] = true;
+        groups::amulet_drew(1);
     }
     ASSERT_TRUE(run_until([&] {
         for (int i : living)

@@ -7,6 +7,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -311,11 +312,11 @@ TEST_P(Level14Wave4HandlersGroupTrapConclusionsApartFirstAndLater, Case) {
     auto& s = gs();
     put_in(12, {c.g}, c.g);
     s.enemy_status[c.g] = Status::Attrctd;
-    s.trap_destroyed[c.g] = c.later;
+    groups::mark_first_trap_talk(c.g, c.later);
     tell(News::trap_fallen, c.g);
     plat::step_frame();
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[c.g], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[c.g], Status::Relieved);
     ASSERT_TRUE(run_until(
         [&] {
             listen(t0);
@@ -328,8 +329,8 @@ TEST_P(Level14Wave4HandlersGroupTrapConclusionsApartFirstAndLater, Case) {
     EXPECT_EQ(lines[0].words, c.words);
     EXPECT_NEAR(lines[0].ms, c.ms, 40);
     EXPECT_EQ(lines[0].wrap, c.wrap);
-    EXPECT_TRUE(s.trap_destroyed[c.g]);
-    EXPECT_FALSE(s.trap_destroyed[3 - c.g]) << "the other group's record";
+    EXPECT_TRUE(s.had_first_trap_talk[c.g]);
+    EXPECT_FALSE(s.had_first_trap_talk[3 - c.g]) << "the other group's record";
     EXPECT_TRUE(s.enemy_group_separated);
     const double x = s.enemy[c.g]->x;
     run_ms(3000);
@@ -389,8 +390,8 @@ TEST_P(Level14Wave4HandlersMonsterConclusionsOfThePairASurvivorAndEachGroup, Cas
     plat::step_frame();
     const double t0 = plat::now_ms();
     if (c.who == pair) {
-        EXPECT_EQ(s.enemy_status[1], Status::Rlved);
-        EXPECT_EQ(s.enemy_status[2], Status::Rlved);
+        EXPECT_EQ(s.enemy_status[1], Status::Relieved);
+        EXPECT_EQ(s.enemy_status[2], Status::Relieved);
     }
     double arrived = -1;
     ASSERT_TRUE(run_until(
@@ -457,16 +458,16 @@ TEST_P(Level14Wave4HandlersTheJoinRunsToThePriestAndTalksRevivesOrMourns, Case) 
     if (b == mourning) scenario()->resurrection_latch = true;
     const double point = s.enemy[2]->bounds().xMin;
     const double run_ms_expected = std::abs(point - s.enemy[1]->x) / 0.1;
-    s.enemy_group_current_room[1] = 7;
-    s.enemy_group_current_room[2] = 7;
-    s.group_joinnable = true;
+    groups::place(1, 7);
+    groups::place(2, 7);
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     const double t0 = plat::now_ms();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlvd);
+    EXPECT_EQ(s.enemy_status[1], Status::Regrouped);
     EXPECT_EQ(s.enemy_alive_in_group[1], b == both_alive ? 2 : 1) << "a dead priest is not counted in";
     if (b == both_alive) {
-        EXPECT_EQ(s.enemy_status[2], Status::Rlvd);
+        EXPECT_EQ(s.enemy_status[2], Status::Regrouped);
     }
     double arrived = -1;
     std::string pose;
@@ -569,10 +570,10 @@ TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case)
     s.enemy[2]->x = s.enemy[1]->x + 100;
     s.enemy[2]->y = s.enemy[1]->y;
     s.enemy_room_pos[2] = 7;
-    s.monster_battle_parallel[fighting] = true;
+    groups::fight_begins(fighting);
     s.enemy_status[fighting] = Status::Panic;
-    s.enemy_group_current_room[2] = 7;
-    s.group_joinnable = true;
+    groups::place(2, 7);
+    groups::may_join(true);
     plat::step_frame();
     if (fighting == 2) {
         ASSERT_FALSE(s.enemy_group_separated) << "the bookkeeping of the join";
@@ -581,9 +582,9 @@ TEST_P(Level14Wave4HandlersAFightAtTheMeetingEndsInThePairsTalkOrTheCross, Case)
         EXPECT_TRUE(s.enemy_group_separated) << "no join while the high priest fights";
     }
     const double t0 = plat::now_ms();
-    s.monster_battle_parallel[fighting] = false;
+    groups::fight_ends(fighting);
     tell(News::battle_ended, fighting);
-    s.group_joinnable = true;
+    groups::may_join(true);
     ASSERT_TRUE(run_until(
         [&] {
             listen(t0);

@@ -60,7 +60,7 @@ TEST_P(Level14Wave4JoinFacing, FaceToFace) {
         ASSERT_TRUE(run_until([] { return said(2) == l::kFearForLife; }, 240000)) << wave_stand();
         run_ms(1000);
         ASSERT_EQ(said(2), l::kFearForLife);
-        ASSERT_EQ(s.enemy_status[2], Status::Rlved);
+        ASSERT_EQ(s.enemy_status[2], Status::Relieved);
     }
     // The high priest in the priest's room: the game sees them meet.
     put_in(room, {1}, 1);
@@ -68,7 +68,7 @@ TEST_P(Level14Wave4JoinFacing, FaceToFace) {
     set_facing(1, c.his_back ? c.side : -c.side);
     ASSERT_TRUE(run_until([] { return !gs().enemy_group_separated; }, 1000)) << "never joined";
     EXPECT_EQ(facing(2), towards(2, 1)) << "the priest turns to him at once";
-    EXPECT_EQ(s.enemy_status[2], Status::Rlvd);
+    EXPECT_EQ(s.enemy_status[2], Status::Regrouped);
 
     ASSERT_TRUE(run_until([] { return said(1) == l::kStayTogether; }, 8000));
     EXPECT_EQ(said(2), "");

@@ -6,6 +6,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -29,10 +30,9 @@ protected:
         ASSERT_EQ(s.enemy_number, 1);
     }
     void meet() {
-        auto& s = gs();
-        s.enemy_group_current_room[1] = 7;
-        s.enemy_group_current_room[2] = 7;
-        s.group_joinnable = true;
+        groups::place(1, 7);
+        groups::place(2, 7);
+        groups::may_join(true);
         plat::step_frame();
     }
 };

@@ -7,6 +7,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -148,8 +149,8 @@ TEST_P(Level14Wave4JoinBothAliveTalksOrOnlyCountsDuringAFight, Case) {
     put_in(7, {1}, 1);
     put_in(7, {2}, 2);
     s.enemy[2]->x = s.enemy[1]->x + 80;
-    if (fight) s.monster_battle_parallel[2] = true;
-    s.group_joinnable = true;
+    if (fight) groups::fight_begins(2);
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_group_id[2], 1);
@@ -226,7 +227,7 @@ TEST_P(Level14Wave4GroupHandlersLeaveTheirFallenVisitorDead, Case) {
     if (f == trap) tell(News::trap_fallen, g);
     if (f == amulet) {
         tell(News::amulet_broken, g);
-        s.amulet_group_id[g] = true;
+        groups::amulet_drew(g);
     }
     if (f == monster) tell(News::battle_ended, g);
     if (f == door) tell(News::shut_door, g);

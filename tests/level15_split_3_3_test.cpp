@@ -8,6 +8,7 @@
 #include "levels/level_15/level_15_lines.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -35,14 +36,14 @@ protected:
         config().handlers.join = [this](int who) {
             auto& s = gs();
             speaker = who;
-            s.enemy_group_separated = false;
+            groups::walk_as_one();
             for (int i = 4; i <= 6; ++i) {
                 s.enemy_group_id[i] = 1;
                 if (!is_dead(i) && !has_status(i, Status::Crazy))
-                    s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
+                    groups::count_living(1, s.enemy_alive_in_group[1].value_or(0) + 1);
             }
-            s.enemy_group_current_room[2] = 0;
-            s.enemy_action_parallel[2] = false;
+            groups::place(2, 0);
+            groups::stop(2);
             // The reunion turns everyone the speaker's way.
             for (int i = 1; i <= 6; ++i) set_facing(i, -1);
         };
@@ -116,14 +117,14 @@ TEST_P(Level15Split33JoinedTheSixWalkAsManyAsTheyCountOverTheLivingSlots, Case) 
     put_in(7, group1, 1);
     put_in(7, group2, 2);
     for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(speaker, c.speaker);
     for (int i : c.crazed) s.enemy_status[i] = Status::Calm;
     // The crazed one came back to himself: the group counts him now.
-    s.enemy_alive_in_group[1] = c.count;
-    s.enemy_action_parallel[1] = true;
+    groups::count_living(1, c.count);
+    groups::walk_on(1);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(walking(i), !contains(c.dead, i)) << "soldier " << i;
@@ -148,11 +149,11 @@ TEST_F(Level15Split33Test, JoinedACountShortOfTheLivingWalksTheFirstSlots) {
     auto& s = gs();
     put_in(7, {1, 2, 3}, 1);
     put_in(7, {4, 5, 6}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
-    s.enemy_alive_in_group[1] = 3;
-    s.enemy_action_parallel[1] = true;
+    groups::count_living(1, 3);
+    groups::walk_on(1);
     plat::step_frame();
     for (int i : {1, 3, 4}) EXPECT_TRUE(walking(i)) << "soldier " << i;
     for (int i : {2, 5, 6}) EXPECT_FALSE(walking(i)) << "soldier " << i;
@@ -211,8 +212,8 @@ TEST_F(Level15Split33Test, GroupTwoIsWipedOnceAsFourFiveSixWithItsDoorsReleasedB
     EXPECT_TRUE(controller()->split_engine().group_wiped(2));
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
     // Group 1 walks on apart; group 2 takes no step.
-    s.enemy_action_parallel[1] = true;
-    s.enemy_action_parallel[2] = true;
+    groups::walk_on(1);
+    groups::walk_on(2);
     plat::step_frame();
     EXPECT_TRUE(walking(1));
     EXPECT_TRUE(s.enemy_group_separated);

@@ -9,6 +9,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -88,7 +89,7 @@ TEST_P(Level15Wave1ASkipAtEachPhaseGivesTheEndState, Case) {
     EXPECT_NEAR(gs().enemy[1]->y, kGround, 1e-6);
     EXPECT_EQ(gs().enemy_room_pos[1], 3);
     EXPECT_EQ(gs().enemy_healthbar[1]->alpha, 1);
-    gs().enemy_action_parallel[1] = false;
+    groups::stop(1);
     expect_no_intro_after(10, 1);
 }
 
@@ -111,7 +112,7 @@ TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     // Handed back: walking again, or about to.
     EXPECT_TRUE(s.enemy_action_parallel[1] || plat::tween_running(s.enemy_transition[1]));
     // A later one.
@@ -133,11 +134,11 @@ TEST_F(Level15Wave1Test, TheConclusionsLinesWrapsAndTimes) {
     EXPECT_FALSE(s.enemy_text[1]);
     EXPECT_FALSE(s.monster_exclamation_mark);
     h.monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     ASSERT_TRUE(s.enemy_text[1]);
     EXPECT_EQ(s.enemy_text[1]->wrap_width, 240);
     run_ms(1950);
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     // The game over's line is not wrapped.

@@ -9,6 +9,7 @@
 #include "tests/support/level15_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -141,7 +142,7 @@ TEST_P(Level15Wave2TheJoinsTalkByWhoOfGroupTwoLives, Case) {
     plat::step_frame();
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     const double t0 = plat::now_ms();
     EXPECT_FALSE(s.enemy_group_separated);

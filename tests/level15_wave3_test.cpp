@@ -207,7 +207,7 @@ TEST_F(Level15Wave3Test, BothAliveTheTrapsEndAndTheMonsterExchange) {
     h.trap_conclusion();
     EXPECT_TRUE(has_status(1, Status::Calm));
     EXPECT_TRUE(has_status(2, Status::Calm));
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     EXPECT_TRUE(said(1).empty() && said(2).empty());
 
     put_group_in(7, 2);
@@ -215,7 +215,7 @@ TEST_F(Level15Wave3Test, BothAliveTheTrapsEndAndTheMonsterExchange) {
     const int before = facing(1);
     const double t0 = plat::now_ms();
     h.monster_battle_conclusion();
-    EXPECT_TRUE(has_status(1, Status::Rlved));
+    EXPECT_TRUE(has_status(1, Status::Relieved));
     std::vector<std::string> lines;
     ASSERT_TRUE(run_until([&] {
         for (int i : {1, 2})

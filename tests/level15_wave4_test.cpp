@@ -10,6 +10,7 @@
 #include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -325,7 +326,7 @@ TEST_P(Level15Wave4TheJoinedAtATrapAllStrikeByHowManyLive, Case) {
     plat::step_frame();
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5, 6}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(3) || walking(6); }, 15000));
     hold_group(6);

@@ -344,7 +344,7 @@ TEST_F(Level16Wave1Test, TheTrapConclusionOfAllThree) {
     EXPECT_EQ(s.enemy_status[1], Status::Attrctd);
     run_ms(100);
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     hold_group(3);
     h.trap_conclusion();
     EXPECT_EQ(said(1), l::kFineWeapon);
@@ -438,10 +438,10 @@ TEST_F(Level16Wave1Test, TheMonsterConclusionOfAllThree) {
     run_ms(1450);
     EXPECT_FALSE(s.monster_exclamation_mark);
     handlers(1).monster_battle_conclusion();
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     ASSERT_TRUE(run_until([&] { return said(1) == l::kPistolWon; }, 5000));
     run_ms(1950);
-    EXPECT_EQ(s.enemy_status[1], Status::Rlved);
+    EXPECT_EQ(s.enemy_status[1], Status::Relieved);
     run_ms(100);
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
 }

@@ -10,6 +10,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -267,14 +268,14 @@ TEST_P(Level16Wave2AJoinDuringAFightOnlyMerges, Case) {
     int g = GetParam();
     release_wave_2();
     auto& s = gs();
-    s.monster_battle_parallel[g] = true;
+    groups::fight_begins(g);
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_group_id[i], 1) << i;
     for (int f = 0; f < 30; ++f) plat::step_frame();
-    s.monster_battle_parallel[g] = false;
+    groups::fight_ends(g);
     for (int f = 0; f < 150; ++f) {
         plat::step_frame();
         for (int i = 1; i <= 4; ++i) ASSERT_EQ(said(i), "") << i;
@@ -314,8 +315,8 @@ TEST_P(Level16Wave2TheJoinedTrapConclusionCountsTheDead, Case) {
     const Case& c = GetParam();
     joined();
     auto& s = gs();
-    s.trap_destroyed[1] = !c.first;
-    s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+    groups::mark_first_trap_talk(1, !c.first);
+    groups::remember_count(1);
     kill(c.dies);
     run_ms(200);
     for (int i = 1; i <= 4; ++i)
@@ -327,7 +328,7 @@ TEST_P(Level16Wave2TheJoinedTrapConclusionCountsTheDead, Case) {
         EXPECT_EQ(heard[k].first, c.lines[k].first) << k;
         EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
     }
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     for (int i = 1; i <= 4; ++i) {
         if (!is_dead(i)) {
             EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;

@@ -57,7 +57,7 @@ TEST_P(Level16MeetingEachTalkByWhoLivesHandsTheLivingBackInItsTime, Case) {
     Who alive;
     for (int i = 1; i <= 3; ++i)
         if (std::find(c.dead.begin(), c.dead.end(), i) == c.dead.end()) alive.push_back(i);
-    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Rlvd) << "visitor " << i;
+    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Regrouped) << "visitor " << i;
     ASSERT_TRUE(run_until([&] { return calm(alive); }, 30000));
     EXPECT_NEAR(plat::now_ms() - t, c.ms, 70);
     // Handed back: the flag, or the step it has started already.
@@ -146,7 +146,7 @@ TEST_F(Level16MeetingTest, TheQuarrelToTheLastBlow) {
     EXPECT_EQ(said(1), lines::kStruck);
     EXPECT_NEAR(call_time({CallName::CreateBloodParticle, {1}}) - t, 29700, 70);
     EXPECT_EQ(s.enemy[3]->sequence(), "standby");
-    EXPECT_TRUE(has_status(1, Status::Rlvd) && has_status(3, Status::Rlvd));
+    EXPECT_TRUE(has_status(1, Status::Regrouped) && has_status(3, Status::Regrouped));
     EXPECT_FALSE(s.enemy_action_parallel[1]);
     ASSERT_TRUE(run_until([] { return gs().enemy_currentHP[1] == 0.0; }, 5000));
     EXPECT_NEAR(plat::now_ms() - t, 32400, 70);

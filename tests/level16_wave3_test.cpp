@@ -7,6 +7,7 @@
 #include "tests/support/level16_wave3_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -22,9 +23,9 @@ TEST_F(Level16Wave3Test, TheIntroHandsOverFortyTwoSecondsAfterTheElderBrotherArr
     enter();
     build(6, 3);
     auto& s = gs();
-    s.enemy_group_separated = true;
-    s.enemy_action_parallel[1] = true;
-    s.enemy_action_parallel[2] = true;
+    groups::split_apart();
+    groups::walk_on(1);
+    groups::walk_on(2);
     record_calls();
     start_wave(3);
     ASSERT_TRUE(run_until([] { return !said(3).empty(); }, 20000));
@@ -135,11 +136,11 @@ TEST_F(Level16Wave3Test, NoJoinWhileGroupOneFightsAndItsPendingEndIsDropped) {
     int ends = 0;
     for (int side : {kJoined, kGroup1, kGroup2})
         config().handlers.by_side[static_cast<size_t>(side)].monster_battle_conclusion = [&ends] { ++ends; };
-    s.monster_battle_parallel[1] = true;
-    s.group_joinnable = true;
+    groups::fight_begins(1);
+    groups::may_join(true);
     plat::step_frames(10);
     EXPECT_TRUE(s.enemy_group_separated);
-    s.monster_battle_parallel[1] = false;
+    groups::fight_ends(1);
     tell(News::battle_ended, 1);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_group_separated);
@@ -162,7 +163,7 @@ TEST_F(Level16Wave3Test, AFightStartingAsTheyMeetHoldsTheJoin) {
     auto& s = gs();
     put_in(7, {1, 2}, 1);
     put_in(7, {3}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_TRUE(s.monster_battle_parallel[1]);
     EXPECT_TRUE(s.enemy_group_separated);

@@ -9,6 +9,7 @@
 #include "tests/support/level16_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -263,11 +264,11 @@ TEST_P(Level16Wave4TheCountingConclusions, Case) {
     const Case& c = GetParam();
     in_room_with(5, {1, 2, 3, 4});
     auto& s = gs();
-    s.trap_destroyed[1] = !c.first;
+    groups::mark_first_trap_talk(1, !c.first);
     s.killed_in_amulet = !c.first;
     // The fight's own record is not what the count says.
     s.enemy_killed_by_monster = c.dies.empty();
-    s.pre_enemy_alive_in_group[1] = 4;
+    groups::remember_count(1, 4);
     kill(c.dies);
     run_ms(200);
     for (int i = 1; i <= 4; ++i)
@@ -281,11 +282,11 @@ TEST_P(Level16Wave4TheCountingConclusions, Case) {
         EXPECT_EQ(heard[k].second, c.lines[k].second) << k;
     }
     if (c.kind == trap) {
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
     }
     if (c.kind == amulet && c.first && c.dies.size() == 1) {
         EXPECT_TRUE(s.killed_in_amulet);
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
     }
 }
 
@@ -304,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level16Wave4Test, TheMonsterBattleAndTheGameOver) {
     in_room_with(5, {1, 2, 4});
     auto& s = gs();
-    s.pre_enemy_alive_in_group[1] = 9;
+    groups::remember_count(1, 9);
     show_sequence(s.enemy[1], "walk");
     monster_beside(1);
     monster_battle_of(*scenario(), 4, 0);

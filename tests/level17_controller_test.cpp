@@ -6,6 +6,7 @@
 
 #include "tests/support/level17_fixture.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -71,9 +72,8 @@ TEST_P(Level17ControllerTheCaptainsFourWalkAsManyAsTheyCount, Case) {
     const Case& c = GetParam();
     release_with_dead(4, c.dead);
     hold_group(4);
-    auto& s = gs();
-    s.enemy_alive_in_group[1] = c.count;
-    s.enemy_action_parallel[1] = true;
+    groups::count_living(1, c.count);
+    groups::walk_on(1);
     plat::step_frame();
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(walking(i), contains(c.walkers, i)) << "soldier " << i;
 }
@@ -133,13 +133,13 @@ TEST_P(Level17ControllerTheJoinSpeakerIsNeverCrazed, Case) {
     int speaker = 0;
     controller()->split_wave(3).handlers.join = [&speaker](int who) {
         speaker = who;
-        gs().enemy_group_separated = false;
+        groups::walk_as_one();
     };
     auto& s = gs();
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
     for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     EXPECT_EQ(speaker, c.speaker);
     EXPECT_EQ(s.enemy_group_separated, c.speaker == 0);

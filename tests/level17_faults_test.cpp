@@ -11,6 +11,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -26,8 +27,8 @@ class Level17FaultsTest : public Level17Test {};
 TEST_F(Level17FaultsTest, AnAmuletIsCreditedToTheGroupThatBrokeIt) {
     auto& s = gs();
     enter_and_place_amulets(4, 12, 14);
-    s.amulet_group_id[1] = true;
-    s.amulet_group_id[2] = true;
+    groups::amulet_drew(1);
+    groups::amulet_drew(2);
     s.wave_number = 2;
     press_start();
     EXPECT_FALSE(s.amulet_group_id[1]);
@@ -165,7 +166,7 @@ TEST_P(Level17FaultsTheThreesConclusionsHandBackEveryLivingSet, Case) {
     hold_group(3);
     auto& s = gs();
     put_group_in(8, 3);
-    s.pre_enemy_alive_in_group[1] = 3;
+    groups::remember_count(1, 3);
     kill(dead);
     plat::step_frame();
     for (int i : dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
@@ -212,7 +213,7 @@ TEST_P(Level17FaultsTheFoursAndThePairsConclusionsHandBackEveryLivingSet, Case) 
     auto& s = gs();
     const Who group = c.wave == 3 ? Who{1, 2} : Who{1, 2, 3, 4};
     put_in(8, group, 1);
-    s.pre_enemy_alive_in_group[1] = static_cast<int>(group.size());
+    groups::remember_count(1, static_cast<int>(group.size()));
     kill(c.dead);
     plat::step_frame();
     for (int i : c.dead) s.enemy_room_pos[i] = same_room ? 8 : 7;
@@ -245,7 +246,7 @@ TEST_F(Level17FaultsTest, TheThreesFirstTrapLossTakesTwoLines) {
     put_group_in(8, 3);
     for (const double ms : {7000.0, 3500.0}) {
         SCOPED_TRACE(ms);
-        s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
+        groups::remember_count(1, s.enemy_alive_in_group[1].value_or(0) + 1);
         for (int i = 1; i <= 3; ++i)
             if (is_alive(i)) s.enemy_status[i] = Status::Attrctd;
         const double t0 = plat::now_ms();
@@ -372,7 +373,7 @@ TEST_F(Level17FaultsTest, TheMonstersKillsAreCountedAfreshAtEachFight) {
     auto& s = gs();
     put_in(7, {1, 2}, 1);
     put_in(7, {3, 4}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     ASSERT_TRUE(run_until([] { return handed_back({1, 2, 3, 4}, 1); }, 20000));

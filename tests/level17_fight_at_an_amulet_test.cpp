@@ -10,17 +10,24 @@ namespace {
 
 constexpr int kImp = 1, kEntry = 3, kNextDoor = 4;
 
-class Level17FightAtAnAmulet : public Level17Test {};
+class Level17FightAtAnAmulet : public Level17Test {
+protected:
+    // The soldiers in the imp's fight beside the amulet, the intro skipped.
+    void fight_beside_the_amulet() {
+        own_progress();
+        enter_and_place_amulets(kEntry, 8, 13);
+        summon(kImp, kNextDoor);
+        start_wave(4);
+        run_ms(1500);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().monster_battle_parallel[1]; }, 20000)) << "no fight: " << wave_stand();
+    }
+};
 
 TEST_F(Level17FightAtAnAmulet, TheFightEndsByItsOwnConclusion) {
     auto& s = gs();
-    own_progress();
-    enter_and_place_amulets(kEntry, 8, 13);
-    summon(kImp, kNextDoor);
-    start_wave(4);
-    run_ms(1500);
-    tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.monster_battle_parallel[1]; }, 20000)) << "no fight: " << wave_stand();
+    fight_beside_the_amulet();
+    if (HasFatalFailure()) return;
 
     // The fight's blows break the amulet, and the group stays the fight's.
     bool calm_in_fight = false;
@@ -51,13 +58,8 @@ TEST_F(Level17FightAtAnAmulet, TheFightEndsByItsOwnConclusion) {
 // the one the monster strikes alive for good.
 TEST_F(Level17FightAtAnAmulet, ThoseItDrewTurnToTheMonsterWhenItBreaks) {
     auto& s = gs();
-    own_progress();
-    enter_and_place_amulets(kEntry, 8, 13);
-    summon(kImp, kNextDoor);
-    start_wave(4);
-    run_ms(1500);
-    tap_skip();
-    ASSERT_TRUE(run_until([&] { return s.monster_battle_parallel[1]; }, 20000)) << "no fight: " << wave_stand();
+    fight_beside_the_amulet();
+    if (HasFatalFailure()) return;
     // Drawn again, as a lure that reached them in the fight leaves them.
     for (int i = 1; i <= 4; ++i)
         if (is_alive(i)) s.enemy_status[i] = Status::Attrctd;

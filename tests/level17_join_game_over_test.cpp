@@ -7,6 +7,7 @@
 #include "tests/support/level17_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -89,14 +90,14 @@ TEST_P(Level17JoinDuringAFightTheJoinKeepsOnlyTheBooks, Case) {
     int fighting = GetParam();
     groups_meet_in_7({});
     auto& s = gs();
-    s.monster_battle_parallel[fighting] = true;
+    groups::fight_begins(fighting);
     for (int i = 1; i <= 4; ++i) s.enemy_status[i] = Status::Panic;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 4);
     EXPECT_EQ(s.enemy_group_id[3], 1);
     for (int f = 0; f < 30; ++f) {
-        s.monster_battle_parallel[fighting] = true;  // the fight goes on
+        groups::fight_begins(fighting);  // the fight goes on
         plat::step_frame();
     }
     for (int i = 1; i <= 4; ++i) {

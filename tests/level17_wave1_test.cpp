@@ -11,6 +11,7 @@
 #include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -364,7 +365,7 @@ TEST_P(Level17Wave1GroupTwoAfterAnAmuletWaitsOnlyForALivingGroupOne, Case) {
         plat::step_frames(2);
     }
     tell(News::amulet_broken, 2);
-    s.amulet_group_id[2] = true;
+    groups::amulet_drew(2);
     plat::step_frame();
     EXPECT_TRUE(calm({4, 5, 6}));
     for (int i : c.dead) EXPECT_FALSE(s.enemy_room_pos[i]) << "the body by them is let go, " << i;

@@ -9,6 +9,7 @@
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -142,7 +143,7 @@ TEST_P(Level18BombSquadTheReunionByWhoOfTheSquadLives, Case) {
     plat::step_frame();
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::take_sound_log();
     plat::step_frame();
     const double t0 = plat::now_ms();
@@ -291,7 +292,7 @@ TEST_P(Level18BombSquadGameOverShoutsByGroup, Case) {
     const Case& c = GetParam();
     release_held(4);
     auto& s = gs();
-    if (c.side == 0) s.enemy_group_separated = false;
+    if (c.side == 0) groups::walk_as_one();
     split_handlers(4).by_side[static_cast<size_t>(c.side)].game_over();
     for (size_t k = 0; k < c.who.size(); ++k) EXPECT_EQ(said(c.who[k]), c.shouts[k]) << c.who[k];
     for (int i = 1; i <= 5; ++i)
@@ -346,7 +347,7 @@ TEST_P(Level18BombSquadTheJoinedFiveAtATrapAndAnAmulet, Case) {
     auto& s = gs();
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 6000));
@@ -416,8 +417,8 @@ TEST_P(Level18BombSquadAJoinDuringAFightOnlyRegroups, Case) {
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5}, 2);
     for (int i : fighting == 1 ? std::vector<int>{1, 2, 3} : std::vector<int>{4, 5}) s.enemy_status[i] = Status::Panic;
-    s.monster_battle_parallel[static_cast<size_t>(fighting)] = true;
-    s.group_joinnable = true;
+    groups::fight_begins(fighting);
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     EXPECT_EQ(s.enemy_alive_in_group[1], 5);
@@ -426,7 +427,7 @@ TEST_P(Level18BombSquadAJoinDuringAFightOnlyRegroups, Case) {
         EXPECT_TRUE(said(i).empty()) << i;
         EXPECT_FALSE(walking(i)) << i;
     }
-    s.monster_battle_parallel[static_cast<size_t>(fighting)] = false;
+    groups::fight_ends(fighting);
     tell(News::battle_ended, static_cast<size_t>(fighting));
     ASSERT_TRUE(run_until([&] {
         for (int i = 1; i <= 5; ++i)

@@ -8,6 +8,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -87,7 +88,8 @@ TEST_P(Level18FightsThePairsBattleStartSendsNoMonsterAtAGroupWhileItFightsTheOth
     auto& s = gs();
     put_in(12, {3, 4}, 2);
     monster_beside(3);
-    s.monster_battle_parallel[1] = other_fights;
+    if (other_fights) groups::fight_begins(1);
+    else groups::fight_ends(1);
     const double x = s.monster.sprite->x;
     monster_battle_of(*scenario(), 2, 2);
     for (int i : {3, 4}) EXPECT_EQ(s.enemy_status[i], Status::Panic) << i;
@@ -120,14 +122,14 @@ TEST_F(Level18FightsTest, AFightOfGroupTwoEndedAfterTheJoinReleasesTheJoinedGrou
     put_in(9, {1, 2}, 1);
     put_in(9, {3, 4}, 2);
     for (int i : {3, 4}) s.enemy_status[i] = Status::Panic;
-    s.monster_battle_parallel[2] = true;
-    s.group_joinnable = true;
+    groups::fight_begins(2);
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     // The fight goes on: nobody talks, nobody runs.
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(said(i).empty()) << i;
     EXPECT_EQ(s.enemy_status[3], Status::Panic);
-    s.monster_battle_parallel[2] = false;
+    groups::fight_ends(2);
     tell(News::battle_ended, 2);
     plat::step_frame();
     EXPECT_FALSE(waiting(News::battle_ended, 2));
@@ -212,7 +214,7 @@ TEST_P(Level18FightsOnlyTheOneGroupsGameOverBringsTheGoldToTheFront, Case) {
     release_held(c.wave);
     auto& s = gs();
     if (c.joined) {
-        s.enemy_group_separated = false;
+        groups::walk_as_one();
         for (int i = 1; i <= 4; ++i) s.enemy_group_id[i] = 1;
     }
     const Ref gold = s.gold_background;

@@ -6,6 +6,7 @@
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -34,10 +35,10 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
     ASSERT_NO_FATAL_FAILURE(win_wave_one());
     auto& s = gs();
     for (int g = 1; g <= 2; ++g) {
-        s.enemy_action_parallel[g] = true;
+        groups::walk_on(g);
         tell(News::trap_fallen, g);
         tell(News::amulet_broken, g);
-        s.amulet_group_id[g] = true;
+        groups::amulet_drew(g);
         tell(News::battle_ended, g);
         tell(News::lords_room, g);
     }
@@ -67,7 +68,7 @@ TEST_F(Level18FlowTest, AWavesLeftoversDoNotReachTheNextWavesGroups) {
 TEST_F(Level18FlowTest, GroupsLeftApartAreOneAgainWhenTheNextWaveStarts) {
     ASSERT_NO_FATAL_FAILURE(win_wave_one());
     auto& s = gs();
-    s.enemy_group_separated = true;
+    groups::split_apart();
     for (int g = 1; g <= 2; ++g) tell(News::shut_door, g);
     press_start();
     ASSERT_EQ(s.scenario, ScenarioName::Wave2);

@@ -8,6 +8,7 @@
 #include "tests/support/level18_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -161,7 +162,7 @@ TEST_P(Level18PairsTrapConclusionsByWhoLivesAndWhere, Case) {
         }
         EXPECT_TRUE(s.enemy_action_parallel[c.g] || walking(pair_of(c.g)[c.dead == pair_of(c.g)[0] ? 1 : 0]));
         if (!c.dead) {
-            EXPECT_TRUE(s.trap_destroyed[c.g]);
+            EXPECT_TRUE(s.had_first_trap_talk[c.g]);
         }
         return;
     }
@@ -348,7 +349,7 @@ TEST_P(Level18PairsTheJoinBySpeakerAndByWhoOfGroupTwoLives, Case) {
     put_in(9, {1, 2}, 1);
     put_in(9, {3, 4}, 2);
     if (c.crazed) s.enemy_status[c.crazed] = Status::Crazy;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     if (!c.speaker) {
         run_ms(2000);
@@ -424,7 +425,7 @@ TEST_P(Level18PairsAtAnAmuletThePairAndItsConclusionAwaitingItsOwnBlow, Case) {
     plat::step_frames(2);
     EXPECT_TRUE(waiting(News::amulet_broken, g)) << "not without the group's blow";
     EXPECT_EQ(s.enemy_status[last], Status::Attrctd);
-    s.amulet_group_id[g] = true;
+    groups::amulet_drew(g);
     plat::step_frame();
     EXPECT_FALSE(waiting(News::amulet_broken, g));
     EXPECT_FALSE(s.amulet_group_id[g]);

@@ -9,6 +9,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -237,10 +238,10 @@ TEST_P(Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange, Case) {
     auto& s = gs();
     const Who alive = living_among(c.dead_before);
     put_in(7, alive, 1);
-    s.pre_enemy_alive_in_group[1] = static_cast<int>(alive.size());
+    groups::remember_count(1, static_cast<int>(alive.size()));
     kill(c.dead_during);
     plat::step_frame();
-    s.trap_destroyed[1] = c.exchanged;
+    groups::mark_first_trap_talk(1, c.exchanged);
     for (int i = 1; i <= 4; ++i)
         if (!is_dead(i)) s.enemy_status[i] = Status::Attrctd;
     tell(News::trap_fallen, 1);
@@ -252,7 +253,7 @@ TEST_P(Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange, Case) {
                 EXPECT_TRUE(said(i).empty()) << i;
             }
         }
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
         return;
     }
     EXPECT_EQ(said(c.speaker), c.line);
@@ -265,7 +266,7 @@ TEST_P(Level18RiflemenTrapConclusionsByLossesAndTheFirstExchange, Case) {
             EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
         }
     }
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,7 +304,7 @@ TEST_P(Level18RiflemenAmuletConclusionsByLossesAndTheFirstLossAtAnAmulet, Case) 
     riflemen_with_dead({});
     auto& s = gs();
     put_in(7, {1, 2, 3, 4}, 1);
-    s.pre_enemy_alive_in_group[1] = 4;
+    groups::remember_count(1, 4);
     kill(c.dead_during);
     plat::step_frame();
     s.killed_in_amulet = c.lost_before;
@@ -314,13 +315,13 @@ TEST_P(Level18RiflemenAmuletConclusionsByLossesAndTheFirstLossAtAnAmulet, Case) 
     EXPECT_FALSE(waiting(News::amulet_broken, 1));
     if (!c.speaker) {
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
-        EXPECT_FALSE(s.trap_destroyed[1]);
+        EXPECT_FALSE(s.had_first_trap_talk[1]);
         return;
     }
     EXPECT_EQ(said(c.speaker), c.line);
     const bool first_loss = c.dead_during.size() < 3 && !c.lost_before;
     ASSERT_TRUE(run_until([&] { return has_status(c.speaker, Status::Calm); }, 5000));
-    EXPECT_EQ(s.trap_destroyed[1], first_loss);
+    EXPECT_EQ(s.had_first_trap_talk[1], first_loss);
     EXPECT_EQ(s.killed_in_amulet, first_loss || c.lost_before);
 }
 
@@ -384,10 +385,10 @@ TEST_P(Level18RiflemenTheMonstersConclusionByTheCountOrByTheKill, Case) {
     hold_group(4);
     auto& s = gs();
     if (c.wave == 2) {
-        s.enemy_group_separated = false;
+        groups::walk_as_one();
         for (int i = 1; i <= 4; ++i) s.enemy_group_id[i] = 1;
-        s.enemy_alive_in_group[1] = 4;
-        s.enemy_alive_in_group[2] = 0;
+        groups::count_living(1, 4);
+        groups::count_living(2, 0);
     }
     put_in(7, {1, 2, 3, 4}, 1);
     monster_beside(1);
@@ -397,7 +398,7 @@ TEST_P(Level18RiflemenTheMonstersConclusionByTheCountOrByTheKill, Case) {
     EXPECT_FALSE(s.enemy_killed_by_monster);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 4);
     run_ms(2000);
-    if (c.count_dropped) s.enemy_alive_in_group[1] = 3;
+    if (c.count_dropped) groups::count_living(1, 3);
     s.enemy_killed_by_monster = c.killed_by_monster;
     tell(News::battle_ended, 1);
     plat::step_frame();

@@ -10,6 +10,7 @@
 #include "tests/support/level18_fixture.h"
 #include "tests/support/split_wave_test.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -29,7 +30,7 @@ protected:
         plat::step_frame();
         put_in(room, {1, 2, 3}, 1);
         put_in(room, {4, 5, 6}, 2);
-        s.group_joinnable = true;
+        groups::may_join(true);
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated);
         ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1) || walking(4); }, 15000));
@@ -303,7 +304,7 @@ TEST_F(Level18Wave3AHarvestMetApart, APairsHarvestLeavesTheJoinedItsFirstHarvest
     auto& s = gs();
     put_in(10, {1, 2, 3}, 1);
     put_in(10, {4, 5, 6}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
     ASSERT_TRUE(run_until([&] { return s.enemy_action_parallel[1] || walking(1); }, 15000)) << six();
@@ -354,7 +355,7 @@ TEST_P(Level18Wave3SurvivorsWhoseRowsMatchNothingWalkOn, Case) {
     put_in(10, {group[1]}, g);
     s.enemy_room_pos[group[2]] = 9;
     for (int i : {group[0], group[1]}) s.enemy_status[i] = e == monster ? Status::Panic : Status::Attrctd;
-    s.pre_enemy_alive_in_group[g] = 3;
+    groups::remember_count(g, 3);
     const WaveHandlers& h = controller()->split_wave(3).handlers.by_side[static_cast<size_t>(g)];
     if (e == trap) h.trap_conclusion();
     if (e == amulet) h.amulet_conclusion();

@@ -7,6 +7,7 @@
 #include "levels/level_19/level_19_lines.h"
 #include "tests/support/level19_fixture.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -178,7 +179,7 @@ TEST_P(Level19DecoyAHarvestIsStruckAndItsFightConcluded, Case) {
     EXPECT_TRUE(s.trap_triggered[10]);
     // Struck down, it ends in the conclusion: nobody died, so no line, and
     // they walk on.
-    ASSERT_TRUE(run_until([&] { return s.trap_destroyed[1]; }, 120000)) << stand(4);
+    ASSERT_TRUE(run_until([&] { return s.had_first_trap_talk[1]; }, 120000)) << stand(4);
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
     EXPECT_TRUE(has_status(speaker, Status::Calm));
     EXPECT_TRUE(walking_on());
@@ -235,13 +236,13 @@ TEST_P(Level19DecoyTheCountingConclusionsCases, Case) {
     hold_group(4);
     auto& s = gs();
     for (int i : c.dead) s.enemy_status[i] = Status::Dead;
-    s.enemy_alive_in_group[1] = 4 - static_cast<int>(c.dead.size());
+    groups::count_living(1, 4 - static_cast<int>(c.dead.size()));
     for (int i : living(4)) {
         s.enemy_status[i] = c.kind == monster ? Status::Panic : Status::Attrctd;
         show_sequence(s.enemy[i], "attack");
     }
-    s.pre_enemy_alive_in_group[1] = c.before;
-    s.trap_destroyed[1] = c.trap_had;
+    groups::remember_count(1, c.before);
+    groups::mark_first_trap_talk(1, c.trap_had);
     s.killed_in_amulet = c.amulet_had;
     WaveHandlers h = handlers(4);
     (c.kind == trap ? h.trap_conclusion : c.kind == amulet ? h.amulet_conclusion : h.monster_battle_conclusion)();
@@ -260,7 +261,7 @@ TEST_P(Level19DecoyTheCountingConclusionsCases, Case) {
     for (int i : living(4))
         EXPECT_EQ(s.enemy[i]->sequence() == "attack", c.kind == amulet && !c.speaker) << i;
     for (int i : living(4)) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
-    EXPECT_EQ(s.trap_destroyed[1], c.trap_had || c.trap_marked);
+    EXPECT_EQ(s.had_first_trap_talk[1], c.trap_had || c.trap_marked);
     EXPECT_EQ(s.killed_in_amulet, c.amulet_had || c.amulet_marked);
     if (!living(4).empty()) {
         EXPECT_TRUE(walking_on()) << stand(4);

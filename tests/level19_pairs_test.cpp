@@ -149,8 +149,8 @@ const Case cases[] = {
     {3, amulet, 1, true, 7, 2, w3::kMourning, 2, Status::Attrctd, 0, 0},
     // Monster: visitor 1 walks up and visitor 2 speaks, timed in slot
     // 1; a mourner walks "Sad" to the body without a word.
-    {2, monster, 0, true, 7, 2, w2::kRelief, 1, Status::Rlved, 0, 0},
-    {3, monster, 0, true, 7, 2, w3::kRelief, 1, Status::Rlved, 0, 0},
+    {2, monster, 0, true, 7, 2, w2::kRelief, 1, Status::Relieved, 0, 0},
+    {3, monster, 0, true, 7, 2, w3::kRelief, 1, Status::Relieved, 0, 0},
     {2, monster, 1, false, 7, 0, nullptr, 0, std::nullopt, 0, 0},
     {3, monster, 1, true, 7, 0, nullptr, 0, Status::Sad, 0, 0},
     {2, monster, 2, true, 7, 0, nullptr, 0, Status::Sad, 0, 0},
@@ -224,7 +224,7 @@ TEST_P(Level19PairsTheConclusionsByKindAndWhoLives, Case) {
         EXPECT_EQ(s.enemy_status[c.dead], Status::Dead);
     }
     if (c.kind == trap && !c.dead) {
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
     }
 }
 

@@ -31,7 +31,7 @@ TEST_F(Level19Wave1Test, AHarvestFoughtToItsConclusion) {
     ASSERT_TRUE(run_until([&] { return said(1) == lines::w1::kAwful; }, 120000)) << stand(1);
     EXPECT_EQ(s.game_state, Phase::LevelRunning);
     ASSERT_TRUE(run_until([&] { return has_status(1, Status::Calm); }, 4000));
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
 }
 
 // "Oh!" while all three amulets stand, then the blow; once one has fallen
@@ -84,7 +84,7 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
     const Step steps[] = {
         {"first trap", h.trap_conclusion, Status::Attrctd, l::kAwful, 3500, 240, Status::Attrctd},
         {"later trap", h.trap_conclusion, Status::Attrctd, l::kGahh, 3500, 0, Status::Attrctd},
-        {"monster", h.monster_battle_conclusion, Status::Panic, l::kCalmMyself, 2000, 240, Status::Rlved},
+        {"monster", h.monster_battle_conclusion, Status::Panic, l::kCalmMyself, 2000, 240, Status::Relieved},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.name);
@@ -100,7 +100,7 @@ TEST_F(Level19Wave1Test, HisConclusionsLinesAndTimes) {
         EXPECT_EQ(s.enemy_status[1], Status::Calm);
         EXPECT_FALSE(s.enemy_text[1]);
     }
-    EXPECT_TRUE(s.trap_destroyed[1]);
+    EXPECT_TRUE(s.had_first_trap_talk[1]);
     // The amulet's: eased and on his way at once, without a word.
     hold_group(1);
     s.enemy_status[1] = Status::Attrctd;

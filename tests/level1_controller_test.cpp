@@ -13,6 +13,7 @@
 #include "tests/support/level1_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -26,8 +27,7 @@ protected:
     }
     // Holds the group where it stands: no step walk runs, none starts.
     void hold_group(int n) {
-        auto& s = gs();
-        s.enemy_action_parallel[1] = false;
+        groups::stop(1);
         for (int i = 1; i <= n; ++i) script::halt_now(i);
     }
     // The group standing in `room` of its floor, every member calm.
@@ -40,7 +40,7 @@ protected:
             s.enemy[i]->y = layout::kFloorWalkY[layout::floor_of(room)];
             s.enemy_room_pos[i] = room;
         }
-        s.enemy_group_current_room[1] = room;
+        groups::place(1, room);
     }
     void build_trap(int slot, int room, const std::string& name) {
         auto& s = gs();

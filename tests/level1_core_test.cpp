@@ -14,6 +14,7 @@
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -65,9 +66,9 @@ protected:
         auto& s = gs();
         for (int i = 1; i <= n; ++i) visitor(i, 600 - 40 * i, room);
         s.enemy_number = n;
-        s.enemy_alive_in_group[1] = n;
-        s.enemy_group_door_opener[1] = 1;
-        s.enemy_group_current_room[1] = room;
+        groups::count_living(1, n);
+        groups::appoint_door_opener(1, 1);
+        groups::place(1, room);
     }
     // A built trap in `slot`, standing in `room` of the ground floor.
     void trap(int slot, int room, const std::string& name, double hp) {
@@ -152,7 +153,7 @@ TEST_F(SharedLibraryTest, ABlowThatWouldOvershootLeavesTheHeartAtExactlyZero) {
     auto& s = gs();
     trap(4, 7, "gear_of_death", 30);
     s.enemy_ATK[1] = 120.0;
-    s.enemy_group_current_room[1] = 7;
+    groups::place(1, 7);
     traps()->close_door(1);
     traps()->create_trap(4, 7, 1);
     traps()->create_trap_room(4, 7, 1);
@@ -267,7 +268,7 @@ TEST_F(SharedLibraryTest, ABloodHarvestPaysOnlyWhileItRunsAndGoesBackToNormalAtT
     plat::run_for_ms(TrapCreationAndCollision::kBloodHarvestEveryMs);
     EXPECT_EQ(s.magic_blood, 107);
     // The harvest's room needs its heart once the doors shut on a group.
-    s.enemy_group_current_room[1] = 8;
+    groups::place(1, 8);
     traps()->close_door(1);
     EXPECT_TRUE(s.trap_heart[8]);
     traps()->close_door_end_wave();
@@ -328,14 +329,14 @@ TEST_F(SharedLibraryTest, ReleasingEveryoneLetsTheGroupWalkOnAndLeavesTheDeadAlo
     group_of(3, 7);
     auto& s = gs();
     s.enemy_status[2] = Status::Dead;
-    s.enemy_status[1] = s.enemy_status[3] = Status::Rlved;
-    s.enemy_action_parallel[1] = false;
+    s.enemy_status[1] = s.enemy_status[3] = Status::Relieved;
+    groups::stop(1);
     visitors()->set_enemy_xscale();
     EXPECT_EQ(s.enemy_status[1], Status::Calm);
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
     EXPECT_EQ(s.enemy_status[3], Status::Calm);
     EXPECT_TRUE(s.enemy_action_parallel[1]);
-    s.enemy_action_parallel[1] = false;
+    groups::stop(1);
     visitors()->set_enemy_xscale_1_enemy(std::array{2}, 1);
     EXPECT_EQ(s.enemy_status[2], Status::Dead);
 }

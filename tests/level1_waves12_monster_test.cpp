@@ -4,6 +4,7 @@
 #include "tests/support/level1_handler_bench.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -176,7 +177,7 @@ TEST_P(MonsterFamilyTheConclusionsRows, Case) {
     conclude(c.wave);
     if (c.walker) {
         const bool mourning = is_dead(c.to);
-        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? Status::Sad : Status::Rlved);
+        EXPECT_EQ(gs().enemy_status[c.walker], mourning ? Status::Sad : Status::Relieved);
         run_ms(approach + kFrame);
         EXPECT_EQ(facing(c.walker), -f0) << "turned to face it";
         if (mourning) {
@@ -258,7 +259,7 @@ TEST_F(MonsterFamilyTest, AGroupOfOneIsALoneSurvivor) {
         SCOPED_TRACE(c.name);
         visitors(1, kRoom, {800});
         gs().enemy_status[1] = Status::Panic;
-        gs().enemy_action_parallel[1] = false;
+        groups::stop(1);
         family::monster_conclusion(c.spec);
         const double released = ms_until_released();
         EXPECT_GE(released, c.talk - 2 * kFrame);
@@ -319,7 +320,7 @@ TEST_P(GameOverTheLordsRoomFallsThenThePictureFadesInAndATapLeaves, Case) {
     const Case& c = GetParam();
     gs().castle_size_upgraded = c.upgraded;
     visitors(2, 20, {900, 950});
-    gs().enemy_action_parallel[1] = true;
+    groups::walk_on(1);
     plat::take_sound_log();
     handlers_of(*scenario(), 1).game_over();
     EXPECT_FALSE(gs().enemy_action_parallel[1]);

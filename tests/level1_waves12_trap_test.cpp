@@ -5,6 +5,7 @@
 #include "tests/support/level1_handler_bench.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -270,7 +271,7 @@ class PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie : public PairTrapConclu
 TEST_P(PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie, Case) {
     const Case& c = GetParam();
     after_trap(kRoom, c.dead, c.dead_room);
-    gs().trap_destroyed[1] = c.destroyed_before;
+    groups::mark_first_trap_talk(1, c.destroyed_before);
     double walk = 0;
     if (c.walker) {
         const int d = c.walker == 1 ? 2 : 1;
@@ -280,8 +281,8 @@ TEST_P(PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie, Case) {
     }
     handlers_of(*scenario(), 1).trap_conclusion();
     if (c.dead.empty()) {
-        EXPECT_EQ(gs().enemy_status[1], Status::Rlved);
-        EXPECT_EQ(gs().enemy_status[2], Status::Rlved);
+        EXPECT_EQ(gs().enemy_status[1], Status::Relieved);
+        EXPECT_EQ(gs().enemy_status[2], Status::Relieved);
     }
     double elapsed = 0;
     if (c.walker) {
@@ -293,10 +294,10 @@ TEST_P(PairTrapConclusionRowsByWhoLivesAndWhereTheDeadLie, Case) {
     }
     run_ms(c.resume + walk - elapsed - 2 * kFrame);
     EXPECT_FALSE(gs().enemy_action_parallel[1]);
-    EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before) << "set only when the first talk is over";
+    EXPECT_EQ(gs().had_first_trap_talk[1], c.destroyed_before) << "set only when the first talk is over";
     EXPECT_MS(ms_until_released(), 2 * kFrame);
     for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? Status::Dead : Status::Calm) << "visitor " << i;
-    EXPECT_EQ(gs().trap_destroyed[1], c.dead.empty() || c.destroyed_before);
+    EXPECT_EQ(gs().had_first_trap_talk[1], c.dead.empty() || c.destroyed_before);
     for (int i : c.dead) EXPECT_EQ(gs().enemy_room_pos[i].has_value(), !c.body_cleared && c.dead_room != 0);
 }
 
@@ -326,7 +327,7 @@ class PairTrapConclusionBothAliveFaceTheWayOnByTheirRoom : public PairTrapConclu
 TEST_P(PairTrapConclusionBothAliveFaceTheWayOnByTheirRoom, Case) {
     const Case& c = GetParam();
     after_trap(c.room, {}, 0);
-    gs().trap_destroyed[1] = true;
+    groups::mark_first_trap_talk(1);
     set_facing(1, c.f1);
     set_facing(2, c.f2);
     handlers_of(*scenario(), 1).trap_conclusion();
@@ -448,7 +449,7 @@ class TrioTrapConclusionThirteenRowsAndTheTwoApartStillWalkOn : public TrioTrapC
 TEST_P(TrioTrapConclusionThirteenRowsAndTheTwoApartStillWalkOn, Case) {
     const Case& c = GetParam();
     after_trap(c.dead);
-    gs().trap_destroyed[1] = c.destroyed_before;
+    groups::mark_first_trap_talk(1, c.destroyed_before);
     handlers_of(*scenario(), 2).trap_conclusion();
     if (c.talking_at_once) {
         EXPECT_TRUE(gs().enemy_text[c.talking_at_once]);
@@ -458,13 +459,13 @@ TEST_P(TrioTrapConclusionThirteenRowsAndTheTwoApartStillWalkOn, Case) {
     } else {
         run_ms(c.resume - 2 * kFrame);
         EXPECT_FALSE(gs().enemy_action_parallel[1]);
-        EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before) << "set when the first talk is over";
+        EXPECT_EQ(gs().had_first_trap_talk[1], c.destroyed_before) << "set when the first talk is over";
         EXPECT_MS(ms_until_released(), 2 * kFrame);
     }
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(gs().enemy_status[i], is_dead(i) ? Status::Dead : Status::Calm) << "visitor " << i;
     for (int i : c.cleared) EXPECT_FALSE(gs().enemy_room_pos[i]) << "visitor " << i;
     for (int i : c.kept) EXPECT_TRUE(gs().enemy_room_pos[i]) << "visitor " << i;
-    EXPECT_EQ(gs().trap_destroyed[1], c.destroyed_before || c.dead.empty());
+    EXPECT_EQ(gs().had_first_trap_talk[1], c.destroyed_before || c.dead.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -500,7 +501,7 @@ class TrioTrapConclusionHuntersOneAndTwoMourningThreeFaceByTheRoomOrAsThreeFaces
 TEST_P(TrioTrapConclusionHuntersOneAndTwoMourningThreeFaceByTheRoomOrAsThreeFaces, Case) {
     const Facing& c = GetParam();
     after_trap({{3, c.room}});
-    gs().enemy_group_current_room[1] = c.room;
+    groups::place(1, c.room);
     for (int i = 1; i <= 2; ++i) gs().enemy_room_pos[i] = c.room;
     set_facing(1, -c.three);
     set_facing(2, -c.three);

@@ -58,13 +58,13 @@ protected:
         auto& s = gs();
         const auto statuses = s.enemy_status;
         const auto met = s.trap_triggered;
-        const bool destroyed = s.trap_destroyed[1];
+        const bool destroyed = s.had_first_trap_talk[1];
         run_ms(ms);
         EXPECT_TRUE(late_calls.empty()) << ::testing::PrintToString(late_calls);
         for (int i = 1; i <= 6; ++i) EXPECT_FALSE(s.enemy_text[i]) << "a bubble over visitor " << i;
         EXPECT_EQ(s.enemy_status, statuses);
         EXPECT_EQ(s.trap_triggered, met);
-        EXPECT_EQ(s.trap_destroyed[1], destroyed);
+        EXPECT_EQ(s.had_first_trap_talk[1], destroyed);
         auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
         for (int d = 1; d <= 16; ++d) EXPECT_FALSE(traps->door_shut(d)) << "door " << d;
     }
@@ -92,7 +92,7 @@ TEST_F(Level1WavePlay, WaveOneMeetsAGasRoomAndTheMonsterUntilItsResult) {
     EXPECT_EQ(gs().enemy_number, 0);
     for (int i = 1; i <= 2; ++i) EXPECT_EQ(gs().enemy_status[i], Status::Dead) << "visitor " << i;
     EXPECT_FALSE(gs().trap[1]) << "the gas room was broken";
-    EXPECT_TRUE(gs().trap_destroyed[1]) << "and the couple talked it over";
+    EXPECT_TRUE(gs().had_first_trap_talk[1]) << "and the couple talked it over";
     EXPECT_TRUE(monster_met);
     EXPECT_TRUE(gs().enemy_killed_by_monster);
     EXPECT_EQ(gs().gold, gold + 2 * 100);

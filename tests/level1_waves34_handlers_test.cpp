@@ -14,6 +14,7 @@
 #include "rules/visitor_rules.h"
 #include "tests/support/level1_fixture.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -55,7 +56,7 @@ protected:
 
     // Holds the group where it stands: no step walk runs, none starts.
     void hold_group() {
-        gs().enemy_action_parallel[1] = false;
+        groups::stop(1);
         for (int i = 1; i <= 3; ++i) script::halt_now(i);
     }
     // The group standing in `room`, a little apart, facing right.
@@ -69,7 +70,7 @@ protected:
             set_facing(i, +1);
             s.enemy_room_pos[i] = room;
         }
-        s.enemy_group_current_room[1] = room;
+        groups::place(1, room);
     }
     void build_trap(int slot, int room, const std::string& name) {
         auto& s = gs();
@@ -200,7 +201,7 @@ TEST_F(Level1LastWavesTest, TheTalkOfAllThreeAfterATrapLastsAsLongAsItsWaveSays)
         auto& s = gs();
         put_group_in(7);
         for (int i = 1; i <= 3; ++i) s.enemy_status[i] = Status::Attrctd;
-        s.trap_destroyed[1] = !c.first;
+        groups::mark_first_trap_talk(1, !c.first);
         tell(News::trap_fallen, 1);
         plat::step_frame();
         const double t0 = plat::now_ms() - plat::kFrameMs;
@@ -217,7 +218,7 @@ TEST_F(Level1LastWavesTest, TheTalkOfAllThreeAfterATrapLastsAsLongAsItsWaveSays)
         }));
         EXPECT_NEAR(plat::now_ms() - t0, c.ms, plat::kFrameMs * 2);
         EXPECT_EQ(most, c.bubbles_at_once);
-        EXPECT_TRUE(s.trap_destroyed[1]);
+        EXPECT_TRUE(s.had_first_trap_talk[1]);
         // Visitor 3 says nothing in the nobleman's household's talks.
         if (c.wave == 4) {
             EXPECT_EQ(std::find(spoke.begin(), spoke.end(), 3), spoke.end());

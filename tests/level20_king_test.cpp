@@ -9,6 +9,7 @@
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level20_fixture.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -267,7 +268,7 @@ TEST_F(Level20KingTest, TheGuardComesAtTheMeetingAndWhenBothFall) {
         if (c.room == 9) {
             put_in(9, {1}, 1);
             put_in(9, {2}, 2);
-            s.group_joinnable = true;
+            groups::may_join(true);
         } else {
             kill({1, 2});
         }
@@ -323,8 +324,9 @@ TEST_F(Level20KingTest, TheMeetingWantsTheKingLivingAndInHisWits) {
         put_in(9, {2}, 2);
         for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
         s.crazy_enemy_group_current_room = -10;
-        s.monster_battle_parallel[1] = c.fight;
-        s.group_joinnable = true;
+        if (c.fight) groups::fight_begins(1);
+        else groups::fight_ends(1);
+        groups::may_join(true);
         plat::step_frame();
         EXPECT_EQ(!s.enemy_group_separated, c.joins) << stand(c.count);
         if (!c.joins) continue;
@@ -354,7 +356,7 @@ TEST_F(Level20KingTest, JoinedTheGuardAloneMeetsTrapsButNoAmulet) {
         if (c.amulet) {
             put_in(9, {1}, 1);
             put_in(9, {2}, 2);
-            s.group_joinnable = true;
+            groups::may_join(true);
         } else {
             kill({1, 2});
         }
@@ -425,14 +427,14 @@ TEST_F(Level20KingTest, AFightOfTheSoldierEndingAfterTheMeetingHandsTheGroupBack
         plat::step_frame();
         put_in(9, {1}, 1);
         put_in(9, {2}, 2);
-        s.monster_battle_parallel[2] = true;
+        groups::fight_begins(2);
         s.enemy_status[2] = Status::Sad;
-        s.group_joinnable = true;
+        groups::may_join(true);
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated) << stand(count);
         EXPECT_EQ(s.enemy_alive_in_group[1], count);
         run_ms(8000);
-        s.monster_battle_parallel[2] = false;
+        groups::fight_ends(2);
         tell(News::battle_ended, 2);
         plat::step_frame();
         EXPECT_FALSE(waiting(News::battle_ended, 2));
@@ -455,7 +457,7 @@ TEST_F(Level20KingTest, TheCrazedSoldierMetByTheKingAndHisGuard) {
         plat::step_frame();
         put_in(9, {1}, 1);
         put_in(9, {2}, 2);
-        s.group_joinnable = true;
+        groups::may_join(true);
         ASSERT_TRUE(handed_back(count)) << stand(count);
         put_in(9, count == 4 ? Who{1, 3, 4} : Who{1}, 1);
         put_in(9, {2}, 1);
@@ -484,14 +486,14 @@ TEST_F(Level20KingTest, AMeetingAtTheSoldiersWorkingTrapLetsTheGroupMeetItAfresh
         build_trap(1, 9, "crazy_gas_room");
         hold({1}, 1);
         put_in(9, {2}, 2);
-        s.enemy_action_parallel[2] = true;
+        groups::walk_on(2);
         ASSERT_TRUE(run_until([&] { return bool(s.trap_heart[9]); }, 20000)) << stand(count);
         put_in(9, {1}, 1);
-        s.group_joinnable = true;
+        groups::may_join(true);
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated) << stand(count);
         EXPECT_FALSE(s.trap_heart[9]);
-        ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm) && !has_status(1, Status::Rlvd); }, 20000))
+        ASSERT_TRUE(run_until([&] { return !has_status(1, Status::Calm) && !has_status(1, Status::Regrouped); }, 20000))
             << "the trap met afresh: " << stand(count);
         ASSERT_TRUE(run_until([&] {
             return s.game_state != Phase::LevelRunning || s.enemy_group_current_room[1] != 9;
@@ -516,7 +518,7 @@ TEST_F(Level20KingTest, EitherReachingTheLordApartLosesTheLevel) {
         const int other = 3 - c.who;
         put_in(19, {c.who}, c.who);
         set_facing(c.who, +1);
-        s.enemy_action_parallel[c.who] = true;
+        groups::walk_on(c.who);
         ASSERT_TRUE(run_until([&] { return said(c.who) == l::kGameOver[static_cast<size_t>(c.who - 1)]; }, 30000))
             << stand(c.count);
         EXPECT_TRUE(s.enemy_group_separated);

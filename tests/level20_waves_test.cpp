@@ -12,6 +12,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -378,7 +379,7 @@ TEST_P(Level20WavesTheJoinCountsInGroupTwosLivingTheCrazedToo, Case) {
     put_in(9, {4, 5, 6}, 2);
     for (int i : c.crazed) s.enemy_status[i] = Status::Crazy;
     s.crazy_enemy_group_current_room = -10;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated) << stand(6);
     EXPECT_EQ(s.enemy_alive_in_group[1], c.count);
@@ -410,7 +411,7 @@ TEST_F(Level20WavesTest, AFightsEndSoonerThanItsCriesKeepsItsLineForItsTime) {
     handlers_of(*scenario(), 2).monster_battle();
     ASSERT_EQ(said(1), lines::w2::kMonsterCries[0]);
     run_ms(1200);
-    s.monster_battle_parallel[1] = false;
+    groups::fight_ends(1);
     tell(News::battle_ended, 1);
     int speaker = 0;
     ASSERT_TRUE(run_until([&] {
@@ -438,13 +439,13 @@ TEST_P(Level20WavesAFightOfGroupTwoEndingAfterTheJoinHandsTheJoinedGroupBack, Ca
     hold_group(6);
     put_in(9, {1, 2, 3}, 1);
     put_in(9, {4, 5, 6}, 2);
-    s.monster_battle_parallel[2] = true;
+    groups::fight_begins(2);
     for (int i : {4, 5, 6}) s.enemy_status[i] = Status::Sad;
-    s.group_joinnable = true;
+    groups::may_join(true);
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated) << stand(6);
     run_ms(8000);
-    s.monster_battle_parallel[2] = false;
+    groups::fight_ends(2);
     tell(News::battle_ended, 2);
     plat::step_frame();
     EXPECT_FALSE(waiting(News::battle_ended, 2));
@@ -478,7 +479,7 @@ TEST_P(Level20WavesAGroupTwoWaitingForTheJoinWalksOnWhenGroupOneIsWiped, Case) {
     plat::step_frame();
     hold_group(6);
     put_in(8, {4, 5, 6}, 2);
-    s.group2_waits_for_join = true;
+    groups::wait_for_join();
     for (int i : {4, 5, 6}) s.enemy_status[i] = Status::Sad;
     plat::step_frames(5);
     EXPECT_FALSE(walking(4));

@@ -7,6 +7,7 @@
 #include "tests/support/level2_fixture.h"
 #include "tests/support/three_apart_test.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -80,9 +81,9 @@ TEST_P(Level2Wave2TheIntroRunOutAndTheSkipAtAnyMomentEndAlike, Case) {
     const bool run_out = at < 0;
     if (run_out) build(kDeathSpike, 3);
     auto& s = gs();
-    s.enemy_group_separated = true;
-    s.enemy_action_parallel[1] = true;
-    s.enemy_action_parallel[2] = true;
+    groups::split_apart();
+    groups::walk_on(1);
+    groups::walk_on(2);
     record_calls();
     start_wave(2);
     const double t0 = plat::now_ms();
@@ -172,7 +173,7 @@ TEST_P(Level2Wave2TheReunionsTalkByWhoLivesThenTheFamilyWalksOn, Case) {
     std::vector<std::pair<int, std::string>> heard;
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
-    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Rlvd) << "visitor " << i;
+    for (int i : alive) EXPECT_EQ(s.enemy_status[i], Status::Regrouped) << "visitor " << i;
     ASSERT_TRUE(run_until([&] {
         for (int i : alive) {
             const std::string w = said(i);

@@ -39,7 +39,7 @@ struct Row {
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Rlved = Status::Rlved, Panic = Status::Panic,
+constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Rlved = Status::Relieved, Panic = Status::Panic,
                Sad = Status::Sad;
 constexpr auto intro = Step::intro, conclusion = Step::conclusion;
 constexpr auto trap = Meet::trap, amulet = Meet::amulet, monster = Meet::monster, lords = Meet::lords_room;

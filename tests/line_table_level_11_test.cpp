@@ -14,6 +14,7 @@
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -109,7 +110,7 @@ const Row rows[] = {
     {.name = "w1 monster end", .wave = 1, .scene = Scene::monster_end,
      .lines = {spoken(1, 2000, kBubbleWrap, -1, "Damn!", "a one-word curse")},
      .stands = {at(1, +1, Calm, "standby")},
-     .during = Status::Rlved, .after = Status::Calm},
+     .during = Status::Relieved, .after = Status::Calm},
     {.name = "w1 game over", .wave = 1, .scene = Scene::game_over,
      .lines = {spoken(1, 2000, kBubbleWrap, -1, "Lord Orvane?! Where are you?!", "calls out to the lord in dismay")},
      .stands = {at(1, -1, Calm, "standby")}},
@@ -233,7 +234,7 @@ const Row rows[] = {
      .lines = {spoken(2, 3500, kBubbleWrap, 1, "So the rumour is true. We have to find out what is really going on here.",
                       "the rumour is true; they must find out what is really going on")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby")},
-     .during = Status::Rlved, .after = Status::Calm},
+     .during = Status::Relieved, .after = Status::Calm},
     {.name = "w2 g1 trap end both later", .wave = 2, .scene = Scene::trap_end, .group = 1, .later = true,
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby")},
      .after = Status::Calm},
@@ -254,7 +255,7 @@ const Row rows[] = {
      .lines = {spoken(3, 3500, kBubbleWrap, 3, "The story was true after all... We have to find out what's going on.",
                       "shock that the story is true after all; they must find out")},
      .stands = {at(3, +1, Calm, "standby"), at(4, +1, Calm, "standby")},
-     .during = Status::Rlved, .after = Status::Calm},
+     .during = Status::Relieved, .after = Status::Calm},
     {.name = "w2 g2 lead mourns waiting", .wave = 2, .scene = Scene::trap_end, .group = 2, .dies = {4},
      .lines = {spoken(3, 3500, 0, -1, "Somebody help! Please!", "calls for help")},
      .stands = {at(3, +1, Calm, "standby")},
@@ -452,7 +453,7 @@ const Row rows[] = {
      .lines = {spoken(1, 3500, kBubbleWrap, -1, "Was that the thing that killed all those wardens?",
                       "asks whether that was the thing that killed all those wardens")},
      .stands = {at(1, +1, Calm, "standby"), at(2, +1, Calm, "standby")},
-     .during = Status::Rlved, .after = Status::Calm},
+     .during = Status::Relieved, .after = Status::Calm},
     {.name = "w2 g1 monster lead mourns", .wave = 2, .scene = Scene::monster_end, .group = 1, .dies = {2},
      .lines = {spoken(1, 3500, kBubbleWrap, -1, "No... I have to find out what's going on here!",
                       "shock, then resolve to find out what is going on")},
@@ -470,7 +471,7 @@ const Row rows[] = {
      .lines = {spoken(3, 3500, 0, -1, "A monster! Is that why the wardens died?",
                       "a monster: is this why the wardens died")},
      .stands = {at(3, +1, Calm, "standby"), at(4, +1, Calm, "standby")},
-     .during = Status::Rlved, .after = Status::Calm},
+     .during = Status::Relieved, .after = Status::Calm},
     {.name = "w2 g2 monster lead mourns waiting", .wave = 2, .scene = Scene::monster_end, .group = 2, .dies = {4},
      .lines = {spoken(3, 3500, kBubbleWrap, -1, "No... my body won't move!", "panic: its body will not move")},
      .stands = {at(3, -1, Sad, "standby")},
@@ -521,7 +522,7 @@ const Row rows[] = {
                       "proposes that from now on they stay together")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby"), at(3, -1, Calm, "standby"),
                 at(4, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm, .carried = true},
+     .during = Status::Regrouped, .after = Status::Calm, .carried = true},
     {.name = "w2 join follower fell", .wave = 2, .scene = Scene::join, .dead = {4},
      .lines = {spoken(1, 3500, kBubbleWrap, -1, "What happened?! Where is the other one?",
                       "alarmed, asks what happened"),
@@ -530,7 +531,7 @@ const Row rows[] = {
                spoken(1, 4500, kBubbleWrap, -1, "It's all right now. Come on, let's move, quickly.",
                       "reassures and urges to move on quickly")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby"), at(3, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm},
+     .during = Status::Regrouped, .after = Status::Calm},
     {.name = "w2 join lead fell", .wave = 2, .scene = Scene::join, .dead = {3},
      .lines = {spoken(1, 3500, kBubbleWrap, -1, "What happened?! Where is the other one?",
                       "alarmed, asks what happened"),
@@ -539,19 +540,19 @@ const Row rows[] = {
                spoken(1, 4500, kBubbleWrap, -1, "It's all right now. Come on, let's move, quickly.",
                       "reassures and urges to move on quickly")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby"), at(4, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm},
+     .during = Status::Regrouped, .after = Status::Calm},
     {.name = "w2 join none", .wave = 2, .scene = Scene::join, .dead = {3, 4},
      .lines = {spoken(1, 3500, kBubbleWrap, -1, "No... all of them... I swear I'll find out what is going on here!",
                       "despairs and vows to find out what is going on")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm},
+     .during = Status::Regrouped, .after = Status::Calm},
     {.name = "w2 join speaker 2", .wave = 2, .scene = Scene::join, .dead = {1},
      .lines = {spoken(2, 3500, 0, -1, "Are you both all right?", "asks whether both are all right"),
                spoken(3, 3500, 0, -1, "Yeah.", "a short assent"),
                spoken(2, 4500, kBubbleWrap, -1, "From now on we stay together.",
                       "proposes that from now on they stay together")},
      .stands = {at(2, -1, Calm, "standby"), at(3, -1, Calm, "standby"), at(4, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm},
+     .during = Status::Regrouped, .after = Status::Calm},
     {.name = "w2 joined game over", .wave = 2, .scene = Scene::game_over,
      .lines = {spoken(1, 1000, 0, -1, "This place is creepy...", "a frightened exclamation about the place"),
                spoken(2, 1000, 0, -1, "Is that a coffin?!", "a startled question on seeing the coffin"),
@@ -758,7 +759,7 @@ const Row rows[] = {
                spoken(1, 3500, kBubbleWrap, -1, "From now on we keep together.", "from now on they keep together")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby"), at(3, -1, Calm, "standby"),
                 at(4, -1, Calm, "standby"), at(5, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm, .carried = true},
+     .during = Status::Regrouped, .after = Status::Calm, .carried = true},
     {.name = "w3 join one fell", .wave = 3, .scene = Scene::join, .dead = {5},
      .lines = {spoken(1, 3500, 0, -1, "Where is the other one?!", "shocked, asks about the fallen comrade"),
                spoken(4, 4500, kBubbleWrap, -1, "Something attacked us... I don't know what it was!",
@@ -766,7 +767,7 @@ const Row rows[] = {
                spoken(1, 3500, kBubbleWrap, -1, "Keep close to us from now on.", "bids him keep close from now on")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby"), at(3, -1, Calm, "standby"),
                 at(4, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm},
+     .during = Status::Regrouped, .after = Status::Calm},
     {.name = "w3 join door opener fell", .wave = 3, .scene = Scene::join, .dead = {4},
      .lines = {spoken(1, 3500, 0, -1, "Where is the other one?!", "shocked, asks about the fallen comrade"),
                spoken(5, 4500, kBubbleWrap, -1, "Something attacked us... I don't know what it was!",
@@ -774,12 +775,12 @@ const Row rows[] = {
                spoken(1, 3500, kBubbleWrap, -1, "Keep close to us from now on.", "bids him keep close from now on")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby"), at(3, -1, Calm, "standby"),
                 at(5, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm},
+     .during = Status::Regrouped, .after = Status::Calm},
     {.name = "w3 join none", .wave = 3, .scene = Scene::join, .dead = {4, 5},
      .lines = {spoken(1, 3500, 0, -1, "Damn it!", "curses"),
                spoken(1, 3500, kBubbleWrap, -1, "Whoever did this will pay, I swear it!", "damns whoever did it")},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby"), at(3, -1, Calm, "standby")},
-     .during = Status::Rlvd, .after = Status::Calm},
+     .during = Status::Regrouped, .after = Status::Calm},
     {.name = "w3 joined game over", .wave = 3, .scene = Scene::game_over,
      .lines = {spoken(1, 1000, 0, -1, "What is this?!", "a shocked question"),
                spoken(2, 1000, 0, -1, "Nobody here...?", "wonders at finding nobody there"),
@@ -861,7 +862,7 @@ const Row rows[] = {
                spoken(1, 4500, kBubbleWrap, -1, "That was only a man in make-up and a costume. Nothing more.",
                       "insists it was a human in make-up and costume")},
      .stands = {at(1, +1, Calm, "standby")},
-     .during = Status::Rlved, .after = Status::Calm},
+     .during = Status::Relieved, .after = Status::Calm},
     {.name = "w4 game over", .wave = 4, .scene = Scene::game_over,
      .lines = {spoken(1, 2000, kBubbleWrap, -1, "There's nothing here but... wh-what?!",
                       "starts to say there is nothing there, breaks off in shock")},
@@ -893,14 +894,14 @@ protected:
         auto& s = gs();
         auto& seen = r.group == 2 ? s.trap_triggered_group2 : s.trap_triggered;
         if (r.scene == Scene::trap) seen[r.harvest ? 10 : 6] = true;
-        if (r.scene == Scene::trap_end) s.trap_destroyed[gid()] = true;
+        if (r.scene == Scene::trap_end) groups::mark_first_trap_talk(gid());
         if (r.scene == Scene::amulet_end) s.killed_in_amulet = true;
         if (r.scene == Scene::amulet) {
             // Another amulet broken.
             s.amulet_madness_healthbar.health = 0.0;
             plat::step_frames(3);
             forget_news();
-            s.amulet_group_id = {};
+            groups::forget_amulet_draws();
             // Whatever that stirred is said and over.
             run_until([] { return quiet(one_to(6)); }, 10000);
             hold_all();

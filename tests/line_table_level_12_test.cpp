@@ -13,6 +13,7 @@
 #include "tests/support/level12_fixture.h"
 #include "tests/support/line_table.h"
 #include "tests/support/played_lines.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -47,7 +48,7 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Rlved = Status::Rlved, Rlvd = Status::Rlvd,
+constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Rlved = Status::Relieved, Rlvd = Status::Regrouped,
                Panic = Status::Panic, Sad = Status::Sad;
 constexpr auto intro = Meet::intro, trap = Meet::trap, amulet = Meet::amulet, monster = Meet::monster,
                lords = Meet::lords_room, door = Meet::locked_door, join = Meet::join, crazy = Meet::crazy;
@@ -942,7 +943,7 @@ protected:
             put_in(kBeforeShutRoom, {r.side}, r.side);
             set_facing(r.side, +1);
             ear.clear();
-            s.enemy_action_parallel[static_cast<size_t>(r.side)] = true;
+            groups::walk_on(r.side);
             ASSERT_TRUE(play_until([&] { return bool(gs().enemy_text[r.side]); }, 15000)) << wave_stand();
             play_for(4000);
             return;

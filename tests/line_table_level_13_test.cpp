@@ -42,7 +42,7 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Rlved = Status::Rlved, Panic = Status::Panic;
+constexpr auto Calm = Status::Calm, Attrctd = Status::Attrctd, Rlved = Status::Relieved, Panic = Status::Panic;
 constexpr auto intro = Meet::intro, trap = Meet::trap, amulet = Meet::amulet, monster = Meet::monster,
                lords = Meet::lords_room;
 constexpr auto conclusion = Step::conclusion;

@@ -12,6 +12,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -169,7 +170,7 @@ const Row rows[] = {
     // Trap conclusions apart.
     {.name = "w1 g1 both live first", .wave = 1, .scene = Scene::TrapConclusion, .side = g1,
      .said = {{2, 3500, 0, 1, "Father, what was that thing?", -1, nullptr, "the first-time line after a trap"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}, {2, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}, {2, Status::Calm}},
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w1 g1 both live later", .wave = 1, .scene = Scene::TrapConclusion, .side = g1, .before = Before::ordinary,
      .after = {{1, Status::Calm}, {2, Status::Calm}},
@@ -189,7 +190,7 @@ const Row rows[] = {
     {.name = "w1 g2 both live first", .wave = 1, .scene = Scene::TrapConclusion, .side = g2,
      .said = {{3, 3500, kBubbleWrap, 3, "The demon's traps are everywhere. We must warn the others.", -1, nullptr,
               "the first-time line after a trap"}},
-     .during = Status::Rlved, .after = {{3, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Relieved, .after = {{3, Status::Calm}, {4, Status::Calm}},
      .stands = {{3, 1, Status::Calm}, {4, 1, Status::Calm}}},
     {.name = "w1 g2 3 mourns 4, group 1 lives", .wave = 1, .scene = Scene::TrapConclusion, .side = g2, .dies_in = {4},
      .said = {{3, 3500, 0, 1, "{4}! What do I do now?", -1, nullptr,
@@ -357,7 +358,7 @@ const Row rows[] = {
     // Its conclusions.
     {.name = "w1 g1 monster relief", .wave = 1, .scene = Scene::MonsterConclusion, .side = g1,
      .said = {{1, 3500, kBubbleWrap, 2, "Praise the Light, it's over. We live.", -1, nullptr, "the relief line"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}, {2, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}, {2, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}}},
     {.name = "w1 g1 monster 1 mourns 2", .wave = 1, .scene = Scene::MonsterConclusion, .side = g1, .dies_in = {2},
      .said = {{1, 3500, kBubbleWrap, 2, "It took you... I swear it will pay.", -1, nullptr,
@@ -371,7 +372,7 @@ const Row rows[] = {
      .stands = {{2, -1, Status::Calm}}},
     {.name = "w1 g2 monster relief", .wave = 1, .scene = Scene::MonsterConclusion, .side = g2,
      .said = {{3, 3500, 0, 1, "We survived... barely.", -1, nullptr, "the relief line"}},
-     .during = Status::Rlved, .after = {{3, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Relieved, .after = {{3, Status::Calm}, {4, Status::Calm}},
      .stands = {{3, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w1 g2 monster 3 mourns 4, group 1 lives", .wave = 1, .scene = Scene::MonsterConclusion, .side = g2,
      .dies_in = {4},
@@ -433,24 +434,24 @@ const Row rows[] = {
      .said = {{1, 3500, 0, 1, "There you are! Are you hurt?", -1, nullptr, "the join, all alive: the question"},
               {3, 3500, kBubbleWrap, 1, "We're fine, Father.", -1, nullptr, "the answer"},
               {1, 4500, kBubbleWrap, 2, "Good. From here on, we stay together.", -1, nullptr, "they go on together"}},
-     .during = Status::Rlvd, .after = {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Regrouped, .after = {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}, {4, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w1 join 3 dead", .wave = 1, .scene = Scene::Join, .dead = {3},
      .said = {{1, 3500, 0, 1, "Where is the other one?", -1, nullptr, "the join, one of group 2 fallen: the question"},
               {4, 3500, kBubbleWrap, 1, "The castle took them...", -1, nullptr, "the answer"},
               {1, 4500, kBubbleWrap, 2, "Then we fight on for them. Come.", -1, nullptr, "they go on together"}},
-     .during = Status::Rlvd, .after = {{1, Status::Calm}, {2, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Regrouped, .after = {{1, Status::Calm}, {2, Status::Calm}, {4, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w1 join 1 dead", .wave = 1, .scene = Scene::Join, .dead = {1},
      .said = {{2, 3500, 0, 1, "There you are! Are you hurt?", -1, nullptr, "the join, all alive: the question"},
               {3, 3500, kBubbleWrap, 1, "We're fine, Father.", -1, nullptr, "the answer"},
               {2, 4500, kBubbleWrap, 2, "Good. From here on, we stay together.", -1, nullptr, "they go on together"}},
-     .during = Status::Rlvd, .after = {{2, Status::Calm}, {3, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Regrouped, .after = {{2, Status::Calm}, {3, Status::Calm}, {4, Status::Calm}},
      .stands = {{2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w1 join group 2 gone", .wave = 1, .scene = Scene::Join, .dead = {3, 4},
      .said = {{1, 3500, kBubbleWrap, 2, "All lost... Light give me strength to go on.", -1, nullptr,
                "the join, group 2 fallen"}},
-     .during = Status::Rlvd, .after = {{1, Status::Calm}, {2, Status::Calm}},
+     .during = Status::Regrouped, .after = {{1, Status::Calm}, {2, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}}},
     // The crazed visitor: visitors 1 and 2 cry out at once.
     {.name = "w1 crazy battle", .wave = 1, .scene = Scene::CrazyBattle, .side = g1,
@@ -553,7 +554,7 @@ const Row rows[] = {
     // Trap conclusions: the followers mourn as long as the leads.
     {.name = "w2 g1 both live first", .wave = 2, .scene = Scene::TrapConclusion, .side = g1,
      .said = {{2, 3500, 0, 1, "Cheap tricks. It hides behind toys.", -1, nullptr, "the first-time line after a trap"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}, {2, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}, {2, Status::Calm}},
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w2 g1 1 mourns 2", .wave = 2, .scene = Scene::TrapConclusion, .side = g1, .dies_in = {2},
      .said = {{1, 3500, kBubbleWrap, 3, "I can't finish this alone. I need the priests' help.", -1, nullptr,
@@ -571,7 +572,7 @@ const Row rows[] = {
     {.name = "w2 g2 both live first", .wave = 2, .scene = Scene::TrapConclusion, .side = g2,
      .said = {{3, 3500, 0, 1, "Traps everywhere. The hunters must know.", -1, nullptr,
                "the first-time line after a trap"}},
-     .during = Status::Rlved, .after = {{3, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Relieved, .after = {{3, Status::Calm}, {4, Status::Calm}},
      .stands = {{3, 1, Status::Calm}, {4, 1, Status::Calm}}},
     {.name = "w2 g2 both live later", .wave = 2, .scene = Scene::TrapConclusion, .side = g2, .before = Before::ordinary,
      .after = {{3, Status::Calm}, {4, Status::Calm}},
@@ -731,7 +732,7 @@ const Row rows[] = {
      .stands = {{1, -1, Status::Panic}, {2, -1, Status::Panic}, {3, -1, Status::Panic}, {4, -1, Status::Panic}}},
     {.name = "w2 g1 monster relief", .wave = 2, .scene = Scene::MonsterConclusion, .side = g1,
      .said = {{1, 3500, 0, 1, "Not bad for a pet. Its master will be worse.", -1, nullptr, "the relief line"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}, {2, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}, {2, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}}},
     {.name = "w2 g1 monster 1 mourns 2", .wave = 2, .scene = Scene::MonsterConclusion, .side = g1, .dies_in = {2},
      .said = {{1, 3500, kBubbleWrap, 2, "It got you... Now I need the priests' help.", -1, nullptr,
@@ -745,7 +746,7 @@ const Row rows[] = {
      .stands = {{2, -1, Status::Calm}}},
     {.name = "w2 g2 monster relief", .wave = 2, .scene = Scene::MonsterConclusion, .side = g2,
      .said = {{3, 3500, 0, 1, "We live, by the Light's grace.", -1, nullptr, "the relief line"}},
-     .during = Status::Rlved, .after = {{3, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Relieved, .after = {{3, Status::Calm}, {4, Status::Calm}},
      .stands = {{3, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w2 g2 monster 3 mourns 4, group 1 lives", .wave = 2, .scene = Scene::MonsterConclusion, .side = g2,
      .dies_in = {4},
@@ -804,7 +805,7 @@ const Row rows[] = {
                "the hunter proposes joining forces"},
               {3, 3500, kBubbleWrap, 2, "Agreed. God will understand.", -1, nullptr,
                "the priest agrees, trusting that God will understand"}},
-     .during = Status::Rlvd, .after = {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Regrouped, .after = {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}, {4, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w2 join one priest", .wave = 2, .scene = Scene::Join, .dead = {3},
      .said = {{1, 3500, kBubbleWrap, 1, "Where's your friend?", -1, nullptr,
@@ -814,12 +815,12 @@ const Row rows[] = {
               {1, 3500, 0, 1, "Won't this anger your God?", -1, nullptr,
                "the hunter asks whether this will not anger his God"},
               {4, 3500, kBubbleWrap, 1, "God will understand.", -1, nullptr, "the priest says God will understand"}},
-     .during = Status::Rlvd, .after = {{1, Status::Calm}, {2, Status::Calm}, {4, Status::Calm}},
+     .during = Status::Regrouped, .after = {{1, Status::Calm}, {2, Status::Calm}, {4, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {4, -1, Status::Calm}}},
     {.name = "w2 join no priest", .wave = 2, .scene = Scene::Join, .dead = {3, 4},
      .said = {{1, 3500, kBubbleWrap, 2, "They're all dead... Be careful.", -1, nullptr,
               "the hunter sees they are all dead and warns to be careful"}},
-     .during = Status::Rlvd, .after = {{1, Status::Calm}, {2, Status::Calm}},
+     .during = Status::Regrouped, .after = {{1, Status::Calm}, {2, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}}},
     {.name = "w2 crazy battle", .wave = 2, .scene = Scene::CrazyBattle, .side = g1,
      .said = {{1, 1400, kBubbleWrap, 1, "Get a grip, priest!", -1, nullptr, "a shout at the crazed priest"},
@@ -1010,12 +1011,12 @@ const Row rows[] = {
      .stands = {{1, -1, Status::Panic}, {2, -1, Status::Panic}, {3, -1, Status::Panic}}},
     {.name = "w3 monster trio", .wave = 3, .scene = Scene::MonsterConclusion,
      .said = {{1, 2000, 0, 1, "Ha! We killed it!", 1, nullptr, "boasts that they killed the monster"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}, {2, Status::Calm}, {3, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {2, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w3 monster pair", .wave = 3, .scene = Scene::MonsterConclusion, .dies_in = {2},
      .said = {{1, 3500, 0, 1, "Nothing we can do. Fifty-fifty now.", 1, nullptr,
               "nothing they can do; the money is now split fifty-fifty"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}, {3, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}, {3, Status::Calm}},
      .stands = {{1, -1, Status::Calm}, {3, -1, Status::Calm}}},
     {.name = "w3 monster lone", .wave = 3, .scene = Scene::MonsterConclusion, .dies_in = {1, 2},
      .said = {{3, 2000, 0, 1, "Curse this castle!", -1, nullptr, "a curse"}},
@@ -1148,11 +1149,11 @@ const Row rows[] = {
               {1, 3500, kBubbleWrap, 2, "You can. God and I stand by you, my son.", -1, nullptr,
                "encouragement: he and God stand by him"},
               {2, 4000, 0, 1, "Y-yes, Your Grace.", -1, nullptr, "a shaky assent"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}, {2, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}, {2, Status::Calm}},
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w4 pair after a later trap", .wave = 4, .scene = Scene::TrapConclusion, .before = Before::ordinary,
      .said = {{1, 2000, 0, 1, "Courage. Onward.", -1, nullptr, "a brief word of encouragement"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}, {2, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}, {2, Status::Calm}},
      .stands = {{1, 1, Status::Calm}, {2, 1, Status::Calm}}},
     {.name = "w4 priest mourns at a trap", .wave = 4, .scene = Scene::TrapConclusion, .dies_in = {1},
      .said = {{2, 2000, 0, 1, "Your Grace... no!", -1, nullptr, "despair at the loss"},
@@ -1185,22 +1186,22 @@ const Row rows[] = {
      .cross_spent = true},
     {.name = "w4 g1 after a first trap", .wave = 4, .scene = Scene::TrapConclusion, .side = g1,
      .said = {{1, 3500, 0, 1, "Sigh... that was close.", -1, nullptr, "a sigh"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}},
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w4 g1 after a later trap", .wave = 4, .scene = Scene::TrapConclusion, .side = g1,
      .before = Before::ordinary,
      .said = {{1, 3500, 0, 1, "Ugh...", -1, nullptr, "a groan"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}},
      .stands = {{1, 1, Status::Calm}}},
     {.name = "w4 g2 after a first trap", .wave = 4, .scene = Scene::TrapConclusion, .side = g2,
      .said = {{2, 5500, kBubbleWrap, 3, "I nearly died... I don't want to die in this place!", -1, nullptr,
                "fears for his life"}},
-     .during = Status::Rlved, .after = {{2, Status::Calm}},
+     .during = Status::Relieved, .after = {{2, Status::Calm}},
      .stands = {{2, 1, Status::Calm}}},
     {.name = "w4 g2 after a later trap", .wave = 4, .scene = Scene::TrapConclusion, .side = g2,
      .before = Before::ordinary,
      .said = {{2, 3500, 0, 1, "Ohh...", -1, nullptr, "a moan"}},
-     .during = Status::Rlved, .after = {{2, Status::Calm}},
+     .during = Status::Relieved, .after = {{2, Status::Calm}},
      .stands = {{2, 1, Status::Calm}}},
     // Amulets.
     {.name = "w4 pair amulet", .wave = 4, .scene = Scene::AmuletReaction,
@@ -1272,11 +1273,11 @@ const Row rows[] = {
      .cross_spent = true},
     {.name = "w4 g1 after the monster", .wave = 4, .scene = Scene::MonsterConclusion, .side = g1,
      .said = {{1, 3500, 0, 1, "Bless us.", -1, nullptr, "a short blessing"}},
-     .during = Status::Rlved, .after = {{1, Status::Calm}},
+     .during = Status::Relieved, .after = {{1, Status::Calm}},
      .stands = {{1, -1, Status::Calm}}},
     {.name = "w4 g2 after the monster", .wave = 4, .scene = Scene::MonsterConclusion, .side = g2,
      .said = {{2, 3500, kBubbleWrap, 2, "I'm nearly dead... I can't take this.", -1, nullptr, "he is nearly dead"}},
-     .during = Status::Rlved, .after = {{2, Status::Calm}},
+     .during = Status::Relieved, .after = {{2, Status::Calm}},
      .stands = {{2, -1, Status::Calm}}},
     // Doors, the join, the crazed priest, the game over.
     {.name = "w4 g1 locked door", .wave = 4, .scene = Scene::LockedDoor, .side = g1,
@@ -1401,7 +1402,7 @@ protected:
             if (r.before == Before::ordinary) met[kGasRoom] = true;
             if (r.before == Before::harvest) met[kBloodHarvest] = true;
         }
-        if (r.scene == Scene::TrapConclusion) s.trap_destroyed[gid()] = r.before != Before::nothing;
+        if (r.scene == Scene::TrapConclusion) groups::mark_first_trap_talk(gid(), r.before != Before::nothing);
         if (r.scene == Scene::AmuletConclusion) s.killed_in_amulet = r.before != Before::nothing;
     }
 
@@ -1498,7 +1499,7 @@ protected:
                 s.enemy[who[k]]->x = layout::room_left(3) + 60 + 20 * static_cast<double>(k);
                 set_facing(who[k], -1);
             }
-            s.enemy_action_parallel[gid()] = true;
+            groups::walk_on(gid());
             step_for(8000);
             return;
         }
@@ -1545,7 +1546,7 @@ protected:
             put_in(kJoinRoom, {1}, 1);
             put_in(kJoinRoom, {2}, 2);
             if (s.enemy[2] && s.enemy[1]) s.enemy[2]->x = s.enemy[1]->x + 60;
-            s.group_joinnable = true;
+            groups::may_join(true);
         } else {
             pairs_meet_in(kJoinRoom);
         }

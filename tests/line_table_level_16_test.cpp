@@ -13,6 +13,7 @@
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -38,7 +39,7 @@ struct Row {
     std::vector<Stands> stands = {};                // each of the wave's living once the row's lines are over
 };
 
-constexpr Status kRlvd = Status::Rlvd, kRlved = Status::Rlved, kSad = Status::Sad;
+constexpr Status kRlvd = Status::Regrouped, kRlved = Status::Relieved, kSad = Status::Sad;
 constexpr Status kAttrctd = Status::Attrctd, kPanic = Status::Panic;
 constexpr const char* kDoorShut = "a way shuts only on the other group's working trap; its flag raised";
 constexpr const char* kApart = "the two ways cross before the lord's room, so a group meets the other there first; "
@@ -1033,7 +1034,7 @@ protected:
         if (r.before && r.meets == Meets::harvest) seen[10] = true;
         if (r.before && r.meets == Meets::amulet) s.amulet_bounds_cleared[2] = true;
         if (!r.first_end) {
-            s.trap_destroyed[gid()] = true;
+            groups::mark_first_trap_talk(gid());
             s.killed_in_amulet = true;
         }
     }
@@ -1045,7 +1046,7 @@ protected:
         bring_to(kTrapRoom);
         const auto own = s.enemy_group_current_room[2];
         put_in(kTrapRoom, {mad}, 2);
-        s.enemy_group_current_room[2] = own;
+        groups::place(2, own);
         s.enemy_status[mad] = Status::Crazy;
         s.crazy_enemy_group_current_room = kTrapRoom;
     }
@@ -1089,7 +1090,7 @@ protected:
     // The group walks on from where it is held; apart, its news told.
     void to_the_lords_room() override {
         if (row().unreachable) tell(News::lords_room, gid());
-        else gs().enemy_action_parallel[gid()] = true;
+        else groups::walk_on(gid());
     }
     // A harvest ends at the blow.
     bool concludes() const override { return row().meets != Meets::harvest; }

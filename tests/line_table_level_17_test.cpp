@@ -14,6 +14,7 @@
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -70,8 +71,8 @@ constexpr int kAway = 2;      // where the other group waits (ground floor)
 constexpr int kElsewhere = 7; // where the dead of an earlier episode lie
 constexpr int kHeadless = 6;
 
-constexpr Status Calm = Status::Calm, Attrctd = Status::Attrctd, Panic = Status::Panic, Rlved = Status::Rlved,
-                 Rlvd = Status::Rlvd, Sad = Status::Sad;
+constexpr Status Calm = Status::Calm, Attrctd = Status::Attrctd, Panic = Status::Panic, Rlved = Status::Relieved,
+                 Rlvd = Status::Regrouped, Sad = Status::Sad;
 
 // clang-format off
 const Row kRows[] = {
@@ -691,12 +692,12 @@ protected:
         if (r.scene == Scene::intro) return;
         skip_intro(1400);
         if (split(r.wave) && r.group == 0 && r.scene != Scene::join) {
-            s.group_joinnable = true;
+            groups::may_join(true);
             join_in(kAway);
         }
         if (r.before & amulet_fallen) {
             // Another amulet falls first, with nobody at it and nobody lost.
-            s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+            groups::remember_count(1);
             amulet_healthbar(2).health = 0.0;
             plat::step_frames(3);
             hold_all();
@@ -707,7 +708,7 @@ protected:
         const int g = gid();
         if (r.before & trap_met) (g == 2 ? s.trap_triggered_group2 : s.trap_triggered)[3] = true;
         if (r.before & harvest_met) (g == 2 ? s.trap_triggered_group2 : s.trap_triggered)[10] = true;
-        if (r.before & exchanged) s.trap_destroyed[g] = true;
+        if (r.before & exchanged) groups::mark_first_trap_talk(g);
         if (r.before & amulet_killed) s.killed_in_amulet = true;
     }
 
@@ -767,7 +768,7 @@ TEST_P(LineTableLevel17, Row) {
             if (r.scene != Scene::amulet_end) break;
             fall();
             ear.clear();
-            if (r.group) s.amulet_group_id[g] = true;
+            if (r.group) groups::amulet_drew(g);
             amulet_healthbar(1).health = 0.0;
             t0 = plat::now_ms();
             break;
@@ -795,7 +796,7 @@ TEST_P(LineTableLevel17, Row) {
             put_in(kAway, living(members_of(r.wave, 1)), 1);
             put_in(kAway, living(members_of(r.wave, 2)), 2);
             for (int i : r.dead) s.enemy_room_pos[i] = kElsewhere;
-            s.group_joinnable = true;
+            groups::may_join(true);
             t0 = plat::now_ms();
             break;
         case Scene::crazy: {

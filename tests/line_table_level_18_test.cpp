@@ -16,6 +16,7 @@
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -56,7 +57,7 @@ struct Row {
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 constexpr Status kCalm = Status::Calm, kAttrctd = Status::Attrctd, kPanic = Status::Panic, kSad = Status::Sad,
-                 kRlved = Status::Rlved, kRlvd = Status::Rlvd;
+                 kRlved = Status::Relieved, kRlvd = Status::Regrouped;
 constexpr const char* kByDispatch =
     "the meeting is the shared fight code's: the battle start is entered as its dispatch enters it";
 
@@ -851,7 +852,7 @@ protected:
             return;
         case Scene::trap_end:
             set_the_scene();
-            if (r.later) s.trap_destroyed[gid()] = true;
+            if (r.later) groups::mark_first_trap_talk(gid());
             episode_until_the_end(false);
             s.trap_currentHP[kSlot] = 0;
             break;
@@ -862,7 +863,7 @@ protected:
             // The amulet falls: it leaves the room, and the group's blow broke it.
             s.room_container[kRoom] = {};
             tell(News::amulet_broken, gid());
-            s.amulet_group_id[gid()] = true;
+            groups::amulet_drew(gid());
             break;
         case Scene::monster:
             set_the_scene();
@@ -873,7 +874,7 @@ protected:
             return;
         case Scene::monster_end:
             set_the_scene();
-            s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
+            groups::remember_count(1);
             for (int i : alive()) s.enemy_status[i] = Status::Panic;
             fallen_in_the_episode();
             s.enemy_killed_by_monster = r.killed_by_monster;

@@ -16,6 +16,7 @@
 #include "tests/support/level19_fixture.h"
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -78,7 +79,7 @@ const Row kRows[] = {
     {.name = "w1 amulet after a fall", .wave = 1, .meets = Meets::amulet, .before = true},
     {.name = "w1 monster", .wave = 1, .meets = Meets::monster,
      .meeting = {spoken(1, 1400, 0, 1, "Aw come on,don't do this!")},
-     .end = {spoken(1, 2000, kBubbleWrap, 1, "I-I'm okay...gotta calm myself...")}, .speaking = Status::Rlved,
+     .end = {spoken(1, 2000, kBubbleWrap, 1, "I-I'm okay...gotta calm myself...")}, .speaking = Status::Relieved,
      .stands = {{.visitor = 1, .facing = -1}}},
     {.name = "w1 game over", .wave = 1, .meets = Meets::lord,
      .meeting = {{.speaker = 1, .ms = 2000, .wrap = 0, .words = "What? I did it?!"}}},
@@ -109,12 +110,12 @@ const Row kRows[] = {
     {.name = "w2 monster both", .wave = 2, .meets = Meets::monster,
      .meeting = {spoken(1, 1400, 0, 1, "You bastard!"), spoken(2, 1400, 0, 2, "Are you shitting me?!")},
      .end = {{.speaker = 2, .ms = 3500, .wrap = kBubbleWrap, .lines = 0, .words = "Nice!", .slot = 1}},
-     .speaking = Status::Rlved,
+     .speaking = Status::Relieved,
      .stands = {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}}},
     {.name = "w3 monster both", .wave = 3, .meets = Meets::monster,
      .meeting = {spoken(1, 1400, 0, 1, "Hallelujah!"), spoken(2, 1400, 0, 2, "Nah,nah!")},
      .end = {{.speaker = 2, .ms = 3500, .wrap = kBubbleWrap, .lines = 0, .words = "Woah,finally...", .slot = 1}},
-     .speaking = Status::Rlved,
+     .speaking = Status::Relieved,
      .stands = {{.visitor = 1, .facing = -1}, {.visitor = 2, .facing = -1}}},
     {.name = "w3 monster 2 alone", .wave = 3, .meets = Meets::monster, .dead = {1},
      .meeting = {spoken(2, 1400, 0, 2, "Nah,nah!")},
@@ -236,7 +237,7 @@ protected:
         if (r.meets == Meets::trap) s.trap_triggered[1] = true;
         if (r.meets == Meets::harvest) s.trap_triggered[10] = true;
         if (r.meets == Meets::amulet) s.amulet_bounds_cleared[2] = true;
-        if (!r.first_end) s.trap_destroyed[1] = true;
+        if (!r.first_end) groups::mark_first_trap_talk(1);
     }
     // A harvest, or an amulet after one has fallen, ends at the blow.
     bool concludes() const override {

@@ -9,6 +9,7 @@
 #include "support/level_controller_shared_library.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/case_name.h"
+#include "movement/groups.h"
 
 namespace castle {
 namespace {
@@ -41,8 +42,8 @@ protected:
             s.enemy_group_id[i] = 1;
             s.enemy_room_pos[i] = kRoom;
         }
-        s.enemy_group_current_room[1] = kRoom;
-        s.enemy_group_door_opener[1] = 1;
+        groups::place(1, kRoom);
+        groups::appoint_door_opener(1, 1);
         s.monster.sprite = plat::new_image(view, "assets/graphics/gameplay/imp.png", 100, 100);
         s.monster.sprite->x = kMonsterX;
         s.monster.sprite->y = y - 10;

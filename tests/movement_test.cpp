@@ -16,6 +16,7 @@
 #include "movement/route_tables.h"
 #include "platform/platform.h"
 #include "rules/castle_layout.h"
+#include "movement/groups.h"
 
 // A step of a known size takes exactly that many members.
 static_assert(std::is_invocable_v<decltype(&castle::EnemyMovement::two_enemy_movement), castle::EnemyMovement&,
@@ -27,6 +28,7 @@ namespace {
 
 using castle::EnemyMovement;
 using castle::gs;
+namespace groups = castle::groups;
 namespace route = castle::route;
 namespace layout = castle::layout;
 constexpr double W = layout::W;
@@ -774,8 +776,8 @@ public:
             s.enemy_room_pos[e] = room;
             m.push_back(e);
         }
-        gs().enemy_group_current_room[g] = room;
-        gs().enemy_action_parallel[g] = true;
+        groups::place(g, room);
+        groups::walk_on(g);
         return m;
     }
 
@@ -813,7 +815,7 @@ TEST_F(Movement, EveryWalkingRowStartsStopsAndReArmsAsWritten) {
             SCOPED_TRACE("size " + std::to_string(n) + ", row " + std::to_string(r) + " (room " +
                          std::to_string(row.room) + ")");
             gs().castle_size_upgraded = true;
-            gs().enemy_movement_randomizer[1] = row.pick != route::Pick::Fixed;
+            groups::draw_ways(row.pick != route::Pick::Fixed);
             draws_give(row.pick == route::Pick::Draw1 ? 1 : 2);
             // Everyone 150 units short of its target; in room 3's drawn ways
             // every member but the leader faces the other way first.
@@ -965,7 +967,7 @@ TEST_F(Movement, TheBranchRoomsDrawOnceForTheWholeGroupUnlessTheLeaderFacesBack)
             asked.clear();
             SCOPED_TRACE("room " + std::to_string(c.room) + " facing " + std::to_string(c.facing) + " draw " +
                          std::to_string(c.value) + " size " + std::to_string(n));
-            gs().enemy_movement_randomizer[1] = c.randomizer;
+            groups::draw_ways(c.randomizer);
             draws_give(c.value ? c.value : 1);
             auto m = group(n, c.room, c.facing, room_middle(c.room) - c.facing * 30, -c.facing * 10);
             step(m);
@@ -984,7 +986,7 @@ TEST_F(Movement, TheBranchRoomsDrawOnceForTheWholeGroupUnlessTheLeaderFacesBack)
 
 TEST_F(Movement, RoomThreesDrawTurnsEveryMemberAndAFollowerAgainstADrawnRowStays) {
     // Room 3, leader facing left, the others right: a draw of 1 takes all left.
-    gs().enemy_movement_randomizer[1] = true;
+    groups::draw_ways(true);
     draws_give(1);
     auto m = group(4, 3, +1, W / 2);
     sprite(1)->xscale = -1;
@@ -997,7 +999,7 @@ TEST_F(Movement, RoomThreesDrawTurnsEveryMemberAndAFollowerAgainstADrawnRowStays
     // Room 13, leader facing right, the last member left, draw 1: it stays
     // and the flag stays down.
     SetUp();
-    gs().enemy_movement_randomizer[1] = true;
+    groups::draw_ways(true);
     draws_give(1);
     m = group(3, 13, +1, W / 2.05);
     sprite(3)->xscale = -1;
@@ -1031,7 +1033,7 @@ TEST_F(Movement, AGroupClimbsWhenItsLastMemberReachesTheDoor) {
                          std::to_string(c.row));
             const auto& row = route::kRoute[c.row];
             gs().castle_size_upgraded = true;
-            gs().enemy_movement_randomizer[1] = row.pick != route::Pick::Fixed;
+            groups::draw_ways(row.pick != route::Pick::Fixed);
             draws_give(2);
             auto m = group(n, c.from, row.facing, c.door - row.facing * 40, -row.facing * 15);
             const int last = m.back();
@@ -1095,7 +1097,7 @@ TEST_F(Movement, ALoneWalkerClimbsOnTwoTimersOfASecond) {
         SCOPED_TRACE("from room " + std::to_string(c.from) + " row " + std::to_string(c.row));
         const auto& row = route::kRoute[c.row];
         gs().castle_size_upgraded = true;
-        gs().enemy_movement_randomizer[1] = row.pick != route::Pick::Fixed;
+        groups::draw_ways(row.pick != route::Pick::Fixed);
         draws_give(2);
         auto m = group(1, c.from, row.facing, c.door - row.facing * 50);
         step(m);
@@ -1318,7 +1320,7 @@ TEST_F(Movement, AMemberFallingOnTheWayLeavesNobodyWaitingForIt) {
         step(m);
         plat::run_for_ms(c.at_ms);
         const bool walks_over = gs().enemy_action_parallel[1];
-        gs().enemy_action_parallel[1] = false;
+        groups::stop(1);
         gs().enemy_status[m[static_cast<size_t>(c.falls - 1)]] = castle::Status::Dead;
         mv->member_fell(m[static_cast<size_t>(c.falls - 1)]);
         EXPECT_EQ(gs().enemy_action_parallel[1], c.flag_at_once);
@@ -1335,7 +1337,7 @@ TEST_F(Movement, TheClimbsCloserFallingOnTheWayLeavesNobodyAtTheDoor) {
     const auto& c = kStairsRows.front();
     const auto& row = route::kRoute[c.row];
     gs().castle_size_upgraded = true;
-    gs().enemy_movement_randomizer[1] = row.pick != route::Pick::Fixed;
+    groups::draw_ways(row.pick != route::Pick::Fixed);
     draws_give(2);
     auto m = group(3, c.from, row.facing, c.door - row.facing * 100, -row.facing * 15);
     step(m);
@@ -1446,7 +1448,7 @@ TEST_F(Movement, NoGroupIsLeftInvisibleAtADoor) {
     for (const auto& c : cases) {
         SetUp();
         SCOPED_TRACE("room " + std::to_string(c.room) + " size " + std::to_string(c.facings.size()));
-        gs().enemy_movement_randomizer[1] = c.randomizer;
+        groups::draw_ways(c.randomizer);
         draws_give(2);
         auto m = group(static_cast<int>(c.facings.size()), c.room, +1, room_middle(c.room));
         for (size_t k = 0; k < m.size(); ++k) {
@@ -1483,11 +1485,37 @@ TEST_F(Movement, HandingAGroupBackTurnsEveryMemberTheWayOn) {
         SetUp();
         auto m = group(3, c.room, -c.leader, room_middle(c.room));
         sprite(1)->xscale = c.leader;
-        gs().enemy_action_parallel[1] = false;
-        mv->hand_back(m, 1);
+        groups::stop(1);
+        groups::hand_back(m, 1);
         for (int e : m) EXPECT_EQ(sprite(e)->xscale, c.facing) << "room " << c.room;
         EXPECT_TRUE(gs().enemy_action_parallel[1]);
     }
+}
+
+// A stopped group takes no new step, but the step under way still hands it
+// on; a held one stays where its handler has it: the arrivals of the step
+// neither walk it on nor close its climb.
+TEST_F(Movement, AHeldGroupsStepUnderWayNoLongerHandsItOn) {
+    struct Case {
+        const char* how;
+        void (*take)(int g);
+        bool walks_after;
+    };
+    for (const Case c : {Case{"stopped", groups::stop, true}, Case{"held", groups::hold, false}})
+        for (int room : {24, 5}) {  // a walk along the floor, a climb to room 6
+            SetUp();
+            SCOPED_TRACE(std::string(c.how) + " in room " + std::to_string(room));
+            gs().castle_size_upgraded = true;
+            auto m = group(2, room, +1, room == 5 ? W / 1.16 - 60 : W / 1.6, -15);
+            step(m);
+            plat::run_for_ms(500);
+            c.take(1);
+            plat::run_for_ms(20000);
+            EXPECT_EQ(groups::walks(1), c.walks_after);
+            if (room == 5) {
+                EXPECT_EQ(groups::room(1), c.walks_after ? 6 : 5) << "the climb closed or not";
+            }
+        }
 }
 
 // The lone climb keeps its own handle, and its timers do nothing once the
@@ -1505,7 +1533,7 @@ TEST_F(Movement, ALoneClimbGivesUpWhenTheVisitorIsDeadOrTakenOver) {
         {"has its climb cancelled", [](Movement&) { plat::cancel(gs().enemy_climb_timer[1]); }, false},
         {"is walked elsewhere",
          [](Movement& t) { gs().enemy_transition[1] = plat::tween(t.sprite(1), {.x = 300, .time = 5000}); }, false},
-        {"is handed back", [](Movement&) { gs().enemy_action_parallel[1] = true; }, true},
+        {"is handed back", [](Movement&) { groups::walk_on(1); }, true},
     };
     for (const auto& t : takeovers)
         for (double when : {500.0, 1500.0}) {
@@ -1604,7 +1632,7 @@ TEST_F(Movement, RoomsFollowTheVisitorsAlongTheFloor) {
     EXPECT_EQ(gs().enemy_group_current_room[1], 4);
 
     // Rooms at 0 (an emptied group, a climber between floors) are left alone.
-    gs().enemy_group_current_room[1] = 0;
+    groups::place(1, 0);
     gs().enemy_room_pos[2] = 0;
     mv->room_tracker();
     EXPECT_EQ(gs().enemy_group_current_room[1], 0);
@@ -1619,8 +1647,8 @@ TEST_F(Movement, AfterAJoinTheFormerSecondGroupIsNoLongerTracked) {
     step(g2, 2);
     plat::run_for_ms(200);
     // The join: group 2 is emptied and everyone walks as group 1.
-    gs().enemy_group_current_room[2] = 0;
-    gs().enemy_action_parallel[1] = true;
+    groups::place(2, 0);
+    groups::walk_on(1);
     step({1, 2, 3, 4}, 1);
     plat::run_for_ms(8000);
     mv->room_tracker();

@@ -34,6 +34,7 @@
 #include "tests/support/level20_fixture.h"
 #include "tests/support/playthrough.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -72,7 +73,7 @@ private:
         plat::step_frame();
         this->put_in(19, who, group);
         for (int i : who) set_facing(i, +1);
-        s.enemy_action_parallel[static_cast<size_t>(group)] = true;
+        groups::walk_on(group);
         const int first = who.front();
         ASSERT_TRUE(this->run_until([&] {
             return s.enemy_status[first] == Status::Calm && !s.enemy_action_parallel[static_cast<size_t>(group)] &&

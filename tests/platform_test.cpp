@@ -735,6 +735,22 @@ TEST_F(Platform, SoundsAreRecorded) {
     EXPECT_TRUE(plat::take_sound_log().empty());
 }
 
+// A sound played only if known: one never preloaded is not played at all,
+// so it leaves nothing in the log and takes no channel.
+TEST_F(Platform, ASoundPlayedIfKnownPlaysOnlyAPreloadedOne) {
+    plat::preload_sound("known", "known.ogg");
+    const int before = plat::play_sound("known");
+    plat::take_sound_log();
+    plat::play_sound_if_known("never_preloaded");
+    EXPECT_TRUE(plat::take_sound_log().empty());
+    plat::play_sound_if_known("known");
+    const auto log = plat::take_sound_log();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].op, "play");
+    EXPECT_EQ(log[0].sound, "known");
+    EXPECT_EQ(log[0].channel, before % 31 + 1);
+}
+
 TEST_F(Platform, TheSoundLogHoldsOnlyWhatTheNextTakeReturns) {
     plat::play_sound("sfx2");
     ASSERT_EQ(plat::take_sound_log().size(), 1u);

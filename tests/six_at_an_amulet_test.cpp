@@ -8,6 +8,7 @@
 #include "levels/registry/level_table.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -41,8 +42,8 @@ protected:
     SixAtAnAmulet() : LevelTest(GetParam().level, 1, GetParam().register_level, 120000) {}
 
     static void hold_both(int n) {
-        gs().enemy_action_parallel[1] = false;
-        gs().enemy_action_parallel[2] = false;
+        groups::stop(1);
+        groups::stop(2);
         for (int i = 1; i <= n; ++i) script::halt_now(i);
     }
     static bool joined_and_calm() {
@@ -67,7 +68,7 @@ TEST_P(SixAtAnAmulet, StrikeAsManyAsLiveAtTheLinesEnd) {
     hold_both(6);
     put_in(2, {1, 2, 3}, 1);
     put_in(2, {4, 5, 6}, 2);
-    s.group_joinnable = true;
+    groups::may_join(true);
     ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
     hold_both(6);
     put_in(8, {1, 2, 3, 4, 5, 6}, 1);

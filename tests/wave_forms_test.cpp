@@ -1,14 +1,21 @@
 // A wave binds its configuration and its handlers from one form: pairing a
 // form's configuration with another form's data or handlers does not
 // compile (these checks are the compiler's). A wave bound with its own
-// steps plays its form's configuration as those steps shape it.
+// steps plays its form's configuration as those steps shape it, and a
+// choice a wave makes otherwise than its form is on its configuration.
 #include <gtest/gtest.h>
 
 #include <type_traits>
 #include <utility>
 
 #include "levels/families/wave_forms.h"
-#include "levels/level_10/level_10_scenario.h"
+#include "levels/level_10/level_10_controller.h"
+#include "levels/level_11/level_11_controller.h"
+#include "levels/level_12/level_12_controller.h"
+#include "levels/level_17/level_17_controller.h"
+#include "levels/level_2/level_2_controller.h"
+#include "levels/level_20/level_20_controller.h"
+#include "levels/level_20/level_20_steps.h"
 
 namespace castle::testing {
 
@@ -68,40 +75,88 @@ static_assert(!std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form
                                        FormHandlers<Form::single_4, WaveHandlers>>);
 static_assert(!std::is_constructible_v<Wave<Level10Scenario>, Setup, Single<Form::single_2>, WaveHandlers>);
 
-// Steps that make the form's choices otherwise, and leave its data alone.
-struct ShapingSingle final : family::SingleWaveSteps {
-    void shape(WaveConfig& c) const override { c.skip_fx = SkipFx::removed; }
-};
-struct ShapingSplit final : family::SplitWaveSteps {
-    void shape(SplitWaveConfig& c) const override {
-        c.join_gate = JoinGate::not_while_either_fights;
-        c.joined_movement = MovementRule::by_alive_count;
-    }
-};
+// Steps of a wave's own: the wave keeps its form's configuration as the
+// level set it, and its frame takes those steps.
+struct OwnSingle final : family::SingleWaveSteps {};
+struct OwnSplit final : family::SplitWaveSteps {};
 
-TEST(WaveForms, AWaveBoundWithStepsHasTheConfigItsStepsShape) {
+TEST(WaveForms, AWaveBoundWithStepsKeepsItsConfigurationAndFramesWithThem) {
     const Level10Scenario scenario;
-    const ShapingSingle single;
-    const ShapingSplit split;
+    const OwnSingle single;
+    const OwnSplit split;
 
     auto pair = controller_single_2({});
     pair.casters = {1, 2};
+    pair.skip_fx = SkipFx::removed;
     const auto plain = family::wave(&Level10Scenario::wave_1, pair, family::PairWaveData{}, scenario);
-    const auto shaped = family::wave(&Level10Scenario::wave_1, pair, family::PairWaveData{}, scenario, single);
-    EXPECT_EQ(plain.one_group()->skip_fx, SkipFx::kept);
-    EXPECT_EQ(shaped.one_group()->skip_fx, SkipFx::removed);
-    EXPECT_EQ(shaped.one_group()->casters, (std::vector<int>{1, 2}));
-    EXPECT_EQ(shaped.one_group()->scan_limit, plain.one_group()->scan_limit);
+    const auto own = family::wave(&Level10Scenario::wave_1, pair, family::PairWaveData{}, scenario, single);
+    EXPECT_EQ(own.one_group()->skip_fx, SkipFx::removed);
+    EXPECT_EQ(own.one_group()->casters, (std::vector<int>{1, 2}));
+    EXPECT_EQ(own.one_group()->scan_limit, plain.one_group()->scan_limit);
 
-    const auto one_one = controller_split_1_1({});
+    auto one_one = controller_split_1_1({});
+    one_one.join_gate = JoinGate::not_while_either_fights;
     const auto wave = family::wave(&Level10Scenario::wave_1, one_one, family::OneOneWaveData{}, scenario, split);
     const SplitWaveConfig* joined = wave.split();
     EXPECT_EQ(joined->join_gate, JoinGate::not_while_either_fights);
-    EXPECT_EQ(joined->joined_movement, MovementRule::by_alive_count);
-    // The rest is the form's, and the frame takes the wave's own steps.
+    EXPECT_EQ(joined->joined_movement, one_one.joined_movement);
     EXPECT_EQ(joined->wipe_latch, one_one.wipe_latch);
     EXPECT_EQ(joined->order, one_one.order);
     EXPECT_EQ(joined->steps, &split);
+}
+
+// A wave's own choices are set on its form's configuration where the level
+// declares the wave: each differs from what its form chooses, and a split
+// wave among them frames with the shared steps.
+template <class Scenario>
+auto waves_of() {
+    Scenario scenario;
+    return level_waves(scenario);
+}
+
+TEST(WaveForms, AWaveConfigurationHoldsTheChoicesItMakesOtherwiseThanItsForm) {
+    {
+        SCOPED_TRACE("level 10 wave 1: a skip ends the lesson");
+        const auto w = waves_of<Level10Scenario>();
+        EXPECT_EQ(w[0].one_group()->skip_fx, SkipFx::removed);
+        EXPECT_EQ(controller_single_2({}).skip_fx, SkipFx::kept);
+    }
+    {
+        SCOPED_TRACE("level 12 wave 2: a skip takes the casting pair's effect");
+        const auto w = waves_of<Level12Scenario>();
+        EXPECT_EQ(w[1].one_group()->skip_fx, SkipFx::removed);
+        EXPECT_EQ(w[0].one_group()->skip_fx, SkipFx::kept);
+    }
+    {
+        SCOPED_TRACE("level 2 wave 2: the reunion waits for both fights");
+        const auto w = waves_of<Level2Scenario>();
+        EXPECT_EQ(w[1].split()->join_gate, JoinGate::not_while_either_fights);
+        EXPECT_EQ(controller_split_2_1({}).join_gate, JoinGate::not_while_group1_fights);
+        EXPECT_EQ(w[1].split()->steps, &shared_split_steps());
+    }
+    {
+        SCOPED_TRACE("level 11 wave 2: a crazed member still speaks the join");
+        const auto w = waves_of<Level11Scenario>();
+        EXPECT_EQ(w[1].split()->join_speaker, JoinSpeaker::anyone);
+        EXPECT_EQ(controller_split_2_2({}).join_speaker, JoinSpeaker::not_crazy);
+        EXPECT_EQ(w[1].split()->steps, &shared_split_steps());
+    }
+    {
+        SCOPED_TRACE("level 20 wave 4: the king's join at once, joined by slots");
+        const auto w = waves_of<Level20Scenario>();
+        EXPECT_EQ(w[3].split()->join_gate, JoinGate::at_once);
+        EXPECT_EQ(controller_split_1_1({}).join_gate, JoinGate::not_while_group1_fights);
+        EXPECT_EQ(w[3].split()->joined_movement, MovementRule::by_alive_count);
+        EXPECT_EQ(controller_split_1_1({}).joined_movement, MovementRule::by_status);
+        EXPECT_EQ(w[3].split()->steps, &level_20::king_wave_steps());
+    }
+    {
+        SCOPED_TRACE("level 17 wave 3: the wave's end keeps the wipe latch");
+        const auto w = waves_of<Level17Scenario>();
+        EXPECT_EQ(w[2].split()->wipe_latch, WipeLatch::kept_for_level);
+        EXPECT_EQ(controller_split_2_2({}).wipe_latch, WipeLatch::resets_each_wave);
+        EXPECT_EQ(w[2].split()->steps, &shared_split_steps());
+    }
 }
 
 }  // namespace

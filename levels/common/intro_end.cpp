@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "movement/groups.h"
 #include "state/game_state.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -30,17 +31,16 @@ bool intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by) {
     // handed the group over already, and a black screen that one is coming.
     bool handed_over = false;
     for (const HandOverGroup& g : groups)
-        handed_over = handed_over || (g.group >= 1 && g.group <= 2 && s.enemy_group_current_room[g.group] != 0);
+        handed_over = handed_over || (g.group >= 1 && g.group <= 2 && groups::room(g.group) != 0);
     if (by == HandOverBy::intro && (s.screen_fader || handed_over)) return false;
     plat::remove(s.skip_button);
-    s.enemy_group_separated = groups.size() > 1;
-    // One group draws its way at the forks; groups apart keep to their facings.
-    s.enemy_movement_randomizer[1] = groups.size() == 1;
     s.blood_harvest_start = true;
     const std::array tables{&s.enemy1_body_collision_parallel, &s.enemy2_body_collision_parallel,
                             &s.enemy3_body_collision_parallel, &s.enemy4_body_collision_parallel,
                             &s.enemy5_body_collision_parallel, &s.enemy6_body_collision_parallel};
+    std::vector<groups::Start> starts;
     for (const HandOverGroup& g : groups) {
+        starts.push_back({.group = g.group, .room = g.room});
         if (g.group < 1 || g.group > 2) continue;
         for (int i : g.members) {
             if (i < 1 || i > 6) continue;
@@ -49,9 +49,9 @@ bool intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by) {
             auto& t = *tables[static_cast<size_t>(i - 1)];
             for (int k = 1; k <= 6; ++k) t[k] = k % 2 == 1;
         }
-        s.enemy_group_current_room[g.group] = g.room;
-        s.enemy_action_parallel[g.group] = true;
     }
+    // Two groups walk apart; one draws its way at the forks.
+    groups::set_off(starts);
     return true;
 }
 

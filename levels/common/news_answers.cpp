@@ -1,5 +1,6 @@
 #include "levels/common/news_answers.h"
 
+#include "movement/groups.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -43,9 +44,8 @@ void answer_battle_ends(GroupNews& news, const AnsweringSides& sides) {
 }
 
 void answer_broken_amulets(GroupNews& news, const AnsweringSides& sides) {
-    auto& drawn = gs().amulet_group_id;
-    answer_own(news, sides, &WaveHandlers::amulet_conclusion, [&drawn](int g) { return drawn[g]; },
-               [&drawn](int g) { drawn[g] = false; });
+    answer_own(news, sides, &WaveHandlers::amulet_conclusion, [](int g) { return groups::drawn_by_amulet(g); },
+               [](int g) { groups::amulet_let_go(g); });
 }
 
 void answer_fallen_traps(GroupNews& news, const AnsweringSides& sides) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
@@ -294,7 +295,7 @@ Step face_like(Who who, int other) {
 
 Step face_room(Who who, int group) {
     return each(std::move(who), [group](int i) {
-        if (const int f = room_facing(gs().enemy_group_current_room[group])) set_facing(i, f);
+        if (const int f = room_facing(groups::room(group))) set_facing(i, f);
     });
 }
 
@@ -313,14 +314,6 @@ Step halt(Who who) {
 
 Step to_front(Who who) {
     return each(std::move(who), [](int i) { gs().enemy[i]->to_front(); });
-}
-
-Step raise_group(int group) {
-    return act([group] { gs().enemy_action_parallel[group] = true; });
-}
-
-Step release(Who who, int group) {
-    return seq({face_room(who, group), status(who, Status::Calm), raise_group(group)});
 }
 
 // ---------------------------------------------------------------- library calls

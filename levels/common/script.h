@@ -151,9 +151,6 @@ Step status(Who who, Status value);
 // Stops each visitor's step walk of the group movement.
 Step halt(Who who);
 Step to_front(Who who);
-Step raise_group(int group);  // enemy_action_parallel[group] = true
-// Back on the way: the room facing rule, "Calm", and the group walks on.
-Step release(Who who, int group);
 
 // ---------------------------------------------------------------- library calls
 

@@ -6,6 +6,7 @@
 #include "levels/common/wave_steps.h"
 #include "rules/castle_layout.h"
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "support/level_controller_shared_library.h"
 #include "levels/common/shell_bridge.h"
 #include "widgets/textbox_creator.h"
@@ -57,7 +58,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
 
     // The group's next step; a group with nobody left stands nowhere.
     movement(config);
-    if (living(n).empty()) s.enemy_group_current_room[1] = 0;
+    if (living(n).empty()) groups::place(1, 0);
 
     // Speech bubbles.
     boxes()->text_transparent_collision();
@@ -157,14 +158,14 @@ std::array<int, 6> living_member_slots() {
 
 void SingleGroupController::movement(const WaveConfig& config) {
     auto& s = gs();
-    if (!s.enemy_action_parallel[1]) return;
+    if (!groups::walks(1)) return;
     VisitorList m;
     int g = 1;
     if (config.movement == MovementRule::by_alive_count) {
         // As many walkers as the group counts alive, lowest first; the
         // group stays visitor 1's even after visitor 1 has died.
         const auto slots = living_member_slots();
-        const int count = s.enemy_alive_in_group[1].value_or(0);
+        const int count = groups::living_count(1);
         if (count < 1 || count > 6) return;
         for (int k = 0; k < count; ++k) m.push_back(slots[static_cast<size_t>(k)]);
         g = s.enemy_group_id[1].value_or(1);
@@ -184,8 +185,8 @@ void SingleGroupController::scan(const WaveConfig& config, LevelControllerShared
     auto& s = gs();
     const int n = config.n;
     for (int i = 1; i <= config.scan_limit; ++i) {
-        for (int k = 1; k <= 3 && s.enemy_group_current_room[1] == i; ++k) {
-            if (s.enemy_group_current_room[1] != i || s.room_container[i] != amulet_of_number(k) ||
+        for (int k = 1; k <= 3 && groups::room(1) == i; ++k) {
+            if (groups::room(1) != i || s.room_container[i] != amulet_of_number(k) ||
                 !calm_member(n))
                 continue;
             const auto& b = amulet_bounds(k);
@@ -201,7 +202,7 @@ void SingleGroupController::scan(const WaveConfig& config, LevelControllerShared
         }
         // A trap beaten down to nothing (its last blow may land as a wave
         // ends) springs no more: it only waits to be taken away.
-        if (s.enemy_group_current_room[1] == r && s.trap_currentHP[i] != 0.0 && calm_member(n) &&
+        if (groups::room(1) == r && s.trap_currentHP[i] != 0.0 && calm_member(n) &&
             config.handlers.trap_triggered)
             config.handlers.trap_triggered(i, r);
         if (r >= 1 && r <= 25 && s.trap_heart[r])
@@ -209,8 +210,8 @@ void SingleGroupController::scan(const WaveConfig& config, LevelControllerShared
                 if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
         l.update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
-            if (s.enemy_group_current_room[1] == r) news_.trap_fallen |= l.trap_destroyed_function(i, 1);
-            else if (s.enemy_group_current_room[2] == r) news_.trap_fallen |= l.trap_destroyed_function(i, 2);
+            if (groups::room(1) == r) news_.trap_fallen |= l.trap_destroyed_function(i, 1);
+            else if (groups::room(2) == r) news_.trap_fallen |= l.trap_destroyed_function(i, 2);
         }
     }
 }

@@ -35,7 +35,7 @@ struct WaveHandlers {
 // How the controller picks the walkers of the group's next step.
 enum class MovementRule {
     by_status,     // the living of 1..n, as the statuses say
-    by_alive_count,  // the first enemy_alive_in_group[1] of living_member_slots()
+    by_alive_count,  // the first groups::living_count(1) of living_member_slots()
 };
 
 // Indices 1..6 that are not "Dead", lowest first, in six slots (0 = empty).

@@ -1,5 +1,6 @@
 #include "levels/common/split_intro_end.h"
 
+#include "movement/groups.h"
 #include "state/game_state.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -8,7 +9,7 @@ namespace castle {
 
 void split_intro_climbed(const SplitIntroEnd& end) {
     auto& s = gs();
-    if (end.apart_from_climb) s.enemy_group_separated = true;
+    if (end.apart_from_climb) groups::split_apart();
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     for (int k = 1; k <= end.n; ++k) {
         if (!s.enemy_uibar[k]) s.enemy_uibar[k] = s.enemy_healthbar_frame_UI[k];

@@ -12,6 +12,7 @@
 #include "levels/common/wave_scope.h"
 #include "levels/common/wave_steps.h"
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "support/level_controller_shared_library.h"
 #include "support/scenario_shared_library.h"
 #include "support/split_groups.h"
@@ -38,7 +39,7 @@ const EdgePair& amulet_bounds(int k) {
                   : k == 2 ? s.amulet_prosperity_contentbounds : s.amulet_madness_contentbounds;
 }
 
-bool separated() { return gs().enemy_group_separated; }
+bool separated() { return groups::apart(); }
 
 AnsweringSides answering_sides(const SplitWaveConfig& config) {
     const auto& h = config.handlers.by_side;
@@ -150,14 +151,13 @@ void SplitFrame::spells() const {
 // ---------------------------------------------------------------- the monster
 
 void SplitFrame::meetings() const {
-    auto& s = gs();
     // The side that meets the monster answers: a group apart, or the joined.
     const auto battle = [&](int group) {
         const std::optional<int> side = lib.monster_battle_dispatch(group);
         if (side) call(config.handlers.by_side[static_cast<size_t>(*side)].monster_battle);
     };
-    if (s.enemy_alive_in_group[1].value_or(0) != 0) battle(1);
-    if (separated() && s.enemy_alive_in_group[2].value_or(0) != 0) battle(2);
+    if (groups::living_count(1) != 0) battle(1);
+    if (separated() && groups::living_count(2) != 0) battle(2);
 }
 
 namespace {
@@ -212,11 +212,11 @@ const SplitSteps& shared_split_steps() {
 
 void TwoGroupController::join(const SplitWaveConfig& config) {
     auto& s = gs();
-    if (!separated() || !s.group_joinnable) return;
-    const int room = s.enemy_group_current_room[1];
-    if (room < 1 || room != s.enemy_group_current_room[2]) return;
-    if (config.join_gate != JoinGate::at_once && s.monster_battle_parallel[1]) return;
-    if (config.join_gate == JoinGate::not_while_either_fights && s.monster_battle_parallel[2]) return;
+    if (!separated() || !groups::joinable()) return;
+    const int room = groups::room(1);
+    if (room < 1 || room != groups::room(2)) return;
+    if (config.join_gate != JoinGate::at_once && groups::fights(1)) return;
+    if (config.join_gate == JoinGate::not_while_either_fights && groups::fights(2)) return;
     int speaker = 0;
     for (int i = 1; i <= 6 && !speaker; ++i)
         if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(0) == 1 &&
@@ -245,11 +245,11 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
 void TwoGroupController::movement(const SplitFrame& f) {
     auto& s = gs();
     const SplitWaveConfig& config = f.config;
-    if (s.enemy_action_parallel[1]) {
+    if (groups::walks(1)) {
         if (!separated()) {
             if (config.joined_movement == MovementRule::by_alive_count) {
                 const auto slots = living_member_slots();
-                const int count = s.enemy_alive_in_group[1].value_or(0);
+                const int count = groups::living_count(1);
                 if (count >= 1 && count <= 6)
                     walk(std::vector<int>(slots.begin(), slots.begin() + count), s.enemy_group_id[1].value_or(1));
             } else {
@@ -261,14 +261,14 @@ void TwoGroupController::movement(const SplitFrame& f) {
     }
     // Group 2 on its own flag: apart only, unless the wave's steps walk it
     // joined too.
-    if (s.enemy_action_parallel[2] && config.steps->group2_walks(f)) walk_living(config.members[2]);
+    if (groups::walks(2) && config.steps->group2_walks(f)) walk_living(config.members[2]);
 }
 
 // ---------------------------------------------------------------- the crazed visitor
 
 void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
     auto& s = gs();
-    const int room = s.enemy_group_current_room[1];
+    const int room = groups::room(1);
     if (room < 1 || room != s.crazy_enemy_group_current_room || !group_lives(config, 1)) return;
     // A crazed visitor taken in by the join in this frame is crazed no more.
     bool crazed = false;
@@ -298,12 +298,12 @@ void TwoGroupController::scan(const SplitFrame& f) {
         // The sides that look at room i, with their members; most rooms hold
         // neither group.
         const bool apart = separated();
-        const bool held = s.enemy_group_current_room[1] == i || (apart && s.enemy_group_current_room[2] == i);
+        const bool held = groups::room(1) == i || (apart && groups::room(2) == i);
         for (int g = 1; held && g <= (apart ? 2 : 1); ++g) {
             const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : amulet_testers;
             const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
-            for (int k = 1; k <= 3 && s.enemy_group_current_room[g] == i; ++k) {
-                if (s.enemy_group_current_room[g] != i || s.room_container[i] != amulet_of_number(k) ||
+            for (int k = 1; k <= 3 && groups::room(g) == i; ++k) {
+                if (groups::room(g) != i || s.room_container[i] != amulet_of_number(k) ||
                     !calm_among(who))
                     continue;
                 const auto& b = amulet_bounds(k);
@@ -322,10 +322,10 @@ void TwoGroupController::scan(const SplitFrame& f) {
         const bool stands = s.trap_currentHP[i] != 0.0;
         if (stands && separated()) {
             for (int g = 1; g <= 2; ++g)
-                if (s.enemy_group_current_room[g] == r && calm_among(config.members[static_cast<size_t>(g)]) &&
+                if (groups::room(g) == r && calm_among(config.members[static_cast<size_t>(g)]) &&
                     h[static_cast<size_t>(g)].trap_triggered)
                     h[static_cast<size_t>(g)].trap_triggered(i, r);
-        } else if (stands && !separated() && s.enemy_group_current_room[1] == r && calm_among(all) &&
+        } else if (stands && !separated() && groups::room(1) == r && calm_among(all) &&
                    h[kJoined].trap_triggered) {
             h[kJoined].trap_triggered(i, r);
         }
@@ -342,7 +342,7 @@ void TwoGroupController::scan(const SplitFrame& f) {
             for (int g = 1; g <= (separated() ? 2 : 1); ++g) {
                 const bool lives = separated() ? group_lives(config, g)
                                                : std::any_of(all.begin(), all.end(), [](int j) { return !is_dead(j); });
-                if (s.enemy_group_current_room[g] != r || !lives) continue;
+                if (groups::room(g) != r || !lives) continue;
                 there.push_back(g);
                 if (!calm_among(separated() ? config.members[static_cast<size_t>(g)] : all)) fighting.push_back(g);
             }
@@ -390,14 +390,14 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
         group_wiped_latch_[static_cast<size_t>(g)] = true;
         // Both groups met the same trap: the wiped group's reset took the
         // heart the other still attacks; it is set working again for it.
-        const int other = 3 - g, room = s.enemy_group_current_room[other];
+        const int other = 3 - g, room = groups::room(other);
         for (int slot = 1; slot <= config.scan_limit && room >= 1 && room <= 25; ++slot)
             if (s.trap[slot].image && s.trap[slot].room_number == room && !s.trap_heart[room] &&
                 !calm_among(config.members[static_cast<size_t>(other)]) && group_lives(config, other))
                 traps()->create_trap_room(slot, room, other);
-        if (g == 1 && s.group2_waits_for_join) {
+        if (g == 1 && groups::group2_waits()) {
             // Nobody is left to join the survivor who waits: it walks on.
-            s.group2_waits_for_join = false;
+            groups::stop_waiting_for_join();
             auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
             for (int i : config.members[2])
                 if (is_alive(i)) visitors->set_enemy_xscale_1_enemy(std::array{i}, 2);

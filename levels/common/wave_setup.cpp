@@ -10,7 +10,7 @@
 #include "levels/common/wave_scope.h"
 #include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
-#include "rules/wave_start.h"
+#include "movement/groups.h"
 
 namespace castle {
 
@@ -149,21 +149,23 @@ VisitorData own_sheet_visitor(const OwnSheet& v) {
     };
 }
 
-VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
-                   double mp, int spell, double damage) {
-    return {
-        .sprite_name = kind,
+VisitorData caster(const Caster& c) {
+    VisitorData v{
+        .sprite_name = c.kind,
         .gender = Gender::Male,
-        .healthpointmax = hp,
-        .ATK = atk,
-        .personalities = std::move(personalities),
+        .healthpointmax = c.hp,
+        .ATK = c.atk,
+        .personalities = c.personalities,
         .sequence_table = 'c',
         .weapon = Weapon::Fist,
-        .target_x = x,
-        .magicpointmax = mp,
-        .skill_draw = {spell},
-        .skill_damage = damage,
+        .target_x = c.x,
+        .sprite_type = c.sprite_type,
+        .magicpointmax = c.mp,
+        .skill_draw = {c.spell},
+        .skill_damage = c.damage,
     };
+    if (c.sheet) v.sheets = {c.sheet};
+    return v;
 }
 
 void shuffle_in_place(std::vector<int>& list) {
@@ -218,16 +220,16 @@ void calm_and_open_to_spells(const WaveSetupData& config, const std::vector<Visi
 // its first; reserves stand in no group and no room till they come in.
 void form_groups(const WaveSetupData& config, int n, int counted) {
     auto& s = gs();
-    s.enemy_group_door_opener[1] = 1;
+    groups::appoint_door_opener(1, 1);
     for (int i = 1; i <= n; ++i) s.enemy_group_id[i] = 1;
-    s.enemy_alive_in_group[1] = n;
+    groups::count_living(1, n);
     if (config.split) {
         const auto& m = config.split->members;
-        s.enemy_alive_in_group[1] = static_cast<int>(m[1].size());
-        s.enemy_alive_in_group[2] = static_cast<int>(m[2].size());
-        if (!m[2].empty()) s.enemy_group_door_opener[2] = m[2].front();
+        groups::count_living(1, static_cast<int>(m[1].size()));
+        groups::count_living(2, static_cast<int>(m[2].size()));
+        if (!m[2].empty()) groups::appoint_door_opener(2, m[2].front());
         for (int i : m[2]) s.enemy_group_id[i] = 2;
-        s.group2_waits_for_join = false;
+        groups::stop_waiting_for_join();
     }
     for (int i = n + 1; i <= counted; ++i) {
         s.enemy_group_id[i] = 0;
@@ -378,8 +380,8 @@ void run_wave_setup(const WaveSetupData& config) {
     s.enemy_number = counted;
     // Nothing an earlier wave left counts in this one: its groups neither
     // walk nor stand apart, and no amulet has drawn them.
-    forget_amulet_draws();
-    reset_wave_groups();
+    groups::forget_amulet_draws();
+    groups::reset_at_set_up();
     // A new wave: every amulet's record counts as present again.
     s.amulet_bounds_cleared.fill(false);
 

@@ -149,9 +149,20 @@ struct OwnSheet {
 VisitorData own_sheet_visitor(const OwnSheet& v);
 
 // A caster in the casters' sequences with its fists: its magic, and the
-// one spell (1..6) it casts, of that strength.
-VisitorData caster(const char* kind, std::vector<Personality> personalities, double hp, double atk, double x,
-                   double mp, int spell, double damage);
+// one spell (1..6) it casts, of that strength; where the wave fixes the
+// sheets, its own sheet and the letter the kill animations know it by.
+struct Caster {
+    const char* kind;
+    const char* sheet = nullptr;
+    int sprite_type = 0;
+    std::vector<Personality> personalities = kAllFive;
+    double hp = 0, atk = 0;
+    double x = 0;  // where it walks in to
+    double mp = 0;
+    int spell = 0;
+    double damage = 0;
+};
+VisitorData caster(const Caster& c);
 
 // For i from the end down to 1, swap element i with one drawn from 1..i.
 void shuffle_in_place(std::vector<int>& list);

@@ -9,7 +9,7 @@
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
-#include "rules/wave_start.h"
+#include "movement/groups.h"
 
 namespace castle {
 
@@ -114,8 +114,8 @@ bool wave_end_step(int n) {
         s.enemy_timer[i] = {};
     }
     // No amulet's draw of this wave reaches the result or the build phase.
-    forget_amulet_draws();
-    s.group2_waits_for_join = false;
+    groups::forget_amulet_draws();
+    groups::stop_waiting_for_join();
     return true;
 }
 

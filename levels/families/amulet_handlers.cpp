@@ -4,6 +4,7 @@
 
 #include "combat/placed_amulets.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle::family {
 
@@ -12,7 +13,7 @@ namespace {
 // The amulet standing in group g's room, if any.
 Ref amulet_in_room_of(int g) {
     const auto& s = gs();
-    const int room = s.enemy_group_current_room[static_cast<size_t>(std::clamp(g, 1, 2))];
+    const int room = groups::room(std::clamp(g, 1, 2));
     if (room < 1 || room > 25 || !s.room_container[room]) return {};
     const auto placed = load_placed_amulets();
     if (!placed) return {};

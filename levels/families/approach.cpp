@@ -1,6 +1,7 @@
 #include "levels/families/approach.h"
 
 #include "movement/enemy_movement.h"
+#include "movement/groups.h"
 #include "rules/call_probe.h"
 #include "rules/visitor_rules.h"
 
@@ -21,8 +22,8 @@ double post_x(Post p, double left, double right, int f) {
 }
 
 int opener_of(int group, const std::vector<int>& alive) {
-    const auto& o = gs().enemy_group_door_opener[static_cast<size_t>(group < 2 ? 1 : 2)];
-    if (o && *o >= 1 && *o <= 6 && is_alive(*o)) return *o;
+    const int o = groups::door_opener(group < 2 ? 1 : 2);
+    if (o >= 1 && o <= 6 && is_alive(o)) return o;
     return alive.front();
 }
 
@@ -69,7 +70,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
     for (int i : alive) s.enemy_status[i] = Status::Attrctd;
     // A step that ends within the lure must not start another (a climb
     // begun there would be cut off half-way): the group is held from now on.
-    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->hold_group(gid);
+    groups::hold(gid);
     if (spec.copy_opener_facing && !spec.pair_rule_at_lure && alive.size() >= 2) {
         const int opener = opener_of(spec.group, alive);
         for (int i : alive)

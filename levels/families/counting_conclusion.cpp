@@ -1,5 +1,6 @@
 #include "levels/families/counting_conclusion.h"
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
@@ -19,7 +20,7 @@ void all_stand() {
 
 void release_all() {
     visitors()->set_enemy_xscale();
-    gs().enemy_action_parallel[1] = true;
+    groups::walk_on(1);
 }
 
 std::shared_ptr<Episode> speakers(const SpeakerPair& p) {
@@ -38,12 +39,9 @@ SpeakerPair speaker_pair_picker(int n) {
     return p;
 }
 
-void store_living_count() { gs().pre_enemy_alive_in_group[1] = gs().enemy_alive_in_group[1]; }
+void store_living_count() { groups::remember_count(1); }
 
-bool counted_losses() {
-    const auto& s = gs();
-    return s.pre_enemy_alive_in_group[1] != s.enemy_alive_in_group[1];
-}
+bool counted_losses() { return groups::count_changed(1); }
 
 void counting_trap_conclusion(const CountingTrapSpec& spec) {
     const SpeakerPair p = speaker_pair_picker(spec.n);
@@ -51,17 +49,17 @@ void counting_trap_conclusion(const CountingTrapSpec& spec) {
     if (!p.first) return;
     all_stand();
     auto end = [] {
-        gs().trap_destroyed[1] = true;
+        groups::mark_first_trap_talk(1);
         release_all();
     };
-    const bool first = !gs().trap_destroyed[1];
+    const bool first = !groups::had_first_trap_talk(1);
     if (!counted_losses()) {
         const Chain& lines = p.second ? spec.none_pair_first : spec.none_lone_first;
         if (!first || lines.empty()) {
             end();
             return;
         }
-        gs().trap_destroyed[1] = true;
+        groups::mark_first_trap_talk(1);
         play(lines, speakers(p), release_all);
         return;
     }
@@ -85,10 +83,10 @@ void counting_amulet_conclusion(const CountingAmuletSpec& spec) {
     } else if (!gs().killed_in_amulet) {
         play(spec.pair_first, speakers(p), [] {
             auto& s = gs();
-            s.trap_destroyed[1] = true;
+            groups::mark_first_trap_talk(1);
             visitors()->set_enemy_xscale();
             s.killed_in_amulet = true;
-            s.enemy_action_parallel[1] = true;
+            groups::walk_on(1);
         });
     } else {
         play(spec.pair_later, speakers(p), release_all);
@@ -108,9 +106,7 @@ void counting_monster_conclusion(const CountingMonsterSpec& spec) {
         std::vector<int> living;
         for (int i = 1; i <= 6; ++i)
             if (is_alive(i)) living.push_back(i);
-        onto_the_way(living);
-        for (int i : living) gs().enemy_status[i] = Status::Calm;
-        gs().enemy_action_parallel[1] = true;
+        groups::hand_back(living, 1);
     });
 }
 

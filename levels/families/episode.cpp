@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "movement/enemy_movement.h"
 #include "rules/call_probe.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle::family {
 
@@ -241,16 +241,6 @@ void clear_room(int i) {
     if (i >= 1 && i <= 6) gs().enemy_room_pos[i].reset();
 }
 
-void onto_the_way(const std::vector<int>& who, int group) {
-    const int room = gs().enemy_group_current_room[static_cast<size_t>(group)];
-    if (room == 1 || room == 10 || room == 15) return;
-    const int right = EnemyMovement::way_on(room, +1), left = EnemyMovement::way_on(room, -1);
-    int way = right == left ? right : 0;
-    for (int i : who)
-        if (!way && is_alive(i)) way = facing(i);
-    for (int i : who)
-        if (is_alive(i)) set_facing(i, way);
-}
 
 Chain concat(std::initializer_list<Chain> parts) {
     Chain c;
@@ -299,7 +289,7 @@ Beat close_in_of_the_living() {
 
 Beat close_in_as_they_stand() {
     return own([](const std::shared_ptr<Episode>& e) -> script::Step {
-        return [e](const script::Next& next) { play(close_in(gs().enemy_alive_in_group[1].value_or(0)), e, next); };
+        return [e](const script::Next& next) { play(close_in(groups::living_count(1)), e, next); };
     });
 }
 

@@ -251,12 +251,5 @@ std::vector<int> members_1_to(int n);
 // Does visitor i share a room with visitor j? An emptied room matches none.
 bool same_room(int i, int j);
 void clear_room(int i);
-// Handing a group back: in a room the way on leaves in one direction only,
-// a survivor facing the other way (turned to a partner, a body or the door
-// opener) would find no step and the group would stand for ever; it turns
-// the way the room goes. Where the way goes on both sides, everyone turns
-// the way the first living of `who` faces, or the group would walk apart.
-// Rooms 1, 10 and 15 keep the handlers' own rule.
-void onto_the_way(const std::vector<int>& who, int group = 1);
 
 }  // namespace castle::family

@@ -1,9 +1,11 @@
 #include "levels/families/game_over.h"
 
 #include "combat/sequence_data.h"
+#include "movement/groups.h"
 #include "rules/call_probe.h"
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
+#include "state/sound_keys.h"
 
 namespace castle::family {
 
@@ -62,7 +64,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
     plat::ScopeGuard own(plat::new_scope());
 
     auto& s = gs();
-    s.enemy_action_parallel[static_cast<size_t>(spec.group)] = false;
+    groups::hold(spec.group);
     for (int i : spec.members) script::halt_now(i);
     for (int i : spec.members) {
         if (!is_alive(i)) continue;
@@ -99,7 +101,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         if (const Ref& door = st.door_anim[upgraded ? 20 : 16]) door->to_front();
         if (!room->sequences.empty()) room->set_sequence(room->sequences.front().name);
         room->play();
-        if (plat::sound_known("sfx31")) plat::play_sound("sfx31");
+        plat::play_sound_if_known(sounds::kGameOver);
         for (int i : o.members)
             if (st.enemy[i] && (o.dead_to_front || !is_dead(i))) st.enemy[i]->to_front();
         room->on_sprite([weak](const plat::Event& e) {

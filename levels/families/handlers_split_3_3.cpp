@@ -4,6 +4,7 @@
 #include "levels/families/handlers_split_3_3.h"
 
 #include "rules/call_probe.h"
+#include "movement/groups.h"
 
 namespace castle::family {
 
@@ -17,7 +18,7 @@ Chain spoken(const Told& s) { return {tell(1, s, 0)}; }
 Beat close_in_and_strike_as_they_stand() {
     return own([](const std::shared_ptr<Episode>& e) -> script::Step {
         return [e](const script::Next& next) {
-            const int n = gs().enemy_alive_in_group[1].value_or(0);
+            const int n = groups::living_count(1);
             if (n < 2) {
                 play({attack()}, e, next);
                 return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
@@ -14,19 +15,8 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
     return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
 }
 
-void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
-}
-
 void turn(int i) {
     if (is_alive(i)) set_facing(i, -facing(i));
-}
-
-// Handed back: on their way, "Calm", and the group's steps go on.
-void walk_on(const std::vector<int>& who, int g) {
-    onto_the_way(who, g);
-    for (int i : who) calm(i);
-    gs().enemy_action_parallel[static_cast<size_t>(g)] = true;
 }
 
 }  // namespace
@@ -35,16 +25,17 @@ void walk_on(const std::vector<int>& who, int g) {
 
 void monster_alarm(const MonsterAlarmSpec& spec) {
     auto& s = gs();
-    if (spec.store_count) s.pre_enemy_alive_in_group[1] = s.enemy_alive_in_group[1];
-    // A fight that starts between two steps holds the group: no step walks
-    // it off while it panics. What it had pending is over, and who the
-    // monster killed is counted afresh for this fight.
-    s.enemy_action_parallel[static_cast<size_t>(std::clamp(spec.group, 1, 2))] = false;
+    if (spec.store_count) groups::remember_count(1);
+    // The fight holds the group, between two steps or in one: no step walks
+    // it off while it panics, not even the one under way. What it had
+    // pending is over, and who the monster killed is counted afresh for
+    // this fight.
+    groups::hold(std::clamp(spec.group, 1, 2));
     // The episode the fight broke into is over: a walk or strike of it left
     // over would take the group again once the fight's conclusion has let it
     // go. A group walking as one ends the episodes of both.
     for (int g = 1; g <= 2; ++g)
-        if (!s.enemy_group_separated || g == std::clamp(spec.group, 1, 2)) cut_episodes_short(g);
+        if (!groups::apart() || g == std::clamp(spec.group, 1, 2)) cut_episodes_short(g);
     s.enemy_killed_by_monster = false;
     for (int i : spec.members)
         if (is_alive(i)) {
@@ -83,11 +74,11 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
                                                  : "";
         script::run({script::shout(i, script::says(words), {.ms = cry.ms, .slot = i, .wrap = cry.wrap})});
     }
-    const int opener = s.enemy_group_door_opener[static_cast<size_t>(spec.group)].value_or(0);
+    const int opener = groups::door_opener(spec.group);
     for (int i : alive)
         if (i != opener && opener >= 1 && opener <= 6) lib->move_enemies_toward_door_opener(i, opener);
     if (alive.empty()) return;
-    if (spec.guard_group == 0 || !s.monster_battle_parallel[static_cast<size_t>(spec.guard_group)])
+    if (spec.guard_group == 0 || !groups::fights(spec.guard_group))
         lib->move_monster_toward_door_opener(spec.group);
 }
 
@@ -119,25 +110,23 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     std::vector<int> everyone;
     for (int i : cast)
         if (is_alive(i)) everyone.push_back(i);
-    for (int i : everyone) gs().enemy_status[i] = Status::Rlved;
+    for (int i : everyone) gs().enemy_status[i] = Status::Relieved;
     script::Steps steps = {comrade_approach(walker, partner), script::act([walker] { turn(walker); })};
     for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
     script::run(std::move(steps), [walker, everyone, cleared, group] {
         if (is_alive(walker)) show_sequence(gs().enemy[walker], Seq::Standby);
         turn(walker);
-        onto_the_way(everyone, group);
-        for (int i : everyone) calm(i);
         if (cleared) clear_room(cleared);
-        gs().enemy_action_parallel[static_cast<size_t>(group)] = true;
+        groups::hand_back(everyone, group);
     });
 }
 
 void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) {
     const int g = spec.group;
     auto release = [s, g] {
-        if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]); rf && is_alive(s))
+        if (const int rf = room_facing(groups::room(g)); rf && is_alive(s))
             set_facing(s, rf);
-        walk_on({s}, g);
+        groups::hand_back({s}, g);
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
@@ -164,7 +153,7 @@ script::Steps mourning_steps(const MonsterConclusionSpec& spec, int s, int d) {
     }));
     const MonsterConclusionSpec* sp = &spec;
     steps.push_back(script::choose([sp, s, e] {
-        const bool waiting = sp->waits_for_group1 && gs().enemy_alive_in_group[1].value_or(0) != 0;
+        const bool waiting = sp->waits_for_group1 && groups::living_count(1) != 0;
         const auto& lines = waiting ? sp->mourning_waiting : sp->mourning;
         return script::seq(steps_of(lines[static_cast<size_t>(s)], e));
     }));
@@ -180,15 +169,15 @@ void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
     clear_room(d);
     if (spec.waits_for_group1) {
         auto& st = gs();
-        if (st.enemy_alive_in_group[1].value_or(0) != 0) {
+        if (groups::living_count(1) != 0) {
             if (is_alive(s)) st.enemy_status[s] = spec.calm_mourner ? Status::Calm : spec.mourning_status;
-            st.group2_waits_for_join = true;
+            groups::wait_for_join();
             return;
         }
         visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
         return;
     }
-    walk_on({s}, g);
+    groups::hand_back({s}, g);
 }
 
 void mourn_at_body(const MonsterConclusionSpec& spec, int s, int d) {
@@ -204,7 +193,7 @@ void pair_after_fight(const MonsterConclusionSpec& spec, const std::vector<int>&
                       const std::vector<int>& alive, const std::vector<int>& dead) {
     const int g = spec.group;
     if (alive.size() == 2) {
-        if (spec.pair_stands) walk_on(alive, g);
+        if (spec.pair_stands) groups::hand_back(alive, g);
         else approach_talk(members[0], members[1], members, spec.pair_talk, 0, g);
         return;
     }
@@ -218,13 +207,12 @@ void pair_after_fight(const MonsterConclusionSpec& spec, const std::vector<int>&
 // for group 1 to come (the join, or group 1's wipe, lets it go).
 void stand_where_they_are(const MonsterConclusionSpec& spec, const std::vector<int>& who, int cleared, bool lost) {
     if (cleared) clear_room(cleared);
-    auto& st = gs();
-    if (spec.waits_for_group1 && lost && st.enemy_alive_in_group[1].value_or(0) != 0) {
-        st.group2_waits_for_join = true;
+    if (spec.waits_for_group1 && lost && groups::living_count(1) != 0) {
+        groups::wait_for_join();
         return;
     }
     // Turned about in the fight, they set off the way the room goes.
-    walk_on(who, spec.group);
+    groups::hand_back(who, spec.group);
 }
 
 void lone_of_three_after_fight(const MonsterConclusionSpec& spec, int s, const std::vector<int>& dead) {
@@ -233,7 +221,7 @@ void lone_of_three_after_fight(const MonsterConclusionSpec& spec, int s, const s
         return;
     }
     show_sequence(gs().enemy[s], Seq::Standby);
-    if (const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(spec.group)])) set_facing(s, rf);
+    if (const int rf = room_facing(groups::room(spec.group))) set_facing(s, rf);
     stand_where_they_are(spec, {s}, 0, true);
 }
 

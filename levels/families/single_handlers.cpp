@@ -1,21 +1,10 @@
 #include "levels/families/single_handlers.h"
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
-
-namespace {
-
-// Back on the way as it stands (turned onto it where the room goes one way).
-void walk_on(int who, int group) {
-    auto& s = gs();
-    onto_the_way({who}, group);
-    if (is_alive(who)) s.enemy_status[who] = Status::Calm;
-    s.enemy_action_parallel[static_cast<size_t>(group)] = true;
-}
-
-}  // namespace
 
 SingleHandlersSpec lone_visitor(const LoneVisitorWords& words) {
     SingleHandlersSpec w;
@@ -69,11 +58,11 @@ void single_trap_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who, g = spec.group;
     if (!is_alive(who)) return;
     show_sequence(gs().enemy[who], Seq::Standby);
-    if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Rlved;
-    const bool first = !gs().trap_destroyed[g];
+    if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Relieved;
+    const bool first = !groups::had_first_trap_talk(g);
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
-        if (first) gs().trap_destroyed[g] = true;
-        walk_on(who, g);
+        if (first) groups::mark_first_trap_talk(g);
+        groups::hand_back({who}, g);
     });
 }
 
@@ -81,7 +70,7 @@ void single_amulet_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who;
     if (!is_alive(who)) return;
     plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->stress_meter_event_set(who, StressChange::Decrease);
-    walk_on(who, spec.group);
+    groups::hand_back({who}, spec.group);
 }
 
 void single_monster_conclusion(const SingleHandlersSpec& spec) {
@@ -89,8 +78,8 @@ void single_monster_conclusion(const SingleHandlersSpec& spec) {
     if (!is_alive(who)) return;
     const int g = spec.group;
     if (spec.monster_end_stands) show_sequence(gs().enemy[who], Seq::Standby);
-    gs().enemy_status[who] = Status::Rlved;
-    play(spec.monster_end, talk_episode({who}, g), [who, g] { walk_on(who, g); });
+    gs().enemy_status[who] = Status::Relieved;
+    play(spec.monster_end, talk_episode({who}, g), [who, g] { groups::hand_back({who}, g); });
 }
 
 WaveHandlers handlers_single_1(const SingleHandlersSpec& spec, const std::shared_ptr<GameOverScreen>& screen) {

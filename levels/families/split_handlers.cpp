@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
@@ -31,10 +32,6 @@ std::vector<int> living_of(const std::vector<int>& who) {
     for (int i : who)
         if (is_alive(i)) v.push_back(i);
     return v;
-}
-
-void calm(int i) {
-    if (is_alive(i)) gs().enemy_status[i] = Status::Calm;
 }
 
 }  // namespace
@@ -110,23 +107,14 @@ void put_trap_rooms_back() {
 // Group 2 takes id 1, and everyone of it not dead walks with group 1 from
 // now on, a crazed one too.
 void merge_groups(const JoinSpec& spec) {
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    for (int i : spec.group2) s.enemy_group_id[i] = 1;
-    s.enemy_group_current_room[2] = 0;
-    s.enemy_action_parallel[2] = false;
-    s.group2_waits_for_join = false;
-    for (int i : spec.group2)
-        if (!is_dead(i)) {
-            s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
-            s.enemy_alive_in_group[2] = s.enemy_alive_in_group[2].value_or(0) - 1;
-        }
+    groups::merge(spec.group2);
 }
 
-// The reunion holds the group, even between two steps: every pending step
-// and line is cut, and every episode begun before ends here.
+// The reunion holds the group, between two steps or in one: no step under
+// way hands it on, every pending line is cut, and every episode begun
+// before ends here.
 void hold_everyone(const JoinSpec& spec) {
-    gs().enemy_action_parallel[1] = false;
+    groups::hold(1);
     cut(everyone_of(spec));
     cut_episodes_short();
 }
@@ -146,7 +134,7 @@ void wait_for_runners(const JoinSpec& spec, const std::vector<int>& g2, int spea
     for (int i : g2) {
         set_facing(i, away);
         script::halt_now(i);
-        s.enemy_status[i] = Status::Rlvd;
+        s.enemy_status[i] = Status::Regrouped;
         show_sequence(s.enemy[i], Seq::Standby);
     }
 }
@@ -177,7 +165,7 @@ void run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2
     std::optional<double> carried;
     const JoinSpec* sp = &spec;
     for (int i : living_of(spec.group1)) {
-        s.enemy_status[i] = Status::Rlvd;
+        s.enemy_status[i] = Status::Regrouped;
         script::halt_now(i);
         const double x = carried ? *carried : reunion_target(i, speaker, meet);
         if (spec.target_carries && !carried && meet.size() >= 2 && x == reunion_target(i, speaker, {meet.back()}))
@@ -221,7 +209,7 @@ void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
     if (none_of_group2 && spec.none_alive_ends_wave) return;
     // A fight begun during the talk is the fight's to end: its conclusion
     // hands the group back.
-    if (st.monster_battle_parallel[1] || st.monster_battle_parallel[2]) {
+    if (groups::either_fights()) {
         for (int i : spec.group2)
             if (none_of_group2 || is_dead(i)) clear_room(i);
         return;
@@ -233,18 +221,15 @@ void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
             clear_room(i);
         } else {
             if (st.enemy[lead]) set_facing(i, facing(lead));
-            calm(i);
         }
     }
-    for (auto it = spec.group1.rbegin(); it != spec.group1.rend(); ++it) calm(*it);
-    onto_the_way(everyone_of(spec), 1);
-    st.enemy_action_parallel[1] = true;
+    groups::hand_back(everyone_of(spec), 1);
 }
 
 }  // namespace
 
 void join(const JoinSpec& spec, int speaker) {
-    const bool fighting = gs().monster_battle_parallel[1] || gs().monster_battle_parallel[2];
+    const bool fighting = groups::either_fights();
     if (!fighting) put_trap_rooms_back();
     merge_groups(spec);
     if (fighting) return;
@@ -271,7 +256,8 @@ void crazy_battle(const CrazyBattleSpec& spec) {
     for (int i = 1; i <= 6; ++i)
         if (has_status(i, Status::Crazy)) cut_of.push_back(i);
     cut(cut_of);
-    s.enemy_action_parallel[1] = false;
+    // The fight has group 1 until it is over, a step under way too.
+    groups::hold(1);
     auto lib = visitors();
     for (int i : living_of(spec.group1)) {
         lib->increase_stress_meter(i);
@@ -285,7 +271,7 @@ void crazy_battle(const CrazyBattleSpec& spec) {
                                                  : "";
         script::run({script::shout(i, script::says(words), {.ms = cry.ms, .slot = i, .wrap = cry.wrap})});
     }
-    const int opener = s.enemy_group_door_opener[1].value_or(0);
+    const int opener = groups::door_opener(1);
     for (int i : spec.gather)
         if (is_alive(i) && i != opener && opener >= 1) lib->move_enemies_toward_door_opener(i, opener);
     lib->move_crazy_enemies_toward_door_opener();

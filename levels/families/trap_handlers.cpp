@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
 
@@ -25,8 +26,12 @@ void standby_now(const std::vector<int>& who) {
         if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
 }
 
-// The group's steps go on.
-void walk_on(int g) { gs().enemy_action_parallel[static_cast<size_t>(g)] = true; }
+// The group's facing rule, but for the rooms where the way turns back (1,
+// 10 and 15): there the conclusions' own rows have given the facing (the
+// room's to one, its own kept by another, turned to a partner or a body).
+void onto_the_way(const std::vector<int>& who, int g) {
+    if (!room_facing(groups::room(g))) groups::face_the_way(who, g);
+}
 
 }  // namespace
 
@@ -84,7 +89,7 @@ Chain spring(Chain between) {
 
 void resume_facing(int who, Resume rule, int partner, int group) {
     if (!is_alive(who)) return;
-    const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(group)]);
+    const int rf = room_facing(groups::room(group));
     switch (rule) {
         case Resume::keep: break;
         case Resume::room:
@@ -97,7 +102,7 @@ void resume_facing(int who, Resume rule, int partner, int group) {
 }
 
 void pair_facing(int first, int second, int group) {
-    const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(group)]);
+    const int rf = room_facing(groups::room(group));
     if (rf) {
         if (is_alive(second)) set_facing(second, rf);
     } else if (is_alive(first)) {
@@ -129,10 +134,9 @@ script::Step mourning_walk(int survivor, int dead) {
 // ---------------------------------------------------------------- two visitors
 
 bool wait_for_group1(int survivor) {
-    auto& s = gs();
-    if (s.enemy_alive_in_group[1].value_or(0) == 0) return false;
+    if (groups::living_count(1) == 0) return false;
     calm(survivor);
-    s.group2_waits_for_join = true;
+    groups::wait_for_join();
     return true;
 }
 
@@ -148,7 +152,7 @@ void wits_walk_on(const PairConclusionSpec& spec) {
             onto_the_way({i}, g);
             calm(i);
         }
-    walk_on(g);
+    groups::walk_on(g);
 }
 
 // Both alive: they talk, the first talk of the wave or a later one, and
@@ -161,17 +165,17 @@ void pair_talks(const PairConclusionSpec& spec) {
         return;
     }
     standby_now({f, l});
-    gs().enemy_status[f] = Status::Rlved;
-    gs().enemy_status[l] = Status::Rlved;
-    const bool first = !gs().trap_destroyed[g];
+    gs().enemy_status[f] = Status::Relieved;
+    gs().enemy_status[l] = Status::Relieved;
+    const bool first = !groups::had_first_trap_talk(g);
     const bool marks = spec.marks_first_talk;
     play(first ? spec.first_talk : spec.later_talk, talk_episode({f, l}, g), [f, l, g, first, marks] {
         calm(f);
         calm(l);
         pair_facing(f, l, g);
         onto_the_way({f, l}, g);
-        if (first && marks) gs().trap_destroyed[g] = true;
-        walk_on(g);
+        if (first && marks) groups::mark_first_trap_talk(g);
+        groups::walk_on(g);
     });
 }
 
@@ -192,7 +196,7 @@ script::Steps mourning_steps(const PairConclusionSpec& spec, int s, int d) {
                                }
                            })};
     steps.push_back(script::choose([&m, e, waits = spec.waits_for_group1] {
-        const bool waiting = waits && !m.lines_waiting.empty() && gs().enemy_alive_in_group[1].value_or(0) != 0;
+        const bool waiting = waits && !m.lines_waiting.empty() && groups::living_count(1) != 0;
         return script::seq(steps_of(waiting ? m.lines_waiting : m.lines, e));
     }));
     return steps;
@@ -212,7 +216,7 @@ void after_mourning(const PairConclusionSpec& spec, int s, int d) {
         visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
         return;
     }
-    walk_on(g);
+    groups::walk_on(g);
 }
 
 void mourn_partner(const PairConclusionSpec& spec, int s, int d) {
@@ -233,7 +237,7 @@ void survivor_goes_on(const PairConclusionSpec& spec, int s, int d) {
         resume_facing(s, Resume::room, 0, g);
         onto_the_way({s}, g);
         calm(s);
-        walk_on(g);
+        groups::walk_on(g);
     };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty() && spec.lone_keeps_sequence) {
@@ -300,7 +304,7 @@ void lone_of_three(const TrioConclusionSpec& spec, int s, int d1, int d2, Words 
              calm(s);
              clear_room(d1);
              clear_room(d2);
-             walk_on(g);
+             groups::walk_on(g);
          });
 }
 
@@ -310,7 +314,7 @@ void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
     const auto [x, y, z] = spec.members;
     const int g = spec.group;
     if (a == x && b == y) {
-        const int rf = room_facing(gs().enemy_group_current_room[static_cast<size_t>(g)]);
+        const int rf = room_facing(groups::room(g));
         const int f = rf ? rf : facing(z);
         for (int i : {x, y})
             if (is_alive(i)) set_facing(i, f);
@@ -321,11 +325,11 @@ void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
     calm(a);
     calm(b);
     clear_room(d);
-    if (spec.first_two_wait_for_group1 && a == x && b == y && gs().enemy_alive_in_group[1].value_or(0) != 0) {
-        gs().group2_waits_for_join = true;
+    if (spec.first_two_wait_for_group1 && a == x && b == y && groups::living_count(1) != 0) {
+        groups::wait_for_join();
         return;
     }
-    walk_on(g);
+    groups::walk_on(g);
     if (spec.rows_follow && same_room(a, b)) {
         if (spec.ease) ease({a, b});
         visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
@@ -359,11 +363,11 @@ void all_three(const TrioConclusionSpec& spec) {
         return;
     }
     standby_now({x, y, z});
-    const bool first = !gs().trap_destroyed[static_cast<size_t>(g)];
+    const bool first = !groups::had_first_trap_talk(g);
     play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g] {
-        if (first) gs().trap_destroyed[static_cast<size_t>(g)] = true;
+        if (first) groups::mark_first_trap_talk(g);
         visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
-        walk_on(g);
+        groups::walk_on(g);
     });
 }
 
@@ -372,7 +376,7 @@ void all_three(const TrioConclusionSpec& spec) {
 void trio_conclusion(const TrioConclusionSpec& spec) {
     std::vector<int> alive, dead;
     for (int i : spec.members) (is_alive(i) ? alive : dead).push_back(i);
-    const Words words{spec.group == 2 && gs().enemy_alive_in_group[1].value_or(0) != 0};
+    const Words words{spec.group == 2 && groups::living_count(1) != 0};
     if (alive.size() == 1) lone_of_three(spec, alive[0], dead[0], dead[1], words);
     else if (alive.size() == 2) two_of_three(spec, alive[0], alive[1], dead[0], words);
     else if (alive.size() == 3) all_three(spec);

@@ -75,7 +75,7 @@ struct PairConclusionSpec {
     // is wiped out (the controller then lets it go).
     bool waits_for_group1 = false;
     // Both alive: they stand, "Rlved", and talk (the first talk of the wave
-    // while trap_destroyed[1] is false, which it then sets). Without talk
+    // while the group has had none, which it then marks). Without talk
     // they are eased and handed back by the facing service.
     bool both_talk = true;
     Chain first_talk, later_talk;  // cast {1, 2}
@@ -112,8 +112,8 @@ struct TrioConclusionSpec {
     // 2's words); empty: the lines above.
     std::array<Chain, 7> lone_mourning_waiting;
     Chain pair_mourning_waiting;
-    // All three alive: the first talk of the wave while trap_destroyed[1] is
-    // false (which it then sets), else the later talk. Both empty: handed
+    // All three alive: the first talk of the wave while the group has had
+    // none (which it then marks), else the later talk. Both empty: handed
     // back at once.
     Chain trio_first, trio_later;
     // Two survivors: the rows are tested in order, each on what the one

@@ -48,23 +48,20 @@ struct FormFamily<Form::split_3_2> : Family<SplitWaveData, &split_wave_handlers>
 template <>
 struct FormFamily<Form::split_3_3> : Family<SplitWaveData, &split_wave_handlers> {};
 
-// A wave's own steps, where it differs from its family: for a split wave
-// the engine's steps it takes its own way, and for either engine the
-// choices of its form it makes otherwise (`shape`) and its own answers over
-// the family's handlers, bound once with the wave. A level's subclass
-// (levels/level_N/level_N_steps.h) overrides only what differs; the wave's
-// data (its count, groups, casters, last words) stays with its form.
+// A wave's own steps, where it runs code of its own: for a split wave the
+// engine's steps it takes its own way, and for either engine its own
+// answers over the family's handlers, bound once with the wave. A level's
+// subclass (levels/level_N/level_N_steps.h) overrides only what differs; the
+// wave's data and settings (its count, groups, casters, last words, gates)
+// are set on its form's configuration.
 class SplitWaveSteps : public SplitSteps {
 public:
-    virtual void shape(SplitWaveConfig&) const {}
     virtual void answers(SplitWaveHandlers&, const std::shared_ptr<GameOverScreen>&) const {}
 };
-// The one-group engine takes no steps of a wave's own, only its choices and
-// its answers.
+// The one-group engine takes no steps of a wave's own, only its answers.
 class SingleWaveSteps {
 public:
     virtual ~SingleWaveSteps() = default;
-    virtual void shape(WaveConfig&) const {}
     virtual void answers(WaveHandlers&, const std::shared_ptr<GameOverScreen>&) const {}
 };
 
@@ -89,11 +86,10 @@ Wave<Scenario> wave(void (Scenario::*setup)(), Formed<F, Config> config, const t
 }
 
 // The same wave with its own steps (`steps`, which outlives the level's
-// waves): its choices go over its form's, its answers over the family's.
+// waves): its answers go over the family's.
 template <class Scenario, Form F, class Config>
 Wave<Scenario> wave(void (Scenario::*setup)(), Formed<F, Config> config, const typename FormFamily<F>::Data& data,
                     const Scenario& scenario, const typename OwnSteps<Config>::type& steps) {
-    steps.shape(config);
     auto handlers = FormFamily<F>::handlers(data, scenario.game_over_screen);
     steps.answers(handlers, scenario.game_over_screen);
     if constexpr (std::is_same_v<Config, SplitWaveConfig>) config.steps = &steps;

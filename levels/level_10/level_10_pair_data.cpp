@@ -6,6 +6,7 @@
 #include "levels/level_10/level_10_lines.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle::level_10 {
 
@@ -124,7 +125,7 @@ Beat flash(bool model_stands) {
     return own([model_stands](const std::shared_ptr<Episode>& e) {
         return script::act([e, model_stands] {
             plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)
-                ->flash_room(gs().enemy_group_current_room[1]);
+                ->flash_room(groups::room(1));
             const int v = e->visitor(2);
             if (model_stands && is_alive(v)) show_sequence(gs().enemy[v], Seq::Standby);
         });

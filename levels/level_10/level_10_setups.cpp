@@ -6,6 +6,7 @@
 #include "levels/common/wave_setup.h"
 #include "levels/level_10/level_10_lines.h"
 #include "levels/level_10/level_10_scenario.h"
+#include "state/sound_keys.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
@@ -32,9 +33,9 @@ struct Demo {
     const char* sound;
 };
 constexpr std::array<Demo, 3> kDemos = {{
-    {.sheet = "fire.png", .word = lines::w1::kFire, .colour = kRed, .sound = "sfx39"},
-    {.sheet = "ice.png", .word = lines::w1::kIce, .colour = kBlue, .sound = "sfx40"},
-    {.sheet = "lightning.png", .word = lines::w1::kLightning, .colour = kBlue, .sound = "sfx41"},
+    {.sheet = "fire.png", .word = lines::w1::kFire, .colour = kRed, .sound = sounds::kFire},
+    {.sheet = "ice.png", .word = lines::w1::kIce, .colour = kBlue, .sound = sounds::kIce},
+    {.sheet = "lightning.png", .word = lines::w1::kLightning, .colour = kBlue, .sound = sounds::kLightning},
 }};
 
 // The teacher casts demonstration k: the spell's word stays up until its

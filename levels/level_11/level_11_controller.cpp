@@ -4,7 +4,6 @@
 #include "levels/level_11/level_11_handler_data.h"
 #include "levels/level_11/level_11_lines.h"
 #include "levels/level_11/level_11_lines_3_4.h"
-#include "levels/level_11/level_11_steps.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -20,18 +19,24 @@ auto wave_1_config() {
     return s;
 }
 
+// The two and two: any living member of group 1 speaks the join, a crazed
+// one too, where the two and two passes over a crazed one.
+auto wave_2_config() {
+    auto s = controller_split_2_2(last_words_of(lines::w2::kLastWords));
+    s.join_speaker = JoinSpeaker::anyone;
+    return s;
+}
+
 }  // namespace
 
 // The lone caster, the two and two (a crazed member still its group's join
-// speaker: level_11_steps.h), the wardens' three and two, and the lone
-// detective.
+// speaker), the wardens' three and two, and the lone detective.
 template <>
 WaveTable<Level11Scenario> level_waves(Level11Scenario& s) {
     using S = Level11Scenario;
     return {
         family::wave(&S::wave_1, wave_1_config(), level_11::wave_1(), s),
-        family::wave(&S::wave_2, controller_split_2_2(last_words_of(lines::w2::kLastWords)), level_11::wave_2(), s,
-                     level_11::crazed_speaker_steps()),
+        family::wave(&S::wave_2, wave_2_config(), level_11::wave_2(), s),
         family::wave(&S::wave_3,
                      controller_split_3_2(last_words_of(lines::w3::kLastWords), {}, WipeLatch::resets_each_wave),
                      level_11::wave_3(), s),

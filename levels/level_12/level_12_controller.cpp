@@ -3,7 +3,6 @@
 #include "levels/families/wave_forms.h"
 #include "levels/level_12/level_12_handler_data.h"
 #include "levels/level_12/level_12_lines.h"
-#include "levels/level_12/level_12_steps.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -12,10 +11,12 @@ namespace {
 
 namespace lines = level_12_lines;
 
-// The casting pair.
+// The casting pair. A skip in their intro takes away visitor 1's spell
+// effect if one still shows, where the pair's keeps it.
 auto wave_2_config() {
     auto s = controller_single_2(last_words_of(lines::w2::kLastWords));
     s.casters = {1, 2};
+    s.skip_fx = SkipFx::removed;
     return s;
 }
 
@@ -28,8 +29,8 @@ auto wave_4_config() {
 
 }  // namespace
 
-// Two pairs, the second casting (its skip: level_12_steps.h), then one and
-// one: only the eastern hunter turns crazy; no join
+// Two pairs, the second casting (its skip taking the spell's effect), then
+// one and one: only the eastern hunter turns crazy; no join
 // while the western hunter fights (his fight's end is dropped at the join).
 // Then the leader.
 template <>
@@ -37,7 +38,7 @@ WaveTable<Level12Scenario> level_waves(Level12Scenario& s) {
     using S = Level12Scenario;
     return {
         family::wave(&S::wave_1, controller_single_2(last_words_of(lines::w1::kLastWords)), level_12::wave_1(), s),
-        family::wave(&S::wave_2, wave_2_config(), level_12::wave_2(), s, level_12::casting_pair_steps()),
+        family::wave(&S::wave_2, wave_2_config(), level_12::wave_2(), s),
         family::wave(&S::wave_3, controller_split_1_1(last_words_of(lines::w3::kLastWords)), level_12::wave_3(), s),
         family::wave(&S::wave_4, wave_4_config(), level_12::wave_4(), s),
     };

@@ -4,6 +4,8 @@
 #include "levels/common/script.h"
 #include "levels/level_14/level_14_scenario.h"
 #include "levels/level_14/level_14_wave_4_lines.h"
+#include "movement/groups.h"
+#include "state/sound_keys.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "rules/visitor_rules.h"
@@ -54,15 +56,10 @@ void after_flash(int id) {
             if (is_alive(1)) {
                 show_sequence(s.enemy[1], Seq::Standby);
                 s.enemy[1]->play();
-                s.enemy_status[1] = Status::Calm;
             }
-            if (is_alive(2)) {
-                if (s.enemy[1]) set_facing(2, facing(1));
-                s.enemy_status[2] = Status::Calm;
-            }
+            if (is_alive(2) && s.enemy[1]) set_facing(2, facing(1));
             // Kneeling turned them to the body; they set off the way the room goes.
-            family::onto_the_way({1, 2}, 1);
-            s.enemy_action_parallel[1] = true;
+            groups::hand_back({1, 2}, 1);
         });
 }
 
@@ -83,7 +80,7 @@ void revive(int id) {
     // His next death is his own, not a replay of the first one's kill.
     s.enemy_killed_by[2] = std::nullopt;
     s.enemy_number += 1;
-    s.enemy_alive_in_group[1] = s.enemy_alive_in_group[1].value_or(0) + 1;
+    groups::member_revived(1);
     s.enemy_status[2] = Status::Panic;
     // He stands beside the high priest, in his room (the join cleared the
     // body's), and walks with him from there.
@@ -104,7 +101,7 @@ void flash(int id) {
     plat::remove(s.screen_fader);
     s.screen_fader = fader;
     sc->revival_flash = fader;
-    if (plat::sound_known("sfx63")) plat::play_sound("sfx63");
+    plat::play_sound_if_known(sounds::kRevivalFlash);
     plat::tween(fader, {.alpha = 1.0, .time = kFlashMs, .on_complete = [id, fader] {
                             if (!current(id)) {
                                 abort_revival();
@@ -123,7 +120,7 @@ void flash(int id) {
 void effect(int id) {
     auto sc = scenario();
     auto& s = gs();
-    if (plat::sound_known("sfx62")) plat::play_sound("sfx62");
+    plat::play_sound_if_known(sounds::kRevival);
     const plat::SheetRef sheet = plat::make_sheet("assets/graphics/gameplay/magic_spritesheets/revive.png", 56, 102,
                                                   20, 1120, 102);
     Ref fx = plat::new_sprite(s.screenGroup, sheet,

@@ -139,10 +139,12 @@ void Level14Scenario::wave_2() {
     w.sheet_options = enemy_sheet_options_100;
     w.spells = spell_sets::kProfessionals;
     // Lightning and ice for the hunters, healing for the priests.
-    w.visitors = {caster("demon_hunter", kAllFive, 2400, 85, W / 1.9, 240, 3, 200),
-                  caster("demon_hunter", kAllFive, 2600, 95, W / 2.05, 220, 2, 135),
-                  caster("priest", kAllFive, 2500, 110, W / 2.2, 100, 4, 0.15),
-                  caster("priest", kAllFive, 2300, 130, W / 2.2 - 40, 120, 4, 0.15)};
+    w.visitors = {
+        caster({.kind = "demon_hunter", .hp = 2400, .atk = 85, .x = W / 1.9, .mp = 240, .spell = 3, .damage = 200}),
+        caster({.kind = "demon_hunter", .hp = 2600, .atk = 95, .x = W / 2.05, .mp = 220, .spell = 2, .damage = 135}),
+        caster({.kind = "priest", .hp = 2500, .atk = 110, .x = W / 2.2, .mp = 100, .spell = 4, .damage = 0.15}),
+        caster({.kind = "priest", .hp = 2300, .atk = 130, .x = W / 2.2 - 40, .mp = 120, .spell = 4, .damage = 0.15}),
+    };
     w.look_sets = {{.looks = sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), .who = {1, 2}},
                    {.looks = sheets_of("priest", "priest", "priest", "abc"), .who = {3, 4}}};
     w.arrive_facing_left = {2};
@@ -171,9 +173,13 @@ void Level14Scenario::wave_3() {
     w.sheet_options = enemy_sheet_options_100;
     w.spells = spell_sets::kProfessionals;
     // The priest heals; the hunters cast fire and lightning.
-    w.visitors = {caster("priest", {Personality::Brave}, 2500, 110, W / 1.9, 100, 4, 0.15),
-                  caster("demon_hunter", kAllFive, 2400, 85, W / 2.05, 240, 1, 200),
-                  caster("demon_hunter", {Personality::Coward}, 2600, 95, W / 2.2, 220, 3, 135)};
+    w.visitors = {
+        caster({.kind = "priest", .personalities = {Personality::Brave}, .hp = 2500, .atk = 110, .x = W / 1.9,
+                .mp = 100, .spell = 4, .damage = 0.15}),
+        caster({.kind = "demon_hunter", .hp = 2400, .atk = 85, .x = W / 2.05, .mp = 240, .spell = 1, .damage = 200}),
+        caster({.kind = "demon_hunter", .personalities = {Personality::Coward}, .hp = 2600, .atk = 95, .x = W / 2.2,
+                .mp = 220, .spell = 3, .damage = 135}),
+    };
     w.look_sets = {{.looks = sheets_of("priest", "priest", "priest", "abc"), .who = {1}},
                    {.looks = sheets_of("demon_hunter", "demonhunter", "demon_hunter", "abcde"), .who = {2, 3}}};
     const LineOpts long_line{.ms = 4500, .slot = 1, .wrap = kBubbleWrap};

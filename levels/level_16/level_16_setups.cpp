@@ -23,14 +23,6 @@ WaveSetupData wave_of(ScenarioName scenario, const SheetOptions& options, const 
     return w;
 }
 
-VisitorData sheet_caster(const char* name, const std::string& sheet, int type, double hp, double atk, double x,
-                         double mp, int spell, double damage) {
-    VisitorData v = caster(name, kAllFive, hp, atk, x, mp, spell, damage);
-    v.sheets = {sheet};
-    v.sprite_type = type;
-    return v;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- wave 1: the new pistols
@@ -77,10 +69,14 @@ void Level16Scenario::wave_2() {
     w.sheets = SheetChoice::fixed;
     // Healing for the priests; ice and fire for the hunters.
     w.visitors = {
-        sheet_caster("priest", "priest/priest_type_a.png", 1, 2500, 110, W / 1.9, 100, 4, 0.15),
-        sheet_caster("demon_hunter", "demon_hunter/demonhunter_type_a.png", 1, 2400, 85, W / 2.05, 240, 2, 200),
-        sheet_caster("priest", "priest/priest_type_b.png", 2, 2600, 95, W / 2.2, 220, 4, 0.15),
-        sheet_caster("demon_hunter", "demon_hunter/demonhunter_type_b.png", 2, 2300, 130, W / 2.2 - 40, 120, 1, 135),
+        caster({.kind = "priest", .sheet = "priest/priest_type_a.png", .sprite_type = 1, .hp = 2500, .atk = 110,
+                .x = W / 1.9, .mp = 100, .spell = 4, .damage = 0.15}),
+        caster({.kind = "demon_hunter", .sheet = "demon_hunter/demonhunter_type_a.png", .sprite_type = 1, .hp = 2400,
+                .atk = 85, .x = W / 2.05, .mp = 240, .spell = 2, .damage = 200}),
+        caster({.kind = "priest", .sheet = "priest/priest_type_b.png", .sprite_type = 2, .hp = 2600, .atk = 95,
+                .x = W / 2.2, .mp = 220, .spell = 4, .damage = 0.15}),
+        caster({.kind = "demon_hunter", .sheet = "demon_hunter/demonhunter_type_b.png", .sprite_type = 2, .hp = 2300,
+                .atk = 130, .x = W / 2.2 - 40, .mp = 120, .spell = 1, .damage = 135}),
     };
     w.climbs = climbs_of(4);
     // The hunter turns to the others for the priest's one word.

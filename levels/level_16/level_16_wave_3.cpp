@@ -4,6 +4,7 @@
 
 #include "levels/level_16/level_16_scenario.h"
 #include "levels/level_16/level_16_wave_3_lines.h"
+#include "movement/groups.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
 
@@ -64,8 +65,7 @@ Chain scripted_quarrel() {
     };
     auto sound = [](int striker) {
         const auto& s = gs();
-        if (s.enemy_attack_sfx[striker] && plat::sound_known(*s.enemy_attack_sfx[striker]))
-            plat::play_sound(*s.enemy_attack_sfx[striker]);
+        if (s.enemy_attack_sfx[striker]) plat::play_sound_if_known(*s.enemy_attack_sfx[striker]);
     };
     auto blood = [](int i) {
         plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->create_blood_particle(i);
@@ -102,12 +102,9 @@ Beat walk_on_behind_the_fallen_leader() {
     return own([](const std::shared_ptr<Episode>&) {
         return script::act([] {
             auto& s = gs();
-            if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+            if (groups::either_fights()) return;
             if (is_alive(3) && s.enemy[1]) set_facing(3, facing(1));
-            onto_the_way({3, 2}, 1);
-            for (int i : {3, 2})
-                if (is_alive(i)) s.enemy_status[i] = Status::Calm;
-            s.enemy_action_parallel[1] = true;
+            groups::hand_back({3, 2}, 1);
         });
     });
 }

@@ -18,13 +18,6 @@ const CountingTrapsSteps& counting_traps_steps() {
     return steps;
 }
 
-void KeptWipeSteps::shape(SplitWaveConfig& config) const { config.wipe_latch = WipeLatch::kept_for_level; }
-
-const KeptWipeSteps& kept_wipe_steps() {
-    static const KeptWipeSteps steps;
-    return steps;
-}
-
 void AlarmOnlySteps::answers(WaveHandlers& h, const std::shared_ptr<family::GameOverScreen>&) const {
     h.monster_battle = [] { family::monster_alarm(wave_4().monster_alarm); };
 }

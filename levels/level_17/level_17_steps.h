@@ -1,7 +1,6 @@
 // Level 17's waves' own steps: the three soldiers' trap episodes keep the
-// living count their end counts the dead by; the four soldiers' end keeps
-// the wipe latch as it stands; the captain's four meet the monster with its
-// alarm alone.
+// living count their end counts the dead by; the captain's four meet the
+// monster with its alarm alone.
 #pragma once
 
 #include "levels/families/wave_forms.h"
@@ -14,14 +13,6 @@ public:
 };
 
 const CountingTrapsSteps& counting_traps_steps();
-
-class KeptWipeSteps final : public family::SplitWaveSteps {
-public:
-    // The wave's end keeps the wipe latch, where the two and two clears it.
-    void shape(SplitWaveConfig& config) const override;
-};
-
-const KeptWipeSteps& kept_wipe_steps();
 
 class AlarmOnlySteps final : public family::SingleWaveSteps {
 public:

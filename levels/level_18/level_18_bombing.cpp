@@ -5,6 +5,7 @@
 #include "levels/level_18/level_18_scenario.h"
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
+#include "state/sound_keys.h"
 
 namespace castle::level_18 {
 
@@ -158,8 +159,9 @@ script::Step helicopter_bombing(const std::weak_ptr<Bombing>& bombing) {
                                if (!bs) return;
                                heli->set_sequence(to_string(Seq::Heli));
                                heli->play();
-                               if (plat::sound_known("sfx64"))
-                                   bs->heli_sfx = plat::play_sound_loop("sfx64", kHeliChannel, kHeliFadeInMs);
+                               if (plat::sound_known(sounds::kHelicopter))
+                                   bs->heli_sfx =
+                                       plat::play_sound_loop(sounds::kHelicopter, kHeliChannel, kHeliFadeInMs);
                            },
                            .on_complete = [weak, heli, slot, next] {
                                const auto bs = weak.lock();
@@ -176,7 +178,7 @@ script::Step helicopter_bombing(const std::weak_ptr<Bombing>& bombing) {
                                                   .on_complete = [weak, heli, slot, next] {
                                                       const auto bl = weak.lock();
                                                       if (!bl) return;
-                                                      if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
+                                                      plat::play_sound_if_known(sounds::kExplosion);
                                                       plat::remove(bl->bomb);
                                                       const Trap& tr = gs().trap[slot];
                                                       Ref blast = new_explosion(tr->x, tr->y);
@@ -215,7 +217,7 @@ void bomb_goes_off(int speaker) {
     Ref blast = new_explosion(at->x, at->y);
     plat::remove(b->explosion);
     b->explosion = blast;
-    if (plat::sound_known("sfx65")) plat::play_sound("sfx65");
+    plat::play_sound_if_known(sounds::kExplosion);
     blast->on_sprite([weak = std::weak_ptr<Bombing>(b)](const plat::Event& e) {
         if (!sequence_ended(e)) return false;
         if (const auto bl = weak.lock()) plat::remove(bl->explosion);

@@ -31,24 +31,34 @@ WaveSetupData soldiers(ScenarioName scenario, const SheetOptions& options) {
     return w;
 }
 
-// Four soldiers of one sheet, in at W/1.9, W/2.05, W/2.2 and W/2.2 - 40;
-// they climb one after another, the last stepping up to where the third
-// climbed, and the first speaks once all are up.
-WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, const char* kind,
-                            const char* sheet, char table, Weapon weapon, const std::array<Soldier, 4>& stats,
-                            const char* last_line) {
-    WaveSetupData w = soldiers(scenario, options);
+// Four soldiers of one sheet, and the first one's line once all are up.
+struct FourSoldiers {
+    ScenarioName scenario;
+    SheetOptions options;
+    const char* kind;
+    const char* sheet;
+    char table;  // type_a, type_b or type_c
+    Weapon weapon;
+    std::array<Soldier, 4> stats;
+    const char* last_line;
+};
+
+// They walk in to W/1.9, W/2.05, W/2.2 and W/2.2 - 40 and climb one after
+// another, the last stepping up to where the third climbed; the first
+// speaks once all are up.
+WaveSetupData four_soldiers(const FourSoldiers& f) {
+    WaveSetupData w = soldiers(f.scenario, f.options);
     const std::array<double, 4> x = {W / 1.9, W / 2.05, W / 2.2, W / 2.2 - 40};
     for (size_t k = 0; k < 4; ++k) {
         VisitorData v{
-            .sprite_name = kind,
+            .sprite_name = f.kind,
             .gender = Gender::Male,
-            .healthpointmax = stats[k].hp,
-            .ATK = stats[k].atk,
+            .healthpointmax = f.stats[k].hp,
+            .ATK = f.stats[k].atk,
             .personalities = kAllFive,
-            .sheets = {sheet},
-            .sequence_table = table,
-            .weapon = weapon,
+            .sheets = {f.sheet},
+            .sequence_table = f.table,
+            .weapon = f.weapon,
             .target_x = x[k],
             .sprite_type = 1,
         };
@@ -57,7 +67,7 @@ WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, 
     w.climbs = climbs_of(4);
     // Once the line is over the first two face left, the others right: the
     // way each pair leaves room 3 when they go apart.
-    w.final_lines = {line(1, says(last_line), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1),
+    w.final_lines = {line(1, says(f.last_line), {.ms = 3500, .slot = 1, .wrap = 0}), face({1, 2}, -1),
                      face({3, 4}, +1)};
     return w;
 }
@@ -67,21 +77,33 @@ WaveSetupData four_soldiers(ScenarioName scenario, const SheetOptions& options, 
 // ---------------------------------------------------------------- wave 1: four riflemen
 
 void Level18Scenario::wave_1() {
-    run_wave_setup(four_soldiers(ScenarioName::Wave1, enemy_sheet_options_90, "army_ranged_lv2",
-                                 "army/army_type_b_lv2.png", 'b', Weapon::Pistol,
-                                 {{{.hp = 3200, .atk = 210}, {.hp = 3100, .atk = 200}, {.hp = 3500, .atk = 220},
-                                   {.hp = 3300, .atk = 240}}},
-                                 lines::w1::kCoverMe));
+    run_wave_setup(four_soldiers({.scenario = ScenarioName::Wave1,
+                                  .options = enemy_sheet_options_90,
+                                  .kind = "army_ranged_lv2",
+                                  .sheet = "army/army_type_b_lv2.png",
+                                  .table = 'b',
+                                  .weapon = Weapon::Pistol,
+                                  .stats = {{{.hp = 3200, .atk = 210},
+                                             {.hp = 3100, .atk = 200},
+                                             {.hp = 3500, .atk = 220},
+                                             {.hp = 3300, .atk = 240}}},
+                                  .last_line = lines::w1::kCoverMe}));
 }
 
 // ---------------------------------------------------------------- wave 2: two pairs of blades
 
 void Level18Scenario::wave_2() {
-    WaveSetupData w = four_soldiers(ScenarioName::Wave2, enemy_sheet_options_90, "army_melee_lv2",
-                                    "army/army_type_a_lv2.png", 'a', Weapon::Machete,
-                                    {{{.hp = 3200, .atk = 200}, {.hp = 3000, .atk = 180}, {.hp = 3500, .atk = 180},
-                                      {.hp = 3100, .atk = 220}}},
-                                    lines::w2::kSplitUp);
+    WaveSetupData w = four_soldiers({.scenario = ScenarioName::Wave2,
+                                     .options = enemy_sheet_options_90,
+                                     .kind = "army_melee_lv2",
+                                     .sheet = "army/army_type_a_lv2.png",
+                                     .table = 'a',
+                                     .weapon = Weapon::Machete,
+                                     .stats = {{{.hp = 3200, .atk = 200},
+                                                {.hp = 3000, .atk = 180},
+                                                {.hp = 3500, .atk = 180},
+                                                {.hp = 3100, .atk = 220}}},
+                                     .last_line = lines::w2::kSplitUp});
     w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
     run_wave_setup(w);
 }

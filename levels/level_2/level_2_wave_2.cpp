@@ -76,10 +76,4 @@ const TwoOneWaveData& wave_2() {
     return w;
 }
 
-SplitConfig<Form::split_2_1> wave_2_config() {
-    std::array<std::string, 6> last_words{};
-    for (size_t k = 0; k < l::kLastWords.size(); ++k) last_words[k] = l::kLastWords[k];
-    return controller_split_2_1(last_words);
-}
-
 }  // namespace castle::level_2

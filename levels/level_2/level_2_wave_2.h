@@ -14,6 +14,4 @@ namespace castle::level_2 {
 // reunion.
 const family::TwoOneWaveData& wave_2();
 
-SplitConfig<Form::split_2_1> wave_2_config();
-
 }  // namespace castle::level_2

@@ -14,13 +14,16 @@ namespace lines = level_20_lines;
 
 // The king and his soldier, one and one, with the king's guard (visitors 3
 // and 4) when the wave counts four: the king the one caster, each of the
-// two wiped once in the level, and the wave's own steps (the join, the
-// joined walk, the count, the guard's last words, the monster's order, the
-// soldier's walk, the amulets, the game over, the guard's coming and the
-// king's own answers: level_20_steps.h).
+// two wiped once in the level; they join at once, even in a fight, and walk
+// joined as many as they count alive; and the wave's own steps (the count,
+// the guard's last words, the monster's order, the soldier's walk, the
+// amulets, the game over, the guard's coming and the king's own answers:
+// level_20_steps.h).
 auto king_wave() {
     auto s = controller_split_1_1(last_words_of(lines::w4::kLastWords));
     s.casters = {1};
+    s.join_gate = JoinGate::at_once;
+    s.joined_movement = MovementRule::by_alive_count;
     return s;
 }
 

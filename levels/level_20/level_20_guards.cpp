@@ -11,6 +11,7 @@
 #include "levels/families/episode.h"
 #include "levels/families/split_handlers.h"
 #include "levels/level_20/level_20_handler_data.h"
+#include "movement/groups.h"
 #include "levels/level_20/level_20_lines.h"
 #include "levels/level_20/level_20_scenario.h"
 #include "rules/castle_layout.h"
@@ -49,7 +50,7 @@ void bring_into_sight() {
         if (!o) continue;
         o->visible = true;
         s.enemy_group_id[i] = 1;
-        s.enemy_status[i] = Status::Rlvd;
+        s.enemy_status[i] = Status::Regrouped;
         for (int k = 1; k <= 6; ++k) (*tables[static_cast<size_t>(i - 3)])[k] = k % 2 == 1;
         for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i]})
             if (*bar) plat::tween(*bar, {.alpha = 1.0, .time = kBarFadeMs});
@@ -81,11 +82,11 @@ void run_in(int room, int side, double x) {
     }
 }
 
-// The group walks on from where it stands, unless a fight that began
-// meanwhile hands it back itself.
-void walk_on(std::vector<int> who, int leader) {
+// The group walks on from where it stands, the way its leader faces, unless
+// a fight that began meanwhile hands it back itself.
+void set_off_together(std::vector<int> who, int leader) {
     auto& s = gs();
-    if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+    if (groups::either_fights()) return;
     const std::vector<int> living = alive_of(who);
     if (living.empty()) return;
     const int lead = is_alive(leader) ? leader : living.front();
@@ -93,10 +94,8 @@ void walk_on(std::vector<int> who, int leader) {
         plat::cancel_tweens(s.enemy[i]);
         show_sequence(s.enemy[i], Seq::Standby);
         set_facing(i, facing(lead));
-        s.enemy_status[i] = Status::Calm;
     }
-    family::onto_the_way(living, 1);
-    s.enemy_action_parallel[1] = true;
+    groups::hand_back(living, 1);
 }
 
 // Between episodes, walking a floor (not the stairs): the guard can meet
@@ -113,37 +112,20 @@ bool free_to_meet(int v) {
 // becomes group 1's.
 void come_to(int v) {
     auto& s = gs();
-    const int room = s.enemy_room_pos[v].value_or(s.enemy_group_current_room[v]);
-    s.enemy_group_separated = false;
-    s.group2_waits_for_join = false;
-    s.enemy_action_parallel[1] = false;
-    s.enemy_action_parallel[2] = false;
+    const int room = s.enemy_room_pos[v].value_or(groups::room(v));
+    groups::regroup(room, v, 1 + static_cast<int>(kGuard.size()));
     s.enemy_group_id[v] = 1;
-    s.enemy_group_current_room[1] = room;
-    s.enemy_group_current_room[2] = 0;
-    s.enemy_group_door_opener[1] = v;
-    s.enemy_alive_in_group[1] = 1 + static_cast<int>(kGuard.size());
-    s.enemy_alive_in_group[2] = 0;
     halt_now(v);
-    s.enemy_status[v] = Status::Rlvd;
+    s.enemy_status[v] = Status::Regrouped;
     show_sequence(s.enemy[v], Seq::Standby);
     run_in(room, -facing(v), s.enemy[v]->x);
     run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})},
-        [v] { walk_on({v, 3, 4}, v); });
+        [v] { set_off_together({v, 3, 4}, v); });
 }
 
 // Both fell apart: the guard walks in and climbs to room 3 as group 1.
 void march_in() {
-    auto& s = gs();
-    s.enemy_group_separated = false;
-    s.group2_waits_for_join = false;
-    s.enemy_action_parallel[1] = false;
-    s.enemy_action_parallel[2] = false;
-    s.enemy_group_current_room[1] = 0;
-    s.enemy_group_current_room[2] = 0;
-    s.enemy_group_door_opener[1] = kGuard[0];
-    s.enemy_alive_in_group[1] = static_cast<int>(kGuard.size());
-    s.enemy_alive_in_group[2] = 0;
+    groups::regroup(0, kGuard[0], static_cast<int>(kGuard.size()));
     bring_into_sight();
     run({walk(3, at(layout::W / 2),
               {.speed = kIntroSpeed, .anim = Anim::walk, .arrive = Arrive::standby, .wait = false}),
@@ -170,22 +152,21 @@ void king_meets_soldier(int speaker) {
         family::join(wave_4(false).join, speaker);
         return;
     }
-    const int room = s.enemy_group_current_room[1];
+    const int room = groups::room(1);
     const int side = s.enemy[speaker] ? -facing(speaker) : -1;
     const double meet = s.enemy[2] ? s.enemy[2]->x : s.enemy[speaker]->x;
     family::join(wave_4(true).join, speaker);
     // The guard was never group 2's.
-    s.enemy_alive_in_group[2] = 0;
+    groups::count_living(2, 0);
     run_in(room, side, meet);
 }
 
 void watch_guard() {
     if (!guard_waits()) return;
     show_bars(false);
-    auto& s = gs();
     // A fight going on ends first: the monster is the fallen one's or the
     // survivor's, not the guard's on its way in.
-    if (!s.enemy_group_separated || s.monster_battle_parallel[1] || s.monster_battle_parallel[2]) return;
+    if (!groups::apart() || groups::either_fights()) return;
     const bool king = !is_dead(1), soldier = !is_dead(2);
     if (!king && !soldier) march_in();
     else if (!king && free_to_meet(2)) come_to(2);

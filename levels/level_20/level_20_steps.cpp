@@ -4,6 +4,7 @@
 
 #include "levels/level_20/level_20_guards.h"
 #include "levels/level_20/level_20_handler_data.h"
+#include "movement/groups.h"
 #include "state/game_state.h"
 
 namespace castle::level_20 {
@@ -14,11 +15,6 @@ namespace {
 constexpr int kPair = 2;
 
 }  // namespace
-
-void KingWaveSteps::shape(SplitWaveConfig& config) const {
-    config.join_gate = JoinGate::at_once;
-    config.joined_movement = MovementRule::by_alive_count;
-}
 
 int KingWaveSteps::count(const SplitWaveConfig&) const { return gs().dynamic_enemy_amount; }
 
@@ -52,7 +48,7 @@ void KingWaveSteps::answers(SplitWaveHandlers& h, const std::shared_ptr<family::
     h.by_side[kJoined].game_over = [screen] {
         family::GameOverSpec spec = wave_4(true).joined_by_count->game_over;
         if (guard_waits()) spec.members = {1, 2};
-        gs().enemy_action_parallel[2] = false;
+        groups::hold(2);
         family::game_over(spec, screen);
     };
 }

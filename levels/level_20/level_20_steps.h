@@ -1,6 +1,6 @@
 // The king's wave's own steps, where it walks otherwise than the shared
-// split waves: the join at once (a fight stops the reunion, not the join),
-// by slots once joined, the count read each frame (the king's guard may join it),
+// split waves (its join at once and its walk by slots once joined are
+// settings on its configuration): the count read each frame (the king's guard may join it),
 // the guard's last words only while it is there, every monster step after
 // the crazy battle, the soldier walking whatever the mode, an amulet drawing
 // the joined group by the king or the soldier only, one game over for
@@ -16,10 +16,6 @@ namespace castle::level_20 {
 
 class KingWaveSteps final : public family::SplitWaveSteps {
 public:
-    // The join at once, and the joined group walking as many as it counts
-    // alive, where the one and one waits for group 1's fight and walks by
-    // the statuses.
-    void shape(SplitWaveConfig& config) const override;
     // dynamic_enemy_amount, for the monster, the amulets, the rooms, the
     // magic window and the wave's end; the config's `n` stays the count the
     // skip places and the groups hand over.

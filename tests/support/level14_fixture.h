@@ -26,6 +26,7 @@
 #include "rules/castle_layout.h"
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 
@@ -116,7 +117,7 @@ protected:
         wave_4_apart(7, 7, amulets);
         auto& s = gs();
         s.enemy[2]->x = s.enemy[1]->x + 60;
-        s.group_joinnable = true;
+        groups::may_join(true);
         plat::step_frame();
         ASSERT_FALSE(s.enemy_group_separated);
         ASSERT_TRUE(run_until([] { return has_status(1, Status::Calm) && has_status(2, Status::Calm); }, 10000));

@@ -13,6 +13,7 @@
 #include "tests/support/one_group_level_fixture.h"
 #include "tests/support/three_apart_test.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 
@@ -26,9 +27,9 @@ protected:
     static void joined_in(int room) {
         auto& s = gs();
         put_in(room, {1, 2, 3}, 1);
-        s.enemy_group_separated = false;
+        groups::walk_as_one();
         s.enemy_group_id[3] = 1;
-        s.enemy_group_current_room[2] = 0;
+        groups::place(2, 0);
     }
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }
 };

@@ -11,6 +11,7 @@
 #include "support/level_controller_shared_library.h"
 #include "tests/support/one_group_level_fixture.h"
 #include "tests/support/waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 
@@ -44,8 +45,8 @@ protected:
     }
     // Both groups held where they stand.
     static void hold_both(int n) {
-        gs().enemy_action_parallel[1] = false;
-        gs().enemy_action_parallel[2] = false;
+        groups::stop(1);
+        groups::stop(2);
         for (int i = 1; i <= n; ++i) script::halt_now(i);
     }
 };

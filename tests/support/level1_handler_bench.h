@@ -21,6 +21,7 @@
 #include "rules/castle_layout.h"
 #include "support/level_controller_shared_library.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 
@@ -67,9 +68,9 @@ protected:
                                             56, 90, 560, 504);
         const char* names[] = {"", "Bram", "Ilse", "Otto", "Vera", "Karl", "Mina"};
         s.enemy_number = n;
-        s.enemy_alive_in_group[1] = n;
-        s.enemy_group_door_opener[1] = 1;
-        s.enemy_group_current_room[1] = room;
+        groups::count_living(1, n);
+        groups::appoint_door_opener(1, 1);
+        groups::place(1, room);
         for (int i = 1; i <= n; ++i) {
             Ref o = plat::new_sprite(s.screenGroup, sheet, data->type_a_sequenceData);
             o->x = xs[static_cast<size_t>(i - 1)];

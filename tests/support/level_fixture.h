@@ -27,6 +27,7 @@
 #include "levels/common/script.h"
 #include "support/level_controller_shared_library.h"
 #include "rules/visitor_rules.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 
@@ -211,7 +212,7 @@ protected:
 
     // Holds a group where it stands: no step walk runs, none starts.
     static void hold(const std::vector<int>& who, int group) {
-        gs().enemy_action_parallel[group] = false;
+        groups::stop(group);
         for (int i : who) script::halt_now(i);
     }
     // A group standing in `room` of its floor, every member where it was
@@ -226,7 +227,7 @@ protected:
             s.enemy[i]->y = layout::kFloorWalkY[layout::floor_of(room)];
             s.enemy_room_pos[i] = room;
         }
-        s.enemy_group_current_room[group] = room;
+        groups::place(group, room);
     }
     static void put_group_in(int room, int n) {
         std::vector<int> who;

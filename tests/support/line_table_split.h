@@ -20,6 +20,7 @@
 #include "rules/visitor_rules.h"
 #include "support/trap_creation_and_collision.h"
 #include "tests/support/line_table.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 
@@ -381,7 +382,7 @@ protected:
             set_facing(who[k], left ? -1 : +1);
         }
         this->ear.clear();
-        s.enemy_action_parallel[group()] = true;
+        groups::walk_on(group());
     }
     // Group 1 in `room`, group 2 in the next, and group 2's `crazed` gone
     // mad, `dx` beside group 1's first.

@@ -9,6 +9,7 @@
 #include "levels/common/script.h"
 #include "rules/castle_layout.h"
 #include "tests/support/level_fixture.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 
@@ -19,8 +20,8 @@ protected:
 
     // Holds both groups where they stand.
     static void hold_group(int n) {
-        gs().enemy_action_parallel[1] = false;
-        gs().enemy_action_parallel[2] = false;
+        groups::stop(1);
+        groups::stop(2);
         for (int i = 1; i <= n; ++i) script::halt_now(i);
     }
     // The wave released by a skip, its n visitors held where the hand-over

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/news.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 
@@ -73,7 +74,7 @@ protected:
         plat::step_frame();
         this->put_in(room, {1, 2, 3}, 1);
         this->put_in(room, {4, 5, 6}, 2);
-        gs().group_joinnable = true;
+        groups::may_join(true);
     }
 
     // Group 2, panicked where the monster's fight left it, takes its

@@ -14,6 +14,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
 #include "tests/waves/split_waves.h"
+#include "movement/groups.h"
 
 namespace castle::testing {
 namespace {
@@ -164,7 +165,7 @@ void JoinInAWorkingTrapRoom::play(const Moment& m) {
 
     hold(g1, 1);
     put_in(kRoom, g2, 2);
-    s.enemy_action_parallel[2] = true;
+    groups::walk_on(2);
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
     ASSERT_TRUE(run_until([&] {
         switch (m.mark) {
