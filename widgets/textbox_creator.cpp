@@ -159,8 +159,10 @@ void TextboxCreator::remove_textbox_enemy(int i) {
 
 void TextboxCreator::text_transparent_collision() {
     auto& s = gs();
-    // Asked every frame: the lists are kept in place, and each box's bounds
-    // are taken once.
+    // Asked every frame, and most frames no one speaks: the lists are kept
+    // in place, and each box's bounds are taken once.
+    const auto up = [](const Ref& box) { return static_cast<bool>(box); };
+    if (std::none_of(s.enemy_textbox.begin(), s.enemy_textbox.end(), up)) return;
     VisitorList order;
     for (int i = 1; i <= 6; ++i)
         if (s.enemy_textbox[i] && s.dialogue_arrow[i] && s.enemy_text[i] && s.enemy[i]) order.push_back(i);
