@@ -131,17 +131,27 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
 // ---------------------------------------------------------------- deaths and spells
 
+namespace {
+
+// Visitor i falls now: its words, group 2's by the group it belongs to now.
+// Apart from the test before it, which runs for every visitor every frame
+// and so stays small.
+[[gnu::noinline]] void fall(const SplitFrame& f, int i) {
+    bool first = false;
+    for (int m : f.config.members[1]) first = first || m == i;
+    const std::string& words = f.config.last_words[static_cast<size_t>(i - 1)];
+    f.lib.enemy_dead_parallel_function(i, first ? 1 : gs().enemy_group_id[i].value_or(1),
+                                       f.config.last_words_form == LastWords::named ? script::with_names(words) : words);
+}
+
+}  // namespace
+
 void SplitFrame::last_words(int i) const {
     auto& s = gs();
     // The words are made only for one who falls now, as the library looks
     // at no one else.
     if (i < 1 || i > 6 || is_dead(i) || !s.enemy_currentHP[i] || *s.enemy_currentHP[i] > 0) return;
-    // Group 2's by the group it belongs to now.
-    bool first = false;
-    for (int m : config.members[1]) first = first || m == i;
-    const std::string& words = config.last_words[static_cast<size_t>(i - 1)];
-    lib.enemy_dead_parallel_function(i, first ? 1 : s.enemy_group_id[i].value_or(1),
-                                        config.last_words_form == LastWords::named ? script::with_names(words) : words);
+    fall(*this, i);
 }
 
 void SplitFrame::spells() const {
