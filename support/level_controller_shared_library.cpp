@@ -538,9 +538,15 @@ GroupNews LevelControllerSharedLibrary::amulet_controller(std::span<const int> v
     fire_shots(visitors);
     auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     auto hits = plat::load_module<AmuletCollision>(AmuletCollision::kModule);
-    // A visitor's bounds are taken once for the three amulets: a hit moves
-    // no one.
-    std::array<std::optional<plat::Bounds>, 7> seen;
+    // The living visitors and their bounds, taken once for the three amulets
+    // when the first needs them (a hit moves no one, and fells no one). The
+    // visitors are at most six, each once.
+    struct Near {
+        int i;
+        plat::Bounds box;
+    };
+    std::array<Near, 6> near;
+    std::optional<size_t> nearby;
     GroupNews let_go;
     for (int k = 1; k <= 3; ++k) {
         // Read in place (no hit takes an amulet away; its destruction, last,
@@ -551,12 +557,14 @@ GroupNews LevelControllerSharedLibrary::amulet_controller(std::span<const int> v
         if (!bar.health) continue;
         const plat::Bounds ab = amulet->bounds();
         if (!s.amulet_bounds_cleared[k]) amulet_bounds(k) = {ab.xMin, ab.xMax};
-        for (int i : visitors) {
-            if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i)) continue;
-            auto& b = seen[static_cast<size_t>(i)];
-            if (!b) b = s.enemy[i]->bounds();
-            if (const int broke = hits->collide_at(k, i, *b, ab)) groups::amulet_drew(broke);
+        if (!nearby) {
+            nearby = 0;
+            for (int i : visitors)
+                if (i >= 1 && i <= 6 && s.enemy[i] && !is_dead(i) && *nearby < near.size())
+                    near[(*nearby)++] = {i, s.enemy[i]->bounds()};
         }
+        for (size_t v = 0; v < *nearby; ++v)
+            if (const int broke = hits->collide_at(k, near[v].i, near[v].box, ab)) groups::amulet_drew(broke);
         if (bar.fill && *bar.health > 0) bar.fill->set_width(kBarWidth * *bar.health / (s.amulet_level[k] * 500));
         if (*bar.health <= 0) let_go |= destroy_amulet(k, amulet);
     }
