@@ -142,6 +142,9 @@ void LevelControllerSharedLibrary::open_spells() {
 
 void LevelControllerSharedLibrary::remove_spell_buttons() {
     for (SpellButton& b : spells_) {
+        // Asked every frame the spells are put away: once they are gone,
+        // there is nothing to drop.
+        if (!b.group.shared() && !b.ring.shared() && !b.face.shared() && !b.label.shared()) continue;
         plat::remove(b.group);
         b = {};
     }
