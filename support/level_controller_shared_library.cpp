@@ -62,12 +62,17 @@ LevelControllerSharedLibrary::LevelControllerSharedLibrary() = default;
 
 // ---------------------------------------------------------------- deaths
 
+// Asked for every visitor every frame, and nearly always no one falls: the
+// test stays small, the fall is made apart.
 void LevelControllerSharedLibrary::enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
-    auto& s = gs();
     if (i < 1 || i > 6 || is_dead(i)) return;
-    const Opt<double>& hp = s.enemy_currentHP[i];
+    const Opt<double>& hp = gs().enemy_currentHP[i];
     if (!hp || *hp > 0) return;
+    fall(i, g, last_words);
+}
 
+[[gnu::noinline]] void LevelControllerSharedLibrary::fall(int i, int g, const std::string& last_words) {
+    auto& s = gs();
     s.enemy_status[i] = Status::Dead;
     s.enemy_number = std::max(0, s.enemy_number - 1);
     const int group = std::clamp(g, 1, 2);

@@ -93,6 +93,8 @@ public:
     static bool guards(Opt<MonsterKind> kind, int post, int room);
 
 private:
+    // Visitor i falls now, in group g, with these last words.
+    void fall(int i, int g, const std::string& last_words);
     bool casting_at_amulet(int i) const;
     struct Battle {
         bool on = false;
