@@ -81,6 +81,9 @@ protected:
     void SetUp() override {
         plat::reset();
         reset_game_state();
+        // From no level's code: a test before may have booted the game,
+        // which registers every level's own.
+        for (int l : level_numbers()) clear_level_code(l);
         plat::preload_sound("sfx2", "sfx2.ogg");
         plat::preload_sound("sfx3", "sfx3.ogg");
         script.log = &calls;
