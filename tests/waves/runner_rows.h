@@ -1,0 +1,345 @@
+// The players' rows: a wave of a level set up by the headless runner's own
+// commands (taps on named objects, frames, dumps) and played to its end.
+// The commands are kept as they are carried out, so a failing row prints
+// them as a runner script with its command line, which replays it exactly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/boot.h"
+#include "app/runner.h"
+#include "platform/platform.h"
+#include "rules/castle_layout.h"
+#include "rules/visitor_rules.h"
+#include "shell/build_menu_kinds.h"
+#include "state/game_state.h"
+#include "support/level_controller_shared_library.h"
+
+namespace castle::testing {
+
+inline constexpr double kWaveLimitMs = 15 * 60 * 1000;
+// The dumps a row keeps while the wave runs, a minute apart.
+inline constexpr double kDumpEveryMs = 60 * 1000;
+inline constexpr int kCrazyGasRoom = 7;  // the trap card
+inline constexpr int kEntryRoom = layout::kEntryRoom;
+
+inline constexpr const char* kSetUpFields = "game_state room_container room_container_monster gold magic_blood";
+inline constexpr const char* kWaveFields =
+    "game_state enemy_number enemy_status enemy_room_pos enemy_currentHP enemy_group_current_room "
+    "monster_battle_parallel room_container magic_blood";
+
+// The row's own draws: a small generator of our own, so that a row draws
+// the same set-up wherever it is built.
+class Draws {
+public:
+    explicit Draws(uint64_t seed) : state_(seed) {}
+    uint64_t next() {
+        uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<uint64_t>(n)); }
+    bool chance(int in, int of) { return below(of) < in; }
+    template <class T>
+    T pick(const std::vector<T>& from) {
+        return from[static_cast<size_t>(below(static_cast<int>(from.size())))];
+    }
+
+private:
+    uint64_t state_;
+};
+
+struct Placed {
+    int kind = 0, room = 0;  // an amulet 1-3, a trap card 1-10 or a monster card 1-6
+};
+
+struct Spell {
+    double at_ms;  // into the wave
+    int kind;      // 1 Wrath, 2 Shock, 3 Paralyze
+};
+
+// What the player does: the amulets in the order placed, then the traps,
+// the monster (kind 0: none), the intro's skip and the spells.
+struct SetUp {
+    std::vector<Placed> amulets, traps;
+    Placed monster;
+    std::optional<double> skip_at_ms;  // into the wave
+    std::vector<Spell> spells;
+};
+
+struct Row {
+    int level, wave;
+    uint64_t seed;  // the game's, as --seed gives it
+    std::string name;
+};
+
+inline std::string script_name(const Row& r) { return r.name + ".txt"; }
+
+inline std::string command_line(const Row& r) {
+    return "build/castle --headless --level " + std::to_string(r.level) + " --wave " + std::to_string(r.wave) +
+           " --seed " + std::to_string(r.seed) + " --script " + script_name(r);
+}
+
+inline std::vector<int> castle_rooms() {
+    std::vector<int> out;
+    for (int r = 1; r < layout::last_room(gs().castle_size_upgraded); ++r) out.push_back(r);
+    return out;
+}
+
+inline void take(std::vector<int>& rooms, int room) { std::erase(rooms, room); }
+
+inline double trap_price(int k) { return gs().trap_cost[k]; }
+
+inline double monster_blood_price(int k) {
+    return build_menu::blood_price(k, std::clamp(build_menu::chosen_level(k), 1, build_menu::highest_level(k)));
+}
+
+inline std::string describe(const SetUp& u) {
+    static const char* const kAmulets[] = {"", "destruction", "prosperity", "madness"};
+    std::ostringstream o;
+    o << "amulets";
+    for (const Placed& a : u.amulets) o << " " << kAmulets[a.kind] << "@" << a.room;
+    o << "; traps";
+    for (const Placed& t : u.traps) o << " " << to_string(trap_of_number(t.kind)) << "@" << t.room;
+    if (u.monster.kind) o << "; " << to_string(monster_of_number(u.monster.kind)) << "@" << u.monster.room;
+    o << (u.skip_at_ms ? "; intro skipped" : "; intro watched");
+    for (const Spell& s : u.spells) o << "; spell " << s.kind << " from " << int(s.at_ms / 1000) << " s";
+    return o.str();
+}
+
+// The game as the headless runner plays it (booted as the program boots
+// from the row's command line), each command carried out as it is given
+// and kept, runs of frames as one `frames N`.
+class RunnerGame {
+public:
+    explicit RunnerGame(const Row& row) {
+        Options o;
+        o.headless = true;
+        o.level = row.level;
+        o.wave = row.wave;
+        o.seed = row.seed;
+        boot(o);
+        enter_first_scene(o);
+        plat::keep_sound_log(false);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) plat::step_frame();
+        unwritten_frames_ += n;
+    }
+    void frame() { frames(1); }
+    // The command carried out now, as the runner carries it out.
+    void command(const std::string& line) {
+        if (unwritten_frames_) {
+            script_ += "frames " + std::to_string(unwritten_frames_) + "\n";
+            unwritten_frames_ = 0;
+        }
+        script_ += line + "\n";
+        std::istringstream in(line);
+        const Script c = parse_script(in);
+        ScriptRun run(c, out_);
+        while (run.until_next_frame()) plat::step_frame();
+    }
+    void comment(const std::string& text) { script_ += "# " + text + "\n"; }
+    // A tap on the object of that name, if one shows; false if none does.
+    bool tap(const std::string& name) {
+        if (!plat::find_named(name)) return false;
+        command("tap " + name);
+        return true;
+    }
+    void dump(const std::string& fields) { command("dump " + fields); }
+
+    const std::string& script() const { return script_; }
+    // What the dumps printed, as the program prints it.
+    std::string printed() const { return out_.str(); }
+    std::string last_dump() const {
+        std::string all = out_.str();
+        if (!all.empty()) all.pop_back();
+        return all.substr(all.rfind('\n') + 1);
+    }
+
+private:
+    std::string script_;
+    int unwritten_frames_ = 0;
+    std::ostringstream out_;
+};
+
+// How a row's wave went.
+struct Played {
+    std::string fault;            // what went wrong, empty if nothing did
+    double wave_ms = 0;           // how long the wave ran
+    std::string end;              // the state it ended in
+    int spells_cast = 0;
+    double longest_fight_ms = 0;  // the longest a group's fight stayed flagged
+};
+
+inline std::string room_word(int room) { return "room[" + std::to_string(room) + "]"; }
+
+// The set-up placed by taps, the wave started and left alone (but for the
+// spells) until it ends or the limit passes.
+inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
+    auto& s = gs();
+    Played p;
+    auto fail = [&p](const std::string& why) {
+        p.fault = why;
+        return p;
+    };
+    g.frames(5);
+    for (const Placed& a : u.amulets) {
+        g.tap("amulet_button[" + std::to_string(a.kind) + "]");
+        g.frames(2);
+        g.tap(room_word(a.room));
+        g.frames(2);
+        if (s.room_container[a.room] != RoomContent(amulet_of_number(a.kind)))
+            return fail("amulet " + std::to_string(a.kind) + " not placed in room " + std::to_string(a.room));
+    }
+    if (!g.tap("amulet_next_button")) return fail("no next button after the amulets");
+    g.frames(10);
+    if (s.game_state != Phase::TrapAndSummonPlacement) return fail("the build phase did not open");
+    for (const Placed& t : u.traps) {
+        for (const std::string& name :
+             {std::string("build_button"), "trap_card[" + std::to_string(t.kind) + "]", std::string("place_button"),
+              room_word(t.room), std::string("confirm_button")}) {
+            if (!g.tap(name)) return fail("no " + name + " to tap for trap " + std::to_string(t.kind));
+            g.frames(2);
+        }
+        if (s.room_container[t.room] != RoomContent(trap_of_number(t.kind)))
+            return fail("trap " + std::to_string(t.kind) + " not built in room " + std::to_string(t.room));
+    }
+    if (u.monster.kind) {
+        for (const std::string& name :
+             {std::string("summon_button"), "summon_card[" + std::to_string(u.monster.kind) + "]",
+              std::string("place_button"), room_word(u.monster.room), std::string("confirm_button")}) {
+            if (!g.tap(name)) return fail("no " + name + " to tap for the monster");
+            g.frames(2);
+        }
+        if (s.monster.kind != monster_of_number(u.monster.kind) || s.room_container_monster != u.monster.room)
+            return fail("monster " + std::to_string(u.monster.kind) + " not summoned in room " +
+                        std::to_string(u.monster.room));
+    }
+    g.dump(kSetUpFields);
+    if (!g.tap("start_button")) return fail("no start button");
+    const double start = plat::now_ms();
+    g.frame();
+    if (s.game_state != Phase::LevelRunning) return fail("the wave did not start");
+
+    std::optional<double> skip = u.skip_at_ms;
+    size_t spell = 0;
+    double next_dump = start + kDumpEveryMs;
+    std::array<Opt<double>, 3> fight_since{};  // each group's fight flagged since
+    auto running = [&] { return s.game_state == Phase::LevelRunning && plat::now_ms() - start <= limit_ms; };
+    // A spell that waits for its chance until the wave is over: a visitor
+    // attacks (the magic opens) and the blood pays for it.
+    auto try_spell = [&](const Spell& sp) {
+        using Lib = LevelControllerSharedLibrary;
+        if (!plat::module_loaded(Lib::kModule) || !plat::load_module<Lib>(Lib::kModule)->magic_window_open())
+            return false;
+        if (s.magic_blood < s.magic_blood_cost[sp.kind]) return false;
+        const std::string button = "spell_button[" + std::to_string(sp.kind) + "]";
+        if (!plat::find_named(button)) {
+            if (!g.tap("magic_button")) return false;
+            g.frame();
+            if (!running()) return true;
+        }
+        if (!g.tap(button)) return true;
+        g.frame();
+        for (int i = 1; i <= 6; ++i) {
+            const std::string visitor = "enemy[" + std::to_string(i) + "]";
+            if (!running() || !is_alive(i) || !plat::find_named(visitor)) continue;
+            const double blood = s.magic_blood;
+            g.tap(visitor);
+            g.frame();
+            if (s.magic_blood < blood) ++p.spells_cast;
+            break;
+        }
+        return true;
+    };
+    while (running()) {
+        const double in_wave = plat::now_ms() - start;
+        if (skip && in_wave >= *skip) {
+            skip.reset();
+            if (g.tap("skip_button")) {
+                g.frame();
+                continue;
+            }
+        }
+        if (spell < u.spells.size() && in_wave >= u.spells[spell].at_ms && try_spell(u.spells[spell])) {
+            ++spell;
+            continue;
+        }
+        g.frame();
+        for (int grp = 1; grp <= 2; ++grp) {
+            Opt<double>& since = fight_since[static_cast<size_t>(grp)];
+            if (!s.monster_battle_parallel[grp]) since.reset();
+            else if (!since) since = plat::now_ms();
+            else p.longest_fight_ms = std::max(p.longest_fight_ms, plat::now_ms() - *since);
+        }
+        if (plat::now_ms() >= next_dump && s.game_state == Phase::LevelRunning) {
+            g.dump(kWaveFields);
+            next_dump += kDumpEveryMs;
+        }
+    }
+    g.dump(kWaveFields);
+    p.wave_ms = plat::now_ms() - start;
+    p.end = to_string(s.game_state);
+    if (s.game_state == Phase::LevelRunning)
+        p.fault = "the wave still ran after " + std::to_string(int(limit_ms / 1000)) + " s";
+    else if (s.game_state != Phase::WaveResult && s.game_state != Phase::GameOver)
+        p.fault = "the wave ended in " + p.end;
+    else if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2])
+        p.fault = "a fight still flagged as the wave ended (" + p.end + ")";
+    return p;
+}
+
+class RunnerRows : public ::testing::Test {
+protected:
+    void TearDown() override {
+        plat::keep_sound_log(true);
+        plat::reset();
+        reset_game_state();
+    }
+};
+
+struct RowResult {
+    Row row;
+    SetUp set_up;
+    Played played;
+    std::string script;   // the commands it gave
+    std::string printed;  // what its dumps printed
+    std::string last_dump;
+};
+
+// A failing row's report: what went wrong, how the wave stood at the end,
+// and the script that replays it.
+inline std::string report(const RowResult& r) {
+    return r.row.name + ": " + r.played.fault + "\n  at the end: " + r.last_dump + "\n  replay: " +
+           command_line(r.row) + "\n--- " + script_name(r.row) + "\n" + r.script + "---";
+}
+
+// The row played whole, its set-up made once the level is entered.
+template <class MakeSetUp>
+RowResult play_row(const Row& row, MakeSetUp make_set_up, double limit_ms) {
+    RunnerGame g(row);
+    RowResult r{row, make_set_up(), {}, {}, {}, {}};
+    g.comment(command_line(row));
+    g.comment(describe(r.set_up));
+    r.played = play(g, r.set_up, limit_ms);
+    r.script = g.script();
+    r.printed = g.printed();
+    r.last_dump = g.last_dump();
+    plat::reset();
+    reset_game_state();
+    return r;
+}
+
+}  // namespace castle::testing
