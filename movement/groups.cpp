@@ -72,7 +72,7 @@ void walk_as_one() { gs().enemy_group_separated = false; }
 void merge(std::span<const int> group2) {
     auto& s = gs();
     walk_as_one();
-    for (int i : group2) s.enemy_group_id[i] = 1;
+    for (int i : group2) assign(i, 1);
     place(2, 0);
     // Group 2 is no more: nothing of a step it had under way hands it on.
     hold(2);
@@ -100,6 +100,8 @@ void regroup(int room, int opener, int alive) {
 
 // ---------------------------------------------------------------- members
 
+void assign(int i, int g) { gs().enemy_group_id[static_cast<size_t>(i)] = g; }
+
 void count_living(int g, Opt<int> n) { gs().enemy_alive_in_group[at(g)] = n; }
 
 void remember_count(int g) { remember_count(g, gs().enemy_alive_in_group[at(g)]); }
@@ -111,12 +113,12 @@ void appoint_door_opener(int g, int i) { gs().enemy_group_door_opener[at(g)] = i
 void member_died(int g, int i) {
     auto& s = gs();
     if (Opt<int>& alive = s.enemy_alive_in_group[at(g)]; alive) *alive = std::max(0, *alive - 1);
-    if (s.enemy_group_door_opener[at(g)] == i) {
-        Opt<int> next;
-        for (int j = 1; j <= 6 && !next; ++j)
-            if (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == g) next = j;
-        if (next) appoint_door_opener(g, *next);
-    }
+    if (s.enemy_group_door_opener[at(g)] == i)
+        for (int j : members(g))
+            if (j != i) {
+                appoint_door_opener(g, j);
+                break;
+            }
 }
 
 void member_revived(int g) { count_living(g, living_count(g) + 1); }
@@ -165,6 +167,7 @@ void reset_at_wave_start() {
     s.enemy_alive_in_group = {};
     s.pre_enemy_alive_in_group = {};
     forget_amulet_draws();
+    s.enemy_group_id = {};
 }
 
 void reset_at_set_up() {

@@ -4,9 +4,12 @@
 // ask here. A group is 1 or 2; a wave of one group has group 1 only.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
 
+#include "rules/visitor_list.h"
 #include "state/game_state.h"
 
 namespace castle::groups {
@@ -73,6 +76,48 @@ void regroup(int room, int opener, int alive);
 
 // ---------------------------------------------------------------- members
 
+// The group visitor i walks with. One given no group (any before a wave's
+// set-up, or one it made beyond the wave's count) walks with group 1; a
+// reserve's 0 is no group till it comes in.
+inline int group_of(int i) { return gs().enemy_group_id[static_cast<size_t>(i)].value_or(1); }
+// The group visitor i was given, as given: none where it was given none,
+// for the few who tell such a visitor from group 1's.
+inline const Opt<int>& given_group(int i) { return gs().enemy_group_id[static_cast<size_t>(i)]; }
+// Visitor i joins group g (0: none, a reserve's).
+void assign(int i, int g);
+
+// Group g's living members among visitors 1..n (six at most), lowest
+// first: kept in place, as the frame asks every frame.
+inline VisitorList members(int g, int n = 6) {
+    const auto& s = gs();
+    VisitorList out;
+    for (int i = 1; i <= std::min(n, 6); ++i)
+        if (s.enemy[i] && s.enemy_status[i] != Status::Dead && group_of(i) == g) out.push_back(i);
+    return out;
+}
+// Both groups' living members among visitors 1..n (six at most), in one
+// look: [1] group 1's, [2] group 2's.
+inline std::array<VisitorList, 3> members_of_both(int n) {
+    const auto& s = gs();
+    std::array<VisitorList, 3> out;
+    for (int i = 1; i <= std::min(n, 6); ++i) {
+        if (!s.enemy[i] || s.enemy_status[i] == Status::Dead) continue;
+        const int g = group_of(i);
+        if (g == 1 || g == 2) out[static_cast<size_t>(g)].push_back(i);
+    }
+    return out;
+}
+// Those who answer for group g: its living members while the groups are
+// apart, all the living while they walk as one.
+inline VisitorList side(int g, int n = 6) {
+    if (apart()) return members(g, n);
+    const auto& s = gs();
+    VisitorList out;
+    for (int i = 1; i <= std::min(n, 6); ++i)
+        if (s.enemy[i] && s.enemy_status[i] != Status::Dead) out.push_back(i);
+    return out;
+}
+
 // Living members counted for group g, 0 while uncounted.
 inline int living_count(int g) { return gs().enemy_alive_in_group[static_cast<size_t>(g)].value_or(0); }
 void count_living(int g, Opt<int> n);
@@ -133,7 +178,7 @@ void may_join(bool can);
 // ---------------------------------------------------------------- a wave's start
 
 // The start button's clean slate: no fight, no join, no trap talk, no
-// room, no count, no amulet's draw.
+// room, no count, no amulet's draw, and no visitor given a group.
 void reset_at_wave_start();
 // A set-up's: none apart, none walking before the hand-over.
 void reset_at_set_up();

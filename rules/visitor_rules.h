@@ -12,6 +12,7 @@
 
 #include "state/game_state.h"
 #include "rules/castle_layout.h"
+#include "rules/visitor_list.h"
 
 namespace castle {
 
@@ -23,21 +24,6 @@ constexpr double kGroundY = layout::H / 1.11;   // the ground floor's walking li
 inline bool has_status(int i, Status status) { return gs().enemy_status[i] == status; }
 inline bool is_dead(int i) { return has_status(i, Status::Dead); }
 inline bool is_alive(int i) { return gs().enemy[i] && !is_dead(i); }
-
-// Some of a wave's visitors, at most its six: kept in place, as the frame
-// makes such lists every frame.
-struct VisitorList {
-    std::array<int, 6> who{};
-    size_t count = 0;
-
-    void push_back(int i) { who[count++] = i; }
-    bool empty() const { return count == 0; }
-    size_t size() const { return count; }
-    int front() const { return who[0]; }
-    const int* begin() const { return who.data(); }
-    const int* end() const { return who.data() + count; }
-    operator std::span<const int>() const { return {who.data(), count}; }
-};
 
 // Visitors 1..n that live, in ascending order.
 inline VisitorList living(int n) {

@@ -22,7 +22,6 @@ void reset_wave_fields() {
     s.enemy_killed_by = {};
     s.crazy_enemy_group_current_room = -10;
     s.enemy_room_pos = {};
-    s.enemy_group_id = {};
     s.enemy_magicpointmax = {};
     s.killed_in_amulet = false;
     s.enemy_killed_by_monster = false;

@@ -5,9 +5,9 @@
 namespace castle {
 
 // A wave's clean slate, laid as its start is pressed: the bodies'
-// contacts, the traps' and amulets' records, the visitors' rooms, groups,
-// statuses and magic. The groups' own slate is theirs to lay
-// (groups::reset_at_wave_start).
+// contacts, the traps' and amulets' records, the visitors' rooms,
+// statuses and magic. The groups' own slate, who is in which among it, is
+// theirs to lay (groups::reset_at_wave_start).
 void reset_wave_fields();
 
 }  // namespace castle

@@ -20,6 +20,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CORPUS = os.path.join(ROOT, "tests", "corpus")
+# The level table's levels, in its order (tests/level_lists_test.cpp holds the two alike).
 LEVELS = [1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20]
 WAVES = [1, 2, 3, 4]
 # Pinned, so that what "default" means elsewhere cannot move the corpus.

@@ -8,6 +8,8 @@
 
 namespace castle {
 
+// The level table's, in its order: the shell cannot see the table, and
+// tests/level_lists_test.cpp holds the two alike.
 const std::vector<int>& level_numbers() {
     static const std::vector<int> levels = {1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     return levels;

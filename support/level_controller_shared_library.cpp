@@ -141,14 +141,14 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
     if (now < spell_ready_ms_[i]) return;
     const double cost = s.enemy_skill_MP_cost[spell];
     if (s.enemy_currentMP[i].value_or(0) < cost) return;
-    const int g = s.enemy_group_id[i].value_or(1);
+    const int g = groups::group_of(i);
     const Ref& o = s.enemy[i];
     if (spell == 4) {
         // Healing: the most hurt companion below half health.
         int best = 0;
         double worst = 0.5;
         for (int j = 1; j <= 6; ++j) {
-            if (!s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != g) continue;
+            if (!s.enemy[j] || is_dead(j) || groups::group_of(j) != g) continue;
             const double max = s.enemy_healthpointmax[j].value_or(0);
             if (max <= 0) continue;
             const double share = s.enemy_currentHP[j].value_or(0) / max;
@@ -199,7 +199,7 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
     if (room && s.crazy_enemy_group_current_room != 99) s.crazy_enemy_group_current_room = *room;
     // A crazed visitor strikes group 1's members within reach.
     for (int j = 1; j <= 6; ++j) {
-        if (j == i || !s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != 1) continue;
+        if (j == i || !s.enemy[j] || is_dead(j) || groups::group_of(j) != 1) continue;
         if (std::abs(s.enemy[j]->x - o->x) > kMeleeReach || s.enemy_room_pos[j] != room) continue;
         plat::cancel(crazy_walk_[i]);
         o->xscale = s.enemy[j]->x < o->x ? -1 : 1;
@@ -216,14 +216,14 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
     // wave would never end.
     bool prey = false;
     for (int j = 1; j <= 6; ++j)
-        prey = prey || (j != i && s.enemy[j] && !is_dead(j) && s.enemy_group_id[j].value_or(1) == 1 &&
+        prey = prey || (j != i && s.enemy[j] && !is_dead(j) && groups::group_of(j) == 1 &&
                         s.enemy_status[j] != Status::Crazy);
     if (!prey) {
         plat::cancel(crazy_walk_[i]);
         // Still in the room of its own group's working trap: the madness
         // gives it back to the trap it was fighting. Calm there, it would
         // meet the same trap anew at every breath of the gas.
-        const int own = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
+        const int own = std::clamp(groups::group_of(i), 1, 2);
         if (room && plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)
                         ->room_working_for(*room, own)) {
             s.enemy_status[i] = Status::Attrctd;
@@ -235,14 +235,11 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
         // The last of its group to come to itself gives the group back to
         // its way, all facing it: the crazed walked their own ways, and a
         // step taken facing apart leaves one standing for good.
-        const int g = std::clamp(s.enemy_group_id[i].value_or(1), 1, 2);
-        std::vector<int> group;
+        const int g = std::clamp(groups::group_of(i), 1, 2);
+        const VisitorList group = groups::members(g);
         bool settled = true;
-        for (int j = 1; j <= 6; ++j) {
-            if (!s.enemy[j] || is_dead(j) || s.enemy_group_id[j].value_or(1) != g) continue;
-            group.push_back(j);
+        for (int j : group)
             settled = settled && s.enemy_status[j] == Status::Calm && !plat::tween_running(s.enemy_transition[j]);
-        }
         if (settled) groups::hand_back(group, g);
         return;
     }
@@ -317,15 +314,6 @@ bool LevelControllerSharedLibrary::within_guard(int i) const {
     return f && (guarded_room(layout::room_at(f, x - kMonsterReach)) || guarded_room(layout::room_at(f, x + kMonsterReach)));
 }
 
-std::vector<int> LevelControllerSharedLibrary::members(int g, int n) const {
-    std::vector<int> out;
-    const auto& s = gs();
-    for (int i = 1; i <= std::min(n, 6); ++i)
-        if (s.enemy[i] && !is_dead(i) && (!groups::apart() || s.enemy_group_id[i].value_or(1) == g))
-            out.push_back(i);
-    return out;
-}
-
 MonsterNews LevelControllerSharedLibrary::monster_controller(int n) {
     new_wave_check();
     MonsterNews news{.lords_room = watch_lords_room(n)};
@@ -370,7 +358,7 @@ std::optional<int> LevelControllerSharedLibrary::monster_battle_dispatch(int gro
     bool someone = false;
     for (int i = 1; i <= 6 && !someone; ++i)
         someone = s.enemy[i] && !is_dead(i) && s.enemy_room_pos[i] == room &&
-                  (!groups::apart() || s.enemy_group_id[i].value_or(1) == g);
+                  (!groups::apart() || groups::group_of(i) == g);
     if (!someone) return std::nullopt;
 
     groups::fight_begins(g);
@@ -381,7 +369,7 @@ std::optional<int> LevelControllerSharedLibrary::monster_battle_dispatch(int gro
 bool LevelControllerSharedLibrary::fight(int g, int n) {
     auto& s = gs();
     Battle& b = battles_[g];
-    const std::vector<int> live = members(g, n);
+    const VisitorList live = groups::side(g, n);
     if (live.empty() || monster_health() <= 0) return end_battle(g, n);
     // The monster fights only within its guard: once nobody of the group
     // stands where it reaches from there, the fight is over.
@@ -449,8 +437,9 @@ bool LevelControllerSharedLibrary::end_battle(int g, int n) {
     groups::fight_ends(g);
     // A group that no longer has anyone left has nothing to conclude, and
     // its wave ends in this very frame.
-    const bool concludes = !members(g, n).empty();
-    for (int i : members(g, n))
+    const VisitorList live = groups::side(g, n);
+    const bool concludes = !live.empty();
+    for (int i : live)
         if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();
@@ -503,7 +492,7 @@ GroupNews LevelControllerSharedLibrary::watch_lords_room(int n) {
     const int end_room = layout::last_room(s.castle_size_upgraded);
     for (int g = 1; g <= 2; ++g) {
         if (lords_room_raised_[g] || groups::room(g) != end_room) continue;
-        const std::vector<int> live = members(g, n);
+        const VisitorList live = groups::side(g, n);
         if (live.empty()) continue;
         bool arrived = true;
         for (int i : live) arrived = arrived && s.enemy_room_pos[i] == end_room && !plat::tween_running(s.enemy_transition[i]);
@@ -605,7 +594,7 @@ GroupNews LevelControllerSharedLibrary::destroy_amulet(int k, const Ref& amulet)
     // ever.
     const int other = 3 - g;
     if (groups::apart() && room && groups::room(other) == room) {
-        const std::vector<int> them = members(other, 6);
+        const VisitorList them = groups::side(other);
         const bool drawn = !them.empty() && std::none_of(them.begin(), them.end(), [](int i) {
             return has_status(i, Status::Calm);
         });
@@ -629,7 +618,7 @@ bool LevelControllerSharedLibrary::conclude_amulet(int g) {
         if (groups::apart()) groups::amulet_let_go(g);
         // Those it still drew turn to the monster that fights them; striking
         // at where it stood, they would never end the fight.
-        for (int i : members(g, 6))
+        for (int i : groups::side(g))
             if (has_status(i, Status::Attrctd)) {
                 s.enemy_status[i] = Status::Panic;
                 show_sequence(s.enemy[i], Seq::Standby);

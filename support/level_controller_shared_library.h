@@ -111,7 +111,6 @@ private:
     void monster_falls();
     void update_monster_bar();
     GroupNews watch_lords_room(int n);
-    std::vector<int> members(int g, int n) const;
     bool guarded_room(int room) const;
     // Does visitor i stand where the monster reaches from within its guard?
     bool within_guard(int i) const;

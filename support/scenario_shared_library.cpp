@@ -156,7 +156,7 @@ void ScenarioSharedLibrary::enemy_stat(int i, std::span<const int, 5> others) {
          0, 22);
     std::string party;
     for (int j : others) {
-        if (j < 1 || j > 6 || !s.enemy[j] || s.enemy_group_id[j] != s.enemy_group_id[i]) continue;
+        if (j < 1 || j > 6 || !s.enemy[j] || groups::given_group(j) != groups::given_group(i)) continue;
         if (!party.empty()) party += ", ";
         party += s.enemy_name[j].value_or("?") + (is_dead(j) ? " (dead)" : "");
     }
@@ -210,9 +210,7 @@ void ScenarioSharedLibrary::release(std::span<const int> who, int g) { groups::h
 void ScenarioSharedLibrary::set_enemy_xscale() {
     auto& s = gs();
     for (int g = 1; g <= 2; ++g) {
-        std::vector<int> members;
-        for (int i = 1; i <= 6; ++i)
-            if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(1) == g) members.push_back(i);
+        const VisitorList members = groups::members(g);
         groups::face_the_way(members, g);
         for (int i : members) s.enemy_status[i] = Status::Calm;
     }

@@ -71,7 +71,7 @@ void crazy_fight(Watch& w, int n) {
     for (int i = 1; i <= n; ++i) {
         if (!s.enemy[i] || is_dead(i)) continue;
         if (s.enemy_status[i] == Status::Crazy) crazed.push_back(i);
-        else if (s.enemy_group_id[i].value_or(1) == 1) group1.push_back(i);
+        else if (groups::group_of(i) == 1) group1.push_back(i);
     }
     bool panicking = false;
     for (int i : group1) panicking = panicking || s.enemy_status[i] == Status::Panic;
@@ -134,12 +134,7 @@ GroupNews watch_split_groups(int n) {
     // Each group's living members, found in one look at the visitors (in
     // place, as this runs every frame; nothing below moves one to another
     // group).
-    std::array<VisitorList, 3> in_group;
-    for (int i = 1; i <= n; ++i) {
-        if (!s.enemy[i] || is_dead(i)) continue;
-        const int g = s.enemy_group_id[i].value_or(1);
-        if (g == 1 || g == 2) in_group[static_cast<size_t>(g)].push_back(i);
-    }
+    const std::array<VisitorList, 3> in_group = groups::members_of_both(n);
     for (int g = 1; g <= 2; ++g) {
         const VisitorList& members = in_group[static_cast<size_t>(g)];
         if (w.stopped_at[g]) {

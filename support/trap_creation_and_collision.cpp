@@ -169,7 +169,7 @@ void TrapCreationAndCollision::start_room_work(int room) {
     if (w.kind == kCrazyGas && w.gid == 2) {
         // The gas turns group 2's visitors on their companions.
         for (int i : visitors_in(room))
-            if (gs().enemy_group_id[i].value_or(1) == 2) gs().enemy_status[i] = Status::Crazy;
+            if (groups::group_of(i) == 2) gs().enemy_status[i] = Status::Crazy;
     }
 }
 
@@ -220,7 +220,7 @@ void TrapCreationAndCollision::room_tick(int room) {
             }
         } else {
             for (int i : inside)
-                if (s.enemy_group_id[i].value_or(1) == 2 && s.enemy_status[i] != Status::Crazy) s.enemy_status[i] = Status::Crazy;
+                if (groups::group_of(i) == 2 && s.enemy_status[i] != Status::Crazy) s.enemy_status[i] = Status::Crazy;
         }
     } else if (w.kind >= 1 && w.kind <= 9) {
         const double damage = s.trap_damage[w.kind] * kDamageTimes[w.kind];
@@ -361,7 +361,7 @@ void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int 
     }
     // Walks of the other group held at those doors go on.
     for (int i = 1; i <= 6; ++i)
-        if (s.enemy_group_id[i].value_or(1) != g && !is_dead(i)) plat::resume(s.enemy_transition[i]);
+        if (groups::group_of(i) != g && !is_dead(i)) plat::resume(s.enemy_transition[i]);
 }
 
 void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int i) {
@@ -372,7 +372,7 @@ void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int i) {
         if (t && t->trap_name == TrapKind::BloodHarvestTransformed && room_shut(room)) open(room);
     }
     for (int i = 1; i <= 6; ++i)
-        if (s.enemy_group_id[i].value_or(1) == 1 && !is_dead(i)) plat::resume(s.enemy_transition[i]);
+        if (groups::group_of(i) == 1 && !is_dead(i)) plat::resume(s.enemy_transition[i]);
 }
 
 // ---------------------------------------------------------------- small effects

@@ -2,6 +2,7 @@
 // cancels it by.
 #include <gtest/gtest.h>
 
+#include "movement/groups.h"
 #include "state/game_state.h"
 #include "levels/families/approach.h"
 
@@ -22,7 +23,7 @@ TEST(ApproachLure, ThePairWaitsInSlotOneALoneSurvivorInItsOwn) {
         for (int i : {1, 2}) {
             s.enemy[i] = plat::new_rect({}, 300 + 40 * i, 600, 56, 56);
             s.enemy_status[i] = castle::Status::Calm;
-            s.enemy_group_id[i] = 1;
+            castle::groups::assign(i, 1);
         }
         for (int i : c.dead) s.enemy_status[i] = castle::Status::Dead;
         castle::family::ApproachSpec spec;

@@ -135,7 +135,7 @@ TEST_F(BuildMenu, StartResetsThePerWaveFields) {
     groups::place(1, 5);
     groups::place(2, 9);
     groups::appoint_door_opener(1, 2);
-    s.enemy_group_id[3] = 2;
+    groups::assign(3, 2);
     groups::count_living(1, 3);
     groups::remember_count(2, 1);
     s.enemy_magicpointmax[1] = 120;

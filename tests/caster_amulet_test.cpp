@@ -1,6 +1,7 @@
 // A caster striking an amulet casts its spell at it now and then.
 #include <gtest/gtest.h>
 
+#include "movement/groups.h"
 #include "state/game_state.h"
 #include "combat/amulet_collision.h"
 #include "support/level_controller_shared_library.h"
@@ -33,7 +34,7 @@ protected:
         s.enemy[1] = caster;
         s.enemy_status[1] = castle::Status::Attrctd;
         s.enemy_weapon_type[1] = castle::WeaponKind::Melee;
-        s.enemy_group_id[1] = 1;
+        castle::groups::assign(1, 1);
         s.enemy_skill_type[1] = "fire";
         s.enemy_skill_type_num[1] = 1;
         s.enemy_skill_damage[1] = 150;

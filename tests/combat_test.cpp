@@ -36,7 +36,7 @@ protected:
         gs().enemy_weapon_type[s] = WeaponKind::Melee;
         gs().enemy_attack_sfx[s] = "attack_knife";
         gs().enemy_ATK[s] = atk;
-        gs().enemy_group_id[s] = 1;
+        groups::assign(s, 1);
         return v;
     }
 
@@ -46,7 +46,7 @@ protected:
         gs().enemy_weapon_type[s] = WeaponKind::Ranged;
         gs().enemy_attack_sfx[s] = "attack_bow";
         gs().enemy_ATK[s] = atk;
-        gs().enemy_group_id[s] = 1;
+        groups::assign(s, 1);
         return v;
     }
 
@@ -132,7 +132,7 @@ TEST_F(AmuletHits, HealthFloorsAtZeroAndRaisesTheHittersGroup) {
         SCOPED_TRACE(std::to_string(c.health) + " - " + std::to_string(c.blow));
         SetUp();
         Ref v = fighter(1, c.blow);
-        gs().enemy_group_id[1] = 2;
+        groups::assign(1, 2);
         amulet_healthbar(1).health = c.health;
         pose(v, "attack", 9);
         hit(1, 1);
@@ -284,7 +284,7 @@ TEST_F(AmuletHits, AttackSpellCastsOnceWhileItsEffectShows) {
     gs().enemy_skill_damage[1] = 200;
     gs().enemy_currentMP[1] = 100;
     gs().enemy_skill_MP_cost[3] = 20;
-    gs().enemy_group_id[1] = 1;
+    groups::assign(1, 1);
     pose(v, "skill", 1);
     hit(1, 1);
     EXPECT_EQ(health(), 800);

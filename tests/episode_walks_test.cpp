@@ -7,6 +7,7 @@
 
 #include "levels/families/approach.h"
 #include "levels/families/episode.h"
+#include "movement/groups.h"
 #include "state/game_state.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
         for (int i : {1, 2}) {
             s.enemy[i] = plat::new_rect({}, 300 + 40 * i, 600, 56, 56);
             s.enemy_status[i] = castle::Status::Calm;
-            s.enemy_group_id[i] = 1;
+            castle::groups::assign(i, 1);
         }
     }
     void TearDown() override {

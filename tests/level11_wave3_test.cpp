@@ -38,9 +38,9 @@ protected:
     void release_wave_3() { release_held(3, 5); }
     // The five as one group, standing in `room`, as a join leaves them.
     void joined_in(int room) {
-        auto& s = gs();
         groups::walk_as_one();
-        s.enemy_group_id[4] = s.enemy_group_id[5] = 1;
+        groups::assign(4, 1);
+        groups::assign(5, 1);
         groups::count_living(1, 5);
         groups::count_living(2, 0);
         put_in(room, {1, 2, 3, 4, 5}, 1);

@@ -148,7 +148,7 @@ TEST_P(Level12HuntersTheGroupFormsAgainstTheJoinedOnes, Case) {
     plat::step_frame();
     if (c.side == kJoined) {
         groups::walk_as_one();
-        s.enemy_group_id[2] = 1;
+        groups::assign(2, 1);
     }
     const auto& h = ctl()->split_wave(3).handlers.by_side[static_cast<size_t>(c.side)];
     const double x0 = s.enemy[c.who]->x, t0 = plat::now_ms();

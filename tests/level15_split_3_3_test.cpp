@@ -38,7 +38,7 @@ protected:
             speaker = who;
             groups::walk_as_one();
             for (int i = 4; i <= 6; ++i) {
-                s.enemy_group_id[i] = 1;
+                groups::assign(i, 1);
                 if (!is_dead(i) && !has_status(i, Status::Crazy))
                     groups::count_living(1, s.enemy_alive_in_group[1].value_or(0) + 1);
             }

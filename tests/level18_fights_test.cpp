@@ -215,7 +215,7 @@ TEST_P(Level18FightsOnlyTheOneGroupsGameOverBringsTheGoldToTheFront, Case) {
     auto& s = gs();
     if (c.joined) {
         groups::walk_as_one();
-        for (int i = 1; i <= 4; ++i) s.enemy_group_id[i] = 1;
+        for (int i = 1; i <= 4; ++i) groups::assign(i, 1);
     }
     const Ref gold = s.gold_background;
     ASSERT_TRUE(gold);

@@ -386,7 +386,7 @@ TEST_P(Level18RiflemenTheMonstersConclusionByTheCountOrByTheKill, Case) {
     auto& s = gs();
     if (c.wave == 2) {
         groups::walk_as_one();
-        for (int i = 1; i <= 4; ++i) s.enemy_group_id[i] = 1;
+        for (int i = 1; i <= 4; ++i) groups::assign(i, 1);
         groups::count_living(1, 4);
         groups::count_living(2, 0);
     }

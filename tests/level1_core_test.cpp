@@ -59,7 +59,7 @@ protected:
         s.enemy_healthpointmax[i] = 800.0;
         s.enemy_currentHP[i] = 800.0;
         s.enemy_ATK[i] = 50.0;
-        s.enemy_group_id[i] = 1;
+        groups::assign(i, 1);
         s.enemy_room_pos[i] = room;
     }
     void group_of(int n, int room = 3) {

@@ -39,7 +39,7 @@ protected:
             s.enemy_currentHP[i] = kHealth;
             s.enemy_ATK[i] = 100;
             s.enemy_weapon_type[i] = WeaponKind::Melee;
-            s.enemy_group_id[i] = 1;
+            groups::assign(i, 1);
             s.enemy_room_pos[i] = kRoom;
         }
         groups::place(1, kRoom);

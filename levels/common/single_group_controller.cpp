@@ -157,7 +157,6 @@ std::array<int, 6> living_member_slots() {
 }
 
 void SingleGroupController::movement(const WaveConfig& config) {
-    auto& s = gs();
     if (!groups::walks(1)) return;
     VisitorList m;
     int g = 1;
@@ -168,12 +167,12 @@ void SingleGroupController::movement(const WaveConfig& config) {
         const int count = groups::living_count(1);
         if (count < 1 || count > 6) return;
         for (int k = 0; k < count; ++k) m.push_back(slots[static_cast<size_t>(k)]);
-        g = s.enemy_group_id[1].value_or(1);
+        g = groups::group_of(1);
     } else {
         m = living(config.n);
         if (m.empty()) return;
         // The living in ascending order, with the group of the first.
-        g = s.enemy_group_id[m.front()].value_or(1);
+        g = groups::group_of(m.front());
     }
     auto mv = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
     mv->step(m, g);

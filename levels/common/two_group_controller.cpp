@@ -86,7 +86,7 @@ void walk_living(const std::vector<int>& members) {
     for (int i : members)
         if (!is_dead(i) && !has_status(i, Status::Crazy)) m.push_back(i);
     if (m.empty()) return;
-    walk(m, gs().enemy_group_id[m[0]].value_or(1));
+    walk(m, groups::group_of(m[0]));
 }
 
 void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack_latch) {
@@ -140,7 +140,7 @@ namespace {
     bool first = false;
     for (int m : f.config.members[1]) first = first || m == i;
     const std::string& words = f.config.last_words[static_cast<size_t>(i - 1)];
-    f.lib.enemy_dead_parallel_function(i, first ? 1 : gs().enemy_group_id[i].value_or(1),
+    f.lib.enemy_dead_parallel_function(i, first ? 1 : groups::group_of(i),
                                        f.config.last_words_form == LastWords::named ? script::with_names(words) : words);
 }
 
@@ -229,7 +229,7 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
     if (config.join_gate == JoinGate::not_while_either_fights && groups::fights(2)) return;
     int speaker = 0;
     for (int i = 1; i <= 6 && !speaker; ++i)
-        if (s.enemy[i] && !is_dead(i) && s.enemy_group_id[i].value_or(0) == 1 &&
+        if (s.enemy[i] && !is_dead(i) && groups::given_group(i) == 1 &&
             !(config.join_speaker == JoinSpeaker::not_crazy && has_status(i, Status::Crazy)))
             speaker = i;
     if (!speaker) return;
@@ -253,7 +253,6 @@ void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
 // ---------------------------------------------------------------- movement
 
 void TwoGroupController::movement(const SplitFrame& f) {
-    auto& s = gs();
     const SplitWaveConfig& config = f.config;
     if (groups::walks(1)) {
         if (!separated()) {
@@ -261,7 +260,7 @@ void TwoGroupController::movement(const SplitFrame& f) {
                 const auto slots = living_member_slots();
                 const int count = groups::living_count(1);
                 if (count >= 1 && count <= 6)
-                    walk(std::vector<int>(slots.begin(), slots.begin() + count), s.enemy_group_id[1].value_or(1));
+                    walk(std::vector<int>(slots.begin(), slots.begin() + count), groups::group_of(1));
             } else {
                 walk_living(first_visitors(f.n));
             }

@@ -221,18 +221,18 @@ void calm_and_open_to_spells(const WaveSetupData& config, const std::vector<Visi
 void form_groups(const WaveSetupData& config, int n, int counted) {
     auto& s = gs();
     groups::appoint_door_opener(1, 1);
-    for (int i = 1; i <= n; ++i) s.enemy_group_id[i] = 1;
+    for (int i = 1; i <= n; ++i) groups::assign(i, 1);
     groups::count_living(1, n);
     if (config.split) {
         const auto& m = config.split->members;
         groups::count_living(1, static_cast<int>(m[1].size()));
         groups::count_living(2, static_cast<int>(m[2].size()));
         if (!m[2].empty()) groups::appoint_door_opener(2, m[2].front());
-        for (int i : m[2]) s.enemy_group_id[i] = 2;
+        for (int i : m[2]) groups::assign(i, 2);
         groups::stop_waiting_for_join();
     }
     for (int i = n + 1; i <= counted; ++i) {
-        s.enemy_group_id[i] = 0;
+        groups::assign(i, 0);
         s.enemy_room_pos[i].reset();
     }
     for (int i = 1; i <= counted; ++i) s.enemy_uibar[i] = {};

@@ -31,7 +31,7 @@ void amulet_reaction(const AmuletReactionSpec& spec, double b1, double b2) {
     if (!lead) return;
     const AmuletReactionSpec* sp = &spec;
     Span span = [b1, b2] { return std::pair<double, double>{b1, b2}; };
-    const int gid = gs().enemy_group_id[static_cast<size_t>(lead)].value_or(1);
+    const int gid = groups::group_of(lead);
     // The episode ends with its amulet: once broken, the group is handed
     // back by the amulet's conclusion, and a walk or strike left over would
     // take it again for good.

@@ -236,7 +236,7 @@ void two_of_three_after_fight(const MonsterConclusionSpec& spec, int a, int b, i
         return;
     }
     // No row of its own (apart, or the comrade fell elsewhere): they walk on.
-    visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gs().enemy_group_id[static_cast<size_t>(a)].value_or(1));
+    visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a));
 }
 
 void trio_after_fight(const MonsterConclusionSpec& spec, const std::vector<int>& members,

@@ -14,8 +14,6 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
     return plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
 }
 
-int gid_of(int i) { return gs().enemy_group_id[static_cast<size_t>(i)].value_or(1); }
-
 // A crazed visitor stays crazed: an episode's end does not cure it.
 void calm(int i) {
     if (is_alive(i) && !has_status(i, Status::Crazy)) gs().enemy_status[i] = Status::Calm;
@@ -66,7 +64,7 @@ void trap_reaction(const TrapReactionSpec& spec, int slot, int room) {
         return *last;
     };
     const TrapReactionSpec* sp = &spec;
-    approach(spec.approach, span, gid_of(lead), [sp, slot, room](const std::shared_ptr<Episode>& e) {
+    approach(spec.approach, span, groups::group_of(lead), [sp, slot, room](const std::shared_ptr<Episode>& e) {
         e->slot = slot;
         e->room = room;
         const TrapCase c = trap_case(slot, e->gid, sp->gas_room_apart);
@@ -161,7 +159,7 @@ void pair_talks(const PairConclusionSpec& spec) {
     const int f = spec.pair[0], l = spec.pair[1], g = spec.group;
     if (!spec.both_talk) {
         if (spec.ease) ease({f, l});
-        visitors()->set_enemy_xscale_2_enemies(std::array{f, l}, gid_of(f));
+        visitors()->set_enemy_xscale_2_enemies(std::array{f, l}, groups::group_of(f));
         return;
     }
     standby_now({f, l});
@@ -230,7 +228,7 @@ void survivor_goes_on(const PairConclusionSpec& spec, int s, int d) {
     const int g = spec.group;
     if (spec.lone_by_service) {
         if (spec.ease) ease({s});
-        visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
+        visitors()->set_enemy_xscale_1_enemy(std::array{s}, groups::group_of(s));
         return;
     }
     auto release = [s, g] {
@@ -293,14 +291,14 @@ void lone_of_three(const TrioConclusionSpec& spec, int s, int d1, int d2, Words 
         if (!word.empty() || spec.stands) standby_now({s});
         if (!word.empty()) play(word, talk_episode({s, d1, d2}, g));
         if (spec.ease) ease({s});
-        visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
+        visitors()->set_enemy_xscale_1_enemy(std::array{s}, groups::group_of(s));
         return;
     }
     standby_now({s});
     const size_t k = static_cast<size_t>(s);
     play(words(spec.lone_mourning[k], spec.lone_mourning_waiting[k]), talk_episode({s, d1, d2}, g),
          [s, d1, d2, g] {
-             visitors()->set_enemy_xscale_1_enemy(std::array{s}, gid_of(s));
+             visitors()->set_enemy_xscale_1_enemy(std::array{s}, groups::group_of(s));
              calm(s);
              clear_room(d1);
              clear_room(d2);
@@ -320,7 +318,7 @@ void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
             if (is_alive(i)) set_facing(i, f);
         onto_the_way({x, y}, g);
     } else {
-        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
+        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a));
     }
     calm(a);
     calm(b);
@@ -332,7 +330,7 @@ void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
     groups::walk_on(g);
     if (spec.rows_follow && same_room(a, b)) {
         if (spec.ease) ease({a, b});
-        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
+        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a));
     }
 }
 
@@ -348,7 +346,7 @@ void two_of_three(const TrioConclusionSpec& spec, int a, int b, int d, Words wor
     }
     if (spec.stands) standby_now({a, b});
     if (spec.ease) ease({a, b});
-    visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, gid_of(a));
+    visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a));
 }
 
 // All three: the first talk of the wave or a later one, or handed back at
@@ -359,14 +357,14 @@ void all_three(const TrioConclusionSpec& spec) {
     if (spec.trio_first.empty() && spec.trio_later.empty()) {
         if (spec.stands) standby_now({x, y, z});
         if (spec.ease) ease({x, y, z});
-        visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
+        visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, groups::group_of(x));
         return;
     }
     standby_now({x, y, z});
     const bool first = !groups::had_first_trap_talk(g);
     play(first ? spec.trio_first : spec.trio_later, talk_episode({x, y, z}, g), [first, x, y, z, g] {
         if (first) groups::mark_first_trap_talk(g);
-        visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, gid_of(x));
+        visitors()->set_enemy_xscale_3_enemies(std::array{x, y, z}, groups::group_of(x));
         groups::walk_on(g);
     });
 }

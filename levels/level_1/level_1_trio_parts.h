@@ -11,6 +11,10 @@
 
 namespace castle::level_1 {
 
+// The width the trio waves' longer lines wrap at, wider than the shared
+// bubble's.
+inline constexpr double kWrap = 260;
+
 // Three walking as one; the second comes from beyond the far side.
 family::ApproachSpec trio_approach();
 // The same walk to an amulet: the trio stands when the lure ends and

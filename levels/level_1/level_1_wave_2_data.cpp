@@ -13,8 +13,6 @@ namespace {
 using namespace family;
 using script::Keyed;
 
-constexpr double kWrap = 260;
-
 // ---------------------------------------------------------------- traps
 
 TrapReactionSpec make_trap_reaction() {

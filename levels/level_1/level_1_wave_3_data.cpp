@@ -15,8 +15,6 @@ using namespace family;
 using script::Anim;
 using script::Keyed;
 
-constexpr double kWrap = 260;
-
 // ---------------------------------------------------------------- traps
 
 TrapReactionSpec make_trap_reaction() {

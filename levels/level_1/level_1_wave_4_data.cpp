@@ -17,8 +17,6 @@ using namespace family;
 using script::Anim;
 using script::Keyed;
 
-constexpr double kWrap = 260;
-
 // One of two beats, chosen when the chain reaches it.
 Beat either(std::function<bool(const Episode&)> first, Beat yes, Beat no) {
     return own([first = std::move(first), yes = std::move(yes), no = std::move(no)](const std::shared_ptr<Episode>& e) {

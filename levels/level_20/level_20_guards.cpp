@@ -49,7 +49,7 @@ void bring_into_sight() {
         const Ref& o = s.enemy[i];
         if (!o) continue;
         o->visible = true;
-        s.enemy_group_id[i] = 1;
+        groups::assign(i, 1);
         s.enemy_status[i] = Status::Regrouped;
         for (int k = 1; k <= 6; ++k) (*tables[static_cast<size_t>(i - 3)])[k] = k % 2 == 1;
         for (const Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i]})
@@ -114,7 +114,7 @@ void come_to(int v) {
     auto& s = gs();
     const int room = s.enemy_room_pos[v].value_or(groups::room(v));
     groups::regroup(room, v, 1 + static_cast<int>(kGuard.size()));
-    s.enemy_group_id[v] = 1;
+    groups::assign(v, 1);
     halt_now(v);
     s.enemy_status[v] = Status::Regrouped;
     show_sequence(s.enemy[v], Seq::Standby);

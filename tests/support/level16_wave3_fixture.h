@@ -25,10 +25,9 @@ protected:
     WaveHandlers side(int g) { return split_handlers_of(*scenario(), 3).by_side[static_cast<size_t>(g)]; }
     // The groups as one, the three standing in `room`.
     static void joined_in(int room) {
-        auto& s = gs();
         put_in(room, {1, 2, 3}, 1);
         groups::walk_as_one();
-        s.enemy_group_id[3] = 1;
+        groups::assign(3, 1);
         groups::place(2, 0);
     }
     static bool walking(int i) { return plat::tween_running(gs().enemy_transition[i]); }

@@ -79,7 +79,7 @@ protected:
             show_sequence(o, "standby");
             s.enemy[i] = o;
             s.enemy_status[i] = Status::Calm;
-            s.enemy_group_id[i] = 1;
+            groups::assign(i, 1);
             s.enemy_room_pos[i] = room;
             s.enemy_healthpointmax[i] = 800.0;
             s.enemy_currentHP[i] = 800.0;
