@@ -116,10 +116,13 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
     // Marked as the second steps in.
     if (marks_harvest) three[kFirstHarvest].insert(three[kFirstHarvest].begin() + 2, harvest_seen());
 
-    // Silent: the rows by who lives and where the dead lie.
+    // Silent: the rows by who lives and where the dead lie. The survivors
+    // stand before they turn onto the way, but for two whose comrade was
+    // mourned before: they go on as the fight left them.
     w.trap_conclusion.members = members;
     w.trap_conclusion.group = group;
     w.trap_conclusion.rows_follow = true;
+    w.trap_conclusion.stands = true;
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = r.approach;
