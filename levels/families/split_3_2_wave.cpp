@@ -245,7 +245,9 @@ PairWaveData group2_wave(const Split32Lines& words) {
     mc.group = 2;
     mc.waits_for_group1 = true;
     mc.lone_stands = true;
-    mc.pair_stands = words.group2_pair_stands;
+    // Both alive, they set off at once as the fight left them, with no walk
+    // to each other first.
+    mc.pair_stands = true;
     // He kneels where he stands, still panicked, and so waits for the squad.
     mc.mourning_status = Status::Panic;
     mc.mourns_in_place = true;
