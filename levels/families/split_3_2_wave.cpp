@@ -4,6 +4,7 @@
 #include "levels/families/split_3_2_wave.h"
 
 #include "levels/families/handlers_single_2.h"
+#include "rules/call_probe.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -179,6 +180,19 @@ Beat follower_stands() {
     });
 }
 
+// The leader at the far side sets both striking, the follower too while
+// still on his way (he strikes on as he arrives).
+Beat both_strike() {
+    return own([](const std::shared_ptr<Episode>& e) {
+        return script::act([e] {
+            e->attacking = true;
+            probe_call(CallName::Attack);
+            for (int i : e->members)
+                if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Attack);
+        });
+    });
+}
+
 PairWaveData group2_wave(const Split32Lines& words) {
     PairWaveData w;
     TrapReactionSpec& r = w.trap_reaction;
@@ -214,7 +228,8 @@ PairWaveData group2_wave(const Split32Lines& words) {
     AmuletReactionSpec& a = w.amulet;
     a.approach = group2_approach();
     a.approach.trigger_role[2] = 1;
-    a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {attack()};
+    a.approach.arrival_keeps_attack = true;
+    a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {both_strike()};
     for (int i : {4, 5})
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
 
