@@ -269,6 +269,26 @@ INSTANTIATE_TEST_SUITE_P(Conclusions, Level11Wave3Rows,
                              return std::string(std::get<0>(info.param).name) + "_" + name_of(std::get<1>(info.param));
                          });
 
+// Group 1's three, striking a trap as it falls: in that frame they stand,
+// "Calm", and no longer strike where it was while their first steps wait.
+TEST_F(Level11Wave3Test, GroupOneStandsWhenItsTrapFalls) {
+    release_wave_3();
+    auto& s = gs();
+    put_in(12, {4, 5}, 2);
+    put_in(7, {1, 2, 3}, 1);
+    for (int i = 1; i <= 3; ++i) {
+        s.enemy_status[i] = Status::Attrctd;
+        show_sequence(s.enemy[i], Seq::Attack);
+    }
+    tell(News::trap_fallen, 1);
+    plat::step_frame();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.enemy[i]->sequence(), "standby") << "warden " << i;
+        EXPECT_TRUE(has_status(i, Status::Calm)) << "warden " << i;
+    }
+    EXPECT_TRUE(s.enemy_action_parallel[1]);
+}
+
 // ---------------------------------------------------------------- the joined rally
 
 // The joined group at an amulet: the first calls the others over, and when

@@ -188,6 +188,27 @@ TEST_F(Level15Wave2Test, GroupTwosMournerIsFreedWhenGroupOneIsWiped) {
     EXPECT_TRUE(has_status(4, Status::Calm));
 }
 
+// Group 2's two, both living, as their fight ends (one still in his spell's
+// pose, the other apart from him): "Calm" in that frame and on their way
+// again as they stand, with no walk up to each other first.
+TEST_F(Level15Wave2Test, GroupTwosPairSetsOffAtOnceAfterItsFight) {
+    release_by_skip(2);
+    auto& s = gs();
+    hold_group(5);
+    put_in(12, {4, 5}, 2);
+    s.enemy[5]->x = s.enemy[4]->x + 30;
+    show_sequence(s.enemy[4], Seq::Skill);
+    show_sequence(s.enemy[5], Seq::Attack);
+    for (int i : {4, 5}) s.enemy_status[i] = Status::Panic;
+    tell(News::battle_ended, 2);
+    plat::step_frame();
+    for (int i : {4, 5}) EXPECT_TRUE(has_status(i, Status::Calm)) << i;
+    EXPECT_EQ(s.enemy[4]->sequence(), "skill");
+    EXPECT_EQ(s.enemy[5]->sequence(), "attack");
+    // Handed back: the group's next step has begun in the same frame.
+    EXPECT_TRUE(s.enemy_action_parallel[2] || walking(4) || walking(5));
+}
+
 // Two of group 1 left after a trap, their fallen comrade booked in another
 // room, or the two in different rooms: no row of the conclusion fits, and
 // the two are let go all the same.

@@ -384,6 +384,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace the_joined_five_at_a_trap_and_an_amulet
 
+// The bomb squad drawn to an amulet: the first man's arrival at its far side
+// sets both striking, the second too while still on his way; arriving, he
+// strikes on.
+TEST_F(Level18BombSquadTest, TheSquadStrikesAnAmuletAtTheFirstMansArrival) {
+    release_held(4);
+    auto& s = gs();
+    put_in(9, {1, 2, 3}, 1);
+    put_in(12, {4, 5}, 2);
+    for (int i : {4, 5}) set_facing(i, +1);
+    const double b1 = s.enemy[4]->x + 30, b2 = b1 + 40;
+    s.enemy[5]->x = b1 - 200;
+    const auto split = controller()->split_wave(4);
+    split.handlers.by_side[2].amulet(b1, b2);
+    ASSERT_TRUE(run_until([&] { return s.enemy[4]->sequence() == "attack"; }, 6000)) << wave_stand();
+    EXPECT_NEAR(s.enemy[4]->x, b2, 1) << "at the far side";
+    ASSERT_LT(s.enemy[5]->x, b1 - 1) << "the second still on his way";
+    EXPECT_EQ(s.enemy[5]->sequence(), "attack");
+    ASSERT_TRUE(run_until([&] { return std::abs(s.enemy[5]->x - b1) < 0.5; }, 6000)) << wave_stand();
+    plat::step_frame();
+    EXPECT_EQ(s.enemy[5]->sequence(), "attack");
+    EXPECT_EQ(s.enemy[4]->sequence(), "attack");
+}
+
 // Both groups at the lord in one frame: the level is lost once, to group 1;
 // the picture's tap leads out and leaves nothing behind.
 TEST_F(Level18BombSquadTest, BothGroupsAtTheLordLoseTheLevelOnce) {

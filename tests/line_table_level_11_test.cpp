@@ -619,7 +619,7 @@ const Row rows[] = {
                 at(4, +1, Calm, "standby")},
      .after = Status::Calm},
     {.name = "w3 g1 trap end", .wave = 3, .scene = Scene::trap_end, .group = 1,
-     .stands = {at(1, +1, Calm, "attack"), at(2, +1, Calm, "attack"), at(3, +1, Calm, "attack")},
+     .stands = {at(1, +1, Calm, "standby"), at(2, +1, Calm, "standby"), at(3, +1, Calm, "standby")},
      .after = Status::Calm},
     {.name = "w3 g1 trap end loss", .wave = 3, .scene = Scene::trap_end, .group = 1, .dies = {3},
      .stands = {at(1, -1, Calm, "standby"), at(2, -1, Calm, "standby")},

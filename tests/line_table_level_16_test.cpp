@@ -85,10 +85,10 @@ const Row kWave1[] = {
      .stands = {{1, 1, kAttrctd, "attack"}, {2, 1, kAttrctd, "attack"}, {3, -1, kAttrctd, "attack"}}},
     {.name = "w1 first trap, 1 dead", .wave = 1, .meets = Meets::trap, .dead = {1},
      .meeting = {spoken(2, 3500, 0, 2, "Damn it!", "a curse")},
-     .stands = {{2, -1, Status::Calm, "attack"}, {3, -1, Status::Calm, "attack"}}},
+     .stands = {{2, -1, Status::Calm, "standby"}, {3, -1, Status::Calm, "standby"}}},
     {.name = "w1 later trap, 3 dead", .wave = 1, .meets = Meets::trap, .dead = {3}, .before = true,
      .meeting = {spoken(1, 3500, 0, 1, "Our pistols will beat this one!", "hopes their new weapon will prove the stronger")},
-     .stands = {{1, -1, Status::Calm, "attack"}, {2, -1, Status::Calm, "attack"}}},
+     .stands = {{1, -1, Status::Calm, "standby"}, {2, -1, Status::Calm, "standby"}}},
     {.name = "w1 first harvest, 2 dead", .wave = 1, .meets = Meets::harvest, .dead = {2},
      .meeting = {spoken(3, 3500, 0, 3, "Just our luck...", "grumbles at their bad luck")},
      .stands = {{1, 1, kAttrctd, "attack"}, {3, -1, kAttrctd, "attack"}}},
@@ -104,7 +104,7 @@ const Row kWave1[] = {
      .fall = {2, 3},
      .stands = {{1, -1, Status::Calm}}},
     {.name = "w1 trap, 1 alone", .wave = 1, .meets = Meets::trap, .dead = {2, 3},
-     .stands = {{1, -1, Status::Calm, "attack"}}},
+     .stands = {{1, -1, Status::Calm, "standby"}}},
 
     // Amulets: the opener orders fire while no amulet has fallen.
     {.name = "w1 amulet", .wave = 1, .meets = Meets::amulet,

@@ -106,17 +106,29 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
             const Post post = posts[static_cast<size_t>(r - 1)];
             const bool trigger = r == trigger_role;
             const bool turns = post == Post::far || post == Post::far_out;
+            const bool keeps = o.arrival_keeps_attack && !trigger;
             script::Target to = [e, v, post] {
                 const auto [left, right] = e->span();
                 return post_x(post, left, right, facing(v));
             };
+            const script::Arrive arrive = keeps   ? script::Arrive::none
+                                          : turns ? script::Arrive::turn_standby
+                                                  : script::Arrive::standby;
             script::WalkOpts w{.anim = k == 1 ? o.lone_anim : o.group_anim,
-                               .arrive = turns ? script::Arrive::turn_standby : script::Arrive::standby,
+                               .arrive = arrive,
                                .delay = trigger ? o.trigger_delay[static_cast<size_t>(k)] : 0};
             Episode::WalkHold hold = e->walk_started(v);
-            script::run({script::walk(v, to, w), script::act([e, v, trigger, arrived, hold] {
+            script::run({script::walk(v, to, w), script::act([e, v, trigger, keeps, turns, arrived, hold] {
                              if (e->cut_short()) return;
                              e->walk_arrived(v);
+                             if (keeps) {
+                                 if (!is_alive(v)) return;
+                                 const Ref& sprite = gs().enemy[v];
+                                 if (turns) set_facing(v, facing(v) < 0 ? +1 : -1);
+                                 if (sprite->sequence() != spelling(Seq::Attack))
+                                     show_sequence(sprite, e->attacking ? Seq::Attack : Seq::Standby);
+                                 return;
+                             }
                              if (trigger) {
                                  probe_call(CallName::ApproachArrived, {double(v)});
                                  if (arrived) arrived(e);

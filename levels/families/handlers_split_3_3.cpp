@@ -46,10 +46,8 @@ TrioWaveData group_of_three(const Split33Lines& words, int group) {
         return std::array<Told, 3>{by_visitor[k], by_visitor[k + 1], by_visitor[k + 2]};
     };
     TrioWaveData w = trio_split_group(trio, group, of(words.monster_cries), of(words.game_over));
-    // The survivors of a trap stand before they turn onto the way; after an
-    // amulet, a pair that found its comrade's body is eased as well (the
-    // next row follows its release).
-    w.trap_conclusion.stands = true;
+    // After an amulet, a pair that found its comrade's body is eased as well
+    // (the next row follows its release).
     w.amulet_conclusion.rows_follow = true;
     if (group == 2) {
         // Group 2 speaks over its dead, by whether group 1 is still out

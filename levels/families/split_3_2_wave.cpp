@@ -4,6 +4,7 @@
 #include "levels/families/split_3_2_wave.h"
 
 #include "levels/families/handlers_single_2.h"
+#include "rules/call_probe.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -116,10 +117,13 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
     // Marked as the second steps in.
     if (marks_harvest) three[kFirstHarvest].insert(three[kFirstHarvest].begin() + 2, harvest_seen());
 
-    // Silent: the rows by who lives and where the dead lie.
+    // Silent: the rows by who lives and where the dead lie. The survivors
+    // stand before they turn onto the way, but for two whose comrade was
+    // mourned before: they go on as the fight left them.
     w.trap_conclusion.members = members;
     w.trap_conclusion.group = group;
     w.trap_conclusion.rows_follow = true;
+    w.trap_conclusion.stands = true;
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = r.approach;
@@ -176,6 +180,19 @@ Beat follower_stands() {
     });
 }
 
+// The leader at the far side sets both striking, the follower too while
+// still on his way (he strikes on as he arrives).
+Beat both_strike() {
+    return own([](const std::shared_ptr<Episode>& e) {
+        return script::act([e] {
+            e->attacking = true;
+            probe_call(CallName::Attack);
+            for (int i : e->members)
+                if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Attack);
+        });
+    });
+}
+
 PairWaveData group2_wave(const Split32Lines& words) {
     PairWaveData w;
     TrapReactionSpec& r = w.trap_reaction;
@@ -211,7 +228,8 @@ PairWaveData group2_wave(const Split32Lines& words) {
     AmuletReactionSpec& a = w.amulet;
     a.approach = group2_approach();
     a.approach.trigger_role[2] = 1;
-    a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {attack()};
+    a.approach.arrival_keeps_attack = true;
+    a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {both_strike()};
     for (int i : {4, 5})
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
 
@@ -242,7 +260,9 @@ PairWaveData group2_wave(const Split32Lines& words) {
     mc.group = 2;
     mc.waits_for_group1 = true;
     mc.lone_stands = true;
-    mc.pair_stands = words.group2_pair_stands;
+    // Both alive, they set off at once as the fight left them, with no walk
+    // to each other first.
+    mc.pair_stands = true;
     // He kneels where he stands, still panicked, and so waits for the squad.
     mc.mourning_status = Status::Panic;
     mc.mourns_in_place = true;

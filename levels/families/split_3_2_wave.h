@@ -35,9 +35,6 @@ struct Split32Lines {
     std::array<Told, 2> join_none{};
     // Group 1's cries at the crazed comrade.
     std::array<Told, 3> crazy_cries{};
-    // Group 2 both alive after the monster: on at once, with no walk to each
-    // other first.
-    bool group2_pair_stands = false;
 };
 
 SplitWaveData split_3_2_wave(const Split32Lines& lines);

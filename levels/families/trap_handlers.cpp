@@ -344,7 +344,10 @@ void two_of_three(const TrioConclusionSpec& spec, int a, int b, int d, Words wor
              [sp, a, b, d] { after_pair_mourning(*sp, a, b, d); });
         return;
     }
-    if (spec.stands) standby_now({a, b});
+    // Their comrade mourned before: only turned onto the way, they stand as
+    // the fight left them until their first steps.
+    const bool mourned_before = same_room(a, b) && !gs().enemy_room_pos[static_cast<size_t>(d)];
+    if (spec.stands && !mourned_before) standby_now({a, b});
     if (spec.ease) ease({a, b});
     visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a));
 }

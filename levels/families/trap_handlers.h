@@ -101,7 +101,8 @@ struct TrioConclusionSpec {
     std::array<int, 3> members = {1, 2, 3};
     int group = 1;
     bool ease = false;  // "decrease" for whoever the facing services release
-    // The survivors stand before the facing services take them on.
+    // The survivors stand before the facing services take them on; two
+    // whose comrade was mourned before go on as they are all the same.
     bool stands = false;
     // A lone survivor with nobody to mourn: its word as it walks on (cast
     // {s, d1, d2}; not waited for). Empty: silent.

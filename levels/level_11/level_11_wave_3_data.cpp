@@ -31,8 +31,6 @@ Split32Lines wardens() {
     t.join_some = {{{l::kWhereIsHe, 3500, 0}, {l::kCreature, 4500, kBubbleWrap}, {l::kKeepClose, 3500, kBubbleWrap}}};
     t.join_none = {{{l::kDamn, 3500, 0}, {l::kWhoeverDidIt, 3500, kBubbleWrap}}};
     t.crazy_cries = {{{l::kCrazyHorror, 1400, 0}, {l::kCrazyStop, 1400, 0}, {l::kCrazyWorried, 1400, kBubbleWrap}}};
-    // Group 2 both alive after the monster set off at once.
-    t.group2_pair_stands = true;
     return t;
 }
 

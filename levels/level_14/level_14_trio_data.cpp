@@ -72,6 +72,9 @@ TrioLines deserter_lines() {
 
 TrioWaveData make_wave_3() {
     TrioWaveData d = trio_wave(deserter_lines());
+    // A lone survivor with nobody to mourn says nothing, but stands before
+    // he turns onto the way.
+    d.trap_conclusion.stands = true;
     // Two left at a first amulet: the door opener asks the other what to do
     // with it (the three together ask whether it is the one to destroy).
     d.amulet.by_count[2][kFirstAmulet] = {tell(1, {"Do you know what we should do with this thing?", 4500, kBubbleWrap}, 1), attack()};

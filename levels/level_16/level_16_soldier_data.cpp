@@ -83,6 +83,9 @@ TrioWaveData make_wave_1() {
     // dead walks on without a word.
     for (auto& c : w.trap_conclusion.lone_mourning) c.clear();
     w.trap_conclusion.pair_mourning.clear();
+    // A lone survivor with nobody beside him stands all the same before he
+    // turns onto the way.
+    w.trap_conclusion.stands = true;
     // After the monster the leader walks up to visitor 2 and boasts alone.
     w.monster_conclusion.trio_talk = {line(1, said(l::kPistolWon), {.ms = 2000, .slot = 1, .wrap = 0})};
     return w;

@@ -122,11 +122,12 @@ TrioCountingWave make_wave_2() {
 
     // After the monster: one turned line, the trio's by visitor 1 for
     // 2000 ms, the pair's by its first for 3500 ms; a lone survivor walks
-    // on without a word.
+    // on without a word, standing first.
     MonsterConclusionSpec& mc = w.trio.monster_conclusion;
     mc.trio_talk = {line(1, said(l::kStench), {.ms = 2000, .slot = 1, .wrap = 0})};
     mc.pair_talk = {line(1, said(l::kPairCurse), {.ms = 3500, .slot = 1, .wrap = 0})};
     for (auto& chain : mc.lone_talk) chain.clear();
+    mc.lone_stands = true;
     return w;
 }
 
