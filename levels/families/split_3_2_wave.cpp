@@ -180,16 +180,16 @@ Beat follower_stands() {
     });
 }
 
-// The leader at the far side sets both striking, the follower too while
-// still on his way (he strikes on as he arrives).
-Beat both_strike() {
-    return own([](const std::shared_ptr<Episode>& e) {
-        return script::act([e] {
+// The pair's strike, begun by the leader at the far side: both strike, the
+// follower too while still on his way (he strikes on as he arrives); at a
+// trap each is frightened first.
+Beat both_strike(bool frightened) {
+    return own([frightened](const std::shared_ptr<Episode>& e) -> script::Step {
+        return [e, frightened](const script::Next& next) {
             e->attacking = true;
             probe_call(CallName::Attack);
-            for (int i : e->members)
-                if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Attack);
-        });
+            script::run({frightened ? script::attack(e->members) : script::sequence(e->members, Seq::Attack)}, next);
+        };
     });
 }
 
@@ -199,6 +199,7 @@ PairWaveData group2_wave(const Split32Lines& words) {
     r.approach = group2_approach();
     // The leader's arrival at the far edge starts the pair.
     r.approach.trigger_role[2] = 1;
+    r.approach.arrival_keeps_attack = true;
     for (int i : {4, 5}) {
         auto& lone = r.lone[static_cast<size_t>(i)];
         lone[kFirstOrdinary] = lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
@@ -206,10 +207,10 @@ PairWaveData group2_wave(const Split32Lines& words) {
         lone[kLaterHarvest] = {door(), strike()};
     }
     auto& pair = r.by_count[2];
-    pair[kFirstOrdinary] = pair[kLaterOrdinary] = {follower_stands(), door(),      pause(), reveal(),
-                                                   pause(),           trap_room(), strike()};
-    pair[kFirstHarvest] = {follower_stands(), door(), strike(), harvest_seen()};
-    pair[kLaterHarvest] = {follower_stands(), door(), strike()};
+    pair[kFirstOrdinary] = pair[kLaterOrdinary] = {follower_stands(), door(),      pause(),          reveal(),
+                                                   pause(),           trap_room(), both_strike(true)};
+    pair[kFirstHarvest] = {follower_stands(), door(), both_strike(true), harvest_seen()};
+    pair[kLaterHarvest] = {follower_stands(), door(), both_strike(true)};
 
     PairConclusionSpec& t = w.trap_conclusion;
     t.pair = {4, 5};
@@ -229,7 +230,7 @@ PairWaveData group2_wave(const Split32Lines& words) {
     a.approach = group2_approach();
     a.approach.trigger_role[2] = 1;
     a.approach.arrival_keeps_attack = true;
-    a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {both_strike()};
+    a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {both_strike(false)};
     for (int i : {4, 5})
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
 
