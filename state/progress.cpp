@@ -160,7 +160,8 @@ std::string parse_error_text(const std::string& what) {
 // The progress file's text made into its JSON value, as the parser reads
 // it. It knows the field being read, for the parser's own errors: from its
 // key to the comma or brace that ends it, junk right after its value among
-// them (`00`, `truex`: the parser stops a token after the value it took),
+// them (`00`, `truex`: the parser stops a token after the value it took)
+// and junk right before that comma (`40-,`),
 // so that only an error after that comma, in a key, or past the whole
 // object names none. A key given twice is refused rather than half read. Each
 // value is put straight where it belongs, so that a file of hundreds of
@@ -169,8 +170,10 @@ class ProgressReader {
 public:
     ProgressReader(json& root, const std::string& file) : root_(root), file_(file) {}
 
-    // "skull: ", or nothing between fields, for an error at byte `at` of
-    // the text.
+    // "skull: ", or nothing between fields, for an error in the character at
+    // byte `at` of the text (counted from 0). That character is not looked
+    // at: the one that broke a token is no comma between fields, whatever
+    // it is (`40-,`, `40t,`).
     std::string where(const std::string& text, std::size_t at) const {
         if (field_.empty() || (value_ended_ && past_a_comma(text, at))) return "";
         return printable(field_) + ": ";
@@ -285,7 +288,9 @@ void load_progress_file(const std::string& path, GameState& s) {
     try {
         json::sax_parse(text, &reader);
     } catch (const json::parse_error& e) {
-        throw ProgressError(file + ": " + reader.where(text, e.byte) + "not JSON: " + parse_error_text(e.what()));
+        // The parser counts the characters it read, the one it stopped at among them.
+        const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
+        throw ProgressError(file + ": " + reader.where(text, at) + "not JSON: " + parse_error_text(e.what()));
     } catch (const json::out_of_range& e) {
         // A number too big: in the value being read.
         throw ProgressError(file + ": " + reader.where(text, text.size()) + parse_error_text(e.what()));
