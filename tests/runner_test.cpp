@@ -1,8 +1,10 @@
 // The headless runner, run as the real program with scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -303,6 +305,71 @@ TEST(Runner, ARunOutOfMemoryEndsWithStatus2AndAMessage) {
     // The sweep met the shortage it is for.
     EXPECT_GT(short_of_memory, 0);
     std::filesystem::remove(png);
+}
+
+// As many pieces as a progress file of the size bound holds, between an
+// opening and a closing.
+std::string filled_progress(const std::string& open, const std::function<std::string(int)>& piece,
+                            const std::string& close) {
+    constexpr std::size_t kBound = 4 << 20;
+    std::string text = open;
+    for (int i = 0;; ++i) {
+        const std::string next = (i ? "," : "") + piece(i);
+        if (text.size() + next.size() + close.size() > kBound) break;
+        text += next;
+    }
+    return text + close;
+}
+
+// A progress file at the size bound, in each shape that costs the most to
+// read (a million empty objects in a field took 179 MB, and short of memory
+// the run crashed as the objects were freed), is refused naming its field in
+// 96 MiB of address space; in less, if that is too little, the run says it
+// is out of memory and ends with status 2. Never another status, nor a crash.
+TEST(Runner, AProgressFileOfAnyShapeIsRefusedIn96MiBAndShortOfMemoryEndsWithStatus2) {
+    auto same = [](const std::string& piece) { return [piece](int) { return piece; }; };
+    auto keys = [](const std::string& value) {
+        return [value](int i) { return "\"k" + std::to_string(i) + "\":" + value; };
+    };
+    const std::string objects = filled_progress("{\"trap_cost\":[", same("{}"), "]}");
+    const struct {
+        const char* shape;
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {"empty objects in a field", objects,
+         "trap_cost: expected 10 elements, got " + std::to_string(std::count(objects.begin(), objects.end(), '{') - 1)},
+        {"numbers in a field", filled_progress("{\"trap_cost\":[", same("0"), "]}"), "trap_cost: expected 10 elements"},
+        {"nested arrays in a field", filled_progress("{\"skull\":[", same("[[[[[{}]]]]]"), "]}"),
+         "skull: expected a whole number, got [[[[[[{}]]]]],"},
+        {"distinct fields", filled_progress("{", keys("1"), "}"), "k0: not a progress field"},
+        {"distinct keys in a field", filled_progress("{\"sfx\":{", keys("1"), "}}"), "sfx: not a progress field"},
+        {"objects in fields that are none", filled_progress("{", keys("[{}]"), "}"), "k0: not a progress field"},
+        {"one string", "{\"skull\":\"" + std::string((4 << 20) - 12, 'x') + "\"}", "skull: expected a whole number"},
+    };
+    const std::string script = script_file("frames 1\n");
+    int short_of_memory = 0;
+    for (const auto& c : cases) {
+        ASSERT_LE(c.text.size(), std::size_t{4} << 20) << c.shape;
+        ASSERT_GT(c.text.size(), (std::size_t{4} << 20) - 100) << c.shape;
+        const std::string file = ::testing::TempDir() + "/costly_progress_" + std::to_string(getpid()) + ".json";
+        std::ofstream(file) << c.text;
+        for (int mib = 40; mib <= 96; mib += 8) {
+            SCOPED_TRACE(std::string(c.shape) + " in " + std::to_string(mib) + " MiB");
+            const RunResult r = run_shell("ulimit -v " + std::to_string(mib << 10) + "; " + CASTLE_BINARY +
+                                          " --headless --scene test_scene --progress " + file + " --script " + script +
+                                          " 2>&1 >/dev/null; echo \"status $?\"");
+            if (r.out.find("error while loading shared libraries") != std::string::npos) continue;
+            EXPECT_EQ(r.out.substr(r.out.rfind("status")), "status 2\n") << r.out.substr(0, 2000);
+            if (r.out.find(c.refusal) != std::string::npos) continue;
+            ++short_of_memory;
+            EXPECT_LT(mib, 96) << r.out.substr(0, 2000);
+            EXPECT_EQ(r.out, "castle: out of memory\nstatus 2\n");
+        }
+        std::filesystem::remove(file);
+    }
+    // The sweep met the shortage it is for.
+    EXPECT_GT(short_of_memory, 0);
 }
 
 #endif
