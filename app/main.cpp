@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/boot.h"
+#include "app/output.h"
 #include "app/runner.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     hold_closed_outputs();
+    // Through a full pipe too, where the parent left it non-blocking.
+    const castle::StandardOutputs outputs;
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {

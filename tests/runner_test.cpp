@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -249,6 +254,68 @@ TEST(Runner, OutputThatCannotBeWrittenStopsTheRunWithStatus2) {
                   "0\n");
     }
     std::filesystem::remove_all(dir);
+}
+
+// The run with stdout and stderr a non-blocking pipe, as some parents
+// leave it, whose reader comes late: once the run has long filled it. Its
+// status and all it wrote.
+RunResult run_into_a_late_pipe(const std::string& args) {
+    int fds[2];
+    if (pipe(fds) != 0) return {-1, "no pipe"};
+    fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+    const std::string cmd = std::string("exec ") + CASTLE_BINARY + " --headless " + args;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::string out;
+    char buf[65536];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) != 0;)
+        if (n > 0) out.append(buf, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+}
+
+// A full pipe is waited for, not a failed write: the run goes on when the
+// reader takes its output, and writes it all, its last word too, as it does
+// into a pipe that blocks.
+TEST(Runner, AFullNonBlockingPipeIsWaitedFor) {
+    auto times = [](const std::string& line, int n) {
+        std::string s = "frames 1\n";
+        for (int i = 0; i < n; ++i) s += line;
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::string args;
+        int status;
+    } cases[] = {
+        {"dumps", "--level 1 --script " + script_file(times("dump\n", 300)), 0},
+        {"display", "--level 1 --script " + script_file(times("display\n", 20)), 0},
+        {"sounds", "--scene test_scene --script " + script_file(times("sounds\n", 50000)), 0},
+        // The message that stops it comes after a pipe full of its output.
+        {"a stop after the output", "--level 1 --script " + script_file(times("dump\n", 300) + "tap no_such\n"), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult blocking = run_shell(std::string(CASTLE_BINARY) + " --headless " + c.args + " 2>&1");
+        ASSERT_EQ(blocking.status, c.status) << blocking.out.substr(0, 2000);
+        ASSERT_GT(blocking.out.size(), 256u << 10);  // many times what a pipe holds
+        const RunResult late = run_into_a_late_pipe(c.args);
+        EXPECT_EQ(late.status, c.status) << late.out.substr(late.out.size() - std::min<std::size_t>(late.out.size(), 500));
+        EXPECT_EQ(late.out.size(), blocking.out.size());
+        EXPECT_TRUE(late.out == blocking.out);
+    }
 }
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
