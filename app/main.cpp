@@ -143,6 +143,11 @@ int run(int argc, char** argv) {
     } catch (const castle::ScriptError& e) {
         std::cerr << "castle: " << e.what() << "\n";
         return 2;
+#ifdef CASTLE_HAVE_WINDOW
+    } catch (const castle_window::WindowError& e) {
+        std::cerr << "castle: " << e.what() << "\n";
+        return 2;
+#endif
     }
 }
 

@@ -432,6 +432,38 @@ TEST(RealWindow, AShotThatCannotBeWrittenIsQuotedAndLeavesTheNameAsItWas) {
     fs::remove_all(dir);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
+
+// A window that cannot be opened for want of memory, wherever it runs short
+// (its threads, its renderer, the game after it), ends as every other
+// failure does: status 2 and the program's word, "castle: ...", last.
+TEST(RealWindow, AWindowShortOfMemoryEndsWithStatus2AndTheProgramsWord) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("short_of_memory");
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 2\ndump skull\n";
+    int window_refused = 0;
+    for (int mib = 36; mib <= 96; mib += 4) {
+        SCOPED_TRACE(std::to_string(mib) + " MiB");
+        const Ran r = run("ulimit -v " + std::to_string(mib << 10) + "; env -u SDL_VIDEODRIVER DISPLAY=" +
+                              x.display() + " SDL_AUDIODRIVER=dummy",
+                          "--level 1 --script " + script.string());
+        if (r.output.find("error while loading shared libraries") != std::string::npos) continue;
+        if (r.status == 0) continue;
+        EXPECT_EQ(r.status, 2) << r.output;
+        const std::string last = r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1);
+        EXPECT_EQ(last.rfind("castle: ", 0), 0u) << r.output;
+        window_refused += last.find("window") != std::string::npos;
+    }
+    // The sweep met the window's own refusal it is for.
+    EXPECT_GT(window_refused, 0);
+    fs::remove_all(dir);
+}
+
+#endif
+
 // ---------------------------------------------------------------- no sound device
 
 struct NoSoundCase {
