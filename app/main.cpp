@@ -81,7 +81,15 @@ int run_windowed(const castle::Options& o) {
         w.replay = true;
         w.sound_log = castle::takes_sounds(script);
     }
-    return castle_window::run_window(w);
+    const int status = castle_window::run_window(w);
+    // A replay whose window was closed did not finish, and does not end as
+    // one that did.
+    if (run && !run->over()) {
+        std::cerr << "castle: " << (run->line() ? "script line " + std::to_string(run->line()) + ": " : "")
+                  << "the window was closed before the script's end\n";
+        return 2;
+    }
+    return status;
 }
 #endif
 

@@ -322,6 +322,9 @@ int run_window(const WindowOptions& options) {
     // Touches are read as touches; no mouse events made up from them, and back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A replay is its script's run: SIGINT and SIGTERM end it by the signal,
+    // as they end the headless run, where SDL would take them for a close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.replay ? "1" : "0");
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER); });
     if (init != 0) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());

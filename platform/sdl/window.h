@@ -50,7 +50,9 @@ struct WindowOptions {
     // script is its only input (the player's clicks, touches and keys are let
     // go; closing the window still ends it), and the frames are drawn by the
     // software renderer, as the headless shots are, not by the one a probe of
-    // the machine's load would choose.
+    // the machine's load would choose. SIGINT and SIGTERM end it by their
+    // signals, as they end a headless run; a game's window takes them for a
+    // close.
     bool replay = false;
     // Keeps the sound log (plat::take_sound_log) for a script that reads it;
     // otherwise none is kept, as nothing takes it.
