@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/boot.h"
+#include "app/output.h"
 #include "app/runner.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -80,7 +81,15 @@ int run_windowed(const castle::Options& o) {
         w.replay = true;
         w.sound_log = castle::takes_sounds(script);
     }
-    return castle_window::run_window(w);
+    const int status = castle_window::run_window(w);
+    // A replay whose window was closed did not finish, and does not end as
+    // one that did.
+    if (run && !run->over()) {
+        std::cerr << "castle: " << (run->line() ? "script line " + std::to_string(run->line()) + ": " : "")
+                  << "the window was closed before the script's end\n";
+        return 2;
+    }
+    return status;
 }
 #endif
 
@@ -142,6 +151,11 @@ int run(int argc, char** argv) {
     } catch (const castle::ScriptError& e) {
         std::cerr << "castle: " << e.what() << "\n";
         return 2;
+#ifdef CASTLE_HAVE_WINDOW
+    } catch (const castle_window::WindowError& e) {
+        std::cerr << "castle: " << e.what() << "\n";
+        return 2;
+#endif
     }
 }
 
@@ -153,6 +167,8 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     hold_closed_outputs();
+    // Through a full pipe too, where the parent left it non-blocking.
+    const castle::StandardOutputs outputs;
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {

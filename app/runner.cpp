@@ -261,9 +261,20 @@ void ScriptRun::write_line(const ScriptCommand& c, const std::string& text) {
     if (!out_) fail(c.line, std::string("cannot write the output: ") + (errno ? std::strerror(errno) : "write failed"));
 }
 
+namespace {
+
+// Within the game clock's rounding, as plat::run_for_ms counts.
+constexpr double kEps = 1e-6;
+
+}  // namespace
+
+bool ScriptRun::over() const {
+    if (frames_left_ > 0 || (wait_end_ms_ >= 0 && plat::now_ms() < wait_end_ms_ - kEps)) return false;
+    Script::Cursor rest = next_;
+    return !script_.next(rest);
+}
+
 bool ScriptRun::until_next_frame() {
-    // Within the game clock's rounding, as plat::run_for_ms counts.
-    constexpr double kEps = 1e-6;
     for (;;) {
         if (frames_left_ > 0) {
             --frames_left_;

@@ -105,6 +105,10 @@ public:
     // Carries out commands until a frame is due: true, and the caller runs
     // it (plat::step_frame) and calls again; false once the script is over.
     bool until_next_frame();
+    // Whether nothing is left to carry out: no frame due and no command after.
+    bool over() const;
+    // The line of the command carried out last (0 before the first).
+    int line() const { return next_.line; }
 
 private:
     // One line of output, written through: one that cannot be written

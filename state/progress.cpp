@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -61,30 +65,53 @@ void read(const json& v, int& out, double lo, double hi, bool, const std::string
     out = static_cast<int>(x);
 }
 
-template <class T, std::size_t N>
-void read(const json& v, Arr<T, N>& out, double lo, double hi, bool whole, const std::string& where) {
-    if (!v.is_array()) fail(where, "expected an array of " + std::to_string(N) + ", got " + given(v));
-    if (v.size() != N)
-        fail(where, "expected " + std::to_string(N) + " elements, got " + std::to_string(v.size()));
-    for (std::size_t i = 1; i <= N; ++i)
-        read(v[i - 1], out[i], lo, hi, whole, where + "[" + std::to_string(i) + "]");
+// A field of one value; `elements`, what an array given for it holds, is not looked at.
+template <class T>
+void read_field(const json& v, std::size_t, T& out, double lo, double hi, bool whole, const std::string& where) {
+    read(v, out, lo, hi, whole, where);
 }
+
+// An array field: `elements` is how many the file gives, of which only the
+// first N may be kept in `v`.
+template <class T, std::size_t N>
+void read_field(const json& v, std::size_t elements, Arr<T, N>& out, double lo, double hi, bool whole,
+                const std::string& where) {
+    if (!v.is_array()) fail(where, "expected an array of " + std::to_string(N) + ", got " + given(v));
+    if (elements != N) fail(where, "expected " + std::to_string(N) + " elements, got " + std::to_string(elements));
+    for (std::size_t i = 1; i <= N; ++i)
+        read(v.at(i - 1), out[i], lo, hi, whole, where + "[" + std::to_string(i) + "]");
+}
+
+// How many elements a field holds: none for a single value.
+template <class T>
+constexpr std::size_t elements_of = 0;
+template <class T, std::size_t N>
+constexpr std::size_t elements_of<Arr<T, N>> = N;
 
 struct ProgressEntry {
     const char* name;
-    void (*load)(const json&, GameState&);
+    std::size_t elements;  // an array field's, or 0
+    // The field's value, and how many elements the file gave where it is an array.
+    void (*load)(const json&, std::size_t, GameState&);
 };
 
 const std::vector<ProgressEntry>& entries() {
     static const std::vector<ProgressEntry> list = {
 #define GS_FIELD(type, name, ...)
 #define GS_PROGRESS(type, name, lo, hi, ...) \
-    {#name, [](const json& v, GameState& s) { read(v, s.name, lo, hi, counted(#name), #name); }},
+    {#name, elements_of<decltype(GameState::name)>,                                                 \
+     [](const json& v, std::size_t n, GameState& s) { read_field(v, n, s.name, lo, hi, counted(#name), #name); }},
 #include "state/fields/all.def"
 #undef GS_PROGRESS
 #undef GS_FIELD
     };
     return list;
+}
+
+const ProgressEntry* entry_named(std::string_view name) {
+    for (const auto& e : entries())
+        if (name == e.name) return &e;
+    return nullptr;
 }
 
 // What no single field can say: a chosen summon level never above the
@@ -157,24 +184,80 @@ std::string parse_error_text(const std::string& what) {
     return text.substr(0, from) + printable(text.substr(from, to - from)) + text.substr(to);
 }
 
+// The keys of one object, to find one given twice: their bytes side by side
+// and a table of where each begins, some twenty bytes a short key where a
+// tree of them would take a hundred.
+class KeySet {
+public:
+    // False when the key is there already.
+    bool insert(std::string_view key) {
+        if (slots_.size() < 2 * (count() + 1)) rehash(std::max<std::size_t>(16, 2 * slots_.size()));
+        std::size_t i = slot_of(key);
+        if (slots_[i] != 0) return false;
+        bytes_.append(key);
+        begins_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+        slots_[i] = static_cast<std::uint32_t>(count());
+        return true;
+    }
+
+private:
+    std::size_t count() const { return begins_.size() - 1; }
+    std::string_view key(std::uint32_t k) const {
+        return std::string_view(bytes_).substr(begins_[k], begins_[k + 1] - begins_[k]);
+    }
+    // The slot that holds the key, or the empty one where it would go.
+    std::size_t slot_of(std::string_view k) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = std::hash<std::string_view>{}(k) & mask;
+        while (slots_[i] != 0 && key(slots_[i] - 1) != k) i = (i + 1) & mask;
+        return i;
+    }
+    void rehash(std::size_t size) {
+        slots_.assign(size, 0);
+        for (std::uint32_t k = 0; k < count(); ++k) slots_[slot_of(key(k))] = k + 1;
+    }
+
+    std::string bytes_;
+    std::vector<std::uint32_t> begins_{0};  // key k is bytes_[begins_[k], begins_[k + 1])
+    std::vector<std::uint32_t> slots_;      // 1 + a key's number, or 0; at most half of them taken
+};
+
+// The most values a value that a message may quote keeps: the message shows
+// at most kQuotedChars of its text, and each value is a character of it at
+// least, so that the quote reads as the file's own.
+constexpr std::size_t kShownValues = kQuotedChars + 1;
+
 // The progress file's text made into its JSON value, as the parser reads
 // it. It knows the field being read, for the parser's own errors: from its
 // key to the comma or brace that ends it, junk right after its value among
-// them (`00`, `truex`: the parser stops a token after the value it took),
+// them (`00`, `truex`: the parser stops a token after the value it took)
+// and junk right before that comma (`40-,`),
 // so that only an error after that comma, in a key, or past the whole
-// object names none. A key given twice is refused rather than half read. Each
+// object names none. A key given twice is refused rather than half read.
+//
+// Of what the file holds only what can be read or quoted is kept, so that
+// whatever it holds (a million `{}` in a field) takes little more memory
+// than its text: every field, of the keys that are none only the first in
+// the order they are checked (the one a message names), of a field's array
+// its first elements up to as many as the field holds (and the count of
+// all), of any other value its first kShownValues values. Every key is read
+// and looked up, so that a key given twice is found where it stands. Each
 // value is put straight where it belongs, so that a file of hundreds of
 // thousands of keys or objects is read in one pass.
 class ProgressReader {
 public:
     ProgressReader(json& root, const std::string& file) : root_(root), file_(file) {}
 
-    // "skull: ", or nothing between fields, for an error at byte `at` of
-    // the text.
+    // "skull: ", or nothing between fields, for an error in the character at
+    // byte `at` of the text (counted from 0). That character is not looked
+    // at: the one that broke a token is no comma between fields, whatever
+    // it is (`40-,`, `40t,`).
     std::string where(const std::string& text, std::size_t at) const {
         if (field_.empty() || (value_ended_ && past_a_comma(text, at))) return "";
         return printable(field_) + ": ";
     }
+    // How many elements the file gives each field whose value is an array.
+    const std::map<std::string, std::size_t>& elements() const { return elements_; }
 
     bool null() { return put(nullptr); }
     bool boolean(bool v) { return put(v); }
@@ -183,22 +266,36 @@ public:
     bool number_float(json::number_float_t v, const json::string_t&) { return put(v); }
     bool string(json::string_t& v) { return put(std::move(v)); }
     bool binary(json::binary_t& v) { return put(json::binary(std::move(v))); }
-    bool start_object(std::size_t) { return open(json::object()); }
-    bool start_array(std::size_t) { return open(json::array()); }
+    bool start_object(std::size_t) { return open(true); }
+    bool start_array(std::size_t) { return open(false); }
     bool end_object() { return close(); }
     bool end_array() { return close(); }
     bool key(json::string_t& k) {
-        auto& object = open_.back()->get_ref<json::object_t&>();
+        Open& in = open_.back();
+        if (!in.keys.insert(k)) {
+            const std::string name = open_.size() == 1 || field_.empty() ? k : field_ + "." + k;
+            throw ProgressError(file_ + ": " + printable(name) + ": given twice");
+        }
         if (open_.size() == 1) {
             field_ = k;
             value_ended_ = false;
         }
-        const auto [at, fresh] = object.emplace(k, nullptr);
-        if (!fresh) {
-            const std::string name = open_.size() == 1 || field_.empty() ? k : field_ + "." + k;
-            throw ProgressError(file_ + ": " + printable(name) + ": given twice");
+        if (in.kind == Kind::fields) {
+            slot_ = nullptr;
+            field_elements_ = 0;
+            auto& fields = in.value->get_ref<json::object_t&>();
+            if (const ProgressEntry* e = entry_named(k)) {
+                slot_ = &fields.emplace(k, nullptr).first->second;
+                field_elements_ = e->elements;
+            } else if (!first_unknown_ || k < *first_unknown_) {
+                // Its value is never read: the key is refused first.
+                if (first_unknown_) fields.erase(*first_unknown_);
+                fields.emplace(k, nullptr);
+                first_unknown_ = k;
+            }
+        } else if (in.value) {
+            key_ = k;
         }
-        slot_ = &at->second;
         return true;
     }
     template <class Error>
@@ -207,31 +304,64 @@ public:
     }
 
 private:
-    // The value in its place: the whole text, the next element of the open
-    // array, or the value of the key just read.
-    json* place(json&& v) {
+    enum class Kind {
+        fields,       // the top object
+        field_array,  // an array given for an array field
+        shown,        // any other object or array: only quoted
+    };
+    struct Open {
+        json* value;  // where it is kept; null where it is not
+        Kind kind;
+        std::size_t most = 0;      // a field's array: the elements it keeps
+        std::size_t elements = 0;  // a field's array: the elements given so far
+        KeySet keys;               // an object's
+    };
+
+    // The place of the value that begins now, or null where none is kept.
+    json* begin_value() {
         if (open_.empty()) {
-            root_ = std::move(v);
+            shown_left_ = kShownValues - 1;
             return &root_;
         }
-        json& in = *open_.back();
-        if (in.is_array()) {
-            in.push_back(std::move(v));
-            return &in.back();
+        Open& in = open_.back();
+        switch (in.kind) {
+        case Kind::fields:
+            shown_left_ = kShownValues - 1;
+            return std::exchange(slot_, nullptr);
+        case Kind::field_array:
+            if (++in.elements > in.most || !in.value) return nullptr;
+            shown_left_ = kShownValues - 1;
+            break;
+        case Kind::shown:
+            if (!in.value || shown_left_ == 0) return nullptr;
+            --shown_left_;
+            break;
         }
-        *slot_ = std::move(v);
-        return slot_;
+        if (in.value->is_array()) {
+            in.value->push_back(nullptr);
+            return &in.value->back();
+        }
+        return &in.value->get_ref<json::object_t&>().emplace(key_, nullptr).first->second;
     }
-    bool put(json&& v) {
-        place(std::move(v));
+    template <class V>
+    bool put(V&& v) {
+        if (json* at = begin_value()) *at = std::forward<V>(v);
         ended();
         return true;
     }
-    bool open(json&& v) {
-        open_.push_back(place(std::move(v)));
+    bool open(bool object) {
+        const bool top = open_.empty();
+        const bool field = !top && open_.back().kind == Kind::fields;
+        json* at = begin_value();
+        Kind kind = Kind::shown;
+        if (top && object) kind = Kind::fields;
+        if (field && !object && field_elements_ > 0) kind = Kind::field_array;
+        if (at) *at = object ? json::object() : json::array();
+        open_.push_back({at, kind, field_elements_});
         return true;
     }
     bool close() {
+        if (open_.back().kind == Kind::field_array) elements_[field_] = open_.back().elements;
         open_.pop_back();
         if (open_.empty()) field_.clear();  // the whole object read
         ended();
@@ -239,32 +369,64 @@ private:
     }
     // A value has ended: a field's, once the top object is all that is open.
     void ended() {
-        if (open_.size() == 1 && open_.back()->is_object()) value_ended_ = true;
+        if (open_.size() == 1 && open_.back().kind == Kind::fields) value_ended_ = true;
     }
 
     json& root_;
     const std::string& file_;
-    std::vector<json*> open_;  // the objects and arrays being read, outermost first
-    json* slot_ = nullptr;
+    std::vector<Open> open_;  // the objects and arrays being read, outermost first
+    json* slot_ = nullptr;    // the place of the field whose key was read last
+    std::size_t field_elements_ = 0;
+    std::optional<std::string> first_unknown_;
+    std::string key_;  // the key read last in an object that is shown
+    std::size_t shown_left_ = 0;
+    std::map<std::string, std::size_t> elements_;
     std::string field_;
     bool value_ended_ = false;
 };
 
-}  // namespace
+// Takes a tree apart from its leaves up, which needs no memory: the
+// library's own teardown takes a list as long as each object or array, and
+// short of memory would end the program from a destructor.
+void take_apart(json& v) noexcept {
+    if (v.is_array()) {
+        auto& elements = v.get_ref<json::array_t&>();
+        for (json& e : elements) take_apart(e);
+        elements.clear();
+    } else if (v.is_object()) {
+        auto& fields = v.get_ref<json::object_t&>();
+        for (auto& [k, e] : fields) take_apart(e);
+        fields.clear();
+    }
+}
 
-void load_progress(const json& j, GameState& s) {
+// A file's JSON value, taken apart when it goes.
+struct Tree {
+    json value;
+    Tree() = default;
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+    ~Tree() { take_apart(value); }
+};
+
+// The fields of `j` applied to `s`, each array field's elements counted as
+// `elements` says (where it does not, as the array holds).
+void load_fields(const json& j, const std::map<std::string, std::size_t>& elements, GameState& s) {
     if (!j.is_object()) throw ProgressError("expected a JSON object of progress fields, got " + given(j));
     GameState next = s;
     for (const auto& [key, value] : j.items()) {
-        const ProgressEntry* entry = nullptr;
-        for (const auto& e : entries())
-            if (key == e.name) entry = &e;
+        const ProgressEntry* entry = entry_named(key);
         if (!entry) fail(printable(key), "not a progress field");
-        entry->load(value, next);
+        const auto counted = elements.find(key);
+        entry->load(value, counted != elements.end() ? counted->second : value.size(), next);
     }
     check_whole(next);
     s = std::move(next);
 }
+
+}  // namespace
+
+void load_progress(const json& j, GameState& s) { load_fields(j, {}, s); }
 
 void load_progress_file(const std::string& path, GameState& s) {
     const std::string file = "progress file " + in_quotes(path);
@@ -280,18 +442,20 @@ void load_progress_file(const std::string& path, GameState& s) {
     if (const int depth = nesting(text); depth > kMaxProgressNesting)
         throw ProgressError(file + ": nested " + std::to_string(depth) + " deep; a progress file needs at most " +
                             std::to_string(kMaxProgressNesting));
-    json j;
-    ProgressReader reader(j, file);
+    Tree j;
+    ProgressReader reader(j.value, file);
     try {
         json::sax_parse(text, &reader);
     } catch (const json::parse_error& e) {
-        throw ProgressError(file + ": " + reader.where(text, e.byte) + "not JSON: " + parse_error_text(e.what()));
+        // The parser counts the characters it read, the one it stopped at among them.
+        const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
+        throw ProgressError(file + ": " + reader.where(text, at) + "not JSON: " + parse_error_text(e.what()));
     } catch (const json::out_of_range& e) {
         // A number too big: in the value being read.
         throw ProgressError(file + ": " + reader.where(text, text.size()) + parse_error_text(e.what()));
     }
     try {
-        load_progress(j, s);
+        load_fields(j.value, reader.elements(), s);
     } catch (const ProgressError& e) {
         throw ProgressError(file + ": " + e.what());
     }

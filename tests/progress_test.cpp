@@ -100,6 +100,12 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         {"{\"skull\": nullx}", ".json\": skull: not JSON"},
         {"{\"skull\": \"a,b\"x}", ".json\": skull: not JSON"},
         {"{\"sfx\": {\"sfx2\": \"a.ogg\"}x}", ".json\": sfx: not JSON"},
+        // Right before the comma that would end it too, as before its closing brace.
+        {"{\"skull\": 40-, \"gold\": 1}", ".json\": skull: not JSON: parse error at line 1, column 14"},
+        {"{\"skull\": 40t, \"gold\": 1}", ".json\": skull: not JSON: parse error at line 1, column 14"},
+        {"{\"gold\": 1, \"skull\": 40-,}", ".json\": skull: not JSON: parse error at line 1, column 25"},
+        {"{\"skull\": \"a\"x, \"gold\": 1}", ".json\": skull: not JSON"},
+        {"{\"skull\": 3, \"trap_cost\": [1, 2]-, \"gold\": 1}", ".json\": trap_cost: not JSON"},
         {"{\"skull\": 3,\n \"trap_cost\": [1, 2]\n  ]}", ".json\": trap_cost: not JSON: parse error at line 3, column 3"},
         {"{\"sfx\": {\"a\x01\": 1}}", ".json\": sfx: not JSON: parse error at line 1, column 12"},
         {"{\"trap_cost\": [1, 2 x]}", ".json\": trap_cost: not JSON: parse error at line 1, column 21"},

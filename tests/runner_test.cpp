@@ -1,12 +1,19 @@
 // The headless runner, run as the real program with scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -249,6 +256,68 @@ TEST(Runner, OutputThatCannotBeWrittenStopsTheRunWithStatus2) {
     std::filesystem::remove_all(dir);
 }
 
+// The run with stdout and stderr a non-blocking pipe, as some parents
+// leave it, whose reader comes late: once the run has long filled it. Its
+// status and all it wrote.
+RunResult run_into_a_late_pipe(const std::string& args) {
+    int fds[2];
+    if (pipe(fds) != 0) return {-1, "no pipe"};
+    fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+    const std::string cmd = std::string("exec ") + CASTLE_BINARY + " --headless " + args;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::string out;
+    char buf[65536];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) != 0;)
+        if (n > 0) out.append(buf, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+}
+
+// A full pipe is waited for, not a failed write: the run goes on when the
+// reader takes its output, and writes it all, its last word too, as it does
+// into a pipe that blocks.
+TEST(Runner, AFullNonBlockingPipeIsWaitedFor) {
+    auto times = [](const std::string& line, int n) {
+        std::string s = "frames 1\n";
+        for (int i = 0; i < n; ++i) s += line;
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::string args;
+        int status;
+    } cases[] = {
+        {"dumps", "--level 1 --script " + script_file(times("dump\n", 300)), 0},
+        {"display", "--level 1 --script " + script_file(times("display\n", 20)), 0},
+        {"sounds", "--scene test_scene --script " + script_file(times("sounds\n", 50000)), 0},
+        // The message that stops it comes after a pipe full of its output.
+        {"a stop after the output", "--level 1 --script " + script_file(times("dump\n", 300) + "tap no_such\n"), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunResult blocking = run_shell(std::string(CASTLE_BINARY) + " --headless " + c.args + " 2>&1");
+        ASSERT_EQ(blocking.status, c.status) << blocking.out.substr(0, 2000);
+        ASSERT_GT(blocking.out.size(), 256u << 10);  // many times what a pipe holds
+        const RunResult late = run_into_a_late_pipe(c.args);
+        EXPECT_EQ(late.status, c.status) << late.out.substr(late.out.size() - std::min<std::size_t>(late.out.size(), 500));
+        EXPECT_EQ(late.out.size(), blocking.out.size());
+        EXPECT_TRUE(late.out == blocking.out);
+    }
+}
+
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
 
 // A script at the size bound, in every shape that holds the most of it,
@@ -303,6 +372,71 @@ TEST(Runner, ARunOutOfMemoryEndsWithStatus2AndAMessage) {
     // The sweep met the shortage it is for.
     EXPECT_GT(short_of_memory, 0);
     std::filesystem::remove(png);
+}
+
+// As many pieces as a progress file of the size bound holds, between an
+// opening and a closing.
+std::string filled_progress(const std::string& open, const std::function<std::string(int)>& piece,
+                            const std::string& close) {
+    constexpr std::size_t kBound = 4 << 20;
+    std::string text = open;
+    for (int i = 0;; ++i) {
+        const std::string next = (i ? "," : "") + piece(i);
+        if (text.size() + next.size() + close.size() > kBound) break;
+        text += next;
+    }
+    return text + close;
+}
+
+// A progress file at the size bound, in each shape that costs the most to
+// read (a million empty objects in a field took 179 MB, and short of memory
+// the run crashed as the objects were freed), is refused naming its field in
+// 96 MiB of address space; in less, if that is too little, the run says it
+// is out of memory and ends with status 2. Never another status, nor a crash.
+TEST(Runner, AProgressFileOfAnyShapeIsRefusedIn96MiBAndShortOfMemoryEndsWithStatus2) {
+    auto same = [](const std::string& piece) { return [piece](int) { return piece; }; };
+    auto keys = [](const std::string& value) {
+        return [value](int i) { return "\"k" + std::to_string(i) + "\":" + value; };
+    };
+    const std::string objects = filled_progress("{\"trap_cost\":[", same("{}"), "]}");
+    const struct {
+        const char* shape;
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {"empty objects in a field", objects,
+         "trap_cost: expected 10 elements, got " + std::to_string(std::count(objects.begin(), objects.end(), '{') - 1)},
+        {"numbers in a field", filled_progress("{\"trap_cost\":[", same("0"), "]}"), "trap_cost: expected 10 elements"},
+        {"nested arrays in a field", filled_progress("{\"skull\":[", same("[[[[[{}]]]]]"), "]}"),
+         "skull: expected a whole number, got [[[[[[{}]]]]],"},
+        {"distinct fields", filled_progress("{", keys("1"), "}"), "k0: not a progress field"},
+        {"distinct keys in a field", filled_progress("{\"sfx\":{", keys("1"), "}}"), "sfx: not a progress field"},
+        {"objects in fields that are none", filled_progress("{", keys("[{}]"), "}"), "k0: not a progress field"},
+        {"one string", "{\"skull\":\"" + std::string((4 << 20) - 12, 'x') + "\"}", "skull: expected a whole number"},
+    };
+    const std::string script = script_file("frames 1\n");
+    int short_of_memory = 0;
+    for (const auto& c : cases) {
+        ASSERT_LE(c.text.size(), std::size_t{4} << 20) << c.shape;
+        ASSERT_GT(c.text.size(), (std::size_t{4} << 20) - 100) << c.shape;
+        const std::string file = ::testing::TempDir() + "/costly_progress_" + std::to_string(getpid()) + ".json";
+        std::ofstream(file) << c.text;
+        for (int mib = 40; mib <= 96; mib += 8) {
+            SCOPED_TRACE(std::string(c.shape) + " in " + std::to_string(mib) + " MiB");
+            const RunResult r = run_shell("ulimit -v " + std::to_string(mib << 10) + "; " + CASTLE_BINARY +
+                                          " --headless --scene test_scene --progress " + file + " --script " + script +
+                                          " 2>&1 >/dev/null; echo \"status $?\"");
+            if (r.out.find("error while loading shared libraries") != std::string::npos) continue;
+            EXPECT_EQ(r.out.substr(r.out.rfind("status")), "status 2\n") << r.out.substr(0, 2000);
+            if (r.out.find(c.refusal) != std::string::npos) continue;
+            ++short_of_memory;
+            EXPECT_LT(mib, 96) << r.out.substr(0, 2000);
+            EXPECT_EQ(r.out, "castle: out of memory\nstatus 2\n");
+        }
+        std::filesystem::remove(file);
+    }
+    // The sweep met the shortage it is for.
+    EXPECT_GT(short_of_memory, 0);
 }
 
 #endif

@@ -21,12 +21,14 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/sdl/window.h"
+#include "tests/support/x_close.h"
 
 namespace fs = std::filesystem;
 
@@ -395,6 +397,152 @@ TEST(RealWindow, AReplayTakesNoneOfThePlayersKeysOrClicks) {
     fs::remove_all(dir);
 }
 
+// ---------------------------------------------------------------- a run stopped before its end
+
+namespace {
+
+// The program started with its stdout and stderr on a pipe, and SIGINT and
+// SIGTERM at their defaults, whatever the test's own are (a shell leaves a
+// job it starts in the background deaf to SIGINT).
+class Started {
+public:
+    Started(const std::string& env, const std::string& args) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        const std::string cmd = "exec " + env + " " + CASTLE_BINARY + " " + args;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            dup2(fds[1], STDERR_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        fd_ = fds[0];
+    }
+    ~Started() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (fd_ >= 0) close(fd_);
+    }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    pid_t pid() const { return pid_; }
+    const std::string& output() const { return output_; }
+    // Reads until a whole line is in, for at most `seconds`: false if none is.
+    bool first_line(double seconds) {
+        read_for(seconds, true);
+        return output_.find('\n') != std::string::npos;
+    }
+    // Reads to the end, for at most `seconds`, and waits for the program: its
+    // status as a shell tells it (128 and the signal, for a signal that ended
+    // it), or -1 if it did not end.
+    int end(double seconds) {
+        if (!read_for(seconds, false)) return -1;
+        int st = 0;
+        if (waitpid(pid_, &st, 0) != pid_) return -1;
+        pid_ = -1;
+        return WIFEXITED(st) ? WEXITSTATUS(st) : WIFSIGNALED(st) ? 128 + WTERMSIG(st) : -1;
+    }
+
+private:
+    // False if the output did not end in time.
+    bool read_for(double seconds, bool a_line) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (fd_ >= 0 && !(a_line && output_.find('\n') != std::string::npos)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            char buf[4096];
+            const ssize_t n = read(fd_, buf, sizeof buf);
+            if (n > 0) {
+                output_.append(buf, static_cast<size_t>(n));
+            } else if (n == 0) {
+                close(fd_);
+                fd_ = -1;
+            }
+        }
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::string output_;
+};
+
+}  // namespace
+
+struct StopCase {
+    const char* name;
+    bool window;         // a replay, or else the headless run
+    int signal;          // sent once the first line is out; 0: the window is asked to close
+    int status;          // as a shell tells it
+    const char* said;    // after the first line
+};
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class StoppedRun : public ::testing::TestWithParam<StopCase> {};
+
+// A run stopped before its script's end does not end as one that finished:
+// a replay ends by SIGINT and SIGTERM as the headless run does, and one
+// whose window is closed ends with status 2, saying where it stood. Its
+// output is what the frames before wrote, and nothing more.
+TEST_P(StoppedRun, EndsAsTheHeadlessRunDoesAndNeverAsAFinishedOne) {
+    const StopCase& c = GetParam();
+    std::optional<Xvfb> x;
+    std::string env = "env SDL_AUDIODRIVER=dummy";
+    if (c.window) {
+        x.emplace();
+        if (!x->installed()) GTEST_SKIP() << x->why_not();
+        ASSERT_FALSE(x->display().empty()) << x->why_not();
+        env = "env -u SDL_VIDEODRIVER DISPLAY=" + x->display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+    }
+    const fs::path dir = fresh_dir(std::string("stopped_") + c.name);
+    const fs::path script = dir / "script.txt";
+    // Days of frames between the two dumps, more than the headless run goes
+    // through in minutes: the run is stopped in them.
+    {
+        std::ofstream out(script);
+        out << "frames 1\ndump skull\n";
+        for (int day = 0; day < 2000; ++day) out << "frames 2592000\n";
+        out << "dump skull\n";
+    }
+    Started run(env, std::string(c.window ? "" : "--headless ") + "--level 1 --script " + script.string());
+    ASSERT_TRUE(run.first_line(30)) << run.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames on
+    if (c.signal != 0) {
+        kill(run.pid(), c.signal);
+    } else {
+        const std::string why = castle::testing::ask_every_window_to_close(x->display());
+        ASSERT_EQ(why, "");
+    }
+    EXPECT_EQ(run.end(30), c.status) << run.output();
+    EXPECT_EQ(run.output(), "{\"frame\":1,\"ms\":33.333333333333336,\"scene\":\"level_1\",\"state\":{\"skull\":10.0}}\n" +
+                                std::string(c.said));
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StoppedRun,
+    ::testing::Values(StopCase{"headless_sigint", false, SIGINT, 130, ""},
+                      StopCase{"headless_sigterm", false, SIGTERM, 143, ""},
+                      StopCase{"replay_sigint", true, SIGINT, 130, ""},
+                      StopCase{"replay_sigterm", true, SIGTERM, 143, ""},
+                      StopCase{"replay_window_closed", true, 0, 2,
+                               "castle: script line 3: the window was closed before the script's end\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A shot the window cannot write says so as the headless run does: its name
 // quoted short and escaped, and a name that is not a regular file left as it
 // was.
@@ -431,6 +579,38 @@ TEST(RealWindow, AShotThatCannotBeWrittenIsQuotedAndLeavesTheNameAsItWas) {
     EXPECT_FALSE(fs::exists(dir / "gone.png"));
     fs::remove_all(dir);
 }
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
+
+// A window that cannot be opened for want of memory, wherever it runs short
+// (its threads, its renderer, the game after it), ends as every other
+// failure does: status 2 and the program's word, "castle: ...", last.
+TEST(RealWindow, AWindowShortOfMemoryEndsWithStatus2AndTheProgramsWord) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("short_of_memory");
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 2\ndump skull\n";
+    int window_refused = 0;
+    for (int mib = 36; mib <= 96; mib += 4) {
+        SCOPED_TRACE(std::to_string(mib) + " MiB");
+        const Ran r = run("ulimit -v " + std::to_string(mib << 10) + "; env -u SDL_VIDEODRIVER DISPLAY=" +
+                              x.display() + " SDL_AUDIODRIVER=dummy",
+                          "--level 1 --script " + script.string());
+        if (r.output.find("error while loading shared libraries") != std::string::npos) continue;
+        if (r.status == 0) continue;
+        EXPECT_EQ(r.status, 2) << r.output;
+        const std::string last = r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1);
+        EXPECT_EQ(last.rfind("castle: ", 0), 0u) << r.output;
+        window_refused += last.find("window") != std::string::npos;
+    }
+    // The sweep met the window's own refusal it is for.
+    EXPECT_GT(window_refused, 0);
+    fs::remove_all(dir);
+}
+
+#endif
 
 // ---------------------------------------------------------------- no sound device
 

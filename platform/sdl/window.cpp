@@ -322,29 +322,23 @@ int run_window(const WindowOptions& options) {
     // Touches are read as touches; no mouse events made up from them, and back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A replay is its script's run: SIGINT and SIGTERM end it by the signal,
+    // as they end the headless run, where SDL would take them for a close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.replay ? "1" : "0");
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER); });
-    if (init != 0) {
-        std::cerr << "cannot open a window: " << SDL_GetError() << std::endl;
-        return 1;
-    }
+    if (init != 0) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     Session s;
     sdl::ensure_libraries();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, options.width), std::max(1, options.height), flags);
-    if (!s.win) {
-        std::cerr << "cannot open a window: " << SDL_GetError() << std::endl;
-        return 1;
-    }
+    if (!s.win) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     WindowInput input;
     const bool drawing = options.replay ? s.open_renderer(true, input) || s.open_renderer(false, input)
                                         : open_cheapest_renderer(s, input);
-    if (!drawing) {
-        std::cerr << "cannot draw in the window: " << SDL_GetError() << std::endl;
-        return 1;
-    }
+    if (!drawing) throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
     set_presenter(s.presenter.get());
     WindowPresenter* presenter = s.presenter.get();
     set_screenshot_handler([presenter](const std::string& png_path) { presenter->shot(png_path); });

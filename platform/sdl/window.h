@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@
 namespace plat {
 
 // ---------------------------------------------------------------- entry points
+
+// No window could be opened, or drawn in; the message says why.
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct WindowOptions {
     std::string title = "Orvane - Dreadholm";
@@ -44,7 +50,9 @@ struct WindowOptions {
     // script is its only input (the player's clicks, touches and keys are let
     // go; closing the window still ends it), and the frames are drawn by the
     // software renderer, as the headless shots are, not by the one a probe of
-    // the machine's load would choose.
+    // the machine's load would choose. SIGINT and SIGTERM end it by their
+    // signals, as they end a headless run; a game's window takes them for a
+    // close.
     bool replay = false;
     // Keeps the sound log (plat::take_sound_log) for a script that reads it;
     // otherwise none is kept, as nothing takes it.
@@ -59,7 +67,8 @@ struct WindowOptions {
 // presenter, the audio back end and the screenshot handler (a shot is drawn
 // by the window's own renderer), and keeps no sound log unless asked to;
 // all of it is undone again on return.
-// Returns 0, or 1 when no window could be opened (the reason is on stderr).
+// Returns 0; throws WindowError when no window can be opened or drawn in
+// (short of memory, among others), having opened nothing.
 // It runs on any video driver, the dummy one too; no_display() tells
 // whether a person would see it.
 int run_window(const WindowOptions& options = {});
@@ -178,5 +187,6 @@ namespace castle_window {
 using plat::install_offscreen_renderer;
 using plat::no_display;
 using plat::run_window;
+using plat::WindowError;
 using plat::WindowOptions;
 }  // namespace castle_window
