@@ -15,6 +15,7 @@
 
 #include "state/game_state.h"
 #include "support/group_news.h"
+#include "support/monster_fight.h"
 
 namespace castle {
 
@@ -29,15 +30,8 @@ public:
     static constexpr const char* kModule = "level_controller_shared_library";
     // How long last words stay up.
     static constexpr double kLastWordsMs = 3500;
-    // The monster's fight.
-    static constexpr double kMonsterReach = 60;
-    static constexpr double kReachSlack = 0.01;
-    static constexpr double kMonsterBlowMs = 1000;
-    static constexpr double kMonsterSpeed = 0.12;  // units per ms
-    static constexpr double kMeleeReach = 70;
+    static constexpr double kMonsterReach = MonsterFight::kMonsterReach;
     static constexpr double kCrazySpeed = 0.05;  // units per ms
-    static constexpr double kShotReach = 320;
-    static constexpr double kMonsterFadeMs = 1000;
     // Casters.
     static constexpr double kSpellEveryMs = 5000;
     static constexpr double kSpellShowMs = 1000;
@@ -52,12 +46,18 @@ public:
     void enemy_crazy_parallel_function(int i);
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.
-    MonsterNews monster_controller(int n);
+    MonsterNews monster_controller(int n) {
+        new_wave_check();
+        return fight_.monster_controller(n);
+    }
 
     // Starts the monster's fight with group 1 or 2 where it meets them, and
     // says who answers it: the group apart (1, 2), or 0 for the one group;
     // nothing when no fight starts.
-    std::optional<int> monster_battle_dispatch(int group);
+    std::optional<int> monster_battle_dispatch(int group) {
+        new_wave_check();
+        return fight_.monster_battle_dispatch(group);
+    }
 
     // The amulets against the wave's visitors (indices 1..6; any other is
     // nobody): their shots fired, their hits, an amulet broken at 0; says
@@ -87,34 +87,20 @@ public:
     const Ref& magic_status() const { return magic_status_; }
     // What the last casts did, over the visitors they hit.
     const std::vector<Ref>& cast_marks() const { return cast_marks_; }
-    // The monster back to where it stood when the wave began.
-    void walk_monster_home();
     // The monster's guard: does it watch over that room from its post?
-    static bool guards(Opt<MonsterKind> kind, int post, int room);
+    static bool guards(Opt<MonsterKind> kind, int post, int room) { return MonsterFight::guards(kind, post, room); }
 
 private:
     // Visitor i falls now, in group g, with these last words.
     void fall(int i, int g, const std::string& last_words);
     bool casting_at_amulet(int i) const;
-    struct Battle {
-        bool on = false;
-        int target = 0;
-        double next_blow_ms = 0;
-        std::array<Opt<double>, 7> last_x{};  // each visitor's x in the fight's previous frame
-    };
-    void new_wave_check();
-    // Both say whether group g's fight ended with someone left to answer it.
-    bool fight(int g, int n);
-    bool end_battle(int g, int n);
-    // Once the groups have joined, group 2's fight is group 1's.
-    void one_fight_once_joined();
-    void monster_falls();
-    void update_monster_bar();
-    GroupNews watch_lords_room(int n);
-    std::vector<int> members(int g, int n) const;
-    bool guarded_room(int room) const;
-    // Does visitor i stand where the monster reaches from within its guard?
-    bool within_guard(int i) const;
+    // At the first call of a new wave (or a new level's), every part
+    // forgets the wave before.
+    void new_wave_check() {
+        const auto& s = gs();
+        if (s.wave_number != wave_seen_ || s.scenario != scenario_seen_) new_wave();
+    }
+    void new_wave();
     // Group g let go by a broken amulet, unless the group is in a fight.
     bool conclude_amulet(int g);
     void fire_shots(std::span<const int> visitors);
@@ -130,16 +116,12 @@ private:
 
     int wave_seen_ = -1;
     ScenarioName scenario_seen_ = ScenarioName::None;
-    std::array<Battle, 3> battles_{};
-    std::array<bool, 3> lords_room_raised_{};
+    MonsterFight fight_{*this};
     std::array<bool, 4> amulet_destroyed_{};  // by amulet 1..3
-    double post_x_ = 0, post_y_ = 0;
-    bool post_known_ = false;
-    bool monster_falling_ = false;
     std::array<double, 7> spell_ready_ms_{};
     // The pose a visitor's cast gives back when its show is over.
     std::array<std::string, 7> pose_after_cast_{};
-    std::array<bool, 7> monster_blow_spent_{};
+    std::array<bool, 7>& monster_blow_spent_ = fight_.blow_spent();
     std::array<Ref, 7> last_words_{};
     std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk
     // The magic window.
