@@ -14,16 +14,11 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "support/amulet_pass.h"
 #include "support/group_news.h"
 #include "support/monster_fight.h"
 
 namespace castle {
-
-// Visitors 1 to n, at most six: the wave's, as the amulets take them.
-inline std::span<const int> visitors_1_to(int n) {
-    static constexpr std::array<int, 6> kAll = {1, 2, 3, 4, 5, 6};
-    return std::span(kAll).first(static_cast<size_t>(std::clamp(n, 0, 6)));
-}
 
 class LevelControllerSharedLibrary : public std::enable_shared_from_this<LevelControllerSharedLibrary> {
 public:
@@ -35,9 +30,6 @@ public:
     // Casters.
     static constexpr double kSpellEveryMs = 5000;
     static constexpr double kSpellShowMs = 1000;
-    // Shooters' missiles.
-    static constexpr double kShotSpeed = 0.6;
-    static constexpr double kShotRange = 420;
 
     LevelControllerSharedLibrary();
 
@@ -62,7 +54,10 @@ public:
     // The amulets against the wave's visitors (indices 1..6; any other is
     // nobody): their shots fired, their hits, an amulet broken at 0; says
     // which groups a broken amulet lets go.
-    GroupNews amulet_controller(std::span<const int> visitors);
+    GroupNews amulet_controller(std::span<const int> visitors) {
+        new_wave_check();
+        return amulets_.amulet_controller(visitors);
+    }
     void update_trap_health_bar(int slot);
     // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
     GroupNews trap_destroyed_function(int slot, int g);
@@ -101,10 +96,6 @@ private:
         if (s.wave_number != wave_seen_ || s.scenario != scenario_seen_) new_wave();
     }
     void new_wave();
-    // Group g let go by a broken amulet, unless the group is in a fight.
-    bool conclude_amulet(int g);
-    void fire_shots(std::span<const int> visitors);
-    GroupNews destroy_amulet(int k, const Ref& amulet);
     void cast(int i);
     void open_spells();
     void close_spells();
@@ -117,7 +108,7 @@ private:
     int wave_seen_ = -1;
     ScenarioName scenario_seen_ = ScenarioName::None;
     MonsterFight fight_{*this};
-    std::array<bool, 4> amulet_destroyed_{};  // by amulet 1..3
+    AmuletPass amulets_{fight_};
     std::array<double, 7> spell_ready_ms_{};
     // The pose a visitor's cast gives back when its show is over.
     std::array<std::string, 7> pose_after_cast_{};
