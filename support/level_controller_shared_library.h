@@ -17,6 +17,7 @@
 #include "support/amulet_pass.h"
 #include "support/group_news.h"
 #include "support/monster_fight.h"
+#include "support/visitor_falls.h"
 
 namespace castle {
 
@@ -24,18 +25,19 @@ class LevelControllerSharedLibrary : public std::enable_shared_from_this<LevelCo
 public:
     static constexpr const char* kModule = "level_controller_shared_library";
     // How long last words stay up.
-    static constexpr double kLastWordsMs = 3500;
+    static constexpr double kLastWordsMs = VisitorFalls::kLastWordsMs;
     static constexpr double kMonsterReach = MonsterFight::kMonsterReach;
-    static constexpr double kCrazySpeed = 0.05;  // units per ms
     // Casters.
     static constexpr double kSpellEveryMs = 5000;
     static constexpr double kSpellShowMs = 1000;
 
     LevelControllerSharedLibrary();
 
-    void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
+    void enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
+        falls_.enemy_dead_parallel_function(i, g, last_words);
+    }
     void enemy_skill_function(int i, int spell);
-    void enemy_crazy_parallel_function(int i);
+    void enemy_crazy_parallel_function(int i) { falls_.enemy_crazy_parallel_function(i); }
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.
     MonsterNews monster_controller(int n) {
@@ -70,7 +72,7 @@ public:
     // and the blood now stand; run every frame.
     void refresh_magic_panel();
     // Is visitor i's bubble still showing the last words its death put there?
-    bool says_last_words(int i) const;
+    bool says_last_words(int i) const { return falls_.says_last_words(i); }
 
     // What tests and tools read.
     bool magic_window_open() const { return magic_open_; }
@@ -86,8 +88,6 @@ public:
     static bool guards(Opt<MonsterKind> kind, int post, int room) { return MonsterFight::guards(kind, post, room); }
 
 private:
-    // Visitor i falls now, in group g, with these last words.
-    void fall(int i, int g, const std::string& last_words);
     bool casting_at_amulet(int i) const;
     // At the first call of a new wave (or a new level's), every part
     // forgets the wave before.
@@ -112,9 +112,7 @@ private:
     std::array<double, 7> spell_ready_ms_{};
     // The pose a visitor's cast gives back when its show is over.
     std::array<std::string, 7> pose_after_cast_{};
-    std::array<bool, 7>& monster_blow_spent_ = fight_.blow_spent();
-    std::array<Ref, 7> last_words_{};
-    std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk
+    VisitorFalls falls_{fight_.blow_spent()};
     // The magic window.
     bool magic_open_ = false;
     struct SpellButton {
