@@ -18,6 +18,7 @@
 #include "support/group_news.h"
 #include "support/monster_fight.h"
 #include "support/visitor_falls.h"
+#include "support/visitor_spells.h"
 
 namespace castle {
 
@@ -27,16 +28,13 @@ public:
     // How long last words stay up.
     static constexpr double kLastWordsMs = VisitorFalls::kLastWordsMs;
     static constexpr double kMonsterReach = MonsterFight::kMonsterReach;
-    // Casters.
-    static constexpr double kSpellEveryMs = 5000;
-    static constexpr double kSpellShowMs = 1000;
 
     LevelControllerSharedLibrary();
 
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
         falls_.enemy_dead_parallel_function(i, g, last_words);
     }
-    void enemy_skill_function(int i, int spell);
+    void enemy_skill_function(int i, int spell) { casters_.enemy_skill_function(i, spell); }
     void enemy_crazy_parallel_function(int i) { falls_.enemy_crazy_parallel_function(i); }
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.
@@ -88,7 +86,6 @@ public:
     static bool guards(Opt<MonsterKind> kind, int post, int room) { return MonsterFight::guards(kind, post, room); }
 
 private:
-    bool casting_at_amulet(int i) const;
     // At the first call of a new wave (or a new level's), every part
     // forgets the wave before.
     void new_wave_check() {
@@ -109,9 +106,7 @@ private:
     ScenarioName scenario_seen_ = ScenarioName::None;
     MonsterFight fight_{*this};
     AmuletPass amulets_{fight_};
-    std::array<double, 7> spell_ready_ms_{};
-    // The pose a visitor's cast gives back when its show is over.
-    std::array<std::string, 7> pose_after_cast_{};
+    VisitorSpells casters_{fight_};
     VisitorFalls falls_{fight_.blow_spent()};
     // The magic window.
     bool magic_open_ = false;

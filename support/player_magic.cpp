@@ -205,7 +205,7 @@ void LevelControllerSharedLibrary::cast(int i) {
         // Held in the middle of a cast, it comes back to what the cast would
         // have given back: the cast's own end passes while it is held, and
         // nothing would end a cast pose given back.
-        const std::string was = o->sequence() == spelling(Seq::Skill) ? pose_after_cast_[i] : o->sequence();
+        const std::string was = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
         show_sequence(o, Seq::Standby);
         Ref sprite = o;
         plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {
