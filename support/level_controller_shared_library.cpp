@@ -25,8 +25,6 @@ namespace {
 
 constexpr double kBarWidth = 40;
 
-
-
 // The level library's state check keeps the magic panel with the blood
 // while this module is loaded.
 [[maybe_unused]] const bool magic_panel_refresh_given = [] {
@@ -87,9 +85,7 @@ GroupNews LevelControllerSharedLibrary::trap_destroyed_function(int slot, int g)
 
 void LevelControllerSharedLibrary::remove_ui_bar(int n) {
     auto& s = gs();
-    // The spells go with the wave's bars: the build phase has no magic.
-    magic_controller_disabler();
-    remove_cast_marks();
+    magic_.put_away_with_wave_bars();
     for (int i = 1; i <= std::min(n, 6); ++i) {
         plat::remove(s.enemy_healthbar_frame_UI[i]);
         plat::remove(s.enemy_healthbar_UI[i]);
@@ -104,10 +100,8 @@ void LevelControllerSharedLibrary::remove_ui_bar(int n) {
 }
 
 void LevelControllerSharedLibrary::memory_cleanup() {
-    close_spells();
-    remove_cast_marks();
+    magic_.memory_cleanup();
     fight_.memory_cleanup();
-    cast_tap_on_ = {};
     falls_.memory_cleanup();
 }
 

@@ -17,6 +17,7 @@
 #include "support/amulet_pass.h"
 #include "support/group_news.h"
 #include "support/monster_fight.h"
+#include "support/player_magic.h"
 #include "support/visitor_falls.h"
 #include "support/visitor_spells.h"
 
@@ -61,27 +62,27 @@ public:
     void update_trap_health_bar(int slot);
     // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
     GroupNews trap_destroyed_function(int slot, int g);
-    void magic_controller_enabler();
-    void magic_controller_disabler();
+    void magic_controller_enabler() { magic_.magic_controller_enabler(); }
+    void magic_controller_disabler() { magic_.magic_controller_disabler(); }
     void remove_ui_bar(int n);
     void memory_cleanup();
 
     // The magic panel's spells and line of help, as the panel, the magic
     // and the blood now stand; run every frame.
-    void refresh_magic_panel();
+    void refresh_magic_panel() { magic_.refresh_magic_panel(); }
     // Is visitor i's bubble still showing the last words its death put there?
     bool says_last_words(int i) const { return falls_.says_last_words(i); }
 
     // What tests and tools read.
-    bool magic_window_open() const { return magic_open_; }
+    bool magic_window_open() const { return magic_.magic_window_open(); }
     // Spell k's button (1 Wrath, 2 Shock, 3 Paralyze), its lit ring (shown
     // while the spell is chosen) and its words; the panel's line of help.
-    const Ref& spell_button(int k) const { return spells_[static_cast<size_t>(k)].face; }
-    const Ref& spell_ring(int k) const { return spells_[static_cast<size_t>(k)].ring; }
-    const Ref& spell_label(int k) const { return spells_[static_cast<size_t>(k)].label; }
-    const Ref& magic_status() const { return magic_status_; }
+    const Ref& spell_button(int k) const { return magic_.spell_button(k); }
+    const Ref& spell_ring(int k) const { return magic_.spell_ring(k); }
+    const Ref& spell_label(int k) const { return magic_.spell_label(k); }
+    const Ref& magic_status() const { return magic_.magic_status(); }
     // What the last casts did, over the visitors they hit.
-    const std::vector<Ref>& cast_marks() const { return cast_marks_; }
+    const std::vector<Ref>& cast_marks() const { return magic_.cast_marks(); }
     // The monster's guard: does it watch over that room from its post?
     static bool guards(Opt<MonsterKind> kind, int post, int room) { return MonsterFight::guards(kind, post, room); }
 
@@ -93,14 +94,6 @@ private:
         if (s.wave_number != wave_seen_ || s.scenario != scenario_seen_) new_wave();
     }
     void new_wave();
-    void cast(int i);
-    void open_spells();
-    void close_spells();
-    void remove_spell_buttons();
-    void drop_chosen_spell();
-    void mark_cast(int i, const std::string& what, plat::Color colour);
-    void remove_cast_marks();
-    void attach_cast_taps(int n);
 
     int wave_seen_ = -1;
     ScenarioName scenario_seen_ = ScenarioName::None;
@@ -108,15 +101,7 @@ private:
     AmuletPass amulets_{fight_};
     VisitorSpells casters_{fight_};
     VisitorFalls falls_{fight_.blow_spent()};
-    // The magic window.
-    bool magic_open_ = false;
-    struct SpellButton {
-        Ref group, ring, face, label;
-    };
-    std::array<SpellButton, 4> spells_{};
-    Ref magic_status_;
-    std::vector<Ref> cast_marks_;
-    std::array<Ref, 7> cast_tap_on_{};
+    PlayerMagic magic_{*this, casters_};
 };
 
 }  // namespace castle
