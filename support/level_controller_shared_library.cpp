@@ -23,12 +23,11 @@ namespace castle {
 
 namespace {
 
-constexpr double kBarWidth = 40;
-
 // The level library's state check keeps the magic panel with the blood
-// while this module is loaded.
+// while this module is loaded. Run every frame, the lookup is flattened in,
+// whatever else this file holds.
 [[maybe_unused]] const bool magic_panel_refresh_given = [] {
-    set_magic_panel_refresh([] {
+    set_magic_panel_refresh([] [[gnu::flatten]] () {
         if (const auto lib = plat::loaded_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule))
             lib->refresh_magic_panel();
     });
@@ -46,39 +45,6 @@ void LevelControllerSharedLibrary::new_wave() {
     fight_.new_wave();
     amulets_.new_wave();
     casters_.new_wave();
-}
-
-// ---------------------------------------------------------------- traps
-
-void LevelControllerSharedLibrary::update_trap_health_bar(int slot) {
-    auto& s = gs();
-    if (slot < 1 || slot > 20) return;
-    const Ref& fill = s.trap_healthbar[slot];
-    const auto& t = s.trap[slot];
-    if (!fill || !t.image || !s.trap_currentHP[slot]) return;
-    const int k = trap_kind_index(t.trap_name);
-    if (k < 1) return;
-    const double max = s.trap_healthpointmax[k];
-    if (max > 0) fill->set_width(std::max(0.0, kBarWidth * *s.trap_currentHP[slot] / max));
-}
-
-GroupNews LevelControllerSharedLibrary::trap_destroyed_function(int slot, int g) {
-    auto& s = gs();
-    GroupNews fallen;
-    if (slot < 1 || slot > 20) return fallen;
-    auto& t = s.trap[slot];
-    if (!t.image) return fallen;
-    const int room = t.room_number;
-    plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->end_trap_room(room);
-    plat::remove(s.trap_healthbar[slot]);
-    plat::remove(s.trap_healthbar_frame[slot]);
-    s.trap_currentHP[slot].reset();
-    if (room >= 1 && room <= 25) s.room_container[room].reset();
-    plat::remove(t.image);
-    t = {};
-    const int to = std::clamp(g, 1, 2);
-    fallen.raise(to);
-    return fallen;
 }
 
 // ---------------------------------------------------------------- wave end

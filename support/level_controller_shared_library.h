@@ -18,6 +18,7 @@
 #include "support/group_news.h"
 #include "support/monster_fight.h"
 #include "support/player_magic.h"
+#include "support/trap_creation_and_collision.h"
 #include "support/visitor_falls.h"
 #include "support/visitor_spells.h"
 
@@ -59,9 +60,9 @@ public:
         new_wave_check();
         return amulets_.amulet_controller(visitors);
     }
-    void update_trap_health_bar(int slot);
+    void update_trap_health_bar(int slot) { TrapCreationAndCollision::update_trap_health_bar(slot); }
     // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
-    GroupNews trap_destroyed_function(int slot, int g);
+    GroupNews trap_destroyed_function(int slot, int g) { return TrapCreationAndCollision::trap_destroyed_function(slot, g); }
     void magic_controller_enabler() { magic_.magic_controller_enabler(); }
     void magic_controller_disabler() { magic_.magic_controller_disabler(); }
     void remove_ui_bar(int n);
