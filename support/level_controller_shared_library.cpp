@@ -49,22 +49,6 @@ void LevelControllerSharedLibrary::new_wave() {
 
 // ---------------------------------------------------------------- wave end
 
-void LevelControllerSharedLibrary::remove_ui_bar(int n) {
-    auto& s = gs();
-    magic_.put_away_with_wave_bars();
-    for (int i = 1; i <= std::min(n, 6); ++i) {
-        plat::remove(s.enemy_healthbar_frame_UI[i]);
-        plat::remove(s.enemy_healthbar_UI[i]);
-        plat::remove(s.enemy_magicbar_frame_UI[i]);
-        plat::remove(s.enemy_magicbar_UI[i]);
-        plat::remove(s.enemy_healthbar_frame[i]);
-        plat::remove(s.enemy_healthbar[i]);
-        plat::remove(s.enemy_magicbar_frame[i]);
-        plat::remove(s.enemy_magicbar[i]);
-        plat::remove(s.enemy_ammo[i]);
-    }
-}
-
 void LevelControllerSharedLibrary::memory_cleanup() {
     magic_.memory_cleanup();
     fight_.memory_cleanup();

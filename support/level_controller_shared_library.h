@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/create_health_bar.h"
 #include "state/game_state.h"
 #include "support/amulet_pass.h"
 #include "support/group_news.h"
@@ -65,7 +66,11 @@ public:
     GroupNews trap_destroyed_function(int slot, int g) { return TrapCreationAndCollision::trap_destroyed_function(slot, g); }
     void magic_controller_enabler() { magic_.magic_controller_enabler(); }
     void magic_controller_disabler() { magic_.magic_controller_disabler(); }
-    void remove_ui_bar(int n);
+    // The wave's bars taken away, and the spells with them.
+    void remove_ui_bar(int n) {
+        magic_.put_away_with_wave_bars();
+        remove_visitor_bars(n);
+    }
     void memory_cleanup();
 
     // The magic panel's spells and line of help, as the panel, the magic
