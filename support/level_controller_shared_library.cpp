@@ -38,7 +38,7 @@ namespace {
 
 LevelControllerSharedLibrary::LevelControllerSharedLibrary() = default;
 
-void LevelControllerSharedLibrary::new_wave() {
+void LevelControllerSharedLibrary::reset_parts_for_new_wave() {
     const auto& s = gs();
     wave_seen_ = s.wave_number;
     scenario_seen_ = s.scenario;

@@ -42,23 +42,23 @@ public:
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.
     MonsterNews monster_controller(int n) {
-        new_wave_check();
+        reset_parts_if_new_wave();
         return fight_.monster_controller(n);
     }
 
     // Starts the monster's fight with group 1 or 2 where it meets them, and
     // says who answers it: the group apart (1, 2), or 0 for the one group;
     // nothing when no fight starts.
-    std::optional<int> monster_battle_dispatch(int group) {
-        new_wave_check();
-        return fight_.monster_battle_dispatch(group);
+    std::optional<int> start_monster_fight(int group) {
+        reset_parts_if_new_wave();
+        return fight_.start_fight(group);
     }
 
     // The amulets against the wave's visitors (indices 1..6; any other is
     // nobody): their shots fired, their hits, an amulet broken at 0; says
     // which groups a broken amulet lets go.
     GroupNews amulet_controller(std::span<const int> visitors) {
-        new_wave_check();
+        reset_parts_if_new_wave();
         return amulets_.amulet_controller(visitors);
     }
     void update_trap_health_bar(int slot) { TrapCreationAndCollision::update_trap_health_bar(slot); }
@@ -95,11 +95,11 @@ public:
 private:
     // At the first call of a new wave (or a new level's), every part
     // forgets the wave before.
-    void new_wave_check() {
+    void reset_parts_if_new_wave() {
         const auto& s = gs();
-        if (s.wave_number != wave_seen_ || s.scenario != scenario_seen_) new_wave();
+        if (s.wave_number != wave_seen_ || s.scenario != scenario_seen_) reset_parts_for_new_wave();
     }
-    void new_wave();
+    void reset_parts_for_new_wave();
 
     int wave_seen_ = -1;
     ScenarioName scenario_seen_ = ScenarioName::None;

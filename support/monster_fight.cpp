@@ -103,7 +103,7 @@ void MonsterFight::update_monster_bar() {
     if (max > 0) fill->set_width(std::max(0.0, kBarWidth * monster_health() / max));
 }
 
-std::optional<int> MonsterFight::monster_battle_dispatch(int group) {
+std::optional<int> MonsterFight::start_fight(int group) {
     auto& s = gs();
     const int g = std::clamp(group, 1, 2);
     if (!monster_here() || monster_falling_ || battles_[g].on || groups::fights(g)) return std::nullopt;

@@ -45,7 +45,7 @@ public:
     // Starts the monster's fight with group 1 or 2 where it meets them, and
     // says who answers it: the group apart (1, 2), or 0 for the one group;
     // nothing when no fight starts.
-    std::optional<int> monster_battle_dispatch(int group);
+    std::optional<int> start_fight(int group);
     // The monster back to where it stood when the wave began.
     void walk_monster_home();
     // The monster's guard: does it watch over that room from its post?
