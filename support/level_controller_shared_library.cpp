@@ -1,23 +1,6 @@
 #include "support/level_controller_shared_library.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <optional>
-
-#include "combat/amulet_records.h"
-#include "combat/create_health_bar.h"
-#include "combat/enemy_skill_controller.h"
-#include "combat/fatality_functions.h"
-#include "movement/enemy_movement.h"
-#include "movement/groups.h"
-#include "widgets/resources_number_creator.h"
 #include "shell/level_shared_library.h"
-#include "shell/roomselector_check.h"
-#include "support/scenario_shared_library.h"
-#include "widgets/textbox_creator.h"
-#include "support/trap_creation_and_collision.h"
-#include "rules/visitor_rules.h"
 
 namespace castle {
 
@@ -46,8 +29,6 @@ void LevelControllerSharedLibrary::reset_parts_for_new_wave() {
     amulets_.new_wave();
     casters_.new_wave();
 }
-
-// ---------------------------------------------------------------- wave end
 
 void LevelControllerSharedLibrary::memory_cleanup() {
     magic_.memory_cleanup();

@@ -1,12 +1,14 @@
-// The per-frame wave machinery every level controller calls: visitors'
-// deaths and last words, casters' spells, crazed visitors, the summoned
-// monster and its battles, the amulets, the traps' bars and ends, the
-// player's magic window and the removal of a wave's bars. Loaded as module
+// The per-frame wave machinery every level controller calls, by subject in
+// parts of its own, each with its state: the monster's fight
+// (support/monster_fight.h), the amulets' pass (support/amulet_pass.h), the
+// visitors' falls, last words and the crazed (support/visitor_falls.h), the
+// casters' spells (support/visitor_spells.h) and the player's magic panel
+// (support/player_magic.h); the traps' bars are the trap code's and a wave's
+// bars are taken away by the bars' own. The library owns the parts, calls
+// them and resets them at a new wave's first call. Loaded as module
 // "level_controller_shared_library".
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -63,7 +65,9 @@ public:
     }
     void update_trap_health_bar(int slot) { TrapCreationAndCollision::update_trap_health_bar(slot); }
     // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
-    GroupNews trap_destroyed_function(int slot, int g) { return TrapCreationAndCollision::trap_destroyed_function(slot, g); }
+    GroupNews trap_destroyed_function(int slot, int g) {
+        return TrapCreationAndCollision::trap_destroyed_function(slot, g);
+    }
     void magic_controller_enabler() { magic_.magic_controller_enabler(); }
     void magic_controller_disabler() { magic_.magic_controller_disabler(); }
     // The wave's bars taken away, and the spells with them.
