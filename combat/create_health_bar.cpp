@@ -316,4 +316,19 @@ void CreateHealthBar::create_enemy_3_4_health_bar() {
     }
 }
 
+void remove_visitor_bars(int n) {
+    auto& s = gs();
+    for (int i = 1; i <= std::min(n, 6); ++i) {
+        plat::remove(s.enemy_healthbar_frame_UI[i]);
+        plat::remove(s.enemy_healthbar_UI[i]);
+        plat::remove(s.enemy_magicbar_frame_UI[i]);
+        plat::remove(s.enemy_magicbar_UI[i]);
+        plat::remove(s.enemy_healthbar_frame[i]);
+        plat::remove(s.enemy_healthbar[i]);
+        plat::remove(s.enemy_magicbar_frame[i]);
+        plat::remove(s.enemy_magicbar[i]);
+        plat::remove(s.enemy_ammo[i]);
+    }
+}
+
 }  // namespace castle

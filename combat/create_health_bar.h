@@ -72,4 +72,8 @@ void place_monster_bars();
 // and magic it has left; the top row's bars shown while `top_shown`.
 void show_visitor_bars(int i, bool top_shown);
 
+// Visitors 1..n's bars, in the world and in the top row, and their missiles
+// still in flight, taken away at the wave's end.
+void remove_visitor_bars(int n);
+
 }  // namespace castle

@@ -78,5 +78,9 @@ inline bool has_sequence(const Ref& o, const std::string& name) {
 // The same by the game's name of the sequence; the platform keeps words.
 inline void show_sequence(const Ref& o, Seq seq, bool play = true) { show_sequence(o, to_string(seq), play); }
 inline bool has_sequence(const Ref& o, Seq seq) { return has_sequence(o, to_string(seq)); }
+// Plays a sequence the sprite has, unless it shows it already.
+inline void play_if_has(const Ref& o, Seq seq) {
+    if (o && has_sequence(o, seq) && o->sequence() != spelling(seq)) show_sequence(o, seq);
+}
 
 }  // namespace castle

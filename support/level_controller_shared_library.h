@@ -1,155 +1,117 @@
-// The per-frame wave machinery every level controller calls: visitors'
-// deaths and last words, casters' spells, crazed visitors, the summoned
-// monster and its battles, the amulets, the traps' bars and ends, the
-// player's magic window and the removal of a wave's bars. Loaded as module
+// The per-frame wave machinery every level controller calls, by subject in
+// parts of its own, each with its state: the monster's fight
+// (support/monster_fight.h), the amulets' pass (support/amulet_pass.h), the
+// visitors' falls, last words and the crazed (support/visitor_falls.h), the
+// casters' spells (support/visitor_spells.h) and the player's magic panel
+// (support/player_magic.h); the traps' bars are the trap code's and a wave's
+// bars are taken away by the bars' own. The library owns the parts, calls
+// them and resets them at a new wave's first call. Loaded as module
 // "level_controller_shared_library".
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "combat/create_health_bar.h"
 #include "state/game_state.h"
+#include "support/amulet_pass.h"
 #include "support/group_news.h"
+#include "support/monster_fight.h"
+#include "support/player_magic.h"
+#include "support/trap_creation_and_collision.h"
+#include "support/visitor_falls.h"
+#include "support/visitor_spells.h"
 
 namespace castle {
-
-// Visitors 1 to n, at most six: the wave's, as the amulets take them.
-inline std::span<const int> visitors_1_to(int n) {
-    static constexpr std::array<int, 6> kAll = {1, 2, 3, 4, 5, 6};
-    return std::span(kAll).first(static_cast<size_t>(std::clamp(n, 0, 6)));
-}
 
 class LevelControllerSharedLibrary : public std::enable_shared_from_this<LevelControllerSharedLibrary> {
 public:
     static constexpr const char* kModule = "level_controller_shared_library";
     // How long last words stay up.
-    static constexpr double kLastWordsMs = 3500;
-    // The monster's fight.
-    static constexpr double kMonsterReach = 60;
-    static constexpr double kReachSlack = 0.01;
-    static constexpr double kMonsterBlowMs = 1000;
-    static constexpr double kMonsterSpeed = 0.12;  // units per ms
-    static constexpr double kMeleeReach = 70;
-    static constexpr double kCrazySpeed = 0.05;  // units per ms
-    static constexpr double kShotReach = 320;
-    static constexpr double kMonsterFadeMs = 1000;
-    // Casters.
-    static constexpr double kSpellEveryMs = 5000;
-    static constexpr double kSpellShowMs = 1000;
-    // Shooters' missiles.
-    static constexpr double kShotSpeed = 0.6;
-    static constexpr double kShotRange = 420;
+    static constexpr double kLastWordsMs = VisitorFalls::kLastWordsMs;
+    static constexpr double kMonsterReach = MonsterFight::kMonsterReach;
 
     LevelControllerSharedLibrary();
 
-    void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
-    void enemy_skill_function(int i, int spell);
-    void enemy_crazy_parallel_function(int i);
+    void enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
+        falls_.enemy_dead_parallel_function(i, g, last_words);
+    }
+    void enemy_skill_function(int i, int spell) { casters_.enemy_skill_function(i, spell); }
+    void enemy_crazy_parallel_function(int i) { falls_.enemy_crazy_parallel_function(i); }
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.
-    MonsterNews monster_controller(int n);
+    MonsterNews monster_controller(int n) {
+        reset_parts_if_new_wave();
+        return fight_.monster_controller(n);
+    }
 
     // Starts the monster's fight with group 1 or 2 where it meets them, and
     // says who answers it: the group apart (1, 2), or 0 for the one group;
     // nothing when no fight starts.
-    std::optional<int> monster_battle_dispatch(int group);
+    std::optional<int> start_monster_fight(int group) {
+        reset_parts_if_new_wave();
+        return fight_.start_fight(group);
+    }
 
     // The amulets against the wave's visitors (indices 1..6; any other is
     // nobody): their shots fired, their hits, an amulet broken at 0; says
     // which groups a broken amulet lets go.
-    GroupNews amulet_controller(std::span<const int> visitors);
-    void update_trap_health_bar(int slot);
+    GroupNews amulet_controller(std::span<const int> visitors) {
+        reset_parts_if_new_wave();
+        return amulets_.amulet_controller(visitors);
+    }
+    void update_trap_health_bar(int slot) { TrapCreationAndCollision::update_trap_health_bar(slot); }
     // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
-    GroupNews trap_destroyed_function(int slot, int g);
-    void magic_controller_enabler();
-    void magic_controller_disabler();
-    void remove_ui_bar(int n);
+    GroupNews trap_destroyed_function(int slot, int g) {
+        return TrapCreationAndCollision::trap_destroyed_function(slot, g);
+    }
+    void magic_controller_enabler() { magic_.magic_controller_enabler(); }
+    void magic_controller_disabler() { magic_.magic_controller_disabler(); }
+    // The wave's bars taken away, and the spells with them.
+    void remove_ui_bar(int n) {
+        magic_.put_away_with_wave_bars();
+        remove_visitor_bars(n);
+    }
     void memory_cleanup();
 
     // The magic panel's spells and line of help, as the panel, the magic
     // and the blood now stand; run every frame.
-    void refresh_magic_panel();
+    void refresh_magic_panel() { magic_.refresh_magic_panel(); }
     // Is visitor i's bubble still showing the last words its death put there?
-    bool says_last_words(int i) const;
+    bool says_last_words(int i) const { return falls_.says_last_words(i); }
 
     // What tests and tools read.
-    bool magic_window_open() const { return magic_open_; }
+    bool magic_window_open() const { return magic_.magic_window_open(); }
     // Spell k's button (1 Wrath, 2 Shock, 3 Paralyze), its lit ring (shown
     // while the spell is chosen) and its words; the panel's line of help.
-    const Ref& spell_button(int k) const { return spells_[static_cast<size_t>(k)].face; }
-    const Ref& spell_ring(int k) const { return spells_[static_cast<size_t>(k)].ring; }
-    const Ref& spell_label(int k) const { return spells_[static_cast<size_t>(k)].label; }
-    const Ref& magic_status() const { return magic_status_; }
+    const Ref& spell_button(int k) const { return magic_.spell_button(k); }
+    const Ref& spell_ring(int k) const { return magic_.spell_ring(k); }
+    const Ref& spell_label(int k) const { return magic_.spell_label(k); }
+    const Ref& magic_status() const { return magic_.magic_status(); }
     // What the last casts did, over the visitors they hit.
-    const std::vector<Ref>& cast_marks() const { return cast_marks_; }
-    // The monster back to where it stood when the wave began.
-    void walk_monster_home();
+    const std::vector<Ref>& cast_marks() const { return magic_.cast_marks(); }
     // The monster's guard: does it watch over that room from its post?
-    static bool guards(Opt<MonsterKind> kind, int post, int room);
+    static bool guards(Opt<MonsterKind> kind, int post, int room) { return MonsterFight::guards(kind, post, room); }
 
 private:
-    // Visitor i falls now, in group g, with these last words.
-    void fall(int i, int g, const std::string& last_words);
-    bool casting_at_amulet(int i) const;
-    struct Battle {
-        bool on = false;
-        int target = 0;
-        double next_blow_ms = 0;
-        std::array<Opt<double>, 7> last_x{};  // each visitor's x in the fight's previous frame
-    };
-    void new_wave_check();
-    // Both say whether group g's fight ended with someone left to answer it.
-    bool fight(int g, int n);
-    bool end_battle(int g, int n);
-    // Once the groups have joined, group 2's fight is group 1's.
-    void one_fight_once_joined();
-    void monster_falls();
-    void update_monster_bar();
-    GroupNews watch_lords_room(int n);
-    bool guarded_room(int room) const;
-    // Does visitor i stand where the monster reaches from within its guard?
-    bool within_guard(int i) const;
-    // Group g let go by a broken amulet, unless the group is in a fight.
-    bool conclude_amulet(int g);
-    void fire_shots(std::span<const int> visitors);
-    GroupNews destroy_amulet(int k, const Ref& amulet);
-    void cast(int i);
-    void open_spells();
-    void close_spells();
-    void remove_spell_buttons();
-    void drop_chosen_spell();
-    void mark_cast(int i, const std::string& what, plat::Color colour);
-    void remove_cast_marks();
-    void attach_cast_taps(int n);
+    // At the first call of a new wave (or a new level's), every part
+    // forgets the wave before.
+    void reset_parts_if_new_wave() {
+        const auto& s = gs();
+        if (s.wave_number != wave_seen_ || s.scenario != scenario_seen_) reset_parts_for_new_wave();
+    }
+    void reset_parts_for_new_wave();
 
     int wave_seen_ = -1;
     ScenarioName scenario_seen_ = ScenarioName::None;
-    std::array<Battle, 3> battles_{};
-    std::array<bool, 3> lords_room_raised_{};
-    std::array<bool, 4> amulet_destroyed_{};  // by amulet 1..3
-    double post_x_ = 0, post_y_ = 0;
-    bool post_known_ = false;
-    bool monster_falling_ = false;
-    std::array<double, 7> spell_ready_ms_{};
-    // The pose a visitor's cast gives back when its show is over.
-    std::array<std::string, 7> pose_after_cast_{};
-    std::array<bool, 7> monster_blow_spent_{};
-    std::array<Ref, 7> last_words_{};
-    std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk
-    // The magic window.
-    bool magic_open_ = false;
-    struct SpellButton {
-        Ref group, ring, face, label;
-    };
-    std::array<SpellButton, 4> spells_{};
-    Ref magic_status_;
-    std::vector<Ref> cast_marks_;
-    std::array<Ref, 7> cast_tap_on_{};
+    MonsterFight fight_{*this};
+    AmuletPass amulets_{fight_};
+    VisitorSpells casters_{fight_};
+    VisitorFalls falls_{fight_.blow_spent()};
+    PlayerMagic magic_{*this, casters_};
 };
 
 }  // namespace castle

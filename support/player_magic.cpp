@@ -1,16 +1,16 @@
-// The player's magic: the panel's three spells, opened while a visitor
-// attacks; a spell is chosen with a tap on its button and cast with a tap on
-// a visitor. Part of module "level_controller_shared_library".
+#include "support/player_magic.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "rules/display_specs.h"
-#include "support/level_controller_shared_library.h"
 #include "rules/magic_panel.h"
-#include "widgets/resources_number_creator.h"
 #include "rules/visitor_rules.h"
+#include "support/level_controller_shared_library.h"
+#include "support/visitor_spells.h"
+#include "widgets/resources_number_creator.h"
 
 namespace castle {
 
@@ -52,7 +52,11 @@ double health_taken(double before, double damage) { return std::round(std::clamp
 
 }  // namespace
 
-void LevelControllerSharedLibrary::magic_controller_enabler() {
+std::weak_ptr<PlayerMagic> PlayerMagic::weak_from_this() {
+    return std::shared_ptr<PlayerMagic>(library_.weak_from_this().lock(), this);
+}
+
+void PlayerMagic::magic_controller_enabler() {
     auto& s = gs();
     magic_open_ = true;
     s.magic_enabler[1] = true;
@@ -60,13 +64,13 @@ void LevelControllerSharedLibrary::magic_controller_enabler() {
     attach_cast_taps(6);
 }
 
-void LevelControllerSharedLibrary::magic_controller_disabler() {
+void PlayerMagic::magic_controller_disabler() {
     magic_open_ = false;
     close_spells();
     for (bool& b : gs().enemy_tap_blocker) b = false;
 }
 
-void LevelControllerSharedLibrary::refresh_magic_panel() {
+void PlayerMagic::refresh_magic_panel() {
     if (!panel_shown()) {
         close_spells();
         // Put away with the panel, a chosen spell is dropped: a tap on a
@@ -107,10 +111,10 @@ void LevelControllerSharedLibrary::refresh_magic_panel() {
     if (magic_status_->text() != line) magic_status_->set_text(line);
 }
 
-void LevelControllerSharedLibrary::open_spells() {
+void PlayerMagic::open_spells() {
     auto& s = gs();
     if (spells_[1].face) return;
-    std::weak_ptr<LevelControllerSharedLibrary> weak = plat::load_module<LevelControllerSharedLibrary>(kModule);
+    std::weak_ptr<PlayerMagic> weak = weak_from_this();
     for (int k = 1; k <= 3; ++k) {
         SpellButton& b = spells_[static_cast<size_t>(k)];
         const double x = magic_panel::button_x(k), y = magic_panel::kY;
@@ -140,7 +144,7 @@ void LevelControllerSharedLibrary::open_spells() {
     }
 }
 
-void LevelControllerSharedLibrary::remove_spell_buttons() {
+void PlayerMagic::remove_spell_buttons() {
     for (SpellButton& b : spells_) {
         // Asked every frame the spells are put away: once they are gone,
         // there is nothing to drop.
@@ -150,24 +154,24 @@ void LevelControllerSharedLibrary::remove_spell_buttons() {
     }
 }
 
-void LevelControllerSharedLibrary::close_spells() {
+void PlayerMagic::close_spells() {
     remove_spell_buttons();
     plat::remove(magic_status_);
 }
 
-void LevelControllerSharedLibrary::drop_chosen_spell() {
+void PlayerMagic::drop_chosen_spell() {
     auto& s = gs();
     for (int j = 2; j <= 4; ++j) s.magic_enabler[j] = false;
     for (bool& b : s.enemy_tap_blocker) b = false;
 }
 
-void LevelControllerSharedLibrary::attach_cast_taps(int n) {
+void PlayerMagic::attach_cast_taps(int n) {
     auto& s = gs();
     for (int i = 1; i <= n; ++i) {
         const Ref& o = s.enemy[i];
         if (!o || cast_tap_on_[i] == o) continue;
         cast_tap_on_[i] = o;
-        std::weak_ptr<LevelControllerSharedLibrary> weak = plat::load_module<LevelControllerSharedLibrary>(kModule);
+        std::weak_ptr<PlayerMagic> weak = weak_from_this();
         o->on_tap([weak, i](const plat::Event&) {
             auto lib = weak.lock();
             if (!lib || !gs().enemy_tap_blocker[i]) return false;
@@ -177,7 +181,7 @@ void LevelControllerSharedLibrary::attach_cast_taps(int n) {
     }
 }
 
-void LevelControllerSharedLibrary::cast(int i) {
+void PlayerMagic::cast(int i) {
     auto& s = gs();
     const int k = chosen_spell();
     if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || !payable(k)) return;
@@ -205,7 +209,7 @@ void LevelControllerSharedLibrary::cast(int i) {
         // Held in the middle of a cast, it comes back to what the cast would
         // have given back: the cast's own end passes while it is held, and
         // nothing would end a cast pose given back.
-        const std::string was = o->sequence() == spelling(Seq::Skill) ? pose_after_cast_[i] : o->sequence();
+        const std::string was = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
         show_sequence(o, Seq::Standby);
         Ref sprite = o;
         plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {
@@ -217,7 +221,7 @@ void LevelControllerSharedLibrary::cast(int i) {
     refresh_magic_panel();
 }
 
-void LevelControllerSharedLibrary::mark_cast(int i, const std::string& what, plat::Color colour) {
+void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) {
     const Ref& o = gs().enemy[i];
     if (!o) return;
     const plat::Bounds b = o->bounds();
@@ -244,9 +248,20 @@ void LevelControllerSharedLibrary::mark_cast(int i, const std::string& what, pla
     cast_marks_.push_back(t);
 }
 
-void LevelControllerSharedLibrary::remove_cast_marks() {
+void PlayerMagic::remove_cast_marks() {
     for (Ref& r : cast_marks_) plat::remove(r);
     cast_marks_.clear();
+}
+
+void PlayerMagic::put_away_with_wave_bars() {
+    magic_controller_disabler();
+    remove_cast_marks();
+}
+
+void PlayerMagic::memory_cleanup() {
+    close_spells();
+    remove_cast_marks();
+    cast_tap_on_ = {};
 }
 
 }  // namespace castle

@@ -18,6 +18,7 @@ constexpr int kSpike = 6, kCrazyGas = 7, kHair = 9, kHarvest = 10;
 // build menu shows the player the same figures).
 constexpr double kDamageTimes[] = {0, 1, 5, 1, 4, 1, 0, 0, 3, 3, 0};
 constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
+constexpr double kBarWidth = CreateHealthBar::kBarWidth;
 
 constexpr const char* kRevealedSheet = "assets/graphics/gameplay/trap_active_spritesheet.png";
 constexpr const char* kHeartImage = "assets/graphics/gameplay/trap_heart.png";
@@ -260,6 +261,39 @@ void TrapCreationAndCollision::end_trap_room(int room) {
     }
     stop_room(room);
     open(room);
+}
+
+// ---------------------------------------------------------------- the traps' bars
+
+void TrapCreationAndCollision::update_trap_health_bar(int slot) {
+    auto& s = gs();
+    if (slot < 1 || slot > 20) return;
+    const Ref& fill = s.trap_healthbar[slot];
+    const auto& t = s.trap[slot];
+    if (!fill || !t.image || !s.trap_currentHP[slot]) return;
+    const int k = trap_kind_index(t.trap_name);
+    if (k < 1) return;
+    const double max = s.trap_healthpointmax[k];
+    if (max > 0) fill->set_width(std::max(0.0, kBarWidth * *s.trap_currentHP[slot] / max));
+}
+
+GroupNews TrapCreationAndCollision::trap_destroyed_function(int slot, int g) {
+    auto& s = gs();
+    GroupNews fallen;
+    if (slot < 1 || slot > 20) return fallen;
+    auto& t = s.trap[slot];
+    if (!t.image) return fallen;
+    const int room = t.room_number;
+    plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)->end_trap_room(room);
+    plat::remove(s.trap_healthbar[slot]);
+    plat::remove(s.trap_healthbar_frame[slot]);
+    s.trap_currentHP[slot].reset();
+    if (room >= 1 && room <= 25) s.room_container[room].reset();
+    plat::remove(t.image);
+    t = {};
+    const int to = std::clamp(g, 1, 2);
+    fallen.raise(to);
+    return fallen;
 }
 
 // ---------------------------------------------------------------- hearts

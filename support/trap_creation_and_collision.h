@@ -1,7 +1,8 @@
 // The trap machinery of every level: shutting a room's doors on the group
 // that fell for its trap, revealing the trap, the trap room working on the
 // visitors inside it, the heart they must break, the blood harvest that pays
-// the player magic blood, and putting all of it back at a wave's end.
+// the player magic blood, the traps' bars and a fallen trap taken away, and
+// putting all of it back at a wave's end.
 // Loaded as module "trap_creation_and_collision".
 #pragma once
 
@@ -12,6 +13,7 @@
 
 #include "state/game_state.h"
 #include "combat/create_health_bar.h"  // trap_kind_index
+#include "support/group_news.h"
 
 namespace castle {
 
@@ -46,6 +48,10 @@ public:
     // The destroyed trap's room stops working and its doors open; the
     // controller services call it when the trap's health is 0.
     void end_trap_room(int room);
+    // Trap slot `slot`'s bar as wide as the health it has left.
+    static void update_trap_health_bar(int slot);
+    // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
+    static GroupNews trap_destroyed_function(int slot, int g);
 
     // What the level's tests and the controller services read.
     bool door_shut(int door) const;

@@ -692,7 +692,7 @@ protected:
     static Who of_group(int g) {
         Who v;
         for (int i : visitors())
-            if (gs().enemy_group_id[i].value_or(1) == g) v.push_back(i);
+            if (groups::group_of(i) == g) v.push_back(i);
         return v;
     }
     static void hold_all() {

@@ -50,7 +50,7 @@ protected:
         s.monster.kind = MonsterKind::Imp;
         s.monster_healthbar.health = kMonsterHealth;
         s.monster_original_room_pos = kPost;
-        lib->monster_battle_dispatch(1);
+        lib->start_monster_fight(1);
         ASSERT_TRUE(s.monster_battle_parallel[1]);
         plat::add_frame_listener([this] { ended |= lib->monster_controller(2).battle_ended; });
     }

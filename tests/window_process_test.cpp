@@ -524,7 +524,14 @@ TEST_P(StoppedRun, EndsAsTheHeadlessRunDoesAndNeverAsAFinishedOne) {
     if (c.signal != 0) {
         kill(run.pid(), c.signal);
     } else {
-        const std::string why = castle::testing::ask_every_window_to_close(x->display());
+        // On a loaded machine the first line can be out before the window is
+        // up: asked again until there is one to close, for a while.
+        std::string why;
+        for (int tries = 0; tries < 100; ++tries) {
+            why = castle::testing::ask_every_window_to_close(x->display());
+            if (why.rfind("no window", 0) != 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         ASSERT_EQ(why, "");
     }
     EXPECT_EQ(run.end(30), c.status) << run.output();

@@ -163,7 +163,7 @@ void SplitFrame::spells() const {
 void SplitFrame::meetings() const {
     // The side that meets the monster answers: a group apart, or the joined.
     const auto battle = [&](int group) {
-        const std::optional<int> side = lib.monster_battle_dispatch(group);
+        const std::optional<int> side = lib.start_monster_fight(group);
         if (side) call(config.handlers.by_side[static_cast<size_t>(*side)].monster_battle);
     };
     if (groups::living_count(1) != 0) battle(1);

@@ -1,0 +1,72 @@
+// The player's magic: the panel's three spells, opened while a visitor
+// attacks; a spell is chosen with a tap on its button and cast with a tap on
+// a visitor. Owned by the level controller's library, which calls it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/game_state.h"
+
+namespace castle {
+
+class LevelControllerSharedLibrary;
+class VisitorSpells;
+
+class PlayerMagic {
+public:
+    // A visitor paralyzed in the middle of a cast comes back to the pose
+    // its cast would have given back.
+    PlayerMagic(LevelControllerSharedLibrary& library, const VisitorSpells& casters)
+        : library_(library), casters_(casters) {}
+    PlayerMagic(const PlayerMagic&) = delete;
+    PlayerMagic& operator=(const PlayerMagic&) = delete;
+
+    void magic_controller_enabler();
+    void magic_controller_disabler();
+    // The magic panel's spells and line of help, as the panel, the magic
+    // and the blood now stand; run every frame.
+    void refresh_magic_panel();
+    // The spells go with the wave's bars: the build phase has no magic.
+    void put_away_with_wave_bars();
+    void memory_cleanup();
+
+    bool magic_window_open() const { return magic_open_; }
+    // Spell k's button (1 Wrath, 2 Shock, 3 Paralyze), its lit ring (shown
+    // while the spell is chosen) and its words; the panel's line of help.
+    const Ref& spell_button(int k) const { return spells_[static_cast<size_t>(k)].face; }
+    const Ref& spell_ring(int k) const { return spells_[static_cast<size_t>(k)].ring; }
+    const Ref& spell_label(int k) const { return spells_[static_cast<size_t>(k)].label; }
+    const Ref& magic_status() const { return magic_status_; }
+    // What the last casts did, over the visitors they hit.
+    const std::vector<Ref>& cast_marks() const { return cast_marks_; }
+
+private:
+    void cast(int i);
+    void open_spells();
+    void close_spells();
+    void remove_spell_buttons();
+    void drop_chosen_spell();
+    void mark_cast(int i, const std::string& what, plat::Color colour);
+    void remove_cast_marks();
+    void attach_cast_taps(int n);
+    // A handle on the magic for its taps: it keeps the library alive while
+    // held, and lapses with it.
+    std::weak_ptr<PlayerMagic> weak_from_this();
+
+    LevelControllerSharedLibrary& library_;
+    const VisitorSpells& casters_;
+    // The magic window.
+    bool magic_open_ = false;
+    struct SpellButton {
+        Ref group, ring, face, label;
+    };
+    std::array<SpellButton, 4> spells_{};
+    Ref magic_status_;
+    std::vector<Ref> cast_marks_;
+    std::array<Ref, 7> cast_tap_on_{};
+};
+
+}  // namespace castle

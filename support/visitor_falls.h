@@ -1,0 +1,42 @@
+// The visitors who fall and those the madness takes: a visitor whose health
+// is gone falls with its last words (and a fatality, when a trap or the
+// monster killed it), and a crazed one strikes its own until the madness
+// passes. Owned by the level controller's library, which calls it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "state/game_state.h"
+
+namespace castle {
+
+class VisitorFalls {
+public:
+    // How long last words stay up.
+    static constexpr double kLastWordsMs = 3500;
+    static constexpr double kCrazySpeed = 0.05;  // units per ms
+
+    // A crazed visitor's blows are counted in the same swing's flags as the
+    // visitors' blows at the monster.
+    explicit VisitorFalls(std::array<bool, 7>& blow_spent) : monster_blow_spent_(blow_spent) {}
+    VisitorFalls(const VisitorFalls&) = delete;
+    VisitorFalls& operator=(const VisitorFalls&) = delete;
+
+    void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
+    void enemy_crazy_parallel_function(int i);
+    // Is visitor i's bubble still showing the last words its death put there?
+    bool says_last_words(int i) const;
+
+    void memory_cleanup() { last_words_ = {}; }
+
+private:
+    // Visitor i falls now, in group g, with these last words.
+    void fall(int i, int g, const std::string& last_words);
+
+    std::array<bool, 7>& monster_blow_spent_;
+    std::array<Ref, 7> last_words_{};
+    std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk
+};
+
+}  // namespace castle

@@ -1,0 +1,86 @@
+#include "support/visitor_spells.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/amulet_records.h"
+#include "combat/enemy_skill_controller.h"
+#include "movement/groups.h"
+#include "rules/visitor_rules.h"
+#include "shell/roomselector_check.h"
+#include "support/monster_fight.h"
+
+namespace castle {
+
+// ---------------------------------------------------------------- casters
+
+// A caster striking an amulet casts at it instead now and then: the amulet
+// hit check draws the spell and wears the amulet on the cast's first frame.
+bool VisitorSpells::casting_at_amulet(int i) const {
+    auto& s = gs();
+    const Ref& o = s.enemy[i];
+    if (o->sequence() != spelling(Seq::Attack)) return false;
+    auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+    const plat::Bounds box = o->bounds();
+    for (int k = 1; k <= 3; ++k) {
+        const Ref& a = rooms->amulet[static_cast<size_t>(k)];
+        if (!a || amulet_healthbar(k).health.value_or(0) <= 0) continue;
+        const plat::Bounds b = a->bounds();
+        if (b.xMin <= box.xMax && b.xMax >= box.xMin) return true;
+    }
+    return false;
+}
+
+void VisitorSpells::enemy_skill_function(int i, int spell) {
+    auto& s = gs();
+    if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i) || spell < 1 || spell > 6) return;
+    const double now = plat::now_ms();
+    if (now < spell_ready_ms_[i]) return;
+    const double cost = s.enemy_skill_MP_cost[spell];
+    if (s.enemy_currentMP[i].value_or(0) < cost) return;
+    const int g = groups::group_of(i);
+    const Ref& o = s.enemy[i];
+    if (spell == 4) {
+        // Healing: the most hurt companion below half health.
+        int best = 0;
+        double worst = 0.5;
+        for (int j = 1; j <= 6; ++j) {
+            if (!s.enemy[j] || is_dead(j) || groups::group_of(j) != g) continue;
+            const double max = s.enemy_healthpointmax[j].value_or(0);
+            if (max <= 0) continue;
+            const double share = s.enemy_currentHP[j].value_or(0) / max;
+            if (share < worst) {
+                worst = share;
+                best = j;
+            }
+        }
+        if (!best) return;
+        // The caster's strength is a share of its own maximum health.
+        const double restored = s.enemy_skill_damage[i].value_or(0) * s.enemy_healthpointmax[i].value_or(0);
+        const double max = s.enemy_healthpointmax[best].value_or(0);
+        s.enemy_currentHP[best] = std::min(max, s.enemy_currentHP[best].value_or(0) + restored);
+        plat::load_module<EnemySkillController>(EnemySkillController::kModule)
+            ->enemy_skill_function(i, s.enemy[best]->x, s.enemy[best]->y);
+    } else if (fight_.fighting(std::clamp(g, 1, 2)) && monster_here() &&
+               std::abs(s.monster.sprite->x - o->x) <= MonsterFight::kShotReach) {
+        // Other spells fly at the monster while it fights the caster's group.
+        const Ref& m = s.monster.sprite;
+        o->xscale = m->x < o->x ? -1 : 1;
+        plat::load_module<EnemySkillController>(EnemySkillController::kModule)->enemy_skill_function(i, m->x, m->y);
+        s.monster_healthbar.health = std::max(0.0, monster_health() - s.enemy_skill_damage[i].value_or(0));
+    } else if (!casting_at_amulet(i)) {
+        return;
+    }
+    spell_ready_ms_[i] = now + kSpellEveryMs;
+    const std::string before = o->sequence();
+    const std::string after = before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before;
+    pose_after_cast_[i] = after;
+    show_sequence(o, Seq::Skill);
+    Ref sprite = o;
+    plat::timer(kSpellShowMs, [i, sprite, after] {
+        if (is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
+        show_sequence(sprite, after);
+    });
+}
+
+}  // namespace castle

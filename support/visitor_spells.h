@@ -1,0 +1,41 @@
+// The casters among a wave's visitors: now and then a caster heals the most
+// hurt of its group, casts at the monster that fights its group, or at the
+// amulet it strikes. Owned by the level controller's library, which calls
+// it and tells it of each new wave.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "state/game_state.h"
+
+namespace castle {
+
+class MonsterFight;
+
+class VisitorSpells {
+public:
+    static constexpr double kSpellEveryMs = 5000;
+    static constexpr double kSpellShowMs = 1000;
+
+    // A caster casts at the monster only while it fights the caster's group.
+    explicit VisitorSpells(const MonsterFight& fight) : fight_(fight) {}
+    VisitorSpells(const VisitorSpells&) = delete;
+    VisitorSpells& operator=(const VisitorSpells&) = delete;
+
+    // A new wave: every caster ready to cast.
+    void new_wave() { spell_ready_ms_ = {}; }
+    void enemy_skill_function(int i, int spell);
+    // The pose visitor i's last cast gives back when its show is over.
+    const std::string& pose_after_cast(int i) const { return pose_after_cast_[static_cast<size_t>(i)]; }
+
+private:
+    bool casting_at_amulet(int i) const;
+
+    const MonsterFight& fight_;
+    std::array<double, 7> spell_ready_ms_{};
+    // The pose a visitor's cast gives back when its show is over.
+    std::array<std::string, 7> pose_after_cast_{};
+};
+
+}  // namespace castle
