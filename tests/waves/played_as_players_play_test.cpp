@@ -160,6 +160,7 @@ struct Found {
     SetUp set_up;
     double limit_ms = kWaveLimitMs;
     double fight_limit_ms = kWaveLimitMs;  // the longest a fight may stay on
+    const char* progress = "";              // empty: the level's own
 };
 
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
@@ -200,7 +201,7 @@ class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Foun
 
 TEST_P(FoundInPlay, TheWaveEnds) {
     const Found& f = GetParam();
-    RowResult r = play_row({f.level, f.wave, f.seed, f.name}, [&f] { return f.set_up; }, f.limit_ms);
+    RowResult r = play_row({f.level, f.wave, f.seed, f.name, f.progress}, [&f] { return f.set_up; }, f.limit_ms);
     if (r.played.fault.empty() && r.played.longest_fight_ms > f.fight_limit_ms)
         r.played.fault = "a fight went on for " + std::to_string(int(r.played.longest_fight_ms / 1000)) + " s";
     EXPECT_EQ(r.played.fault, "") << report(r);
@@ -218,6 +219,17 @@ INSTANTIATE_TEST_SUITE_P(Waves, FoundInPlay, ::testing::ValuesIn(kFound),
 // Rows of a few waves, each wave's first and those that bring something
 // not seen before, until among them the intro has been skipped, a monster
 // summoned, a spell cast and the crazy gas room built in the entry room.
+// The row's script, given to the program on the row's command line (a
+// progress file by its path), prints what the row's own dumps printed.
+void expect_replayed(const RowResult& r) {
+    SCOPED_TRACE(r.row.name);
+    const RunResult run = run_castle(options(r.row, plat::resource_path(r.row.progress)), r.script);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, r.printed);
+    // The set-up's dump and the end's, at least.
+    EXPECT_GE(std::count(r.printed.begin(), r.printed.end(), '\n'), 2);
+}
+
 TEST_F(RunnerRows, ARowsScriptReplaysItInTheProgram) {
     const std::pair<int, int> waves[] = {{1, 1}, {2, 2}, {14, 2}, {17, 1}, {20, 4}};
     enum Seen { skip, monster, spell, gas_at_entry, kinds };
@@ -227,9 +239,9 @@ TEST_F(RunnerRows, ARowsScriptReplaysItInTheProgram) {
         for (int k = 1; k <= 20; ++k) {
             RowResult r = play_drawn(drawn_row(level, wave, k));
             const std::array<bool, kinds> has = {
-                r.script.find("tap skip_button") != std::string::npos, r.set_up.monster.kind != 0,
+                r.script.find("tap skip_button") != std::string::npos, r.set_ups.front().monster.kind != 0,
                 r.played.spells_cast > 0,
-                std::any_of(r.set_up.traps.begin(), r.set_up.traps.end(),
+                std::any_of(r.set_ups.front().traps.begin(), r.set_ups.front().traps.end(),
                             [](const Placed& t) { return t.kind == kCrazyGasRoom && t.room == kEntryRoom; })};
             bool news = k == 1;
             for (size_t i = 0; i < has.size(); ++i) news = news || (has[i] && !seen[i]);
@@ -238,17 +250,7 @@ TEST_F(RunnerRows, ARowsScriptReplaysItInTheProgram) {
             replayed.push_back(std::move(r));
         }
     EXPECT_EQ(seen, (std::array<bool, kinds>{true, true, true, true})) << "skip, monster, spell, gas at the entry";
-    for (const RowResult& r : replayed) {
-        SCOPED_TRACE(r.row.name);
-        const RunResult run = run_castle(
-            "--level " + std::to_string(r.row.level) + " --wave " + std::to_string(r.row.wave) + " --seed " +
-                std::to_string(r.row.seed),
-            r.script);
-        EXPECT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out, r.printed);
-        // The set-up's dump and the end's, at least.
-        EXPECT_GE(std::count(r.printed.begin(), r.printed.end(), '\n'), 2);
-    }
+    for (const RowResult& r : replayed) expect_replayed(r);
     std::printf("%zu rows replayed\n", replayed.size());
 }
 
