@@ -166,7 +166,9 @@ struct Found {
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
 constexpr int kDestruction = 1, kProsperity = 2, kMadness = 3;
-constexpr int kDemonicHair = 9, kImp = 1, kHeadless = 6;
+constexpr int kDeathByWater = 4, kDemonicHair = 9;
+constexpr int kImp = 1, kHeadless = 6;
+constexpr int kShock = 2;
 
 // Waves of these set-ups never ended, or only after minutes.
 const Found kFound[] = {
@@ -195,6 +197,16 @@ const Found kFound[] = {
       {},
       {},
       {}}},
+    // The leader steps into the lord's room, and a Shock at visitor 2 in
+    // room 19 kills visitor 3 there on its way in: the two left stood
+    // "Calm", one in the lord's room, one at its door.
+    {"spell_death_at_the_lords_door", 16, 3, 417996,
+     {{{kProsperity, 16}, {kMadness, 10}, {kDestruction, 1}},
+      {{kDeathByWater, 11}},
+      {kHeadless, 12},
+      {},
+      5000,
+      {{233100, kShock, 2}}}},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
