@@ -180,9 +180,12 @@ void LevelControllerSharedLibrary::enemy_skill_function(int i, int spell) {
     pose_after_cast_[i] = after;
     show_sequence(o, Seq::Skill);
     Ref sprite = o;
-    plat::timer(kSpellShowMs, [i, sprite, after] {
-        if (is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
-        show_sequence(sprite, after);
+    // The pose given back is the one due when the show is over: a fight
+    // ended meanwhile gives back standing, not striking on at nothing.
+    plat::timer(kSpellShowMs, [self = weak_from_this(), i, sprite] {
+        const auto lib = self.lock();
+        if (!lib || is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
+        show_sequence(sprite, lib->pose_after_cast_[i]);
     });
 }
 
@@ -450,8 +453,11 @@ bool LevelControllerSharedLibrary::end_battle(int g, int n) {
     // A group that no longer has anyone left has nothing to conclude, and
     // its wave ends in this very frame.
     const bool concludes = !members(g, n).empty();
-    for (int i : members(g, n))
+    for (int i : members(g, n)) {
         if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
+        // A cast at the monster under way ends standing too.
+        if (pose_after_cast_[i] == spelling(Seq::Attack)) pose_after_cast_[i] = to_string(Seq::Standby);
+    }
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();
     return concludes;

@@ -207,6 +207,12 @@ const Found kFound[] = {
       {},
       5000,
       {{233100, kShock, 2}}}},
+    // The horseman fights the pair at the madness amulet in the entry room
+    // and falls; a cast under way as the fight ended gave its caster back
+    // to striking, at the amulet, all through the talk after the fight.
+    // The amulet broke, both were let go twice, and stood "Calm" in room 4.
+    {"pair_after_the_horsemans_fight_at_the_entry", 10, 1, 165839,
+     {{{kDestruction, 7}, {kMadness, 3}, {kProsperity, 5}}, {}, {kHeadless, 5}, 1500, {}, {}}},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
