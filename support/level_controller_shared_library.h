@@ -49,6 +49,8 @@ public:
 
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
     void enemy_skill_function(int i, int spell);
+    // A crazed visitor's frame: its strikes and its own walk; one come to
+    // itself walks its own way no more.
     void enemy_crazy_parallel_function(int i);
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.

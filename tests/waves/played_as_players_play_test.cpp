@@ -34,6 +34,9 @@ namespace {
 constexpr int kRowsPerWave = 500;
 constexpr int kRowsPerTest = 50;
 
+// Everything unlocked and cheap, strong amulets, the castle of five floors.
+constexpr const char* kRichProgress = "tests/waves/rich_progress.json";
+
 // A player's set-up, drawn from what the level gives at its start.
 SetUp draw_set_up(Draws& d) {
     const auto& s = gs();
@@ -166,7 +169,7 @@ struct Found {
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
 constexpr int kDestruction = 1, kProsperity = 2, kMadness = 3;
-constexpr int kDeathByWater = 4, kDemonicHair = 9;
+constexpr int kDeathByWater = 4, kNeedlesRain = 5, kHeatOfDemon = 8, kDemonicHair = 9;
 constexpr int kImp = 1, kHeadless = 6;
 constexpr int kShock = 2;
 
@@ -213,6 +216,19 @@ const Found kFound[] = {
     // The amulet broke, both were let go twice, and stood "Calm" in room 4.
     {"pair_after_the_horsemans_fight_at_the_entry", 10, 1, 165839,
      {{{kDestruction, 7}, {kMadness, 3}, {kProsperity, 5}}, {}, {kHeadless, 5}, 1500, {}, {}}},
+    // Group 2's crazed soldier, its gas room spent, kept its crazed walk
+    // under its group's next step: it came up the stairs into room 9's trap
+    // and walked on, "Attrctd", into room 10; group 1 stood "Calm" in room 8.
+    {"crazed_walk_after_the_gas_room", 20, 4, 778741,
+     {{{kMadness, 1}, {kProsperity, 13}, {kDestruction, 20}},
+      {{kCrazyGasRoom, 5}, {kNeedlesRain, 9}, {kHeatOfDemon, 2}},
+      {},
+      {},
+      {},
+      {}},
+     kWaveLimitMs,
+     kWaveLimitMs,
+     kRichProgress},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
