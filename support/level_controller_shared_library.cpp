@@ -391,6 +391,13 @@ std::optional<int> LevelControllerSharedLibrary::monster_battle_dispatch(int gro
     return groups::apart() ? g : 0;
 }
 
+void LevelControllerSharedLibrary::end_fights_at_game_over() {
+    for (int g = 1; g <= 2; ++g) {
+        battles_[g] = {};
+        groups::fight_ends(g);
+    }
+}
+
 bool LevelControllerSharedLibrary::fight(int g, int n) {
     auto& s = gs();
     Battle& b = battles_[g];

@@ -60,6 +60,9 @@ public:
     // says who answers it: the group apart (1, 2), or 0 for the one group;
     // nothing when no fight starts.
     std::optional<int> monster_battle_dispatch(int group);
+    // The level is lost: a fight still on (the other group's) is over, with
+    // nobody left to answer it.
+    void end_fights_at_game_over();
 
     // The amulets against the wave's visitors (indices 1..6; any other is
     // nobody): their shots fired, their hits, an amulet broken at 0; says

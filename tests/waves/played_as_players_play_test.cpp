@@ -170,7 +170,7 @@ void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
 constexpr int kDestruction = 1, kProsperity = 2, kMadness = 3;
 constexpr int kDeathByWater = 4, kNeedlesRain = 5, kHeatOfDemon = 8, kDemonicHair = 9;
-constexpr int kImp = 1, kHeadless = 6;
+constexpr int kImp = 1, kMedusa = 4, kHeadless = 6;
 constexpr int kShock = 2;
 
 // Waves of these set-ups never ended, or only after minutes.
@@ -229,6 +229,10 @@ const Found kFound[] = {
      kWaveLimitMs,
      kWaveLimitMs,
      kRichProgress},
+    // Group 2 reaches the lord's room while the medusa fights group 1: the
+    // level was lost with that fight still on.
+    {"the_other_groups_fight_at_the_game_over", 15, 2, 177285,
+     {{{kDestruction, 1}, {kProsperity, 5}, {kMadness, 14}}, {{kNeedlesRain, 15}}, {kMedusa, 15}, {}, {}, {}}},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
