@@ -406,6 +406,36 @@ TEST_P(FoundInPlay, TheWaveEnds) {
 INSTANTIATE_TEST_SUITE_P(Waves, FoundInPlay, ::testing::ValuesIn(kFound),
                          [](const ::testing::TestParamInfo<Found>& info) { return std::string(info.param.name); });
 
+// Rows of the wider table found frozen in a longer sweep of it (its rows
+// beyond those it plays), each replayed as that table draws it: a change to
+// the wider draw changes what they play, and they are then to be found
+// again.
+struct FoundWide {
+    const char* name;
+    int level, wave, row;
+};
+
+void PrintTo(const FoundWide& f, std::ostream* os) { *os << f.name; }
+
+const FoundWide kFoundWide[] = {
+    // The king falls; his guard comes to the soldier, whose gas room had
+    // just been spent: the trap's last talk, ending after the guard took
+    // him over, sent him off alone, the guard left "Attrctd" behind.
+    {"guard_comes_to_the_soldier_in_his_traps_talk", 20, 4, 918},
+};
+
+class FoundWidelyInPlay : public RunnerRows, public ::testing::WithParamInterface<FoundWide> {};
+
+TEST_P(FoundWidelyInPlay, TheWaveEnds) {
+    const FoundWide& f = GetParam();
+    const RowResult r = play_wide(wide_row(f.level, f.wave, f.row));
+    EXPECT_EQ(r.played.fault, "") << report(r);
+    std::printf("%s: %s at %.0f s\n", f.name, r.played.end.c_str(), r.played.wave_ms / 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, FoundWidelyInPlay, ::testing::ValuesIn(kFoundWide),
+                         [](const ::testing::TestParamInfo<FoundWide>& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- replayed by the program
 
 // A row's script, given to the program on the row's command line, prints
