@@ -422,6 +422,10 @@ const FoundWide kFoundWide[] = {
     // just been spent: the trap's last talk, ending after the guard took
     // him over, sent him off alone, the guard left "Attrctd" behind.
     {"guard_comes_to_the_soldier_in_his_traps_talk", 20, 4, 918},
+    // The king falls while his soldier, crazed by the gas, walks at him:
+    // the madness passes and he climbs the stairs, and the gas room's talk,
+    // ending then, gave him back again on the stairs, where he stood.
+    {"crazed_soldiers_traps_talk_ends_on_the_stairs", 20, 4, 471},
 };
 
 class FoundWidelyInPlay : public RunnerRows, public ::testing::WithParamInterface<FoundWide> {};
