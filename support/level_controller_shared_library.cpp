@@ -307,6 +307,7 @@ void LevelControllerSharedLibrary::new_wave_check() {
     amulet_destroyed_ = {};
     monster_blow_spent_ = {};
     spell_ready_ms_ = {};
+    held_until_ms_ = {};
     post_known_ = false;
     if (const Ref& m = s.monster.sprite) {
         post_x_ = m->x;
@@ -472,8 +473,9 @@ bool LevelControllerSharedLibrary::end_battle(int g, int n) {
     const bool concludes = !members(g, n).empty();
     for (int i : members(g, n)) {
         if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
-        // A cast at the monster under way ends standing too.
-        if (pose_after_cast_[i] == spelling(Seq::Attack)) pose_after_cast_[i] = to_string(Seq::Standby);
+        // A cast at the monster under way, or a paralysis, ends standing too.
+        for (std::string* pose : {&pose_after_cast_[i], &pose_after_hold_[i]})
+            if (*pose == spelling(Seq::Attack)) *pose = to_string(Seq::Standby);
     }
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();

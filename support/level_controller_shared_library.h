@@ -142,8 +142,12 @@ private:
     bool post_known_ = false;
     bool monster_falling_ = false;
     std::array<double, 7> spell_ready_ms_{};
-    // The pose a visitor's cast gives back when its show is over.
+    // The pose a visitor's cast gives back when its show is over, and the
+    // one a paralysis gives back when it passes.
     std::array<std::string, 7> pose_after_cast_{};
+    std::array<std::string, 7> pose_after_hold_{};
+    std::array<double, 7> held_until_ms_{};  // a paralysis holds the visitor until then
+    std::array<unsigned, 7> holds_{};        // the paralyses cast on the visitor, the last one ends its hold
     std::array<bool, 7> monster_blow_spent_{};
     std::array<Ref, 7> last_words_{};
     std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk

@@ -204,12 +204,24 @@ void LevelControllerSharedLibrary::cast(int i) {
     } else {
         // Held in the middle of a cast, it comes back to what the cast would
         // have given back: the cast's own end passes while it is held, and
-        // nothing would end a cast pose given back.
-        const std::string was = o->sequence() == spelling(Seq::Skill) ? pose_after_cast_[i] : o->sequence();
+        // nothing would end a cast pose given back. Held again before the
+        // hold is over, it comes back to what the first hold would have
+        // given back, once the last is over.
+        const double now = plat::now_ms();
+        if (now >= held_until_ms_[i])
+            pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? pose_after_cast_[i] : o->sequence();
+        const double held = s.enemy_paralyzer_time[i].value_or(0);
+        held_until_ms_[i] = std::max(held_until_ms_[i], now + held);
+        // Held, a caster casts nothing: a cast's end would give back its
+        // standing pose, and the hold's end would then find no hold to end.
+        spell_ready_ms_[i] = std::max(spell_ready_ms_[i], held_until_ms_[i]);
         show_sequence(o, Seq::Standby);
         Ref sprite = o;
-        plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {
-            if (!is_dead(i) && sprite->sequence() == spelling(Seq::Standby)) show_sequence(sprite, was);
+        const unsigned hold = ++holds_[i];
+        plat::timer(held, [self = weak_from_this(), i, sprite, hold] {
+            const auto lib = self.lock();
+            if (lib && hold == lib->holds_[i] && !is_dead(i) && sprite->sequence() == spelling(Seq::Standby))
+                show_sequence(sprite, lib->pose_after_hold_[i]);
         });
         mark_cast(i, "Paralyzed", kHeld);
     }

@@ -426,6 +426,10 @@ const FoundWide kFoundWide[] = {
     // the madness passes and he climbs the stairs, and the gas room's talk,
     // ending then, gave him back again on the stairs, where he stood.
     {"crazed_soldiers_traps_talk_ends_on_the_stairs", 20, 4, 471},
+    // The leader, paralyzed as he strikes a gas room's heart, casts while
+    // held: the cast gave back his standing pose, the hold's end found him
+    // casting, and he stood "Attrctd" at the heart.
+    {"cast_while_paralyzed_at_a_trap", 13, 4, 335},
 };
 
 class FoundWidelyInPlay : public RunnerRows, public ::testing::WithParamInterface<FoundWide> {};
