@@ -275,8 +275,11 @@ void LevelControllerSharedLibrary::enemy_crazy_parallel_function(int i) {
     o->xscale = x < o->x ? -1 : 1;
     show_sequence(o, Seq::Walk);
     Ref walker = o;
-    crazy_walk_[i] = plat::tween(o, {.x = x, .time = horizontal_distance(o, x) / kCrazySpeed, .on_complete = [walker] {
+    crazy_walk_[i] = plat::tween(o, {.x = x,
+                                     .time = horizontal_distance(o, x) / kCrazySpeed,
+                                     .on_complete = [self = weak_from_this(), walker, i] {
                                          show_sequence(walker, Seq::Standby);
+                                         if (const auto lib = self.lock()) lib->crazy_walk_[i] = {};
                                      }});
 }
 

@@ -52,6 +52,9 @@ public:
     // A crazed visitor's frame: its strikes and its own walk; one come to
     // itself walks its own way no more.
     void enemy_crazy_parallel_function(int i);
+    // Visitor i is on a crazed walk of its own, or was when its madness
+    // passed.
+    bool on_crazed_walk(int i) const { return i >= 1 && i <= 6 && crazy_walk_[static_cast<size_t>(i)]; }
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.
     MonsterNews monster_controller(int n);

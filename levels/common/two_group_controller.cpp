@@ -101,7 +101,8 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
     news_.shut_door |= watch_split_groups(n_);
 
     steps.deaths_and_spells(f);
-    for (int i : config.crazy_polled) l->enemy_crazy_parallel_function(i);
+    for (int i : config.crazy_polled)
+        if (has_status(i, Status::Crazy) || l->on_crazed_walk(i)) l->enemy_crazy_parallel_function(i);
 
     steps.monster_before_join(f);
     join(config);
