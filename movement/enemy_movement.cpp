@@ -88,7 +88,10 @@ void EnemyMovement::step(std::span<const int> members, int g) {
     }
 
     const int room = groups::room(g);
-    if (room == 20 && !s.castle_size_upgraded) return;
+    if (room == layout::last_room(s.castle_size_upgraded)) {
+        walk_into_the_lords_room(m, g, epoch);
+        return;
+    }
 
     const Ref& lead = s.enemy[m[0]];
     const double lead_facing = lead ? lead->xscale : 0.0;
@@ -137,6 +140,39 @@ void EnemyMovement::step(std::span<const int> members, int g) {
             if (w.rearms) rearmer_[g] = m[k];
             start_walk(w);
         }
+}
+
+// The way ends in the lord's room. Whoever of the group is not in it yet
+// (a death at its door cut the step under way short) walks in, as the
+// step from the room before it takes them; the last in hands the group on.
+void EnemyMovement::walk_into_the_lords_room(std::span<const int> m, int g, uint64_t epoch) {
+    GameState& s = gs();
+    const int lords = layout::last_room(s.castle_size_upgraded);
+    rearmer_[g] = 0;
+    arrived_[g] = {};
+    int door_row = -1;
+    for (int r = 0; r < route::kRows && door_row < 0; ++r)
+        if (kRoute[r].room == lords - 1) door_row = r;
+    std::vector<int> outside;
+    for (int k = 0; k < static_cast<int>(m.size()); ++k) {
+        const int e = m[k];
+        const Opt<int> at = s.enemy_room_pos[e];
+        if (s.enemy[e] && at && *at != lords && layout::floor_of(*at) == layout::floor_of(lords)) outside.push_back(k);
+        else arrived_[g][e] = true;
+    }
+    if (outside.empty() || door_row < 0) return;
+    Walk w;
+    std::ranges::copy(m, w.members.begin());
+    w.n = static_cast<int>(m.size());
+    w.g = g;
+    w.group_epoch = epoch;
+    w.row = door_row;
+    for (int k : outside) {
+        w.k = k + 1;
+        w.rearms = k == outside.back();
+        if (w.rearms) rearmer_[g] = m[k];
+        start_walk(w);
+    }
 }
 
 // ---------------------------------------------------------------- walks

@@ -69,6 +69,7 @@ private:
         bool on = false;
     };
 
+    void walk_into_the_lords_room(std::span<const int> members, int g, uint64_t epoch);
     void start_walk(const Walk& w);
     void arrive(const Walk& w);
     void arrive_at_door(const Walk& w);

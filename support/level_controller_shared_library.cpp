@@ -28,6 +28,7 @@ void LevelControllerSharedLibrary::reset_parts_for_new_wave() {
     fight_.new_wave();
     amulets_.new_wave();
     casters_.new_wave();
+    magic_.new_wave();
 }
 
 void LevelControllerSharedLibrary::memory_cleanup() {

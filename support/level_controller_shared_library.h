@@ -40,7 +40,12 @@ public:
         falls_.enemy_dead_parallel_function(i, g, last_words);
     }
     void enemy_skill_function(int i, int spell) { casters_.enemy_skill_function(i, spell); }
+    // A crazed visitor's frame: its strikes and its own walk; one come to
+    // itself walks its own way no more.
     void enemy_crazy_parallel_function(int i) { falls_.enemy_crazy_parallel_function(i); }
+    // Visitor i is on a crazed walk of its own, or was when its madness
+    // passed.
+    bool on_crazed_walk(int i) const { return falls_.on_crazed_walk(i); }
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.
     MonsterNews monster_controller(int n) {
@@ -54,6 +59,15 @@ public:
     std::optional<int> start_monster_fight(int group) {
         reset_parts_if_new_wave();
         return fight_.start_fight(group);
+    }
+    // The level is lost: a fight still on (the other group's) is over, with
+    // nobody left to answer it.
+    void end_fights_at_game_over() { fight_.end_fights_at_game_over(); }
+    // The fight is over for visitor i: a cast or a paralysis under way gives
+    // back standing, not striking on at nothing.
+    void stand_after_fight(int i) {
+        casters_.stand_after_fight(i);
+        magic_.stand_after_fight(i);
     }
 
     // The amulets against the wave's visitors (indices 1..6; any other is
@@ -109,7 +123,7 @@ private:
     ScenarioName scenario_seen_ = ScenarioName::None;
     MonsterFight fight_{*this};
     AmuletPass amulets_{fight_};
-    VisitorSpells casters_{fight_};
+    VisitorSpells casters_{*this, fight_};
     VisitorFalls falls_{fight_.blow_spent()};
     PlayerMagic magic_{*this, casters_};
 };

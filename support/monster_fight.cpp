@@ -179,6 +179,13 @@ bool MonsterFight::fight(int g, int n) {
     return monster_health() <= 0 && end_battle(g, n);
 }
 
+void MonsterFight::end_fights_at_game_over() {
+    for (int g = 1; g <= 2; ++g) {
+        battles_[static_cast<size_t>(g)] = {};
+        groups::fight_ends(g);
+    }
+}
+
 bool MonsterFight::end_battle(int g, int n) {
     auto& s = gs();
     battles_[g] = {};
@@ -187,8 +194,11 @@ bool MonsterFight::end_battle(int g, int n) {
     // its wave ends in this very frame.
     const VisitorList live = groups::side(g, n);
     const bool concludes = !live.empty();
-    for (int i : live)
+    for (int i : live) {
         if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
+        // A cast at the monster under way, or a paralysis, ends standing too.
+        library_.stand_after_fight(i);
+    }
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();
     return concludes;

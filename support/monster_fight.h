@@ -46,6 +46,9 @@ public:
     // says who answers it: the group apart (1, 2), or 0 for the one group;
     // nothing when no fight starts.
     std::optional<int> start_fight(int group);
+    // The level is lost: a fight still on (the other group's) is over, with
+    // nobody left to answer it.
+    void end_fights_at_game_over();
     // The monster back to where it stood when the wave began.
     void walk_monster_home();
     // The monster's guard: does it watch over that room from its post?

@@ -208,17 +208,32 @@ void PlayerMagic::cast(int i) {
     } else {
         // Held in the middle of a cast, it comes back to what the cast would
         // have given back: the cast's own end passes while it is held, and
-        // nothing would end a cast pose given back.
-        const std::string was = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
+        // nothing would end a cast pose given back. Held again before the
+        // hold is over, it comes back to what the first hold would have
+        // given back, once the last is over.
+        const double now = plat::now_ms();
+        if (now >= held_until_ms_[i])
+            pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
+        const double held = s.enemy_paralyzer_time[i].value_or(0);
+        held_until_ms_[i] = std::max(held_until_ms_[i], now + held);
+        casters_.hold_until(i, held_until_ms_[i]);
         show_sequence(o, Seq::Standby);
         Ref sprite = o;
-        plat::timer(s.enemy_paralyzer_time[i].value_or(0), [i, sprite, was] {
-            if (!is_dead(i) && sprite->sequence() == spelling(Seq::Standby)) show_sequence(sprite, was);
+        const unsigned hold = ++holds_[i];
+        plat::timer(held, [self = weak_from_this(), i, sprite, hold] {
+            const auto magic = self.lock();
+            if (magic && hold == magic->holds_[i] && !is_dead(i) && sprite->sequence() == spelling(Seq::Standby))
+                show_sequence(sprite, magic->pose_after_hold_[i]);
         });
         mark_cast(i, "Paralyzed", kHeld);
     }
     drop_chosen_spell();
     refresh_magic_panel();
+}
+
+void PlayerMagic::stand_after_fight(int i) {
+    std::string& pose = pose_after_hold_[static_cast<size_t>(i)];
+    if (pose == spelling(Seq::Attack)) pose = to_string(Seq::Standby);
 }
 
 void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) {

@@ -19,7 +19,7 @@ class PlayerMagic {
 public:
     // A visitor paralyzed in the middle of a cast comes back to the pose
     // its cast would have given back.
-    PlayerMagic(LevelControllerSharedLibrary& library, const VisitorSpells& casters)
+    PlayerMagic(LevelControllerSharedLibrary& library, VisitorSpells& casters)
         : library_(library), casters_(casters) {}
     PlayerMagic(const PlayerMagic&) = delete;
     PlayerMagic& operator=(const PlayerMagic&) = delete;
@@ -32,6 +32,11 @@ public:
     // The spells go with the wave's bars: the build phase has no magic.
     void put_away_with_wave_bars();
     void memory_cleanup();
+    // A new wave: nobody is held.
+    void new_wave() { held_until_ms_ = {}; }
+    // The fight is over for visitor i: a paralysis gives back standing, not
+    // striking on at nothing.
+    void stand_after_fight(int i);
 
     bool magic_window_open() const { return magic_open_; }
     // Spell k's button (1 Wrath, 2 Shock, 3 Paralyze), its lit ring (shown
@@ -57,7 +62,7 @@ private:
     std::weak_ptr<PlayerMagic> weak_from_this();
 
     LevelControllerSharedLibrary& library_;
-    const VisitorSpells& casters_;
+    VisitorSpells& casters_;
     // The magic window.
     bool magic_open_ = false;
     struct SpellButton {
@@ -67,6 +72,11 @@ private:
     Ref magic_status_;
     std::vector<Ref> cast_marks_;
     std::array<Ref, 7> cast_tap_on_{};
+    // The pose a paralysis gives back when it passes; until when it holds the
+    // visitor; the paralyses cast on it (the last one ends its hold).
+    std::array<std::string, 7> pose_after_hold_{};
+    std::array<double, 7> held_until_ms_{};
+    std::array<unsigned, 7> holds_{};
 };
 
 }  // namespace castle

@@ -81,7 +81,15 @@ bool VisitorFalls::says_last_words(int i) const {
 
 void VisitorFalls::enemy_crazy_parallel_function(int i) {
     auto& s = gs();
-    if (i < 1 || i > 6 || !s.enemy[i] || s.enemy_status[i] != Status::Crazy) return;
+    if (i < 1 || i > 6 || !s.enemy[i]) return;
+    // Come to itself at anyone's hand (its gas room spent, the join), it
+    // walks its own way no more: that walk would carry it off under its
+    // group's next step.
+    if (s.enemy_status[i] != Status::Crazy) {
+        plat::cancel(crazy_walk_[i]);
+        crazy_walk_[i] = {};
+        return;
+    }
     Opt<int>& room = s.enemy_room_pos[i];
     const Ref& o = s.enemy[i];
     // It walks on its own now: its room is where it stands.

@@ -25,6 +25,11 @@ public:
 
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
     void enemy_crazy_parallel_function(int i);
+    // Visitor i is on a crazed walk of its own, or was when its madness
+    // passed.
+    bool on_crazed_walk(int i) const {
+        return i >= 1 && i <= 6 && plat::tween_running(crazy_walk_[static_cast<size_t>(i)]);
+    }
     // Is visitor i's bubble still showing the last words its death put there?
     bool says_last_words(int i) const;
 

@@ -8,6 +8,7 @@
 #include "movement/groups.h"
 #include "rules/visitor_rules.h"
 #include "shell/roomselector_check.h"
+#include "support/level_controller_shared_library.h"
 #include "support/monster_fight.h"
 
 namespace castle {
@@ -29,6 +30,20 @@ bool VisitorSpells::casting_at_amulet(int i) const {
         if (b.xMin <= box.xMax && b.xMax >= box.xMin) return true;
     }
     return false;
+}
+
+std::weak_ptr<VisitorSpells> VisitorSpells::weak_from_this() {
+    return std::shared_ptr<VisitorSpells>(library_.weak_from_this().lock(), this);
+}
+
+void VisitorSpells::stand_after_fight(int i) {
+    std::string& pose = pose_after_cast_[static_cast<size_t>(i)];
+    if (pose == spelling(Seq::Attack)) pose = to_string(Seq::Standby);
+}
+
+void VisitorSpells::hold_until(int i, double ms) {
+    double& ready = spell_ready_ms_[static_cast<size_t>(i)];
+    ready = std::max(ready, ms);
 }
 
 void VisitorSpells::enemy_skill_function(int i, int spell) {
@@ -77,9 +92,12 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
     pose_after_cast_[i] = after;
     show_sequence(o, Seq::Skill);
     Ref sprite = o;
-    plat::timer(kSpellShowMs, [i, sprite, after] {
-        if (is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
-        show_sequence(sprite, after);
+    // The pose given back is the one due when the show is over: a fight
+    // ended meanwhile gives back standing, not striking on at nothing.
+    plat::timer(kSpellShowMs, [self = weak_from_this(), i, sprite] {
+        const auto casters = self.lock();
+        if (!casters || is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
+        show_sequence(sprite, casters->pose_after_cast_[static_cast<size_t>(i)]);
     });
 }
 

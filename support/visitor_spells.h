@@ -5,12 +5,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "state/game_state.h"
 
 namespace castle {
 
+class LevelControllerSharedLibrary;
 class MonsterFight;
 
 class VisitorSpells {
@@ -19,7 +21,8 @@ public:
     static constexpr double kSpellShowMs = 1000;
 
     // A caster casts at the monster only while it fights the caster's group.
-    explicit VisitorSpells(const MonsterFight& fight) : fight_(fight) {}
+    VisitorSpells(LevelControllerSharedLibrary& library, const MonsterFight& fight)
+        : library_(library), fight_(fight) {}
     VisitorSpells(const VisitorSpells&) = delete;
     VisitorSpells& operator=(const VisitorSpells&) = delete;
 
@@ -28,10 +31,20 @@ public:
     void enemy_skill_function(int i, int spell);
     // The pose visitor i's last cast gives back when its show is over.
     const std::string& pose_after_cast(int i) const { return pose_after_cast_[static_cast<size_t>(i)]; }
+    // The fight is over for visitor i: a cast under way gives back standing,
+    // not striking on at nothing.
+    void stand_after_fight(int i);
+    // Held, a caster casts nothing until then: a cast's end would give back
+    // its standing pose, and the hold's end would then find no hold to end.
+    void hold_until(int i, double ms);
 
 private:
     bool casting_at_amulet(int i) const;
+    // A handle for the cast's timer: it keeps the library alive while held,
+    // and lapses with it.
+    std::weak_ptr<VisitorSpells> weak_from_this();
 
+    LevelControllerSharedLibrary& library_;
     const MonsterFight& fight_;
     std::array<double, 7> spell_ready_ms_{};
     // The pose a visitor's cast gives back when its show is over.

@@ -1,8 +1,10 @@
 // A visitor held by the player's Paralyze in the middle of a cast comes back
 // to what the cast would have given back. The cast's own end passes while he
 // is held; given back the cast pose, he would stand casting at the trap for
-// good, striking it no more, and the wave would never end. Level 12's last
-// wave: the leader drawn to a blood harvest casts at it and strikes it.
+// good, striking it no more, and the wave would never end. Held, he casts
+// nothing, and held again and again he stands until the last hold is over,
+// then strikes again. Level 12's last wave: the leader drawn to a blood
+// harvest casts at it and strikes it.
 #include "levels/registry/level_table.h"
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level_fixture.h"
@@ -47,6 +49,50 @@ TEST_F(ParalyzeDuringACast, TheVisitorComesBackToWhatTheCastGaveBack) {
     });
     ASSERT_TRUE(held) << "the caster was never held in a cast";
     EXPECT_TRUE(cast_again) << "the caster never struck again";
+    EXPECT_NE(s.game_state, Phase::LevelRunning) << "the wave never ended: " << wave_stand();
+}
+
+// Held as he strikes, then again and again before each hold is over: he
+// stands, casting nothing (a cast's end would give back its standing pose,
+// and the hold's end would find him casting), until the last hold is over,
+// and then strikes the harvest again.
+TEST_F(ParalyzeDuringACast, HeldAgainAndAgainHeStandsTillTheLastHoldIsOver) {
+    auto& s = gs();
+    own_progress();
+    enter_and_place_amulets(11, 15, 3);
+    build(kBloodHarvest, kHarvestRoom);
+    ASSERT_EQ(s.room_container[kHarvestRoom], TrapKind::BloodHarvest) << "trap not built";
+    s.wave_number = 3;
+    auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    constexpr double kHoldingMs = 12000, kAgainMs = 1500;
+    int holds = 0;
+    double first = 0, last = 0, held_until = 0;
+    std::string moved;  // what he did while held
+    bool struck_after = false;
+    play_skipped(900000, [&] {
+        const Ref& v = s.enemy[1];
+        if (!v || is_dead(1)) return;
+        s.magic_blood = 999;
+        const double now = plat::now_ms();
+        const bool striking = v->sequence() == "attack" && s.enemy_room_pos[1] == kHarvestRoom;
+        if ((holds == 0 && striking) || (holds > 0 && now - first < kHoldingMs && now - last >= kAgainMs)) {
+            ASSERT_TRUE(lib->spell_button(kParalyze)) << "no Paralyze button";
+            tap(lib->spell_button(kParalyze));
+            plat::inject_tap(v->x, v->y - 24);
+            plat::step_frame();
+            if (holds == 0) first = plat::now_ms();
+            last = plat::now_ms();
+            held_until = last + s.enemy_paralyzer_time[1].value_or(0);
+            ++holds;
+            return;
+        }
+        if (holds > 0 && now < held_until - 100 && v->sequence() != "standby" && moved.empty())
+            moved = v->sequence() + " at " + std::to_string(int(now - first)) + " ms into the holds";
+        struck_after = struck_after || (holds > 1 && now > held_until && v->sequence() == "attack");
+    });
+    ASSERT_GT(holds, 1) << "the leader was never held as he struck";
+    EXPECT_EQ(moved, "") << "he did not stand while held";
+    EXPECT_TRUE(struck_after) << "he never struck again";
     EXPECT_NE(s.game_state, Phase::LevelRunning) << "the wave never ended: " << wave_stand();
 }
 

@@ -102,7 +102,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
     steps.deaths_and_spells(f);
     for (int i : config.crazy_polled)
-        if (has_status(i, Status::Crazy)) l->enemy_crazy_parallel_function(i);
+        if (has_status(i, Status::Crazy) || l->on_crazed_walk(i)) l->enemy_crazy_parallel_function(i);
 
     steps.monster_before_join(f);
     join(config);

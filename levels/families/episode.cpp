@@ -205,6 +205,11 @@ script::Steps steps_of(const Chain& chain, const std::shared_ptr<Episode>& e) {
 }
 
 void play(const Chain& chain, const std::shared_ptr<Episode>& e, script::Next done) {
+    // Cut short, the chain ends there, also in its last line: what comes
+    // after it (a hand-back) is no longer the episode's to do.
+    if (done) done = [e, after = std::move(done)] {
+        if (!e->cut_short()) after();
+    };
     script::run(steps_of(chain, e), std::move(done));
 }
 

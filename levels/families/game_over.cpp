@@ -6,6 +6,7 @@
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
 #include "state/sound_keys.h"
+#include "support/level_controller_shared_library.h"
 
 namespace castle::family {
 
@@ -85,6 +86,8 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         if (!sc) return;
         auto& st = gs();
         st.game_state = Phase::GameOver;
+        // Nobody fights on in a level lost.
+        plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->end_fights_at_game_over();
         const auto data = plat::load_module<SequenceData>(SequenceData::kModule);
         // In the level's own group, under its doors and visitors.
         Ref room = plat::new_sprite(st.screenGroup, sheet, data->orvane_room_destroyed_sequenceData);

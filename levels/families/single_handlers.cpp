@@ -57,6 +57,10 @@ void single_monster_alarm(const SingleHandlersSpec& spec) { monster_alarm(spec.a
 void single_trap_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who, g = spec.group;
     if (!is_alive(who)) return;
+    // Crazed by the gas, it has gone its own way: the end of its madness
+    // gives it back, and a talk's end after that would give it back again,
+    // on the stairs or wherever it has got to.
+    if (has_status(who, Status::Crazy)) return;
     show_sequence(gs().enemy[who], Seq::Standby);
     if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Relieved;
     const bool first = !groups::had_first_trap_talk(g);

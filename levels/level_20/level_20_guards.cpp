@@ -114,6 +114,9 @@ void come_to(int v) {
     auto& s = gs();
     const int room = s.enemy_room_pos[v].value_or(groups::room(v));
     groups::regroup(room, v, 1 + static_cast<int>(kGuard.size()));
+    // The one left is taken over: what it was in the midst of (its trap's
+    // last talk) lets it go no more, or it would walk off without them.
+    family::cut_episodes_short();
     groups::assign(v, 1);
     halt_now(v);
     s.enemy_status[v] = Status::Regrouped;

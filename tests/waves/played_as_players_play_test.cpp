@@ -11,6 +11,14 @@
 // result or a game over within 15 minutes of game time, with no fight left
 // flagged at the end.
 //
+// Played more widely, as some players play: rows of every wave drawn
+// wider (one to six traps, the crazy gas room in any room in a quarter,
+// in half of them the magic panel opened early and a spell cast
+// every 10 to 30 s while the spells answer, and one row in four on a rich
+// progress with the big castle), and rows of whole levels, their four waves
+// one after another with the building between (the wave's result, its
+// continue, the build phase's traps and monster, the next wave's start).
+//
 // The commands are kept as they are carried out: a failing row prints them
 // as a runner script with its command line, which replays it exactly, and
 // a few rows are replayed by the program itself here to hold that true.
@@ -33,6 +41,12 @@ namespace {
 
 constexpr int kRowsPerWave = 500;
 constexpr int kRowsPerTest = 50;
+// The wider rows: of each wave, and of each level played whole.
+constexpr int kWideRowsPerWave = 200;
+constexpr int kLevelRows = 100;
+
+// Everything unlocked and cheap, strong amulets, the castle of five floors.
+constexpr const char* kRichProgress = "tests/waves/rich_progress.json";
 
 // A player's set-up, drawn from what the level gives at its start.
 SetUp draw_set_up(Draws& d) {
@@ -83,24 +97,119 @@ SetUp draw_set_up(Draws& d) {
     return out;
 }
 
+// Rooms that hold nothing yet, the lord's room aside.
+std::vector<int> empty_rooms() {
+    std::vector<int> out;
+    for (int r : castle_rooms())
+        if (!gs().room_container[r]) out.push_back(r);
+    return out;
+}
+
+// A wider player's set-up, drawn in the build phase from what the game
+// gives then: the amulets where the amulet phase is still to come, up to
+// six traps standing (a wave's first build one to six, a later one up to
+// three more), the crazy gas room among them in any room in a quarter,
+// the monster while none stands, and in half of the games the magic panel
+// opened early and a spell every 10 to 30 s.
+SetUp draw_wide_set_up(Draws& d, bool amulets) {
+    const auto& s = gs();
+    SetUp out;
+    std::vector<int> free = empty_rooms();
+    double gold = s.gold;
+    if (amulets) {
+        std::vector<int> order = {1, 2, 3};
+        for (int i = 2; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(d.below(i + 1))]);
+        for (int a : order) {
+            const int room = d.pick(free);
+            take(free, room);
+            out.amulets.push_back({a, room});
+        }
+    }
+    int standing = 0;
+    for (int slot = 1; slot <= 20; ++slot) standing += s.trap[slot].image ? 1 : 0;
+    const int wanted = amulets ? 1 + d.below(6) : d.below(4);
+    const size_t traps = static_cast<size_t>(std::max(0, std::min(wanted, 6 - standing)));
+    if (traps > 0 && build_menu::trap_unlocked(kCrazyGasRoom) && trap_price(kCrazyGasRoom) <= gold && !free.empty() &&
+        d.chance(1, 4)) {
+        const int room = d.pick(free);
+        take(free, room);
+        gold -= trap_price(kCrazyGasRoom);
+        out.traps.push_back({kCrazyGasRoom, room});
+    }
+    while (out.traps.size() < traps) {
+        std::vector<int> kinds;
+        for (int k = 1; k <= 10; ++k)
+            if (build_menu::trap_unlocked(k) && trap_price(k) <= gold) kinds.push_back(k);
+        if (kinds.empty() || free.empty()) break;
+        const int k = d.pick(kinds), room = d.pick(free);
+        take(free, room);
+        gold -= trap_price(k);
+        out.traps.push_back({k, room});
+    }
+    if (!s.monster.kind && d.chance(6, 10)) {
+        std::vector<int> kinds;
+        for (int k = 1; k <= 6; ++k)
+            if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
+        if (!kinds.empty()) {
+            const int k = d.pick(kinds);
+            out.monster = {k, d.pick(castle_rooms())};
+        }
+    }
+    if (d.chance(1, 2)) out.skip_at_ms = 1400 + d.below(3000);
+    if (d.chance(1, 2)) {
+        out.panel_at_ms = 2000 + d.below(4000);
+        out.spell_gaps = true;
+        for (double at = 0; at < kWaveLimitMs;) {
+            const double gap = 10000 + d.below(20001);
+            at += gap;
+            out.spells.push_back({gap, 1 + d.below(3), d.below(7)});
+        }
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- the drawn rows
 
 struct Block {
-    int level, wave, first, last;  // rows first..last of the wave
+    int level, wave, first, last;  // rows first..last of the wave (wave 0: of the level played whole)
 };
 
 void PrintTo(const Block& b, std::ostream* os) {
     *os << "level " << b.level << " wave " << b.wave << " rows " << b.first << "-" << b.last;
 }
 
+void add_blocks(std::vector<Block>& out, int level, int wave, int rows) {
+    for (int first = 1; first <= rows; first += kRowsPerTest)
+        out.push_back({level, wave, first, std::min(rows, first + kRowsPerTest - 1)});
+}
+
 // The waves with code, as the level table gives them.
 std::vector<Block> blocks() {
     std::vector<Block> out;
     for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w)
-            for (int first = 1; first <= kRowsPerWave; first += kRowsPerTest)
-                out.push_back({l.number, w, first, std::min(kRowsPerWave, first + kRowsPerTest - 1)});
+        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kRowsPerWave);
     return out;
+}
+
+std::vector<Block> wide_blocks() {
+    std::vector<Block> out;
+    for (const LevelEntry& l : level_table())
+        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kWideRowsPerWave);
+    return out;
+}
+
+// The levels whose four waves all have code, each played whole.
+std::vector<Block> level_blocks() {
+    std::vector<Block> out;
+    for (const LevelEntry& l : level_table())
+        if (l.waves == 4) add_blocks(out, l.number, 0, kLevelRows);
+    return out;
+}
+
+std::string block_name(const ::testing::TestParamInfo<Block>& info) {
+    const Block& b = info.param;
+    return "level" + std::to_string(b.level) + (b.wave ? "_wave" + std::to_string(b.wave) : "") + "_rows" +
+           std::to_string(b.first) + "to" + std::to_string(b.last);
 }
 
 Row drawn_row(int level, int wave, int k) {
@@ -109,6 +218,17 @@ Row drawn_row(int level, int wave, int k) {
 }
 
 uint64_t set_up_seed(const Row& r) { return (uint64_t(r.level) << 40) ^ (uint64_t(r.wave) << 32) ^ r.seed; }
+
+// The wider rows draw apart from the others; one in four is rich.
+constexpr uint64_t kWideDraws = uint64_t(1) << 60;
+
+Row wide_row(int level, int wave, int k) {
+    Row r{level, wave, static_cast<uint64_t>(k),
+          "level" + std::to_string(level) + (wave ? "_wave" + std::to_string(wave) : "_whole") + "_wide_row" +
+              std::to_string(k)};
+    if (k % 4 == 0) r.progress = kRichProgress;
+    return r;
+}
 
 
 // A drawn row: its set-up drawn from what the level gives at its start.
@@ -144,12 +264,51 @@ TEST_P(PlayedAsPlayersPlay, EveryWaveEnds) {
                 b.level, b.wave, b.first, b.last, results, game_overs, failed, longest / 1000, longest_fight / 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, PlayedAsPlayersPlay, ::testing::ValuesIn(blocks()),
-                         [](const ::testing::TestParamInfo<Block>& info) {
-                             const Block& b = info.param;
-                             return "level" + std::to_string(b.level) + "_wave" + std::to_string(b.wave) + "_rows" +
-                                    std::to_string(b.first) + "to" + std::to_string(b.last);
-                         });
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedAsPlayersPlay, ::testing::ValuesIn(blocks()), block_name);
+
+// ---------------------------------------------------------------- played more widely
+
+// A wider row: a wave entered as --wave gives it, or a whole level.
+RowResult play_wide(const Row& row) {
+    auto d = std::make_shared<Draws>(set_up_seed(row) ^ kWideDraws);
+    if (row.wave) return play_row(row, [d] { return draw_wide_set_up(*d, true); }, kWaveLimitMs);
+    return play_level_row(row, [d](int wave) { return draw_wide_set_up(*d, wave == 1); }, kWaveLimitMs);
+}
+
+// The rows of a block, each to end with no fight left on; a summary line.
+void hold_rows(const Block& b) {
+    int results = 0, game_overs = 0, failed = 0;
+    size_t waves = 0;
+    double longest = 0, longest_fight = 0;
+    for (int k = b.first; k <= b.last; ++k) {
+        const RowResult r = play_wide(wide_row(b.level, b.wave, k));
+        waves += r.set_ups.size();
+        if (!r.played.fault.empty()) {
+            ++failed;
+            ADD_FAILURE() << report(r);
+            continue;
+        }
+        longest = std::max(longest, r.played.wave_ms);
+        longest_fight = std::max(longest_fight, r.played.longest_fight_ms);
+        (r.played.end == "game_over" ? game_overs : results)++;
+    }
+    std::printf("level %d %s rows %d-%d: %zu waves, %d %s, %d game overs, %d failed; the longest wave %.0f s, "
+                "the longest fight %.0f s\n",
+                b.level, b.wave ? ("wave " + std::to_string(b.wave)).c_str() : "whole", b.first, b.last, waves,
+                results, b.wave ? "results" : "levels won", game_overs, failed, longest / 1000, longest_fight / 1000);
+}
+
+class PlayedWidely : public RunnerRows, public ::testing::WithParamInterface<Block> {};
+
+TEST_P(PlayedWidely, EveryWaveEnds) { hold_rows(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedWidely, ::testing::ValuesIn(wide_blocks()), block_name);
+
+class WholeLevelsPlayed : public RunnerRows, public ::testing::WithParamInterface<Block> {};
+
+TEST_P(WholeLevelsPlayed, EveryWaveEnds) { hold_rows(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelsPlayed, ::testing::ValuesIn(level_blocks()), block_name);
 
 // ---------------------------------------------------------------- set-ups found in play
 
@@ -160,12 +319,15 @@ struct Found {
     SetUp set_up;
     double limit_ms = kWaveLimitMs;
     double fight_limit_ms = kWaveLimitMs;  // the longest a fight may stay on
+    const char* progress = "";              // empty: the level's own
 };
 
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
 constexpr int kDestruction = 1, kProsperity = 2, kMadness = 3;
-constexpr int kDemonicHair = 9, kImp = 1, kHeadless = 6;
+constexpr int kDeathByWater = 4, kNeedlesRain = 5, kHeatOfDemon = 8, kDemonicHair = 9;
+constexpr int kImp = 1, kMedusa = 4, kHeadless = 6;
+constexpr int kShock = 2;
 
 // Waves of these set-ups never ended, or only after minutes.
 const Found kFound[] = {
@@ -194,13 +356,46 @@ const Found kFound[] = {
       {},
       {},
       {}}},
+    // The leader steps into the lord's room, and a Shock at visitor 2 in
+    // room 19 kills visitor 3 there on its way in: the two left stood
+    // "Calm", one in the lord's room, one at its door.
+    {"spell_death_at_the_lords_door", 16, 3, 417996,
+     {{{kProsperity, 16}, {kMadness, 10}, {kDestruction, 1}},
+      {{kDeathByWater, 11}},
+      {kHeadless, 12},
+      {},
+      5000,
+      {{233100, kShock, 2}}}},
+    // The horseman fights the pair at the madness amulet in the entry room
+    // and falls; a cast under way as the fight ended gave its caster back
+    // to striking, at the amulet, all through the talk after the fight.
+    // The amulet broke, both were let go twice, and stood "Calm" in room 4.
+    {"pair_after_the_horsemans_fight_at_the_entry", 10, 1, 165839,
+     {{{kDestruction, 7}, {kMadness, 3}, {kProsperity, 5}}, {}, {kHeadless, 5}, 1500, {}, {}}},
+    // Group 2's crazed soldier, its gas room spent, kept its crazed walk
+    // under its group's next step: it came up the stairs into room 9's trap
+    // and walked on, "Attrctd", into room 10; group 1 stood "Calm" in room 8.
+    {"crazed_walk_after_the_gas_room", 20, 4, 778741,
+     {{{kMadness, 1}, {kProsperity, 13}, {kDestruction, 20}},
+      {{kCrazyGasRoom, 5}, {kNeedlesRain, 9}, {kHeatOfDemon, 2}},
+      {},
+      {},
+      {},
+      {}},
+     kWaveLimitMs,
+     kWaveLimitMs,
+     kRichProgress},
+    // Group 2 reaches the lord's room while the medusa fights group 1: the
+    // level was lost with that fight still on.
+    {"the_other_groups_fight_at_the_game_over", 15, 2, 177285,
+     {{{kDestruction, 1}, {kProsperity, 5}, {kMadness, 14}}, {{kNeedlesRain, 15}}, {kMedusa, 15}, {}, {}, {}}},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
 
 TEST_P(FoundInPlay, TheWaveEnds) {
     const Found& f = GetParam();
-    RowResult r = play_row({f.level, f.wave, f.seed, f.name}, [&f] { return f.set_up; }, f.limit_ms);
+    RowResult r = play_row({f.level, f.wave, f.seed, f.name, f.progress}, [&f] { return f.set_up; }, f.limit_ms);
     if (r.played.fault.empty() && r.played.longest_fight_ms > f.fight_limit_ms)
         r.played.fault = "a fight went on for " + std::to_string(int(r.played.longest_fight_ms / 1000)) + " s";
     EXPECT_EQ(r.played.fault, "") << report(r);
@@ -211,6 +406,44 @@ TEST_P(FoundInPlay, TheWaveEnds) {
 INSTANTIATE_TEST_SUITE_P(Waves, FoundInPlay, ::testing::ValuesIn(kFound),
                          [](const ::testing::TestParamInfo<Found>& info) { return std::string(info.param.name); });
 
+// Rows of the wider table found frozen in a longer sweep of it (its rows
+// beyond those it plays), each replayed as that table draws it: a change to
+// the wider draw changes what they play, and they are then to be found
+// again.
+struct FoundWide {
+    const char* name;
+    int level, wave, row;
+};
+
+void PrintTo(const FoundWide& f, std::ostream* os) { *os << f.name; }
+
+const FoundWide kFoundWide[] = {
+    // The king falls; his guard comes to the soldier, whose gas room had
+    // just been spent: the trap's last talk, ending after the guard took
+    // him over, sent him off alone, the guard left "Attrctd" behind.
+    {"guard_comes_to_the_soldier_in_his_traps_talk", 20, 4, 918},
+    // The king falls while his soldier, crazed by the gas, walks at him:
+    // the madness passes and he climbs the stairs, and the gas room's talk,
+    // ending then, gave him back again on the stairs, where he stood.
+    {"crazed_soldiers_traps_talk_ends_on_the_stairs", 20, 4, 471},
+    // The leader, paralyzed as he strikes a gas room's heart, casts while
+    // held: the cast gave back his standing pose, the hold's end found him
+    // casting, and he stood "Attrctd" at the heart.
+    {"cast_while_paralyzed_at_a_trap", 13, 4, 335},
+};
+
+class FoundWidelyInPlay : public RunnerRows, public ::testing::WithParamInterface<FoundWide> {};
+
+TEST_P(FoundWidelyInPlay, TheWaveEnds) {
+    const FoundWide& f = GetParam();
+    const RowResult r = play_wide(wide_row(f.level, f.wave, f.row));
+    EXPECT_EQ(r.played.fault, "") << report(r);
+    std::printf("%s: %s at %.0f s\n", f.name, r.played.end.c_str(), r.played.wave_ms / 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, FoundWidelyInPlay, ::testing::ValuesIn(kFoundWide),
+                         [](const ::testing::TestParamInfo<FoundWide>& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- replayed by the program
 
 // A row's script, given to the program on the row's command line, prints
@@ -218,6 +451,17 @@ INSTANTIATE_TEST_SUITE_P(Waves, FoundInPlay, ::testing::ValuesIn(kFound),
 // Rows of a few waves, each wave's first and those that bring something
 // not seen before, until among them the intro has been skipped, a monster
 // summoned, a spell cast and the crazy gas room built in the entry room.
+// The row's script, given to the program on the row's command line (a
+// progress file by its path), prints what the row's own dumps printed.
+void expect_replayed(const RowResult& r) {
+    SCOPED_TRACE(r.row.name);
+    const RunResult run = run_castle(options(r.row, plat::resource_path(r.row.progress)), r.script);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, r.printed);
+    // The set-up's dump and the end's, at least.
+    EXPECT_GE(std::count(r.printed.begin(), r.printed.end(), '\n'), 2);
+}
+
 TEST_F(RunnerRows, ARowsScriptReplaysItInTheProgram) {
     const std::pair<int, int> waves[] = {{1, 1}, {2, 2}, {14, 2}, {17, 1}, {20, 4}};
     enum Seen { skip, monster, spell, gas_at_entry, kinds };
@@ -227,9 +471,9 @@ TEST_F(RunnerRows, ARowsScriptReplaysItInTheProgram) {
         for (int k = 1; k <= 20; ++k) {
             RowResult r = play_drawn(drawn_row(level, wave, k));
             const std::array<bool, kinds> has = {
-                r.script.find("tap skip_button") != std::string::npos, r.set_up.monster.kind != 0,
+                r.script.find("tap skip_button") != std::string::npos, r.set_ups.front().monster.kind != 0,
                 r.played.spells_cast > 0,
-                std::any_of(r.set_up.traps.begin(), r.set_up.traps.end(),
+                std::any_of(r.set_ups.front().traps.begin(), r.set_ups.front().traps.end(),
                             [](const Placed& t) { return t.kind == kCrazyGasRoom && t.room == kEntryRoom; })};
             bool news = k == 1;
             for (size_t i = 0; i < has.size(); ++i) news = news || (has[i] && !seen[i]);
@@ -238,16 +482,36 @@ TEST_F(RunnerRows, ARowsScriptReplaysItInTheProgram) {
             replayed.push_back(std::move(r));
         }
     EXPECT_EQ(seen, (std::array<bool, kinds>{true, true, true, true})) << "skip, monster, spell, gas at the entry";
+    for (const RowResult& r : replayed) expect_replayed(r);
+    std::printf("%zu rows replayed\n", replayed.size());
+}
+
+// The same for the wider rows, the first few that bring what the others
+// do not: a wave on the rich progress (its file on the command line), the
+// magic panel opened and spells cast at the visitors aimed at, and a level
+// played whole, a wave's result continued and the next wave built.
+TEST_F(RunnerRows, AWiderRowsScriptReplaysItInTheProgram) {
+    enum Seen { rich, panel_and_spells, next_wave, kinds };
+    std::array<bool, kinds> seen{};
+    std::vector<RowResult> replayed;
+    for (const auto& [level, wave] : {std::pair{16, 3}, std::pair{20, 4}, std::pair{1, 0}})
+        for (int k = 1; k <= 12; ++k) {
+            RowResult r = play_wide(wide_row(level, wave, k));
+            const std::array<bool, kinds> has = {
+                !r.row.progress.empty(), r.set_ups.front().panel_at_ms && r.played.spells_cast > 0,
+                r.script.find("tap continue_button") != std::string::npos && r.set_ups.size() >= 2};
+            bool news = false;
+            for (size_t i = 0; i < has.size(); ++i) news = news || (has[i] && !seen[i]);
+            if (!news) continue;
+            for (size_t i = 0; i < has.size(); ++i) seen[i] = seen[i] || has[i];
+            replayed.push_back(std::move(r));
+        }
+    EXPECT_EQ(seen, (std::array<bool, kinds>{true, true, true})) << "rich, the panel and spells, a next wave";
     for (const RowResult& r : replayed) {
-        SCOPED_TRACE(r.row.name);
-        const RunResult run = run_castle(
-            "--level " + std::to_string(r.row.level) + " --wave " + std::to_string(r.row.wave) + " --seed " +
-                std::to_string(r.row.seed),
-            r.script);
-        EXPECT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out, r.printed);
-        // The set-up's dump and the end's, at least.
-        EXPECT_GE(std::count(r.printed.begin(), r.printed.end(), '\n'), 2);
+        if (!r.row.progress.empty()) {
+            EXPECT_NE(command_line(r.row).find(" --progress " + r.row.progress + " "), std::string::npos);
+        }
+        expect_replayed(r);
     }
     std::printf("%zu rows replayed\n", replayed.size());
 }

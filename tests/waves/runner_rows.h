@@ -64,30 +64,43 @@ struct Placed {
 };
 
 struct Spell {
-    double at_ms;  // into the wave
+    double at_ms;  // into the wave, or with SetUp::spell_gaps after the cast before it
     int kind;      // 1 Wrath, 2 Shock, 3 Paralyze
+    int on = 0;    // the visitor aimed at (0, or one not shown: the first shown)
 };
 
-// What the player does: the amulets in the order placed, then the traps,
-// the monster (kind 0: none), the intro's skip and the spells.
+// What the player does: the amulets in the order placed (in the amulet
+// phase only), then the traps, the monster (kind 0: none), the intro's
+// skip, the magic panel opened and kept open, and the spells.
 struct SetUp {
     std::vector<Placed> amulets, traps;
     Placed monster;
-    std::optional<double> skip_at_ms;  // into the wave
+    std::optional<double> skip_at_ms;   // into the wave
+    std::optional<double> panel_at_ms;  // into the wave
     std::vector<Spell> spells;
+    bool spell_gaps = false;  // each spell's time counts from the cast before it
 };
 
 struct Row {
-    int level, wave;
+    int level;
+    int wave;       // 0: the whole level, its four waves with the building between
     uint64_t seed;  // the game's, as --seed gives it
     std::string name;
+    std::string progress{};  // a progress file of the checkout (empty: the level's own)
 };
 
 inline std::string script_name(const Row& r) { return r.name + ".txt"; }
 
+// The options after the program's name, without the script.
+inline std::string options(const Row& r, const std::string& progress_path) {
+    std::string o = "--level " + std::to_string(r.level);
+    if (r.wave) o += " --wave " + std::to_string(r.wave);
+    if (!r.progress.empty()) o += " --progress " + progress_path;
+    return o + " --seed " + std::to_string(r.seed);
+}
+
 inline std::string command_line(const Row& r) {
-    return "build/castle --headless --level " + std::to_string(r.level) + " --wave " + std::to_string(r.wave) +
-           " --seed " + std::to_string(r.seed) + " --script " + script_name(r);
+    return "build/castle --headless " + options(r, r.progress) + " --script " + script_name(r);
 }
 
 inline std::vector<int> castle_rooms() {
@@ -113,7 +126,13 @@ inline std::string describe(const SetUp& u) {
     for (const Placed& t : u.traps) o << " " << to_string(trap_of_number(t.kind)) << "@" << t.room;
     if (u.monster.kind) o << "; " << to_string(monster_of_number(u.monster.kind)) << "@" << u.monster.room;
     o << (u.skip_at_ms ? "; intro skipped" : "; intro watched");
-    for (const Spell& s : u.spells) o << "; spell " << s.kind << " from " << int(s.at_ms / 1000) << " s";
+    if (u.panel_at_ms) o << "; the magic panel open from " << int(*u.panel_at_ms / 1000) << " s";
+    if (u.spell_gaps && !u.spells.empty()) o << "; spells, each so many s after the one before:";
+    for (const Spell& s : u.spells) {
+        if (u.spell_gaps) o << " " << s.kind << "@" << int(s.at_ms / 1000);
+        else o << "; spell " << s.kind << " from " << int(s.at_ms / 1000) << " s";
+        if (s.on) o << " on " << s.on;
+    }
     return o.str();
 }
 
@@ -126,7 +145,8 @@ public:
         Options o;
         o.headless = true;
         o.level = row.level;
-        o.wave = row.wave;
+        if (row.wave) o.wave = row.wave;
+        if (!row.progress.empty()) o.progress = plat::resource_path(row.progress);
         o.seed = row.seed;
         boot(o);
         enter_first_scene(o);
@@ -185,56 +205,70 @@ struct Played {
 
 inline std::string room_word(int room) { return "room[" + std::to_string(room) + "]"; }
 
-// The set-up placed by taps, the wave started and left alone (but for the
-// spells) until it ends or the limit passes.
-inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
+// The amulets placed by taps in the amulet phase, then on to the build
+// phase; what went wrong, or nothing.
+inline std::string place_amulets(RunnerGame& g, const SetUp& u) {
     auto& s = gs();
-    Played p;
-    auto fail = [&p](const std::string& why) {
-        p.fault = why;
-        return p;
-    };
-    g.frames(5);
     for (const Placed& a : u.amulets) {
         g.tap("amulet_button[" + std::to_string(a.kind) + "]");
         g.frames(2);
         g.tap(room_word(a.room));
         g.frames(2);
         if (s.room_container[a.room] != RoomContent(amulet_of_number(a.kind)))
-            return fail("amulet " + std::to_string(a.kind) + " not placed in room " + std::to_string(a.room));
+            return "amulet " + std::to_string(a.kind) + " not placed in room " + std::to_string(a.room);
     }
-    if (!g.tap("amulet_next_button")) return fail("no next button after the amulets");
+    if (!g.tap("amulet_next_button")) return "no next button after the amulets";
     g.frames(10);
-    if (s.game_state != Phase::TrapAndSummonPlacement) return fail("the build phase did not open");
+    if (s.game_state != Phase::TrapAndSummonPlacement) return "the build phase did not open";
+    return "";
+}
+
+// The traps and the monster built by taps in the build phase.
+inline std::string build(RunnerGame& g, const SetUp& u) {
+    auto& s = gs();
     for (const Placed& t : u.traps) {
         for (const std::string& name :
              {std::string("build_button"), "trap_card[" + std::to_string(t.kind) + "]", std::string("place_button"),
               room_word(t.room), std::string("confirm_button")}) {
-            if (!g.tap(name)) return fail("no " + name + " to tap for trap " + std::to_string(t.kind));
+            if (!g.tap(name)) return "no " + name + " to tap for trap " + std::to_string(t.kind);
             g.frames(2);
         }
         if (s.room_container[t.room] != RoomContent(trap_of_number(t.kind)))
-            return fail("trap " + std::to_string(t.kind) + " not built in room " + std::to_string(t.room));
+            return "trap " + std::to_string(t.kind) + " not built in room " + std::to_string(t.room);
     }
     if (u.monster.kind) {
         for (const std::string& name :
              {std::string("summon_button"), "summon_card[" + std::to_string(u.monster.kind) + "]",
               std::string("place_button"), room_word(u.monster.room), std::string("confirm_button")}) {
-            if (!g.tap(name)) return fail("no " + name + " to tap for the monster");
+            if (!g.tap(name)) return "no " + name + " to tap for the monster";
             g.frames(2);
         }
         if (s.monster.kind != monster_of_number(u.monster.kind) || s.room_container_monster != u.monster.room)
-            return fail("monster " + std::to_string(u.monster.kind) + " not summoned in room " +
-                        std::to_string(u.monster.room));
+            return "monster " + std::to_string(u.monster.kind) + " not summoned in room " +
+                   std::to_string(u.monster.room);
     }
+    return "";
+}
+
+// The wave started from the build phase and left alone (but for the
+// intro's skip, the magic panel and the spells) until it ends or the limit
+// passes.
+inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms) {
+    auto& s = gs();
+    Played p;
+    auto fail = [&p](const std::string& why) {
+        p.fault = why;
+        return p;
+    };
     g.dump(kSetUpFields);
     if (!g.tap("start_button")) return fail("no start button");
     const double start = plat::now_ms();
     g.frame();
     if (s.game_state != Phase::LevelRunning) return fail("the wave did not start");
 
-    std::optional<double> skip = u.skip_at_ms;
+    std::optional<double> skip = u.skip_at_ms, panel = u.panel_at_ms;
     size_t spell = 0;
+    double spell_due = u.spells.empty() ? 0 : u.spells.front().at_ms;
     double next_dump = start + kDumpEveryMs;
     std::array<Opt<double>, 3> fight_since{};  // each group's fight flagged since
     auto running = [&] { return s.game_state == Phase::LevelRunning && plat::now_ms() - start <= limit_ms; };
@@ -253,14 +287,17 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
         }
         if (!g.tap(button)) return true;
         g.frame();
-        for (int i = 1; i <= 6; ++i) {
-            const std::string visitor = "enemy[" + std::to_string(i) + "]";
-            if (!running() || !is_alive(i) || !plat::find_named(visitor)) continue;
+        auto shown = [&](int i) {
+            return i >= 1 && i <= 6 && running() && is_alive(i) && plat::find_named("enemy[" + std::to_string(i) + "]");
+        };
+        int aim = shown(sp.on) ? sp.on : 0;
+        for (int i = 1; i <= 6 && !aim; ++i)
+            if (shown(i)) aim = i;
+        if (aim) {
             const double blood = s.magic_blood;
-            g.tap(visitor);
+            g.tap("enemy[" + std::to_string(aim) + "]");
             g.frame();
             if (s.magic_blood < blood) ++p.spells_cast;
-            break;
         }
         return true;
     };
@@ -273,8 +310,17 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
                 continue;
             }
         }
-        if (spell < u.spells.size() && in_wave >= u.spells[spell].at_ms && try_spell(u.spells[spell])) {
+        if (panel && in_wave >= *panel) {
+            panel.reset();
+            if (g.tap("magic_button")) {
+                g.frame();
+                continue;
+            }
+        }
+        if (spell < u.spells.size() && in_wave >= spell_due && try_spell(u.spells[spell])) {
             ++spell;
+            if (spell < u.spells.size())
+                spell_due = u.spell_gaps ? plat::now_ms() - start + u.spells[spell].at_ms : u.spells[spell].at_ms;
             continue;
         }
         g.frame();
@@ -301,6 +347,27 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
     return p;
 }
 
+// The set-up placed by taps from the level's amulet phase, the wave
+// started and played.
+inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
+    g.frames(5);
+    std::string fault = place_amulets(g, u);
+    if (fault.empty()) fault = build(g, u);
+    if (!fault.empty()) return Played{.fault = fault};
+    return run_wave(g, u, limit_ms);
+}
+
+// From a wave's result to the next wave's build phase: its window's
+// button once it shows.
+inline std::string continue_to_build(RunnerGame& g) {
+    constexpr int kResultFrames = 30 * 30;
+    for (int i = 0; i < kResultFrames && !plat::find_named("continue_button"); ++i) g.frame();
+    if (!g.tap("continue_button")) return "no continue button on the wave's result";
+    g.frames(10);
+    if (gs().game_state != Phase::TrapAndSummonPlacement) return "the build phase did not open after the result";
+    return "";
+}
+
 class RunnerRows : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -312,7 +379,7 @@ protected:
 
 struct RowResult {
     Row row;
-    SetUp set_up;
+    std::vector<SetUp> set_ups;  // the wave's, or each wave's of a whole level
     Played played;
     std::string script;   // the commands it gave
     std::string printed;  // what its dumps printed
@@ -330,10 +397,53 @@ inline std::string report(const RowResult& r) {
 template <class MakeSetUp>
 RowResult play_row(const Row& row, MakeSetUp make_set_up, double limit_ms) {
     RunnerGame g(row);
-    RowResult r{row, make_set_up(), {}, {}, {}, {}};
+    RowResult r{row, {make_set_up()}, {}, {}, {}, {}};
     g.comment(command_line(row));
-    g.comment(describe(r.set_up));
-    r.played = play(g, r.set_up, limit_ms);
+    g.comment(describe(r.set_ups.front()));
+    r.played = play(g, r.set_ups.front(), limit_ms);
+    r.script = g.script();
+    r.printed = g.printed();
+    r.last_dump = g.last_dump();
+    plat::reset();
+    reset_game_state();
+    return r;
+}
+
+// A whole level played from its amulet phase: each wave's set-up made in
+// its build phase (`make_set_up(k)` for wave k, the amulets only in the
+// first), the wave played, its result continued, until the fourth wave's
+// result, a game over or a fault. The longest wave and fight are kept.
+template <class MakeSetUp>
+RowResult play_level_row(const Row& row, MakeSetUp make_set_up, double limit_ms) {
+    RunnerGame g(row);
+    RowResult r{row, {}, {}, {}, {}, {}};
+    g.comment(command_line(row));
+    g.frames(5);
+    for (int w = 1; w <= 4; ++w) {
+        std::string fault = w == 1 ? "" : continue_to_build(g);
+        Played p;
+        if (fault.empty()) {
+            r.set_ups.push_back(make_set_up(w));
+            const SetUp& u = r.set_ups.back();
+            g.comment("wave " + std::to_string(w) + ": " + describe(u));
+            if (w == 1) fault = place_amulets(g, u);
+            if (fault.empty()) fault = build(g, u);
+            if (fault.empty()) p = run_wave(g, u, limit_ms);
+            else p.fault = fault;
+        } else {
+            p.fault = fault;
+        }
+        if (fault.empty() && gs().wave_number != w) p.fault = "wave " + std::to_string(gs().wave_number) + " ran";
+        r.played.wave_ms = std::max(r.played.wave_ms, p.wave_ms);
+        r.played.longest_fight_ms = std::max(r.played.longest_fight_ms, p.longest_fight_ms);
+        r.played.spells_cast += p.spells_cast;
+        r.played.end = p.end;
+        if (!p.fault.empty()) {
+            r.played.fault = "wave " + std::to_string(w) + ": " + p.fault;
+            break;
+        }
+        if (p.end == to_string(Phase::GameOver)) break;
+    }
     r.script = g.script();
     r.printed = g.printed();
     r.last_dump = g.last_dump();
