@@ -40,10 +40,10 @@ void face_the_way(std::span<const int> who, int g) {
     for (int i : live) set_facing(i, f);
 }
 
-void hand_back(std::span<const int> who, int g) {
+void hand_back(std::span<const int> who, int g, HandBack how) {
     face_the_way(who, g);
     for (int i : living_of(who)) gs().enemy_status[i] = Status::Calm;
-    if (g >= 1 && g <= 2) walk_on(g);
+    if (how.walks_on && g >= 1 && g <= 2) walk_on(g);
 }
 
 // ---------------------------------------------------------------- where

@@ -37,9 +37,14 @@ void hold(int g);
 void face_the_way(std::span<const int> who, int g);
 inline void face_the_way(std::initializer_list<int> who, int g) { face_the_way(std::span(who.begin(), who.size()), g); }
 // Handed back: the living of `who` face the way, become "Calm", and the
-// group walks on.
-void hand_back(std::span<const int> who, int g);
-inline void hand_back(std::initializer_list<int> who, int g) { hand_back(std::span(who.begin(), who.size()), g); }
+// group walks on, unless `walks_on` is false: then its caller lets it go.
+struct HandBack {
+    bool walks_on = true;
+};
+void hand_back(std::span<const int> who, int g, HandBack how = {});
+inline void hand_back(std::initializer_list<int> who, int g, HandBack how = {}) {
+    hand_back(std::span(who.begin(), who.size()), g, how);
+}
 
 // ---------------------------------------------------------------- where
 
