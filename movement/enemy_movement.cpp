@@ -9,6 +9,7 @@
 #include "movement/groups.h"
 #include "movement/route_tables.h"
 #include "rules/castle_layout.h"
+#include "rules/turning_rooms.h"
 
 namespace castle {
 
@@ -519,8 +520,7 @@ void EnemyMovement::forget_step(int g) {
 }
 
 int EnemyMovement::way_on(int room, int leader_facing) {
-    if (room == 1 || room == 10) return +1;
-    if (room == 15) return -1;
+    if (const int f = room_facing(room)) return f;
     bool right = false, left = false;
     for (const auto& row : kRoute) {
         if (row.room != room) continue;

@@ -57,8 +57,8 @@ public:
     void forget_step(int g);
 
     // The way on from `room` for a group whose leader faces `leader_facing`:
-    // right in rooms 1 and 10, left in room 15, the way the room goes where
-    // it goes one way, else the leader's.
+    // where the way turns back, the way it turns (room_facing); the way the
+    // room goes where it goes one way; else the leader's.
     static int way_on(int room, int leader_facing);
 
 private:

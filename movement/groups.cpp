@@ -1,7 +1,6 @@
 #include "movement/groups.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "movement/enemy_movement.h"
 #include "rules/visitor_rules.h"
@@ -12,12 +11,8 @@ namespace {
 
 size_t at(int g) { return static_cast<size_t>(g); }
 
-std::vector<int> living_of(std::span<const int> who) {
-    std::vector<int> live;
-    for (int i : who)
-        if (i >= 1 && i <= 6 && is_alive(i)) live.push_back(i);
-    return live;
-}
+// One of the wave's six, and living.
+bool lives(int i) { return i >= 1 && i <= 6 && is_alive(i); }
 
 }  // namespace
 
@@ -34,16 +29,18 @@ void hold(int g) {
 }
 
 void face_the_way(std::span<const int> who, int g) {
-    const std::vector<int> live = living_of(who);
-    if (live.empty()) return;
-    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), facing(live.front()));
-    for (int i : live) set_facing(i, f);
+    const auto first = std::find_if(who.begin(), who.end(), lives);
+    if (first == who.end()) return;
+    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), facing(*first));
+    for (int i : who)
+        if (lives(i)) set_facing(i, f);
 }
 
-void hand_back(std::span<const int> who, int g) {
+void hand_back(std::span<const int> who, int g, HandBack how) {
     face_the_way(who, g);
-    for (int i : living_of(who)) gs().enemy_status[i] = Status::Calm;
-    if (g >= 1 && g <= 2) walk_on(g);
+    for (int i : who)
+        if (lives(i)) gs().enemy_status[i] = Status::Calm;
+    if (how.walks_on && g >= 1 && g <= 2) walk_on(g);
 }
 
 // ---------------------------------------------------------------- where

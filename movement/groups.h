@@ -29,17 +29,22 @@ void stop(int g);
 // so only the handler's conclusion lets it go.
 void hold(int g);
 // The one facing that puts a group back on its way: the living of `who`
-// all turn the way group g's room goes on (right in rooms 1 and 10, left
-// in room 15, the one way of a room that goes one way), and where it goes
-// both ways the way the first of them faces. Turned apart, a member would
+// all turn the way group g's room goes on (EnemyMovement::way_on: the way
+// it turns where it turns back, the one way of a room that goes one way),
+// and where it goes both ways the way the first of them faces. Turned apart, a member would
 // take another step than the others; turned against a room's one way, none,
 // and stand for good.
 void face_the_way(std::span<const int> who, int g);
 inline void face_the_way(std::initializer_list<int> who, int g) { face_the_way(std::span(who.begin(), who.size()), g); }
 // Handed back: the living of `who` face the way, become "Calm", and the
-// group walks on.
-void hand_back(std::span<const int> who, int g);
-inline void hand_back(std::initializer_list<int> who, int g) { hand_back(std::span(who.begin(), who.size()), g); }
+// group walks on, unless `walks_on` is false: then its caller lets it go.
+struct HandBack {
+    bool walks_on = true;
+};
+void hand_back(std::span<const int> who, int g, HandBack how = {});
+inline void hand_back(std::initializer_list<int> who, int g, HandBack how = {}) {
+    hand_back(std::span(who.begin(), who.size()), g, how);
+}
 
 // ---------------------------------------------------------------- where
 

@@ -12,6 +12,7 @@
 
 #include "state/game_state.h"
 #include "rules/castle_layout.h"
+#include "rules/turning_rooms.h"
 #include "rules/visitor_list.h"
 
 namespace castle {
@@ -45,14 +46,6 @@ inline void set_facing(int i, int f) {
 // first, and the side beyond.
 inline double near_edge(double left, double right, int f) { return f < 0 ? right : left; }
 inline double far_edge(double left, double right, int f) { return f < 0 ? left : right; }
-
-// Where the way on turns back: right in rooms 1 and 10, left in room 15;
-// 0 elsewhere (the facing stays).
-inline int room_facing(int room) {
-    if (room == 1 || room == 10) return +1;
-    if (room == 15) return -1;
-    return 0;
-}
 
 // No amulet destroyed in this wave yet: every amulet's bounds record is
 // still there (a destroyed one's record is cleared for the rest of the wave).

@@ -205,21 +205,20 @@ void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
 
 // ---------------------------------------------------------------- back on the way
 
-void ScenarioSharedLibrary::release(std::span<const int> who, int g) { groups::hand_back(who, g); }
-
 void ScenarioSharedLibrary::set_enemy_xscale() {
-    auto& s = gs();
-    for (int g = 1; g <= 2; ++g) {
-        const VisitorList members = groups::members(g);
-        groups::face_the_way(members, g);
-        for (int i : members) s.enemy_status[i] = Status::Calm;
-    }
-    groups::walk_on(1);
+    groups::hand_back(groups::members(1), 1);
+    groups::hand_back(groups::members(2), 2, {.walks_on = false});
 }
 
-void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g) { release(members, g); }
-void ScenarioSharedLibrary::set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g) { release(members, g); }
-void ScenarioSharedLibrary::set_enemy_xscale_3_enemies(std::span<const int, 3> members, int g) { release(members, g); }
+void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g) {
+    groups::hand_back(members, g);
+}
+void ScenarioSharedLibrary::set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g) {
+    groups::hand_back(members, g);
+}
+void ScenarioSharedLibrary::set_enemy_xscale_3_enemies(std::span<const int, 3> members, int g) {
+    groups::hand_back(members, g);
+}
 
 // ---------------------------------------------------------------- gathering
 

@@ -58,8 +58,9 @@ public:
     void move_toward_death_1_enemy(int alive, int dead);
     double travTime = 0;
 
-    // Survivors face their way on and walk again; set_enemy_xscale() does it
-    // for every living visitor and lets group 1 walk on.
+    // The conclusions' doors to groups::hand_back: the survivors face their
+    // way on, "Calm", and group g walks again; set_enemy_xscale() hands both
+    // groups back and lets group 1 walk on (group 2 is its caller's to let go).
     void set_enemy_xscale();
     void set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g);
     void set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g);
@@ -81,7 +82,6 @@ public:
     void memory_cleanup();
 
 private:
-    void release(std::span<const int> who, int g);
     void close_panel();
     std::string draw_name(int index, Gender gender) const;
 

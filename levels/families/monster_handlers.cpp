@@ -123,11 +123,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
 
 void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) {
     const int g = spec.group;
-    auto release = [s, g] {
-        if (const int rf = room_facing(groups::room(g)); rf && is_alive(s))
-            set_facing(s, rf);
-        groups::hand_back({s}, g);
-    };
+    auto release = [s, g] { groups::hand_back({s}, g); };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
         if (spec.lone_stands && is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
@@ -221,8 +217,14 @@ void lone_of_three_after_fight(const MonsterConclusionSpec& spec, int s, const s
         return;
     }
     show_sequence(gs().enemy[s], Seq::Standby);
-    if (const int rf = room_facing(groups::room(spec.group))) set_facing(s, rf);
-    stand_where_they_are(spec, {s}, 0, true);
+    if (groups::living_count(1) != 0) {
+        // Waiting for group 1, it faces the way on where the way turns
+        // back; handed back, it is turned onto the way anyway.
+        if (const int rf = room_facing(groups::room(spec.group))) set_facing(s, rf);
+        groups::wait_for_join();
+        return;
+    }
+    groups::hand_back({s}, spec.group);
 }
 
 // Two of three: together with their comrade's body (or it mourned
