@@ -10,6 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -81,13 +84,15 @@ struct Row {
     int level, wave;
     uint64_t seed;  // the game's, as --seed gives it
     std::string name;
+    std::string progress = {};  // a progress file, as --progress gives it; none: the level's own
 };
 
 inline std::string script_name(const Row& r) { return r.name + ".txt"; }
 
 inline std::string command_line(const Row& r) {
     return "build/castle --headless --level " + std::to_string(r.level) + " --wave " + std::to_string(r.wave) +
-           " --seed " + std::to_string(r.seed) + " --script " + script_name(r);
+           " --seed " + std::to_string(r.seed) + (r.progress.empty() ? "" : " --progress " + r.progress) +
+           " --script " + script_name(r);
 }
 
 inline std::vector<int> castle_rooms() {
@@ -117,6 +122,58 @@ inline std::string describe(const SetUp& u) {
     return o.str();
 }
 
+// A player's set-up, drawn from what the level gives at its start: all
+// three amulets, one to four traps the gold pays for (the crazy gas room in
+// the entry room in a quarter of the games), a monster the blood pays for in
+// six of ten, the intro skipped in half, and now and then a spell.
+inline SetUp draw_set_up(Draws& d) {
+    const auto& s = gs();
+    SetUp out;
+    std::vector<int> free = castle_rooms();
+    double gold = s.gold;
+    const bool gas_at_entry = build_menu::trap_unlocked(kCrazyGasRoom) && trap_price(kCrazyGasRoom) <= gold &&
+                              d.chance(1, 4);
+    if (gas_at_entry) take(free, kEntryRoom);
+    std::vector<int> order = {1, 2, 3};
+    for (int i = 2; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(d.below(i + 1))]);
+    for (int a : order) {
+        const int room = d.pick(free);
+        take(free, room);
+        out.amulets.push_back({a, room});
+    }
+    const size_t traps = static_cast<size_t>(1 + d.below(4));
+    if (gas_at_entry) {
+        out.traps.push_back({kCrazyGasRoom, kEntryRoom});
+        gold -= trap_price(kCrazyGasRoom);
+    }
+    while (out.traps.size() < traps) {
+        std::vector<int> kinds;
+        for (int k = 1; k <= 10; ++k)
+            if (build_menu::trap_unlocked(k) && trap_price(k) <= gold) kinds.push_back(k);
+        if (kinds.empty() || free.empty()) break;
+        const int k = d.pick(kinds), room = d.pick(free);
+        take(free, room);
+        gold -= trap_price(k);
+        out.traps.push_back({k, room});
+    }
+    if (d.chance(6, 10)) {
+        std::vector<int> kinds;
+        for (int k = 1; k <= 6; ++k)
+            if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
+        if (!kinds.empty()) {
+            const int k = d.pick(kinds);
+            out.monster = {k, d.pick(castle_rooms())};
+        }
+    }
+    if (d.chance(1, 2)) out.skip_at_ms = 1400 + d.below(3000);
+    if (d.chance(3, 10)) {
+        const int n = 1 + d.below(3);
+        for (int i = 0; i < n; ++i) out.spells.push_back({10000.0 + d.below(230000), 1 + d.below(3)});
+        std::sort(out.spells.begin(), out.spells.end(), [](const Spell& a, const Spell& b) { return a.at_ms < b.at_ms; });
+    }
+    return out;
+}
+
 // The game as the headless runner plays it (booted as the program boots
 // from the row's command line), each command carried out as it is given
 // and kept, runs of frames as one `frames N`.
@@ -128,13 +185,14 @@ public:
         o.level = row.level;
         o.wave = row.wave;
         o.seed = row.seed;
+        if (!row.progress.empty()) o.progress = row.progress;
         boot(o);
         enter_first_scene(o);
         plat::keep_sound_log(false);
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) plat::step_frame();
+        for (int i = 0; i < n; ++i) step();
         unwritten_frames_ += n;
     }
     void frame() { frames(1); }
@@ -148,7 +206,7 @@ public:
         std::istringstream in(line);
         const Script c = parse_script(in);
         ScriptRun run(c, out_);
-        while (run.until_next_frame()) plat::step_frame();
+        while (run.until_next_frame()) step();
     }
     void comment(const std::string& text) { script_ += "# " + text + "\n"; }
     // A tap on the object of that name, if one shows; false if none does.
@@ -158,6 +216,8 @@ public:
         return true;
     }
     void dump(const std::string& fields) { command("dump " + fields); }
+    // Asked after every frame the game runs, whoever runs it.
+    void after_each_frame(std::function<void()> fn) { after_frame_ = std::move(fn); }
 
     const std::string& script() const { return script_; }
     // What the dumps printed, as the program prints it.
@@ -169,9 +229,14 @@ public:
     }
 
 private:
+    void step() {
+        plat::step_frame();
+        if (after_frame_) after_frame_();
+    }
     std::string script_;
     int unwritten_frames_ = 0;
     std::ostringstream out_;
+    std::function<void()> after_frame_;
 };
 
 // How a row's wave went.
@@ -185,15 +250,10 @@ struct Played {
 
 inline std::string room_word(int room) { return "room[" + std::to_string(room) + "]"; }
 
-// The set-up placed by taps, the wave started and left alone (but for the
-// spells) until it ends or the limit passes.
-inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
+// The set-up placed by taps in the amulet and build phases: what went
+// wrong, empty if nothing did.
+inline std::string place_set_up(RunnerGame& g, const SetUp& u) {
     auto& s = gs();
-    Played p;
-    auto fail = [&p](const std::string& why) {
-        p.fault = why;
-        return p;
-    };
     g.frames(5);
     for (const Placed& a : u.amulets) {
         g.tap("amulet_button[" + std::to_string(a.kind) + "]");
@@ -201,32 +261,56 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
         g.tap(room_word(a.room));
         g.frames(2);
         if (s.room_container[a.room] != RoomContent(amulet_of_number(a.kind)))
-            return fail("amulet " + std::to_string(a.kind) + " not placed in room " + std::to_string(a.room));
+            return "amulet " + std::to_string(a.kind) + " not placed in room " + std::to_string(a.room);
     }
-    if (!g.tap("amulet_next_button")) return fail("no next button after the amulets");
+    if (!g.tap("amulet_next_button")) return "no next button after the amulets";
     g.frames(10);
-    if (s.game_state != Phase::TrapAndSummonPlacement) return fail("the build phase did not open");
+    if (s.game_state != Phase::TrapAndSummonPlacement) return "the build phase did not open";
     for (const Placed& t : u.traps) {
         for (const std::string& name :
              {std::string("build_button"), "trap_card[" + std::to_string(t.kind) + "]", std::string("place_button"),
               room_word(t.room), std::string("confirm_button")}) {
-            if (!g.tap(name)) return fail("no " + name + " to tap for trap " + std::to_string(t.kind));
+            if (!g.tap(name)) return "no " + name + " to tap for trap " + std::to_string(t.kind);
             g.frames(2);
         }
         if (s.room_container[t.room] != RoomContent(trap_of_number(t.kind)))
-            return fail("trap " + std::to_string(t.kind) + " not built in room " + std::to_string(t.room));
+            return "trap " + std::to_string(t.kind) + " not built in room " + std::to_string(t.room);
     }
     if (u.monster.kind) {
         for (const std::string& name :
              {std::string("summon_button"), "summon_card[" + std::to_string(u.monster.kind) + "]",
               std::string("place_button"), room_word(u.monster.room), std::string("confirm_button")}) {
-            if (!g.tap(name)) return fail("no " + name + " to tap for the monster");
+            if (!g.tap(name)) return "no " + name + " to tap for the monster";
             g.frames(2);
         }
         if (s.monster.kind != monster_of_number(u.monster.kind) || s.room_container_monster != u.monster.room)
-            return fail("monster " + std::to_string(u.monster.kind) + " not summoned in room " +
-                        std::to_string(u.monster.room));
+            return "monster " + std::to_string(u.monster.kind) + " not summoned in room " +
+                   std::to_string(u.monster.room);
     }
+    return {};
+}
+
+// What a table does in the wave beside the player's set-up: asked before
+// each frame the wave is left to run (true: it gave the game commands and
+// ran frames, and is asked again), and what it has found wrong so far
+// (empty: nothing), which ends the row.
+struct Watch {
+    virtual ~Watch() = default;
+    virtual bool act(RunnerGame& g, double in_wave_ms) = 0;
+    virtual std::string fault() const = 0;
+};
+
+// The set-up placed by taps, the wave started and left alone (but for the
+// spells and what a watch does) until it ends, the limit passes or the
+// watch finds a fault.
+inline Played play(RunnerGame& g, const SetUp& u, double limit_ms, Watch* watch = nullptr) {
+    auto& s = gs();
+    Played p;
+    auto fail = [&p](const std::string& why) {
+        p.fault = why;
+        return p;
+    };
+    if (std::string why = place_set_up(g, u); !why.empty()) return fail(why);
     g.dump(kSetUpFields);
     if (!g.tap("start_button")) return fail("no start button");
     const double start = plat::now_ms();
@@ -238,6 +322,7 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
     double next_dump = start + kDumpEveryMs;
     std::array<Opt<double>, 3> fight_since{};  // each group's fight flagged since
     auto running = [&] { return s.game_state == Phase::LevelRunning && plat::now_ms() - start <= limit_ms; };
+    auto watch_fault = [watch] { return watch ? watch->fault() : std::string(); };
     // A spell that waits for its chance until the wave is over: a visitor
     // attacks (the magic opens) and the blood pays for it.
     auto try_spell = [&](const Spell& sp) {
@@ -264,7 +349,7 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
         }
         return true;
     };
-    while (running()) {
+    while (running() && watch_fault().empty()) {
         const double in_wave = plat::now_ms() - start;
         if (skip && in_wave >= *skip) {
             skip.reset();
@@ -277,6 +362,7 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
             ++spell;
             continue;
         }
+        if (watch && watch->act(g, in_wave)) continue;
         g.frame();
         for (int grp = 1; grp <= 2; ++grp) {
             Opt<double>& since = fight_since[static_cast<size_t>(grp)];
@@ -292,7 +378,9 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
     g.dump(kWaveFields);
     p.wave_ms = plat::now_ms() - start;
     p.end = to_string(s.game_state);
-    if (s.game_state == Phase::LevelRunning)
+    if (!watch_fault().empty())
+        p.fault = watch_fault();
+    else if (s.game_state == Phase::LevelRunning)
         p.fault = "the wave still ran after " + std::to_string(int(limit_ms / 1000)) + " s";
     else if (s.game_state != Phase::WaveResult && s.game_state != Phase::GameOver)
         p.fault = "the wave ended in " + p.end;
@@ -322,18 +410,29 @@ struct RowResult {
 // A failing row's report: what went wrong, how the wave stood at the end,
 // and the script that replays it.
 inline std::string report(const RowResult& r) {
+    std::string progress;
+    if (!r.row.progress.empty()) {
+        std::ifstream in(r.row.progress);
+        std::ostringstream text;
+        text << in.rdbuf();
+        progress = "\n--- " + r.row.progress + "\n" + text.str();
+    }
     return r.row.name + ": " + r.played.fault + "\n  at the end: " + r.last_dump + "\n  replay: " +
-           command_line(r.row) + "\n--- " + script_name(r.row) + "\n" + r.script + "---";
+           command_line(r.row) + progress + "\n--- " + script_name(r.row) + "\n" + r.script + "---";
 }
 
-// The row played whole, its set-up made once the level is entered.
+using MakeWatch = std::function<std::shared_ptr<Watch>(RunnerGame&)>;
+
+// The row played whole, its set-up made once the level is entered, and
+// the table's watch, if any, made for its game.
 template <class MakeSetUp>
-RowResult play_row(const Row& row, MakeSetUp make_set_up, double limit_ms) {
+RowResult play_row(const Row& row, MakeSetUp make_set_up, double limit_ms, const MakeWatch& make_watch = {}) {
     RunnerGame g(row);
     RowResult r{row, make_set_up(), {}, {}, {}, {}};
     g.comment(command_line(row));
     g.comment(describe(r.set_up));
-    r.played = play(g, r.set_up, limit_ms);
+    const std::shared_ptr<Watch> watch = make_watch ? make_watch(g) : nullptr;
+    r.played = play(g, r.set_up, limit_ms, watch.get());
     r.script = g.script();
     r.printed = g.printed();
     r.last_dump = g.last_dump();
