@@ -19,10 +19,14 @@ using route::Pick;
 
 double horizontal_distance(const Ref& object, double x) { return std::abs(x - object->x); }
 
-// Facing first, then the sequence, then play.
+bool is_dead(int e) {
+    return gs().enemy_status[e] == Status::Dead;
+}
+
+// Facing first, then the sequence, then play; a body is left as it lies.
 void set_pose(int e, int facing, Seq sequence) {
     const Ref& o = gs().enemy[e];
-    if (!o) return;
+    if (!o || is_dead(e)) return;
     o->xscale = facing;
     o->set_sequence(to_string(sequence));
     o->play();
@@ -38,10 +42,6 @@ const layout::Stair& stair_into(int room) {
     for (const auto& s : layout::kStairs)
         if (s.to_room == room) return s;
     throw std::logic_error("no stairs into room " + std::to_string(room));
-}
-
-bool is_dead(int e) {
-    return gs().enemy_status[e] == Status::Dead;
 }
 
 }  // namespace
@@ -239,7 +239,8 @@ void EnemyMovement::close_climb(const Walk& w) {
 
     // Everyone else goes up with the closer, walked or not; a fade or a walk
     // still running would otherwise finish on the new floor. Each comes back
-    // into sight as it was before the door.
+    // into sight as it was before the door. Those who fell on the way lie
+    // where they fell.
     std::array<std::array<double, 3>, 7> full{};
     for (int k = 1; k <= w.n; ++k) {
         const int e = w.members[k - 1];
@@ -250,11 +251,12 @@ void EnemyMovement::close_climb(const Walk& w) {
             full[e][i] = faded ? fades_[e].alpha[i] : objs[i] ? objs[i]->alpha : 1.0;
         }
     }
+    auto climbs = [&](int e) { return s.enemy[e] && !is_dead(e); };
     for (int k = 1; k <= w.n; ++k) {
         if (k == w.k) continue;
         const int e = w.members[k - 1];
         const Ref& o = s.enemy[e];
-        if (!o) continue;
+        if (!climbs(e)) continue;
         drop_fade(e, false);
         if (plat::tween_running(s.enemy_transition[e])) {
             plat::cancel(s.enemy_transition[e]);
@@ -269,7 +271,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         if (k == w.k) continue;
         const int e = w.members[k - 1];
         const Ref& o = s.enemy[e];
-        if (!o) continue;
+        if (!climbs(e)) continue;
         o->xscale = facing;
         o->alpha = 0.5;
         if (const Ref& f = s.enemy_healthbar_frame[e]) f->alpha = 0.2;
@@ -282,9 +284,10 @@ void EnemyMovement::close_climb(const Walk& w) {
     closer->set_sequence(to_string(Seq::Down));
     closer->play();
     for (int k = 1; k <= w.n; ++k)
-        if (s.enemy[w.members[k - 1]]) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
+        if (climbs(w.members[k - 1])) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
 
-    for (int k = 1; k <= w.n; ++k) s.enemy_room_pos[w.members[k - 1]] = into;
+    for (int k = 1; k <= w.n; ++k)
+        if (climbs(w.members[k - 1])) s.enemy_room_pos[w.members[k - 1]] = into;
     groups::place(w.g, into);
     monster_gate(into, w.g);
 }

@@ -8,15 +8,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/boot.h"
 #include "app/runner.h"
@@ -25,6 +30,7 @@
 #include "rules/visitor_rules.h"
 #include "shell/build_menu_kinds.h"
 #include "state/game_state.h"
+#include "state/progress.h"
 #include "support/level_controller_shared_library.h"
 
 namespace castle::testing {
@@ -387,6 +393,143 @@ inline Played play(RunnerGame& g, const SetUp& u, double limit_ms, Watch* watch 
     else if (s.monster_battle_parallel[1] || s.monster_battle_parallel[2])
         p.fault = "a fight still flagged as the wave ended (" + p.end + ")";
     return p;
+}
+
+// ---------------------------------------------------------------- bodies
+
+inline bool living_sequence(const std::string& seq) {
+    for (Seq k : {Seq::Standby, Seq::Walk, Seq::Run, Seq::Attack, Seq::Skill, Seq::Up, Seq::Down})
+        if (seq == spelling(k)) return true;
+    return false;
+}
+
+inline std::string two_places(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+// The bodies of a wave: from its fall to the wave's end a visitor is not
+// moved nor turned and shows none of the living's sequences (its kill's own
+// look, "dead" or a fatality's body, stays). Looked at after every frame of
+// the game it watches, which must not outlive it while it runs frames.
+class BodyWatch {
+public:
+    explicit BodyWatch(RunnerGame& g) {
+        g.after_each_frame([this] { look(); });
+    }
+    BodyWatch(const BodyWatch&) = delete;
+    BodyWatch& operator=(const BodyWatch&) = delete;
+
+    // The first body found moved, turned or standing up; empty if none.
+    const std::string& fault() const { return fault_; }
+    int bodies() const { return bodies_; }
+    // Visitor i falls in this frame by the player's spell.
+    void killing(int i) { killing_ = i; }
+
+private:
+    struct Body {
+        Ref sprite;
+        double x = 0, y = 0, xscale = 0, since_ms = 0;
+        std::string sequence;
+        bool by_spell = false;
+    };
+    static std::string pose(double x, double y, double xscale, const std::string& seq) {
+        return "(" + two_places(x) + ", " + two_places(y) + ") facing " + two_places(xscale) + " in \"" + seq + "\"";
+    }
+
+    void look() {
+        const auto& s = gs();
+        const int killing = std::exchange(killing_, 0);
+        if (!fault_.empty() || s.game_state != Phase::LevelRunning) return;
+        for (int i = 1; i <= 6; ++i) {
+            Body& b = bodies_of_[static_cast<size_t>(i)];
+            const Ref& o = s.enemy[i];
+            if (!is_dead(i) || !o) {
+                // Never fallen, or raised again (a revival).
+                b = {};
+                continue;
+            }
+            if (!b.sprite) {
+                b = {o, o->x, o->y, o->xscale, plat::now_ms(), o->sequence(), killing == i};
+                ++bodies_;
+                continue;
+            }
+            const char* why = b.sprite != o                    ? "its sprite was replaced"
+                              : o->x != b.x || o->y != b.y     ? "it moved"
+                              : o->xscale != b.xscale          ? "it turned"
+                              : living_sequence(o->sequence()) ? "it shows a living sequence"
+                                                               : nullptr;
+            if (!why) continue;
+            fault_ = "visitor " + std::to_string(i) + ", killed by " + (b.by_spell ? "a spell" : "something else") +
+                     " at " + two_places(b.since_ms / 1000) + " s, " + pose(b.x, b.y, b.xscale, b.sequence) +
+                     ": " + why + ", at " + two_places(plat::now_ms() / 1000) + " s " +
+                     pose(o->x, o->y, o->xscale, o->sequence());
+            return;
+        }
+    }
+
+    std::array<Body, 7> bodies_of_{};
+    int bodies_ = 0, killing_ = 0;
+    std::string fault_;
+};
+
+// ---------------------------------------------------------------- Wrath
+
+inline constexpr int kWrath = 1;
+// The runner takes at most 100 taps a frame: a cast is two.
+inline constexpr int kMostCastsAFrame = 50;
+
+// The Wrath casts that kill visitor i in one frame; 0 where the spells'
+// taps cannot reach it (none on it, off the screen, under another) or more
+// than a frame takes would be needed.
+inline int wraths_to_kill(int i) {
+    const auto& s = gs();
+    const Ref& o = s.enemy[i];
+    const std::string name = "enemy[" + std::to_string(i) + "]";
+    if (!is_alive(i) || !o->visible || !o->has_listener("tap") || plat::find_named(name) != o) return 0;
+    const std::optional<plat::Bounds> b = free_part(o);
+    if (!b) return 0;
+    const double x = (b->xMin + b->xMax) / 2, y = (b->yMin + b->yMax) / 2;
+    if (x < 0 || x >= plat::kContentWidth || y < 0 || y >= plat::kContentHeight) return 0;
+    const double blow = s.enemy_wrath_damage[i].value_or(0) * s.enemy_healthpointmax[i].value_or(0);
+    if (blow <= 0) return 0;
+    const int casts = static_cast<int>(std::ceil(s.enemy_currentHP[i].value_or(0) / blow)) + 1;
+    return casts <= kMostCastsAFrame ? casts : 0;
+}
+
+// Wrath cast on visitor i again and again in one frame, so that it dies
+// there (spells that cost nothing): the spell's button and the visitor
+// tapped in turn, then the frame. True if it fell.
+inline bool wrath_burst(RunnerGame& g, BodyWatch& bodies, int i) {
+    const int casts = wraths_to_kill(i);
+    if (!casts) return false;
+    g.comment("Wrath on visitor " + std::to_string(i) + " " + std::to_string(casts) + " times");
+    for (int c = 0; c < casts; ++c) {
+        g.command("tap spell_button[" + std::to_string(kWrath) + "]");
+        g.command("tap enemy[" + std::to_string(i) + "]");
+    }
+    bodies.killing(i);
+    g.frame();
+    return is_dead(i);
+}
+
+// A progress file of the test's, by name. Written whole, then renamed, as
+// processes write it side by side.
+inline std::string progress_file(const std::string& name, const plat::json& progress) {
+    const std::string path = ::testing::TempDir() + "castle_" + name + ".json";
+    const std::string part = path + "." + std::to_string(::getpid());
+    std::ofstream(part) << progress.dump() << "\n";
+    std::filesystem::rename(part, path);
+    return path;
+}
+
+// The level's own progress with spells that cost nothing.
+inline std::string free_spells_progress(int level) {
+    std::ifstream in(plat::resource_path(level_progress_file(level)));
+    plat::json j = plat::json::parse(in);
+    for (auto& cost : j["magic_blood_cost"]) cost = 0;
+    return progress_file("free_spells_level_" + std::to_string(level), j);
 }
 
 class RunnerRows : public ::testing::Test {
