@@ -204,17 +204,18 @@ public:
     void frame() { frames(1); }
     // The command carried out now, as the runner carries it out.
     void command(const std::string& line) {
-        if (unwritten_frames_) {
-            script_ += "frames " + std::to_string(unwritten_frames_) + "\n";
-            unwritten_frames_ = 0;
-        }
+        write_frames();
         script_ += line + "\n";
         std::istringstream in(line);
         const Script c = parse_script(in);
         ScriptRun run(c, out_);
         while (run.until_next_frame()) step();
     }
-    void comment(const std::string& text) { script_ += "# " + text + "\n"; }
+    // A comment where the script stands now.
+    void comment(const std::string& text) {
+        write_frames();
+        script_ += "# " + text + "\n";
+    }
     // A tap on the object of that name, if one shows; false if none does.
     bool tap(const std::string& name) {
         if (!plat::find_named(name)) return false;
@@ -235,6 +236,11 @@ public:
     }
 
 private:
+    void write_frames() {
+        if (!unwritten_frames_) return;
+        script_ += "frames " + std::to_string(unwritten_frames_) + "\n";
+        unwritten_frames_ = 0;
+    }
     void step() {
         plat::step_frame();
         if (after_frame_) after_frame_();
