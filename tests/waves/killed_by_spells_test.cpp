@@ -218,6 +218,10 @@ const Found kFound[] = {
     // A striker of the brothers' quarrel killed before its blow: "attack".
     {"before_its_blow_in_a_quarrel", 16, 3, 69,
      {{{3, 18}, {1, 15}, {2, 10}}, {{5, 11}, {4, 17}}, {1, 14}, 3572, {}}, {{35186, 0, 2}, {93797, 0, 3}}},
+    // A runner of a join killed on the run to the one it kneels by: its
+    // fall held on the kneel's frame.
+    {"on_the_run_to_kneel_by_the_other_group", 2, 2, 29,
+     {{{2, 8}, {1, 12}, {3, 10}}, {{4, 13}, {4, 16}, {4, 17}}, {4, 17}, {}, {}}, {{1574, 0, 3}, {92326, 0, 2}}},
     // Killed before the intro hands the group over: its facing.
     {"before_the_intro_hands_the_group_over", 20, 4, 94,
      {{{2, 12}, {3, 11}, {1, 9}}, {{7, 13}, {4, 19}, {3, 4}}, {6, 9}, 3890, {}}, {{6457, 0, 1}, {42689, 0, 4}}},

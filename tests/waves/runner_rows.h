@@ -416,9 +416,10 @@ inline std::string two_places(double v) {
 }
 
 // The bodies of a wave: from its fall to the wave's end a visitor is not
-// moved nor turned and shows none of the living's sequences (its kill's own
-// look, "dead" or a fatality's body, stays). Looked at after every frame of
-// the game it watches, which must not outlive it while it runs frames.
+// moved nor turned, and keeps its kill's own look (its fall's sequence,
+// played on and never again, "dead" or behind a fatality's body): none of
+// the living's sequences. Looked at after every frame of the game it
+// watches, which must not outlive it while it runs frames.
 class BodyWatch {
 public:
     explicit BodyWatch(RunnerGame& g) {
@@ -439,9 +440,18 @@ private:
         double x = 0, y = 0, xscale = 0, since_ms = 0;
         std::string sequence;
         bool by_spell = false;
+        int frame = 1;  // the latest seen
     };
     static std::string pose(double x, double y, double xscale, const std::string& seq) {
         return "(" + two_places(x) + ", " + two_places(y) + ") facing " + two_places(xscale) + " in \"" + seq + "\"";
+    }
+
+    // A fall played once is played to its end: held on a frame before it
+    // (a kneel), the body is posed.
+    static bool cut_short(const Body& b, const plat::Obj& o) {
+        const plat::Sequence* seq = o.current_sequence();
+        return seq && seq->loop_count == 1 && plat::now_ms() - b.since_ms > seq->time + 2 * plat::kFrameMs &&
+               o.frame() < seq->length();
     }
 
     void look() {
@@ -457,7 +467,7 @@ private:
                 continue;
             }
             if (!b.sprite) {
-                b = {o, o->x, o->y, o->xscale, plat::now_ms(), o->sequence(), killing == i};
+                b = {o, o->x, o->y, o->xscale, plat::now_ms(), o->sequence(), killing == i, o->frame()};
                 ++bodies_;
                 continue;
             }
@@ -465,7 +475,11 @@ private:
                               : o->x != b.x || o->y != b.y     ? "it moved"
                               : o->xscale != b.xscale          ? "it turned"
                               : living_sequence(o->sequence()) ? "it shows a living sequence"
+                              : o->sequence() != b.sequence    ? "its look changed"
+                              : o->frame() < b.frame           ? "its fall began again"
+                              : cut_short(b, *o)               ? "its fall stopped short"
                                                                : nullptr;
+            b.frame = o->frame();
             if (!why) continue;
             fault_ = "visitor " + std::to_string(i) + ", killed by " + (b.by_spell ? "a spell" : "something else") +
                      " at " + two_places(b.since_ms / 1000) + " s, " + pose(b.x, b.y, b.xscale, b.sequence) +
