@@ -149,9 +149,9 @@ void EnemyMovement::start_walk(const Walk& w) {
     // own facing and "standby" in the middle of this one.
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
-    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms};
-
     const route::Row& row = kRoute[w.row];
+    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms, row.facing};
+
     const double target = route::target_x(w.n, w.row, w.k);
     const double time = horizontal_distance(sprite, target) / walk_speed;
     auto self = shared_from_this();
@@ -159,8 +159,9 @@ void EnemyMovement::start_walk(const Walk& w) {
                                                  .time = time,
                                                  .delay = static_cast<double>(route::start_delay(w.n, w.row, w.k)),
                                                  .on_start =
-                                                     [e, facing = row.facing] {
+                                                     [self, e, facing = row.facing] {
                                                          gs().enemy_transition_started[e] = true;
+                                                         self->pending_[e].started = true;
                                                          set_pose(e, facing, Seq::Walk);
                                                      },
                                                  .on_complete = [self, w] { self->arrive(w); }});
@@ -471,8 +472,24 @@ void EnemyMovement::member_fell(int e) {
     // Nobody else's arrival ends this step: the others would stand at a
     // stair door or on the way for ever.
     ++group_epoch_[g];
+    // The living facing apart (a walk still in its delay has not turned its
+    // walker yet: it faces as it struck at an amulet, say), the next step
+    // would send them apart: those not yet turned are turned the way their
+    // walks would have turned them.
+    bool apart = false;
+    int one_way = 0;
+    for (int m : members_[g])
+        if (m != e && s.enemy[m] && !is_dead(m)) {
+            const int f = s.enemy[m]->xscale < 0 ? -1 : 1;
+            apart = apart || (one_way && f != one_way);
+            one_way = f;
+        }
     for (int m : members_[g]) {
         if (m == e) continue;
+        const Pending& q = pending_[static_cast<size_t>(m)];
+        if (apart && s.enemy[m] && !is_dead(m) && q.g == p.g && q.group_epoch == p.group_epoch && !q.started &&
+            q.facing && plat::tween_running(s.enemy_transition[m]))
+            s.enemy[m]->xscale = q.facing;
         plat::cancel(s.enemy_transition[m]);
         s.enemy_transition_started[m] = false;
         drop_fade(m, true);

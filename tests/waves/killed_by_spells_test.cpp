@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Waves, KilledBySpells, ::testing::ValuesIn(blocks()),
 // ---------------------------------------------------------------- set-ups found in play
 
 // Rows of the table whose bodies moved, each killing during a move or
-// before a pose of another kind. The kills name the visitor.
+// before a pose of another kind, and whose waves never ended after a
+// death. The kills name the visitor.
 struct Found {
     const char* name;
     int level, wave;
@@ -222,6 +223,12 @@ const Found kFound[] = {
     // fall held on the kneel's frame.
     {"on_the_run_to_kneel_by_the_other_group", 2, 2, 29,
      {{{2, 8}, {1, 12}, {3, 10}}, {{4, 13}, {4, 16}, {4, 17}}, {4, 17}, {}, {}}, {{1574, 0, 3}, {92326, 0, 2}}},
+    // The last of a step killed while the others' walks still wait to set
+    // off, turned the way of their strike at the amulet: the group's next
+    // step sent them off the other way from their leader, and the wave
+    // stood.
+    {"the_last_of_a_step_before_the_others_set_off", 16, 4, 29,
+     {{{1, 1}, {3, 3}, {2, 15}}, {{7, 14}}, {3, 3}, 2638, {}}, {{17789, 0, 4}}},
     // Killed before the intro hands the group over: its facing.
     {"before_the_intro_hands_the_group_over", 20, 4, 94,
      {{{2, 12}, {3, 11}, {1, 9}}, {{7, 13}, {4, 19}, {3, 4}}, {6, 9}, 3890, {}}, {{6457, 0, 1}, {42689, 0, 4}}},
