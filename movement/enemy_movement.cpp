@@ -20,10 +20,14 @@ using route::Pick;
 
 double horizontal_distance(const Ref& object, double x) { return std::abs(x - object->x); }
 
-// Facing first, then the sequence, then play.
+bool is_dead(int e) {
+    return gs().enemy_status[e] == Status::Dead;
+}
+
+// Facing first, then the sequence, then play; a body is left as it lies.
 void set_pose(int e, int facing, Seq sequence) {
     const Ref& o = gs().enemy[e];
-    if (!o) return;
+    if (!o || is_dead(e)) return;
     o->xscale = facing;
     o->set_sequence(to_string(sequence));
     o->play();
@@ -39,10 +43,6 @@ const layout::Stair& stair_into(int room) {
     for (const auto& s : layout::kStairs)
         if (s.to_room == room) return s;
     throw std::logic_error("no stairs into room " + std::to_string(room));
-}
-
-bool is_dead(int e) {
-    return gs().enemy_status[e] == Status::Dead;
 }
 
 }  // namespace
@@ -186,9 +186,9 @@ void EnemyMovement::start_walk(const Walk& w) {
     // own facing and "standby" in the middle of this one.
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
-    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms};
-
     const route::Row& row = kRoute[w.row];
+    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms, row.facing};
+
     const double target = route::target_x(w.n, w.row, w.k);
     const double time = horizontal_distance(sprite, target) / walk_speed;
     auto self = shared_from_this();
@@ -196,8 +196,9 @@ void EnemyMovement::start_walk(const Walk& w) {
                                                  .time = time,
                                                  .delay = static_cast<double>(route::start_delay(w.n, w.row, w.k)),
                                                  .on_start =
-                                                     [e, facing = row.facing] {
+                                                     [self, e, facing = row.facing] {
                                                          gs().enemy_transition_started[e] = true;
+                                                         self->pending_[e].started = true;
                                                          set_pose(e, facing, Seq::Walk);
                                                      },
                                                  .on_complete = [self, w] { self->arrive(w); }});
@@ -276,7 +277,8 @@ void EnemyMovement::close_climb(const Walk& w) {
 
     // Everyone else goes up with the closer, walked or not; a fade or a walk
     // still running would otherwise finish on the new floor. Each comes back
-    // into sight as it was before the door.
+    // into sight as it was before the door. Those who fell on the way lie
+    // where they fell.
     std::array<std::array<double, 3>, 7> full{};
     for (int k = 1; k <= w.n; ++k) {
         const int e = w.members[k - 1];
@@ -287,11 +289,12 @@ void EnemyMovement::close_climb(const Walk& w) {
             full[e][i] = faded ? fades_[e].alpha[i] : objs[i] ? objs[i]->alpha : 1.0;
         }
     }
+    auto climbs = [&](int e) { return s.enemy[e] && !is_dead(e); };
     for (int k = 1; k <= w.n; ++k) {
         if (k == w.k) continue;
         const int e = w.members[k - 1];
         const Ref& o = s.enemy[e];
-        if (!o) continue;
+        if (!climbs(e)) continue;
         drop_fade(e, false);
         if (plat::tween_running(s.enemy_transition[e])) {
             plat::cancel(s.enemy_transition[e]);
@@ -306,7 +309,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         if (k == w.k) continue;
         const int e = w.members[k - 1];
         const Ref& o = s.enemy[e];
-        if (!o) continue;
+        if (!climbs(e)) continue;
         o->xscale = facing;
         o->alpha = 0.5;
         if (const Ref& f = s.enemy_healthbar_frame[e]) f->alpha = 0.2;
@@ -319,9 +322,10 @@ void EnemyMovement::close_climb(const Walk& w) {
     closer->set_sequence(to_string(Seq::Down));
     closer->play();
     for (int k = 1; k <= w.n; ++k)
-        if (s.enemy[w.members[k - 1]]) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
+        if (climbs(w.members[k - 1])) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
 
-    for (int k = 1; k <= w.n; ++k) s.enemy_room_pos[w.members[k - 1]] = into;
+    for (int k = 1; k <= w.n; ++k)
+        if (climbs(w.members[k - 1])) s.enemy_room_pos[w.members[k - 1]] = into;
     groups::place(w.g, into);
     monster_gate(into, w.g);
 }
@@ -505,8 +509,24 @@ void EnemyMovement::member_fell(int e) {
     // Nobody else's arrival ends this step: the others would stand at a
     // stair door or on the way for ever.
     ++group_epoch_[g];
+    // The living facing apart (a walk still in its delay has not turned its
+    // walker yet: it faces as it struck at an amulet, say), the next step
+    // would send them apart: those not yet turned are turned the way their
+    // walks would have turned them.
+    bool apart = false;
+    int one_way = 0;
+    for (int m : members_[g])
+        if (m != e && s.enemy[m] && !is_dead(m)) {
+            const int f = s.enemy[m]->xscale < 0 ? -1 : 1;
+            apart = apart || (one_way && f != one_way);
+            one_way = f;
+        }
     for (int m : members_[g]) {
         if (m == e) continue;
+        const Pending& q = pending_[static_cast<size_t>(m)];
+        if (apart && s.enemy[m] && !is_dead(m) && q.g == p.g && q.group_epoch == p.group_epoch && !q.started &&
+            q.facing && plat::tween_running(s.enemy_transition[m]))
+            s.enemy[m]->xscale = q.facing;
         plat::cancel(s.enemy_transition[m]);
         s.enemy_transition_started[m] = false;
         drop_fade(m, true);

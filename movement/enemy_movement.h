@@ -106,6 +106,8 @@ private:
         int g = 0;
         uint64_t group_epoch = 0;
         bool hands_on = false;
+        int facing = 0;        // the way the walk turns its walker as it starts
+        bool started = false;  // it has
     };
     std::array<Pending, 7> pending_{};
     std::array<Fade, 7> fades_{};

@@ -324,6 +324,12 @@ void cancel_tweens(const Ref& obj) {
     for (size_t i = 0; i < ts.size(); ++i)
         if (ts.rest[i].obj.shared() == obj.shared()) kill(ts.hot[i]);
 }
+void stop_moving(const Ref& obj) {
+    if (!obj) return;
+    auto& ts = E().tweens;
+    for (size_t i = 0; i < ts.size(); ++i)
+        if (ts.rest[i].obj.shared() == obj.shared()) ts.hot[i].has_x = ts.hot[i].has_y = false;
+}
 void cancel_all_tweens() {
     for (auto& t : E().tweens.hot) kill(t);
 }

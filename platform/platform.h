@@ -414,6 +414,10 @@ struct TweenSpec {
 TweenId tween(const Ref& obj, TweenSpec spec);
 void cancel(TweenId id);  // neither callback runs later; a finished handle is a no-op
 void cancel_tweens(const Ref& obj);
+// The object's tweens under way keep their time and their callbacks but no
+// longer move it (a fade still fades): it stops where it is, while what
+// waits for the ends of its moves still goes on.
+void stop_moving(const Ref& obj);
 void cancel_all_tweens();
 void pause(TweenId id);   // also freezes a pending delay
 void resume(TweenId id);

@@ -38,8 +38,9 @@ inline int facing(int i) {
     const Ref& o = gs().enemy[i];
     return o && o->xscale < 0 ? -1 : +1;
 }
+// A fallen visitor lies as it fell: nothing turns it.
 inline void set_facing(int i, int f) {
-    if (const Ref& o = gs().enemy[i]) o->xscale = f < 0 ? -1 : 1;
+    if (const Ref& o = gs().enemy[i]; o && !is_dead(i)) o->xscale = f < 0 ? -1 : 1;
 }
 
 // Of an object's horizontal span, the side a visitor facing `f` reaches
@@ -56,9 +57,20 @@ inline bool first_amulet() {
 
 inline double horizontal_distance(const Ref& object, double x) { return std::abs(object->x - x); }
 
-// Shows a sequence if the sprite has it; plays it when asked.
+// The sprite of a visitor that has fallen: it keeps its fall's look until
+// the wave's end clears it (or a revival raises it), whatever was queued for
+// it before.
+inline bool is_body(const Ref& o) {
+    const auto& s = gs();
+    for (int i = 1; i <= 6; ++i)
+        if (s.enemy[i] == o) return is_dead(i);
+    return false;
+}
+
+// Shows a sequence if the sprite has it; plays it when asked. A body is
+// left as it lies.
 inline void show_sequence(const Ref& o, const std::string& name, bool play = true) {
-    if (!o) return;
+    if (!o || is_body(o)) return;
     o->set_sequence(name);
     if (play) o->play();
 }

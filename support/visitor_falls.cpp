@@ -40,6 +40,9 @@ void VisitorFalls::enemy_dead_parallel_function(int i, int g, const std::string&
     const int group = std::clamp(g, 1, 2);
     groups::member_died(group, i);
     plat::load_module<EnemyMovement>(EnemyMovement::kModule)->member_fell(i);
+    // It lies where it falls: the moves under way for it go on to their ends
+    // without it, so that what waits for them still goes on for the living.
+    plat::stop_moving(s.enemy[i]);
     // Its bars go with it: emptied, they would stand on where it fell, over
     // the magic panel's spells below the ground floor.
     for (Ref* bar : {&s.enemy_healthbar_frame[i], &s.enemy_healthbar[i], &s.enemy_magicbar_frame[i],
@@ -62,7 +65,9 @@ void VisitorFalls::enemy_dead_parallel_function(int i, int g, const std::string&
                 if (gs().enemy_text[i] == words) boxes()->remove_textbox_enemy(i);
             });
         }
-        show_sequence(s.enemy[i], Seq::Dead);
+        // Posed here alone: a body refuses every later pose.
+        s.enemy[i]->set_sequence(to_string(Seq::Dead));
+        s.enemy[i]->play();
     }
     if (s.enemy_killed_by[i] && s.enemy[i]) {
         plat::load_module<FatalityFunctions>(FatalityFunctions::kModule)->enemy_fatality(i);

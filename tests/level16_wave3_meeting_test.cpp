@@ -92,7 +92,8 @@ TEST_P(Level16MeetingWithTheLeaderDead, TheElderTakesTheLeadersFacing) {
     auto& s = gs();
     plat::step_frame();
     ASSERT_FALSE(s.enemy_group_separated);
-    set_facing(1, leader);
+    // The body is turned as a set-up: nothing in the game turns one.
+    s.enemy[1]->xscale = leader;
     ASSERT_TRUE(run_until([&] { return calm({2, 3}); }, 30000));
     EXPECT_EQ(facing(3), leader);
     EXPECT_EQ(facing(2), leader) << "the kid goes along";

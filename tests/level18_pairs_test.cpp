@@ -209,7 +209,8 @@ TEST_P(Level18PairsAMournerGetsUpFacingByItsPlaceInThePair, Case) {
     tell(News::trap_fallen, c.g);
     ASSERT_TRUE(run_until([&] { return s.enemy[survivor]->sequence() == "dead" && !said(survivor).empty(); }, 10000));
     const int knelt = facing(survivor);
-    set_facing(c.dead, -knelt);
+    // The body is turned as a set-up: nothing in the game turns one.
+    s.enemy[c.dead]->xscale = -knelt;
     ASSERT_TRUE(run_until([&] { return said(survivor).empty(); }, 6000));
     EXPECT_EQ(facing(survivor), survivor == pair_of(c.g)[0] ? -knelt : knelt);
 }

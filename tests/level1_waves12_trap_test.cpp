@@ -505,7 +505,8 @@ TEST_P(TrioTrapConclusionHuntersOneAndTwoMourningThreeFaceByTheRoomOrAsThreeFace
     for (int i = 1; i <= 2; ++i) gs().enemy_room_pos[i] = c.room;
     set_facing(1, -c.three);
     set_facing(2, -c.three);
-    set_facing(3, c.three);
+    // The body is turned as a set-up: nothing in the game turns one.
+    gs().enemy[3]->xscale = c.three;
     handlers_of(*scenario(), 2).trap_conclusion();
     ASSERT_GE(ms_until_released(), 0);
     EXPECT_EQ(facing(1), c.want);

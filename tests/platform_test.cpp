@@ -241,6 +241,35 @@ TEST_F(Platform, CancelTweensOfObjectIncludesDelayedOnes) {
     EXPECT_EQ(done, 10);
 }
 
+// Stopped, an object stays where it is while its tweens run their time: they
+// start and end when they would have, and a fade still fades; another's
+// tweens still move it.
+TEST_F(Platform, StopMovingKeepsTheTweensTimeAndCallbacksButNotTheMove) {
+    auto o = plat::new_rect({}, 0, 0, 1, 1);
+    auto other = plat::new_rect({}, 0, 0, 1, 1);
+    int64_t started = -1, walked = -1, delayed = -1;
+    plat::tween(o, {.x = 100, .y = 50, .time = 1000, .on_complete = [&] { walked = plat::frame_count(); }});
+    plat::tween(o, {.x = 300,
+                    .time = 500,
+                    .delay = 200,
+                    .on_start = [&] { started = plat::frame_count(); },
+                    .on_complete = [&] { delayed = plat::frame_count(); }});
+    plat::tween(o, {.alpha = 0, .time = 1000});
+    plat::tween(other, {.x = 100, .time = 1000});
+    plat::step_frames(3);
+    const double x = o->x, y = o->y;
+    EXPECT_GT(x, 0);
+    plat::stop_moving(o);
+    plat::step_frames(60);
+    EXPECT_EQ(o->x, x);
+    EXPECT_EQ(o->y, y);
+    EXPECT_EQ(o->alpha, 0);
+    EXPECT_EQ(other->x, 100);
+    EXPECT_EQ(walked, 30);
+    EXPECT_EQ(started, 6);
+    EXPECT_EQ(delayed, 21);
+    plat::stop_moving({});  // nothing to stop
+}
 TEST_F(Platform, PauseFreezesDelayAndProgressUntilResumed) {
     auto o = plat::new_rect({}, 0, 0, 1, 1);
     int64_t started = -1, completed = -1;

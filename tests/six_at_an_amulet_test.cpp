@@ -1,7 +1,8 @@
 // The joined six of every three-and-three wave at an amulet: who strikes
 // once the rally is said goes by how many live then, over those ranked when
 // they were drawn. One of six falling during the line leaves the sixth
-// ranked standing by, in each level that walks that form.
+// ranked standing by, in each level that walks that form; where every one
+// ranked to strike has fallen, the living strike.
 #include <string>
 
 #include "levels/common/script.h"
@@ -88,12 +89,58 @@ TEST_P(SixAtAnAmulet, StrikeAsManyAsLiveAtTheLinesEnd) {
     }
 }
 
+// Four falling during the line, the first four ranked among them: of the
+// two ranked to strike by the count nobody lives, and the two who do strike
+// (standing by, they would leave the amulet whole and the wave without an
+// end).
+class SixAtAnAmuletFourFall : public SixAtAnAmulet {};
+
+TEST_P(SixAtAnAmuletFourFall, TheLivingStrikeWhereAllRankedToStrikeHaveFallen) {
+    const Case& c = GetParam();
+    auto& s = gs();
+    own_progress();
+    enter_and_place_amulets(8, 14, 13);
+    s.wave_number = c.wave - 1;
+    press_start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 30000));
+    hold_both(6);
+    put_in(2, {1, 2, 3}, 1);
+    put_in(2, {4, 5, 6}, 2);
+    groups::may_join(true);
+    ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
+    hold_both(6);
+    put_in(8, {1, 2, 3, 4, 5, 6}, 1);
+    ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
+    kill(c.dies);
+    const auto all_strike = [&] {
+        for (int i : c.strike)
+            if (s.enemy[i]->sequence() != "attack") return false;
+        return true;
+    };
+    EXPECT_TRUE(run_until(all_strike, 8000)) << wave_stand();
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreeAndThreeWaves, SixAtAnAmulet, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              const Case& c = info.param;
                              std::string dies = "nobody_falls";
                              if (!c.dies.empty()) dies = "visitor_" + std::to_string(c.dies.front()) + "_falls";
                              return "level" + std::to_string(c.level) + "_wave" + std::to_string(c.wave) + "_" + dies;
+                         });
+
+std::vector<Case> four_fall() {
+    std::vector<Case> out;
+    for (const Case& c : cases())
+        if (c.dies.empty()) out.push_back({c.level, c.wave, c.register_level, {1, 2, 3, 4}, {5, 6}, {}});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeAndThreeWaves, SixAtAnAmuletFourFall, ::testing::ValuesIn(four_fall()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "level" + std::to_string(info.param.level) + "_wave" +
+                                    std::to_string(info.param.wave);
                          });
 
 }  // namespace

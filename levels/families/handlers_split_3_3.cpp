@@ -4,6 +4,7 @@
 #include "levels/families/handlers_split_3_3.h"
 
 #include "rules/call_probe.h"
+#include "rules/visitor_rules.h"
 #include "movement/groups.h"
 
 namespace castle::family {
@@ -30,6 +31,13 @@ Beat close_in_and_strike_as_they_stand() {
                     std::vector<int> who;
                     for (int r = 1; r <= n; ++r)
                         if (const int v = ep->visitor(r); v && !ep->walking(v)) who.push_back(v);
+                    // Every one ranked to strike has fallen since the draw:
+                    // the living strike, or the amulet would stand for ever.
+                    if (script::alive_of(who).empty()) {
+                        who.clear();
+                        for (int v : ep->members)
+                            if (is_alive(v) && !ep->walking(v)) who.push_back(v);
+                    }
                     script::run({script::sequence(who, Seq::Attack)}, done);
                 };
             });

@@ -140,13 +140,14 @@ void wait_for_runners(const JoinSpec& spec, const std::vector<int>& g2, int spea
 }
 
 // A runner at the meeting: it faces its partner, kneels where it should,
-// else stands; the first to arrive has group 2 stand too.
+// else stands; the first to arrive has group 2 stand too. A runner killed
+// on its way lies as it fell, whoever it was to kneel by.
 void arrive_at_meeting(const JoinSpec& spec, const Ref& o, int i, bool lead, const std::vector<int>& g2) {
     const int partner = spec.group2.empty() ? 0 : spec.group2.front();
     if (spec.runner_faces_meeting && partner && gs().enemy[partner])
         set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
-    const bool at_body = spec.runner_kneels_at_body && partner && is_dead(partner) && is_alive(i);
-    if (spec.kneels_on_arrival[static_cast<size_t>(i)] || at_body) {
+    const bool at_body = spec.runner_kneels_at_body && partner && is_dead(partner);
+    if (is_alive(i) && (spec.kneels_on_arrival[static_cast<size_t>(i)] || at_body)) {
         o->set_sequence(to_string(Seq::Dead));
         o->set_frame(7);
     } else {

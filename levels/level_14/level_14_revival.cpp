@@ -66,6 +66,8 @@ void after_flash(int id) {
 // At white: the priest stands again, whole, where he fell.
 void revive(int id) {
     auto& s = gs();
+    // Raised first: a body takes no pose.
+    s.enemy_status[2] = Status::Panic;
     plat::load_module<CreateHealthBar>(CreateHealthBar::kModule)->create_enemy2_health_bar();
     for (Ref* bar :
          {&s.enemy_healthbar_frame[2], &s.enemy_healthbar[2], &s.enemy_magicbar_frame[2], &s.enemy_magicbar[2]})
@@ -81,7 +83,6 @@ void revive(int id) {
     s.enemy_killed_by[2] = std::nullopt;
     s.enemy_number += 1;
     groups::member_revived(1);
-    s.enemy_status[2] = Status::Panic;
     // He stands beside the high priest, in his room (the join cleared the
     // body's), and walks with him from there.
     s.enemy_room_pos[2] = s.enemy_room_pos[1];

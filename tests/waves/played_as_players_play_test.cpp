@@ -48,55 +48,6 @@ constexpr int kLevelRows = 100;
 // Everything unlocked and cheap, strong amulets, the castle of five floors.
 constexpr const char* kRichProgress = "tests/waves/rich_progress.json";
 
-// A player's set-up, drawn from what the level gives at its start.
-SetUp draw_set_up(Draws& d) {
-    const auto& s = gs();
-    SetUp out;
-    std::vector<int> free = castle_rooms();
-    double gold = s.gold;
-    const bool gas_at_entry = build_menu::trap_unlocked(kCrazyGasRoom) && trap_price(kCrazyGasRoom) <= gold &&
-                              d.chance(1, 4);
-    if (gas_at_entry) take(free, kEntryRoom);
-    std::vector<int> order = {1, 2, 3};
-    for (int i = 2; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(d.below(i + 1))]);
-    for (int a : order) {
-        const int room = d.pick(free);
-        take(free, room);
-        out.amulets.push_back({a, room});
-    }
-    const size_t traps = static_cast<size_t>(1 + d.below(4));
-    if (gas_at_entry) {
-        out.traps.push_back({kCrazyGasRoom, kEntryRoom});
-        gold -= trap_price(kCrazyGasRoom);
-    }
-    while (out.traps.size() < traps) {
-        std::vector<int> kinds;
-        for (int k = 1; k <= 10; ++k)
-            if (build_menu::trap_unlocked(k) && trap_price(k) <= gold) kinds.push_back(k);
-        if (kinds.empty() || free.empty()) break;
-        const int k = d.pick(kinds), room = d.pick(free);
-        take(free, room);
-        gold -= trap_price(k);
-        out.traps.push_back({k, room});
-    }
-    if (d.chance(6, 10)) {
-        std::vector<int> kinds;
-        for (int k = 1; k <= 6; ++k)
-            if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
-        if (!kinds.empty()) {
-            const int k = d.pick(kinds);
-            out.monster = {k, d.pick(castle_rooms())};
-        }
-    }
-    if (d.chance(1, 2)) out.skip_at_ms = 1400 + d.below(3000);
-    if (d.chance(3, 10)) {
-        const int n = 1 + d.below(3);
-        for (int i = 0; i < n; ++i) out.spells.push_back({10000.0 + d.below(230000), 1 + d.below(3)});
-        std::sort(out.spells.begin(), out.spells.end(), [](const Spell& a, const Spell& b) { return a.at_ms < b.at_ms; });
-    }
-    return out;
-}
-
 // Rooms that hold nothing yet, the lord's room aside.
 std::vector<int> empty_rooms() {
     std::vector<int> out;

@@ -8,12 +8,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/boot.h"
 #include "app/runner.h"
@@ -22,6 +30,7 @@
 #include "rules/visitor_rules.h"
 #include "shell/build_menu_kinds.h"
 #include "state/game_state.h"
+#include "state/progress.h"
 #include "support/level_controller_shared_library.h"
 
 namespace castle::testing {
@@ -136,6 +145,58 @@ inline std::string describe(const SetUp& u) {
     return o.str();
 }
 
+// A player's set-up, drawn from what the level gives at its start: all
+// three amulets, one to four traps the gold pays for (the crazy gas room in
+// the entry room in a quarter of the games), a monster the blood pays for in
+// six of ten, the intro skipped in half, and now and then a spell.
+inline SetUp draw_set_up(Draws& d) {
+    const auto& s = gs();
+    SetUp out;
+    std::vector<int> free = castle_rooms();
+    double gold = s.gold;
+    const bool gas_at_entry = build_menu::trap_unlocked(kCrazyGasRoom) && trap_price(kCrazyGasRoom) <= gold &&
+                              d.chance(1, 4);
+    if (gas_at_entry) take(free, kEntryRoom);
+    std::vector<int> order = {1, 2, 3};
+    for (int i = 2; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(d.below(i + 1))]);
+    for (int a : order) {
+        const int room = d.pick(free);
+        take(free, room);
+        out.amulets.push_back({a, room});
+    }
+    const size_t traps = static_cast<size_t>(1 + d.below(4));
+    if (gas_at_entry) {
+        out.traps.push_back({kCrazyGasRoom, kEntryRoom});
+        gold -= trap_price(kCrazyGasRoom);
+    }
+    while (out.traps.size() < traps) {
+        std::vector<int> kinds;
+        for (int k = 1; k <= 10; ++k)
+            if (build_menu::trap_unlocked(k) && trap_price(k) <= gold) kinds.push_back(k);
+        if (kinds.empty() || free.empty()) break;
+        const int k = d.pick(kinds), room = d.pick(free);
+        take(free, room);
+        gold -= trap_price(k);
+        out.traps.push_back({k, room});
+    }
+    if (d.chance(6, 10)) {
+        std::vector<int> kinds;
+        for (int k = 1; k <= 6; ++k)
+            if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
+        if (!kinds.empty()) {
+            const int k = d.pick(kinds);
+            out.monster = {k, d.pick(castle_rooms())};
+        }
+    }
+    if (d.chance(1, 2)) out.skip_at_ms = 1400 + d.below(3000);
+    if (d.chance(3, 10)) {
+        const int n = 1 + d.below(3);
+        for (int i = 0; i < n; ++i) out.spells.push_back({10000.0 + d.below(230000), 1 + d.below(3)});
+        std::sort(out.spells.begin(), out.spells.end(), [](const Spell& a, const Spell& b) { return a.at_ms < b.at_ms; });
+    }
+    return out;
+}
+
 // The game as the headless runner plays it (booted as the program boots
 // from the row's command line), each command carried out as it is given
 // and kept, runs of frames as one `frames N`.
@@ -154,23 +215,24 @@ public:
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) plat::step_frame();
+        for (int i = 0; i < n; ++i) step();
         unwritten_frames_ += n;
     }
     void frame() { frames(1); }
     // The command carried out now, as the runner carries it out.
     void command(const std::string& line) {
-        if (unwritten_frames_) {
-            script_ += "frames " + std::to_string(unwritten_frames_) + "\n";
-            unwritten_frames_ = 0;
-        }
+        write_frames();
         script_ += line + "\n";
         std::istringstream in(line);
         const Script c = parse_script(in);
         ScriptRun run(c, out_);
-        while (run.until_next_frame()) plat::step_frame();
+        while (run.until_next_frame()) step();
     }
-    void comment(const std::string& text) { script_ += "# " + text + "\n"; }
+    // A comment where the script stands now.
+    void comment(const std::string& text) {
+        write_frames();
+        script_ += "# " + text + "\n";
+    }
     // A tap on the object of that name, if one shows; false if none does.
     bool tap(const std::string& name) {
         if (!plat::find_named(name)) return false;
@@ -178,6 +240,8 @@ public:
         return true;
     }
     void dump(const std::string& fields) { command("dump " + fields); }
+    // Asked after every frame the game runs, whoever runs it.
+    void after_each_frame(std::function<void()> fn) { after_frame_ = std::move(fn); }
 
     const std::string& script() const { return script_; }
     // What the dumps printed, as the program prints it.
@@ -189,9 +253,19 @@ public:
     }
 
 private:
+    void write_frames() {
+        if (!unwritten_frames_) return;
+        script_ += "frames " + std::to_string(unwritten_frames_) + "\n";
+        unwritten_frames_ = 0;
+    }
+    void step() {
+        plat::step_frame();
+        if (after_frame_) after_frame_();
+    }
     std::string script_;
     int unwritten_frames_ = 0;
     std::ostringstream out_;
+    std::function<void()> after_frame_;
 };
 
 // How a row's wave went.
@@ -250,10 +324,20 @@ inline std::string build(RunnerGame& g, const SetUp& u) {
     return "";
 }
 
+// What a table does in the wave beside the player's set-up: asked before
+// each frame the wave is left to run (true: it gave the game commands and
+// ran frames, and is asked again), and what it has found wrong so far
+// (empty: nothing), which ends the row.
+struct Watch {
+    virtual ~Watch() = default;
+    virtual bool act(RunnerGame& g, double in_wave_ms) = 0;
+    virtual std::string fault() const = 0;
+};
+
 // The wave started from the build phase and left alone (but for the
-// intro's skip, the magic panel and the spells) until it ends or the limit
-// passes.
-inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms) {
+// intro's skip, the magic panel, the spells and what a watch does) until it
+// ends, the limit passes or the watch finds a fault.
+inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms, Watch* watch = nullptr) {
     auto& s = gs();
     Played p;
     auto fail = [&p](const std::string& why) {
@@ -272,6 +356,7 @@ inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms) {
     double next_dump = start + kDumpEveryMs;
     std::array<Opt<double>, 3> fight_since{};  // each group's fight flagged since
     auto running = [&] { return s.game_state == Phase::LevelRunning && plat::now_ms() - start <= limit_ms; };
+    auto watch_fault = [watch] { return watch ? watch->fault() : std::string(); };
     // A spell that waits for its chance until the wave is over: a visitor
     // attacks (the magic opens) and the blood pays for it.
     auto try_spell = [&](const Spell& sp) {
@@ -301,7 +386,7 @@ inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms) {
         }
         return true;
     };
-    while (running()) {
+    while (running() && watch_fault().empty()) {
         const double in_wave = plat::now_ms() - start;
         if (skip && in_wave >= *skip) {
             skip.reset();
@@ -323,6 +408,7 @@ inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms) {
                 spell_due = u.spell_gaps ? plat::now_ms() - start + u.spells[spell].at_ms : u.spells[spell].at_ms;
             continue;
         }
+        if (watch && watch->act(g, in_wave)) continue;
         g.frame();
         for (int grp = 1; grp <= 2; ++grp) {
             Opt<double>& since = fight_since[static_cast<size_t>(grp)];
@@ -338,7 +424,9 @@ inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms) {
     g.dump(kWaveFields);
     p.wave_ms = plat::now_ms() - start;
     p.end = to_string(s.game_state);
-    if (s.game_state == Phase::LevelRunning)
+    if (!watch_fault().empty())
+        p.fault = watch_fault();
+    else if (s.game_state == Phase::LevelRunning)
         p.fault = "the wave still ran after " + std::to_string(int(limit_ms / 1000)) + " s";
     else if (s.game_state != Phase::WaveResult && s.game_state != Phase::GameOver)
         p.fault = "the wave ended in " + p.end;
@@ -349,12 +437,12 @@ inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms) {
 
 // The set-up placed by taps from the level's amulet phase, the wave
 // started and played.
-inline Played play(RunnerGame& g, const SetUp& u, double limit_ms) {
+inline Played play(RunnerGame& g, const SetUp& u, double limit_ms, Watch* watch = nullptr) {
     g.frames(5);
     std::string fault = place_amulets(g, u);
     if (fault.empty()) fault = build(g, u);
     if (!fault.empty()) return Played{.fault = fault};
-    return run_wave(g, u, limit_ms);
+    return run_wave(g, u, limit_ms, watch);
 }
 
 // From a wave's result to the next wave's build phase: its window's
@@ -366,6 +454,157 @@ inline std::string continue_to_build(RunnerGame& g) {
     g.frames(10);
     if (gs().game_state != Phase::TrapAndSummonPlacement) return "the build phase did not open after the result";
     return "";
+}
+
+// ---------------------------------------------------------------- bodies
+
+inline bool living_sequence(const std::string& seq) {
+    for (Seq k : {Seq::Standby, Seq::Walk, Seq::Run, Seq::Attack, Seq::Skill, Seq::Up, Seq::Down})
+        if (seq == spelling(k)) return true;
+    return false;
+}
+
+inline std::string two_places(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+// The bodies of a wave: from its fall to the wave's end a visitor is not
+// moved nor turned, and keeps its kill's own look (its fall's sequence,
+// played on and never again, "dead" or behind a fatality's body): none of
+// the living's sequences. Looked at after every frame of the game it
+// watches, which must not outlive it while it runs frames.
+class BodyWatch {
+public:
+    explicit BodyWatch(RunnerGame& g) {
+        g.after_each_frame([this] { look(); });
+    }
+    BodyWatch(const BodyWatch&) = delete;
+    BodyWatch& operator=(const BodyWatch&) = delete;
+
+    // The first body found moved, turned or standing up; empty if none.
+    const std::string& fault() const { return fault_; }
+    int bodies() const { return bodies_; }
+    // Visitor i falls in this frame by the player's spell.
+    void killing(int i) { killing_ = i; }
+
+private:
+    struct Body {
+        Ref sprite;
+        double x = 0, y = 0, xscale = 0, since_ms = 0;
+        std::string sequence;
+        bool by_spell = false;
+        int frame = 1;  // the latest seen
+    };
+    static std::string pose(double x, double y, double xscale, const std::string& seq) {
+        return "(" + two_places(x) + ", " + two_places(y) + ") facing " + two_places(xscale) + " in \"" + seq + "\"";
+    }
+
+    // A fall played once is played to its end: held on a frame before it
+    // (a kneel), the body is posed.
+    static bool cut_short(const Body& b, const plat::Obj& o) {
+        const plat::Sequence* seq = o.current_sequence();
+        return seq && seq->loop_count == 1 && plat::now_ms() - b.since_ms > seq->time + 2 * plat::kFrameMs &&
+               o.frame() < seq->length();
+    }
+
+    void look() {
+        const auto& s = gs();
+        const int killing = std::exchange(killing_, 0);
+        if (!fault_.empty() || s.game_state != Phase::LevelRunning) return;
+        for (int i = 1; i <= 6; ++i) {
+            Body& b = bodies_of_[static_cast<size_t>(i)];
+            const Ref& o = s.enemy[i];
+            if (!is_dead(i) || !o) {
+                // Never fallen, or raised again (a revival).
+                b = {};
+                continue;
+            }
+            if (!b.sprite) {
+                b = {o, o->x, o->y, o->xscale, plat::now_ms(), o->sequence(), killing == i, o->frame()};
+                ++bodies_;
+                continue;
+            }
+            const char* why = b.sprite != o                    ? "its sprite was replaced"
+                              : o->x != b.x || o->y != b.y     ? "it moved"
+                              : o->xscale != b.xscale          ? "it turned"
+                              : living_sequence(o->sequence()) ? "it shows a living sequence"
+                              : o->sequence() != b.sequence    ? "its look changed"
+                              : o->frame() < b.frame           ? "its fall began again"
+                              : cut_short(b, *o)               ? "its fall stopped short"
+                                                               : nullptr;
+            b.frame = o->frame();
+            if (!why) continue;
+            fault_ = "visitor " + std::to_string(i) + ", killed by " + (b.by_spell ? "a spell" : "something else") +
+                     " at " + two_places(b.since_ms / 1000) + " s, " + pose(b.x, b.y, b.xscale, b.sequence) +
+                     ": " + why + ", at " + two_places(plat::now_ms() / 1000) + " s " +
+                     pose(o->x, o->y, o->xscale, o->sequence());
+            return;
+        }
+    }
+
+    std::array<Body, 7> bodies_of_{};
+    int bodies_ = 0, killing_ = 0;
+    std::string fault_;
+};
+
+// ---------------------------------------------------------------- Wrath
+
+inline constexpr int kWrath = 1;
+// The runner takes at most 100 taps a frame: a cast is two.
+inline constexpr int kMostCastsAFrame = 50;
+
+// The Wrath casts that kill visitor i in one frame; 0 where the spells'
+// taps cannot reach it (none on it, off the screen, under another) or more
+// than a frame takes would be needed.
+inline int wraths_to_kill(int i) {
+    const auto& s = gs();
+    const Ref& o = s.enemy[i];
+    const std::string name = "enemy[" + std::to_string(i) + "]";
+    if (!is_alive(i) || !o->visible || !o->has_listener("tap") || plat::find_named(name) != o) return 0;
+    const std::optional<plat::Bounds> b = free_part(o);
+    if (!b) return 0;
+    const double x = (b->xMin + b->xMax) / 2, y = (b->yMin + b->yMax) / 2;
+    if (x < 0 || x >= plat::kContentWidth || y < 0 || y >= plat::kContentHeight) return 0;
+    const double blow = s.enemy_wrath_damage[i].value_or(0) * s.enemy_healthpointmax[i].value_or(0);
+    if (blow <= 0) return 0;
+    const int casts = static_cast<int>(std::ceil(s.enemy_currentHP[i].value_or(0) / blow)) + 1;
+    return casts <= kMostCastsAFrame ? casts : 0;
+}
+
+// Wrath cast on visitor i again and again in one frame, so that it dies
+// there (spells that cost nothing): the spell's button and the visitor
+// tapped in turn, then the frame. True if it fell.
+inline bool wrath_burst(RunnerGame& g, BodyWatch& bodies, int i) {
+    const int casts = wraths_to_kill(i);
+    if (!casts) return false;
+    g.comment("Wrath on visitor " + std::to_string(i) + " " + std::to_string(casts) + " times");
+    for (int c = 0; c < casts; ++c) {
+        g.command("tap spell_button[" + std::to_string(kWrath) + "]");
+        g.command("tap enemy[" + std::to_string(i) + "]");
+    }
+    bodies.killing(i);
+    g.frame();
+    return is_dead(i);
+}
+
+// A progress file of the test's, by name. Written whole, then renamed, as
+// processes write it side by side.
+inline std::string progress_file(const std::string& name, const plat::json& progress) {
+    const std::string path = ::testing::TempDir() + "castle_" + name + ".json";
+    const std::string part = path + "." + std::to_string(::getpid());
+    std::ofstream(part) << progress.dump() << "\n";
+    std::filesystem::rename(part, path);
+    return path;
+}
+
+// The level's own progress with spells that cost nothing.
+inline std::string free_spells_progress(int level) {
+    std::ifstream in(plat::resource_path(level_progress_file(level)));
+    plat::json j = plat::json::parse(in);
+    for (auto& cost : j["magic_blood_cost"]) cost = 0;
+    return progress_file("free_spells_level_" + std::to_string(level), j);
 }
 
 class RunnerRows : public ::testing::Test {
@@ -389,18 +628,29 @@ struct RowResult {
 // A failing row's report: what went wrong, how the wave stood at the end,
 // and the script that replays it.
 inline std::string report(const RowResult& r) {
+    std::string progress;
+    if (!r.row.progress.empty()) {
+        std::ifstream in(plat::resource_path(r.row.progress));
+        std::ostringstream text;
+        text << in.rdbuf();
+        progress = "\n--- " + r.row.progress + "\n" + text.str();
+    }
     return r.row.name + ": " + r.played.fault + "\n  at the end: " + r.last_dump + "\n  replay: " +
-           command_line(r.row) + "\n--- " + script_name(r.row) + "\n" + r.script + "---";
+           command_line(r.row) + progress + "\n--- " + script_name(r.row) + "\n" + r.script + "---";
 }
 
-// The row played whole, its set-up made once the level is entered.
+using MakeWatch = std::function<std::shared_ptr<Watch>(RunnerGame&)>;
+
+// The row played whole, its set-up made once the level is entered, and
+// the table's watch, if any, made for its game.
 template <class MakeSetUp>
-RowResult play_row(const Row& row, MakeSetUp make_set_up, double limit_ms) {
+RowResult play_row(const Row& row, MakeSetUp make_set_up, double limit_ms, const MakeWatch& make_watch = {}) {
     RunnerGame g(row);
     RowResult r{row, {make_set_up()}, {}, {}, {}, {}};
     g.comment(command_line(row));
     g.comment(describe(r.set_ups.front()));
-    r.played = play(g, r.set_ups.front(), limit_ms);
+    const std::shared_ptr<Watch> watch = make_watch ? make_watch(g) : nullptr;
+    r.played = play(g, r.set_ups.front(), limit_ms, watch.get());
     r.script = g.script();
     r.printed = g.printed();
     r.last_dump = g.last_dump();
