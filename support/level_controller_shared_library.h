@@ -43,8 +43,8 @@ public:
     // A crazed visitor's frame: its strikes and its own walk; one come to
     // itself walks its own way no more.
     void enemy_crazy_parallel_function(int i) { falls_.enemy_crazy_parallel_function(i); }
-    // Visitor i is on a crazed walk of its own, or was when its madness
-    // passed.
+    // Visitor i has set off on a crazed walk of its own since it was last
+    // asked out of its madness.
     bool on_crazed_walk(int i) const { return falls_.on_crazed_walk(i); }
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.

@@ -25,11 +25,10 @@ public:
 
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
     void enemy_crazy_parallel_function(int i);
-    // Visitor i is on a crazed walk of its own, or was when its madness
-    // passed.
-    bool on_crazed_walk(int i) const {
-        return i >= 1 && i <= 6 && plat::tween_running(crazy_walk_[static_cast<size_t>(i)]);
-    }
+    // Visitor i has set off on a crazed walk of its own since it was last
+    // asked out of its madness (asked every frame: the handle alone, no
+    // look at the walk).
+    bool on_crazed_walk(int i) const { return i >= 1 && i <= 6 && bool(crazy_walk_[static_cast<size_t>(i)]); }
     // Is visitor i's bubble still showing the last words its death put there?
     bool says_last_words(int i) const;
 
