@@ -66,7 +66,9 @@ int run_headless(const castle::Options& o) {
 // The game in a window; with --script, the script plays in it at 30 frames
 // a second, a replay, and the window closes when it is over.
 int run_windowed(const castle::Options& o) {
-    if (const std::string why = castle_window::no_display(); !why.empty()) {
+    // Held to the window's end: the window opens on the display found here.
+    const castle_window::HeldDisplay display(o.script.has_value());
+    if (const std::string& why = display.why_not(); !why.empty()) {
         std::cerr << "castle: no display: use --headless (" << why << ")\n";
         return 2;
     }

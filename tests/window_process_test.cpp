@@ -160,10 +160,15 @@ TEST(WindowPacing, SlowFramesAreSleptBetweenNotRunBackToBack) {
 
 namespace {
 
-// An X server of the test's own on a free display, taken down after.
+// An X server of the test's own on a free display, taken down after. An X
+// server left by its last client resets, and drops a client that comes in
+// meanwhile: one of a test's runs after another would find no display. So
+// it stays as it is, unless it is to end there, as a server started for one
+// program does.
 class Xvfb {
 public:
-    Xvfb() {
+    enum class LastClientGone { stays, ends };
+    explicit Xvfb(LastClientGone gone = LastClientGone::stays) {
         if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
             why_not_ = "Xvfb is not installed (scripts/setup installs the xvfb package)";
             return;
@@ -182,7 +187,7 @@ public:
             }
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+                   gone == LastClientGone::ends ? "-terminate" : "-noreset", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -481,6 +486,17 @@ private:
     std::string output_;
 };
 
+// Days of frames between the script's two dumps, more than the headless run
+// goes through in minutes: the run is stopped in them.
+fs::path write_endless_script(const fs::path& dir) {
+    const fs::path script = dir / "script.txt";
+    std::ofstream out(script);
+    out << "frames 1\ndump skull\n";
+    for (int day = 0; day < 2000; ++day) out << "frames 2592000\n";
+    out << "dump skull\n";
+    return script;
+}
+
 }  // namespace
 
 struct StopCase {
@@ -509,30 +525,15 @@ TEST_P(StoppedRun, EndsAsTheHeadlessRunDoesAndNeverAsAFinishedOne) {
         env = "env -u SDL_VIDEODRIVER DISPLAY=" + x->display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
     }
     const fs::path dir = fresh_dir(std::string("stopped_") + c.name);
-    const fs::path script = dir / "script.txt";
-    // Days of frames between the two dumps, more than the headless run goes
-    // through in minutes: the run is stopped in them.
-    {
-        std::ofstream out(script);
-        out << "frames 1\ndump skull\n";
-        for (int day = 0; day < 2000; ++day) out << "frames 2592000\n";
-        out << "dump skull\n";
-    }
+    const fs::path script = write_endless_script(dir);
     Started run(env, std::string(c.window ? "" : "--headless ") + "--level 1 --script " + script.string());
     ASSERT_TRUE(run.first_line(30)) << run.output();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames on
     if (c.signal != 0) {
         kill(run.pid(), c.signal);
     } else {
-        // On a loaded machine the first line can be out before the window is
-        // up: asked again until there is one to close, for a while.
-        std::string why;
-        for (int tries = 0; tries < 100; ++tries) {
-            why = castle::testing::ask_every_window_to_close(x->display());
-            if (why.rfind("no window", 0) != 0) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ASSERT_EQ(why, "");
+        // The window is up before the first frame, so before the first line.
+        ASSERT_EQ(castle::testing::ask_every_window_to_close(x->display()), "") << run.output();
     }
     EXPECT_EQ(run.end(30), c.status) << run.output();
     EXPECT_EQ(run.output(), "{\"frame\":1,\"ms\":33.333333333333336,\"scene\":\"level_1\",\"state\":{\"skull\":10.0}}\n" +
@@ -549,6 +550,24 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"replay_window_closed", true, 0, 2,
                                "castle: script line 3: the window was closed before the script's end\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The window opens on the display the program found: on a server that ends
+// when its last client leaves, the look for a display does not let go of it
+// first, which would leave the game to a window nobody sees.
+TEST(RealWindow, OpensOnTheDisplayItFoundThere) {
+    Xvfb x(Xvfb::LastClientGone::ends);
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("display_found");
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                "--level 1 --script " + write_endless_script(dir).string());
+    ASSERT_TRUE(run.first_line(30)) << run.output();
+    // Its window is there to close, and closing it ends the replay.
+    ASSERT_EQ(castle::testing::ask_every_window_to_close(x.display()), "") << run.output();
+    EXPECT_EQ(run.end(30), 2) << run.output();
+    EXPECT_NE(run.output().find("the window was closed before the script's end"), std::string::npos) << run.output();
+    fs::remove_all(dir);
+}
 
 // A shot the window cannot write says so as the headless run does: its name
 // quoted short and escaped, and a name that is not a regular file left as it

@@ -315,6 +315,11 @@ bool is_back_key(SDL_Keycode k) {
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
 }
 
+// A replay is its script's run: SIGINT and SIGTERM end it by the signal, as
+// they end the headless run, where SDL would take them for a close. Read as
+// SDL's events start, by whoever starts them first.
+void set_signal_handling(bool replay) { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, replay ? "1" : "0"); }
+
 }  // namespace
 
 int run_window(const WindowOptions& options) {
@@ -322,9 +327,7 @@ int run_window(const WindowOptions& options) {
     // Touches are read as touches; no mouse events made up from them, and back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // A replay is its script's run: SIGINT and SIGTERM end it by the signal,
-    // as they end the headless run, where SDL would take them for a close.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.replay ? "1" : "0");
+    set_signal_handling(options.replay);
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER); });
     if (init != 0) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
@@ -427,16 +430,28 @@ double FramePacer::sleep_after_frame(double now_ms) {
     return due_ms_ - now_ms;
 }
 
-std::string no_display() {
+HeldDisplay::HeldDisplay(bool replay) {
+    set_signal_handling(replay);
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO); });
-    if (init != 0) return SDL_GetError();
+    if (init != 0) {
+        why_not_ = *SDL_GetError() ? SDL_GetError() : "SDL found no video driver";
+        return;
+    }
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // What SDL falls back to where there is no screen: a window nobody sees.
-    if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev")
-        return "SDL can only use its \"" + driver + "\" video driver";
-    return {};
+    if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        why_not_ = "SDL can only use its \"" + driver + "\" video driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    held_ = true;
 }
+
+HeldDisplay::~HeldDisplay() {
+    if (held_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string no_display() { return HeldDisplay(false).why_not(); }
 
 }  // namespace plat

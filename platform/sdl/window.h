@@ -69,13 +69,37 @@ struct WindowOptions {
 // all of it is undone again on return.
 // Returns 0; throws WindowError when no window can be opened or drawn in
 // (short of memory, among others), having opened nothing.
-// It runs on any video driver, the dummy one too; no_display() tells
-// whether a person would see it.
+// It runs on any video driver, the dummy one too; a HeldDisplay tells
+// whether a person would see it, and keeps it so.
 int run_window(const WindowOptions& options = {});
 
-// Empty when SDL finds a display to open a window on; otherwise why not:
-// no video driver at all, or only one that shows nothing (off-screen,
-// dummy), as on a machine with no display or with SDL_VIDEODRIVER=dummy.
+// A display to open a window on, found and held until the window is done:
+// the window opens on the very connection found here. Let go and found
+// again, it could be gone meanwhile (a display server with no other client
+// resets when its last one leaves, and drops one that comes in then), and
+// SDL would open the window on the first driver it has that shows nothing,
+// a game nobody sees.
+class HeldDisplay {
+public:
+    // `replay`: for a replay's window (WindowOptions::replay), which SIGINT
+    // and SIGTERM end by their signals; SDL decides that as it starts.
+    explicit HeldDisplay(bool replay);
+    ~HeldDisplay();
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+
+    // Empty when there is one; otherwise why not: no video driver at all,
+    // or only one that shows nothing (off-screen, dummy), as on a machine
+    // with no display or with SDL_VIDEODRIVER=dummy. Nothing is held then.
+    const std::string& why_not() const { return why_not_; }
+
+private:
+    std::string why_not_;
+    bool held_ = false;
+};
+
+// Empty when SDL finds a display to open a window on; otherwise why not
+// (HeldDisplay::why_not), the display let go again.
 std::string no_display();
 
 // Keeps the window loop to 30 frames a second of wall time by sleeping.
@@ -184,6 +208,7 @@ std::string font_file_for(const std::string& font_name);
 
 // The names the main program knows the window back end by.
 namespace castle_window {
+using plat::HeldDisplay;
 using plat::install_offscreen_renderer;
 using plat::no_display;
 using plat::run_window;
