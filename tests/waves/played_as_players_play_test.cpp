@@ -67,15 +67,7 @@ SetUp draw_wide_set_up(Draws& d, bool amulets) {
     SetUp out;
     std::vector<int> free = empty_rooms();
     double gold = s.gold;
-    if (amulets) {
-        std::vector<int> order = {1, 2, 3};
-        for (int i = 2; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(d.below(i + 1))]);
-        for (int a : order) {
-            const int room = d.pick(free);
-            take(free, room);
-            out.amulets.push_back({a, room});
-        }
-    }
+    if (amulets) draw_amulets(d, free, out);
     int standing = 0;
     for (int slot = 1; slot <= 20; ++slot) standing += s.trap[slot].image ? 1 : 0;
     const int wanted = amulets ? 1 + d.below(6) : d.below(4);
@@ -87,25 +79,8 @@ SetUp draw_wide_set_up(Draws& d, bool amulets) {
         gold -= trap_price(kCrazyGasRoom);
         out.traps.push_back({kCrazyGasRoom, room});
     }
-    while (out.traps.size() < traps) {
-        std::vector<int> kinds;
-        for (int k = 1; k <= 10; ++k)
-            if (build_menu::trap_unlocked(k) && trap_price(k) <= gold) kinds.push_back(k);
-        if (kinds.empty() || free.empty()) break;
-        const int k = d.pick(kinds), room = d.pick(free);
-        take(free, room);
-        gold -= trap_price(k);
-        out.traps.push_back({k, room});
-    }
-    if (!s.monster.kind && d.chance(6, 10)) {
-        std::vector<int> kinds;
-        for (int k = 1; k <= 6; ++k)
-            if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
-        if (!kinds.empty()) {
-            const int k = d.pick(kinds);
-            out.monster = {k, d.pick(castle_rooms())};
-        }
-    }
+    draw_traps(d, free, gold, traps, out);
+    if (!s.monster.kind && d.chance(6, 10)) draw_monster(d, out);
     if (d.chance(1, 2)) out.skip_at_ms = 1400 + d.below(3000);
     if (d.chance(1, 2)) {
         out.panel_at_ms = 2000 + d.below(4000);

@@ -145,6 +145,44 @@ inline std::string describe(const SetUp& u) {
     return o.str();
 }
 
+// The three amulets in an order drawn, each in a free room drawn.
+inline void draw_amulets(Draws& d, std::vector<int>& free, SetUp& out) {
+    std::vector<int> order = {1, 2, 3};
+    for (int i = 2; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(d.below(i + 1))]);
+    for (int a : order) {
+        const int room = d.pick(free);
+        take(free, room);
+        out.amulets.push_back({a, room});
+    }
+}
+
+// Traps of kinds drawn among those unlocked and paid for, in free rooms
+// drawn, until the set-up has `traps` or nothing more can be built.
+inline void draw_traps(Draws& d, std::vector<int>& free, double& gold, size_t traps, SetUp& out) {
+    while (out.traps.size() < traps) {
+        std::vector<int> kinds;
+        for (int k = 1; k <= 10; ++k)
+            if (build_menu::trap_unlocked(k) && trap_price(k) <= gold) kinds.push_back(k);
+        if (kinds.empty() || free.empty()) break;
+        const int k = d.pick(kinds), room = d.pick(free);
+        take(free, room);
+        gold -= trap_price(k);
+        out.traps.push_back({k, room});
+    }
+}
+
+// A monster of a kind the blood and the skulls pay for, in any room drawn.
+inline void draw_monster(Draws& d, SetUp& out) {
+    const auto& s = gs();
+    std::vector<int> kinds;
+    for (int k = 1; k <= 6; ++k)
+        if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
+    if (!kinds.empty()) {
+        const int k = d.pick(kinds);
+        out.monster = {k, d.pick(castle_rooms())};
+    }
+}
+
 // A player's set-up, drawn from what the level gives at its start: all
 // three amulets, one to four traps the gold pays for (the crazy gas room in
 // the entry room in a quarter of the games), a monster the blood pays for in
@@ -157,37 +195,14 @@ inline SetUp draw_set_up(Draws& d) {
     const bool gas_at_entry = build_menu::trap_unlocked(kCrazyGasRoom) && trap_price(kCrazyGasRoom) <= gold &&
                               d.chance(1, 4);
     if (gas_at_entry) take(free, kEntryRoom);
-    std::vector<int> order = {1, 2, 3};
-    for (int i = 2; i > 0; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>(d.below(i + 1))]);
-    for (int a : order) {
-        const int room = d.pick(free);
-        take(free, room);
-        out.amulets.push_back({a, room});
-    }
+    draw_amulets(d, free, out);
     const size_t traps = static_cast<size_t>(1 + d.below(4));
     if (gas_at_entry) {
         out.traps.push_back({kCrazyGasRoom, kEntryRoom});
         gold -= trap_price(kCrazyGasRoom);
     }
-    while (out.traps.size() < traps) {
-        std::vector<int> kinds;
-        for (int k = 1; k <= 10; ++k)
-            if (build_menu::trap_unlocked(k) && trap_price(k) <= gold) kinds.push_back(k);
-        if (kinds.empty() || free.empty()) break;
-        const int k = d.pick(kinds), room = d.pick(free);
-        take(free, room);
-        gold -= trap_price(k);
-        out.traps.push_back({k, room});
-    }
-    if (d.chance(6, 10)) {
-        std::vector<int> kinds;
-        for (int k = 1; k <= 6; ++k)
-            if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
-        if (!kinds.empty()) {
-            const int k = d.pick(kinds);
-            out.monster = {k, d.pick(castle_rooms())};
-        }
-    }
+    draw_traps(d, free, gold, traps, out);
+    if (d.chance(6, 10)) draw_monster(d, out);
     if (d.chance(1, 2)) out.skip_at_ms = 1400 + d.below(3000);
     if (d.chance(3, 10)) {
         const int n = 1 + d.below(3);
@@ -639,6 +654,16 @@ inline std::string report(const RowResult& r) {
            command_line(r.row) + progress + "\n--- " + script_name(r.row) + "\n" + r.script + "---";
 }
 
+// The row as its game left it, and the game gone.
+inline RowResult finished(const RunnerGame& g, RowResult r) {
+    r.script = g.script();
+    r.printed = g.printed();
+    r.last_dump = g.last_dump();
+    plat::reset();
+    reset_game_state();
+    return r;
+}
+
 using MakeWatch = std::function<std::shared_ptr<Watch>(RunnerGame&)>;
 
 // The row played whole, its set-up made once the level is entered, and
@@ -651,12 +676,7 @@ RowResult play_row(const Row& row, MakeSetUp make_set_up, double limit_ms, const
     g.comment(describe(r.set_ups.front()));
     const std::shared_ptr<Watch> watch = make_watch ? make_watch(g) : nullptr;
     r.played = play(g, r.set_ups.front(), limit_ms, watch.get());
-    r.script = g.script();
-    r.printed = g.printed();
-    r.last_dump = g.last_dump();
-    plat::reset();
-    reset_game_state();
-    return r;
+    return finished(g, std::move(r));
 }
 
 // A whole level played from its amulet phase: each wave's set-up made in
@@ -694,12 +714,7 @@ RowResult play_level_row(const Row& row, MakeSetUp make_set_up, double limit_ms)
         }
         if (p.end == to_string(Phase::GameOver)) break;
     }
-    r.script = g.script();
-    r.printed = g.printed();
-    r.last_dump = g.last_dump();
-    plat::reset();
-    reset_game_state();
-    return r;
+    return finished(g, std::move(r));
 }
 
 }  // namespace castle::testing
