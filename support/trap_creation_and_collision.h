@@ -56,6 +56,8 @@ public:
     // What the level's tests and the controller services read.
     bool door_shut(int door) const;
     bool room_shut(int room) const;
+    // The room whose trap shut door `door`; 0 while it is open.
+    int door_shut_by(int door) const { return door >= 1 && door <= 20 ? door_shut_by_[door] : 0; }
     bool room_working(int room) const { return rooms_[room].working; }
     // Working on group gid's episode there.
     bool room_working_for(int room, int gid) const { return rooms_[room].working && rooms_[room].gid == gid; }

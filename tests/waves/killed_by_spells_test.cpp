@@ -232,6 +232,12 @@ const Found kFound[] = {
     // Killed before the intro hands the group over: its facing.
     {"before_the_intro_hands_the_group_over", 20, 4, 94,
      {{{2, 12}, {3, 11}, {1, 9}}, {{7, 13}, {4, 19}, {3, 4}}, {6, 9}, 3890, {}}, {{6457, 0, 1}, {42689, 0, 4}}},
+    // The pair of the three and two at a harvest, the second still outside
+    // as the first shut its doors: stood down there as at a locked way, the
+    // first stopped striking, and when the second fell striking the harvest
+    // stood for ever.
+    {"the_striker_of_a_pair_stood_down_at_its_own_door", 15, 2, 46,
+     {{{1, 7}, {3, 10}, {2, 13}}, {{10, 18}}, {}, {}, {}}, {{116000, 0, 5}}},
 };
 
 class KilledInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
