@@ -2,7 +2,8 @@
 // once the rally is said goes by how many live then, over those ranked when
 // they were drawn. One of six falling during the line leaves the sixth
 // ranked standing by, in each level that walks that form; where every one
-// ranked to strike has fallen, the living strike.
+// ranked to strike has fallen, before the strike or after it began, the
+// living strike.
 #include <string>
 
 #include "levels/common/script.h"
@@ -122,6 +123,50 @@ TEST_P(SixAtAnAmuletFourFall, TheLivingStrikeWhereAllRankedToStrikeHaveFallen) {
     EXPECT_TRUE(run_until(all_strike, 8000)) << wave_stand();
 }
 
+// One falling during the line leaves the sixth ranked standing by; once
+// the four striking have all fallen after the strike began, he takes it
+// up, and the amulet falls (standing by, he would leave it whole and the
+// wave without an end). While one of them still strikes, he stands by.
+class SixAtAnAmuletStrikersFall : public SixAtAnAmulet {};
+
+TEST_P(SixAtAnAmuletStrikersFall, TheOneStandingByStrikesOnceTheStrikersHaveFallen) {
+    const Case& c = GetParam();
+    auto& s = gs();
+    own_progress();
+    enter_and_place_amulets(8, 14, 13);
+    s.wave_number = c.wave - 1;
+    press_start();
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 30000));
+    hold_both(6);
+    put_in(2, {1, 2, 3}, 1);
+    put_in(2, {4, 5, 6}, 2);
+    groups::may_join(true);
+    ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
+    hold_both(6);
+    put_in(8, {1, 2, 3, 4, 5, 6}, 1);
+    ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
+    kill(c.dies);
+    const auto all_strike = [&s](const std::vector<int>& who) {
+        return [&s, who] {
+            for (int i : who)
+                if (s.enemy[i]->sequence() != "attack") return false;
+            return true;
+        };
+    };
+    ASSERT_TRUE(run_until(all_strike(c.strike), 8000)) << wave_stand();
+    for (int i : c.stand_by) ASSERT_EQ(s.enemy[i]->sequence(), "standby") << i;
+    const std::vector<int> but_the_last(c.strike.begin(), c.strike.end() - 1);
+    kill(but_the_last);
+    run_ms(2000);
+    for (int i : c.stand_by) EXPECT_EQ(s.enemy[i]->sequence(), "standby") << "one still strikes: " << wave_stand();
+    kill({c.strike.back()});
+    EXPECT_TRUE(run_until(all_strike(c.stand_by), 1000)) << wave_stand();
+    EXPECT_TRUE(run_until([&] { return !s.room_container[8]; }, 120000))
+        << "the amulet still stands: " << wave_stand();
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreeAndThreeWaves, SixAtAnAmulet, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              const Case& c = info.param;
@@ -138,6 +183,21 @@ std::vector<Case> four_fall() {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeAndThreeWaves, SixAtAnAmuletFourFall, ::testing::ValuesIn(four_fall()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return "level" + std::to_string(info.param.level) + "_wave" +
+                                    std::to_string(info.param.wave);
+                         });
+
+std::vector<Case> strikers_fall() {
+    std::vector<Case> out;
+    for (const Case& c : cases())
+        if (c.dies.empty()) out.push_back({c.level, c.wave, c.register_level, {3}, {1, 2, 4, 5}, {6}});
+    out.push_back({20, 1, &register_level<20>, {3}, {1, 2, 4, 5}, {6}});
+    out.push_back({20, 3, &register_level<20>, {3}, {1, 2, 4, 5}, {6}});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeAndThreeWaves, SixAtAnAmuletStrikersFall, ::testing::ValuesIn(strikers_fall()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return "level" + std::to_string(info.param.level) + "_wave" +
                                     std::to_string(info.param.wave);

@@ -292,6 +292,47 @@ Beat close_in_of_the_living() {
     });
 }
 
+namespace {
+
+// Those who stand by while others strike: living, still drawn to the
+// object, and on no walk of the episode's (a walker joins the strike as it
+// arrives).
+std::vector<int> standing_by(const Episode& e, const std::vector<int>& strikers) {
+    std::vector<int> out;
+    for (int v : e.members)
+        if (is_alive(v) && has_status(v, Status::Attrctd) && !e.walking(v) &&
+            std::find(strikers.begin(), strikers.end(), v) == strikers.end())
+            out.push_back(v);
+    return out;
+}
+
+// Looked at each frame while some stand by: once the last striker has
+// fallen, they strike. The object's fall or a take-over ends the watch.
+void watch_the_strikers(const std::shared_ptr<Episode>& e, std::vector<int> strikers) {
+    plat::timer(0, [e, strikers = std::move(strikers)]() mutable {
+        if (e->cut_short()) return;
+        const std::vector<int> by = standing_by(*e, strikers);
+        if (by.empty()) return;
+        if (!script::alive_of(strikers).empty()) {
+            watch_the_strikers(e, std::move(strikers));
+            return;
+        }
+        for (int v : by)
+            if (gs().enemy[v]->sequence() != spelling(Seq::Attack)) show_sequence(gs().enemy[v], Seq::Attack);
+    });
+}
+
+}  // namespace
+
+void strike_while_others_stand_by(const std::shared_ptr<Episode>& e, std::vector<int> strikers,
+                                  const script::Next& next) {
+    e->attacking = true;
+    probe_call(CallName::Attack);
+    if (script::alive_of(strikers).empty()) strikers = standing_by(*e, strikers);
+    else if (!standing_by(*e, strikers).empty()) watch_the_strikers(e, strikers);
+    script::run({script::sequence(std::move(strikers), Seq::Attack)}, next);
+}
+
 Beat close_in_as_they_stand() {
     return own([](const std::shared_ptr<Episode>& e) -> script::Step {
         return [e](const script::Next& next) { play(close_in(groups::living_count(1)), e, next); };

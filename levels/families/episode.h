@@ -179,6 +179,13 @@ Beat close_in_as_they_stand();
 // all the same (the fewer placed, the fewer step in).
 Beat close_in_of_the_living();
 
+// The strike of `strikers`, chosen among the members, while the others
+// stand by; `next` goes on at once. Where none of the strikers lives, now
+// or once the last of them has fallen, the living who stand by strike,
+// or the object would stand whole and the wave never end.
+void strike_while_others_stand_by(const std::shared_ptr<Episode>& e, std::vector<int> strikers,
+                                  const script::Next& next);
+
 // ---------------------------------------------------------------- episodes
 
 // The reunion of the two groups cuts every episode begun before it short:

@@ -3,7 +3,6 @@
 // where the form says so.
 #include "levels/families/handlers_split_3_3.h"
 
-#include "rules/call_probe.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
 
@@ -15,7 +14,8 @@ Chain spoken(const Told& s) { return {tell(1, s, 0)}; }
 
 // The joined six at an amulet, once the rally is said: the living count
 // then picks who closes in and who strikes, among those ranked when they
-// were drawn. Of six ranked with five left, the sixth stays standing by.
+// were drawn. Of six ranked with five left, the sixth stays standing by,
+// and strikes once none of the five lives.
 Beat close_in_and_strike_as_they_stand() {
     return own([](const std::shared_ptr<Episode>& e) -> script::Step {
         return [e](const script::Next& next) {
@@ -26,19 +26,10 @@ Beat close_in_and_strike_as_they_stand() {
             }
             const Beat strike_ranked = own([n](const std::shared_ptr<Episode>& ep) -> script::Step {
                 return [ep, n](const script::Next& done) {
-                    ep->attacking = true;
-                    probe_call(CallName::Attack);
                     std::vector<int> who;
                     for (int r = 1; r <= n; ++r)
                         if (const int v = ep->visitor(r); v && !ep->walking(v)) who.push_back(v);
-                    // Every one ranked to strike has fallen since the draw:
-                    // the living strike, or the amulet would stand for ever.
-                    if (script::alive_of(who).empty()) {
-                        who.clear();
-                        for (int v : ep->members)
-                            if (is_alive(v) && !ep->walking(v)) who.push_back(v);
-                    }
-                    script::run({script::sequence(who, Seq::Attack)}, done);
+                    strike_while_others_stand_by(ep, std::move(who), done);
                 };
             });
             play(concat({close_in(n), {strike_ranked}}), e, next);

@@ -238,6 +238,22 @@ const Found kFound[] = {
     // stood for ever.
     {"the_striker_of_a_pair_stood_down_at_its_own_door", 15, 2, 46,
      {{{1, 7}, {3, 10}, {2, 13}}, {{10, 18}}, {}, {}, {}}, {{116000, 0, 5}}},
+    // The joined six at an amulet, two of the first four killed during the
+    // rally: the two left of the four strike by the count, the fifth and
+    // the sixth stand by. Then the two striking killed: the others stood by
+    // for ever, and the amulet with them.
+    {"standing_by_once_the_strikers_fell", 17, 1, 4,
+     {{{1, 2}, {3, 6}, {2, 19}}, {{2, 18}, {3, 5}, {1, 7}, {4, 8}}, {}, {}, 3000},
+     {{88900, 0, 1}, {88900, 0, 3}, {92534, 0, 2}, {92534, 0, 4}}},
+    {"standing_by_once_the_strikers_fell_level_15", 15, 4, 2,
+     {{{3, 17}, {1, 12}, {2, 8}}, {{4, 14}}, {}, {}, 3000},
+     {{131800, 0, 1}, {131800, 0, 3}, {135434, 0, 2}, {135434, 0, 4}}},
+    {"standing_by_once_the_strikers_fell_level_18", 18, 3, 3,
+     {{{2, 7}, {1, 6}, {3, 9}}, {{4, 8}, {8, 14}, {10, 19}, {3, 4}}, {}, 4020, 3000},
+     {{66200, 0, 1}, {66200, 0, 3}, {69834, 0, 2}, {69834, 0, 4}}},
+    {"standing_by_once_the_strikers_fell_level_20", 20, 1, 29,
+     {{{1, 2}, {3, 5}, {2, 9}}, {{3, 6}, {3, 3}}, {}, 3065, 3000},
+     {{95000, 0, 1}, {95000, 0, 3}, {98634, 0, 2}, {98634, 0, 4}}},
 };
 
 class KilledInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
