@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -168,46 +169,14 @@ RowResult play_drawn(const Row& row) {
         kWaveLimitMs);
 }
 
-class PlayedAsPlayersPlay : public RunnerRows, public ::testing::WithParamInterface<Block> {};
-
-TEST_P(PlayedAsPlayersPlay, EveryWaveEnds) {
-    const Block& b = GetParam();
-    int results = 0, game_overs = 0, failed = 0;
-    double longest = 0, longest_fight = 0;
-    for (int k = b.first; k <= b.last; ++k) {
-        const RowResult r = play_drawn(drawn_row(b.level, b.wave, k));
-        if (!r.played.fault.empty()) {
-            ++failed;
-            ADD_FAILURE() << report(r);
-            continue;
-        }
-        longest = std::max(longest, r.played.wave_ms);
-        longest_fight = std::max(longest_fight, r.played.longest_fight_ms);
-        (r.played.end == "game_over" ? game_overs : results)++;
-    }
-    std::printf("level %d wave %d rows %d-%d: %d results, %d game overs, %d failed; the longest wave %.0f s, "
-                "the longest fight %.0f s\n",
-                b.level, b.wave, b.first, b.last, results, game_overs, failed, longest / 1000, longest_fight / 1000);
-}
-
-INSTANTIATE_TEST_SUITE_P(Waves, PlayedAsPlayersPlay, ::testing::ValuesIn(blocks()), block_name);
-
-// ---------------------------------------------------------------- played more widely
-
-// A wider row: a wave entered as --wave gives it, or a whole level.
-RowResult play_wide(const Row& row) {
-    auto d = std::make_shared<Draws>(set_up_seed(row) ^ kWideDraws);
-    if (row.wave) return play_row(row, [d] { return draw_wide_set_up(*d, true); }, kWaveLimitMs);
-    return play_level_row(row, [d](int wave) { return draw_wide_set_up(*d, wave == 1); }, kWaveLimitMs);
-}
-
-// The rows of a block, each to end with no fight left on; a summary line.
-void hold_rows(const Block& b) {
+// The rows of a block, each played by `play_row_k(k)` and bound to end with no
+// fight left on; a summary line.
+void hold_rows(const Block& b, const std::function<RowResult(int)>& play_row_k) {
     int results = 0, game_overs = 0, failed = 0;
     size_t waves = 0;
     double longest = 0, longest_fight = 0;
     for (int k = b.first; k <= b.last; ++k) {
-        const RowResult r = play_wide(wide_row(b.level, b.wave, k));
+        const RowResult r = play_row_k(k);
         waves += r.set_ups.size();
         if (!r.played.fault.empty()) {
             ++failed;
@@ -224,15 +193,39 @@ void hold_rows(const Block& b) {
                 results, b.wave ? "results" : "levels won", game_overs, failed, longest / 1000, longest_fight / 1000);
 }
 
+class PlayedAsPlayersPlay : public RunnerRows, public ::testing::WithParamInterface<Block> {};
+
+TEST_P(PlayedAsPlayersPlay, EveryWaveEnds) {
+    const Block& b = GetParam();
+    hold_rows(b, [&b](int k) { return play_drawn(drawn_row(b.level, b.wave, k)); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedAsPlayersPlay, ::testing::ValuesIn(blocks()), block_name);
+
+// ---------------------------------------------------------------- played more widely
+
+// A wider row: a wave entered as --wave gives it, or a whole level.
+RowResult play_wide(const Row& row) {
+    auto d = std::make_shared<Draws>(set_up_seed(row) ^ kWideDraws);
+    if (row.wave) return play_row(row, [d] { return draw_wide_set_up(*d, true); }, kWaveLimitMs);
+    return play_level_row(row, [d](int wave) { return draw_wide_set_up(*d, wave == 1); }, kWaveLimitMs);
+}
+
 class PlayedWidely : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
-TEST_P(PlayedWidely, EveryWaveEnds) { hold_rows(GetParam()); }
+TEST_P(PlayedWidely, EveryWaveEnds) {
+    const Block& b = GetParam();
+    hold_rows(b, [&b](int k) { return play_wide(wide_row(b.level, b.wave, k)); });
+}
 
 INSTANTIATE_TEST_SUITE_P(Waves, PlayedWidely, ::testing::ValuesIn(wide_blocks()), block_name);
 
 class WholeLevelsPlayed : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
-TEST_P(WholeLevelsPlayed, EveryWaveEnds) { hold_rows(GetParam()); }
+TEST_P(WholeLevelsPlayed, EveryWaveEnds) {
+    const Block& b = GetParam();
+    hold_rows(b, [&b](int k) { return play_wide(wide_row(b.level, b.wave, k)); });
+}
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelsPlayed, ::testing::ValuesIn(level_blocks()), block_name);
 
