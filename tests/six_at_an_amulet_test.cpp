@@ -55,33 +55,39 @@ protected:
             if (!is_dead(i) && s.enemy_status[i] != Status::Calm) return false;
         return true;
     }
+    static bool striking(const std::vector<int>& who) {
+        for (int i : who)
+            if (gs().enemy[i]->sequence() != "attack") return false;
+        return true;
+    }
+    // The wave entered, its groups joined, all six drawn by the amulet in
+    // room 8 and the rally begun.
+    void joined_at_the_amulet_and_rallied(const Case& c) {
+        own_progress();
+        enter_and_place_amulets(8, 14, 13);
+        gs().wave_number = c.wave - 1;
+        press_start();
+        run_ms(1400);
+        tap_skip();
+        ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 30000));
+        hold_both(6);
+        put_in(2, {1, 2, 3}, 1);
+        put_in(2, {4, 5, 6}, 2);
+        groups::may_join(true);
+        ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
+        hold_both(6);
+        put_in(8, {1, 2, 3, 4, 5, 6}, 1);
+        ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
+    }
 };
 
 TEST_P(SixAtAnAmulet, StrikeAsManyAsLiveAtTheLinesEnd) {
     const Case& c = GetParam();
     auto& s = gs();
-    own_progress();
-    enter_and_place_amulets(8, 14, 13);
-    s.wave_number = c.wave - 1;
-    press_start();
-    run_ms(1400);
-    tap_skip();
-    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 30000));
-    hold_both(6);
-    put_in(2, {1, 2, 3}, 1);
-    put_in(2, {4, 5, 6}, 2);
-    groups::may_join(true);
-    ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
-    hold_both(6);
-    put_in(8, {1, 2, 3, 4, 5, 6}, 1);
-    ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
+    ASSERT_NO_FATAL_FAILURE(joined_at_the_amulet_and_rallied(c));
     kill(c.dies);
     ASSERT_TRUE(run_until([&] { return said(1).empty(); }, 5000));
-    const auto all_strike = [&] {
-        for (int i : c.strike)
-            if (s.enemy[i]->sequence() != "attack") return false;
-        return true;
-    };
+    const auto all_strike = [&c] { return striking(c.strike); };
     EXPECT_TRUE(run_until(all_strike, 3000)) << wave_stand();
     run_ms(200);
     for (int i : c.stand_by) {
@@ -98,28 +104,9 @@ class SixAtAnAmuletFourFall : public SixAtAnAmulet {};
 
 TEST_P(SixAtAnAmuletFourFall, TheLivingStrikeWhereAllRankedToStrikeHaveFallen) {
     const Case& c = GetParam();
-    auto& s = gs();
-    own_progress();
-    enter_and_place_amulets(8, 14, 13);
-    s.wave_number = c.wave - 1;
-    press_start();
-    run_ms(1400);
-    tap_skip();
-    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 30000));
-    hold_both(6);
-    put_in(2, {1, 2, 3}, 1);
-    put_in(2, {4, 5, 6}, 2);
-    groups::may_join(true);
-    ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
-    hold_both(6);
-    put_in(8, {1, 2, 3, 4, 5, 6}, 1);
-    ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
+    ASSERT_NO_FATAL_FAILURE(joined_at_the_amulet_and_rallied(c));
     kill(c.dies);
-    const auto all_strike = [&] {
-        for (int i : c.strike)
-            if (s.enemy[i]->sequence() != "attack") return false;
-        return true;
-    };
+    const auto all_strike = [&c] { return striking(c.strike); };
     EXPECT_TRUE(run_until(all_strike, 8000)) << wave_stand();
 }
 
@@ -132,29 +119,9 @@ class SixAtAnAmuletStrikersFall : public SixAtAnAmulet {};
 TEST_P(SixAtAnAmuletStrikersFall, TheOneStandingByStrikesOnceTheStrikersHaveFallen) {
     const Case& c = GetParam();
     auto& s = gs();
-    own_progress();
-    enter_and_place_amulets(8, 14, 13);
-    s.wave_number = c.wave - 1;
-    press_start();
-    run_ms(1400);
-    tap_skip();
-    ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }, 30000));
-    hold_both(6);
-    put_in(2, {1, 2, 3}, 1);
-    put_in(2, {4, 5, 6}, 2);
-    groups::may_join(true);
-    ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
-    hold_both(6);
-    put_in(8, {1, 2, 3, 4, 5, 6}, 1);
-    ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
+    ASSERT_NO_FATAL_FAILURE(joined_at_the_amulet_and_rallied(c));
     kill(c.dies);
-    const auto all_strike = [&s](const std::vector<int>& who) {
-        return [&s, who] {
-            for (int i : who)
-                if (s.enemy[i]->sequence() != "attack") return false;
-            return true;
-        };
-    };
+    const auto all_strike = [](const std::vector<int>& who) { return [who] { return striking(who); }; };
     ASSERT_TRUE(run_until(all_strike(c.strike), 8000)) << wave_stand();
     for (int i : c.stand_by) ASSERT_EQ(s.enemy[i]->sequence(), "standby") << i;
     const std::vector<int> but_the_last(c.strike.begin(), c.strike.end() - 1);
