@@ -28,16 +28,26 @@ void hold(int g) {
     stop(g);
 }
 
-void face_the_way(std::span<const int> who, int g) {
+namespace {
+
+// The living of `who` turn the way group g's room goes on; where it goes
+// both ways, the way the first of them faces, or the one `how` names.
+void turn_onto_the_way(std::span<const int> who, int g, const HandBack& how) {
     const auto first = std::find_if(who.begin(), who.end(), lives);
     if (first == who.end()) return;
-    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), facing(*first));
+    const int named = how.facing_of;
+    const int lead = named >= 1 && named <= 6 && gs().enemy[named] ? named : *first;
+    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), facing(lead));
     for (int i : who)
         if (lives(i)) set_facing(i, f);
 }
 
+}  // namespace
+
+void face_the_way(std::span<const int> who, int g) { turn_onto_the_way(who, g, {}); }
+
 void hand_back(std::span<const int> who, int g, HandBack how) {
-    face_the_way(who, g);
+    turn_onto_the_way(who, g, how);
     for (int i : who)
         if (lives(i)) gs().enemy_status[i] = Status::Calm;
     if (how.walks_on && g >= 1 && g <= 2) walk_on(g);
