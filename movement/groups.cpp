@@ -36,8 +36,10 @@ void turn_onto_the_way(std::span<const int> who, int g, const HandBack& how) {
     const auto first = std::find_if(who.begin(), who.end(), lives);
     if (first == who.end()) return;
     const int named = how.facing_of;
-    const int lead = named >= 1 && named <= 6 && gs().enemy[named] ? named : *first;
-    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), facing(lead));
+    int lead = facing(*first);
+    if (how.facing) lead = how.facing;
+    else if (named >= 1 && named <= 6 && gs().enemy[named]) lead = facing(named);
+    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), lead);
     for (int i : who)
         if (lives(i)) set_facing(i, f);
 }

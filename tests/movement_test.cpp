@@ -1492,19 +1492,21 @@ TEST_F(Movement, HandingAGroupBackTurnsEveryMemberTheWayOn) {
     }
 }
 
-// Named, a visitor gives the way by his facing where the room goes both
-// ways, fallen or not; elsewhere the room's way stands. The fallen lies as
+// Named, a facing, or a visitor's (fallen or not), gives the way where the
+// room goes both ways; elsewhere the room's way stands. The fallen lies as
 // he fell, and one who is not there names none.
-TEST_F(Movement, AHandBackNamingAVisitorGoesTheWayHeFaces) {
+TEST_F(Movement, AHandBackGoesTheWayItNames) {
     struct Case {
         int room;
+        int facing;
         int named;
         bool fallen;
         int way;
     };
     const std::vector<Case> cases = {
-        {13, 3, false, -1}, {13, 3, true, -1}, {13, 0, false, +1}, {13, 5, false, +1},
-        {1, 3, true, +1},   {4, 3, false, +1}, {15, 3, true, -1},
+        {13, 0, 3, false, -1}, {13, 0, 3, true, -1}, {13, 0, 0, false, +1}, {13, 0, 5, false, +1},
+        {1, 0, 3, true, +1},   {4, 0, 3, false, +1}, {15, 0, 3, true, -1},  {13, -1, 0, false, -1},
+        {13, -1, 3, true, -1}, {13, +1, 3, true, +1}, {1, -1, 0, false, +1},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -1512,8 +1514,9 @@ TEST_F(Movement, AHandBackNamingAVisitorGoesTheWayHeFaces) {
         sprite(3)->xscale = -1;
         if (c.fallen) gs().enemy_status[3] = castle::Status::Dead;
         groups::stop(1);
-        groups::hand_back({1, 2, 3}, 1, {.facing_of = c.named});
-        const std::string at = "room " + std::to_string(c.room) + ", named " + std::to_string(c.named);
+        groups::hand_back({1, 2, 3}, 1, {.facing = c.facing, .facing_of = c.named});
+        const std::string at = "room " + std::to_string(c.room) + ", facing " + std::to_string(c.facing) +
+                               ", named " + std::to_string(c.named);
         EXPECT_EQ(sprite(1)->xscale, c.way) << at;
         EXPECT_EQ(sprite(2)->xscale, c.way) << at;
         EXPECT_EQ(sprite(3)->xscale, c.fallen ? -1 : c.way) << at;
