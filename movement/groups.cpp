@@ -30,28 +30,34 @@ void hold(int g) {
 
 namespace {
 
-// The living of `who` turn the way group g's room goes on; where it goes
-// both ways, the way the first of them faces, or the one `how` names.
-void turn_onto_the_way(std::span<const int> who, int g, const HandBack& how) {
+// The way on out of group g's room for a group led facing `lead`.
+int way_of(int g, int lead) { return EnemyMovement::way_on(room(std::clamp(g, 1, 2)), lead); }
+
+}  // namespace
+
+void face_the_way(std::span<const int> who, int g) {
     const auto first = std::find_if(who.begin(), who.end(), lives);
     if (first == who.end()) return;
-    const int named = how.facing_of;
-    int lead = facing(*first);
-    if (how.facing) lead = how.facing;
-    else if (named >= 1 && named <= 6 && gs().enemy[named]) lead = facing(named);
-    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), lead);
+    const int f = way_of(g, facing(*first));
     for (int i : who)
         if (lives(i)) set_facing(i, f);
 }
 
-}  // namespace
-
-void face_the_way(std::span<const int> who, int g) { turn_onto_the_way(who, g, {}); }
-
 void hand_back(std::span<const int> who, int g, HandBack how) {
-    turn_onto_the_way(who, g, how);
-    for (int i : who)
-        if (lives(i)) gs().enemy_status[i] = Status::Calm;
+    if (const auto first = std::find_if(who.begin(), who.end(), lives); first != who.end()) {
+        const int named = how.facing_of;
+        int lead;
+        if (how.facing) lead = how.facing;
+        else if (named >= 1 && named <= 6 && gs().enemy[named]) lead = facing(named);
+        else lead = facing(*first);
+        const int f = way_of(g, lead);
+        // Each living one is turned and calmed as it is found, from the first on.
+        for (auto it = first; it != who.end(); ++it)
+            if (lives(*it)) {
+                set_facing(*it, f);
+                gs().enemy_status[*it] = Status::Calm;
+            }
+    }
     if (how.walks_on && g >= 1 && g <= 2) walk_on(g);
 }
 
