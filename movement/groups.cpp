@@ -28,18 +28,36 @@ void hold(int g) {
     stop(g);
 }
 
+namespace {
+
+// The way on out of group g's room for a group led facing `lead`.
+int way_of(int g, int lead) { return EnemyMovement::way_on(room(std::clamp(g, 1, 2)), lead); }
+
+}  // namespace
+
 void face_the_way(std::span<const int> who, int g) {
     const auto first = std::find_if(who.begin(), who.end(), lives);
     if (first == who.end()) return;
-    const int f = EnemyMovement::way_on(room(std::clamp(g, 1, 2)), facing(*first));
+    const int f = way_of(g, facing(*first));
     for (int i : who)
         if (lives(i)) set_facing(i, f);
 }
 
 void hand_back(std::span<const int> who, int g, HandBack how) {
-    face_the_way(who, g);
-    for (int i : who)
-        if (lives(i)) gs().enemy_status[i] = Status::Calm;
+    if (const auto first = std::find_if(who.begin(), who.end(), lives); first != who.end()) {
+        const int named = how.facing_of;
+        int lead;
+        if (how.facing) lead = how.facing;
+        else if (named >= 1 && named <= 6 && gs().enemy[named]) lead = facing(named);
+        else lead = facing(*first);
+        const int f = way_of(g, lead);
+        // Each living one is turned and calmed as it is found, from the first on.
+        for (auto it = first; it != who.end(); ++it)
+            if (lives(*it)) {
+                set_facing(*it, f);
+                gs().enemy_status[*it] = Status::Calm;
+            }
+    }
     if (how.walks_on && g >= 1 && g <= 2) walk_on(g);
 }
 

@@ -38,8 +38,14 @@ void face_the_way(std::span<const int> who, int g);
 inline void face_the_way(std::initializer_list<int> who, int g) { face_the_way(std::span(who.begin(), who.size()), g); }
 // Handed back: the living of `who` face the way, become "Calm", and the
 // group walks on, unless `walks_on` is false: then its caller lets it go.
+// Where the room goes both ways, the way is the first living's facing,
+// unless the caller names it: `facing` itself (-1 or +1), or the facing of
+// visitor `facing_of`, living or fallen (a body keeps the facing it fell
+// with); 0, or a visitor who is not there, names none.
 struct HandBack {
     bool walks_on = true;
+    int facing = 0;
+    int facing_of = 0;
 };
 void hand_back(std::span<const int> who, int g, HandBack how = {});
 inline void hand_back(std::initializer_list<int> who, int g, HandBack how = {}) {

@@ -210,14 +210,14 @@ void ScenarioSharedLibrary::set_enemy_xscale() {
     groups::hand_back(groups::members(2), 2, {.walks_on = false});
 }
 
-void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g) {
-    groups::hand_back(members, g);
+void ScenarioSharedLibrary::set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g, groups::HandBack how) {
+    groups::hand_back(members, g, how);
 }
-void ScenarioSharedLibrary::set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g) {
-    groups::hand_back(members, g);
+void ScenarioSharedLibrary::set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g, groups::HandBack how) {
+    groups::hand_back(members, g, how);
 }
-void ScenarioSharedLibrary::set_enemy_xscale_3_enemies(std::span<const int, 3> members, int g) {
-    groups::hand_back(members, g);
+void ScenarioSharedLibrary::set_enemy_xscale_3_enemies(std::span<const int, 3> members, int g, groups::HandBack how) {
+    groups::hand_back(members, g, how);
 }
 
 // ---------------------------------------------------------------- gathering

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "movement/groups.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -59,12 +60,13 @@ public:
     double travTime = 0;
 
     // The conclusions' doors to groups::hand_back: the survivors face their
-    // way on, "Calm", and group g walks again; set_enemy_xscale() hands both
-    // groups back and lets group 1 walk on (group 2 is its caller's to let go).
+    // way on (as `how` names it), "Calm", and group g walks again;
+    // set_enemy_xscale() hands both groups back and lets group 1 walk on
+    // (group 2 is its caller's to let go).
     void set_enemy_xscale();
-    void set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g);
-    void set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g);
-    void set_enemy_xscale_3_enemies(std::span<const int, 3> members, int g);
+    void set_enemy_xscale_1_enemy(std::span<const int, 1> members, int g, groups::HandBack how = {});
+    void set_enemy_xscale_2_enemies(std::span<const int, 2> members, int g, groups::HandBack how = {});
+    void set_enemy_xscale_3_enemies(std::span<const int, 3> members, int g, groups::HandBack how = {});
 
     void move_enemies_toward_door_opener(int i, int opener);
     void move_monster_toward_door_opener(int g);

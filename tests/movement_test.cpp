@@ -1492,6 +1492,38 @@ TEST_F(Movement, HandingAGroupBackTurnsEveryMemberTheWayOn) {
     }
 }
 
+// Named, a facing, or a visitor's (fallen or not), gives the way where the
+// room goes both ways; elsewhere the room's way stands. The fallen lies as
+// he fell, and one who is not there names none.
+TEST_F(Movement, AHandBackGoesTheWayItNames) {
+    struct Case {
+        int room;
+        int facing;
+        int named;
+        bool fallen;
+        int way;
+    };
+    const std::vector<Case> cases = {
+        {13, 0, 3, false, -1}, {13, 0, 3, true, -1}, {13, 0, 0, false, +1}, {13, 0, 5, false, +1},
+        {1, 0, 3, true, +1},   {4, 0, 3, false, +1}, {15, 0, 3, true, -1},  {13, -1, 0, false, -1},
+        {13, -1, 3, true, -1}, {13, +1, 3, true, +1}, {1, -1, 0, false, +1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        group(3, c.room, +1, room_middle(c.room));
+        sprite(3)->xscale = -1;
+        if (c.fallen) gs().enemy_status[3] = castle::Status::Dead;
+        groups::stop(1);
+        groups::hand_back({1, 2, 3}, 1, {.facing = c.facing, .facing_of = c.named});
+        const std::string at = "room " + std::to_string(c.room) + ", facing " + std::to_string(c.facing) +
+                               ", named " + std::to_string(c.named);
+        EXPECT_EQ(sprite(1)->xscale, c.way) << at;
+        EXPECT_EQ(sprite(2)->xscale, c.way) << at;
+        EXPECT_EQ(sprite(3)->xscale, c.fallen ? -1 : c.way) << at;
+        EXPECT_TRUE(gs().enemy_action_parallel[1]) << at;
+    }
+}
+
 // A stopped group takes no new step, but the step under way still hands it
 // on; a held one stays where its handler has it: the arrivals of the step
 // neither walk it on nor close its climb.

@@ -103,8 +103,9 @@ script::Step comrade_approach(int walker, int to) {
 
 namespace {
 
-// The walker goes up to its partner, turns to it, they talk, it turns back
-// and everyone talking walks on.
+// The walker goes up to its partner, turns to it, they talk, and everyone
+// talking walks on the way the walker turns back to (the walker is the
+// first of them; fallen meanwhile, the next living leads).
 void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& chain, int cleared, int group = 1) {
     auto e = talk_episode(cast, group);
     std::vector<int> everyone;
@@ -115,9 +116,8 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
     script::run(std::move(steps), [walker, everyone, cleared, group] {
         if (is_alive(walker)) show_sequence(gs().enemy[walker], Seq::Standby);
-        turn(walker);
         if (cleared) clear_room(cleared);
-        groups::hand_back(everyone, group);
+        groups::hand_back(everyone, group, {.facing = is_alive(walker) ? -facing(walker) : 0});
     });
 }
 
@@ -156,24 +156,22 @@ script::Steps mourning_steps(const MonsterConclusionSpec& spec, int s, int d) {
     return steps;
 }
 
-// The mourner gets up facing its way again and walks on; in group 2, while
-// group 1 lives, it stays by the body until the groups meet.
+// The mourner gets up, turned back from the body, and walks on that way;
+// in group 2, while group 1 lives, it stays by the body until the groups
+// meet.
 void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
     const int g = spec.group;
     if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
-    turn(s);
     clear_room(d);
-    if (spec.waits_for_group1) {
-        auto& st = gs();
-        if (groups::living_count(1) != 0) {
-            if (is_alive(s)) st.enemy_status[s] = spec.calm_mourner ? Status::Calm : spec.mourning_status;
-            groups::wait_for_join();
-            return;
-        }
-        visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
+    if (spec.waits_for_group1 && groups::living_count(1) != 0) {
+        turn(s);
+        if (is_alive(s)) gs().enemy_status[s] = spec.calm_mourner ? Status::Calm : spec.mourning_status;
+        groups::wait_for_join();
         return;
     }
-    groups::hand_back({s}, g);
+    const groups::HandBack turned_back{.facing = -facing(s)};
+    if (spec.waits_for_group1) visitors()->set_enemy_xscale_1_enemy(std::array{s}, g, turned_back);
+    else groups::hand_back({s}, g, turned_back);
 }
 
 void mourn_at_body(const MonsterConclusionSpec& spec, int s, int d) {

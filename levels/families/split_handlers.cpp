@@ -1,5 +1,6 @@
 #include "levels/families/split_handlers.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "movement/groups.h"
@@ -206,25 +207,16 @@ ReunionTalk reunion_talk(const JoinSpec& spec, int speaker, const std::vector<in
 // After the talk the one group walks on, "Calm"; group 2's dead are left
 // where they lie.
 void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
-    auto& st = gs();
     if (none_of_group2 && spec.none_alive_ends_wave) return;
+    for (int i : spec.group2)
+        if (none_of_group2 || is_dead(i)) clear_room(i);
     // A fight begun during the talk is the fight's to end: its conclusion
     // hands the group back.
-    if (groups::either_fights()) {
-        for (int i : spec.group2)
-            if (none_of_group2 || is_dead(i)) clear_room(i);
-        return;
-    }
-    const int lead = spec.group1.front();
-    for (auto it = spec.group2.rbegin(); it != spec.group2.rend(); ++it) {
-        const int i = *it;
-        if (none_of_group2 || is_dead(i)) {
-            clear_room(i);
-        } else {
-            if (st.enemy[lead]) set_facing(i, facing(lead));
-        }
-    }
-    groups::hand_back(everyone_of(spec), 1);
+    if (groups::either_fights()) return;
+    // Group 1's first living leads; with none of group 1 left, group 2 goes
+    // the way its fallen lead faces.
+    const bool group1_left = std::any_of(spec.group1.begin(), spec.group1.end(), is_alive);
+    groups::hand_back(everyone_of(spec), 1, {.facing_of = group1_left || none_of_group2 ? 0 : spec.group1.front()});
 }
 
 }  // namespace

@@ -201,17 +201,24 @@ script::Steps mourning_steps(const PairConclusionSpec& spec, int s, int d) {
 }
 
 // Up again and on its way; a mourner of a group that waits stays for group
-// 1, or with group 1 gone the facing service takes it on.
+// 1, or with group 1 gone the facing service takes it on: the way its
+// partner lay where its rule turns it to its partner.
 void after_mourning(const PairConclusionSpec& spec, int s, int d) {
     const int g = spec.group;
+    const Resume rule = spec.mourning[static_cast<size_t>(s)].facing;
     standby_now({s});
-    resume_facing(s, spec.mourning[static_cast<size_t>(s)].facing, d, g);
+    if (spec.waits_for_group1 && groups::living_count(1) == 0) {
+        clear_room(d);
+        visitors()->set_enemy_xscale_1_enemy(std::array{s}, g,
+                                             {.facing_of = rule == Resume::partner_unless_turn_room ? d : 0});
+        return;
+    }
+    resume_facing(s, rule, d, g);
     onto_the_way({s}, g);
     calm(s);
     clear_room(d);
-    if (spec.waits_for_group1 && wait_for_group1(s)) return;
     if (spec.waits_for_group1) {
-        visitors()->set_enemy_xscale_1_enemy(std::array{s}, g);
+        wait_for_group1(s);
         return;
     }
     groups::walk_on(g);
@@ -308,29 +315,34 @@ void lone_of_three(const TrioConclusionSpec& spec, int s, int d1, int d2, Words 
 
 // After two mourned their third: on their way (the first two the way the
 // room goes, else the way the third lay), or group 2's first two wait.
+// Where the next row follows, the facing service hands them back that way.
 void after_pair_mourning(const TrioConclusionSpec& spec, int a, int b, int d) {
     const auto [x, y, z] = spec.members;
     const int g = spec.group;
-    if (a == x && b == y) {
+    const bool first_two = a == x && b == y;
+    const bool waits = spec.first_two_wait_for_group1 && first_two && groups::living_count(1) != 0;
+    const bool rows_follow = !waits && spec.rows_follow && same_room(a, b);
+    if (!first_two) {
+        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a));
+    } else if (!rows_follow) {
         const int rf = room_facing(groups::room(g));
         const int f = rf ? rf : facing(z);
         for (int i : {x, y})
             if (is_alive(i)) set_facing(i, f);
         onto_the_way({x, y}, g);
-    } else {
-        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a));
     }
     calm(a);
     calm(b);
     clear_room(d);
-    if (spec.first_two_wait_for_group1 && a == x && b == y && groups::living_count(1) != 0) {
+    if (waits) {
         groups::wait_for_join();
         return;
     }
     groups::walk_on(g);
-    if (spec.rows_follow && same_room(a, b)) {
+    if (rows_follow) {
         if (spec.ease) ease({a, b});
-        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a));
+        visitors()->set_enemy_xscale_2_enemies(std::array{a, b}, groups::group_of(a),
+                                               {.facing_of = first_two ? z : 0});
     }
 }
 

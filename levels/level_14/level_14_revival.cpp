@@ -57,9 +57,9 @@ void after_flash(int id) {
                 show_sequence(s.enemy[1], Seq::Standby);
                 s.enemy[1]->play();
             }
-            if (is_alive(2) && s.enemy[1]) set_facing(2, facing(1));
-            // Kneeling turned them to the body; they set off the way the room goes.
-            groups::hand_back({1, 2}, 1);
+            // Kneeling turned them to the body; they set off the way the room
+            // goes, or the way the high priest faces, fallen since or not.
+            groups::hand_back({1, 2}, 1, {.facing_of = 1});
         });
 }
 

@@ -101,10 +101,9 @@ Chain scripted_quarrel() {
 Beat walk_on_behind_the_fallen_leader() {
     return own([](const std::shared_ptr<Episode>&) {
         return script::act([] {
-            auto& s = gs();
             if (groups::either_fights()) return;
-            if (is_alive(3) && s.enemy[1]) set_facing(3, facing(1));
-            groups::hand_back({3, 2}, 1);
+            // With the elder fallen meanwhile, the kid goes his own way.
+            groups::hand_back({3, 2}, 1, {.facing_of = is_alive(3) ? 1 : 0});
         });
     });
 }

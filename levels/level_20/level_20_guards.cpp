@@ -82,18 +82,17 @@ void run_in(int room, int side, double x) {
     }
 }
 
-// The group walks on from where it stands, the way its leader faces, unless
-// a fight that began meanwhile hands it back itself.
-void set_off_together(std::vector<int> who, int leader) {
+// The group walks on from where it stands, the way its first living faces
+// (its leader, while he lives), unless a fight that began meanwhile hands it
+// back itself.
+void set_off_together(const std::vector<int>& who) {
     auto& s = gs();
     if (groups::either_fights()) return;
     const std::vector<int> living = alive_of(who);
     if (living.empty()) return;
-    const int lead = is_alive(leader) ? leader : living.front();
     for (int i : living) {
         plat::cancel_tweens(s.enemy[i]);
         show_sequence(s.enemy[i], Seq::Standby);
-        set_facing(i, facing(lead));
     }
     groups::hand_back(living, 1);
 }
@@ -123,7 +122,7 @@ void come_to(int v) {
     show_sequence(s.enemy[v], Seq::Standby);
     run_in(room, -facing(v), s.enemy[v]->x);
     run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})},
-        [v] { set_off_together({v, 3, 4}, v); });
+        [v] { set_off_together({v, 3, 4}); });
 }
 
 // Both fell apart: the guard walks in and climbs to room 3 as group 1.
