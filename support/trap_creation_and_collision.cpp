@@ -79,10 +79,11 @@ bool TrapCreationAndCollision::room_shut(int room) const {
 
 // ---------------------------------------------------------------- doors
 
-void TrapCreationAndCollision::shut(int room) {
+void TrapCreationAndCollision::shut(int room, int gid) {
     for (int d : doors_of(room, gs().castle_size_upgraded)) {
         if (door_shut_by_[d]) continue;
         door_shut_by_[d] = room;
+        door_shut_on_[d] = gid;
         door_sequence(d, Seq::Closing);
     }
 }
@@ -91,15 +92,24 @@ void TrapCreationAndCollision::open(int room) {
     for (int d = 1; d <= 20; ++d) {
         if (door_shut_by_[d] != room) continue;
         door_shut_by_[d] = 0;
+        door_shut_on_[d] = 0;
         door_sequence(d, Seq::Opening);
     }
+}
+
+// A room's doors shut on the group where it stood then: a death as they
+// shut may have left it a room short of its trap, where none of its
+// members ends.
+void TrapCreationAndCollision::open_shut_on(int gid) {
+    for (int d = 1; d <= 20; ++d)
+        if (door_shut_by_[d] && door_shut_on_[d] == gid) open(door_shut_by_[d]);
 }
 
 void TrapCreationAndCollision::close_door(int gid) {
     if (gid < 1 || gid > 2) return;
     const int room = groups::room(gid);
     if (room < 1) return;
-    shut(room);
+    shut(room, gid);
     // A harvest's room needs no reveal: its heart is there once the doors shut.
     if (const Trap* t = trap_of_room(room); t && t->trap_name == TrapKind::BloodHarvestTransformed) make_heart(room, *t);
 }
@@ -108,6 +118,7 @@ void TrapCreationAndCollision::close_door_end_wave() {
     for (int d = 1; d <= 20; ++d) {
         if (!door_shut_by_[d]) continue;
         door_shut_by_[d] = 0;
+        door_shut_on_[d] = 0;
         door_sequence(d, Seq::Opened);
     }
 }
@@ -393,6 +404,7 @@ void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int 
         stop_room(room);
         open(room);
     }
+    open_shut_on(g);
     // Walks of the other group held at those doors go on.
     for (int i = 1; i <= 6; ++i)
         if (groups::group_of(i) != g && !is_dead(i)) plat::resume(s.enemy_transition[i]);
@@ -439,6 +451,7 @@ void TrapCreationAndCollision::memory_cleanup() {
     }
     rooms_ = {};
     door_shut_by_ = {};
+    door_shut_on_ = {};
 }
 
 }  // namespace castle

@@ -84,8 +84,9 @@ private:
     void start_room_work(int room);
     void room_tick(int room);
     void stop_room(int room);
-    void shut(int room);
+    void shut(int room, int gid);
     void open(int room);
+    void open_shut_on(int gid);
     void pay_blood_harvest(int room);
     std::vector<int> visitors_in(int room) const;
     void kill(int i, TrapKind by);
@@ -93,6 +94,7 @@ private:
 
     std::array<RoomWork, 26> rooms_{};
     std::array<int, 21> door_shut_by_{};  // room that shut door d; 0 open
+    std::array<int, 21> door_shut_on_{};  // the group it was shut on
     std::array<std::array<bool, 21>, 7> heart_blow_spent_{};  // [visitor][slot]
 };
 

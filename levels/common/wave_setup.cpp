@@ -88,6 +88,13 @@ script::Step climb(int who) {
             next();
             return;
         }
+        // One fallen below the entry stays there; the climb's time still
+        // passes, for those who climb after him, in his slot, which a skip
+        // of the intro cuts short as it cuts the climb.
+        if (is_dead(who)) {
+            gs().enemy_timer[who] = plat::timer(kClimbMs, next);
+            return;
+        }
         plat::tween(o, {.y = kGroundY,
                         .time = kClimbMs,
                         .on_start = [o] { show_sequence(o, Seq::Up); },

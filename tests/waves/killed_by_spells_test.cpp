@@ -229,6 +229,19 @@ const Found kFound[] = {
     // stood.
     {"the_last_of_a_step_before_the_others_set_off", 16, 4, 29,
      {{{1, 1}, {3, 3}, {2, 15}}, {{7, 14}}, {3, 3}, 2638, {}}, {{17789, 0, 4}}},
+    // A guard killed on his way in below the entry, before his climb: the
+    // climb was still tweened for the body, and lifted it.
+    {"a_guard_before_his_climb", 20, 4, 672,
+     {{{3, 10}, {2, 19}, {1, 17}}, {{7, 3}, {9, 11}}, {6, 7}, {}, {}},
+     {{1712, 7122674208492842156u, 0}, {6821, 17321289324358829020u, 0}, {23466, 3380309604848681965u, 0},
+      {85138, 16643281592637172200u, 0}}},
+    // The first of group 2 killed at the pendulum room's door, as the room
+    // shut: the doors shut were those of the room behind, where the second
+    // still was; he walked on in and fell there, and the doors left shut
+    // held group 1 at them for ever.
+    {"at_a_trap_rooms_door_as_it_shuts", 11, 3, 3401,
+     {{{2, 17}, {3, 5}, {1, 13}}, {{2, 18}, {2, 16}}, {2, 15}, {}, {}},
+     {{105865, 3602414041204231770u, 0}, {139711, 821083898915427282u, 0}}},
     // Killed before the intro hands the group over: its facing.
     {"before_the_intro_hands_the_group_over", 20, 4, 94,
      {{{2, 12}, {3, 11}, {1, 9}}, {{7, 13}, {4, 19}, {3, 4}}, {6, 9}, 3890, {}}, {{6457, 0, 1}, {42689, 0, 4}}},
