@@ -27,7 +27,11 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
     const std::vector<int> all = members_1_to(n);
     TrapReactionSpec& r = w.trap_reaction;
     r.approach = joined_approach(all, false);
-    const Chain spring = {close_in_as_they_stand(), trap_room(), strike()};
+    // Every living member placed off an edge steps in, whoever died since
+    // the placement: one left 20 beyond the far edge may stand in the next
+    // room, behind the shut door, where the trap never reaches him nor he
+    // its heart, and the group would never be handed back.
+    const Chain spring = {close_in_of_the_living(), trap_room(), strike()};
     for (int k = 2; k <= n; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         chains[kFirstOrdinary] = concat({{door(), tell(1, words.watch_out, 0), reveal(), pause()}, spring});

@@ -15,10 +15,12 @@ CountingWaveData make_wave_4() {
 
     TrapReactionSpec& r = w.trap_reaction;
     r.approach = as_one_approach({1, 2, 3, 4});
-    // Whoever died on the way is out of it; the living count the step-in
-    // goes by is read when it comes, over the members still standing.
+    // Whoever died on the way is out of it; whoever dies after the
+    // placement is out of the step-in, which takes every living member off
+    // an edge onto the trap (one left 20 short of it may stand outside the
+    // room, out of the trap's reach and of its heart's).
     r.approach.recount_at_lure = true;
-    const Chain spring = {close_in_as_they_stand(), trap_room(), strike()};
+    const Chain spring = {close_in_of_the_living(), trap_room(), strike()};
     for (int k = 2; k <= 4; ++k) {
         auto& chains = r.by_count[static_cast<size_t>(k)];
         chains[kFirstOrdinary] =

@@ -267,6 +267,16 @@ const Found kFound[] = {
     {"standing_by_once_the_strikers_fell_level_20", 20, 1, 29,
      {{{1, 2}, {3, 5}, {2, 9}}, {{3, 6}, {3, 3}}, {}, 3065, 3000},
      {{95000, 0, 1}, {95000, 0, 3}, {98634, 0, 2}, {98634, 0, 4}}},
+    // The joined six at a trap, two beyond its far edge in the next room
+    // when one of those closing in was killed: the close-in by the count
+    // left one of them out there, striking at nothing behind the shut door
+    // while the trap killed the rest, "Attrctd" for ever.
+    {"left_beyond_the_trap_once_one_fell", 20, 1, 111,
+     {{{2, 7}, {1, 13}, {3, 15}}, {{5, 8}, {5, 11}}, {}, {}, {}},
+     {{75390, 0, 6}, {128950, 0, 3}, {130690, 0, 4}}},
+    {"left_beyond_the_death_spike_once_one_fell", 20, 1, 1125,
+     {{{2, 19}, {1, 13}, {3, 18}}, {{6, 11}, {10, 8}, {6, 17}, {7, 14}}, {}, 2300, {}},
+     {{36000, 0, 3}, {92920, 0, 5}}},
 };
 
 class KilledInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
