@@ -254,6 +254,13 @@ const Found kFound[] = {
     {"standing_by_once_the_strikers_fell_level_20", 20, 1, 29,
      {{{1, 2}, {3, 5}, {2, 9}}, {{3, 6}, {3, 3}}, {}, 3065, 3000},
      {{95000, 0, 1}, {95000, 0, 3}, {98634, 0, 2}, {98634, 0, 4}}},
+    // The king killed in the imp's fight with both in its room, the crazy
+    // gas room's: the king's wipe sprang the gas on the soldier still
+    // fighting; come to himself he walked on, the fight still his, and its
+    // end handed him back on the stairs: he stood there for good, in no
+    // room, and the guard never came.
+    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met", 20, 4, 1512,
+     {{{2, 16}, {1, 18}, {3, 9}}, {{7, 3}, {8, 13}, {4, 19}}, {1, 3}, {}, {}}, {{23300, 0, 1}}},
 };
 
 class KilledInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
