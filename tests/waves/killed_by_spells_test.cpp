@@ -261,6 +261,12 @@ const Found kFound[] = {
     // room, and the guard never came.
     {"the_one_left_in_a_fight_at_a_trap_the_other_never_met", 20, 4, 1512,
      {{{2, 16}, {1, 18}, {3, 9}}, {{7, 3}, {8, 13}, {4, 19}}, {1, 3}, {}, {}}, {{23300, 0, 1}}},
+    // The same in the other one-and-one waves, the headless's fight in the
+    // crazy gas room: group 1's one killed (level 12), group 2's (level 14).
+    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met_level_12", 12, 3, 1758,
+     {{{2, 2}, {1, 15}, {3, 10}}, {{7, 3}, {4, 1}, {1, 9}, {1, 11}}, {6, 5}, {}, {}}, {{39700, 0, 1}}},
+    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met_level_14", 14, 4, 1814,
+     {{{2, 14}, {1, 13}, {3, 16}}, {{7, 3}, {4, 15}, {7, 19}}, {6, 1}, {}, {}}, {{29667, 0, 2}}},
 };
 
 class KilledInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
