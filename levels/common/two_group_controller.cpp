@@ -394,13 +394,18 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
         if (group_wiped_latch_[static_cast<size_t>(g)] || group_lives(config, g)) continue;
         const auto& m = config.members[static_cast<size_t>(g)];
         auto at = [&m](size_t k) { return k < m.size() ? m[k] : 0; };
+        const int other = 3 - g, room = groups::room(other);
+        // Only a trap met there has a heart the reset can take, and a group
+        // fighting the monster there attacks no trap: not calm for that,
+        // the trap is not sprung on it (its fight's end leaves it calm in
+        // the room, where the trap meets it as any trap does).
+        const bool met = room >= 1 && room <= 25 && s.trap_heart[room] && !groups::fights(other);
         traps()->transform_trap_to_normal_not_wave_end(g, at(0), at(1), at(2));
         if (g == 2) traps()->blood_harvest_door_unlocker_split_group(at(0));
         group_wiped_latch_[static_cast<size_t>(g)] = true;
         // Both groups met the same trap: the wiped group's reset took the
         // heart the other still attacks; it is set working again for it.
-        const int other = 3 - g, room = groups::room(other);
-        for (int slot = 1; slot <= config.scan_limit && room >= 1 && room <= 25; ++slot)
+        for (int slot = 1; met && slot <= config.scan_limit; ++slot)
             if (s.trap[slot].image && s.trap[slot].room_number == room && !s.trap_heart[room] &&
                 !calm_among(config.members[static_cast<size_t>(other)]) && group_lives(config, other))
                 traps()->create_trap_room(slot, room, other);

@@ -277,6 +277,19 @@ const Found kFound[] = {
     {"left_beyond_the_death_spike_once_one_fell", 20, 1, 1125,
      {{{2, 19}, {1, 13}, {3, 18}}, {{6, 11}, {10, 8}, {6, 17}, {7, 14}}, {}, 2300, {}},
      {{36000, 0, 3}, {92920, 0, 5}}},
+    // The king killed in the imp's fight with both in its room, the crazy
+    // gas room's: the king's wipe sprang the gas on the soldier still
+    // fighting; come to himself he walked on, the fight still his, and its
+    // end handed him back on the stairs: he stood there for good, in no
+    // room, and the guard never came.
+    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met", 20, 4, 1512,
+     {{{2, 16}, {1, 18}, {3, 9}}, {{7, 3}, {8, 13}, {4, 19}}, {1, 3}, {}, {}}, {{23300, 0, 1}}},
+    // The same in the other one-and-one waves, the headless's fight in the
+    // crazy gas room: group 1's one killed (level 12), group 2's (level 14).
+    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met_level_12", 12, 3, 1758,
+     {{{2, 2}, {1, 15}, {3, 10}}, {{7, 3}, {4, 1}, {1, 9}, {1, 11}}, {6, 5}, {}, {}}, {{39700, 0, 1}}},
+    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met_level_14", 14, 4, 1814,
+     {{{2, 14}, {1, 13}, {3, 16}}, {{7, 3}, {4, 15}, {7, 19}}, {6, 1}, {}, {}}, {{29667, 0, 2}}},
 };
 
 class KilledInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
