@@ -211,9 +211,12 @@ void PlayerMagic::cast(int i) {
         // nothing would end a cast pose given back. Held again before the
         // hold is over, it comes back to what the first hold would have
         // given back, once the last is over.
+        // A hold is over once its end has run, not at its time: a second
+        // cast in the frame the first ends finds the held pose still on.
         const double now = plat::now_ms();
-        if (now >= held_until_ms_[i])
+        if (!held_[i])
             pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
+        held_[i] = true;
         const double held = s.enemy_paralyzer_time[i].value_or(0);
         held_until_ms_[i] = std::max(held_until_ms_[i], now + held);
         casters_.hold_until(i, held_until_ms_[i]);
@@ -222,7 +225,9 @@ void PlayerMagic::cast(int i) {
         const unsigned hold = ++holds_[i];
         plat::timer(held, [self = weak_from_this(), i, sprite, hold] {
             const auto magic = self.lock();
-            if (magic && hold == magic->holds_[i] && !is_dead(i) && sprite->sequence() == spelling(Seq::Standby))
+            if (!magic || hold != magic->holds_[i]) return;
+            magic->held_[i] = false;
+            if (!is_dead(i) && sprite->sequence() == spelling(Seq::Standby))
                 show_sequence(sprite, magic->pose_after_hold_[i]);
         });
         mark_cast(i, "Paralyzed", kHeld);

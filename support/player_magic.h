@@ -33,7 +33,10 @@ public:
     void put_away_with_wave_bars();
     void memory_cleanup();
     // A new wave: nobody is held.
-    void new_wave() { held_until_ms_ = {}; }
+    void new_wave() {
+        held_until_ms_ = {};
+        held_ = {};
+    }
     // The fight is over for visitor i: a paralysis gives back standing, not
     // striking on at nothing.
     void stand_after_fight(int i);
@@ -73,10 +76,12 @@ private:
     std::vector<Ref> cast_marks_;
     std::array<Ref, 7> cast_tap_on_{};
     // The pose a paralysis gives back when it passes; until when it holds the
-    // visitor; the paralyses cast on it (the last one ends its hold).
+    // visitor; the paralyses cast on it (the last one ends its hold); whether
+    // a hold is on, its end still to run.
     std::array<std::string, 7> pose_after_hold_{};
     std::array<double, 7> held_until_ms_{};
     std::array<unsigned, 7> holds_{};
+    std::array<bool, 7> held_{};
 };
 
 }  // namespace castle

@@ -246,7 +246,8 @@ void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 constexpr int kDestruction = 1, kProsperity = 2, kMadness = 3;
 constexpr int kDeathByWater = 4, kNeedlesRain = 5, kHeatOfDemon = 8, kDemonicHair = 9;
 constexpr int kImp = 1, kMedusa = 4, kHeadless = 6;
-constexpr int kShock = 2;
+constexpr int kShock = 2, kParalyze = 3;
+constexpr int kKillerPendulum = 2, kDeathSpike = 6, kWendigo = 5;
 
 // Waves of these set-ups never ended, or only after minutes.
 const Found kFound[] = {
@@ -308,6 +309,17 @@ const Found kFound[] = {
     // level was lost with that fight still on.
     {"the_other_groups_fight_at_the_game_over", 15, 2, 177285,
      {{{kDestruction, 1}, {kProsperity, 5}, {kMadness, 14}}, {{kNeedlesRain, 15}}, {kMedusa, 15}, {}, {}, {}}},
+    // The king held by Paralyze as he struck the amulet, and held again in
+    // the very frame the hold ended, its end still to run: the second hold
+    // took the held pose for the one to give back, and he stood at the
+    // amulet for good once the soldier had fallen.
+    {"held_again_as_the_hold_ends", 20, 4, 821,
+     {{{kProsperity, 16}, {kMadness, 9}, {kDestruction, 1}},
+      {{kCrazyGasRoom, 17}, {kDeathSpike, 19}, {kNeedlesRain, 10}, {kKillerPendulum, 8}},
+      {kWendigo, 12},
+      3862,
+      {},
+      {{21353, kParalyze}, {23390, kParalyze}}}},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
