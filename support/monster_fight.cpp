@@ -220,9 +220,12 @@ void MonsterFight::monster_falls() {
                             plat::remove(st.monster.sprite);
                             st.monster.kind.reset();
                             st.room_container_monster.reset();
-                            plat::remove(st.monster_healthbar.frame);
-                            plat::remove(st.monster_healthbar.fill);
-                            st.monster_healthbar.health.reset();
+                            // Her bars go with her, the poludnica's magic too.
+                            for (MonsterHealthBar* bar : {&st.monster_healthbar, &st.monster_magicbar}) {
+                                plat::remove(bar->frame);
+                                plat::remove(bar->fill);
+                                bar->health.reset();
+                            }
                         }
                         plat::remove(m);
                         if (const auto lib = self.lock()) lib->monster_falling_ = false;

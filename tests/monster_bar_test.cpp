@@ -12,7 +12,7 @@
 namespace castle::testing {
 namespace {
 
-constexpr int kImp = 1, kPost = 7;
+constexpr int kImp = 1, kPoludnica = 2, kPost = 7;
 
 class MonsterBar : public LevelTest<void, void> {
 protected:
@@ -52,6 +52,39 @@ TEST_F(MonsterBar, GoesWithTheMonsterToItsFightAndBack) {
         EXPECT_EQ(s.monster.sprite->x, post_x) << "the imp is not back at its post";
         EXPECT_EQ(off_the_monster(), "");
     }
+}
+
+// A monster that falls takes all its bars with it: the poludnica's magic bar
+// too, which stayed over the room where she fell, and its field with them.
+TEST_F(MonsterBar, AFallenPoludnicaLeavesNoBarBehind) {
+    auto& s = gs();
+    own_progress();
+    enter_and_place_amulets(19, 8, 4);
+    summon(kPoludnica, kPost);
+    ASSERT_TRUE(s.monster.sprite) << "no monster";
+    const double post_x = s.monster.sprite->x;
+    start_wave(1);
+    bool felled = false;
+    bool had_magic = false;
+    Ref magic_frame, magic_fill;
+    const bool ends = wave_ends_within(15 * 60 * 1000, [&] {
+        // Weakened once she has left her post for a fight, she falls to it.
+        if (!felled && s.monster.sprite && std::abs(s.monster.sprite->x - post_x) > 50) {
+            felled = true;
+            had_magic = s.monster_magicbar.frame && s.monster_magicbar.fill;
+            magic_frame = s.monster_magicbar.frame;
+            magic_fill = s.monster_magicbar.fill;
+            s.monster_healthbar.health = 1;
+        }
+    });
+    ASSERT_TRUE(ends) << "the wave never ended: " << wave_stand();
+    ASSERT_TRUE(felled) << "the poludnica never left her post: the case is not played";
+    ASSERT_FALSE(s.monster.sprite) << "the poludnica did not fall";
+    EXPECT_FALSE(s.monster_magicbar.frame);
+    EXPECT_FALSE(s.monster_magicbar.fill);
+    EXPECT_FALSE(s.monster_magicbar.health);
+    ASSERT_TRUE(had_magic) << "the poludnica had no magic bar";
+    EXPECT_FALSE(magic_frame || magic_fill) << "the magic bar is still drawn";
 }
 
 }  // namespace
