@@ -365,16 +365,34 @@ void EnemyMovement::single_climb(const Walk& w) {
         set_pose(e, +1, Seq::Down);
         s.enemy_room_pos[e] = 0;
         groups::place(g, 0);
+        self->tops_[e] = {true, g, into, stair.arrival_facing, ge, ve, walk, status};
         s.enemy_climb_timer[e] =
             plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
+                self->tops_[e] = {};
                 if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
-                GameState& s = gs();
-                set_pose(e, facing, Seq::Standby);
-                s.enemy_room_pos[e] = into;
-                groups::place(g, into);
+                self->stand_out_of_the_climb(e, g, into, facing);
                 self->monster_gate(into, g);
             });
     });
+}
+
+void EnemyMovement::stand_out_of_the_climb(int e, int g, int into, int facing) {
+    set_pose(e, facing, Seq::Standby);
+    gs().enemy_room_pos[e] = into;
+    groups::place(g, into);
+}
+
+// Handed back at the top of the stairs, he would be walked on from no room
+// (the hand-back's walk stops the climb's second half): no way on from
+// there, and he would stand for good.
+void EnemyMovement::end_climb_for_hand_back(int e) {
+    if (e < 1 || e > 6) return;
+    const ClimbTop t = tops_[e];
+    if (!t.on) return;
+    tops_[e] = {};
+    if (!climb_still_ours(e, t.g, t.group_epoch, t.visitor_epoch, t.walk, t.status)) return;
+    plat::cancel(gs().enemy_climb_timer[e]);
+    stand_out_of_the_climb(e, t.g, t.into, t.facing);
 }
 
 void EnemyMovement::monster_gate(int room, int g) {

@@ -55,6 +55,12 @@ public:
     // The step of group g under way no longer hands the group on: its
     // arrivals neither re-arm the flag nor close a climb (groups::hold).
     void forget_step(int g);
+    // Visitor e is handed back while his lone climb stands him at the top of
+    // the stairs in no room: the climb ends now, as its end would have ended
+    // it (in the room he climbed into, its records set), so the hand-back
+    // walks his group on from there; whether it walks is the hand-back's.
+    // Otherwise nothing.
+    void end_climb_for_hand_back(int e);
 
     // The way on from `room` for a group whose leader faces `leader_facing`:
     // where the way turns back, the way it turns (room_facing); the way the
@@ -76,6 +82,7 @@ private:
     void close_climb(const Walk& w);
     void single_climb(const Walk& w);
     void monster_gate(int room, int g);
+    void stand_out_of_the_climb(int e, int g, int into, int facing);
     void track_group(int g);
     void fade_out(int e);
     void drop_fade(int e, bool restore);
@@ -112,6 +119,19 @@ private:
     std::array<Pending, 7> pending_{};
     std::array<Fade, 7> fades_{};
     std::array<Fade, 7> arrivals_{};
+    // Per visitor: his lone climb between its halves, as its second half
+    // will check and end it.
+    struct ClimbTop {
+        bool on = false;
+        int g = 0;
+        int into = 0;
+        int facing = 0;
+        uint64_t group_epoch = 0;
+        uint64_t visitor_epoch = 0;
+        plat::TweenId walk{};
+        std::optional<Status> status;
+    };
+    std::array<ClimbTop, 7> tops_{};
 };
 
 }  // namespace castle

@@ -44,6 +44,11 @@ void face_the_way(std::span<const int> who, int g) {
 }
 
 void hand_back(std::span<const int> who, int g, HandBack how) {
+    // A lone climber handed back between floors first stands in the room he
+    // climbed into: the way on is that room's.
+    const auto movement = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
+    for (int i : who)
+        if (lives(i)) movement->end_climb_for_hand_back(i);
     if (const auto first = std::find_if(who.begin(), who.end(), lives); first != who.end()) {
         const int named = how.facing_of;
         int lead;

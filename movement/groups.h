@@ -38,6 +38,8 @@ void face_the_way(std::span<const int> who, int g);
 inline void face_the_way(std::initializer_list<int> who, int g) { face_the_way(std::span(who.begin(), who.size()), g); }
 // Handed back: the living of `who` face the way, become "Calm", and the
 // group walks on, unless `walks_on` is false: then its caller lets it go.
+// A lone climber handed back between floors first ends his climb in the
+// room he climbed into (EnemyMovement::end_climb_for_hand_back).
 // Where the room goes both ways, the way is the first living's facing,
 // unless the caller names it: `facing` itself (-1 or +1), or the facing of
 // visitor `facing_of`, living or fallen (a body keeps the facing it fell

@@ -1593,6 +1593,61 @@ TEST_F(Movement, ALoneClimbGivesUpWhenTheVisitorIsDeadOrTakenOver) {
         }
 }
 
+// A hand-back in the middle of a climb (a fight's end after its line, say):
+// the lone climber at the top of the stairs in no room, or a group whose
+// first members wait at the door for the closer. The climb finishes, all
+// stand in the room above with its records set, and the group walks on
+// from there. The lone one used to be walked on from no room, where no way
+// goes on: he stood "Calm" at the top of the stairs for good.
+TEST_F(Movement, AHandBackDuringAClimbWalksOnFromTheRoomAbove) {
+    struct Case {
+        int n;
+        StairsCase stairs;
+    };
+    const std::vector<Case> cases = {
+        {1, kStairsRows[5]}, {1, kStairsRows[4]}, {1, kStairsRows[0]}, {2, kStairsRows[5]},
+        {2, kStairsRows[4]}, {3, kStairsRows[5]}, {3, kStairsRows[0]},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(std::to_string(c.n) + " from room " + std::to_string(c.stairs.from));
+        const auto& row = route::kRoute[c.stairs.row];
+        gs().castle_size_upgraded = true;
+        groups::draw_ways(row.pick != route::Pick::Fixed);
+        draws_give(2);
+        auto m = group(c.n, c.stairs.from, row.facing, c.stairs.door - row.facing * 40, -row.facing * 15);
+        for (int e : m) gs().enemy_status[e] = castle::Status::Relieved;
+        // The level's frame: a walking group takes its next step.
+        auto frame = [&] {
+            if (groups::walks(1)) step(m);
+            plat::step_frame();
+        };
+        frame();
+        auto mid_climb = [&] {
+            if (c.n == 1) return sprite(1)->sequence() == "down" && gs().enemy_room_pos[1] == 0;
+            return sprite(1)->sequence() == "up" && walking(m.back());
+        };
+        for (int k = 0; k < 300 && !mid_climb(); ++k) frame();
+        ASSERT_TRUE(mid_climb());
+        plat::step_frames(5);
+        groups::hand_back(m, 1);
+
+        bool stood_above = false;
+        for (int k = 0; k < 900 && groups::room(1) != c.stairs.into + 1; ++k) {
+            frame();
+            if (groups::room(1) != c.stairs.into) continue;
+            stood_above = true;
+            for (int e : m) EXPECT_EQ(gs().enemy_room_pos[e], c.stairs.into) << "visitor " << e;
+        }
+        EXPECT_TRUE(stood_above);
+        EXPECT_EQ(groups::room(1), c.stairs.into + 1) << "walked on from the room above";
+        for (int e : m) {
+            EXPECT_EQ(gs().enemy_status[e], castle::Status::Calm) << "visitor " << e;
+            EXPECT_EQ(sprite(e)->y, layout::kFloorWalkY[layout::floor_of(c.stairs.into)]) << "visitor " << e;
+        }
+    }
+}
+
 // A new walk of a member whose previous walk still runs: the stale walk
 // used to finish later and set "standby" and its facing mid-walk.
 TEST_F(Movement, ANewWalkStopsTheMembersPreviousOne) {
