@@ -320,6 +320,26 @@ const Found kFound[] = {
       3862,
       {},
       {{21353, kParalyze}, {23390, kParalyze}}}},
+    // Spells every few seconds, Paralyze most: the lone visitor held as he
+    // stood by the prosperity amulet he had reached, given his strike at it
+    // while held, then held again: the hold gave back the standing, and he
+    // stood at the amulet for good.
+    {"struck_while_held_at_an_amulet", 10, 4, 204,
+     {{{kMadness, 15}, {kProsperity, 11}, {kDestruction, 13}},
+      {{kDeathByWater, 20}},
+      {kMedusa, 5},
+      3069,
+      4098,
+      {{3282, 3, 4}, {3232, 3, 0}, {4112, 3, 3}, {4757, 2, 0}, {1809, 3, 5}, {3089, 3, 6}, {1660, 3, 2},
+       {3799, 2, 2}, {1774, 3, 5}, {2916, 2, 0}, {4765, 3, 1}, {2587, 3, 3}, {1035, 3, 6}, {2063, 3, 3},
+       {4162, 3, 4}, {2766, 3, 0}, {3409, 3, 3}, {1921, 3, 5}, {4837, 3, 5}, {1752, 3, 5}, {1604, 1, 2},
+       {1585, 3, 5}, {3414, 3, 1}, {3403, 2, 1}, {1111, 3, 0}, {4240, 2, 4}, {3994, 3, 4}, {2105, 3, 6},
+       {2946, 3, 3}, {2145, 3, 3}, {4251, 3, 5}, {1917, 2, 0}, {4413, 3, 6}, {3964, 3, 1}, {4298, 3, 5},
+       {2422, 2, 4}, {3667, 2, 5}, {2020, 3, 1}, {4693, 3, 6}, {1303, 2, 3}, {1439, 1, 6}},
+      true},
+     kWaveLimitMs,
+     kWaveLimitMs,
+     kRichProgress},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
