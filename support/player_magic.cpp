@@ -210,11 +210,13 @@ void PlayerMagic::cast(int i) {
         // have given back: the cast's own end passes while it is held, and
         // nothing would end a cast pose given back. Held again before the
         // hold is over, it comes back to what the first hold would have
-        // given back, once the last is over.
+        // given back, once the last is over, unless a pose was given it
+        // while held (the strike at an amulet it reached): that one, or it
+        // would stand at the amulet for good.
         // A hold is over once its end has run, not at its time: a second
         // cast in the frame the first ends finds the held pose still on.
         const double now = plat::now_ms();
-        if (!held_[i])
+        if (!held_[i] || o->sequence() != spelling(Seq::Standby))
             pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
         held_[i] = true;
         const double held = s.enemy_paralyzer_time[i].value_or(0);

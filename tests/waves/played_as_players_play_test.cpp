@@ -18,6 +18,9 @@
 // progress with the big castle), and rows of whole levels, their four waves
 // one after another with the building between (the wave's result, its
 // continue, the build phase's traps and monster, the next wave's start).
+// And rows drawn as wide, the panel open in all and a spell every 1 to 5 s
+// all through the wave, Paralyze in two of three: holds upon holds, over
+// whatever the visitors are doing.
 //
 // The commands are kept as they are carried out: a failing row prints them
 // as a runner script with its command line, which replays it exactly, and
@@ -44,6 +47,7 @@ constexpr int kRowsPerWave = 500;
 constexpr int kRowsPerTest = 50;
 // The wider rows: of each wave, and of each level played whole.
 constexpr int kWideRowsPerWave = 200;
+constexpr int kStormRowsPerWave = 100;
 constexpr int kLevelRows = 100;
 
 // Everything unlocked and cheap, strong amulets, the castle of five floors.
@@ -63,7 +67,7 @@ std::vector<int> empty_rooms() {
 // three more), the crazy gas room among them in any room in a quarter,
 // the monster while none stands, and in half of the games the magic panel
 // opened early and a spell every 10 to 30 s.
-SetUp draw_wide_set_up(Draws& d, bool amulets) {
+SetUp draw_wide_set_up(Draws& d, bool amulets, bool storm = false) {
     const auto& s = gs();
     SetUp out;
     std::vector<int> free = empty_rooms();
@@ -83,13 +87,14 @@ SetUp draw_wide_set_up(Draws& d, bool amulets) {
     draw_traps(d, free, gold, traps, out);
     if (!s.monster.kind && d.chance(6, 10)) draw_monster(d, out);
     if (d.chance(1, 2)) out.skip_at_ms = 1400 + d.below(3000);
-    if (d.chance(1, 2)) {
+    if (storm || d.chance(1, 2)) {
         out.panel_at_ms = 2000 + d.below(4000);
         out.spell_gaps = true;
         for (double at = 0; at < kWaveLimitMs;) {
-            const double gap = 10000 + d.below(20001);
+            const double gap = storm ? 1000 + d.below(4001) : 10000 + d.below(20001);
             at += gap;
-            out.spells.push_back({gap, 1 + d.below(3), d.below(7)});
+            const int kind = storm ? (d.chance(2, 3) ? 3 : 1 + d.below(2)) : 1 + d.below(3);
+            out.spells.push_back({gap, kind, d.below(7)});
         }
     }
     return out;
@@ -115,6 +120,13 @@ std::vector<Block> blocks() {
     std::vector<Block> out;
     for (const LevelEntry& l : level_table())
         for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kRowsPerWave);
+    return out;
+}
+
+std::vector<Block> storm_blocks() {
+    std::vector<Block> out;
+    for (const LevelEntry& l : level_table())
+        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kStormRowsPerWave);
     return out;
 }
 
@@ -220,6 +232,24 @@ TEST_P(PlayedWidely, EveryWaveEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Waves, PlayedWidely, ::testing::ValuesIn(wide_blocks()), block_name);
 
+// The storm's rows draw apart from the wider ones.
+constexpr uint64_t kStormDraws = uint64_t(3) << 60;
+
+class PlayedInASpellStorm : public RunnerRows, public ::testing::WithParamInterface<Block> {};
+
+TEST_P(PlayedInASpellStorm, EveryWaveEnds) {
+    const Block& b = GetParam();
+    hold_rows(b, [&b](int k) {
+        Row row = wide_row(b.level, b.wave, k);
+        row.name = "level" + std::to_string(b.level) + "_wave" + std::to_string(b.wave) + "_storm_row" +
+                   std::to_string(k);
+        auto d = std::make_shared<Draws>(set_up_seed(row) ^ kStormDraws);
+        return play_row(row, [d] { return draw_wide_set_up(*d, true, true); }, kWaveLimitMs);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedInASpellStorm, ::testing::ValuesIn(storm_blocks()), block_name);
+
 class WholeLevelsPlayed : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
 TEST_P(WholeLevelsPlayed, EveryWaveEnds) {
@@ -320,6 +350,26 @@ const Found kFound[] = {
       3862,
       {},
       {{21353, kParalyze}, {23390, kParalyze}}}},
+    // Spells every few seconds, Paralyze most: the lone visitor held as he
+    // stood by the prosperity amulet he had reached, given his strike at it
+    // while held, then held again: the hold gave back the standing, and he
+    // stood at the amulet for good.
+    {"struck_while_held_at_an_amulet", 10, 4, 204,
+     {{{kMadness, 15}, {kProsperity, 11}, {kDestruction, 13}},
+      {{kDeathByWater, 20}},
+      {kMedusa, 5},
+      3069,
+      4098,
+      {{3282, 3, 4}, {3232, 3, 0}, {4112, 3, 3}, {4757, 2, 0}, {1809, 3, 5}, {3089, 3, 6}, {1660, 3, 2},
+       {3799, 2, 2}, {1774, 3, 5}, {2916, 2, 0}, {4765, 3, 1}, {2587, 3, 3}, {1035, 3, 6}, {2063, 3, 3},
+       {4162, 3, 4}, {2766, 3, 0}, {3409, 3, 3}, {1921, 3, 5}, {4837, 3, 5}, {1752, 3, 5}, {1604, 1, 2},
+       {1585, 3, 5}, {3414, 3, 1}, {3403, 2, 1}, {1111, 3, 0}, {4240, 2, 4}, {3994, 3, 4}, {2105, 3, 6},
+       {2946, 3, 3}, {2145, 3, 3}, {4251, 3, 5}, {1917, 2, 0}, {4413, 3, 6}, {3964, 3, 1}, {4298, 3, 5},
+       {2422, 2, 4}, {3667, 2, 5}, {2020, 3, 1}, {4693, 3, 6}, {1303, 2, 3}, {1439, 1, 6}},
+      true},
+     kWaveLimitMs,
+     kWaveLimitMs,
+     kRichProgress},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
