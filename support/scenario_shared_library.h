@@ -80,11 +80,13 @@ public:
     const Ref& stat_panel() const { return panel_; }
     int stat_panel_visitor() const { return panel_visitor_; }
 
-    // The level's clean-up: the panel closed, its timer with it.
+    // The panel closed, its timer with it: at the wave's end (its visitors
+    // are gone, and it would stand over the build phase taking the taps
+    // meant for the rooms under it) and in the level's clean-up.
+    void close_panel();
     void memory_cleanup();
 
 private:
-    void close_panel();
     std::string draw_name(int index, Gender gender) const;
 
     Ref panel_;

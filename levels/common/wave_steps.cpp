@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "rules/castle_layout.h"
 #include "support/level_controller_shared_library.h"
+#include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
@@ -104,6 +105,7 @@ bool wave_end_step(int n) {
     traps->close_door_end_wave();
     traps->transform_trap_to_normal();
     s.game_state = Phase::WaveResult;
+    plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule)->close_panel();
     auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
     for (int i = 1; i <= n; ++i) {
         // The last words of those who fell last are seen over the result;
