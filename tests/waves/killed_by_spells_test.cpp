@@ -242,6 +242,14 @@ const Found kFound[] = {
     {"at_a_trap_rooms_door_as_it_shuts", 11, 3, 3401,
      {{{2, 17}, {3, 5}, {1, 13}}, {{2, 18}, {2, 16}}, {2, 15}, {}, {}},
      {{105865, 3602414041204231770u, 0}, {139711, 821083898915427282u, 0}}},
+    // The pair handed back as their amulet broke, the one placed beyond it
+    // still on his way there: his approach arriving then turned him back to
+    // the amulet that was gone. The other, last of the group's next step,
+    // killed on his way, that step found him facing where the way does not
+    // go, and he stood there for good.
+    {"an_approach_arriving_after_its_amulet_fell", 14, 3, 11857,
+     {{{2, 5}, {1, 11}, {3, 6}}, {{7, 3}, {3, 9}}, {3, 16}, {}, {}},
+     {{32406, 9951335270309731024u, 0}, {148585, 15405244986835841751u, 0}}},
     // Killed before the intro hands the group over: its facing.
     {"before_the_intro_hands_the_group_over", 20, 4, 94,
      {{{2, 12}, {3, 11}, {1, 9}}, {{7, 13}, {4, 19}, {3, 4}}, {6, 9}, 3890, {}}, {{6457, 0, 1}, {42689, 0, 4}}},
