@@ -9,6 +9,7 @@
 
 #include "levels/common/script.h"
 #include "levels/registry/level_table.h"
+#include "tests/support/joined_groups.h"
 #include "tests/support/level_fixture.h"
 #include "movement/groups.h"
 
@@ -44,18 +45,6 @@ class FiveAtAnAmulet : public LevelTest<void, void>, public ::testing::WithParam
 protected:
     FiveAtAnAmulet() : LevelTest(GetParam().level, 1, GetParam().register_level, 120000) {}
 
-    static void hold_both(int n) {
-        groups::stop(1);
-        groups::stop(2);
-        for (int i = 1; i <= n; ++i) script::halt_now(i);
-    }
-    static bool joined_and_calm(int n) {
-        const auto& s = gs();
-        if (s.enemy_group_separated) return false;
-        for (int i = 1; i <= n; ++i)
-            if (!is_dead(i) && s.enemy_status[i] != Status::Calm) return false;
-        return true;
-    }
     // Each of the n as he stands (the fixture's line counts only the
     // visitors still out).
     static std::string stand(int n) {
@@ -65,11 +54,6 @@ protected:
             out += ", visitor " + std::to_string(i) + " " + to_string(s.enemy_status[i], "-") + " " +
                    s.enemy[i]->sequence() + " at " + std::to_string(s.enemy[i]->x);
         return out;
-    }
-    static bool striking(const std::vector<int>& who) {
-        for (int i : who)
-            if (gs().enemy[i]->sequence() != "attack") return false;
-        return true;
     }
     // The wave entered, its groups joined (four walk as one from the
     // start), all drawn by the amulet and the rally begun.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "levels/registry/level_table.h"
+#include "tests/support/joined_groups.h"
 #include "tests/support/level_fixture.h"
 #include "movement/groups.h"
 
@@ -60,18 +61,6 @@ class JoinedAtATrap : public LevelTest<void, void>, public ::testing::WithParamI
 protected:
     JoinedAtATrap() : LevelTest(GetParam().level, 1, GetParam().register_level, 120000) {}
 
-    static void hold_both(int n) {
-        groups::stop(1);
-        groups::stop(2);
-        for (int i = 1; i <= n; ++i) script::halt_now(i);
-    }
-    static bool joined_and_calm(int n) {
-        const auto& s = gs();
-        if (s.enemy_group_separated) return false;
-        for (int i = 1; i <= n; ++i)
-            if (!is_dead(i) && s.enemy_status[i] != Status::Calm) return false;
-        return true;
-    }
     // The groups joined (four walk as one from the start), then all put in the trap's room facing right, the
     // trap by its right wall (beyond its far edge is the next room) or by
     // its left one (short of its near edge is the room before).

@@ -9,6 +9,7 @@
 #include "levels/common/script.h"
 #include "levels/registry/level_table.h"
 #include "tests/support/case_name.h"
+#include "tests/support/joined_groups.h"
 #include "tests/support/level_fixture.h"
 #include "movement/groups.h"
 
@@ -43,23 +44,6 @@ class SixAtAnAmulet : public LevelTest<void, void>, public ::testing::WithParamI
 protected:
     SixAtAnAmulet() : LevelTest(GetParam().level, 1, GetParam().register_level, 120000) {}
 
-    static void hold_both(int n) {
-        groups::stop(1);
-        groups::stop(2);
-        for (int i = 1; i <= n; ++i) script::halt_now(i);
-    }
-    static bool joined_and_calm() {
-        const auto& s = gs();
-        if (s.enemy_group_separated) return false;
-        for (int i = 1; i <= 6; ++i)
-            if (!is_dead(i) && s.enemy_status[i] != Status::Calm) return false;
-        return true;
-    }
-    static bool striking(const std::vector<int>& who) {
-        for (int i : who)
-            if (gs().enemy[i]->sequence() != "attack") return false;
-        return true;
-    }
     // The wave entered, its groups joined, all six drawn by the amulet in
     // room 8 and the rally begun.
     void joined_at_the_amulet_and_rallied(const Case& c) {
@@ -74,7 +58,7 @@ protected:
         put_in(2, {1, 2, 3}, 1);
         put_in(2, {4, 5, 6}, 2);
         groups::may_join(true);
-        ASSERT_TRUE(run_until(joined_and_calm, 30000)) << wave_stand();
+        ASSERT_TRUE(run_until([] { return joined_and_calm(6); }, 30000)) << wave_stand();
         hold_both(6);
         put_in(8, {1, 2, 3, 4, 5, 6}, 1);
         ASSERT_TRUE(run_until([&] { return !said(1).empty(); }, 10000)) << "no rally: " << wave_stand();
