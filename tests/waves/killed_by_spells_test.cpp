@@ -19,14 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "levels/registry/level_table.h"
 #include "tests/waves/runner_rows.h"
 
 namespace castle::testing {
 namespace {
 
 constexpr int kRowsPerWave = 100;
-constexpr int kRowsPerTest = 50;
 constexpr int kMostKills = 4;
 // The moments are drawn over the first minutes, where most waves are over.
 constexpr int kMomentsWithinMs = 150 * 1000;
@@ -101,23 +99,6 @@ Outcome play_killing(const Row& row, const std::function<SetUp()>& set_up, const
 
 // ---------------------------------------------------------------- the drawn rows
 
-struct Block {
-    int level, wave, first, last;  // rows first..last of the wave
-};
-
-void PrintTo(const Block& b, std::ostream* os) {
-    *os << "level " << b.level << " wave " << b.wave << " rows " << b.first << "-" << b.last;
-}
-
-std::vector<Block> blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w)
-            for (int first = 1; first <= kRowsPerWave; first += kRowsPerTest)
-                out.push_back({l.number, w, first, std::min(kRowsPerWave, first + kRowsPerTest - 1)});
-    return out;
-}
-
 // The row's draws, apart from the players' table's.
 uint64_t kill_seed(int level, int wave, int k) {
     return (uint64_t(level) << 40) ^ (uint64_t(wave) << 32) ^ (uint64_t(0x5be11) << 12) ^ uint64_t(k);
@@ -167,12 +148,7 @@ TEST_P(KilledBySpells, TheBodiesLieWhereTheyFell) {
                 b.level, b.wave, b.first, b.last, killed, bodies, game_overs, failed, longest / 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, KilledBySpells, ::testing::ValuesIn(blocks()),
-                         [](const ::testing::TestParamInfo<Block>& info) {
-                             const Block& b = info.param;
-                             return "level" + std::to_string(b.level) + "_wave" + std::to_string(b.wave) + "_rows" +
-                                    std::to_string(b.first) + "to" + std::to_string(b.last);
-                         });
+INSTANTIATE_TEST_SUITE_P(Waves, KilledBySpells, ::testing::ValuesIn(wave_blocks(kRowsPerWave)), block_name);
 
 
 // ---------------------------------------------------------------- set-ups found in play

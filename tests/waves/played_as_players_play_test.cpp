@@ -36,7 +36,6 @@
 #include <string>
 #include <vector>
 
-#include "levels/registry/level_table.h"
 #include "tests/support/castle_process.h"
 #include "tests/waves/runner_rows.h"
 
@@ -44,7 +43,6 @@ namespace castle::testing {
 namespace {
 
 constexpr int kRowsPerWave = 500;
-constexpr int kRowsPerTest = 50;
 // The wider rows: of each wave, and of each level played whole.
 constexpr int kWideRowsPerWave = 200;
 constexpr int kStormRowsPerWave = 100;
@@ -101,55 +99,6 @@ SetUp draw_wide_set_up(Draws& d, bool amulets, bool storm = false) {
 }
 
 // ---------------------------------------------------------------- the drawn rows
-
-struct Block {
-    int level, wave, first, last;  // rows first..last of the wave (wave 0: of the level played whole)
-};
-
-void PrintTo(const Block& b, std::ostream* os) {
-    *os << "level " << b.level << " wave " << b.wave << " rows " << b.first << "-" << b.last;
-}
-
-void add_blocks(std::vector<Block>& out, int level, int wave, int rows) {
-    for (int first = 1; first <= rows; first += kRowsPerTest)
-        out.push_back({level, wave, first, std::min(rows, first + kRowsPerTest - 1)});
-}
-
-// The waves with code, as the level table gives them.
-std::vector<Block> blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kRowsPerWave);
-    return out;
-}
-
-std::vector<Block> storm_blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kStormRowsPerWave);
-    return out;
-}
-
-std::vector<Block> wide_blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kWideRowsPerWave);
-    return out;
-}
-
-// The levels whose four waves all have code, each played whole.
-std::vector<Block> level_blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        if (l.waves == 4) add_blocks(out, l.number, 0, kLevelRows);
-    return out;
-}
-
-std::string block_name(const ::testing::TestParamInfo<Block>& info) {
-    const Block& b = info.param;
-    return "level" + std::to_string(b.level) + (b.wave ? "_wave" + std::to_string(b.wave) : "") + "_rows" +
-           std::to_string(b.first) + "to" + std::to_string(b.last);
-}
 
 Row drawn_row(int level, int wave, int k) {
     return {level, wave, static_cast<uint64_t>(k),
@@ -212,7 +161,7 @@ TEST_P(PlayedAsPlayersPlay, EveryWaveEnds) {
     hold_rows(b, [&b](int k) { return play_drawn(drawn_row(b.level, b.wave, k)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, PlayedAsPlayersPlay, ::testing::ValuesIn(blocks()), block_name);
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedAsPlayersPlay, ::testing::ValuesIn(wave_blocks(kRowsPerWave)), block_name);
 
 // ---------------------------------------------------------------- played more widely
 
@@ -230,7 +179,7 @@ TEST_P(PlayedWidely, EveryWaveEnds) {
     hold_rows(b, [&b](int k) { return play_wide(wide_row(b.level, b.wave, k)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, PlayedWidely, ::testing::ValuesIn(wide_blocks()), block_name);
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedWidely, ::testing::ValuesIn(wave_blocks(kWideRowsPerWave)), block_name);
 
 // The storm's rows draw apart from the wider ones.
 constexpr uint64_t kStormDraws = uint64_t(3) << 60;
@@ -248,7 +197,7 @@ TEST_P(PlayedInASpellStorm, EveryWaveEnds) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, PlayedInASpellStorm, ::testing::ValuesIn(storm_blocks()), block_name);
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedInASpellStorm, ::testing::ValuesIn(wave_blocks(kStormRowsPerWave)), block_name);
 
 class WholeLevelsPlayed : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
@@ -257,7 +206,7 @@ TEST_P(WholeLevelsPlayed, EveryWaveEnds) {
     hold_rows(b, [&b](int k) { return play_wide(wide_row(b.level, b.wave, k)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelsPlayed, ::testing::ValuesIn(level_blocks()), block_name);
+INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelsPlayed, ::testing::ValuesIn(level_blocks(kLevelRows)), block_name);
 
 // ---------------------------------------------------------------- set-ups found in play
 

@@ -25,6 +25,7 @@
 
 #include "app/boot.h"
 #include "app/runner.h"
+#include "levels/registry/level_table.h"
 #include "platform/platform.h"
 #include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
@@ -97,6 +98,44 @@ struct Row {
     std::string name;
     std::string progress{};  // a progress file of the checkout (empty: the level's own)
 };
+
+// A table's rows in blocks, each block one test of kRowsPerTest rows.
+inline constexpr int kRowsPerTest = 50;
+
+struct Block {
+    int level, wave, first, last;  // rows first..last of the wave (wave 0: of the level played whole)
+};
+
+inline void PrintTo(const Block& b, std::ostream* os) {
+    *os << "level " << b.level << " wave " << b.wave << " rows " << b.first << "-" << b.last;
+}
+
+inline void add_blocks(std::vector<Block>& out, int level, int wave, int rows) {
+    for (int first = 1; first <= rows; first += kRowsPerTest)
+        out.push_back({level, wave, first, std::min(rows, first + kRowsPerTest - 1)});
+}
+
+// `rows` rows of each wave with code, as the level table gives them.
+inline std::vector<Block> wave_blocks(int rows) {
+    std::vector<Block> out;
+    for (const LevelEntry& l : level_table())
+        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, rows);
+    return out;
+}
+
+// `rows` rows of each level whose four waves all have code, played whole.
+inline std::vector<Block> level_blocks(int rows) {
+    std::vector<Block> out;
+    for (const LevelEntry& l : level_table())
+        if (l.waves == 4) add_blocks(out, l.number, 0, rows);
+    return out;
+}
+
+inline std::string block_name(const ::testing::TestParamInfo<Block>& info) {
+    const Block& b = info.param;
+    return "level" + std::to_string(b.level) + (b.wave ? "_wave" + std::to_string(b.wave) : "") + "_rows" +
+           std::to_string(b.first) + "to" + std::to_string(b.last);
+}
 
 inline std::string script_name(const Row& r) { return r.name + ".txt"; }
 
