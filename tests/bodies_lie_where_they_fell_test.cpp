@@ -35,7 +35,7 @@ protected:
     static double y_of(int i) { return gs().enemy[i]->y; }
     static std::string casts_at(const std::string& where, int times) {
         std::string out;
-        for (int k = 0; k < times; ++k) out += "tap spell_button[1]\ntap " + where + "\n";
+        for (int k = 0; k < times; ++k) out += "tap spell_button[" + std::to_string(kWrath) + "]\ntap " + where + "\n";
         return out;
     }
 };
@@ -54,14 +54,14 @@ TEST_F(BodiesLieWhereTheyFell, ARunnerOfAJoinKilledAsTheRunStarts) {
     RunnerGame g({18, 4, 1, "join_run", progress_file("harmless_free_spells", harmless)});
     BodyWatch bodies(g);
     std::string script = "frames 5\n";
-    for (const auto& [amulet, room] : {std::pair{1, 10}, {2, 12}, {3, 14}})
-        script += "tap amulet_button[" + std::to_string(amulet) + "]\nframes 1\ntap room[" + std::to_string(room) +
-                  "]\nframes 1\n";
+    for (const auto& [amulet, room] :
+         {std::pair{Amulet::Destruction, 10}, {Amulet::Prosperity, 12}, {Amulet::Madness, 14}})
+        script += "tap " + card_name(amulet) + "\nframes 1\ntap " + room_word(room) + "\nframes 1\n";
     script += "tap amulet_next_button\nframes 5\n";
-    for (const auto& [card, room] : {std::pair{1, 2}, {2, 4}, {1, 6}, {2, 8}})
-        script += "tap build_button\nframes 1\ntap trap_card[" + std::to_string(card) +
-                  "]\nframes 1\ntap place_button\nframes 1\ntap room[" + std::to_string(room) +
-                  "]\nframes 1\ntap confirm_button\nframes 1\n";
+    for (const auto& [trap, room] : {std::pair{TrapKind::GasRoom, 2}, {TrapKind::KillerPendulum, 4},
+                                     {TrapKind::GasRoom, 6}, {TrapKind::KillerPendulum, 8}})
+        script += "tap build_button\nframes 1\ntap " + card_name(trap) + "\nframes 1\ntap place_button\nframes 1\n" +
+                  "tap " + room_word(room) + "\nframes 1\ntap confirm_button\nframes 1\n";
     script += "tap start_button\nframes 60\ntap skip_button\nframes 289\ntap magic_button\nframes 1454\n";
     // Ten casts on each of the three a frame, three frames running: the
     // runner moves a little from frame to frame.
@@ -86,17 +86,16 @@ TEST_F(BodiesLieWhereTheyFell, ARunnerOfAJoinKilledAsTheRunStarts) {
 // Level 13 wave 2: Wrath kills visitor 2 as the group sets off for the
 // stairs. The body lies on its floor, in its room; visitors 1 and 3 climb
 // to the floor above and walk on.
+const SetUp kClimbSetUp{.amulets = {{Amulet::Prosperity, 19}, {Amulet::Destruction, 6}, {Amulet::Madness, 9}},
+                        .traps = {{TrapKind::DeathByWater, 14}}};
+
 TEST_F(BodiesLieWhereTheyFell, AClimberKilledAsTheGroupSetsOffForTheStairs) {
     RunnerGame g({13, 2, 757, "climb", free_spells_progress(13)});
     BodyWatch bodies(g);
-    std::string script = "frames 5\n";
-    for (const auto& [amulet, room] : {std::pair{2, 19}, {1, 6}, {3, 9}})
-        script += "tap amulet_button[" + std::to_string(amulet) + "]\nframes 2\ntap room[" + std::to_string(room) +
-                  "]\nframes 2\n";
-    script += "tap amulet_next_button\nframes 10\n";
-    script += "tap build_button\nframes 2\ntap trap_card[4]\nframes 2\ntap place_button\nframes 2\ntap room[14]\n"
-              "frames 2\ntap confirm_button\nframes 2\n";
-    script += "tap start_button\nframes 45\ntap skip_button\nframes 1593\ntap magic_button\nframes 1\n";
+    g.frames(5);
+    ASSERT_EQ(place_amulets(g, kClimbSetUp), "");
+    ASSERT_EQ(build(g, kClimbSetUp), "");
+    std::string script = "tap start_button\nframes 45\ntap skip_button\nframes 1593\ntap magic_button\nframes 1\n";
     script += casts_at("415.1 523.5", 12) + "frames 30\n";
     play(g, script);
 

@@ -49,12 +49,8 @@ TEST(JoinInAWorkingTrapRoomSplitWaves, AreTheWavesTheLevelsSplit) {
 
 // The kinds whose episode outlasts the approach of whoever comes next: the
 // two that end by their clock, rooms that keep hurting, the harvest.
-struct Kind {
-    int k;  // in build-menu order
-    const char* name;
-};
-const Kind kKinds[] = {{7, "crazy_gas_room"}, {6, "death_spike"},  {1, "gas_room"},
-                       {8, "heat_of_demon"},  {5, "needles_rain"}, {10, "blood_harvest"}};
+const TrapKind kKinds[] = {TrapKind::CrazyGasRoom, TrapKind::DeathSpike, TrapKind::GasRoom,
+                           TrapKind::HeatOfDemon, TrapKind::NeedlesRain, TrapKind::BloodHarvest};
 
 constexpr int kRoom = 9, kWreckedRoom = 2;
 constexpr double kWaveLimitMs = 15 * 60 * 1000;
@@ -78,7 +74,7 @@ const Moment kMoments[] = {
 
 struct Param {
     SplitWave wave;
-    Kind kind;
+    TrapKind kind;
     Moment moment;
 };
 
@@ -86,7 +82,7 @@ struct Param {
 std::vector<Param> all_params(bool moments) {
     std::vector<Param> out;
     for (const SplitWave& w : kSplitWaves)
-        for (const Kind& k : kKinds)
+        for (const TrapKind k : kKinds)
             for (const Moment& m : kMoments) {
                 out.push_back({w, k, m});
                 if (!moments) break;
@@ -95,7 +91,7 @@ std::vector<Param> all_params(bool moments) {
 }
 
 void PrintTo(const Param& p, std::ostream* os) {
-    *os << "level " << p.wave.level << " wave " << p.wave.wave << " seed " << p.wave.seed << " " << p.kind.name;
+    *os << "level " << p.wave.level << " wave " << p.wave.wave << " seed " << p.wave.seed << " " << p.kind;
 }
 
 class JoinInAWorkingTrapRoom : public LevelTest<void, void>, public ::testing::WithParamInterface<Param> {
@@ -143,9 +139,10 @@ JoinInAWorkingTrapRoom::Released JoinInAWorkingTrapRoom::build_and_release() {
     enter();
     s.gold = 9000;
     s.magic_blood = 999;
-    if (GetParam().wave.wrecks_a_trap) build(GetParam().kind.k, kWreckedRoom);
-    build(GetParam().kind.k, kRoom);
-    EXPECT_EQ(s.room_container[kRoom], parse_word<TrapKind>(GetParam().kind.name)) << "trap not built";
+    const int card = kind_number(GetParam().kind);
+    if (GetParam().wave.wrecks_a_trap) build(card, kWreckedRoom);
+    build(card, kRoom);
+    EXPECT_EQ(s.room_container[kRoom], GetParam().kind) << "trap not built";
     int slot = 0;
     for (int k = 1; k <= 20 && !slot; ++k)
         if (s.trap[k].image && s.trap[k].room_number == kRoom) slot = k;
@@ -250,7 +247,7 @@ TEST_P(JoinInAWorkingTrapRoom, GroupTwosOwnEndTheTrapOnceGroupOnesHaveFallen) {
 
 std::string wave_and_kind(const Param& p) {
     const std::string seed = p.wave.seed == 7 ? "" : "_seed" + std::to_string(p.wave.seed);
-    return "level" + std::to_string(p.wave.level) + "_wave" + std::to_string(p.wave.wave) + seed + "_" + p.kind.name;
+    return "level" + std::to_string(p.wave.level) + "_wave" + std::to_string(p.wave.wave) + seed + "_" + to_string(p.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(SplitWaves, JoinInAWorkingTrapRoom, ::testing::ValuesIn(all_params(false)),

@@ -19,14 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "levels/registry/level_table.h"
 #include "tests/waves/runner_rows.h"
 
 namespace castle::testing {
 namespace {
 
 constexpr int kRowsPerWave = 100;
-constexpr int kRowsPerTest = 50;
 constexpr int kMostKills = 4;
 // The moments are drawn over the first minutes, where most waves are over.
 constexpr int kMomentsWithinMs = 150 * 1000;
@@ -101,23 +99,6 @@ Outcome play_killing(const Row& row, const std::function<SetUp()>& set_up, const
 
 // ---------------------------------------------------------------- the drawn rows
 
-struct Block {
-    int level, wave, first, last;  // rows first..last of the wave
-};
-
-void PrintTo(const Block& b, std::ostream* os) {
-    *os << "level " << b.level << " wave " << b.wave << " rows " << b.first << "-" << b.last;
-}
-
-std::vector<Block> blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w)
-            for (int first = 1; first <= kRowsPerWave; first += kRowsPerTest)
-                out.push_back({l.number, w, first, std::min(kRowsPerWave, first + kRowsPerTest - 1)});
-    return out;
-}
-
 // The row's draws, apart from the players' table's.
 uint64_t kill_seed(int level, int wave, int k) {
     return (uint64_t(level) << 40) ^ (uint64_t(wave) << 32) ^ (uint64_t(0x5be11) << 12) ^ uint64_t(k);
@@ -167,12 +148,7 @@ TEST_P(KilledBySpells, TheBodiesLieWhereTheyFell) {
                 b.level, b.wave, b.first, b.last, killed, bodies, game_overs, failed, longest / 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, KilledBySpells, ::testing::ValuesIn(blocks()),
-                         [](const ::testing::TestParamInfo<Block>& info) {
-                             const Block& b = info.param;
-                             return "level" + std::to_string(b.level) + "_wave" + std::to_string(b.wave) + "_rows" +
-                                    std::to_string(b.first) + "to" + std::to_string(b.last);
-                         });
+INSTANTIATE_TEST_SUITE_P(Waves, KilledBySpells, ::testing::ValuesIn(wave_blocks(kRowsPerWave)), block_name);
 
 
 // ---------------------------------------------------------------- set-ups found in play
@@ -192,112 +168,188 @@ void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
 const Found kFound[] = {
     // A walk of the wave's script (to the crazy gas room) under way.
-    {"on_a_walk_of_its_script", 1, 4, 1,
-     {{{3, 19}, {2, 3}, {1, 14}}, {{5, 7}}, {}, {}, {}}, {{28945, 0, 3}, {89379, 0, 2}}},
+    {.name = "on_a_walk_of_its_script", .level = 1, .wave = 4, .seed = 1,
+     .set_up = {.amulets = {{Amulet::Madness, 19}, {Amulet::Prosperity, 3}, {Amulet::Destruction, 14}},
+                .traps = {{TrapKind::NeedlesRain, 7}}},
+     .kills = {{.at_ms = 28945, .visitor = 3}, {.at_ms = 89379, .visitor = 2}}},
     // The group gathers at the one who opens the door.
-    {"gathering_at_the_door_opener", 1, 1, 11,
-     {{{1, 18}, {3, 7}, {2, 14}}, {{6, 17}, {5, 10}}, {6, 6}, {}, {}}, {{19921, 0, 2}}},
+    {.name = "gathering_at_the_door_opener", .level = 1, .wave = 1, .seed = 11,
+     .set_up = {.amulets = {{Amulet::Destruction, 18}, {Amulet::Madness, 7}, {Amulet::Prosperity, 14}},
+                .traps = {{TrapKind::DeathSpike, 17}, {TrapKind::NeedlesRain, 10}},
+                .monster = {{MonsterKind::Headless, 6}}},
+     .kills = {{.at_ms = 19921, .visitor = 2}}},
     // The walk to a comrade the monster killed.
-    {"on_the_walk_to_a_fallen_comrade", 11, 2, 23,
-     {{{3, 12}, {1, 10}, {2, 8}}, {{7, 3}, {3, 1}, {4, 15}, {7, 16}}, {2, 11}, {}, {}}, {{51567, 0, 1}}},
+    {.name = "on_the_walk_to_a_fallen_comrade", .level = 11, .wave = 2, .seed = 23,
+     .set_up = {.amulets = {{Amulet::Madness, 12}, {Amulet::Destruction, 10}, {Amulet::Prosperity, 8}},
+                .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::GearOfDeath, 1}, {TrapKind::DeathByWater, 15},
+                          {TrapKind::CrazyGasRoom, 16}},
+                .monster = {{MonsterKind::Poludnica, 11}}},
+     .kills = {{.at_ms = 51567, .visitor = 1}}},
     // A crazed visitor's walk at the one it strikes.
-    {"on_a_crazed_walk", 11, 2, 35,
-     {{{1, 19}, {2, 8}, {3, 10}}, {{7, 5}, {2, 1}, {7, 7}, {1, 6}}, {}, 1924, {}}, {{12197, 0, 3}, {40651, 0, 4}}},
+    {.name = "on_a_crazed_walk", .level = 11, .wave = 2, .seed = 35,
+     .set_up = {.amulets = {{Amulet::Destruction, 19}, {Amulet::Prosperity, 8}, {Amulet::Madness, 10}},
+                .traps = {{TrapKind::CrazyGasRoom, 5}, {TrapKind::KillerPendulum, 1}, {TrapKind::CrazyGasRoom, 7},
+                          {TrapKind::GasRoom, 6}},
+                .skip_at_ms = 1924},
+     .kills = {{.at_ms = 12197, .visitor = 3}, {.at_ms = 40651, .visitor = 4}}},
     // A join's run to the other group.
-    {"on_a_joins_run", 15, 4, 23,
-     {{{2, 10}, {1, 7}, {3, 4}}, {{7, 3}, {2, 11}, {6, 17}, {6, 15}}, {}, {}, {}},
-     {{11852, 0, 6}, {23196, 0, 5}, {59154, 0, 3}, {75920, 0, 2}}},
+    {.name = "on_a_joins_run", .level = 15, .wave = 4, .seed = 23,
+     .set_up = {.amulets = {{Amulet::Prosperity, 10}, {Amulet::Destruction, 7}, {Amulet::Madness, 4}},
+                .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::KillerPendulum, 11}, {TrapKind::DeathSpike, 17},
+                          {TrapKind::DeathSpike, 15}}},
+     .kills = {{.at_ms = 11852, .visitor = 6}, {.at_ms = 23196, .visitor = 5}, {.at_ms = 59154, .visitor = 3},
+               {.at_ms = 75920, .visitor = 2}}},
     // The king's guards run in.
-    {"a_guard_running_in", 20, 4, 37,
-     {{{2, 10}, {1, 6}, {3, 9}}, {{8, 19}, {3, 7}, {1, 15}}, {2, 15}, {}, {}}, {{3608, 0, 2}, {15419, 0, 4}}},
+    {.name = "a_guard_running_in", .level = 20, .wave = 4, .seed = 37,
+     .set_up = {.amulets = {{Amulet::Prosperity, 10}, {Amulet::Destruction, 6}, {Amulet::Madness, 9}},
+                .traps = {{TrapKind::HeatOfDemon, 19}, {TrapKind::GearOfDeath, 7}, {TrapKind::GasRoom, 15}},
+                .monster = {{MonsterKind::Poludnica, 15}}},
+     .kills = {{.at_ms = 3608, .visitor = 2}, {.at_ms = 15419, .visitor = 4}}},
     // The climb into the castle at the intro.
-    {"climbing_in", 20, 4, 44,
-     {{{3, 14}, {1, 17}, {2, 12}}, {{8, 13}, {4, 18}}, {}, {}, {}}, {{40337, 0, 1}, {64190, 0, 2}, {73571, 0, 3}}},
+    {.name = "climbing_in", .level = 20, .wave = 4, .seed = 44,
+     .set_up = {.amulets = {{Amulet::Madness, 14}, {Amulet::Destruction, 17}, {Amulet::Prosperity, 12}},
+                .traps = {{TrapKind::HeatOfDemon, 13}, {TrapKind::DeathByWater, 18}}},
+     .kills = {{.at_ms = 40337, .visitor = 1}, {.at_ms = 64190, .visitor = 2}, {.at_ms = 73571, .visitor = 3}}},
     // On the way to the stairs: the others climb, and used to carry it up.
-    {"on_the_way_to_the_stairs", 1, 3, 56,
-     {{{3, 1}, {2, 5}, {1, 17}}, {{2, 18}, {4, 2}, {3, 9}}, {}, {}, {}}, {{77769, 0, 2}}},
+    {.name = "on_the_way_to_the_stairs", .level = 1, .wave = 3, .seed = 56,
+     .set_up = {.amulets = {{Amulet::Madness, 1}, {Amulet::Prosperity, 5}, {Amulet::Destruction, 17}},
+                .traps = {{TrapKind::KillerPendulum, 18}, {TrapKind::DeathByWater, 2}, {TrapKind::GearOfDeath, 9}}},
+     .kills = {{.at_ms = 77769, .visitor = 2}}},
     // A striker of the brothers' quarrel killed before its blow: "attack".
-    {"before_its_blow_in_a_quarrel", 16, 3, 69,
-     {{{3, 18}, {1, 15}, {2, 10}}, {{5, 11}, {4, 17}}, {1, 14}, 3572, {}}, {{35186, 0, 2}, {93797, 0, 3}}},
+    {.name = "before_its_blow_in_a_quarrel", .level = 16, .wave = 3, .seed = 69,
+     .set_up = {.amulets = {{Amulet::Madness, 18}, {Amulet::Destruction, 15}, {Amulet::Prosperity, 10}},
+                .traps = {{TrapKind::NeedlesRain, 11}, {TrapKind::DeathByWater, 17}},
+                .monster = {{MonsterKind::Imp, 14}},
+                .skip_at_ms = 3572},
+     .kills = {{.at_ms = 35186, .visitor = 2}, {.at_ms = 93797, .visitor = 3}}},
     // A runner of a join killed on the run to the one it kneels by: its
     // fall held on the kneel's frame.
-    {"on_the_run_to_kneel_by_the_other_group", 2, 2, 29,
-     {{{2, 8}, {1, 12}, {3, 10}}, {{4, 13}, {4, 16}, {4, 17}}, {4, 17}, {}, {}}, {{1574, 0, 3}, {92326, 0, 2}}},
+    {.name = "on_the_run_to_kneel_by_the_other_group", .level = 2, .wave = 2, .seed = 29,
+     .set_up = {.amulets = {{Amulet::Prosperity, 8}, {Amulet::Destruction, 12}, {Amulet::Madness, 10}},
+                .traps = {{TrapKind::DeathByWater, 13}, {TrapKind::DeathByWater, 16}, {TrapKind::DeathByWater, 17}},
+                .monster = {{MonsterKind::Medusa, 17}}},
+     .kills = {{.at_ms = 1574, .visitor = 3}, {.at_ms = 92326, .visitor = 2}}},
     // The last of a step killed while the others' walks still wait to set
     // off, turned the way of their strike at the amulet: the group's next
     // step sent them off the other way from their leader, and the wave
     // stood.
-    {"the_last_of_a_step_before_the_others_set_off", 16, 4, 29,
-     {{{1, 1}, {3, 3}, {2, 15}}, {{7, 14}}, {3, 3}, 2638, {}}, {{17789, 0, 4}}},
+    {.name = "the_last_of_a_step_before_the_others_set_off", .level = 16, .wave = 4, .seed = 29,
+     .set_up = {.amulets = {{Amulet::Destruction, 1}, {Amulet::Madness, 3}, {Amulet::Prosperity, 15}},
+                .traps = {{TrapKind::CrazyGasRoom, 14}},
+                .monster = {{MonsterKind::Rangda, 3}},
+                .skip_at_ms = 2638},
+     .kills = {{.at_ms = 17789, .visitor = 4}}},
     // A guard killed on his way in below the entry, before his climb: the
     // climb was still tweened for the body, and lifted it.
-    {"a_guard_before_his_climb", 20, 4, 672,
-     {{{3, 10}, {2, 19}, {1, 17}}, {{7, 3}, {9, 11}}, {6, 7}, {}, {}},
-     {{1712, 7122674208492842156u, 0}, {6821, 17321289324358829020u, 0}, {23466, 3380309604848681965u, 0},
-      {85138, 16643281592637172200u, 0}}},
+    {.name = "a_guard_before_his_climb", .level = 20, .wave = 4, .seed = 672,
+     .set_up = {.amulets = {{Amulet::Madness, 10}, {Amulet::Prosperity, 19}, {Amulet::Destruction, 17}},
+                .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::DemonicHair, 11}},
+                .monster = {{MonsterKind::Headless, 7}}},
+     .kills = {{.at_ms = 1712, .whom = 7122674208492842156u}, {.at_ms = 6821, .whom = 17321289324358829020u},
+               {.at_ms = 23466, .whom = 3380309604848681965u}, {.at_ms = 85138, .whom = 16643281592637172200u}}},
     // The first of group 2 killed at the pendulum room's door, as the room
     // shut: the doors shut were those of the room behind, where the second
     // still was; he walked on in and fell there, and the doors left shut
     // held group 1 at them for ever.
-    {"at_a_trap_rooms_door_as_it_shuts", 11, 3, 3401,
-     {{{2, 17}, {3, 5}, {1, 13}}, {{2, 18}, {2, 16}}, {2, 15}, {}, {}},
-     {{105865, 3602414041204231770u, 0}, {139711, 821083898915427282u, 0}}},
+    {.name = "at_a_trap_rooms_door_as_it_shuts", .level = 11, .wave = 3, .seed = 3401,
+     .set_up = {.amulets = {{Amulet::Prosperity, 17}, {Amulet::Madness, 5}, {Amulet::Destruction, 13}},
+                .traps = {{TrapKind::KillerPendulum, 18}, {TrapKind::KillerPendulum, 16}},
+                .monster = {{MonsterKind::Poludnica, 15}}},
+     .kills = {{.at_ms = 105865, .whom = 3602414041204231770u}, {.at_ms = 139711, .whom = 821083898915427282u}}},
     // The pair handed back as their amulet broke, the one placed beyond it
     // still on his way there: his approach arriving then turned him back to
     // the amulet that was gone. The other, last of the group's next step,
     // killed on his way, that step found him facing where the way does not
     // go, and he stood there for good.
-    {"an_approach_arriving_after_its_amulet_fell", 14, 3, 11857,
-     {{{2, 5}, {1, 11}, {3, 6}}, {{7, 3}, {3, 9}}, {3, 16}, {}, {}},
-     {{32406, 9951335270309731024u, 0}, {148585, 15405244986835841751u, 0}}},
+    {.name = "an_approach_arriving_after_its_amulet_fell", .level = 14, .wave = 3, .seed = 11857,
+     .set_up = {.amulets = {{Amulet::Prosperity, 5}, {Amulet::Destruction, 11}, {Amulet::Madness, 6}},
+                .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::GearOfDeath, 9}},
+                .monster = {{MonsterKind::Rangda, 16}}},
+     .kills = {{.at_ms = 32406, .whom = 9951335270309731024u}, {.at_ms = 148585, .whom = 15405244986835841751u}}},
     // Killed before the intro hands the group over: its facing.
-    {"before_the_intro_hands_the_group_over", 20, 4, 94,
-     {{{2, 12}, {3, 11}, {1, 9}}, {{7, 13}, {4, 19}, {3, 4}}, {6, 9}, 3890, {}}, {{6457, 0, 1}, {42689, 0, 4}}},
+    {.name = "before_the_intro_hands_the_group_over", .level = 20, .wave = 4, .seed = 94,
+     .set_up = {.amulets = {{Amulet::Prosperity, 12}, {Amulet::Madness, 11}, {Amulet::Destruction, 9}},
+                .traps = {{TrapKind::CrazyGasRoom, 13}, {TrapKind::DeathByWater, 19}, {TrapKind::GearOfDeath, 4}},
+                .monster = {{MonsterKind::Headless, 9}},
+                .skip_at_ms = 3890},
+     .kills = {{.at_ms = 6457, .visitor = 1}, {.at_ms = 42689, .visitor = 4}}},
     // The pair of the three and two at a harvest, the second still outside
     // as the first shut its doors: stood down there as at a locked way, the
     // first stopped striking, and when the second fell striking the harvest
     // stood for ever.
-    {"the_striker_of_a_pair_stood_down_at_its_own_door", 15, 2, 46,
-     {{{1, 7}, {3, 10}, {2, 13}}, {{10, 18}}, {}, {}, {}}, {{116000, 0, 5}}},
+    {.name = "the_striker_of_a_pair_stood_down_at_its_own_door", .level = 15, .wave = 2, .seed = 46,
+     .set_up = {.amulets = {{Amulet::Destruction, 7}, {Amulet::Madness, 10}, {Amulet::Prosperity, 13}},
+                .traps = {{TrapKind::BloodHarvest, 18}}},
+     .kills = {{.at_ms = 116000, .visitor = 5}}},
     // The joined six at an amulet, two of the first four killed during the
     // rally: the two left of the four strike by the count, the fifth and
     // the sixth stand by. Then the two striking killed: the others stood by
     // for ever, and the amulet with them.
-    {"standing_by_once_the_strikers_fell", 17, 1, 4,
-     {{{1, 2}, {3, 6}, {2, 19}}, {{2, 18}, {3, 5}, {1, 7}, {4, 8}}, {}, {}, 3000},
-     {{88900, 0, 1}, {88900, 0, 3}, {92534, 0, 2}, {92534, 0, 4}}},
-    {"standing_by_once_the_strikers_fell_level_15", 15, 4, 2,
-     {{{3, 17}, {1, 12}, {2, 8}}, {{4, 14}}, {}, {}, 3000},
-     {{131800, 0, 1}, {131800, 0, 3}, {135434, 0, 2}, {135434, 0, 4}}},
-    {"standing_by_once_the_strikers_fell_level_18", 18, 3, 3,
-     {{{2, 7}, {1, 6}, {3, 9}}, {{4, 8}, {8, 14}, {10, 19}, {3, 4}}, {}, 4020, 3000},
-     {{66200, 0, 1}, {66200, 0, 3}, {69834, 0, 2}, {69834, 0, 4}}},
-    {"standing_by_once_the_strikers_fell_level_20", 20, 1, 29,
-     {{{1, 2}, {3, 5}, {2, 9}}, {{3, 6}, {3, 3}}, {}, 3065, 3000},
-     {{95000, 0, 1}, {95000, 0, 3}, {98634, 0, 2}, {98634, 0, 4}}},
+    {.name = "standing_by_once_the_strikers_fell", .level = 17, .wave = 1, .seed = 4,
+     .set_up = {.amulets = {{Amulet::Destruction, 2}, {Amulet::Madness, 6}, {Amulet::Prosperity, 19}},
+                .traps = {{TrapKind::KillerPendulum, 18}, {TrapKind::GearOfDeath, 5}, {TrapKind::GasRoom, 7},
+                          {TrapKind::DeathByWater, 8}},
+                .panel_at_ms = 3000},
+     .kills = {{.at_ms = 88900, .visitor = 1}, {.at_ms = 88900, .visitor = 3}, {.at_ms = 92534, .visitor = 2},
+               {.at_ms = 92534, .visitor = 4}}},
+    {.name = "standing_by_once_the_strikers_fell_level_15", .level = 15, .wave = 4, .seed = 2,
+     .set_up = {.amulets = {{Amulet::Madness, 17}, {Amulet::Destruction, 12}, {Amulet::Prosperity, 8}},
+                .traps = {{TrapKind::DeathByWater, 14}},
+                .panel_at_ms = 3000},
+     .kills = {{.at_ms = 131800, .visitor = 1}, {.at_ms = 131800, .visitor = 3}, {.at_ms = 135434, .visitor = 2},
+               {.at_ms = 135434, .visitor = 4}}},
+    {.name = "standing_by_once_the_strikers_fell_level_18", .level = 18, .wave = 3, .seed = 3,
+     .set_up = {.amulets = {{Amulet::Prosperity, 7}, {Amulet::Destruction, 6}, {Amulet::Madness, 9}},
+                .traps = {{TrapKind::DeathByWater, 8}, {TrapKind::HeatOfDemon, 14}, {TrapKind::BloodHarvest, 19},
+                          {TrapKind::GearOfDeath, 4}},
+                .skip_at_ms = 4020,
+                .panel_at_ms = 3000},
+     .kills = {{.at_ms = 66200, .visitor = 1}, {.at_ms = 66200, .visitor = 3}, {.at_ms = 69834, .visitor = 2},
+               {.at_ms = 69834, .visitor = 4}}},
+    {.name = "standing_by_once_the_strikers_fell_level_20", .level = 20, .wave = 1, .seed = 29,
+     .set_up = {.amulets = {{Amulet::Destruction, 2}, {Amulet::Madness, 5}, {Amulet::Prosperity, 9}},
+                .traps = {{TrapKind::GearOfDeath, 6}, {TrapKind::GearOfDeath, 3}},
+                .skip_at_ms = 3065,
+                .panel_at_ms = 3000},
+     .kills = {{.at_ms = 95000, .visitor = 1}, {.at_ms = 95000, .visitor = 3}, {.at_ms = 98634, .visitor = 2},
+               {.at_ms = 98634, .visitor = 4}}},
     // The joined six at a trap, two beyond its far edge in the next room
     // when one of those closing in was killed: the close-in by the count
     // left one of them out there, striking at nothing behind the shut door
     // while the trap killed the rest, "Attrctd" for ever.
-    {"left_beyond_the_trap_once_one_fell", 20, 1, 111,
-     {{{2, 7}, {1, 13}, {3, 15}}, {{5, 8}, {5, 11}}, {}, {}, {}},
-     {{75390, 0, 6}, {128950, 0, 3}, {130690, 0, 4}}},
-    {"left_beyond_the_death_spike_once_one_fell", 20, 1, 1125,
-     {{{2, 19}, {1, 13}, {3, 18}}, {{6, 11}, {10, 8}, {6, 17}, {7, 14}}, {}, 2300, {}},
-     {{36000, 0, 3}, {92920, 0, 5}}},
+    {.name = "left_beyond_the_trap_once_one_fell", .level = 20, .wave = 1, .seed = 111,
+     .set_up = {.amulets = {{Amulet::Prosperity, 7}, {Amulet::Destruction, 13}, {Amulet::Madness, 15}},
+                .traps = {{TrapKind::NeedlesRain, 8}, {TrapKind::NeedlesRain, 11}}},
+     .kills = {{.at_ms = 75390, .visitor = 6}, {.at_ms = 128950, .visitor = 3}, {.at_ms = 130690, .visitor = 4}}},
+    {.name = "left_beyond_the_death_spike_once_one_fell", .level = 20, .wave = 1, .seed = 1125,
+     .set_up = {.amulets = {{Amulet::Prosperity, 19}, {Amulet::Destruction, 13}, {Amulet::Madness, 18}},
+                .traps = {{TrapKind::DeathSpike, 11}, {TrapKind::BloodHarvest, 8}, {TrapKind::DeathSpike, 17},
+                          {TrapKind::CrazyGasRoom, 14}},
+                .skip_at_ms = 2300},
+     .kills = {{.at_ms = 36000, .visitor = 3}, {.at_ms = 92920, .visitor = 5}}},
     // The king killed in the imp's fight with both in its room, the crazy
     // gas room's: the king's wipe sprang the gas on the soldier still
     // fighting; come to himself he walked on, the fight still his, and its
     // end handed him back on the stairs: he stood there for good, in no
     // room, and the guard never came.
-    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met", 20, 4, 1512,
-     {{{2, 16}, {1, 18}, {3, 9}}, {{7, 3}, {8, 13}, {4, 19}}, {1, 3}, {}, {}}, {{23300, 0, 1}}},
+    {.name = "the_one_left_in_a_fight_at_a_trap_the_other_never_met", .level = 20, .wave = 4, .seed = 1512,
+     .set_up = {.amulets = {{Amulet::Prosperity, 16}, {Amulet::Destruction, 18}, {Amulet::Madness, 9}},
+                .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::HeatOfDemon, 13}, {TrapKind::DeathByWater, 19}},
+                .monster = {{MonsterKind::Imp, 3}}},
+     .kills = {{.at_ms = 23300, .visitor = 1}}},
     // The same in the other one-and-one waves, the headless's fight in the
     // crazy gas room: group 1's one killed (level 12), group 2's (level 14).
-    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met_level_12", 12, 3, 1758,
-     {{{2, 2}, {1, 15}, {3, 10}}, {{7, 3}, {4, 1}, {1, 9}, {1, 11}}, {6, 5}, {}, {}}, {{39700, 0, 1}}},
-    {"the_one_left_in_a_fight_at_a_trap_the_other_never_met_level_14", 14, 4, 1814,
-     {{{2, 14}, {1, 13}, {3, 16}}, {{7, 3}, {4, 15}, {7, 19}}, {6, 1}, {}, {}}, {{29667, 0, 2}}},
+    {.name = "the_one_left_in_a_fight_at_a_trap_the_other_never_met_level_12", .level = 12, .wave = 3, .seed = 1758,
+     .set_up = {.amulets = {{Amulet::Prosperity, 2}, {Amulet::Destruction, 15}, {Amulet::Madness, 10}},
+                .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::DeathByWater, 1}, {TrapKind::GasRoom, 9},
+                          {TrapKind::GasRoom, 11}},
+                .monster = {{MonsterKind::Headless, 5}}},
+     .kills = {{.at_ms = 39700, .visitor = 1}}},
+    {.name = "the_one_left_in_a_fight_at_a_trap_the_other_never_met_level_14", .level = 14, .wave = 4, .seed = 1814,
+     .set_up = {.amulets = {{Amulet::Prosperity, 14}, {Amulet::Destruction, 13}, {Amulet::Madness, 16}},
+                .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::DeathByWater, 15}, {TrapKind::CrazyGasRoom, 19}},
+                .monster = {{MonsterKind::Headless, 1}}},
+     .kills = {{.at_ms = 29667, .visitor = 2}}},
 };
 
 class KilledInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};

@@ -36,7 +36,6 @@
 #include <string>
 #include <vector>
 
-#include "levels/registry/level_table.h"
 #include "tests/support/castle_process.h"
 #include "tests/waves/runner_rows.h"
 
@@ -44,7 +43,6 @@ namespace castle::testing {
 namespace {
 
 constexpr int kRowsPerWave = 500;
-constexpr int kRowsPerTest = 50;
 // The wider rows: of each wave, and of each level played whole.
 constexpr int kWideRowsPerWave = 200;
 constexpr int kStormRowsPerWave = 100;
@@ -77,12 +75,12 @@ SetUp draw_wide_set_up(Draws& d, bool amulets, bool storm = false) {
     for (int slot = 1; slot <= 20; ++slot) standing += s.trap[slot].image ? 1 : 0;
     const int wanted = amulets ? 1 + d.below(6) : d.below(4);
     const size_t traps = static_cast<size_t>(std::max(0, std::min(wanted, 6 - standing)));
-    if (traps > 0 && build_menu::trap_unlocked(kCrazyGasRoom) && trap_price(kCrazyGasRoom) <= gold && !free.empty() &&
-        d.chance(1, 4)) {
+    if (traps > 0 && trap_unlocked(TrapKind::CrazyGasRoom) && trap_price(TrapKind::CrazyGasRoom) <= gold &&
+        !free.empty() && d.chance(1, 4)) {
         const int room = d.pick(free);
         take(free, room);
-        gold -= trap_price(kCrazyGasRoom);
-        out.traps.push_back({kCrazyGasRoom, room});
+        gold -= trap_price(TrapKind::CrazyGasRoom);
+        out.traps.push_back({TrapKind::CrazyGasRoom, room});
     }
     draw_traps(d, free, gold, traps, out);
     if (!s.monster.kind && d.chance(6, 10)) draw_monster(d, out);
@@ -101,55 +99,6 @@ SetUp draw_wide_set_up(Draws& d, bool amulets, bool storm = false) {
 }
 
 // ---------------------------------------------------------------- the drawn rows
-
-struct Block {
-    int level, wave, first, last;  // rows first..last of the wave (wave 0: of the level played whole)
-};
-
-void PrintTo(const Block& b, std::ostream* os) {
-    *os << "level " << b.level << " wave " << b.wave << " rows " << b.first << "-" << b.last;
-}
-
-void add_blocks(std::vector<Block>& out, int level, int wave, int rows) {
-    for (int first = 1; first <= rows; first += kRowsPerTest)
-        out.push_back({level, wave, first, std::min(rows, first + kRowsPerTest - 1)});
-}
-
-// The waves with code, as the level table gives them.
-std::vector<Block> blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kRowsPerWave);
-    return out;
-}
-
-std::vector<Block> storm_blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kStormRowsPerWave);
-    return out;
-}
-
-std::vector<Block> wide_blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, kWideRowsPerWave);
-    return out;
-}
-
-// The levels whose four waves all have code, each played whole.
-std::vector<Block> level_blocks() {
-    std::vector<Block> out;
-    for (const LevelEntry& l : level_table())
-        if (l.waves == 4) add_blocks(out, l.number, 0, kLevelRows);
-    return out;
-}
-
-std::string block_name(const ::testing::TestParamInfo<Block>& info) {
-    const Block& b = info.param;
-    return "level" + std::to_string(b.level) + (b.wave ? "_wave" + std::to_string(b.wave) : "") + "_rows" +
-           std::to_string(b.first) + "to" + std::to_string(b.last);
-}
 
 Row drawn_row(int level, int wave, int k) {
     return {level, wave, static_cast<uint64_t>(k),
@@ -212,7 +161,7 @@ TEST_P(PlayedAsPlayersPlay, EveryWaveEnds) {
     hold_rows(b, [&b](int k) { return play_drawn(drawn_row(b.level, b.wave, k)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, PlayedAsPlayersPlay, ::testing::ValuesIn(blocks()), block_name);
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedAsPlayersPlay, ::testing::ValuesIn(wave_blocks(kRowsPerWave)), block_name);
 
 // ---------------------------------------------------------------- played more widely
 
@@ -230,7 +179,7 @@ TEST_P(PlayedWidely, EveryWaveEnds) {
     hold_rows(b, [&b](int k) { return play_wide(wide_row(b.level, b.wave, k)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, PlayedWidely, ::testing::ValuesIn(wide_blocks()), block_name);
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedWidely, ::testing::ValuesIn(wave_blocks(kWideRowsPerWave)), block_name);
 
 // The storm's rows draw apart from the wider ones.
 constexpr uint64_t kStormDraws = uint64_t(3) << 60;
@@ -248,7 +197,7 @@ TEST_P(PlayedInASpellStorm, EveryWaveEnds) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Waves, PlayedInASpellStorm, ::testing::ValuesIn(storm_blocks()), block_name);
+INSTANTIATE_TEST_SUITE_P(Waves, PlayedInASpellStorm, ::testing::ValuesIn(wave_blocks(kStormRowsPerWave)), block_name);
 
 class WholeLevelsPlayed : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
@@ -257,7 +206,7 @@ TEST_P(WholeLevelsPlayed, EveryWaveEnds) {
     hold_rows(b, [&b](int k) { return play_wide(wide_row(b.level, b.wave, k)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelsPlayed, ::testing::ValuesIn(level_blocks()), block_name);
+INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelsPlayed, ::testing::ValuesIn(level_blocks(kLevelRows)), block_name);
 
 // ---------------------------------------------------------------- set-ups found in play
 
@@ -273,103 +222,110 @@ struct Found {
 
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
-constexpr int kDestruction = 1, kProsperity = 2, kMadness = 3;
-constexpr int kDeathByWater = 4, kNeedlesRain = 5, kHeatOfDemon = 8, kDemonicHair = 9;
-constexpr int kImp = 1, kMedusa = 4, kHeadless = 6;
-constexpr int kShock = 2, kParalyze = 3;
-constexpr int kKillerPendulum = 2, kDeathSpike = 6, kWendigo = 5;
-
 // Waves of these set-ups never ended, or only after minutes.
 const Found kFound[] = {
     // The imp fights the group the prosperity amulet drew into room 8, and
     // the amulet breaks while the fight goes on.
-    {"amulet_broken_in_the_imps_fight", 17, 1, 1,
-     {{{kDestruction, 19}, {kProsperity, 8}, {kMadness, 4}}, {{kCrazyGasRoom, kEntryRoom}}, {kImp, 7}, {}, {}}},
+    {.name = "amulet_broken_in_the_imps_fight", .level = 17, .wave = 1, .seed = 1,
+     .set_up = {.amulets = {{Amulet::Destruction, 19}, {Amulet::Prosperity, 8}, {Amulet::Madness, 4}},
+                .traps = {{TrapKind::CrazyGasRoom, kEntryRoom}},
+                .monster = {{MonsterKind::Imp, 7}}}},
     // Madness in room 4 broken early in the imp's fight next door: the
     // group it drew went on striking the empty place for five minutes,
     // healed all along, till the imp killed two (a game over at 522 s).
     // Turned on the imp, they end the fight as any fight with it ends, in
     // seconds, and the wave ends about as the waves without such a fight
     // do, by about 300 s.
-    {"fight_over_a_broken_amulet", 17, 1, 1,
-     {{{kMadness, 4}, {kDestruction, 14}, {kProsperity, 15}}, {{kCrazyGasRoom, kEntryRoom}}, {kImp, 5}, {}, {}},
-     400 * 1000, 60 * 1000},
+    {.name = "fight_over_a_broken_amulet", .level = 17, .wave = 1, .seed = 1,
+     .set_up = {.amulets = {{Amulet::Madness, 4}, {Amulet::Destruction, 14}, {Amulet::Prosperity, 15}},
+                .traps = {{TrapKind::CrazyGasRoom, kEntryRoom}},
+                .monster = {{MonsterKind::Imp, 5}}},
+     .limit_ms = 400 * 1000, .fight_limit_ms = 60 * 1000},
     // The gas kills two; the horseman fights the third as he walks on, and
     // when the fight is over he stands between rooms.
-    {"survivor_after_the_horsemans_fight", 16, 3, 1,
-     {{{kDestruction, 14}, {kProsperity, 15}, {kMadness, 13}}, {{kCrazyGasRoom, kEntryRoom}}, {kHeadless, 6}, {}, {}}},
+    {.name = "survivor_after_the_horsemans_fight", .level = 16, .wave = 3, .seed = 1,
+     .set_up = {.amulets = {{Amulet::Destruction, 14}, {Amulet::Prosperity, 15}, {Amulet::Madness, 13}},
+                .traps = {{TrapKind::CrazyGasRoom, kEntryRoom}},
+                .monster = {{MonsterKind::Headless, 6}}}},
     // Group 1 dies to the demonic hair in room 14; group 2, crazed in room
     // 18 till then, stops beside the madness amulet.
-    {"survivors_beside_the_madness_amulet", 14, 2, 1,
-     {{{kDestruction, 4}, {kProsperity, 13}, {kMadness, 19}},
-      {{kCrazyGasRoom, 1}, {kCrazyGasRoom, 18}, {kDemonicHair, 14}},
-      {},
-      {},
-      {}}},
+    {.name = "survivors_beside_the_madness_amulet", .level = 14, .wave = 2, .seed = 1,
+     .set_up = {.amulets = {{Amulet::Destruction, 4}, {Amulet::Prosperity, 13}, {Amulet::Madness, 19}},
+                .traps = {{TrapKind::CrazyGasRoom, 1}, {TrapKind::CrazyGasRoom, 18}, {TrapKind::DemonicHair, 14}}}},
     // The leader steps into the lord's room, and a Shock at visitor 2 in
     // room 19 kills visitor 3 there on its way in: the two left stood
     // "Calm", one in the lord's room, one at its door.
-    {"spell_death_at_the_lords_door", 16, 3, 417996,
-     {{{kProsperity, 16}, {kMadness, 10}, {kDestruction, 1}},
-      {{kDeathByWater, 11}},
-      {kHeadless, 12},
-      {},
-      5000,
-      {{233100, kShock, 2}}}},
+    {.name = "spell_death_at_the_lords_door", .level = 16, .wave = 3, .seed = 417996,
+     .set_up = {.amulets = {{Amulet::Prosperity, 16}, {Amulet::Madness, 10}, {Amulet::Destruction, 1}},
+                .traps = {{TrapKind::DeathByWater, 11}},
+                .monster = {{MonsterKind::Headless, 12}},
+                .panel_at_ms = 5000,
+                .spells = {{.at_ms = 233100, .kind = kShock, .on = 2}}}},
     // The horseman fights the pair at the madness amulet in the entry room
     // and falls; a cast under way as the fight ended gave its caster back
     // to striking, at the amulet, all through the talk after the fight.
     // The amulet broke, both were let go twice, and stood "Calm" in room 4.
-    {"pair_after_the_horsemans_fight_at_the_entry", 10, 1, 165839,
-     {{{kDestruction, 7}, {kMadness, 3}, {kProsperity, 5}}, {}, {kHeadless, 5}, 1500, {}, {}}},
+    {.name = "pair_after_the_horsemans_fight_at_the_entry", .level = 10, .wave = 1, .seed = 165839,
+     .set_up = {.amulets = {{Amulet::Destruction, 7}, {Amulet::Madness, 3}, {Amulet::Prosperity, 5}},
+                .monster = {{MonsterKind::Headless, 5}},
+                .skip_at_ms = 1500}},
     // Group 2's crazed soldier, its gas room spent, kept its crazed walk
     // under its group's next step: it came up the stairs into room 9's trap
     // and walked on, "Attrctd", into room 10; group 1 stood "Calm" in room 8.
-    {"crazed_walk_after_the_gas_room", 20, 4, 778741,
-     {{{kMadness, 1}, {kProsperity, 13}, {kDestruction, 20}},
-      {{kCrazyGasRoom, 5}, {kNeedlesRain, 9}, {kHeatOfDemon, 2}},
-      {},
-      {},
-      {},
-      {}},
-     kWaveLimitMs,
-     kWaveLimitMs,
-     kRichProgress},
+    {.name = "crazed_walk_after_the_gas_room", .level = 20, .wave = 4, .seed = 778741,
+     .set_up = {.amulets = {{Amulet::Madness, 1}, {Amulet::Prosperity, 13}, {Amulet::Destruction, 20}},
+                .traps = {{TrapKind::CrazyGasRoom, 5}, {TrapKind::NeedlesRain, 9}, {TrapKind::HeatOfDemon, 2}}},
+     .progress = kRichProgress},
     // Group 2 reaches the lord's room while the medusa fights group 1: the
     // level was lost with that fight still on.
-    {"the_other_groups_fight_at_the_game_over", 15, 2, 177285,
-     {{{kDestruction, 1}, {kProsperity, 5}, {kMadness, 14}}, {{kNeedlesRain, 15}}, {kMedusa, 15}, {}, {}, {}}},
+    {.name = "the_other_groups_fight_at_the_game_over", .level = 15, .wave = 2, .seed = 177285,
+     .set_up = {.amulets = {{Amulet::Destruction, 1}, {Amulet::Prosperity, 5}, {Amulet::Madness, 14}},
+                .traps = {{TrapKind::NeedlesRain, 15}},
+                .monster = {{MonsterKind::Medusa, 15}}}},
     // The king held by Paralyze as he struck the amulet, and held again in
     // the very frame the hold ended, its end still to run: the second hold
     // took the held pose for the one to give back, and he stood at the
     // amulet for good once the soldier had fallen.
-    {"held_again_as_the_hold_ends", 20, 4, 821,
-     {{{kProsperity, 16}, {kMadness, 9}, {kDestruction, 1}},
-      {{kCrazyGasRoom, 17}, {kDeathSpike, 19}, {kNeedlesRain, 10}, {kKillerPendulum, 8}},
-      {kWendigo, 12},
-      3862,
-      {},
-      {{21353, kParalyze}, {23390, kParalyze}}}},
+    {.name = "held_again_as_the_hold_ends", .level = 20, .wave = 4, .seed = 821,
+     .set_up = {.amulets = {{Amulet::Prosperity, 16}, {Amulet::Madness, 9}, {Amulet::Destruction, 1}},
+                .traps = {{TrapKind::CrazyGasRoom, 17}, {TrapKind::DeathSpike, 19}, {TrapKind::NeedlesRain, 10},
+                          {TrapKind::KillerPendulum, 8}},
+                .monster = {{MonsterKind::Wendigo, 12}},
+                .skip_at_ms = 3862,
+                .spells = {{.at_ms = 21353, .kind = kParalyze}, {.at_ms = 23390, .kind = kParalyze}}}},
     // Spells every few seconds, Paralyze most: the lone visitor held as he
     // stood by the prosperity amulet he had reached, given his strike at it
     // while held, then held again: the hold gave back the standing, and he
     // stood at the amulet for good.
-    {"struck_while_held_at_an_amulet", 10, 4, 204,
-     {{{kMadness, 15}, {kProsperity, 11}, {kDestruction, 13}},
-      {{kDeathByWater, 20}},
-      {kMedusa, 5},
-      3069,
-      4098,
-      {{3282, 3, 4}, {3232, 3, 0}, {4112, 3, 3}, {4757, 2, 0}, {1809, 3, 5}, {3089, 3, 6}, {1660, 3, 2},
-       {3799, 2, 2}, {1774, 3, 5}, {2916, 2, 0}, {4765, 3, 1}, {2587, 3, 3}, {1035, 3, 6}, {2063, 3, 3},
-       {4162, 3, 4}, {2766, 3, 0}, {3409, 3, 3}, {1921, 3, 5}, {4837, 3, 5}, {1752, 3, 5}, {1604, 1, 2},
-       {1585, 3, 5}, {3414, 3, 1}, {3403, 2, 1}, {1111, 3, 0}, {4240, 2, 4}, {3994, 3, 4}, {2105, 3, 6},
-       {2946, 3, 3}, {2145, 3, 3}, {4251, 3, 5}, {1917, 2, 0}, {4413, 3, 6}, {3964, 3, 1}, {4298, 3, 5},
-       {2422, 2, 4}, {3667, 2, 5}, {2020, 3, 1}, {4693, 3, 6}, {1303, 2, 3}, {1439, 1, 6}},
-      true},
-     kWaveLimitMs,
-     kWaveLimitMs,
-     kRichProgress},
+    {.name = "struck_while_held_at_an_amulet", .level = 10, .wave = 4, .seed = 204,
+     .set_up = {.amulets = {{Amulet::Madness, 15}, {Amulet::Prosperity, 11}, {Amulet::Destruction, 13}},
+                .traps = {{TrapKind::DeathByWater, 20}},
+                .monster = {{MonsterKind::Medusa, 5}},
+                .skip_at_ms = 3069,
+                .panel_at_ms = 4098,
+                .spells = {{.at_ms = 3282, .kind = kParalyze, .on = 4}, {.at_ms = 3232, .kind = kParalyze},
+                           {.at_ms = 4112, .kind = kParalyze, .on = 3}, {.at_ms = 4757, .kind = kShock},
+                           {.at_ms = 1809, .kind = kParalyze, .on = 5}, {.at_ms = 3089, .kind = kParalyze, .on = 6},
+                           {.at_ms = 1660, .kind = kParalyze, .on = 2}, {.at_ms = 3799, .kind = kShock, .on = 2},
+                           {.at_ms = 1774, .kind = kParalyze, .on = 5}, {.at_ms = 2916, .kind = kShock},
+                           {.at_ms = 4765, .kind = kParalyze, .on = 1}, {.at_ms = 2587, .kind = kParalyze, .on = 3},
+                           {.at_ms = 1035, .kind = kParalyze, .on = 6}, {.at_ms = 2063, .kind = kParalyze, .on = 3},
+                           {.at_ms = 4162, .kind = kParalyze, .on = 4}, {.at_ms = 2766, .kind = kParalyze},
+                           {.at_ms = 3409, .kind = kParalyze, .on = 3}, {.at_ms = 1921, .kind = kParalyze, .on = 5},
+                           {.at_ms = 4837, .kind = kParalyze, .on = 5}, {.at_ms = 1752, .kind = kParalyze, .on = 5},
+                           {.at_ms = 1604, .kind = kWrath, .on = 2}, {.at_ms = 1585, .kind = kParalyze, .on = 5},
+                           {.at_ms = 3414, .kind = kParalyze, .on = 1}, {.at_ms = 3403, .kind = kShock, .on = 1},
+                           {.at_ms = 1111, .kind = kParalyze}, {.at_ms = 4240, .kind = kShock, .on = 4},
+                           {.at_ms = 3994, .kind = kParalyze, .on = 4}, {.at_ms = 2105, .kind = kParalyze, .on = 6},
+                           {.at_ms = 2946, .kind = kParalyze, .on = 3}, {.at_ms = 2145, .kind = kParalyze, .on = 3},
+                           {.at_ms = 4251, .kind = kParalyze, .on = 5}, {.at_ms = 1917, .kind = kShock},
+                           {.at_ms = 4413, .kind = kParalyze, .on = 6}, {.at_ms = 3964, .kind = kParalyze, .on = 1},
+                           {.at_ms = 4298, .kind = kParalyze, .on = 5}, {.at_ms = 2422, .kind = kShock, .on = 4},
+                           {.at_ms = 3667, .kind = kShock, .on = 5}, {.at_ms = 2020, .kind = kParalyze, .on = 1},
+                           {.at_ms = 4693, .kind = kParalyze, .on = 6}, {.at_ms = 1303, .kind = kShock, .on = 3},
+                           {.at_ms = 1439, .kind = kWrath, .on = 6}},
+                .spell_gaps = true},
+     .progress = kRichProgress},
 };
 
 class FoundInPlay : public RunnerRows, public ::testing::WithParamInterface<Found> {};
@@ -452,10 +408,10 @@ TEST_F(RunnerRows, ARowsScriptReplaysItInTheProgram) {
         for (int k = 1; k <= 20; ++k) {
             RowResult r = play_drawn(drawn_row(level, wave, k));
             const std::array<bool, kinds> has = {
-                r.script.find("tap skip_button") != std::string::npos, r.set_ups.front().monster.kind != 0,
+                r.script.find("tap skip_button") != std::string::npos, r.set_ups.front().monster.has_value(),
                 r.played.spells_cast > 0,
                 std::any_of(r.set_ups.front().traps.begin(), r.set_ups.front().traps.end(),
-                            [](const Placed& t) { return t.kind == kCrazyGasRoom && t.room == kEntryRoom; })};
+                            [](const auto& t) { return t.kind == TrapKind::CrazyGasRoom && t.room == kEntryRoom; })};
             bool news = k == 1;
             for (size_t i = 0; i < has.size(); ++i) news = news || (has[i] && !seen[i]);
             if (!news) continue;

@@ -25,6 +25,7 @@
 
 #include "app/boot.h"
 #include "app/runner.h"
+#include "levels/registry/level_table.h"
 #include "platform/platform.h"
 #include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
@@ -38,7 +39,6 @@ namespace castle::testing {
 inline constexpr double kWaveLimitMs = 15 * 60 * 1000;
 // The dumps a row keeps while the wave runs, a minute apart.
 inline constexpr double kDumpEveryMs = 60 * 1000;
-inline constexpr int kCrazyGasRoom = 7;  // the trap card
 inline constexpr int kEntryRoom = layout::kEntryRoom;
 
 inline constexpr const char* kSetUpFields = "game_state room_container room_container_monster gold magic_blood";
@@ -68,22 +68,37 @@ private:
     uint64_t state_;
 };
 
+// The runner taps an amulet, a trap or a monster by its place in its menu,
+// 1 first: amulet_button[K], trap_card[K], summon_card[K].
+inline int card(Amulet a) { return amulet_number(a); }
+inline int card(TrapKind k) { return kind_number(k); }
+inline int card(MonsterKind k) { return monster_number(k); }
+inline std::string card_name(Amulet a) { return "amulet_button[" + std::to_string(card(a)) + "]"; }
+inline std::string card_name(TrapKind k) { return "trap_card[" + std::to_string(card(k)) + "]"; }
+inline std::string card_name(MonsterKind k) { return "summon_card[" + std::to_string(card(k)) + "]"; }
+
+// The magic panel's buttons, spell_button[K].
+inline constexpr int kWrath = 1, kShock = 2, kParalyze = 3;
+
+template <class Kind>
 struct Placed {
-    int kind = 0, room = 0;  // an amulet 1-3, a trap card 1-10 or a monster card 1-6
+    Kind kind;
+    int room = 0;
 };
 
 struct Spell {
     double at_ms;  // into the wave, or with SetUp::spell_gaps after the cast before it
-    int kind;      // 1 Wrath, 2 Shock, 3 Paralyze
+    int kind;      // kWrath, kShock or kParalyze
     int on = 0;    // the visitor aimed at (0, or one not shown: the first shown)
 };
 
 // What the player does: the amulets in the order placed (in the amulet
-// phase only), then the traps, the monster (kind 0: none), the intro's
-// skip, the magic panel opened and kept open, and the spells.
+// phase only), then the traps, the monster, the intro's skip, the magic
+// panel opened and kept open, and the spells.
 struct SetUp {
-    std::vector<Placed> amulets, traps;
-    Placed monster;
+    std::vector<Placed<Amulet>> amulets;
+    std::vector<Placed<TrapKind>> traps;
+    std::optional<Placed<MonsterKind>> monster;
     std::optional<double> skip_at_ms;   // into the wave
     std::optional<double> panel_at_ms;  // into the wave
     std::vector<Spell> spells;
@@ -97,6 +112,44 @@ struct Row {
     std::string name;
     std::string progress{};  // a progress file of the checkout (empty: the level's own)
 };
+
+// A table's rows in blocks, each block one test of kRowsPerTest rows.
+inline constexpr int kRowsPerTest = 50;
+
+struct Block {
+    int level, wave, first, last;  // rows first..last of the wave (wave 0: of the level played whole)
+};
+
+inline void PrintTo(const Block& b, std::ostream* os) {
+    *os << "level " << b.level << " wave " << b.wave << " rows " << b.first << "-" << b.last;
+}
+
+inline void add_blocks(std::vector<Block>& out, int level, int wave, int rows) {
+    for (int first = 1; first <= rows; first += kRowsPerTest)
+        out.push_back({level, wave, first, std::min(rows, first + kRowsPerTest - 1)});
+}
+
+// `rows` rows of each wave with code, as the level table gives them.
+inline std::vector<Block> wave_blocks(int rows) {
+    std::vector<Block> out;
+    for (const LevelEntry& l : level_table())
+        for (int w = 1; w <= l.waves; ++w) add_blocks(out, l.number, w, rows);
+    return out;
+}
+
+// `rows` rows of each level whose four waves all have code, played whole.
+inline std::vector<Block> level_blocks(int rows) {
+    std::vector<Block> out;
+    for (const LevelEntry& l : level_table())
+        if (l.waves == 4) add_blocks(out, l.number, 0, rows);
+    return out;
+}
+
+inline std::string block_name(const ::testing::TestParamInfo<Block>& info) {
+    const Block& b = info.param;
+    return "level" + std::to_string(b.level) + (b.wave ? "_wave" + std::to_string(b.wave) : "") + "_rows" +
+           std::to_string(b.first) + "to" + std::to_string(b.last);
+}
 
 inline std::string script_name(const Row& r) { return r.name + ".txt"; }
 
@@ -121,19 +174,20 @@ inline std::vector<int> castle_rooms() {
 inline void take(std::vector<int>& rooms, int room) { std::erase(rooms, room); }
 
 inline double trap_price(int k) { return gs().trap_cost[k]; }
+inline double trap_price(TrapKind k) { return trap_price(card(k)); }
+inline bool trap_unlocked(TrapKind k) { return build_menu::trap_unlocked(card(k)); }
 
 inline double monster_blood_price(int k) {
     return build_menu::blood_price(k, std::clamp(build_menu::chosen_level(k), 1, build_menu::highest_level(k)));
 }
 
 inline std::string describe(const SetUp& u) {
-    static const char* const kAmulets[] = {"", "destruction", "prosperity", "madness"};
     std::ostringstream o;
     o << "amulets";
-    for (const Placed& a : u.amulets) o << " " << kAmulets[a.kind] << "@" << a.room;
+    for (const auto& a : u.amulets) o << " " << a.kind << "@" << a.room;
     o << "; traps";
-    for (const Placed& t : u.traps) o << " " << to_string(trap_of_number(t.kind)) << "@" << t.room;
-    if (u.monster.kind) o << "; " << to_string(monster_of_number(u.monster.kind)) << "@" << u.monster.room;
+    for (const auto& t : u.traps) o << " " << t.kind << "@" << t.room;
+    if (u.monster) o << "; " << u.monster->kind << "@" << u.monster->room;
     o << (u.skip_at_ms ? "; intro skipped" : "; intro watched");
     if (u.panel_at_ms) o << "; the magic panel open from " << int(*u.panel_at_ms / 1000) << " s";
     if (u.spell_gaps && !u.spells.empty()) o << "; spells, each so many s after the one before:";
@@ -152,7 +206,7 @@ inline void draw_amulets(Draws& d, std::vector<int>& free, SetUp& out) {
     for (int a : order) {
         const int room = d.pick(free);
         take(free, room);
-        out.amulets.push_back({a, room});
+        out.amulets.push_back({amulet_of_number(a), room});
     }
 }
 
@@ -167,7 +221,7 @@ inline void draw_traps(Draws& d, std::vector<int>& free, double& gold, size_t tr
         const int k = d.pick(kinds), room = d.pick(free);
         take(free, room);
         gold -= trap_price(k);
-        out.traps.push_back({k, room});
+        out.traps.push_back({trap_of_number(k), room});
     }
 }
 
@@ -179,7 +233,7 @@ inline void draw_monster(Draws& d, SetUp& out) {
         if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
     if (!kinds.empty()) {
         const int k = d.pick(kinds);
-        out.monster = {k, d.pick(castle_rooms())};
+        out.monster = {{monster_of_number(k), d.pick(castle_rooms())}};
     }
 }
 
@@ -192,14 +246,14 @@ inline SetUp draw_set_up(Draws& d) {
     SetUp out;
     std::vector<int> free = castle_rooms();
     double gold = s.gold;
-    const bool gas_at_entry = build_menu::trap_unlocked(kCrazyGasRoom) && trap_price(kCrazyGasRoom) <= gold &&
+    const bool gas_at_entry = trap_unlocked(TrapKind::CrazyGasRoom) && trap_price(TrapKind::CrazyGasRoom) <= gold &&
                               d.chance(1, 4);
     if (gas_at_entry) take(free, kEntryRoom);
     draw_amulets(d, free, out);
     const size_t traps = static_cast<size_t>(1 + d.below(4));
     if (gas_at_entry) {
-        out.traps.push_back({kCrazyGasRoom, kEntryRoom});
-        gold -= trap_price(kCrazyGasRoom);
+        out.traps.push_back({TrapKind::CrazyGasRoom, kEntryRoom});
+        gold -= trap_price(TrapKind::CrazyGasRoom);
     }
     draw_traps(d, free, gold, traps, out);
     if (d.chance(6, 10)) draw_monster(d, out);
@@ -298,13 +352,13 @@ inline std::string room_word(int room) { return "room[" + std::to_string(room) +
 // phase; what went wrong, or nothing.
 inline std::string place_amulets(RunnerGame& g, const SetUp& u) {
     auto& s = gs();
-    for (const Placed& a : u.amulets) {
-        g.tap("amulet_button[" + std::to_string(a.kind) + "]");
+    for (const auto& a : u.amulets) {
+        g.tap(card_name(a.kind));
         g.frames(2);
         g.tap(room_word(a.room));
         g.frames(2);
-        if (s.room_container[a.room] != RoomContent(amulet_of_number(a.kind)))
-            return "amulet " + std::to_string(a.kind) + " not placed in room " + std::to_string(a.room);
+        if (s.room_container[a.room] != RoomContent(a.kind))
+            return "amulet " + to_string(a.kind) + " not placed in room " + std::to_string(a.room);
     }
     if (!g.tap("amulet_next_button")) return "no next button after the amulets";
     g.frames(10);
@@ -315,26 +369,23 @@ inline std::string place_amulets(RunnerGame& g, const SetUp& u) {
 // The traps and the monster built by taps in the build phase.
 inline std::string build(RunnerGame& g, const SetUp& u) {
     auto& s = gs();
-    for (const Placed& t : u.traps) {
-        for (const std::string& name :
-             {std::string("build_button"), "trap_card[" + std::to_string(t.kind) + "]", std::string("place_button"),
-              room_word(t.room), std::string("confirm_button")}) {
-            if (!g.tap(name)) return "no " + name + " to tap for trap " + std::to_string(t.kind);
+    for (const auto& t : u.traps) {
+        for (const std::string& name : {std::string("build_button"), card_name(t.kind), std::string("place_button"),
+                                        room_word(t.room), std::string("confirm_button")}) {
+            if (!g.tap(name)) return "no " + name + " to tap for trap " + to_string(t.kind);
             g.frames(2);
         }
-        if (s.room_container[t.room] != RoomContent(trap_of_number(t.kind)))
-            return "trap " + std::to_string(t.kind) + " not built in room " + std::to_string(t.room);
+        if (s.room_container[t.room] != RoomContent(t.kind))
+            return "trap " + to_string(t.kind) + " not built in room " + std::to_string(t.room);
     }
-    if (u.monster.kind) {
-        for (const std::string& name :
-             {std::string("summon_button"), "summon_card[" + std::to_string(u.monster.kind) + "]",
-              std::string("place_button"), room_word(u.monster.room), std::string("confirm_button")}) {
+    if (const auto& m = u.monster) {
+        for (const std::string& name : {std::string("summon_button"), card_name(m->kind), std::string("place_button"),
+                                        room_word(m->room), std::string("confirm_button")}) {
             if (!g.tap(name)) return "no " + name + " to tap for the monster";
             g.frames(2);
         }
-        if (s.monster.kind != monster_of_number(u.monster.kind) || s.room_container_monster != u.monster.room)
-            return "monster " + std::to_string(u.monster.kind) + " not summoned in room " +
-                   std::to_string(u.monster.room);
+        if (s.monster.kind != m->kind || s.room_container_monster != m->room)
+            return "monster " + to_string(m->kind) + " not summoned in room " + std::to_string(m->room);
     }
     return "";
 }
@@ -566,7 +617,6 @@ private:
 
 // ---------------------------------------------------------------- Wrath
 
-inline constexpr int kWrath = 1;
 // The runner takes at most 100 taps a frame: a cast is two.
 inline constexpr int kMostCastsAFrame = 50;
 
