@@ -13,13 +13,11 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "rules/castle_screen.h"
 #include "tests/support/news.h"
 #include "tests/waves/runner_rows.h"
 #include "tests/waves/split_waves.h"
@@ -46,35 +44,36 @@ struct Case {
 };
 
 // Each wave's game-over forms, and whether each brings the strip over the
-// room: the group forms of the pairs' waves leave it where it stands, and in
-// the waves of three and two only group 2's does.
+// room: the group forms of the waves of two and two, one and one, and two
+// and one leave it where it stands; of those of three and two only group
+// 2's does; in those of three and three every form brings it.
 constexpr Form A = Form::alone, G1 = Form::group1, G2 = Form::group2, J = Form::joined;
 const Case kCases[] = {
-    {1, 1, A, true},      {1, 2, A, true},      {1, 3, A, true},      {1, 4, A, true},
-    {2, 1, A, true},      {2, 2, G1, false},    {2, 2, G2, false},    {2, 2, J, true},
-    {2, 3, A, true},      {2, 4, A, true},
-    {10, 1, A, true},     {10, 2, A, true},     {10, 3, A, true},     {10, 4, A, true},
-    {11, 1, A, true},     {11, 2, G1, false},   {11, 2, G2, false},   {11, 2, J, true},
-    {11, 3, G1, true},   {11, 3, G2, false},   {11, 3, J, true},     {11, 4, A, true},
-    {12, 1, A, true},     {12, 2, A, true},     {12, 3, G1, false},   {12, 3, G2, false},
-    {12, 3, J, true},     {12, 4, A, true},
-    {13, 1, A, true},     {13, 2, A, true},     {13, 3, A, true},     {13, 4, A, true},
-    {14, 1, G1, false},   {14, 1, G2, false},   {14, 1, J, true},     {14, 2, G1, false},
-    {14, 2, G2, false},   {14, 2, J, true},     {14, 3, A, true},     {14, 4, G1, false},
-    {14, 4, G2, false},   {14, 4, J, true},
-    {15, 1, A, true},     {15, 2, G1, true},   {15, 2, G2, false},   {15, 2, J, true},
-    {15, 3, A, true},     {15, 4, G1, true},    {15, 4, G2, true},    {15, 4, J, true},
-    {16, 1, A, true},     {16, 2, G1, false},   {16, 2, G2, false},   {16, 2, J, true},
-    {16, 3, G1, false},   {16, 3, G2, false},   {16, 3, J, true},     {16, 4, A, true},
-    {17, 1, G1, true},    {17, 1, G2, true},    {17, 1, J, true},     {17, 2, A, true},
-    {17, 3, G1, false},   {17, 3, G2, false},   {17, 3, J, true},     {17, 4, A, true},
-    {18, 1, A, true},     {18, 2, G1, false},   {18, 2, G2, false},   {18, 2, J, true},
-    {18, 3, G1, true},    {18, 3, G2, true},    {18, 3, J, true},     {18, 4, G1, true},
-    {18, 4, G2, false},   {18, 4, J, true},
-    {19, 1, A, true},     {19, 2, A, true},     {19, 3, A, true},     {19, 4, A, true},
-    {20, 1, G1, true},    {20, 1, G2, true},    {20, 1, J, true},     {20, 2, A, true},
-    {20, 3, G1, true},    {20, 3, G2, true},    {20, 3, J, true},     {20, 4, G1, true},
-    {20, 4, G2, true},    {20, 4, J, true},
+    {1, 1, A, true},     {1, 2, A, true},     {1, 3, A, true},     {1, 4, A, true},
+    {2, 1, A, true},     {2, 2, G1, false},   {2, 2, G2, false},   {2, 2, J, true},
+    {2, 3, A, true},     {2, 4, A, true},
+    {10, 1, A, true},    {10, 2, A, true},    {10, 3, A, true},    {10, 4, A, true},
+    {11, 1, A, true},    {11, 2, G1, false},  {11, 2, G2, false},  {11, 2, J, true},
+    {11, 3, G1, true},   {11, 3, G2, false},  {11, 3, J, true},    {11, 4, A, true},
+    {12, 1, A, true},    {12, 2, A, true},    {12, 3, G1, false},  {12, 3, G2, false},
+    {12, 3, J, true},    {12, 4, A, true},
+    {13, 1, A, true},    {13, 2, A, true},    {13, 3, A, true},    {13, 4, A, true},
+    {14, 1, G1, false},  {14, 1, G2, false},  {14, 1, J, true},    {14, 2, G1, false},
+    {14, 2, G2, false},  {14, 2, J, true},    {14, 3, A, true},    {14, 4, G1, false},
+    {14, 4, G2, false},  {14, 4, J, true},
+    {15, 1, A, true},    {15, 2, G1, true},   {15, 2, G2, false},  {15, 2, J, true},
+    {15, 3, A, true},    {15, 4, G1, true},   {15, 4, G2, true},   {15, 4, J, true},
+    {16, 1, A, true},    {16, 2, G1, false},  {16, 2, G2, false},  {16, 2, J, true},
+    {16, 3, G1, false},  {16, 3, G2, false},  {16, 3, J, true},    {16, 4, A, true},
+    {17, 1, G1, true},   {17, 1, G2, true},   {17, 1, J, true},    {17, 2, A, true},
+    {17, 3, G1, false},  {17, 3, G2, false},  {17, 3, J, true},    {17, 4, A, true},
+    {18, 1, A, true},    {18, 2, G1, false},  {18, 2, G2, false},  {18, 2, J, true},
+    {18, 3, G1, true},   {18, 3, G2, true},   {18, 3, J, true},    {18, 4, G1, true},
+    {18, 4, G2, false},  {18, 4, J, true},
+    {19, 1, A, true},    {19, 2, A, true},    {19, 3, A, true},    {19, 4, A, true},
+    {20, 1, G1, true},   {20, 1, G2, true},   {20, 1, J, true},    {20, 2, A, true},
+    {20, 3, G1, true},   {20, 3, G2, true},   {20, 3, J, true},    {20, 4, G1, true},
+    {20, 4, G2, true},   {20, 4, J, true},
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
