@@ -141,7 +141,7 @@ void BuildMenuCreator::remove_all_menu() {
     for (Ref* r : {&build_button_open, &build_button_closed, &summon_button_open, &summon_button_closed})
         plat::remove(*r);
     plat::remove(build_button_shadow[1]);
-    plat::remove(trap_summon_frame);
+    remove_list_window();
     for (auto& card : trap_cards) remove_all(card);
     remove_all(trap_price_texts);
     remove_all(dialog_notes);

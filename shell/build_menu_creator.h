@@ -112,6 +112,7 @@ private:
     void close_info(List l);
     void remove_info_panel();
     void discard_pending();
+    void remove_list_window();
     void refresh(List l);
     void make_cards(List l);
     void remove_cards(List l);

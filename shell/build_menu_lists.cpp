@@ -62,8 +62,15 @@ void BuildMenuCreator::close_list(List l) {
     remove_info_panel();
     discard_pending();
     remove_cards(l);
-    plat::remove(trap_summon_frame);
+    remove_list_window();
     drop_selection();
+}
+
+// The counters lifted over the window go back with it.
+void BuildMenuCreator::remove_list_window() {
+    if (!trap_summon_frame) return;
+    plat::remove(trap_summon_frame);
+    build_menu_counters().back_in_place();
 }
 
 // Puts the list's looks back once an info panel or a placement has ended
@@ -246,7 +253,7 @@ void BuildMenuCreator::confirm_placement(List l) {
     show(closed_look(l));
     hide(open_look(l));
     remove_cards(l);
-    plat::remove(trap_summon_frame);
+    remove_list_window();
     selected_kind.reset();
     s.game_state = kBuildPhase;
 }

@@ -30,6 +30,7 @@ public:
     void reduce_blood_fx(double a) override { counters()->reduce_blood_fx(a); }
     void reduce_skull_fx(double a) override { counters()->reduce_skull_fx(a); }
     void to_front() override { counters()->to_front(); }
+    void back_in_place() override { counters()->back_in_place(); }
 
 private:
     static std::shared_ptr<ResourcesNumberCreator> counters() {

@@ -20,8 +20,10 @@ public:
     virtual void reduce_gold_fx(double amount) = 0;
     virtual void reduce_blood_fx(double amount) = 0;
     virtual void reduce_skull_fx(double amount) = 0;
-    // The counters drawn over the list window, which would hide them.
+    // The counters drawn over the list window, which would hide them, and
+    // put back where they stood once it has gone.
     virtual void to_front() {}
+    virtual void back_in_place() {}
 };
 
 // The counters in use: those of "resources_number_creator" unless others

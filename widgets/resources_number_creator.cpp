@@ -1,6 +1,8 @@
 #include "widgets/resources_number_creator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "rules/call_probe.h"
 #include "rules/display_specs.h"
@@ -68,16 +70,44 @@ void ResourcesNumberCreator::create_skull_number() {
 }
 
 void ResourcesNumberCreator::to_front() {
-    // The strip is made in the castle's view, under everything on the stage.
-    if (const Ref& strip = gs().gold_background) plat::stage()->insert(strip);
-    auto raise = [](const auto& refs) {
+    // The strip is made in the castle's view, under everything on the stage:
+    // lifted onto the stage for as long as the window stays.
+    if (const Ref& strip = gs().gold_background) {
+        const Ref home = strip->parent();
+        if (home && home != plat::stage()) {
+            strip_home_ = home;
+            strip_above_ = {};
+            const auto& kids = home->children();
+            auto it = std::find_if(kids.begin(), kids.end(), [&](const auto& c) { return c.get() == strip.get(); });
+            if (it != kids.end() && std::next(it) != kids.end()) strip_above_ = Ref(*std::next(it));
+        }
+        plat::stage()->insert(strip);
+    }
+    // Raised in the order they stand, so that they keep it among themselves.
+    std::vector<Ref> shown;
+    auto add = [&shown](const auto& refs) {
         for (const auto& r : refs)
-            if (r) r->to_front();
+            if (r) shown.push_back(r);
     };
-    raise(icon_image);
-    raise(gold_image);
-    raise(blood_image);
-    raise(skull_image);
+    add(icon_image);
+    add(gold_image);
+    add(blood_image);
+    add(skull_image);
+    const auto& top = plat::stage()->children();
+    auto place = [&top](const Ref& r) {
+        return std::find_if(top.begin(), top.end(), [&r](const auto& c) { return c.get() == r.get(); }) - top.begin();
+    };
+    std::stable_sort(shown.begin(), shown.end(), [&](const Ref& a, const Ref& b) { return place(a) < place(b); });
+    for (const Ref& r : shown) r->to_front();
+}
+
+void ResourcesNumberCreator::back_in_place() {
+    const Ref home = std::exchange(strip_home_, {});
+    const Ref above = std::exchange(strip_above_, {});
+    const Ref& strip = gs().gold_background;
+    if (!strip || !home.alive() || strip->parent() == home) return;
+    home->insert(strip);
+    if (above.alive() && above->parent() == home) strip->place_below(above);
 }
 
 void ResourcesNumberCreator::effect(double amount, bool gain, double x) {
@@ -103,6 +133,8 @@ void ResourcesNumberCreator::memory_cleanup() {
     for (auto& r : icon_image) plat::remove(r);
     for (auto& r : effects_) plat::remove(r);
     effects_.clear();
+    strip_home_ = {};
+    strip_above_ = {};
 }
 
 }  // namespace castle

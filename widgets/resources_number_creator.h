@@ -32,6 +32,9 @@ public:
     // Over a window that has just covered them (the build lists' window):
     // the counters' strip, icons and digits drawn on top again.
     void to_front();
+    // That window gone: the strip back in the castle's view where it stood,
+    // under what the game over stacks there (room, gold, door, visitors).
+    void back_in_place();
 
     // The digits shown, left to right.
     Arr<Ref, 4> gold_image;
@@ -52,6 +55,9 @@ private:
 
     plat::SheetRef digit_sheet_, icon_sheet_;
     std::vector<Ref> effects_;
+    // Where the strip stood before to_front lifted it: its group and the
+    // object just over it there.
+    Ref strip_home_, strip_above_;
 };
 
 }  // namespace castle
