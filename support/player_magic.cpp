@@ -8,7 +8,6 @@
 #include "rules/display_specs.h"
 #include "rules/magic_panel.h"
 #include "rules/visitor_rules.h"
-#include "support/level_controller_shared_library.h"
 #include "support/visitor_spells.h"
 #include "widgets/resources_number_creator.h"
 
@@ -51,10 +50,6 @@ bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
 
 }  // namespace
-
-std::weak_ptr<PlayerMagic> PlayerMagic::weak_from_this() {
-    return std::shared_ptr<PlayerMagic>(library_.weak_from_this().lock(), this);
-}
 
 void PlayerMagic::magic_controller_enabler() {
     auto& s = gs();
@@ -114,7 +109,7 @@ void PlayerMagic::refresh_magic_panel() {
 void PlayerMagic::open_spells() {
     auto& s = gs();
     if (spells_[1].face) return;
-    std::weak_ptr<PlayerMagic> weak = weak_from_this();
+    std::weak_ptr<PlayerMagic> weak = lifetime_.handle();
     for (int k = 1; k <= 3; ++k) {
         SpellButton& b = spells_[static_cast<size_t>(k)];
         const double x = magic_panel::button_x(k), y = magic_panel::kY;
@@ -130,15 +125,15 @@ void PlayerMagic::open_spells() {
                                               plat::format_number(s.magic_blood_cost[k]) + " Blood",
                                  x, y, kFont, kLabelSize);
         b.face->on_tap([weak, k](const plat::Event&) {
-            auto lib = weak.lock();
+            auto magic = weak.lock();
             auto& st = gs();
-            if (!lib || !payable(k)) return true;
+            if (!magic || !payable(k)) return true;
             const bool chosen = st.magic_enabler[1 + k];
             for (int j = 2; j <= 4; ++j) st.magic_enabler[j] = false;
             st.magic_enabler[1 + k] = !chosen;
             // While a spell is aimed, taps on visitors cast it.
             for (bool& blocked : st.enemy_tap_blocker) blocked = !chosen;
-            lib->refresh_magic_panel();
+            magic->refresh_magic_panel();
             return true;
         });
     }
@@ -171,11 +166,11 @@ void PlayerMagic::attach_cast_taps(int n) {
         const Ref& o = s.enemy[i];
         if (!o || cast_tap_on_[i] == o) continue;
         cast_tap_on_[i] = o;
-        std::weak_ptr<PlayerMagic> weak = weak_from_this();
+        std::weak_ptr<PlayerMagic> weak = lifetime_.handle();
         o->on_tap([weak, i](const plat::Event&) {
-            auto lib = weak.lock();
-            if (!lib || !gs().enemy_tap_blocker[i]) return false;
-            lib->cast(i);
+            auto magic = weak.lock();
+            if (!magic || !gs().enemy_tap_blocker[i]) return false;
+            magic->cast(i);
             return true;
         });
     }
@@ -225,7 +220,7 @@ void PlayerMagic::cast(int i) {
         show_sequence(o, Seq::Standby);
         Ref sprite = o;
         const unsigned hold = ++holds_[i];
-        plat::timer(held, [self = weak_from_this(), i, sprite, hold] {
+        plat::timer(held, [self = lifetime_.handle(), i, sprite, hold] {
             const auto magic = self.lock();
             if (!magic || hold != magic->holds_[i]) return;
             magic->held_[i] = false;

@@ -8,7 +8,6 @@
 #include "movement/groups.h"
 #include "rules/visitor_rules.h"
 #include "shell/roomselector_check.h"
-#include "support/level_controller_shared_library.h"
 #include "support/monster_fight.h"
 
 namespace castle {
@@ -30,10 +29,6 @@ bool VisitorSpells::casting_at_amulet(int i) const {
         if (b.xMin <= box.xMax && b.xMax >= box.xMin) return true;
     }
     return false;
-}
-
-std::weak_ptr<VisitorSpells> VisitorSpells::weak_from_this() {
-    return std::shared_ptr<VisitorSpells>(library_.weak_from_this().lock(), this);
 }
 
 void VisitorSpells::stand_after_fight(int i) {
@@ -94,7 +89,7 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
     Ref sprite = o;
     // The pose given back is the one due when the show is over: a fight
     // ended meanwhile gives back standing, not striking on at nothing.
-    plat::timer(kSpellShowMs, [self = weak_from_this(), i, sprite] {
+    plat::timer(kSpellShowMs, [self = lifetime_.handle(), i, sprite] {
         const auto casters = self.lock();
         if (!casters || is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
         show_sequence(sprite, casters->pose_after_cast_[static_cast<size_t>(i)]);
