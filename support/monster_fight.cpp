@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/create_health_bar.h"
+#include "combat/visitor_health.h"
 #include "movement/groups.h"
 #include "rules/visitor_rules.h"
 
@@ -144,9 +145,7 @@ bool MonsterFight::fight(int g, int n) {
             b.next_blow_ms = plat::now_ms() + kMonsterBlowMs;
             const int k = s.monster.kind ? monster_kind_index(*s.monster.kind) : 0;
             const double atk = k ? s.monster_ATK[k] : 0;
-            const double hp = s.enemy_currentHP[b.target].value_or(0) - (atk > 0 ? atk : 60);
-            s.enemy_currentHP[b.target] = hp;
-            if (hp <= 0) s.enemy_killed_by_monster = true;
+            hurt(b.target, atk > 0 ? atk : 60, Striker::Monster);
         }
     }
     // The group strikes back: blows within reach, shots from farther off.

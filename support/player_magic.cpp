@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "combat/visitor_health.h"
 #include "rules/display_specs.h"
 #include "rules/magic_panel.h"
 #include "rules/visitor_rules.h"
@@ -186,20 +187,20 @@ void PlayerMagic::cast(int i) {
         counters->create_blood_number();
         counters->reduce_blood_fx(s.magic_blood_cost[k]);
     }
-    auto hurt = [&](int j, double share) {
-        const double before = s.enemy_currentHP[j].value_or(0);
+    auto strike = [&](int j, double share) {
+        const double before = health_of(j);
         const double damage = share * s.enemy_healthpointmax[j].value_or(0);
-        s.enemy_currentHP[j] = before - damage;
+        hurt(j, damage, Striker::Spell);
         mark_cast(j, "-" + plat::format_number(health_taken(before, damage)), kHurt);
     };
     const Ref& o = s.enemy[i];
     if (k == 1) {
-        hurt(i, s.enemy_wrath_damage[i].value_or(0));
+        strike(i, s.enemy_wrath_damage[i].value_or(0));
     } else if (k == 2) {
         // The shock runs through everyone in the visitor's room.
         for (int j = 1; j <= 6; ++j)
             if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
-                hurt(j, s.enemy_shock_damage[j].value_or(0));
+                strike(j, s.enemy_shock_damage[j].value_or(0));
     } else {
         // Held in the middle of a cast, it comes back to what the cast would
         // have given back: the cast's own end passes while it is held, and

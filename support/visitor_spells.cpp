@@ -5,6 +5,7 @@
 
 #include "combat/amulet_records.h"
 #include "combat/enemy_skill_controller.h"
+#include "combat/visitor_health.h"
 #include "movement/groups.h"
 #include "rules/visitor_rules.h"
 #include "shell/roomselector_check.h"
@@ -67,8 +68,7 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
         if (!best) return;
         // The caster's strength is a share of its own maximum health.
         const double restored = s.enemy_skill_damage[i].value_or(0) * s.enemy_healthpointmax[i].value_or(0);
-        const double max = s.enemy_healthpointmax[best].value_or(0);
-        s.enemy_currentHP[best] = std::min(max, s.enemy_currentHP[best].value_or(0) + restored);
+        heal(best, restored);
         plat::load_module<EnemySkillController>(EnemySkillController::kModule)
             ->enemy_skill_function(i, s.enemy[best]->x, s.enemy[best]->y);
     } else if (fight_.fighting(std::clamp(g, 1, 2)) && monster_here() &&
