@@ -2,7 +2,8 @@
 // fights it while anyone of the group stands within its guard, and falls or
 // walks back to its post; it also watches for a group reaching the lord's
 // room. Owned by the level controller's library, which calls it and tells
-// it of each new wave; built alone, it needs only the game state.
+// it of each new wave; told nothing of the library (a fight's end goes out
+// through a callback), it is built and tested alone.
 #pragma once
 
 #include <array>
@@ -83,13 +84,13 @@ private:
     // Does visitor i stand where the monster reaches from within its guard?
     bool within_guard(int i) const;
     std::function<void(int)> fight_over_;
-    PartLifetime<MonsterFight> lifetime_{this};
     std::array<Battle, 3> battles_{};
     std::array<bool, 3> lords_room_raised_{};
     double post_x_ = 0, post_y_ = 0;
     bool post_known_ = false;
     bool monster_falling_ = false;
     std::array<bool, 7> monster_blow_spent_{};
+    PartLifetime<MonsterFight> lifetime_{this};
 };
 
 }  // namespace castle
