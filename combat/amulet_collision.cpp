@@ -6,6 +6,7 @@
 #include "combat/amulet_records.h"
 #include "combat/enemy_skill_controller.h"
 #include "combat/placed_amulets.h"
+#include "combat/visitor_health.h"
 
 namespace castle {
 
@@ -88,9 +89,7 @@ int AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pla
                 broke = wear_down(k, i, damage);
             } else {
                 skills_->enemy_skill_function(i, visitor->x, visitor->y);
-                const double max = s.enemy_healthpointmax[i].value_or(0);
-                const double healed = s.enemy_currentHP[i].value_or(0) + damage * max;
-                s.enemy_currentHP[i] = healed < max ? healed : max;
+                heal(i, damage * s.enemy_healthpointmax[i].value_or(0));
             }
         }
         if (seq == spelling(Seq::Attack) && frame == kMeleeBlowStart && spent) spent = false;

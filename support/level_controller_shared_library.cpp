@@ -21,13 +21,11 @@ namespace {
 
 LevelControllerSharedLibrary::LevelControllerSharedLibrary() = default;
 
-void LevelControllerSharedLibrary::reset_parts_for_new_wave() {
-    const auto& s = gs();
-    wave_seen_ = s.wave_number;
-    scenario_seen_ = s.scenario;
+void LevelControllerSharedLibrary::new_wave() {
     fight_.new_wave();
     amulets_.new_wave();
     casters_.new_wave();
+    falls_.new_wave();
     magic_.new_wave();
 }
 

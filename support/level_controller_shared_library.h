@@ -5,8 +5,8 @@
 // casters' spells (support/visitor_spells.h) and the player's magic panel
 // (support/player_magic.h); the traps' bars are the trap code's and a wave's
 // bars are taken away by the bars' own. The library owns the parts, calls
-// them and resets them at a new wave's first call. Loaded as module
-// "level_controller_shared_library".
+// them and resets them all at once when a wave is set up (`new_wave`).
+// Loaded as module "level_controller_shared_library".
 #pragma once
 
 #include <memory>
@@ -27,7 +27,7 @@
 
 namespace castle {
 
-class LevelControllerSharedLibrary : public std::enable_shared_from_this<LevelControllerSharedLibrary> {
+class LevelControllerSharedLibrary {
 public:
     static constexpr const char* kModule = "level_controller_shared_library";
     // How long last words stay up.
@@ -35,6 +35,11 @@ public:
     static constexpr double kMonsterReach = MonsterFight::kMonsterReach;
 
     LevelControllerSharedLibrary();
+    LevelControllerSharedLibrary(const LevelControllerSharedLibrary&) = delete;
+    LevelControllerSharedLibrary& operator=(const LevelControllerSharedLibrary&) = delete;
+
+    // A wave is set up: every part forgets the wave before.
+    void new_wave();
 
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
         falls_.enemy_dead_parallel_function(i, g, last_words);
@@ -48,35 +53,20 @@ public:
     bool on_crazed_walk(int i) const { return falls_.on_crazed_walk(i); }
     // The monster's frame: the lord's room watched, its fights fought; says
     // whose fight ended and who reached the lord's room.
-    MonsterNews monster_controller(int n) {
-        reset_parts_if_new_wave();
-        return fight_.monster_controller(n);
-    }
+    MonsterNews monster_controller(int n) { return fight_.monster_controller(n); }
 
     // Starts the monster's fight with group 1 or 2 where it meets them, and
     // says who answers it: the group apart (1, 2), or 0 for the one group;
     // nothing when no fight starts.
-    std::optional<int> start_monster_fight(int group) {
-        reset_parts_if_new_wave();
-        return fight_.start_fight(group);
-    }
+    std::optional<int> start_monster_fight(int group) { return fight_.start_fight(group); }
     // The level is lost: a fight still on (the other group's) is over, with
     // nobody left to answer it.
     void end_fights_at_game_over() { fight_.end_fights_at_game_over(); }
-    // The fight is over for visitor i: a cast or a paralysis under way gives
-    // back standing, not striking on at nothing.
-    void stand_after_fight(int i) {
-        casters_.stand_after_fight(i);
-        magic_.stand_after_fight(i);
-    }
 
     // The amulets against the wave's visitors (indices 1..6; any other is
     // nobody): their shots fired, their hits, an amulet broken at 0; says
     // which groups a broken amulet lets go.
-    GroupNews amulet_controller(std::span<const int> visitors) {
-        reset_parts_if_new_wave();
-        return amulets_.amulet_controller(visitors);
-    }
+    GroupNews amulet_controller(std::span<const int> visitors) { return amulets_.amulet_controller(visitors); }
     void update_trap_health_bar(int slot) { TrapCreationAndCollision::update_trap_health_bar(slot); }
     // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
     GroupNews trap_destroyed_function(int slot, int g) {
@@ -111,21 +101,18 @@ public:
     static bool guards(Opt<MonsterKind> kind, int post, int room) { return MonsterFight::guards(kind, post, room); }
 
 private:
-    // At the first call of a new wave (or a new level's), every part
-    // forgets the wave before.
-    void reset_parts_if_new_wave() {
-        const auto& s = gs();
-        if (s.wave_number != wave_seen_ || s.scenario != scenario_seen_) reset_parts_for_new_wave();
+    // The fight is over for visitor i: a cast or a paralysis under way gives
+    // back standing, not striking on at nothing.
+    void stand_after_fight(int i) {
+        casters_.stand_after_fight(i);
+        magic_.stand_after_fight(i);
     }
-    void reset_parts_for_new_wave();
 
-    int wave_seen_ = -1;
-    ScenarioName scenario_seen_ = ScenarioName::None;
-    MonsterFight fight_{*this};
+    MonsterFight fight_{[this](int i) { stand_after_fight(i); }};
     AmuletPass amulets_{fight_};
-    VisitorSpells casters_{*this, fight_};
+    VisitorSpells casters_{fight_};
     VisitorFalls falls_{fight_.blow_spent()};
-    PlayerMagic magic_{*this, casters_};
+    PlayerMagic magic_{casters_};
 };
 
 }  // namespace castle

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "combat/create_health_bar.h"
+#include "combat/visitor_health.h"
 #include "movement/groups.h"
 #include "rules/visitor_rules.h"
-#include "support/level_controller_shared_library.h"
 
 namespace castle {
 
@@ -16,10 +16,6 @@ constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
 constexpr double kBarWidth = CreateHealthBar::kBarWidth;
 
 }  // namespace
-
-std::weak_ptr<MonsterFight> MonsterFight::weak_from_this() {
-    return std::shared_ptr<MonsterFight>(library_.weak_from_this().lock(), this);
-}
 
 bool MonsterFight::guards(Opt<MonsterKind> kind, int post, int room) {
     if (!kind || post < 1 || room < 1) return false;
@@ -149,9 +145,7 @@ bool MonsterFight::fight(int g, int n) {
             b.next_blow_ms = plat::now_ms() + kMonsterBlowMs;
             const int k = s.monster.kind ? monster_kind_index(*s.monster.kind) : 0;
             const double atk = k ? s.monster_ATK[k] : 0;
-            const double hp = s.enemy_currentHP[b.target].value_or(0) - (atk > 0 ? atk : 60);
-            s.enemy_currentHP[b.target] = hp;
-            if (hp <= 0) s.enemy_killed_by_monster = true;
+            hurt(b.target, atk > 0 ? atk : 60, Striker::Monster);
         }
     }
     // The group strikes back: blows within reach, shots from farther off.
@@ -197,7 +191,7 @@ bool MonsterFight::end_battle(int g, int n) {
     for (int i : live) {
         if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
         // A cast at the monster under way, or a paralysis, ends standing too.
-        library_.stand_after_fight(i);
+        if (fight_over_) fight_over_(i);
     }
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();
@@ -214,7 +208,7 @@ void MonsterFight::monster_falls() {
     // It fades away for good, whatever becomes of the wave, and the next
     // build phase may summon another.
     plat::ScopeGuard outside(plat::kRootScope);
-    plat::tween(m, {.alpha = 0.0, .time = kMonsterFadeMs, .on_complete = [self = weak_from_this(), m]() mutable {
+    plat::tween(m, {.alpha = 0.0, .time = kMonsterFadeMs, .on_complete = [self = lifetime_.handle(), m]() mutable {
                         auto& st = gs();
                         if (st.monster.sprite == m) {
                             plat::remove(st.monster.sprite);

@@ -2,20 +2,21 @@
 // fights it while anyone of the group stands within its guard, and falls or
 // walks back to its post; it also watches for a group reaching the lord's
 // room. Owned by the level controller's library, which calls it and tells
-// it of each new wave.
+// it of each new wave; told nothing of the library (a fight's end goes out
+// through a callback), it is built and tested alone.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "state/game_state.h"
 #include "support/group_news.h"
+#include "support/part_lifetime.h"
 
 namespace castle {
-
-class LevelControllerSharedLibrary;
 
 inline double monster_health() { return gs().monster_healthbar.health.value_or(0); }
 
@@ -32,7 +33,9 @@ public:
     static constexpr double kShotReach = 320;
     static constexpr double kMonsterFadeMs = 1000;
 
-    explicit MonsterFight(LevelControllerSharedLibrary& library) : library_(library) {}
+    // `fight_over(i)`: the fight is over for visitor i, still standing; what
+    // it was doing at the monster (a cast, a paralysis) gives back standing.
+    explicit MonsterFight(std::function<void(int)> fight_over = {}) : fight_over_(std::move(fight_over)) {}
     MonsterFight(const MonsterFight&) = delete;
     MonsterFight& operator=(const MonsterFight&) = delete;
 
@@ -80,17 +83,14 @@ private:
     bool guarded_room(int room) const;
     // Does visitor i stand where the monster reaches from within its guard?
     bool within_guard(int i) const;
-    // A handle on the fight that keeps its library alive while held, and
-    // lapses with it.
-    std::weak_ptr<MonsterFight> weak_from_this();
-
-    LevelControllerSharedLibrary& library_;
+    std::function<void(int)> fight_over_;
     std::array<Battle, 3> battles_{};
     std::array<bool, 3> lords_room_raised_{};
     double post_x_ = 0, post_y_ = 0;
     bool post_known_ = false;
     bool monster_falling_ = false;
     std::array<bool, 7> monster_blow_spent_{};
+    PartLifetime<MonsterFight> lifetime_{this};
 };
 
 }  // namespace castle

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "combat/visitor_health.h"
 #include "rules/display_specs.h"
 #include "rules/magic_panel.h"
 #include "rules/visitor_rules.h"
-#include "support/level_controller_shared_library.h"
 #include "support/visitor_spells.h"
 #include "widgets/resources_number_creator.h"
 
@@ -51,10 +51,6 @@ bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
 
 }  // namespace
-
-std::weak_ptr<PlayerMagic> PlayerMagic::weak_from_this() {
-    return std::shared_ptr<PlayerMagic>(library_.weak_from_this().lock(), this);
-}
 
 void PlayerMagic::magic_controller_enabler() {
     auto& s = gs();
@@ -114,7 +110,7 @@ void PlayerMagic::refresh_magic_panel() {
 void PlayerMagic::open_spells() {
     auto& s = gs();
     if (spells_[1].face) return;
-    std::weak_ptr<PlayerMagic> weak = weak_from_this();
+    std::weak_ptr<PlayerMagic> weak = lifetime_.handle();
     for (int k = 1; k <= 3; ++k) {
         SpellButton& b = spells_[static_cast<size_t>(k)];
         const double x = magic_panel::button_x(k), y = magic_panel::kY;
@@ -130,15 +126,15 @@ void PlayerMagic::open_spells() {
                                               plat::format_number(s.magic_blood_cost[k]) + " Blood",
                                  x, y, kFont, kLabelSize);
         b.face->on_tap([weak, k](const plat::Event&) {
-            auto lib = weak.lock();
+            auto magic = weak.lock();
             auto& st = gs();
-            if (!lib || !payable(k)) return true;
+            if (!magic || !payable(k)) return true;
             const bool chosen = st.magic_enabler[1 + k];
             for (int j = 2; j <= 4; ++j) st.magic_enabler[j] = false;
             st.magic_enabler[1 + k] = !chosen;
             // While a spell is aimed, taps on visitors cast it.
             for (bool& blocked : st.enemy_tap_blocker) blocked = !chosen;
-            lib->refresh_magic_panel();
+            magic->refresh_magic_panel();
             return true;
         });
     }
@@ -171,11 +167,11 @@ void PlayerMagic::attach_cast_taps(int n) {
         const Ref& o = s.enemy[i];
         if (!o || cast_tap_on_[i] == o) continue;
         cast_tap_on_[i] = o;
-        std::weak_ptr<PlayerMagic> weak = weak_from_this();
+        std::weak_ptr<PlayerMagic> weak = lifetime_.handle();
         o->on_tap([weak, i](const plat::Event&) {
-            auto lib = weak.lock();
-            if (!lib || !gs().enemy_tap_blocker[i]) return false;
-            lib->cast(i);
+            auto magic = weak.lock();
+            if (!magic || !gs().enemy_tap_blocker[i]) return false;
+            magic->cast(i);
             return true;
         });
     }
@@ -191,20 +187,20 @@ void PlayerMagic::cast(int i) {
         counters->create_blood_number();
         counters->reduce_blood_fx(s.magic_blood_cost[k]);
     }
-    auto hurt = [&](int j, double share) {
-        const double before = s.enemy_currentHP[j].value_or(0);
+    auto strike = [&](int j, double share) {
+        const double before = health_of(j);
         const double damage = share * s.enemy_healthpointmax[j].value_or(0);
-        s.enemy_currentHP[j] = before - damage;
+        hurt(j, damage, Striker::Spell);
         mark_cast(j, "-" + plat::format_number(health_taken(before, damage)), kHurt);
     };
     const Ref& o = s.enemy[i];
     if (k == 1) {
-        hurt(i, s.enemy_wrath_damage[i].value_or(0));
+        strike(i, s.enemy_wrath_damage[i].value_or(0));
     } else if (k == 2) {
         // The shock runs through everyone in the visitor's room.
         for (int j = 1; j <= 6; ++j)
             if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
-                hurt(j, s.enemy_shock_damage[j].value_or(0));
+                strike(j, s.enemy_shock_damage[j].value_or(0));
     } else {
         // Held in the middle of a cast, it comes back to what the cast would
         // have given back: the cast's own end passes while it is held, and
@@ -225,7 +221,7 @@ void PlayerMagic::cast(int i) {
         show_sequence(o, Seq::Standby);
         Ref sprite = o;
         const unsigned hold = ++holds_[i];
-        plat::timer(held, [self = weak_from_this(), i, sprite, hold] {
+        plat::timer(held, [self = lifetime_.handle(), i, sprite, hold] {
             const auto magic = self.lock();
             if (!magic || hold != magic->holds_[i]) return;
             magic->held_[i] = false;

@@ -9,18 +9,17 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "support/part_lifetime.h"
 
 namespace castle {
 
-class LevelControllerSharedLibrary;
 class VisitorSpells;
 
 class PlayerMagic {
 public:
     // A visitor paralyzed in the middle of a cast comes back to the pose
     // its cast would have given back.
-    PlayerMagic(LevelControllerSharedLibrary& library, VisitorSpells& casters)
-        : library_(library), casters_(casters) {}
+    explicit PlayerMagic(VisitorSpells& casters) : casters_(casters) {}
     PlayerMagic(const PlayerMagic&) = delete;
     PlayerMagic& operator=(const PlayerMagic&) = delete;
 
@@ -60,11 +59,6 @@ private:
     void mark_cast(int i, const std::string& what, plat::Color colour);
     void remove_cast_marks();
     void attach_cast_taps(int n);
-    // A handle on the magic for its taps: it keeps the library alive while
-    // held, and lapses with it.
-    std::weak_ptr<PlayerMagic> weak_from_this();
-
-    LevelControllerSharedLibrary& library_;
     VisitorSpells& casters_;
     // The magic window.
     bool magic_open_ = false;
@@ -82,6 +76,7 @@ private:
     std::array<double, 7> held_until_ms_{};
     std::array<unsigned, 7> holds_{};
     std::array<bool, 7> held_{};
+    PartLifetime<PlayerMagic> lifetime_{this};
 };
 
 }  // namespace castle

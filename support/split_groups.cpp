@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "state/game_state.h"
+#include "combat/visitor_health.h"
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
 #include "rules/castle_layout.h"
@@ -101,7 +102,8 @@ void crazy_fight(Watch& w, int n) {
             if (s.enemy[i]->sequence() != spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Attack);
             if (now >= w.next_blow_ms[i]) {
                 w.next_blow_ms[i] = now + kCrazyBlowMs;
-                s.enemy_currentHP[c] = std::max(0.0, s.enemy_currentHP[c].value_or(0) - s.enemy_ATK[i].value_or(0));
+                // A blow at the crazed takes at most what it has left.
+                hurt(c, std::min(s.enemy_ATK[i].value_or(0), health_of(c)), Striker::Companion);
             }
             break;
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "combat/visitor_health.h"
 #include "widgets/resources_number_creator.h"
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
@@ -194,17 +195,11 @@ std::vector<int> TrapCreationAndCollision::visitors_in(int room) const {
     return out;
 }
 
-void TrapCreationAndCollision::kill(int i, TrapKind by) {
-    auto& s = gs();
-    s.enemy_currentHP[i] = 0.0;
-    s.enemy_killed_by[i] = by;
-}
+void TrapCreationAndCollision::kill(int i, TrapKind by) { castle::hurt(i, health_of(i), by); }
 
+// A trap takes at most what is left: its kill leaves exactly nothing.
 void TrapCreationAndCollision::hurt(int i, double damage, TrapKind by) {
-    auto& s = gs();
-    const double hp = s.enemy_currentHP[i].value_or(0) - damage;
-    if (hp <= 0) kill(i, by);
-    else s.enemy_currentHP[i] = hp;
+    castle::hurt(i, std::min(damage, health_of(i)), by);
 }
 
 void TrapCreationAndCollision::room_tick(int room) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/fatality_functions.h"
+#include "combat/visitor_health.h"
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
 #include "rules/visitor_rules.h"
@@ -110,7 +111,7 @@ void VisitorFalls::enemy_crazy_parallel_function(int i) {
         play_if_has(o, Seq::Attack);
         if (o->frame() == kMeleeBlowLands && !monster_blow_spent_[i]) {
             monster_blow_spent_[i] = true;
-            s.enemy_currentHP[j] = s.enemy_currentHP[j].value_or(0) - s.enemy_ATK[i].value_or(0);
+            hurt(j, s.enemy_ATK[i].value_or(0), Striker::Crazed);
         }
         if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
         return;

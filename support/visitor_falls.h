@@ -1,7 +1,8 @@
 // The visitors who fall and those the madness takes: a visitor whose health
 // is gone falls with its last words (and a fatality, when a trap or the
 // monster killed it), and a crazed one strikes its own until the madness
-// passes. Owned by the level controller's library, which calls it.
+// passes. Owned by the level controller's library, which calls it and tells
+// it of each new wave.
 #pragma once
 
 #include <array>
@@ -23,6 +24,11 @@ public:
     VisitorFalls(const VisitorFalls&) = delete;
     VisitorFalls& operator=(const VisitorFalls&) = delete;
 
+    // A new wave: nobody's last words up, nobody on a crazed walk.
+    void new_wave() {
+        last_words_ = {};
+        crazy_walk_ = {};
+    }
     void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
     void enemy_crazy_parallel_function(int i);
     // Visitor i has set off on a crazed walk of its own since it was last

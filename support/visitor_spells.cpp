@@ -5,10 +5,10 @@
 
 #include "combat/amulet_records.h"
 #include "combat/enemy_skill_controller.h"
+#include "combat/visitor_health.h"
 #include "movement/groups.h"
 #include "rules/visitor_rules.h"
 #include "shell/roomselector_check.h"
-#include "support/level_controller_shared_library.h"
 #include "support/monster_fight.h"
 
 namespace castle {
@@ -30,10 +30,6 @@ bool VisitorSpells::casting_at_amulet(int i) const {
         if (b.xMin <= box.xMax && b.xMax >= box.xMin) return true;
     }
     return false;
-}
-
-std::weak_ptr<VisitorSpells> VisitorSpells::weak_from_this() {
-    return std::shared_ptr<VisitorSpells>(library_.weak_from_this().lock(), this);
 }
 
 void VisitorSpells::stand_after_fight(int i) {
@@ -72,8 +68,7 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
         if (!best) return;
         // The caster's strength is a share of its own maximum health.
         const double restored = s.enemy_skill_damage[i].value_or(0) * s.enemy_healthpointmax[i].value_or(0);
-        const double max = s.enemy_healthpointmax[best].value_or(0);
-        s.enemy_currentHP[best] = std::min(max, s.enemy_currentHP[best].value_or(0) + restored);
+        heal(best, restored);
         plat::load_module<EnemySkillController>(EnemySkillController::kModule)
             ->enemy_skill_function(i, s.enemy[best]->x, s.enemy[best]->y);
     } else if (fight_.fighting(std::clamp(g, 1, 2)) && monster_here() &&
@@ -94,7 +89,7 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
     Ref sprite = o;
     // The pose given back is the one due when the show is over: a fight
     // ended meanwhile gives back standing, not striking on at nothing.
-    plat::timer(kSpellShowMs, [self = weak_from_this(), i, sprite] {
+    plat::timer(kSpellShowMs, [self = lifetime_.handle(), i, sprite] {
         const auto casters = self.lock();
         if (!casters || is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
         show_sequence(sprite, casters->pose_after_cast_[static_cast<size_t>(i)]);

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "state/game_state.h"
+#include "support/part_lifetime.h"
 
 namespace castle {
 
-class LevelControllerSharedLibrary;
 class MonsterFight;
 
 class VisitorSpells {
@@ -21,8 +21,7 @@ public:
     static constexpr double kSpellShowMs = 1000;
 
     // A caster casts at the monster only while it fights the caster's group.
-    VisitorSpells(LevelControllerSharedLibrary& library, const MonsterFight& fight)
-        : library_(library), fight_(fight) {}
+    explicit VisitorSpells(const MonsterFight& fight) : fight_(fight) {}
     VisitorSpells(const VisitorSpells&) = delete;
     VisitorSpells& operator=(const VisitorSpells&) = delete;
 
@@ -40,15 +39,11 @@ public:
 
 private:
     bool casting_at_amulet(int i) const;
-    // A handle for the cast's timer: it keeps the library alive while held,
-    // and lapses with it.
-    std::weak_ptr<VisitorSpells> weak_from_this();
-
-    LevelControllerSharedLibrary& library_;
     const MonsterFight& fight_;
     std::array<double, 7> spell_ready_ms_{};
     // The pose a visitor's cast gives back when its show is over.
     std::array<std::string, 7> pose_after_cast_{};
+    PartLifetime<VisitorSpells> lifetime_{this};
 };
 
 }  // namespace castle

@@ -1,12 +1,15 @@
-// The summoned monster's fight from its start: the monster closes in on the
-// door opener wherever the opener stands, and both sides strike, the opener
-// too when the alarm halted it mid-walk; and it fights only within its
-// guard, the fight over once nobody of the group stands there.
+// The summoned monster's fight from its start, the fight alone with no
+// library around it: the monster closes in on the door opener wherever the
+// opener stands, and both sides strike, the opener too when the alarm halted
+// it mid-walk; and it fights only within its guard, the fight over once
+// nobody of the group stands there, told for each who still stands.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "rules/castle_layout.h"
 #include "support/combat_fixture.h"
-#include "support/level_controller_shared_library.h"
+#include "support/monster_fight.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/case_name.h"
 #include "movement/groups.h"
@@ -20,11 +23,12 @@ using testing::row_name;
 constexpr int kPost = 19, kRoom = 18;
 constexpr double kMonsterX = 800, kHealth = 3000, kMonsterHealth = 900;
 
-class MonsterFight : public test::CombatFixture {
+class FightFixture : public test::CombatFixture {
 protected:
-    void SetUp() override {
-        CombatFixture::SetUp();
-        lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    void TearDown() override {
+        // The fight goes before the platform it left timers and tweens on.
+        fight.reset();
+        CombatFixture::TearDown();
     }
 
     // The door opener (visitor 1) at x in `pose`, a companion gathered
@@ -50,13 +54,17 @@ protected:
         s.monster.kind = MonsterKind::Imp;
         s.monster_healthbar.health = kMonsterHealth;
         s.monster_original_room_pos = kPost;
-        lib->start_monster_fight(1);
+        fight = std::make_unique<castle::MonsterFight>([this](int i) { fight_over_for.push_back(i); });
+        fight->new_wave();
+        ASSERT_EQ(fight->start_fight(1), 0) << "no fight started, or not as the one group's";
         ASSERT_TRUE(s.monster_battle_parallel[1]);
-        plat::add_frame_listener([this] { ended |= lib->monster_controller(2).battle_ended; });
+        ASSERT_TRUE(fight->fighting(1));
+        plat::add_frame_listener([this] { ended |= fight->monster_controller(2).battle_ended; });
     }
 
-    std::shared_ptr<LevelControllerSharedLibrary> lib;
-    GroupNews ended;  // whose fight the monster's frames said had ended
+    std::unique_ptr<castle::MonsterFight> fight;
+    GroupNews ended;                  // whose fight the monster's frames said had ended
+    std::vector<int> fight_over_for;  // those the fight's end was told for, in order
 };
 
 namespace both_sides_strike_once_the_monster_is_there {
@@ -75,7 +83,7 @@ const Case cases[] = {
     {"the opener halted mid-walk", 500, "walk"},
 };
 
-class MonsterFightBothSidesStrikeOnceTheMonsterIsThere : public MonsterFight, public ::testing::WithParamInterface<Case> {};
+class MonsterFightBothSidesStrikeOnceTheMonsterIsThere : public FightFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(MonsterFightBothSidesStrikeOnceTheMonsterIsThere, Case) {
     const Case& c = GetParam();
@@ -113,7 +121,7 @@ const Case cases[] = {
     {"both on the floor below", {13, 600}, {13, 572}},
 };
 
-class MonsterFightItFightsOnlyWithinItsGuard : public MonsterFight, public ::testing::WithParamInterface<Case> {};
+class MonsterFightItFightsOnlyWithinItsGuard : public FightFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(MonsterFightItFightsOnlyWithinItsGuard, Case) {
     const Case& c = GetParam();
@@ -138,10 +146,13 @@ TEST_P(MonsterFightItFightsOnlyWithinItsGuard, Case) {
     if (someone_stays) {
         EXPECT_TRUE(s.monster_battle_parallel[1]) << "the fight ended with a visitor still in the guard";
         EXPECT_FALSE(ended.any()) << "a fight still on was told as ended";
+        EXPECT_TRUE(fight_over_for.empty()) << "a fight still on was told over for visitor " << fight_over_for[0];
         return;
     }
     EXPECT_FALSE(s.monster_battle_parallel[1]) << "the fight goes on with nobody in the guard";
+    EXPECT_FALSE(fight->fighting(1));
     EXPECT_TRUE(ended[1] && !ended[2]) << "the fight's end was not told as group 1's";
+    EXPECT_EQ(fight_over_for, (std::vector<int>{1, 2})) << "the fight's end not told once for each who stands";
     EXPECT_DOUBLE_EQ(s.monster.sprite->x, kMonsterX) << "the monster is not back at its post";
 }
 

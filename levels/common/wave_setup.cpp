@@ -11,6 +11,7 @@
 #include "rules/castle_layout.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
+#include "support/level_controller_shared_library.h"
 
 namespace castle {
 
@@ -389,6 +390,10 @@ void run_wave_setup(const WaveSetupData& config) {
     // walk nor stand apart, and no amulet has drawn them.
     groups::forget_amulet_draws();
     groups::reset_at_set_up();
+    // Nor does anything the library's parts kept of it: fights, broken
+    // amulets, casts, holds, falls.
+    if (const auto lib = plat::loaded_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule))
+        lib->new_wave();
     // A new wave: every amulet's record counts as present again.
     s.amulet_bounds_cleared.fill(false);
 

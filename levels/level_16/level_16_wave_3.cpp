@@ -4,6 +4,7 @@
 
 #include "levels/level_16/level_16_scenario.h"
 #include "levels/level_16/level_16_wave_3_lines.h"
+#include "combat/visitor_health.h"
 #include "movement/groups.h"
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
@@ -86,8 +87,7 @@ Chain scripted_quarrel() {
         return script::act([blood, sound] {
             sound(1);
             blood(3);
-            gs().enemy_currentHP[1] = 0.0;
-            gs().enemy_currentHP[3] = 0.0;
+            for (int i : {1, 3}) hurt(i, health_of(i), Striker::Level);
         });
     }));
     return c;

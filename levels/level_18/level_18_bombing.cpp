@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "levels/level_18/level_18_scenario.h"
+#include "combat/visitor_health.h"
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
 #include "state/sound_keys.h"
@@ -224,7 +225,7 @@ void bomb_goes_off(int speaker) {
         return false;
     });
     for (int i = 1; i <= 3; ++i)
-        if (s.enemy[i] && !is_dead(i)) s.enemy_currentHP[i] = 0;
+        if (s.enemy[i] && !is_dead(i)) hurt(i, health_of(i), Striker::Level);
     s.enemy_room_pos[5] = {};
     s.enemy_room_pos[4] = {};
 }
