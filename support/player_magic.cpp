@@ -216,26 +216,89 @@ void PlayerMagic::cast(int i) {
         // A hold is over once its end has run, not at its time: a second
         // cast in the frame the first ends finds the held pose still on.
         const double now = plat::now_ms();
-        if (!held_[i] || o->sequence() != spelling(Seq::Standby))
+        if (!held_[i] || o->sequence() != spelling(Seq::Standby)) {
             pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
+            status_at_hold_[i] = s.enemy_status[i];
+            posed_while_held_[i] = held_[i];
+        }
         held_[i] = true;
         const double held = s.enemy_paralyzer_time[i].value_or(0);
         held_until_ms_[i] = std::max(held_until_ms_[i], now + held);
         casters_.hold_until(i, held_until_ms_[i]);
         show_sequence(o, Seq::Standby);
+        // Held, he stays where he was caught: his walk, whatever it is,
+        // stands still with its time, and goes on when the hold ends.
+        plat::hold_moves(o);
+        keep_holds();
         Ref sprite = o;
         const unsigned hold = ++holds_[i];
         plat::timer(held, [self = weak_from_this(), i, sprite, hold] {
             const auto magic = self.lock();
             if (!magic || hold != magic->holds_[i]) return;
-            magic->held_[i] = false;
-            if (!is_dead(i) && sprite->sequence() == spelling(Seq::Standby))
-                show_sequence(sprite, magic->pose_after_hold_[i]);
+            magic->end_hold(i, sprite);
         });
         mark_cast(i, "Paralyzed", kHeld);
     }
     drop_chosen_spell();
     refresh_magic_panel();
+}
+
+void PlayerMagic::end_hold(int i, const Ref& sprite) {
+    held_[i] = false;
+    plat::release_moves(sprite);
+    if (is_dead(i) || sprite->sequence() != spelling(Seq::Standby)) return;
+    // A walk taken from him while he was held leaves him standing; so does
+    // a change of what he was about (a strike at an amulet that broke, his
+    // group handed back), unless it gave him a pose of its own.
+    std::string pose = pose_after_hold_[i];
+    if ((pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) && !plat::being_moved(sprite))
+        pose = to_string(Seq::Standby);
+    if (!posed_while_held_[i] && gs().enemy_status[i] != status_at_hold_[i]) pose = to_string(Seq::Standby);
+    show_sequence(sprite, pose);
+}
+
+// Once every frame's work is done, the held show standing still: a pose given
+// one while held (a walk's start, a strike) is the one his hold gives back.
+void PlayerMagic::keep_holds() {
+    if (keeper_) return;
+    keeper_ = plat::add_frame_listener([weak = weak_from_this()] {
+        if (const auto magic = weak.lock()) magic->keep_held_still();
+    });
+}
+
+void PlayerMagic::keep_held_still() {
+    auto& s = gs();
+    bool any = false;
+    for (int i = 1; i <= 6; ++i) {
+        if (!held_[i]) continue;
+        const Ref& o = s.enemy[i];
+        if (!o) continue;
+        // A body lies as it fell: nothing holds it.
+        if (is_dead(i)) {
+            plat::release_moves(o);
+            continue;
+        }
+        any = true;
+        if (o->sequence() == spelling(Seq::Standby)) continue;
+        pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
+        posed_while_held_[i] = true;
+        show_sequence(o, Seq::Standby);
+    }
+    if (!any) stop_keeping_holds();
+}
+
+void PlayerMagic::stop_keeping_holds() {
+    if (keeper_) plat::remove_frame_listener(keeper_);
+    keeper_ = 0;
+}
+
+void PlayerMagic::let_go_of_all() {
+    auto& s = gs();
+    for (int i = 1; i <= 6; ++i)
+        if (held_[i] && s.enemy[i]) plat::release_moves(s.enemy[i]);
+    held_ = {};
+    held_until_ms_ = {};
+    stop_keeping_holds();
 }
 
 void PlayerMagic::stand_after_fight(int i) {
@@ -281,6 +344,7 @@ void PlayerMagic::put_away_with_wave_bars() {
 }
 
 void PlayerMagic::memory_cleanup() {
+    let_go_of_all();
     close_spells();
     remove_cast_marks();
     cast_tap_on_ = {};
