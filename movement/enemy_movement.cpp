@@ -183,12 +183,7 @@ void EnemyMovement::start_walk(const Walk& w) {
     const int e = w.e();
     const Ref sprite = s.enemy[e];
     // One walk per member: an earlier one still running would later set its
-    // own facing and "standby" in the middle of this one. Taken from him
-    // under way (a hold kept him behind his group), it leaves him standing
-    // till this one sets off.
-    const int delay = route::start_delay(w.n, w.row, w.k);
-    if (pending_[e].started && plat::tween_running(s.enemy_transition[e]) && delay > 0)
-        set_pose(e, sprite->xscale < 0 ? -1 : 1, Seq::Standby);
+    // own facing and "standby" in the middle of this one.
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
     const route::Row& row = kRoute[w.row];
@@ -199,7 +194,7 @@ void EnemyMovement::start_walk(const Walk& w) {
     auto self = shared_from_this();
     s.enemy_transition[e] = plat::tween(sprite, {.x = target,
                                                  .time = time,
-                                                 .delay = static_cast<double>(delay),
+                                                 .delay = static_cast<double>(route::start_delay(w.n, w.row, w.k)),
                                                  .on_start =
                                                      [self, e, facing = row.facing] {
                                                          gs().enemy_transition_started[e] = true;

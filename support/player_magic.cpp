@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "rules/display_specs.h"
@@ -46,6 +47,8 @@ int chosen_spell() {
 }
 
 bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
+
+bool walking(const Ref& o) { return o->sequence() == spelling(Seq::Walk) || o->sequence() == spelling(Seq::Run); }
 
 // The health a blow of `damage` takes from what is left.
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
@@ -247,12 +250,15 @@ void PlayerMagic::end_hold(int i, const Ref& sprite) {
     held_[i] = false;
     plat::release_moves(sprite);
     if (is_dead(i) || sprite->sequence() != spelling(Seq::Standby)) return;
+    let_go_[i] = true;
     // A walk taken from him while he was held leaves him standing; so does
     // a change of what he was about (a strike at an amulet that broke, his
     // group handed back), unless it gave him a pose of its own.
     std::string pose = pose_after_hold_[i];
     if ((pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) && !plat::being_moved(sprite))
         pose = to_string(Seq::Standby);
+    // Kept till the frame's work is done, to look at him once more.
+    keep_holds();
     if (!posed_while_held_[i] && gs().enemy_status[i] != status_at_hold_[i]) pose = to_string(Seq::Standby);
     show_sequence(sprite, pose);
 }
@@ -270,9 +276,12 @@ void PlayerMagic::keep_held_still() {
     auto& s = gs();
     bool any = false;
     for (int i = 1; i <= 6; ++i) {
-        if (!held_[i]) continue;
         const Ref& o = s.enemy[i];
-        if (!o) continue;
+        // Let go walking in this frame, his walk may have been taken from him
+        // since (his group's next step, which waits before it sets off).
+        if (std::exchange(let_go_[i], false) && o && !is_dead(i) && walking(o) && !plat::being_moved(o))
+            show_sequence(o, Seq::Standby);
+        if (!held_[i] || !o) continue;
         // A body lies as it fell: nothing holds it.
         if (is_dead(i)) {
             plat::release_moves(o);
@@ -284,7 +293,7 @@ void PlayerMagic::keep_held_still() {
         posed_while_held_[i] = true;
         show_sequence(o, Seq::Standby);
     }
-    if (!any) stop_keeping_holds();
+    if (!any && !std::ranges::any_of(let_go_, [](bool b) { return b; })) stop_keeping_holds();
 }
 
 void PlayerMagic::stop_keeping_holds() {
@@ -297,6 +306,7 @@ void PlayerMagic::let_go_of_all() {
     for (int i = 1; i <= 6; ++i)
         if (held_[i] && s.enemy[i]) plat::release_moves(s.enemy[i]);
     held_ = {};
+    let_go_ = {};
     held_until_ms_ = {};
     stop_keeping_holds();
 }

@@ -90,6 +90,8 @@ private:
     // given him since.
     std::array<Opt<Status>, 7> status_at_hold_{};
     std::array<bool, 7> posed_while_held_{};
+    // Let go in this frame: looked at once more as its work is done.
+    std::array<bool, 7> let_go_{};
     // Keeps the held standing, while any is.
     plat::ListenerId keeper_ = 0;
 };
