@@ -129,6 +129,7 @@ struct Timer {
     // too, for the end of a hold of an object gone since.
     std::weak_ptr<Obj> of;
     const Obj* of_at = nullptr;
+    double made_at = 0;
 };
 
 struct FrameL {
@@ -347,16 +348,16 @@ bool& held_flag(const Obj& o) {
     return detail::places().at(p).held[p % detail::PlaceChunk::kRows];
 }
 bool is_held(const std::shared_ptr<Obj>& o) { return o && !o->removed() && held_flag(*o); }
-// The hold ends: the timers of its moves are due as much later as it lasted.
+// The hold ends: the timers of its moves are due as much later as it held
+// them, from its start or their making.
 void end_hold(size_t k) {
     Engine& e = E();
     const Engine::Held h = e.held[k];
     e.held.erase(e.held.begin() + static_cast<std::ptrdiff_t>(k));
     if (const std::shared_ptr<Obj> o = h.obj.lock()) held_flag(*o) = false;
-    const double shift = e.now - h.since;
     for (Timer& t : e.timers) {
         if (t.dead || t.of_at != h.at) continue;
-        t.due += shift;
+        t.due += e.now - std::max(h.since, t.made_at);
         e.timer_queue.push({t.due, t.id});
     }
 }
@@ -421,6 +422,7 @@ TimerId move_timer(const Ref& obj, double delay_ms, std::function<void()> fn) {
     const TimerId id = timer(delay_ms, std::move(fn));
     E().timers.back().of = obj.shared();
     E().timers.back().of_at = obj.get();
+    E().timers.back().made_at = E().now;
     return id;
 }
 void cancel(TimerId id) {

@@ -1,9 +1,8 @@
 // A visitor held by Paralyze stays where the hold caught him, standing; when
 // it ends he goes on with what he was doing: the rest of his walk, at its
 // speed, and what waits for its end. Killed while held, he lies where he
-// fell. Level 12 wave 1 played by the runner's own commands on a harmless
-// progress (free spells, traps that do no harm): Paralyze on visitor 1 as he
-// walks to a trap's far edge.
+// fell; a climb waits for him. Waves played by the runner's own commands,
+// spells that cost nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,6 +54,8 @@ protected:
     static const Ref& visitor_1() { return gs().enemy[1]; }
 };
 
+// Level 12 wave 1 on a harmless progress (traps that do no harm): Paralyze
+// on visitor 1 as he walks to a trap's far edge.
 TEST_F(HeldByParalyze, HeldOnHisWayToATrapsEdgeHeStandsThenWalksOnToItsEnd) {
     RunnerGame g(row("held_on_a_walk"));
     set_up(g);
@@ -106,6 +107,41 @@ TEST_F(HeldByParalyze, KilledWhileHeldHeLiesWhereHeFell) {
     EXPECT_EQ(visitor_1()->x, fell);
     EXPECT_EQ(visitor_1()->sequence(), "dead");
     EXPECT_EQ(bodies.fault(), "");
+}
+
+// Level 13 wave 2: Paralyze on visitor 2 as his group sets off for the
+// stairs. The others reach the door, and the climb waits there for him: nobody
+// goes up while he is held, and all three come out above as his hold ends.
+TEST_F(HeldByParalyze, HeldAsHisGroupSetsOffForTheStairsTheClimbWaitsForHim) {
+    RunnerGame g({13, 2, 757, "held_at_the_stairs", free_spells_progress(13)});
+    std::string script = "frames 5\n";
+    for (const auto& [amulet, room] : {std::pair{2, 19}, {1, 6}, {3, 9}})
+        script += "tap amulet_button[" + std::to_string(amulet) + "]\nframes 2\ntap room[" + std::to_string(room) +
+                  "]\nframes 2\n";
+    script += "tap amulet_next_button\nframes 10\n";
+    script += "tap build_button\nframes 2\ntap trap_card[4]\nframes 2\ntap place_button\nframes 2\ntap room[14]\n"
+              "frames 2\ntap confirm_button\nframes 2\n";
+    script += "tap start_button\nframes 45\ntap skip_button\nframes 1593\ntap magic_button\nframes 1\n";
+    script += "tap spell_button[3]\ntap 415.1 523.5\nframes 1\n";
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) g.command(line);
+
+    using Lib = LevelControllerSharedLibrary;
+    const auto lib = plat::load_module<Lib>(Lib::kModule);
+    const auto& s = gs();
+    ASSERT_TRUE(lib->held(2));
+    const double floor = s.enemy[1]->y, x = s.enemy[2]->x;
+    bool at_the_door = false;
+    for (int f = 0; f < 200 && lib->held(2); ++f) {
+        at_the_door = at_the_door || s.enemy[3]->sequence() == "standby";
+        for (int i = 1; i <= 3; ++i) ASSERT_EQ(s.enemy[i]->y, floor) << "visitor " << i << " went up, frame " << f;
+        ASSERT_EQ(s.enemy[2]->x, x);
+        g.frame();
+    }
+    EXPECT_TRUE(at_the_door) << "the last of them waited at the door";
+    g.frames(2);
+    for (int i = 1; i <= 3; ++i) EXPECT_LT(s.enemy[i]->y, floor) << "visitor " << i << " came out above";
 }
 
 }  // namespace

@@ -297,7 +297,10 @@ TEST_F(Platform, AHoldStandsAnObjectsMovesStillAndGivesThemBackLater) {
     const double x = o->x, y = o->y;
     EXPECT_GT(x, 0);
     plat::tween(o, {.y = 0, .time = 100, .on_complete = [&] { made = plat::frame_count(); }});
-    plat::step_frames(60);
+    int64_t made_timed = -1;
+    plat::step_frames(30);
+    plat::move_timer(o, 0, [&] { made_timed = plat::frame_count(); });
+    plat::step_frames(30);
     EXPECT_EQ(o->x, x);
     EXPECT_EQ(o->y, y);
     EXPECT_EQ(o->alpha, 0) << "a fade goes on";
@@ -307,6 +310,7 @@ TEST_F(Platform, AHoldStandsAnObjectsMovesStillAndGivesThemBackLater) {
     EXPECT_EQ(started, -1);
     EXPECT_EQ(made, -1);
     EXPECT_EQ(timed, -1);
+    EXPECT_EQ(made_timed, -1);
     EXPECT_TRUE(plat::being_moved(o)) << "standing still, still on its way";
     plat::release_moves(o);
     EXPECT_FALSE(plat::moves_held(o));
@@ -318,6 +322,7 @@ TEST_F(Platform, AHoldStandsAnObjectsMovesStillAndGivesThemBackLater) {
     EXPECT_EQ(delayed, 81);
     EXPECT_EQ(made, 66);
     EXPECT_EQ(timed, 75);
+    EXPECT_EQ(made_timed, 64) << "made while held, held from its making";
     EXPECT_EQ(o->x, 100) << "the walk ends last";
     EXPECT_FALSE(plat::being_moved(o));
     plat::release_moves(o);  // not held: nothing
