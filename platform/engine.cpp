@@ -608,6 +608,8 @@ void advance_tweens() {
     Tweens& ts = e.tweens;
     auto& places = detail::places();
     const size_t n = ts.size();
+    // Most frames hold nothing: the holds' column is not read then.
+    auto any_held = [&e] { return !e.held.empty(); };
     // Those made in this frame, at the end of the list, wait for the next.
     // A callback that steps frames prunes the list under this pass, and
     // starts a frame of its own: looked for again after every callback.
@@ -622,7 +624,7 @@ void advance_tweens() {
             kill(*t);
             continue;
         }
-        if (t->paused || ((t->has_x || t->has_y) && at.held[row])) continue;
+        if (t->paused || (any_held() && (t->has_x || t->has_y) && at.held[row])) continue;
         double dt = kFrameMs;
         if (!t->started) {
             TweenRest& r = ts.rest[i];
@@ -643,7 +645,7 @@ void advance_tweens() {
                 if (i >= end) break;
                 t = &ts.hot[i];  // the callback may have added tweens
                 if (ts.rest[i].id != id || t->dead || at.gone[row]) continue;
-                if (t->paused || ((t->has_x || t->has_y) && at.held[row])) continue;
+                if (t->paused || (any_held() && (t->has_x || t->has_y) && at.held[row])) continue;
             }
         }
         t->elapsed += dt;

@@ -48,7 +48,7 @@ int chosen_spell() {
 
 bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
 
-bool walking(const Ref& o) { return o->sequence() == spelling(Seq::Walk) || o->sequence() == spelling(Seq::Run); }
+bool walking(const std::string& pose) { return pose == spelling(Seq::Walk) || pose == spelling(Seq::Run); }
 
 // The health a blow of `damage` takes from what is left.
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
@@ -250,17 +250,16 @@ void PlayerMagic::end_hold(int i, const Ref& sprite) {
     held_[i] = false;
     plat::release_moves(sprite);
     if (is_dead(i) || sprite->sequence() != spelling(Seq::Standby)) return;
-    let_go_[i] = true;
     // A walk taken from him while he was held leaves him standing; so does
     // a change of what he was about (a strike at an amulet that broke, his
     // group handed back), unless it gave him a pose of its own.
-    std::string pose = pose_after_hold_[i];
-    if ((pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) && !plat::being_moved(sprite))
-        pose = to_string(Seq::Standby);
-    // Kept till the frame's work is done, to look at him once more.
+    const std::string& pose = pose_after_hold_[i];
+    const bool walk_gone = walking(pose) && !plat::being_moved(sprite);
+    const bool moved_on = !posed_while_held_[i] && gs().enemy_status[i] != status_at_hold_[i];
+    show_sequence(sprite, walk_gone || moved_on ? to_string(Seq::Standby) : pose);
+    // Looked at once more as the frame's work is done.
+    let_go_[i] = true;
     keep_holds();
-    if (!posed_while_held_[i] && gs().enemy_status[i] != status_at_hold_[i]) pose = to_string(Seq::Standby);
-    show_sequence(sprite, pose);
 }
 
 // Once every frame's work is done, the held show standing still: a pose given
@@ -279,7 +278,7 @@ void PlayerMagic::keep_held_still() {
         const Ref& o = s.enemy[i];
         // Let go walking in this frame, his walk may have been taken from him
         // since (his group's next step, which waits before it sets off).
-        if (std::exchange(let_go_[i], false) && o && !is_dead(i) && walking(o) && !plat::being_moved(o))
+        if (std::exchange(let_go_[i], false) && o && !is_dead(i) && walking(o->sequence()) && !plat::being_moved(o))
             show_sequence(o, Seq::Standby);
         if (!held_[i] || !o) continue;
         // A body lies as it fell: nothing holds it.
