@@ -20,6 +20,12 @@ constexpr int kHoldFrames = 120;
 
 class HeldByParalyze : public RunnerRows {
 protected:
+    // The script's lines carried out in turn.
+    static void play(RunnerGame& g, const std::string& script) {
+        std::istringstream in(script);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) g.command(line);
+    }
     // The wave set up and run to the moment visitor 1 walks past x 773 to
     // the far edge of room 2's trap, the magic panel open.
     static RunnerGame& set_up(RunnerGame& g) {
@@ -33,9 +39,7 @@ protected:
                       "]\nframes 1\ntap place_button\nframes 1\ntap room[" + std::to_string(room) +
                       "]\nframes 1\ntap confirm_button\nframes 1\n";
         script += "tap start_button\nframes 60\ntap skip_button\nframes 891\ntap magic_button\nframes 1247\n";
-        std::istringstream in(script);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) g.command(line);
+        play(g, script);
         return g;
     }
     static plat::json harmless() {
@@ -123,9 +127,7 @@ TEST_F(HeldByParalyze, HeldAsHisGroupSetsOffForTheStairsTheClimbWaitsForHim) {
               "frames 2\ntap confirm_button\nframes 2\n";
     script += "tap start_button\nframes 45\ntap skip_button\nframes 1593\ntap magic_button\nframes 1\n";
     script += "tap spell_button[3]\ntap 415.1 523.5\nframes 1\n";
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) g.command(line);
+    play(g, script);
 
     using Lib = LevelControllerSharedLibrary;
     const auto lib = plat::load_module<Lib>(Lib::kModule);
