@@ -255,12 +255,34 @@ void EnemyMovement::arrive_at_door(const Walk& w) {
         return;
     }
     if (w.closer) {
-        close_climb(w);
+        close_climb_when_none_held(w);
         return;
     }
     s.enemy[e]->set_sequence(to_string(Seq::Up));
     s.enemy[e]->play();
     fade_out(e);
+}
+
+// A member held still (a paralysis) is not carried up the stairs: the
+// climb waits at the door for the end of his hold.
+void EnemyMovement::close_climb_when_none_held(const Walk& w) {
+    GameState& s = gs();
+    for (int k = 1; k <= w.n; ++k) {
+        const Ref& o = s.enemy[w.members[k - 1]];
+        if (!o || is_dead(w.members[k - 1]) || !plat::moves_held(o)) continue;
+        auto stand = [e = w.e()] {
+            if (const Ref& c = gs().enemy[e]) set_pose(e, c->xscale < 0 ? -1 : 1, Seq::Standby);
+        };
+        stand();
+        plat::move_timer(o, 0, [self = shared_from_this(), w, stand] {
+            // The group has taken a newer step meanwhile: the closer waits at
+            // the door in sight, as one who arrived late.
+            if (self->group_epoch_[w.g] != w.group_epoch) return stand();
+            self->close_climb_when_none_held(w);
+        });
+        return;
+    }
+    close_climb(w);
 }
 
 void EnemyMovement::close_climb(const Walk& w) {
@@ -272,8 +294,10 @@ void EnemyMovement::close_climb(const Walk& w) {
     const double ay = layout::kFloorWalkY[layout::floor_of(into)];
     const int facing = stair.arrival_facing;
     const Ref closer = s.enemy[w.e()];
-    closer->set_sequence(to_string(Seq::Up));
-    closer->play();
+    if (!is_dead(w.e())) {
+        closer->set_sequence(to_string(Seq::Up));
+        closer->play();
+    }
 
     // Everyone else goes up with the closer, walked or not; a fade or a walk
     // still running would otherwise finish on the new floor. Each comes back
@@ -315,12 +339,15 @@ void EnemyMovement::close_climb(const Walk& w) {
         if (const Ref& f = s.enemy_healthbar_frame[e]) f->alpha = 0.2;
         if (const Ref& b = s.enemy_healthbar[e]) b->alpha = 0.2;
     }
-    closer->alpha = 0.5;
-    if (!keep_x) closer->x = stair.arrival_x;
-    closer->y = ay;
-    closer->xscale = facing;
-    closer->set_sequence(to_string(Seq::Down));
-    closer->play();
+    // Fallen at the door while the climb waited for one held, he lies there.
+    if (climbs(w.e())) {
+        closer->alpha = 0.5;
+        if (!keep_x) closer->x = stair.arrival_x;
+        closer->y = ay;
+        closer->xscale = facing;
+        closer->set_sequence(to_string(Seq::Down));
+        closer->play();
+    }
     for (int k = 1; k <= w.n; ++k)
         if (climbs(w.members[k - 1])) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
 
@@ -355,7 +382,9 @@ void EnemyMovement::single_climb(const Walk& w) {
     const Opt<Status> status = s.enemy_status[e];
     const int into = kRoute[w.row].climb_to;
     auto self = shared_from_this();
-    s.enemy_climb_timer[e] = plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into] {
+    // Held on the stairs, he stays on them till his hold ends.
+    const Ref climber = s.enemy[e];
+    s.enemy_climb_timer[e] = plat::move_timer(climber, kClimbMs, [self, e, g, ge, ve, walk, status, into, climber] {
         if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
         GameState& s = gs();
         const layout::Stair& stair = stair_into(into);
@@ -367,7 +396,7 @@ void EnemyMovement::single_climb(const Walk& w) {
         groups::place(g, 0);
         self->tops_[e] = {true, g, into, stair.arrival_facing, ge, ve, walk, status};
         s.enemy_climb_timer[e] =
-            plat::timer(kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
+            plat::move_timer(climber, kClimbMs, [self, e, g, ge, ve, walk, status, into, facing = stair.arrival_facing] {
                 self->tops_[e] = {};
                 if (!self->climb_still_ours(e, g, ge, ve, walk, status)) return;
                 self->stand_out_of_the_climb(e, g, into, facing);

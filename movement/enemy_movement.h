@@ -79,6 +79,7 @@ private:
     void start_walk(const Walk& w);
     void arrive(const Walk& w);
     void arrive_at_door(const Walk& w);
+    void close_climb_when_none_held(const Walk& w);
     void close_climb(const Walk& w);
     void single_climb(const Walk& w);
     void monster_gate(int room, int g);

@@ -155,6 +155,7 @@ uint32_t take_place() {
     c.y[row(s)] = 0;
     c.alpha[row(s)] = 1;
     c.gone[row(s)] = false;
+    c.held[row(s)] = false;
     return s;
 }
 }  // namespace

@@ -125,6 +125,11 @@ struct Timer {
     ScopeId scope;
     int64_t born_frame;
     bool dead = false;
+    // The object whose move it times (move_timer), if any; by its address
+    // too, for the end of a hold of an object gone since.
+    std::weak_ptr<Obj> of;
+    const Obj* of_at = nullptr;
+    double made_at = 0;
 };
 
 struct FrameL {
@@ -187,6 +192,13 @@ struct Engine {
     std::priority_queue<std::pair<double, uint64_t>, std::vector<std::pair<double, uint64_t>>, std::greater<>>
         timer_queue;
     bool tweens_died = false, timers_died = false;
+    // The objects whose moves are held, and since when.
+    struct Held {
+        std::weak_ptr<Obj> obj;
+        const Obj* at;
+        double since;
+    };
+    std::vector<Held> held;
     std::vector<FrameL> frame_listeners;
     std::vector<KeyL> key_listeners;
     std::vector<Input> input;
@@ -330,6 +342,48 @@ void stop_moving(const Ref& obj) {
     for (size_t i = 0; i < ts.size(); ++i)
         if (ts.rest[i].obj.shared() == obj.shared()) ts.hot[i].has_x = ts.hot[i].has_y = false;
 }
+namespace {
+bool& held_flag(const Obj& o) {
+    const uint32_t p = o.place_row();
+    return detail::places().at(p).held[p % detail::PlaceChunk::kRows];
+}
+bool is_held(const std::shared_ptr<Obj>& o) { return o && !o->removed() && held_flag(*o); }
+// The hold ends: the timers of its moves are due as much later as it held
+// them, from its start or their making.
+void end_hold(size_t k) {
+    Engine& e = E();
+    const Engine::Held h = e.held[k];
+    e.held.erase(e.held.begin() + static_cast<std::ptrdiff_t>(k));
+    if (const std::shared_ptr<Obj> o = h.obj.lock()) held_flag(*o) = false;
+    for (Timer& t : e.timers) {
+        if (t.dead || t.of_at != h.at) continue;
+        t.due += e.now - std::max(h.since, t.made_at);
+        e.timer_queue.push({t.due, t.id});
+    }
+}
+}  // namespace
+
+void hold_moves(const Ref& obj) {
+    if (!obj || held_flag(*obj)) return;
+    held_flag(*obj) = true;
+    E().held.push_back({obj.shared(), obj.get(), E().now});
+}
+void release_moves(const Ref& obj) {
+    auto& held = E().held;
+    for (size_t k = 0; k < held.size(); ++k)
+        if (held[k].obj.lock() == obj.shared()) return end_hold(k);
+}
+bool moves_held(const Ref& obj) { return is_held(obj.shared()); }
+bool being_moved(const Ref& obj) {
+    if (!obj) return false;
+    auto& ts = E().tweens;
+    for (size_t i = 0; i < ts.size(); ++i) {
+        const Tween& t = ts.hot[i];
+        if (t.dead || t.paused || !(t.has_x || t.has_y) || ts.rest[i].obj.shared() != obj.shared()) continue;
+        if (t.started || ts.rest[i].delay_left <= kEps) return true;
+    }
+    return false;
+}
 void cancel_all_tweens() {
     for (auto& t : E().tweens.hot) kill(t);
 }
@@ -363,6 +417,13 @@ TimerId timer(double delay_ms, std::function<void()> fn) {
     e.timer_queue.push({t.due, t.id});
     e.timers.push_back(std::move(t));
     return {e.timers.back().id};
+}
+TimerId move_timer(const Ref& obj, double delay_ms, std::function<void()> fn) {
+    const TimerId id = timer(delay_ms, std::move(fn));
+    E().timers.back().of = obj.shared();
+    E().timers.back().of_at = obj.get();
+    E().timers.back().made_at = E().now;
+    return id;
 }
 void cancel(TimerId id) {
     if (Timer* t = find_by_id(E().timers, id.v)) kill(*t);
@@ -547,6 +608,8 @@ void advance_tweens() {
     Tweens& ts = e.tweens;
     auto& places = detail::places();
     const size_t n = ts.size();
+    // Most frames hold nothing: the holds' column is not read then.
+    auto any_held = [&e] { return !e.held.empty(); };
     // Those made in this frame, at the end of the list, wait for the next.
     // A callback that steps frames prunes the list under this pass, and
     // starts a frame of its own: looked for again after every callback.
@@ -561,7 +624,7 @@ void advance_tweens() {
             kill(*t);
             continue;
         }
-        if (t->paused) continue;
+        if (t->paused || (any_held() && (t->has_x || t->has_y) && at.held[row])) continue;
         double dt = kFrameMs;
         if (!t->started) {
             TweenRest& r = ts.rest[i];
@@ -582,7 +645,7 @@ void advance_tweens() {
                 if (i >= end) break;
                 t = &ts.hot[i];  // the callback may have added tweens
                 if (ts.rest[i].id != id || t->dead || at.gone[row]) continue;
-                if (t->paused) continue;
+                if (t->paused || (any_held() && (t->has_x || t->has_y) && at.held[row])) continue;
             }
         }
         t->elapsed += dt;
@@ -614,6 +677,9 @@ void fire_timers() {
     std::vector<std::pair<double, uint64_t>> due;
     due.swap(e.due_scratch);  // a timer that steps frames finds it empty
     due.clear();
+    // A hold on an object removed since ends with it.
+    for (size_t k = e.held.size(); k-- > 0;)
+        if (!is_held(e.held[k].obj.lock())) end_hold(k);
     // Those made in this frame are first looked at in the next.
     std::vector<std::pair<double, uint64_t>> young;
     auto& q = e.timer_queue;
@@ -621,7 +687,9 @@ void fire_timers() {
         const auto entry = q.top();
         q.pop();
         const Timer* t = find_by_id(e.timers, entry.second);
-        if (!t || t->dead) continue;
+        // A held move's timer is queued again, later, as its hold ends.
+        if (!t || t->dead || t->due != entry.first) continue;
+        if (!t->of.expired() && is_held(t->of.lock())) continue;
         (t->born_frame < e.frame ? due : young).push_back(entry);
     }
     for (const auto& entry : young) q.push(entry);
@@ -629,6 +697,7 @@ void fire_timers() {
         (void)when;
         Timer* t = find_by_id(e.timers, id);
         if (!t || t->dead) continue;
+        if (!t->of.expired() && is_held(t->of.lock())) continue;  // held by a timer before it
         kill(*t);
         auto fn = std::move(t->fn);
         ScopeGuard g(t->scope);

@@ -69,11 +69,12 @@ private:
 // Objects' placement: x, y and alpha each in a column of its own, so that a
 // frame's tweens move values side by side rather than one to an object's
 // cache line; `gone` tells them the object was removed without their
-// reading it.
+// reading it, `held` that its moves stand still (hold_moves).
 struct PlaceChunk {
     static constexpr uint32_t kRows = 1024;
     double x[kRows], y[kRows], alpha[kRows];
     bool gone[kRows];
+    bool held[kRows];
 };
 // Never destroyed, like the objects' pool: objects are dropped after main
 // returns.

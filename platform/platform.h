@@ -418,6 +418,18 @@ void cancel_tweens(const Ref& obj);
 // longer move it (a fade still fades): it stops where it is, while what
 // waits for the ends of its moves still goes on.
 void stop_moving(const Ref& obj);
+// A hold: the object's tweens that move it, those under way and those made
+// while it lasts, stand still (their delays too), and so do the timers made
+// for its moves (move_timer); let go, they go on from where they stood, each
+// with the time it had left, their callbacks kept. A fade goes on. Holds do
+// not nest: a second hold of a held object does nothing, one release ends
+// it. A removed object's hold ends by itself.
+void hold_moves(const Ref& obj);
+void release_moves(const Ref& obj);
+bool moves_held(const Ref& obj);
+// A tween moves the object now, or from the next frame (its delay over),
+// unless paused by its handle; a hold's standing still counts as moving.
+bool being_moved(const Ref& obj);
 void cancel_all_tweens();
 void pause(TweenId id);   // also freezes a pending delay
 void resume(TweenId id);
@@ -428,6 +440,9 @@ size_t tween_count();
 // ---------------------------------------------------------------- timers
 
 TimerId timer(double delay_ms, std::function<void()> fn);
+// A timer that times one of the object's moves: its time stands still while
+// the object's moves are held.
+TimerId move_timer(const Ref& obj, double delay_ms, std::function<void()> fn);
 void cancel(TimerId id);  // a fired or cancelled handle is a no-op
 void cancel_all_timers();
 bool timer_pending(TimerId id);

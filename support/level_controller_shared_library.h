@@ -89,6 +89,8 @@ public:
 
     // What tests and tools read.
     bool magic_window_open() const { return magic_.magic_window_open(); }
+    // Visitor i is held by a paralysis.
+    bool held(int i) const { return magic_.held(i); }
     // Spell k's button (1 Wrath, 2 Shock, 3 Paralyze), its lit ring (shown
     // while the spell is chosen) and its words; the panel's line of help.
     const Ref& spell_button(int k) const { return magic_.spell_button(k); }

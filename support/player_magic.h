@@ -32,15 +32,14 @@ public:
     void put_away_with_wave_bars();
     void memory_cleanup();
     // A new wave: nobody is held.
-    void new_wave() {
-        held_until_ms_ = {};
-        held_ = {};
-    }
+    void new_wave() { let_go_of_all(); }
     // The fight is over for visitor i: a paralysis gives back standing, not
     // striking on at nothing.
     void stand_after_fight(int i);
 
     bool magic_window_open() const { return magic_open_; }
+    // Visitor i is held by a paralysis, its end still to run.
+    bool held(int i) const { return i >= 1 && i <= 6 && held_[static_cast<size_t>(i)]; }
     // Spell k's button (1 Wrath, 2 Shock, 3 Paralyze), its lit ring (shown
     // while the spell is chosen) and its words; the panel's line of help.
     const Ref& spell_button(int k) const { return spells_[static_cast<size_t>(k)].face; }
@@ -59,6 +58,11 @@ private:
     void mark_cast(int i, const std::string& what, plat::Color colour);
     void remove_cast_marks();
     void attach_cast_taps(int n);
+    void end_hold(int i, const Ref& sprite);
+    void keep_holds();
+    void keep_held_still();
+    void stop_keeping_holds();
+    void let_go_of_all();
     VisitorSpells& casters_;
     // The magic window.
     bool magic_open_ = false;
@@ -77,6 +81,14 @@ private:
     std::array<unsigned, 7> holds_{};
     std::array<bool, 7> held_{};
     PartLifetime<PlayerMagic> lifetime_{this};
+    // What he was about as the hold caught him, and whether a pose was
+    // given him since.
+    std::array<Opt<Status>, 7> status_at_hold_{};
+    std::array<bool, 7> posed_while_held_{};
+    // Let go in this frame: looked at once more as its work is done.
+    std::array<bool, 7> let_go_{};
+    // Keeps the held standing, while any is.
+    plat::ListenerId keeper_ = 0;
 };
 
 }  // namespace castle

@@ -270,6 +270,89 @@ TEST_F(Platform, StopMovingKeepsTheTweensTimeAndCallbacksButNotTheMove) {
     EXPECT_EQ(delayed, 21);
     plat::stop_moving({});  // nothing to stop
 }
+// Held, an object's moves stand still with their time: the walk, a delay,
+// a move made while held and the timer of a move go on once it is let go,
+// each as late as the hold lasted, from where it stood; a fade, a plain
+// timer and another's walk run on meanwhile.
+TEST_F(Platform, AHoldStandsAnObjectsMovesStillAndGivesThemBackLater) {
+    auto o = plat::new_rect({}, 0, 0, 1, 1);
+    auto other = plat::new_rect({}, 0, 0, 1, 1);
+    int64_t walked = -1, started = -1, delayed = -1, made = -1, timed = -1, plain = -1;
+    plat::tween(o, {.x = 100, .y = 50, .time = 1000, .on_complete = [&] { walked = plat::frame_count(); }});
+    plat::tween(o, {.x = 300,
+                    .time = 500,
+                    .delay = 200,
+                    .on_start = [&] { started = plat::frame_count(); },
+                    .on_complete = [&] { delayed = plat::frame_count(); }});
+    plat::tween(o, {.alpha = 0, .time = 1000});
+    plat::tween(other, {.x = 100, .time = 1000});
+    plat::move_timer(o, 500, [&] { timed = plat::frame_count(); });
+    plat::timer(500, [&] { plain = plat::frame_count(); });
+    plat::step_frames(3);
+    EXPECT_TRUE(plat::being_moved(o));
+    plat::hold_moves(o);
+    plat::hold_moves(o);  // held already: nothing more
+    EXPECT_TRUE(plat::moves_held(o));
+    EXPECT_FALSE(plat::moves_held(other));
+    const double x = o->x, y = o->y;
+    EXPECT_GT(x, 0);
+    plat::tween(o, {.y = 0, .time = 100, .on_complete = [&] { made = plat::frame_count(); }});
+    int64_t made_timed = -1;
+    plat::step_frames(30);
+    plat::move_timer(o, 0, [&] { made_timed = plat::frame_count(); });
+    plat::step_frames(30);
+    EXPECT_EQ(o->x, x);
+    EXPECT_EQ(o->y, y);
+    EXPECT_EQ(o->alpha, 0) << "a fade goes on";
+    EXPECT_EQ(other->x, 100);
+    EXPECT_EQ(plain, 15);
+    EXPECT_EQ(walked, -1);
+    EXPECT_EQ(started, -1);
+    EXPECT_EQ(made, -1);
+    EXPECT_EQ(timed, -1);
+    EXPECT_EQ(made_timed, -1);
+    EXPECT_TRUE(plat::being_moved(o)) << "standing still, still on its way";
+    plat::release_moves(o);
+    EXPECT_FALSE(plat::moves_held(o));
+    plat::step_frames(1);
+    EXPECT_GT(o->x, x) << "on from where it stood";
+    plat::step_frames(60);
+    EXPECT_EQ(walked, 90);
+    EXPECT_EQ(started, 66);
+    EXPECT_EQ(delayed, 81);
+    EXPECT_EQ(made, 66);
+    EXPECT_EQ(timed, 75);
+    EXPECT_EQ(made_timed, 64) << "made while held, held from its making";
+    EXPECT_EQ(o->x, 100) << "the walk ends last";
+    EXPECT_FALSE(plat::being_moved(o));
+    plat::release_moves(o);  // not held: nothing
+    plat::hold_moves({});
+    EXPECT_FALSE(plat::moves_held({}));
+}
+
+// A move waiting out its delay is not under way until the delay is over;
+// one paused by its handle is not under way; a removed object's hold ends
+// with it, and the timers of its moves still come.
+TEST_F(Platform, MovesUnderWayAndAHoldThatEndsWithItsObject) {
+    auto o = plat::new_rect({}, 0, 0, 1, 1);
+    const auto h = plat::tween(o, {.x = 100, .time = 100, .delay = 100});
+    EXPECT_FALSE(plat::being_moved(o));
+    plat::tween(o, {.alpha = 0, .time = 100});
+    plat::step_frames(3);
+    EXPECT_TRUE(plat::being_moved(o));
+    plat::pause(h);
+    EXPECT_FALSE(plat::being_moved(o));
+    plat::cancel(h);
+    int64_t timed = -1;
+    plat::move_timer(o, 100, [&] { timed = plat::frame_count(); });
+    plat::hold_moves(o);
+    plat::step_frames(10);
+    EXPECT_EQ(timed, -1);
+    plat::remove(o);
+    plat::step_frames(10);
+    EXPECT_EQ(timed, 17) << "as late as the hold lasted, to the frame after the removal";
+}
+
 TEST_F(Platform, PauseFreezesDelayAndProgressUntilResumed) {
     auto o = plat::new_rect({}, 0, 0, 1, 1);
     int64_t started = -1, completed = -1;

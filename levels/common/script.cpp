@@ -258,7 +258,8 @@ Step walk(int who, Target to, WalkOpts o) {
             // A dead walker stays where it fell; its walk's time still passes.
             plat::timer(o.delay + ms, next);
         }
-        if (o.wait && o.by_timer) keep(o.slot, plat::timer(o.delay + ms, next));
+        // The walk's timer stands still with the walk while he is held.
+        if (o.wait && o.by_timer) keep(o.slot, plat::move_timer(sprite, o.delay + ms, next));
         if (!o.wait) next();
     };
 }

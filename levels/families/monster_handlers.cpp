@@ -97,7 +97,7 @@ script::Step comrade_approach(int walker, int to) {
         const double x = facing(walker) < 0 ? b.xMin : b.xMax;
         const double ms = horizontal_distance(w, x) / kPartnerSpeed;
         plat::tween(w, {.x = x, .time = ms});
-        s.enemy_timer[walker] = plat::timer(ms, next);
+        s.enemy_timer[walker] = plat::move_timer(w, ms, next);
     };
 }
 

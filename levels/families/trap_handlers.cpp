@@ -125,7 +125,7 @@ script::Step mourning_walk(int survivor, int dead) {
         const double t = lib->travTime;
         const plat::Bounds b = s.enemy[dead]->bounds();
         plat::tween(s.enemy[survivor], {.x = facing(survivor) < 0 ? b.xMax : b.xMin, .time = t});
-        s.enemy_timer[survivor] = plat::timer(t, next);
+        s.enemy_timer[survivor] = plat::move_timer(s.enemy[survivor], t, next);
     };
 }
 

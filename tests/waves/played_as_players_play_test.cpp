@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "tests/support/castle_process.h"
+#include "tests/waves/held_watch.h"
 #include "tests/waves/runner_rows.h"
 
 namespace castle::testing {
@@ -186,6 +187,9 @@ constexpr uint64_t kStormDraws = uint64_t(3) << 60;
 
 class PlayedInASpellStorm : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
+// Holds upon holds: each held visitor stays where it caught him.
+std::shared_ptr<Watch> hold_watch(RunnerGame& g) { return std::make_shared<HeldWatch>(g); }
+
 TEST_P(PlayedInASpellStorm, EveryWaveEnds) {
     const Block& b = GetParam();
     hold_rows(b, [&b](int k) {
@@ -193,7 +197,7 @@ TEST_P(PlayedInASpellStorm, EveryWaveEnds) {
         row.name = "level" + std::to_string(b.level) + "_wave" + std::to_string(b.wave) + "_storm_row" +
                    std::to_string(k);
         auto d = std::make_shared<Draws>(set_up_seed(row) ^ kStormDraws);
-        return play_row(row, [d] { return draw_wide_set_up(*d, true, true); }, kWaveLimitMs);
+        return play_row(row, [d] { return draw_wide_set_up(*d, true, true); }, kWaveLimitMs, hold_watch);
     });
 }
 
