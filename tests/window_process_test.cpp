@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -550,6 +551,72 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"replay_window_closed", true, 0, 2,
                                "castle: script line 3: the window was closed before the script's end\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ShotStopCase {
+    const char* name;
+    int signal;
+    int status;  // as a shell tells it
+};
+void PrintTo(const ShotStopCase& c, std::ostream* os) { *os << c.name; }
+
+class StoppedInAShot : public ::testing::TestWithParam<ShotStopCase> {};
+
+// A run stopped while a shot is being written, the moment its file of our
+// own beside the name is made, ends by the signal and leaves nothing of it:
+// the name is the last shot written whole, or absent.
+TEST_P(StoppedInAShot, EndsByTheSignalAndLeavesNoTemporaryFile) {
+    const ShotStopCase& c = GetParam();
+    const fs::path dir = fresh_dir(std::string("shot_") + c.name);
+    const fs::path script = dir / "script.txt";
+    {
+        std::ofstream out(script);
+        out << "frames 1\ndump skull\n";
+        for (int i = 0; i < 400; ++i) out << "shot " << (dir / "frame.png").string() << "\nframes 1\n";
+    }
+    int stopped_in_a_write = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
+        Started run("env SDL_AUDIODRIVER=dummy", "--headless --level 1 --script " + script.string());
+        // The signal as the round's shot (the first, second or third) makes its file.
+        int made = 0;
+        std::string part;
+        while (made <= round % 3) {
+            pollfd p{watch, POLLIN, 0};
+            ASSERT_GT(poll(&p, 1, 30000), 0) << "no shot was written";
+            alignas(inotify_event) char buf[4096];
+            const ssize_t n = read(watch, buf, sizeof buf);
+            ASSERT_GT(n, 0);
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+                const std::string name = e->len ? e->name : "";
+                if (name.rfind(".castle-", 0) == 0) {
+                    ++made;
+                    part = name;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        stopped_in_a_write += fs::exists(dir / part);
+        kill(run.pid(), c.signal);
+        EXPECT_EQ(run.end(30), c.status) << run.output();
+        close(watch);
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(".castle-", 0) == 0) left.push_back(e.path().filename());
+        EXPECT_TRUE(left.empty()) << left.front();
+    }
+    // The signal came while the file was there, in most rounds at least.
+    EXPECT_GT(stopped_in_a_write, 0);
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedInAShot,
+                         ::testing::Values(ShotStopCase{"sigint", SIGINT, 130}, ShotStopCase{"sigterm", SIGTERM, 143},
+                                           ShotStopCase{"sighup", SIGHUP, 129}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The window opens on the display the program found: on a server that ends
 // when its last client leaves, the look for a display does not let go of it
