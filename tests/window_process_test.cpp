@@ -217,6 +217,13 @@ public:
     const std::string& display() const { return display_; }
     const std::string& why_not() const { return why_not_; }
     bool installed() const { return why_not_.rfind("Xvfb is not installed", 0) != 0; }
+    // The server gone at once, as a killed one goes: its clients' connections cut.
+    void kill_now() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
 
 private:
     pid_t pid_ = -1;
@@ -633,6 +640,80 @@ TEST(RealWindow, OpensOnTheDisplayItFoundThere) {
     ASSERT_EQ(castle::testing::ask_every_window_to_close(x.display()), "") << run.output();
     EXPECT_EQ(run.end(30), 2) << run.output();
     EXPECT_NE(run.output().find("the window was closed before the script's end"), std::string::npos) << run.output();
+    fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- the display gone
+
+struct LostCase {
+    const char* name;
+    bool replay;        // the endless script played, or the game's own window
+    const char* said;   // the whole output after the first line (a replay's) or alone
+};
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class DisplayGone : public ::testing::TestWithParam<LostCase> {};
+
+// The X server killed under the window ends the run as every failure to
+// draw does: status 2 and the program's word, where a replay stood, and
+// nothing of the X library's own line.
+TEST_P(DisplayGone, UnderTheWindowEndsWithStatus2AndTheProgramsWord) {
+    const LostCase& c = GetParam();
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir(std::string("gone_") + c.name);
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                "--level 1" + (c.replay ? " --script " + write_endless_script(dir).string() : std::string()));
+    if (c.replay) {
+        ASSERT_TRUE(run.first_line(30)) << run.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames on
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the window up, its frames running
+    }
+    x.kill_now();
+    EXPECT_EQ(run.end(30), 2) << run.output();
+    const std::string first =
+        c.replay ? "{\"frame\":1,\"ms\":33.333333333333336,\"scene\":\"level_1\",\"state\":{\"skull\":10.0}}\n" : "";
+    EXPECT_EQ(run.output(), first + c.said);
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DisplayGone,
+    ::testing::Values(
+        LostCase{"window", false, "castle: cannot draw in the window: the connection to the display was lost\n"},
+        LostCase{"replay", true,
+                 "castle: script line 3: cannot draw in the window: the connection to the display was lost\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The X server killed at moments all through the window's opening (the
+// display found, the window made, its renderers tried and measured): the
+// run never crashes, and ends with status 2 and the program's word last.
+TEST(RealWindow, TheDisplayGoneAsTheWindowOpensNeverCrashesIt) {
+    const fs::path dir = fresh_dir("gone_opening");
+    int crashed = 0, drawn_in = 0;
+    for (int ms = 0; ms <= 300; ms += 12) {
+        SCOPED_TRACE("killed at " + std::to_string(ms) + " ms");
+        Xvfb x;
+        if (!x.installed()) GTEST_SKIP() << x.why_not();
+        ASSERT_FALSE(x.display().empty()) << x.why_not();
+        Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                    "--level 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        x.kill_now();
+        const int status = run.end(30);
+        crashed += status > 128;
+        EXPECT_EQ(status, 2) << run.output();
+        const std::string& out = run.output();
+        const size_t last = out.rfind('\n', out.size() >= 2 ? out.size() - 2 : 0);
+        EXPECT_EQ(out.compare(last == std::string::npos ? 0 : last + 1, 8, "castle: "), 0) << out;
+        EXPECT_EQ(out.find('\r'), std::string::npos) << out;
+        drawn_in += out.find("cannot draw in the window") != std::string::npos;
+    }
+    EXPECT_EQ(crashed, 0);
+    // The sweep met the window open, not only the display's look-up.
+    EXPECT_GT(drawn_in, 0);
     fs::remove_all(dir);
 }
 
