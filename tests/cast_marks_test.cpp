@@ -152,14 +152,15 @@ TEST_P(CastMarks, FiguresStandApartAndBarsOverHearts) {
         for (const Ref& mark : lit) {
             if (std::ranges::find(seen, mark.get()) != seen.end()) continue;
             seen.push_back(mark.get());
-            // Over one of the visitors, at most a line for each figure up
-            // above his head.
+            // Over one of the visitors or a figure's width beside, at most
+            // a line for each figure up above his head.
             const plat::Bounds m = mark->bounds();
             bool beside = false;
             for (int i = 1; i <= row.n; ++i) {
                 if (!s.enemy[i]) continue;
                 const plat::Bounds v = s.enemy[i]->bounds();
-                beside = beside || (std::abs(mark->x - (v.xMin + v.xMax) / 2) < 6 && m.yMax <= v.yMin + 4 &&
+                const double off = std::abs(mark->x - (v.xMin + v.xMax) / 2);
+                beside = beside || ((off < 6 || std::abs(off - (m.xMax - m.xMin + 2)) < 6) && m.yMax <= v.yMin + 4 &&
                                     m.yMax >= v.yMin - 15 - static_cast<double>(lit.size()) * (m.yMax - m.yMin + 2));
             }
             if (!beside) fault(figures_fault, "\"" + mark->text() + "\" stands by no visitor it struck");

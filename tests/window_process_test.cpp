@@ -669,7 +669,11 @@ TEST_P(DisplayGone, UnderTheWindowEndsWithStatus2AndTheProgramsWord) {
         ASSERT_TRUE(run.first_line(30)) << run.output();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames on
     } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the window up, its frames running
+        // The window up, and its frames running a while.
+        for (int i = 0; i < 300 && castle::testing::windows_on(x.display()) <= 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_GT(castle::testing::windows_on(x.display()), 0) << run.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     }
     x.kill_now();
     EXPECT_EQ(run.end(30), 2) << run.output();
