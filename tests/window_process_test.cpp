@@ -697,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RealWindow, TheDisplayGoneAsTheWindowOpensNeverCrashesIt) {
     const fs::path dir = fresh_dir("gone_opening");
     int crashed = 0, drawn_in = 0;
-    for (int ms = 0; ms <= 300; ms += 12) {
+    for (int ms = 0; ms <= 480; ms += 16) {
         SCOPED_TRACE("killed at " + std::to_string(ms) + " ms");
         Xvfb x;
         if (!x.installed()) GTEST_SKIP() << x.why_not();
