@@ -66,6 +66,13 @@ int run_headless(const castle::Options& o) {
 // The game in a window; with --script, the script plays in it at 30 frames
 // a second, a replay, and the window closes when it is over.
 int run_windowed(const castle::Options& o) {
+    std::optional<castle::ScriptRun> run;
+    // The display gone under the window ends the run as a failure to draw,
+    // a replay saying where it stood.
+    castle_window::on_display_lost([&run](const std::string& why) {
+        std::cout.flush();
+        return "castle: " + (run && run->line() ? "script line " + std::to_string(run->line()) + ": " : "") + why;
+    });
     // Held to the window's end: the window opens on the display found here.
     const castle_window::HeldDisplay display(o.script.has_value());
     if (const std::string& why = display.why_not(); !why.empty()) {
@@ -76,7 +83,6 @@ int run_windowed(const castle::Options& o) {
     if (!read_script(o, script)) return 2;
     castle::enter_first_scene(o);
     castle_window::WindowOptions w;
-    std::optional<castle::ScriptRun> run;
     if (o.script) {
         run.emplace(script, std::cout);
         w.before_frame = [&run] { return run->until_next_frame(); };

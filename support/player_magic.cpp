@@ -25,7 +25,10 @@ constexpr plat::Color kFace{0.35, 0.05, 0.08}, kChosenFace{0.62, 0.1, 0.12}, kDe
 constexpr plat::Color kRing{1, 0.8, 0}, kWords{1, 1, 1}, kDearWords{0.55, 0.55, 0.55};
 constexpr plat::Color kHurt{0.96, 0.22, 0.16}, kHeld{0.6, 0.85, 1};
 // What a cast did rises from the visitor's head and fades.
-constexpr double kMarkMs = 1200, kMarkRise = 30;
+constexpr double kMarkMs = 1200, kMarkRise = 30, kMarkGap = 2;
+// Figures set over one another at most, a shock through a whole wave; and
+// what is no overlap.
+constexpr double kMostStacked = 5, kHair = 1e-6;
 
 bool panel_shown() {
     const auto& s = gs();
@@ -318,6 +321,7 @@ void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) 
     const double y = b.yMin - kMarkSize / 2;
     Ref t = plat::new_text({}, what, (b.xMin + b.xMax) / 2, y, kFont, kMarkSize);
     t->fill = colour;
+    set_apart(t);
     // Under every speech bubble, those up now and those to come: the words
     // stay readable where a mark rises into them.
     // The stage holds hundreds of objects and a bubble is seldom up: it is
@@ -333,9 +337,47 @@ void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) 
                 t->place_below(Ref(o));
                 break;
             }
-    plat::tween(t, rise_and_fade_spec(y - kMarkRise, kMarkMs, [t]() mutable { plat::remove(t); }));
-    std::erase_if(cast_marks_, [](const Ref& r) { return !r; });
+    plat::tween(t, rise_and_fade_spec(t->y - kMarkRise, kMarkMs, [t]() mutable { plat::remove(t); }));
     cast_marks_.push_back(t);
+}
+
+// Visitors standing together, struck in one frame (a shock through the
+// room), would have their figures one over another: each later one goes
+// just over those it would cover, still over its own visitor, and all rise
+// alike, so they stay apart as they go. One already more than half faded
+// gives way: it is gone soon, and the new one stays by its visitor. No
+// higher than a shock through a whole wave stands: past that a figure goes
+// beside the column, and only where those are full too (spells cast faster
+// than a player taps) keeps its own place.
+void PlayerMagic::set_apart(const Ref& t) {
+    std::erase_if(cast_marks_, [](const Ref& r) { return !r; });
+    const double own_x = t->x, own_y = t->y;
+    const double top_limit = t->bounds().yMin - kMostStacked * (t->height() + kMarkGap);
+    const double column = t->width() + kMarkGap;
+    for (const int side : {0, 1, -1}) {
+        t->x = own_x + side * column;
+        t->y = own_y;
+        // Each pass sets it over one more figure: at most one pass a figure.
+        for (size_t pass = 0; pass <= cast_marks_.size(); ++pass) {
+            const plat::Bounds mine = t->bounds();
+            if (mine.yMin < top_limit - kHair) break;
+            const Ref* under = nullptr;
+            for (const Ref& m : cast_marks_) {
+                if (m->alpha <= 0.5) continue;
+                const plat::Bounds b = m->bounds();
+                // A hair's overlap left by rounding is none.
+                if (mine.xMin < b.xMax - kHair && b.xMin < mine.xMax - kHair &&
+                    mine.yMin < b.yMax + kMarkGap - kHair && b.yMin - kMarkGap < mine.yMax - kHair) {
+                    under = &m;
+                    break;
+                }
+            }
+            if (!under) return;
+            t->y -= mine.yMax - ((*under)->bounds().yMin - kMarkGap);
+        }
+    }
+    t->x = own_x;
+    t->y = own_y;
 }
 
 void PlayerMagic::remove_cast_marks() {

@@ -56,6 +56,7 @@ private:
     void remove_spell_buttons();
     void drop_chosen_spell();
     void mark_cast(int i, const std::string& what, plat::Color colour);
+    void set_apart(const Ref& mark);
     void remove_cast_marks();
     void attach_cast_taps(int n);
     void end_hold(int i, const Ref& sprite);

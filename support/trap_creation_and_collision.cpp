@@ -44,6 +44,9 @@ void make_heart(int room, const Trap& t) {
     Ref heart = plat::new_image(t.image->parent(), kHeartImage, kHeartSize, kHeartSize);
     heart->x = t.image->x;
     heart->y = t.image->y - t.image->height() / 2 - kHeartSize / 2;
+    // The heart stands where the bar is: the bar stays over it, readable
+    // while the heart is struck.
+    if (t.number >= 1 && t.number <= 20) heart->place_below(s.trap_healthbar_frame[t.number]);
     s.trap_heart[room] = heart;
 }
 

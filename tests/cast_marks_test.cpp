@@ -2,7 +2,10 @@
 // are never drawn over a speech bubble: whole waves played with the player's
 // wrath cast again and again, most often on one who speaks or is about to
 // say his last words, each frame checked.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "levels/registry/level_table.h"
 #include "support/level_controller_shared_library.h"
@@ -31,6 +34,8 @@ const MarksRow kRows[] = {
     {1, 4, &register_level<1>, 3, {{kDeathSpike, 4}, {1, 7}}},
     // Two groups apart, crazed and joined.
     {11, 2, &register_level<11>, 4, {{kDeathSpike, 4}, {kDeathSpike, 12}}},
+    // The acolytes, who strike a trap's heart standing at one place.
+    {13, 1, &register_level<13>, 3, {{kDeathSpike, 3}}},
 };
 
 class CastMarks : public LevelTest<void, void>, public ::testing::WithParamInterface<MarksRow> {
@@ -100,6 +105,106 @@ TEST_P(CastMarks, GoUnderEveryBubble) {
     EXPECT_EQ(first_fault, "");
     EXPECT_GE(casts, 2) << "the wrath was not cast";
     EXPECT_GT(beside_words, 0) << "no mark rose while a visitor spoke";
+}
+
+// Spell k of the panel cast on visitor i, as the player does it.
+void cast_on(int k, int i) {
+    auto& s = gs();
+    auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    const Ref& button = lib->spell_button(k);
+    const Ref& v = s.enemy[i];
+    if (!button || !v || is_dead(i)) return;
+    const auto b = button->bounds();
+    plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    plat::step_frame();
+    if (!s.enemy[i] || is_dead(i)) return;
+    plat::inject_tap(s.enemy[i]->x, s.enemy[i]->y - 24);
+    plat::step_frame();
+}
+
+// Shocks through visitors standing together, wraths and holds on them, fast
+// one after another: the figures still lit are never one over another, each
+// stands over a visitor it struck, and a trap's bar is drawn over its heart
+// while the heart stands.
+TEST_P(CastMarks, FiguresStandApartAndBarsOverHearts) {
+    const MarksRow& row = GetParam();
+    auto& s = gs();
+    enter_and_place_amulets(6, 8, 14);
+    s.gold = 20000;
+    for (const auto& [kind, room] : row.traps) build(kind, room);
+    s.wave_number = row.wave - 1;
+    auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    std::string figures_fault, bars_fault;
+    const auto fault = [&](std::string& first, const std::string& what) {
+        if (first.empty()) first = "at " + std::to_string(plat::now_ms()) + " ms " + what;
+    };
+    int together = 0, hearts = 0;
+    std::vector<const plat::Obj*> seen;
+    const auto check = [&] {
+        std::vector<Ref> lit;
+        for (const Ref& mark : lib->cast_marks())
+            if (mark && !mark->removed() && mark->alpha > 0.5) lit.push_back(mark);
+        if (lit.size() >= 2) ++together;
+        for (size_t a = 0; a < lit.size(); ++a)
+            for (size_t b = a + 1; b < lit.size(); ++b)
+                if (overlap(lit[a]->bounds(), lit[b]->bounds()))
+                    fault(figures_fault, "\"" + lit[a]->text() + "\" and \"" + lit[b]->text() + "\" one over another");
+        for (const Ref& mark : lit) {
+            if (std::ranges::find(seen, mark.get()) != seen.end()) continue;
+            seen.push_back(mark.get());
+            // Over one of the visitors or a figure's width beside, at most
+            // a line for each figure up above his head.
+            const plat::Bounds m = mark->bounds();
+            bool beside = false;
+            for (int i = 1; i <= row.n; ++i) {
+                if (!s.enemy[i]) continue;
+                const plat::Bounds v = s.enemy[i]->bounds();
+                const double off = std::abs(mark->x - (v.xMin + v.xMax) / 2);
+                beside = beside || ((off < 6 || std::abs(off - (m.xMax - m.xMin + 2)) < 6) && m.yMax <= v.yMin + 4 &&
+                                    m.yMax >= v.yMin - 15 - static_cast<double>(lit.size()) * (m.yMax - m.yMin + 2));
+            }
+            if (!beside) fault(figures_fault, "\"" + mark->text() + "\" stands by no visitor it struck");
+        }
+        for (int room = 1; room <= 25; ++room) {
+            const Ref& heart = s.trap_heart[room];
+            if (!heart) continue;
+            for (int slot = 1; slot <= 20; ++slot) {
+                if (!s.trap[slot] || s.trap[slot].room_number != room || !s.trap_healthbar_frame[slot]) continue;
+                ++hearts;
+                for (const Ref* bar : {&s.trap_healthbar_frame[slot], &s.trap_healthbar[slot]})
+                    if (*bar && overlap((*bar)->bounds(), heart->bounds()) && !drawn_over(*bar, heart))
+                        fault(bars_fault, "trap " + std::to_string(slot) + "'s bar under its heart");
+            }
+        }
+    };
+    const plat::ListenerId watch = plat::add_frame_listener(check);
+    start();
+    double next_cast = 0;
+    int casts = 0;
+    const double end = plat::now_ms() + 900000;
+    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
+        plat::step_frame();
+        if (!lib->magic_window_open() || plat::now_ms() < next_cast) continue;
+        next_cast = plat::now_ms() + 400;
+        s.magic_blood = 999;
+        if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
+            plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+            plat::step_frame();
+        }
+        const std::vector<int> living = living_of(row.n);
+        if (living.empty()) continue;
+        // Mostly shocks, the rest wraths and holds, on each visitor in turn.
+        const int k = casts % 4 == 1 ? 1 : casts % 4 == 3 ? 3 : 2;
+        const size_t before = lib->cast_marks().size();
+        cast_on(k, living[static_cast<size_t>(casts) % living.size()]);
+        if (lib->cast_marks().size() > before) ++casts;
+    }
+    plat::remove_frame_listener(watch);
+    EXPECT_EQ(figures_fault, "");
+    EXPECT_EQ(bars_fault, "");
+    EXPECT_GE(casts, 4) << "the spells were not cast";
+    EXPECT_GT(together, 0) << "never two figures up at once";
+    EXPECT_GT(hearts, 0) << "no heart stood under its bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, CastMarks, ::testing::ValuesIn(kRows));

@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,6 +217,13 @@ public:
     const std::string& display() const { return display_; }
     const std::string& why_not() const { return why_not_; }
     bool installed() const { return why_not_.rfind("Xvfb is not installed", 0) != 0; }
+    // The server gone at once, as a killed one goes: its clients' connections cut.
+    void kill_now() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
 
 private:
     pid_t pid_ = -1;
@@ -551,6 +559,72 @@ INSTANTIATE_TEST_SUITE_P(
                                "castle: script line 3: the window was closed before the script's end\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ShotStopCase {
+    const char* name;
+    int signal;
+    int status;  // as a shell tells it
+};
+void PrintTo(const ShotStopCase& c, std::ostream* os) { *os << c.name; }
+
+class StoppedInAShot : public ::testing::TestWithParam<ShotStopCase> {};
+
+// A run stopped while a shot is being written, the moment its file of our
+// own beside the name is made, ends by the signal and leaves nothing of it:
+// the name is the last shot written whole, or absent.
+TEST_P(StoppedInAShot, EndsByTheSignalAndLeavesNoTemporaryFile) {
+    const ShotStopCase& c = GetParam();
+    const fs::path dir = fresh_dir(std::string("shot_") + c.name);
+    const fs::path script = dir / "script.txt";
+    {
+        std::ofstream out(script);
+        out << "frames 1\ndump skull\n";
+        for (int i = 0; i < 400; ++i) out << "shot " << (dir / "frame.png").string() << "\nframes 1\n";
+    }
+    int stopped_in_a_write = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, dir.c_str(), IN_CREATE), 0);
+        Started run("env SDL_AUDIODRIVER=dummy", "--headless --level 1 --script " + script.string());
+        // The signal as the round's shot (the first, second or third) makes its file.
+        int made = 0;
+        std::string part;
+        while (made <= round % 3) {
+            pollfd p{watch, POLLIN, 0};
+            ASSERT_GT(poll(&p, 1, 30000), 0) << "no shot was written";
+            alignas(inotify_event) char buf[4096];
+            const ssize_t n = read(watch, buf, sizeof buf);
+            ASSERT_GT(n, 0);
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buf + at);
+                const std::string name = e->len ? e->name : "";
+                if (name.rfind(".castle-", 0) == 0) {
+                    ++made;
+                    part = name;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        stopped_in_a_write += fs::exists(dir / part);
+        kill(run.pid(), c.signal);
+        EXPECT_EQ(run.end(30), c.status) << run.output();
+        close(watch);
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(".castle-", 0) == 0) left.push_back(e.path().filename());
+        EXPECT_TRUE(left.empty()) << left.front();
+    }
+    // The signal came while the file was there, in most rounds at least.
+    EXPECT_GT(stopped_in_a_write, 0);
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedInAShot,
+                         ::testing::Values(ShotStopCase{"sigint", SIGINT, 130}, ShotStopCase{"sigterm", SIGTERM, 143},
+                                           ShotStopCase{"sighup", SIGHUP, 129}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The window opens on the display the program found: on a server that ends
 // when its last client leaves, the look for a display does not let go of it
 // first, which would leave the game to a window nobody sees.
@@ -566,6 +640,84 @@ TEST(RealWindow, OpensOnTheDisplayItFoundThere) {
     ASSERT_EQ(castle::testing::ask_every_window_to_close(x.display()), "") << run.output();
     EXPECT_EQ(run.end(30), 2) << run.output();
     EXPECT_NE(run.output().find("the window was closed before the script's end"), std::string::npos) << run.output();
+    fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- the display gone
+
+struct LostCase {
+    const char* name;
+    bool replay;        // the endless script played, or the game's own window
+    const char* said;   // the whole output after the first line (a replay's) or alone
+};
+void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+
+class DisplayGone : public ::testing::TestWithParam<LostCase> {};
+
+// The X server killed under the window ends the run as every failure to
+// draw does: status 2 and the program's word, where a replay stood, and
+// nothing of the X library's own line.
+TEST_P(DisplayGone, UnderTheWindowEndsWithStatus2AndTheProgramsWord) {
+    const LostCase& c = GetParam();
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir(std::string("gone_") + c.name);
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                "--level 1" + (c.replay ? " --script " + write_endless_script(dir).string() : std::string()));
+    if (c.replay) {
+        ASSERT_TRUE(run.first_line(30)) << run.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames on
+    } else {
+        // The window up, and its frames running a while.
+        for (int i = 0; i < 300 && castle::testing::windows_on(x.display()) <= 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_GT(castle::testing::windows_on(x.display()), 0) << run.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+    x.kill_now();
+    EXPECT_EQ(run.end(30), 2) << run.output();
+    const std::string first =
+        c.replay ? "{\"frame\":1,\"ms\":33.333333333333336,\"scene\":\"level_1\",\"state\":{\"skull\":10.0}}\n" : "";
+    EXPECT_EQ(run.output(), first + c.said);
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DisplayGone,
+    ::testing::Values(
+        LostCase{"window", false, "castle: cannot draw in the window: the connection to the display was lost\n"},
+        LostCase{"replay", true,
+                 "castle: script line 3: cannot draw in the window: the connection to the display was lost\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The X server killed at moments all through the window's opening (the
+// display found, the window made, its renderers tried and measured): the
+// run never crashes, and ends with status 2 and the program's word last.
+TEST(RealWindow, TheDisplayGoneAsTheWindowOpensNeverCrashesIt) {
+    const fs::path dir = fresh_dir("gone_opening");
+    int crashed = 0, drawn_in = 0;
+    for (int ms = 0; ms <= 480; ms += 16) {
+        SCOPED_TRACE("killed at " + std::to_string(ms) + " ms");
+        Xvfb x;
+        if (!x.installed()) GTEST_SKIP() << x.why_not();
+        ASSERT_FALSE(x.display().empty()) << x.why_not();
+        Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                    "--level 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        x.kill_now();
+        const int status = run.end(30);
+        crashed += status > 128;
+        EXPECT_EQ(status, 2) << run.output();
+        const std::string& out = run.output();
+        const size_t last = out.rfind('\n', out.size() >= 2 ? out.size() - 2 : 0);
+        EXPECT_EQ(out.compare(last == std::string::npos ? 0 : last + 1, 8, "castle: "), 0) << out;
+        EXPECT_EQ(out.find('\r'), std::string::npos) << out;
+        drawn_in += out.find("cannot draw in the window") != std::string::npos;
+    }
+    EXPECT_EQ(crashed, 0);
+    // The sweep met the window open, not only the display's look-up.
+    EXPECT_GT(drawn_in, 0);
     fs::remove_all(dir);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/lost_display.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/quiet.h"
 #include "platform/sdl/shot.h"
@@ -328,6 +329,7 @@ int run_window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     set_signal_handling(options.replay);
+    sdl::watch_the_display(false);
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER); });
     if (init != 0) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
@@ -338,9 +340,16 @@ int run_window(const WindowOptions& options) {
     s.win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, options.width), std::max(1, options.height), flags);
     if (!s.win) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    sdl::watch_the_display(true);
     WindowInput input;
-    const bool drawing = options.replay ? s.open_renderer(true, input) || s.open_renderer(false, input)
-                                        : open_cheapest_renderer(s, input);
+    bool drawing = false;
+    {
+        // A GL driver reads the replies of a server that is gone as if it
+        // had sent them.
+        const sdl::DriverFaultGuard guard(s.win);
+        drawing = options.replay ? s.open_renderer(true, input) || s.open_renderer(false, input)
+                                 : open_cheapest_renderer(s, input);
+    }
     if (!drawing) throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
     set_presenter(s.presenter.get());
     WindowPresenter* presenter = s.presenter.get();
@@ -432,6 +441,7 @@ double FramePacer::sleep_after_frame(double now_ms) {
 
 HeldDisplay::HeldDisplay(bool replay) {
     set_signal_handling(replay);
+    sdl::watch_the_display(false);
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO); });
     if (init != 0) {

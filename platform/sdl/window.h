@@ -98,6 +98,15 @@ private:
     bool held_ = false;
 };
 
+// What the run says when the display's server goes away under it (before
+// a window, under one or under a replay): asked with the reason ("cannot
+// draw in the window: ..."), it writes out what the run still has to write
+// and returns its last line, which goes to stderr; the run then ends at
+// once with status 2. It may be asked ahead of time, for a moment when
+// nothing can be called any more (a fault in the graphics driver). Set
+// before the HeldDisplay; without it the reason alone is said.
+void on_display_lost(std::function<std::string(const std::string& why)> last_line);
+
 // Empty when SDL finds a display to open a window on; otherwise why not
 // (HeldDisplay::why_not), the display let go again.
 std::string no_display();
@@ -211,6 +220,7 @@ namespace castle_window {
 using plat::HeldDisplay;
 using plat::install_offscreen_renderer;
 using plat::no_display;
+using plat::on_display_lost;
 using plat::run_window;
 using plat::WindowError;
 using plat::WindowOptions;

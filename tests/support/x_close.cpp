@@ -57,6 +57,30 @@ std::string ask_every_window_to_close(const std::string& display) {
     return "";
 }
 
+int windows_on(const std::string& display) {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!x11) return -1;
+    using Open = Display* (*)(const char*);
+    using Root = Window (*)(Display*);
+    using Tree = int (*)(Display*, Window, Window*, Window*, Window**, unsigned*);
+    const auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+    const auto root_of = reinterpret_cast<Root>(dlsym(x11, "XDefaultRootWindow"));
+    const auto tree = reinterpret_cast<Tree>(dlsym(x11, "XQueryTree"));
+    if (!open || !root_of || !tree) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        Display* d = open(display.c_str());
+        if (!d) _exit(255);
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned n = 0;
+        if (!tree(d, root_of(d), &root, &parent, &children, &n)) _exit(255);
+        _exit(static_cast<int>(n < 100 ? n : 100));
+    }
+    int st = 0;
+    if (pid < 0 || waitpid(pid, &st, 0) != pid || !WIFEXITED(st) || WEXITSTATUS(st) == 255) return -1;
+    return WEXITSTATUS(st);
+}
+
 }  // namespace castle::testing
 
 #else
@@ -64,6 +88,7 @@ std::string ask_every_window_to_close(const std::string& display) {
 namespace castle::testing {
 
 std::string ask_every_window_to_close(const std::string&) { return "built without the X library's headers"; }
+int windows_on(const std::string&) { return -1; }
 
 }  // namespace castle::testing
 
