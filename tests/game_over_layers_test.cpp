@@ -121,8 +121,7 @@ struct Lost {
 // The three amulets in rooms 6, 11 and 16, where every split wave meets when
 // left alone; what went wrong, or nothing.
 std::string place_the_amulets(RunnerGame& g) {
-    SetUp u;
-    for (int a = 1; a <= 3; ++a) u.amulets.push_back({a, std::array{6, 11, 16}[static_cast<size_t>(a - 1)]});
+    const SetUp u{.amulets = {{Amulet::Destruction, 6}, {Amulet::Prosperity, 11}, {Amulet::Madness, 16}}};
     return place_amulets(g, u);
 }
 
