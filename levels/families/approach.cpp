@@ -111,18 +111,16 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
                 const auto [left, right] = e->span();
                 return post_x(post, left, right, facing(v));
             };
-            // The arrival's turn and stand are the episode's: one that ended
-            // under the walk (the amulet fell, the group was handed back and
-            // walks on) leaves the walker as its end left him.
-            const script::Arrive arrive = script::Arrive::none;
+            // The arrival's turn and stand are the episode's, not the walk's:
+            // one that ended under the walk (the amulet fell, the group was
+            // handed back and walks on) leaves the walker as its end left him.
             const bool stands = !keeps;
             script::WalkOpts w{.anim = k == 1 ? o.lone_anim : o.group_anim,
-                               .arrive = arrive,
                                .delay = trigger ? o.trigger_delay[static_cast<size_t>(k)] : 0};
             Episode::WalkHold hold = e->walk_started(v);
             script::run({script::walk(v, to, w), script::act([e, v, trigger, keeps, turns, stands, arrived, hold] {
                              if (stands && is_alive(v) && has_status(v, Status::Attrctd)) {
-                                 if (turns) set_facing(v, facing(v) < 0 ? +1 : -1);
+                                 if (turns) turn_around(v);
                                  show_sequence(gs().enemy[v], Seq::Standby);
                              }
                              if (e->cut_short()) return;
@@ -130,7 +128,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
                              if (keeps) {
                                  if (!is_alive(v)) return;
                                  const Ref& sprite = gs().enemy[v];
-                                 if (turns) set_facing(v, facing(v) < 0 ? +1 : -1);
+                                 if (turns) turn_around(v);
                                  if (sprite->sequence() != spelling(Seq::Attack))
                                      show_sequence(sprite, e->attacking ? Seq::Attack : Seq::Standby);
                                  return;
