@@ -65,6 +65,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
     e->gid = gid;
     e->span = std::move(span);
     e->gone = std::move(gone);
+    e->late = spec.late;
 
     auto& s = gs();
     for (int i : alive) s.enemy_status[i] = Status::Attrctd;
@@ -106,7 +107,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
             const Post post = posts[static_cast<size_t>(r - 1)];
             const bool trigger = r == trigger_role;
             const bool turns = post == Post::far || post == Post::far_out;
-            const bool keeps = o.arrival_keeps_attack && !trigger;
+            const bool keeps = o.late == Late::strikes_on && !trigger;
             script::Target to = [e, v, post] {
                 const auto [left, right] = e->span();
                 return post_x(post, left, right, facing(v));
@@ -137,8 +138,11 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
                                  probe_call(CallName::ApproachArrived, {double(v)});
                                  if (arrived) arrived(e);
                              } else if (e->attacking && is_alive(v)) {
-                                 // Late to a fight already begun: it joins in.
-                                 show_sequence(gs().enemy[v], Seq::Attack);
+                                 // Late to a strike begun: he stands by while
+                                 // another strikes (takes it up where none does), or
+                                 // joins it where his form says so.
+                                 if (e->late == Late::stands_by && e->strikers_live()) watch_while_others_strike(e);
+                                 else e->join_strike(v);
                              }
                          })});
         }
