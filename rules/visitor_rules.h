@@ -42,6 +42,8 @@ inline int facing(int i) {
 inline void set_facing(int i, int f) {
     if (const Ref& o = gs().enemy[i]; o && !is_dead(i)) o->xscale = f < 0 ? -1 : 1;
 }
+// Faces the other way: to the right from the left, else to the left.
+inline void turn_around(int i) { set_facing(i, facing(i) < 0 ? +1 : -1); }
 
 // Of an object's horizontal span, the side a visitor facing `f` reaches
 // first, and the side beyond.

@@ -271,12 +271,14 @@ TEST_P(Level16Wave1TheAmuletApproachByWhoIsLeft, Case) {
         EXPECT_EQ(first.words, l::kOpenFire);
     }
     EXPECT_NEAR(since_arrival(CallName::Attack), c.attack, 60);
-    // A far walker still on its way joins the shooting as it arrives.
+    // A far walker still on its way as the shooting begins stands by as it
+    // arrives, turned to the amulet.
     EXPECT_TRUE(run_until([&] {
         for (int i : c.alive)
-            if (s.enemy[i]->sequence() != "attack") return false;
+            if (s.enemy[i]->sequence() != "attack" && s.enemy[i]->sequence() != "standby") return false;
         return true;
     }, 5000));
+    EXPECT_EQ(s.enemy[c.alive.back()]->sequence(), "attack") << "the near walker shoots";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,11 +80,12 @@ TEST_P(Level18PairsThePairsTrapReactionsByGroupAndCase, Case) {
     build_trap(1, 12, c.trap);
     bool spoke = false;
     ASSERT_TRUE(run_hearing([&] { return call_time(CallName::Attack) >= 0; }, 20000, spoke));
-    // A member still crossing joins the blow when it arrives.
+    // A member still crossing as the blow comes stands by when he arrives.
     ASSERT_TRUE(run_hearing(
         [&] {
             for (int i : pair_of(c.g))
-                if (!is_dead(i) && s.enemy[i]->sequence() != "attack") return false;
+                if (!is_dead(i) && s.enemy[i]->sequence() != "attack" && s.enemy[i]->sequence() != "standby")
+                    return false;
             return true;
         },
         8000, spoke));

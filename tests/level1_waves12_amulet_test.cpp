@@ -1,5 +1,7 @@
 // Level 1 waves 1 and 2, the amulet family: the approach and its lines by
 // form and by whether an amulet has fallen yet, and the conclusions' rows.
+#include <algorithm>
+
 #include "tests/support/level1_handler_bench.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
@@ -33,6 +35,7 @@ struct Case {
     Who dead;
     bool fallen;
     double attack;  // after the last walker's arrival
+    Who stand_by = {};  // late for the strike: they stand by
 };
 const Case cases[] = {
     {"w1 pair, first", 1, {}, false, 10500},
@@ -45,7 +48,7 @@ const Case cases[] = {
     {"w2 trio, first", 2, {}, false, 14400},
     {"w2 trio, later", 2, {}, true, 3900},
     {"w2 pair 1+3, first", 2, {2}, false, 7000},
-    {"w2 pair 2+3, later", 2, {1}, true, 0},
+    {"w2 pair 2+3, later", 2, {1}, true, 0, {2}},
     {"w2 hunter 1, first", 2, {2, 3}, false, 3500},
     {"w2 hunter 1, later", 2, {2, 3}, true, 3500},
     {"w2 hunter 2, first", 2, {1, 3}, false, 3500},
@@ -62,9 +65,10 @@ TEST_P(AmuletFamilyTheLinesAndTheAttackByFormAndByWhetherAnAmuletHasFallen, Case
     ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
     EXPECT_MS(when(CallName::Attack) - when(CallName::ApproachArrived), c.attack);
     EXPECT_EQ(count(CallQuery::of_module(TrapCreationAndCollision::kModule)), 0) << "no door, no trap";
-    run_ms(4000);  // late walkers arrive and join in
+    run_ms(4000);  // late walkers arrive and stand by
     for (int i = 1; i <= (c.wave == 1 ? 2 : 3); ++i) {
-        EXPECT_EQ(gs().enemy[i]->sequence(), is_dead(i) ? "dead" : "attack") << "visitor " << i;
+        const bool by = std::count(c.stand_by.begin(), c.stand_by.end(), i) > 0;
+        EXPECT_EQ(gs().enemy[i]->sequence(), is_dead(i) ? "dead" : by ? "standby" : "attack") << "visitor " << i;
         if (!is_dead(i)) {
             EXPECT_EQ(gs().enemy_status[i], Status::Attrctd);
             EXPECT_EQ(gs().enemy_stress[i], 0.0) << "no fright at an amulet";
@@ -98,9 +102,10 @@ TEST_F(AmuletFamilyTest, TheTrioStandsAtTheLureVisitorThreeSetsOffASecondLaterAn
     EXPECT_EQ(facing(3), -1);
 }
 
-TEST_F(AmuletFamilyTest, AFarWalkerLateForAnAttackAlreadyBegunJoinsIt) {
+TEST_F(AmuletFamilyTest, AFarWalkerLateForAnAttackAlreadyBegunStandsByTillTheStrikerFalls) {
     // After a fallen amulet the pair attacks as soon as the near walker is
-    // there; the lead, still crossing, joins in on arrival.
+    // there; the lead, still crossing, turns and stands by on arrival, and
+    // strikes once the other has fallen.
     visitors(3, kRoom, {1150, 1100, 990});
     kill(1);
     gs().amulet_bounds_cleared[1] = true;
@@ -110,9 +115,12 @@ TEST_F(AmuletFamilyTest, AFarWalkerLateForAnAttackAlreadyBegunJoinsIt) {
     EXPECT_GT(gs().enemy[2]->x, kB1 + 100) << "still crossing";
     EXPECT_EQ(gs().enemy[2]->sequence(), "walk");
     ASSERT_TRUE(run_until([&] { return std::abs(gs().enemy[2]->x - kB1) < 0.01; }, 40000));
-    plat::step_frame();
-    EXPECT_EQ(gs().enemy[2]->sequence(), "attack");
+    run_ms(1000);
+    EXPECT_EQ(gs().enemy[2]->sequence(), "standby");
     EXPECT_EQ(facing(2), +1);
+    EXPECT_EQ(gs().enemy[3]->sequence(), "attack");
+    kill(3);
+    EXPECT_TRUE(run_until([&] { return gs().enemy[2]->sequence() == "attack"; }, 1000));
 }
 
 // ---------------------------------------------------------------- conclusions

@@ -149,7 +149,7 @@ const Row rows[] = {
      .stands = {at(1, +1, Attrctd, "attack"), at(2, -1, Attrctd, "attack")},
      .during = Status::Attrctd},
     {.name = "w2 g1 pair harvest later", .wave = 2, .scene = Scene::trap, .group = 1, .later = true, .harvest = true,
-     .stands = {at(1, +1, Attrctd, "attack"), at(2, -1, Attrctd, "attack")}},
+     .stands = {at(1, +1, Attrctd, "standby"), at(2, -1, Attrctd, "attack")}},
     {.name = "w2 g1 lead alone trap first", .wave = 2, .scene = Scene::trap, .group = 1, .dead = {2},
      .lines = {spoken(1, 3500, 0, -1, "Wait... is something happening?", "asks whether something is happening")},
      .stands = {at(1, -1, Attrctd, "attack")},
@@ -345,7 +345,7 @@ const Row rows[] = {
      .stands = {at(2, -1, Attrctd, "attack")},
      .during = Status::Attrctd},
     {.name = "w2 g1 pair amulet later", .wave = 2, .scene = Scene::amulet, .group = 1, .later = true,
-     .stands = {at(1, +1, Attrctd, "attack"), at(2, -1, Attrctd, "attack")}},
+     .stands = {at(1, +1, Attrctd, "standby"), at(2, -1, Attrctd, "attack")}},
     {.name = "w2 g2 pair amulet first", .wave = 2, .scene = Scene::amulet, .group = 2,
      .lines = {spoken(3, 3500, kBubbleWrap, -1, "Careful, it could be a trap!", "warns the partner of a trap")},
      .stands = {at(3, -1, Attrctd, "attack"), at(4, +1, Attrctd, "attack")},
@@ -879,8 +879,8 @@ protected:
         if (wave == 2) return g == 1 ? Who{1, 2} : Who{3, 4};
         return g == 1 ? Who{1, 2, 3} : Who{4, 5};
     }
-    // Every one still standing strikes (none standing: nothing to wait for).
-    static bool attacking(const Who& who) { return living(who).empty() || all_attack(who); }
+    // Every one still standing at work (none standing: nothing to wait for).
+    static bool attacking(const Who& who) { return living(who).empty() || all_at_work(who); }
 
     // The dead killed and their last words over.
     void fall(const Who& dead) {

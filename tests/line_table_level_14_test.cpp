@@ -1382,12 +1382,18 @@ protected:
         for (int i = 1; i <= 4; ++i)
             if (gs().enemy[i] && !is_dead(i)) gs().enemy_currentHP[i] = kTough;
     }
-    // Taken over and striking (a blow left over from an earlier episode
+    // Taken over and at work: striking, or (come late to his post) standing
+    // by while another strikes (a blow left over from an earlier episode
     // does not count).
     static bool attacking(const Who& who) {
-        for (int i : who)
-            if (!is_dead(i) && (gs().enemy[i]->sequence() != "attack" || has_status(i, Status::Calm))) return false;
-        return !who.empty();
+        bool strikes = false;
+        for (int i : who) {
+            if (is_dead(i)) continue;
+            const std::string seq = gs().enemy[i]->sequence();
+            if ((seq != "attack" && seq != "standby") || has_status(i, Status::Calm)) return false;
+            strikes = strikes || seq == "attack";
+        }
+        return strikes;
     }
     // The visitors fall, their last words said, the groups held again.
     void fall(const Who& who) {

@@ -788,7 +788,7 @@ protected:
         for (int i : alive()) s.enemy_status[i] = Status::Calm;
         plat::step_frame();
     }
-    bool striking() const { return all_attack(members()) && quiet(alive()); }
+    bool striking() const { return all_at_work(members()) && quiet(alive()); }
     void trap_reaction() {
         auto& s = gs();
         if (row().later) {

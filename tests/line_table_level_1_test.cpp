@@ -1760,7 +1760,7 @@ protected:
         put_living_in(kPriorTrapRoom, n);
         ASSERT_TRUE(play_until([&] { return all_attracted(n); }, 5000)) << wave_stand();
         play_for(1100);
-        ASSERT_TRUE(play_until([&] { return all_attack(n); })) << wave_stand();
+        ASSERT_TRUE(play_until([&] { return all_at_work(n); })) << wave_stand();
         kill_now(who);
         end_trap(kPriorTrapRoom);
         ASSERT_TRUE(play_until([&] { return handed_back(n); })) << wave_stand();

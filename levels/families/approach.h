@@ -60,9 +60,9 @@ struct ApproachSpec {
     // Named by the lines after the members (the roles past them): a lone
     // member calling for someone of the other group.
     std::vector<int> named_after;
-    // A walker that does not start the episode, arriving, strikes on if it
-    // was set striking on its way, and stands otherwise.
-    bool arrival_keeps_attack = false;
+    // What a walker that does not start the episode does as he arrives
+    // once the strike has begun.
+    Late late = Late::stands_by;
 };
 
 // A group that walks as one (four and more): the followers take the door

@@ -62,6 +62,16 @@ void Episode::after_walk(int i, std::function<void()> fn) {
     if (const WalkHold hold = waiting_[static_cast<size_t>(i)].lock()) hold->push_back(std::move(fn));
 }
 
+bool Episode::strikers_live() const {
+    return std::any_of(striking.begin(), striking.end(), [](int i) { return is_alive(i); });
+}
+
+void Episode::join_strike(int i) {
+    if (!is_alive(i)) return;
+    if (std::find(striking.begin(), striking.end(), i) == striking.end()) striking.push_back(i);
+    show_sequence(gs().enemy[i], Seq::Attack);
+}
+
 std::vector<int> Episode::standing_members() const {
     std::vector<int> out;
     for (int i : members)
@@ -105,6 +115,46 @@ std::string words_of(const Say& say, const Episode& e) {
 
 namespace {
 
+// Those who stand by while others strike: living, still drawn to the
+// object, and on no walk of the episode's (a walker stands by, or takes
+// the strike up, as he arrives).
+std::vector<int> standing_by(const Episode& e, const std::vector<int>& strikers) {
+    std::vector<int> out;
+    for (int v : e.members)
+        if (is_alive(v) && has_status(v, Status::Attrctd) && !e.walking(v) &&
+            std::find(strikers.begin(), strikers.end(), v) == strikers.end())
+            out.push_back(v);
+    return out;
+}
+
+// Looked at each frame while some stand by: once the last striker has
+// fallen, they strike. The object's fall or a take-over ends the watch.
+void watch_the_strikers(const std::shared_ptr<Episode>& e) {
+    plat::timer(0, [e] {
+        const std::vector<int> by = e->cut_short() ? std::vector<int>{} : standing_by(*e, e->striking);
+        if (by.empty()) {
+            e->watched = false;
+            return;
+        }
+        if (e->strikers_live()) {
+            watch_the_strikers(e);
+            return;
+        }
+        // A blow already begun goes on.
+        for (int v : by)
+            if (gs().enemy[v]->sequence() != spelling(Seq::Attack)) e->join_strike(v);
+        e->watched = false;
+    });
+}
+
+// The strike begins with `strikers`; the others stand by.
+void begin_strike(const std::shared_ptr<Episode>& e, std::vector<int> strikers) {
+    e->attacking = true;
+    probe_call(CallName::Attack);
+    e->striking = std::move(strikers);
+    if (!standing_by(*e, e->striking).empty()) watch_while_others_strike(e);
+}
+
 // A trap's steps for a group gone: nothing. A group wiped on its way in
 // has had its rooms set normal already; a door shut after that would
 // stay shut for good, and the other group would stand at it for ever.
@@ -146,17 +196,15 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                         create_trap_room(e->slot, e->room, e->gid)}));
         case Op::strike:
             return [e](const Next& next) {
-                e->attacking = true;
-                probe_call(CallName::Attack);
+                begin_strike(e, e->standing_members());
                 for (int i : e->members)
                     if (e->walking(i)) run({stress({i})});
-                run({script::attack(e->standing_members())}, next);
+                run({script::attack(e->striking)}, next);
             };
         case Op::attack:
             return [e](const Next& next) {
-                e->attacking = true;
-                probe_call(CallName::Attack);
-                run({sequence(e->standing_members(), Seq::Attack)}, next);
+                begin_strike(e, e->standing_members());
+                run({sequence(e->striking, Seq::Attack)}, next);
             };
         case Op::harvest_seen:
             return act([e] {
@@ -168,17 +216,28 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
             const Anim anim = b.anim;
             return [e, v, anim](const Next& next) {
                 e->after_walk(v, [e, v, anim, next] {
+                    // Come to his place only after the strike began (the
+                    // walk waited for his way there), he stood by there.
+                    const bool stood_by = e->attacking;
                     // The edge on the walker's side, by its facing now.
                     Target to = [e, v] {
                         const auto [left, right] = e->span();
                         return near_edge(left, right, facing(v));
                     };
                     Episode::WalkHold hold = e->walk_started(v);
-                    run({walk(v, to, {.anim = anim}), act([e, v, hold] {
+                    run({walk(v, to, {.anim = anim}), act([e, v, hold, stood_by] {
                              e->walk_arrived(v);
-                             // Late to a fight already begun (its walk waited for
-                             // the one before): it joins in.
-                             if (e->attacking && is_alive(v)) show_sequence(gs().enemy[v], Seq::Attack);
+                             if (!e->attacking || !is_alive(v)) return;
+                             // Struck as he stepped in: he strikes on. Standing
+                             // by, he stays so while another strikes.
+                             const bool strikes = std::find(e->striking.begin(), e->striking.end(), v) !=
+                                                  e->striking.end();
+                             if (stood_by && e->late == Late::stands_by && !strikes && e->strikers_live()) {
+                                 if (has_status(v, Status::Attrctd)) show_sequence(gs().enemy[v], Seq::Standby);
+                                 watch_while_others_strike(e);
+                             } else {
+                                 e->join_strike(v);
+                             }
                          })},
                         next);
                 });
@@ -292,44 +351,16 @@ Beat close_in_of_the_living() {
     });
 }
 
-namespace {
-
-// Those who stand by while others strike: living, still drawn to the
-// object, and on no walk of the episode's (a walker joins the strike as it
-// arrives).
-std::vector<int> standing_by(const Episode& e, const std::vector<int>& strikers) {
-    std::vector<int> out;
-    for (int v : e.members)
-        if (is_alive(v) && has_status(v, Status::Attrctd) && !e.walking(v) &&
-            std::find(strikers.begin(), strikers.end(), v) == strikers.end())
-            out.push_back(v);
-    return out;
+void watch_while_others_strike(const std::shared_ptr<Episode>& e) {
+    if (e->watched) return;
+    e->watched = true;
+    watch_the_strikers(e);
 }
-
-// Looked at each frame while some stand by: once the last striker has
-// fallen, they strike. The object's fall or a take-over ends the watch.
-void watch_the_strikers(const std::shared_ptr<Episode>& e, std::vector<int> strikers) {
-    plat::timer(0, [e, strikers = std::move(strikers)]() mutable {
-        if (e->cut_short()) return;
-        const std::vector<int> by = standing_by(*e, strikers);
-        if (by.empty()) return;
-        if (!script::alive_of(strikers).empty()) {
-            watch_the_strikers(e, std::move(strikers));
-            return;
-        }
-        for (int v : by)
-            if (gs().enemy[v]->sequence() != spelling(Seq::Attack)) show_sequence(gs().enemy[v], Seq::Attack);
-    });
-}
-
-}  // namespace
 
 void strike_while_others_stand_by(const std::shared_ptr<Episode>& e, std::vector<int> strikers,
                                   const script::Next& next) {
-    e->attacking = true;
-    probe_call(CallName::Attack);
     if (script::alive_of(strikers).empty()) strikers = standing_by(*e, strikers);
-    else if (!standing_by(*e, strikers).empty()) watch_the_strikers(e, strikers);
+    begin_strike(e, strikers);
     script::run({script::sequence(std::move(strikers), Seq::Attack)}, next);
 }
 

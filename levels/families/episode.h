@@ -179,10 +179,16 @@ Beat close_in_as_they_stand();
 // all the same (the fewer placed, the fewer step in).
 Beat close_in_of_the_living();
 
+// Some stand by while others strike: once the last striker has fallen,
+// they strike (standing by for ever, they would leave the object whole and
+// the wave without an end). One watch an episode; it ends as none stands
+// by, or with the episode.
+void watch_while_others_strike(const std::shared_ptr<Episode>& e);
 // The strike of `strikers`, chosen among the members, while the others
 // stand by; `next` goes on at once. Where none of the strikers lives, now
 // or once the last of them has fallen, the living who stand by strike,
-// or the object would stand whole and the wave never end.
+// or the object would stand whole and the wave never end. A member still
+// on his way does as the episode's Late says as he arrives.
 void strike_while_others_stand_by(const std::shared_ptr<Episode>& e, std::vector<int> strikers,
                                   const script::Next& next);
 
@@ -196,6 +202,20 @@ void cut_episodes_short();
 // the group over (the monster's alarm) begins.
 void cut_episodes_short(int g);
 
+// A man who comes to his post at the object after the strike began (he
+// set off far behind, or the others' business was quick):
+enum class Late {
+    // he turns where his post says, stands by and stays so while another
+    // strikes; once none of them lives he strikes, or the object would
+    // stand whole for ever
+    stands_by,
+    // he turns, stands, and takes the strike up at once, as it meant him too
+    joins,
+    // set striking with the others while still on his way, he strikes on
+    // as he arrives (arriving before the strike, he stands)
+    strikes_on,
+};
+
 struct Episode : std::enable_shared_from_this<Episode> {
     std::vector<int> cast;     // role r is cast[r - 1]
     std::vector<int> members;  // who the trap, the strike and the attack address
@@ -206,6 +226,14 @@ struct Episode : std::enable_shared_from_this<Episode> {
     std::function<std::pair<double, double>()> span;
     std::function<bool()> gone;
     bool attacking = false;
+    // Who strikes: those the strike began with, and who took it up since.
+    // The others drawn to the object stand by while one of them lives.
+    std::vector<int> striking;
+    bool watched = false;  // by watch_while_others_strike
+    Late late = Late::stands_by;  // what its approach says of a late arrival
+    bool strikers_live() const;
+    // Visitor i strikes with them, a blow begun afresh.
+    void join_strike(int i);
 
     int visitor(int role) const;
     // Timers of role r's slot (0: the lead's, -1: nowhere) as a visitor slot.
@@ -221,8 +249,7 @@ struct Episode : std::enable_shared_from_this<Episode> {
     void walk_arrived(int i);
     void after_walk(int i, std::function<void()> fn);
     bool walking(int i) const { return i >= 1 && i <= 6 && walking_[static_cast<size_t>(i)] > 0; }
-    // The members not on their way: a walker still crossing joins the
-    // attack when it arrives.
+    // The members not on their way: those the strike begins with.
     std::vector<int> standing_members() const;
 
     // Begun before the last reunion or before its group was last taken

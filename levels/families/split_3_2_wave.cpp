@@ -203,7 +203,7 @@ PairWaveData group2_wave(const Split32Lines& words) {
     r.approach = group2_approach();
     // The leader's arrival at the far edge starts the pair.
     r.approach.trigger_role[2] = 1;
-    r.approach.arrival_keeps_attack = true;
+    r.approach.late = Late::strikes_on;
     for (int i : {4, 5}) {
         auto& lone = r.lone[static_cast<size_t>(i)];
         lone[kFirstOrdinary] = lone[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
@@ -233,7 +233,7 @@ PairWaveData group2_wave(const Split32Lines& words) {
     AmuletReactionSpec& a = w.amulet;
     a.approach = group2_approach();
     a.approach.trigger_role[2] = 1;
-    a.approach.arrival_keeps_attack = true;
+    a.approach.late = Late::strikes_on;
     a.by_count[2][kFirstAmulet] = a.by_count[2][kLaterAmulet] = {both_strike(false)};
     for (int i : {4, 5})
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};

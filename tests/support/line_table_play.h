@@ -112,13 +112,17 @@ protected:
             if (gs().enemy_status[i] != Status::Attrctd) return false;
         return !v.empty();
     }
-    // Every living member attacks: the reaction is over.
-    bool all_attack(int n) const {
+    // Every living member at work: striking, or (come late to his post)
+    // standing by while another strikes. The reaction is over.
+    bool all_at_work(int n) const {
         const auto v = living(n);
-        if (v.empty()) return false;
-        for (int i : v)
-            if (gs().enemy[i]->sequence() != "attack") return false;
-        return true;
+        bool strikes = false;
+        for (int i : v) {
+            const std::string seq = gs().enemy[i]->sequence();
+            if (seq != "attack" && seq != "standby") return false;
+            strikes = strikes || seq == "attack";
+        }
+        return strikes;
     }
     // The group handed back: every living member calm, no line of theirs up.
     bool handed_back(int n) const {
@@ -154,7 +158,7 @@ protected:
         put_living_in(room, n);
         ASSERT_TRUE(play_until([&] { return all_attracted(n); }, 5000)) << "not drawn in room " << room;
         play_for(1100);  // the lure: then they walk up
-        ASSERT_TRUE(play_until([&] { return all_attack(n); })) << "no attack in room " << room;
+        ASSERT_TRUE(play_until([&] { return all_at_work(n); })) << "no attack in room " << room;
         if (m == Meet::trap) end_trap(room);
         else end_amulet(room);
         ASSERT_TRUE(play_until([&] { return handed_back(n); })) << "not handed back after room " << room;
@@ -200,7 +204,7 @@ protected:
         this->put_living_in(room, n);
         ASSERT_TRUE(this->play_until([&] { return this->all_attracted(n); }, 5000)) << this->wave_stand();
         this->play_for(1100);  // the lure: then they walk up
-        ASSERT_TRUE(this->play_until([&] { return this->all_attack(n); })) << this->wave_stand();
+        ASSERT_TRUE(this->play_until([&] { return this->all_at_work(n); })) << this->wave_stand();
     }
     void end_episode(Meet m, int room) {
         if (m == Meet::trap) this->end_trap(room);

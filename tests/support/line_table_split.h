@@ -72,12 +72,16 @@ protected:
     }
     Who alive() const { return living(members()); }
 
-    // Every one of `who` still standing strikes.
-    static bool all_attack(const Who& who) {
-        const Who v = living(who);
-        for (int i : v)
-            if (gs().enemy[i]->sequence() != "attack") return false;
-        return !v.empty();
+    // Every one of `who` still standing at work: striking, or (come late
+    // to his post) standing by while another strikes.
+    static bool all_at_work(const Who& who) {
+        bool strikes = false;
+        for (int i : living(who)) {
+            const std::string seq = gs().enemy[i]->sequence();
+            if (seq != "attack" && seq != "standby") return false;
+            strikes = strikes || seq == "attack";
+        }
+        return strikes;
     }
     static bool any_attacks(const Who& who) {
         for (int i : living(who))
@@ -345,7 +349,7 @@ protected:
     void up_to_the_blow(int room) {
         bring_to(room);
         const Who who = members();
-        ASSERT_TRUE(this->step_until([&] { return all_attack(who); }, 20000))
+        ASSERT_TRUE(this->step_until([&] { return all_at_work(who); }, 20000))
             << this->wave_stand() << "\n" << this->ear.transcript();
     }
     static int trap_slot_in(int room) {
