@@ -356,7 +356,7 @@ TEST_F(Level15Split33Test, TheSkipStandsGroupOneInALineAndGroupTwoAtTheThirdsPla
 
 TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     const SplitWaveConfig c = controller()->split_wave(4);
-    EXPECT_EQ(c.n, 6);
+    EXPECT_EQ(c.n(), 6);
     EXPECT_EQ(c.members[1], (Who{1, 2, 3}));
     EXPECT_EQ(c.members[2], (Who{4, 5, 6}));
     EXPECT_TRUE(c.casters.empty());

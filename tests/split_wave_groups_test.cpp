@@ -33,7 +33,7 @@ std::vector<Row> rows() {
                 // The king's wave is drawn with and without his guards.
                 for (uint64_t seed : Controller::kLevel == 20 && k == 4 ? std::vector<uint64_t>{7, 2}
                                                                          : std::vector<uint64_t>{1})
-                    out.push_back({Controller::kLevel, k, seed, c->n, c->members});
+                    out.push_back({Controller::kLevel, k, seed, c->n(), c->members});
     });
     return out;
 }

@@ -187,7 +187,7 @@ void SplitFrame::monster_after_meetings() const { monster_step(*this, false); }
 
 // ---------------------------------------------------------------- the shared steps
 
-int SplitSteps::count(const SplitWaveConfig& config) const { return config.n; }
+int SplitSteps::count(const SplitWaveConfig& config) const { return config.n(); }
 
 void SplitSteps::deaths_and_spells(const SplitFrame& f) const {
     for (int i = 1; i <= f.n; ++i) f.last_words(i);
@@ -243,8 +243,8 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
 
 void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     if (!gs().intro_skipped) return;  // the skip is made only when asked for, not every frame
-    const SplitIntroEnd end{.n = config.n, .members = config.members};
-    intro_skip_step({.n = config.n,
+    const SplitIntroEnd end{.form = config.form};
+    intro_skip_step({.n = config.n(),
                      .places = config.skip,
                      .at_black = [steps = config.steps] { steps->at_skip_black(); },
                      .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
@@ -427,10 +427,20 @@ void TwoGroupController::wave_end(const SplitWaveConfig& config) {
     config.steps->at_wave_end();
 }
 
+namespace {
+
+// The configuration plays the groups of its form.
+template <Form F>
+void take_form(SplitConfig<F>& s) {
+    s.form = F;
+    s.members = split_groups(F).members();
+}
+
+}  // namespace
+
 SplitConfig<Form::split_1_1> controller_split_1_1(const std::array<std::string, 6>& last_words) {
     SplitConfig<Form::split_1_1> s;
-    s.n = 2;
-    s.members = {{{}, {1}, {2}}};
+    take_form(s);
     s.last_words = last_words;
     s.casters = {1, 2};
     s.crazy_polled = {2};
@@ -447,8 +457,7 @@ SplitConfig<Form::split_1_1> controller_split_1_1(const std::array<std::string, 
 SplitConfig<Form::split_2_2> controller_split_2_2(const std::array<std::string, 6>& last_words, std::vector<int> casters) {
     constexpr double W = layout::W;
     SplitConfig<Form::split_2_2> s;
-    s.n = 4;
-    s.members = {{{}, {1, 2}, {3, 4}}};
+    take_form(s);
     s.last_words = last_words;
     s.casters = std::move(casters);
     s.crazy_polled = {3, 4};
@@ -464,8 +473,7 @@ SplitConfig<Form::split_2_2> controller_split_2_2(const std::array<std::string, 
 SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 6>& last_words) {
     constexpr double W = layout::W;
     SplitConfig<Form::split_2_1> s{controller_split_1_1(last_words)};
-    s.n = 3;
-    s.members = {{{}, {1, 2}, {3}}};
+    take_form(s);
     s.casters = {};
     s.crazy_polled = {3};
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
@@ -479,8 +487,7 @@ SplitConfig<Form::split_3_3> controller_split_3_3(const std::array<std::string, 
                                                   WipeLatch wipe_latch) {
     constexpr double W = layout::W;
     SplitConfig<Form::split_3_3> s;
-    s.n = 6;
-    s.members = {{{}, {1, 2, 3}, {4, 5, 6}}};
+    take_form(s);
     s.last_words = last_words;
     s.casters = std::move(casters);
     s.crazy_polled = {4, 5, 6};
@@ -497,8 +504,7 @@ SplitConfig<Form::split_3_3> controller_split_3_3(const std::array<std::string, 
 SplitConfig<Form::split_3_2> controller_split_3_2(const std::array<std::string, 6>& last_words, std::vector<int> casters,
                                                   WipeLatch wipe_latch) {
     SplitConfig<Form::split_3_2> s{controller_split_3_3(last_words, std::move(casters), wipe_latch)};
-    s.n = 5;
-    s.members[2] = {4, 5};
+    take_form(s);
     s.crazy_polled = {4, 5};
     s.skip[5] = SkipPlace{};
     return s;

@@ -16,6 +16,7 @@
 
 #include "levels/common/news_answers.h"
 #include "levels/common/single_group_controller.h"
+#include "levels/common/wave_form.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -64,8 +65,10 @@ class SplitSteps;
 const SplitSteps& shared_split_steps();
 
 struct SplitWaveConfig {
-    int n = 4;
-    std::array<std::vector<int>, 3> members;  // [1], [2]: the groups' visitors, ascending
+    Form form = Form::split_2_2;  // its groups
+    std::array<std::vector<int>, 3> members = split_groups(form).members();
+    // The wave's count: the form's.
+    int n() const { return split_groups(form).n(); }
     std::array<std::string, 6> last_words{};
     std::vector<int> casters;
     std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
@@ -162,7 +165,7 @@ class SplitSteps {
 public:
     virtual ~SplitSteps() = default;
 
-    // The wave's count this frame: the config's `n`.
+    // The wave's count this frame: the config's `n()`.
     virtual int count(const SplitWaveConfig& config) const;
     // Each visitor's last words as it falls, then the casters' spells.
     virtual void deaths_and_spells(const SplitFrame& f) const;
