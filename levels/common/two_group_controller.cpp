@@ -46,10 +46,22 @@ AnsweringSides answering_sides(const SplitWaveConfig& config) {
     return {.by_side = {&h[kJoined], &h[kGroup1], &h[kGroup2]}, .apart = separated()};
 }
 
-bool calm_among(const std::vector<int>& who) {
+bool calm_among(std::span<const int> who) {
     for (int i : who)
         if (has_status(i, Status::Calm)) return true;
     return false;
+}
+
+// Does one of group g, among visitors 1..n, stand "Calm"? Asked afresh,
+// as a handler may have changed a status since.
+bool calm_in(int g, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (has_status(i, Status::Calm) && groups::group_of(i) == g) return true;
+    return false;
+}
+
+bool living_among(std::span<const int> who) {
+    return std::any_of(who.begin(), who.end(), [](int i) { return !is_dead(i); });
 }
 
 void call(const std::function<void()>& fn) {
@@ -60,33 +72,39 @@ void walk(const std::vector<int>& m, int g) {
     movement_steps()->step(m, g);
 }
 
+// Made once for each count a wave can have (none to six), as the scans ask
+// every frame: made with the program, so no first use is guarded.
+const std::array<std::vector<int>, 7> kFirstVisitors = [] {
+    std::array<std::vector<int>, 7> made;
+    for (size_t k = 1; k < made.size(); ++k)
+        for (int i = 1; i <= static_cast<int>(k); ++i) made[k].push_back(i);
+    return made;
+}();
+
 }  // namespace
 
-// Made once for each count a wave can have (none to six), as the scans ask
-// every frame.
-const std::vector<int>& first_visitors(int n) {
-    static const std::array<std::vector<int>, 7> lists = [] {
-        std::array<std::vector<int>, 7> made;
-        for (size_t k = 1; k < made.size(); ++k)
-            for (int i = 1; i <= static_cast<int>(k); ++i) made[k].push_back(i);
-        return made;
-    }();
-    return lists.at(static_cast<size_t>(std::max(n, 0)));
-}
+const std::vector<int>& first_visitors(int n) { return kFirstVisitors[static_cast<size_t>(std::clamp(n, 0, 6))]; }
 
-bool group_lives(const SplitWaveConfig& config, int g) {
-    for (int i : config.members[static_cast<size_t>(g)])
-        if (!is_dead(i)) return true;
+bool group_lives(int g, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (groups::group_of(i) == g && !is_dead(i)) return true;
     return false;
 }
 
-void walk_living(const std::vector<int>& members) {
+void walk_living(std::span<const int> members) {
     std::vector<int> m;
     // A crazed member goes its own way (the shared library drives it).
     for (int i : members)
         if (!is_dead(i) && !has_status(i, Status::Crazy)) m.push_back(i);
     if (m.empty()) return;
     walk(m, groups::group_of(m[0]));
+}
+
+void walk_living(int g, int n) {
+    std::vector<int> m;
+    for (int i = 1; i <= n; ++i)
+        if (groups::group_of(i) == g && !is_dead(i) && !has_status(i, Status::Crazy)) m.push_back(i);
+    if (!m.empty()) walk(m, g);
 }
 
 void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack_latch) {
@@ -265,12 +283,12 @@ void TwoGroupController::movement(const SplitFrame& f) {
                 walk_living(first_visitors(f.n));
             }
         } else {
-            walk_living(config.members[1]);
+            walk_living(1, config.n());
         }
     }
     // Group 2 on its own flag: apart only, unless the wave's steps walk it
     // joined too.
-    if (groups::walks(2) && config.steps->group2_walks(f)) walk_living(config.members[2]);
+    if (groups::walks(2) && config.steps->group2_walks(f)) walk_living(2, config.n());
 }
 
 // ---------------------------------------------------------------- the crazed visitor
@@ -278,7 +296,12 @@ void TwoGroupController::movement(const SplitFrame& f) {
 void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
     auto& s = gs();
     const int room = groups::room(1);
-    if (room < 1 || room != s.crazy_enemy_group_current_room || !group_lives(config, 1)) return;
+    const auto lives = [&config] {
+        for (int i : config.members[1])
+            if (!is_dead(i)) return true;
+        return false;
+    };
+    if (room < 1 || room != s.crazy_enemy_group_current_room || !lives()) return;
     // A crazed visitor taken in by the join in this frame is crazed no more.
     bool crazed = false;
     for (int i : config.crazy_polled) crazed = crazed || has_status(i, Status::Crazy);
@@ -303,17 +326,17 @@ void TwoGroupController::scan(const SplitFrame& f) {
     const auto& h = config.handlers.by_side;
     const std::vector<int>& all = first_visitors(f.n);
     const std::vector<int>& amulet_testers = config.steps->joined_amulet_testers(f);
+    const int n = config.n();
     for (int i = 1; i <= config.scan_limit; ++i) {
         // The sides that look at room i, with their members; most rooms hold
         // neither group.
         const bool apart = separated();
         const bool held = groups::room(1) == i || (apart && groups::room(2) == i);
         for (int g = 1; held && g <= (apart ? 2 : 1); ++g) {
-            const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : amulet_testers;
             const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
             for (int k = 1; k <= 3 && groups::room(g) == i; ++k) {
                 if (groups::room(g) != i || s.room_container[i] != amulet_of_number(k) ||
-                    !calm_among(who))
+                    !(apart ? calm_in(g, n) : calm_among(amulet_testers)))
                     continue;
                 const auto& b = amulet_bounds(k);
                 if (side.amulet) side.amulet(b[1].value_or(0), b[2].value_or(0));
@@ -331,7 +354,7 @@ void TwoGroupController::scan(const SplitFrame& f) {
         const bool stands = s.trap_currentHP[i] != 0.0;
         if (stands && separated()) {
             for (int g = 1; g <= 2; ++g)
-                if (groups::room(g) == r && calm_among(config.members[static_cast<size_t>(g)]) &&
+                if (groups::room(g) == r && calm_in(g, n) &&
                     h[static_cast<size_t>(g)].trap_triggered)
                     h[static_cast<size_t>(g)].trap_triggered(i, r);
         } else if (stands && !separated() && groups::room(1) == r && calm_among(all) &&
@@ -349,11 +372,10 @@ void TwoGroupController::scan(const SplitFrame& f) {
             // the group lives while anyone of it does, group 2's own too.
             std::vector<int> there, fighting;
             for (int g = 1; g <= (separated() ? 2 : 1); ++g) {
-                const bool lives = separated() ? group_lives(config, g)
-                                               : std::any_of(all.begin(), all.end(), [](int j) { return !is_dead(j); });
-                if (groups::room(g) != r || !lives) continue;
+                const bool apart = separated();
+                if (groups::room(g) != r || !(apart ? group_lives(g, n) : living_among(all))) continue;
                 there.push_back(g);
-                if (!calm_among(separated() ? config.members[static_cast<size_t>(g)] : all)) fighting.push_back(g);
+                if (!(apart ? calm_in(g, n) : calm_among(all))) fighting.push_back(g);
             }
             const std::vector<int>& to = fighting.empty() ? there : fighting;
             if (!to.empty()) {
@@ -390,10 +412,11 @@ void TwoGroupController::game_over(const SplitWaveConfig& config) {
 void TwoGroupController::wipes(const SplitWaveConfig& config) {
     auto& s = gs();
     if (!separated()) return;
+    const int n = config.n();
     for (int g = 1; g <= 2; ++g) {
-        if (group_wiped_latch_[static_cast<size_t>(g)] || group_lives(config, g)) continue;
-        const auto& m = config.members[static_cast<size_t>(g)];
-        auto at = [&m](size_t k) { return k < m.size() ? m[k] : 0; };
+        if (group_wiped_latch_[static_cast<size_t>(g)] || group_lives(g, n)) continue;
+        const VisitorList m = groups::members_with_fallen(g, n);
+        auto at = [&m](size_t k) { return k < m.size() ? m.who[k] : 0; };
         const int other = 3 - g, room = groups::room(other);
         // Only a trap met there has a heart the reset can take, and a group
         // fighting the monster there attacks no trap: not calm for that,
@@ -407,13 +430,13 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
         // heart the other still attacks; it is set working again for it.
         for (int slot = 1; met && slot <= config.scan_limit; ++slot)
             if (s.trap[slot].image && s.trap[slot].room_number == room && !s.trap_heart[room] &&
-                !calm_among(config.members[static_cast<size_t>(other)]) && group_lives(config, other))
+                !calm_in(other, n) && group_lives(other, n))
                 traps()->create_trap_room(slot, room, other);
         if (g == 1 && groups::group2_waits()) {
             // Nobody is left to join the survivor who waits: it walks on.
             groups::stop_waiting_for_join();
             auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-            for (int i : config.members[2])
+            for (int i : groups::members(2, n))
                 if (is_alive(i)) visitors->set_enemy_xscale_1_enemy(std::array{i}, 2);
         }
     }

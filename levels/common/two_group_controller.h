@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -233,11 +234,11 @@ private:
     FrameNews news_;
 };
 
-// Does group g have a living member?
-bool group_lives(const SplitWaveConfig& config, int g);
+// Does group g have a living member among visitors 1..n?
+bool group_lives(int g, int n);
 // The movement step of the living among `members` (ascending) but the
 // crazed, the group argument the first walker's group id; nothing when
 // none walks.
-void walk_living(const std::vector<int>& members);
+void walk_living(std::span<const int> members);
 
 }  // namespace castle

@@ -28,16 +28,16 @@ struct SplitGroups {
     }
 };
 
-constexpr SplitGroups split_groups(Form f) {
-    switch (f) {
-        case Form::split_1_1: return {1, 1};
-        case Form::split_2_1: return {2, 1};
-        case Form::split_2_2: return {2, 2};
-        case Form::split_3_2: return {3, 2};
-        case Form::split_3_3: return {3, 3};
-        default: return {};
-    }
-}
+// By form, in the order of Form.
+inline constexpr std::array<SplitGroups, 9> kSplitGroups = {{
+    {}, {}, {}, {},  // the one-group forms
+    {1, 1},          // split_1_1
+    {2, 1},          // split_2_1
+    {2, 2},          // split_2_2
+    {3, 2},          // split_3_2
+    {3, 3},          // split_3_3
+}};
+constexpr SplitGroups split_groups(Form f) { return kSplitGroups[static_cast<size_t>(f)]; }
 
 // A configuration as form F's factory made it (Config: WaveConfig or
 // SplitWaveConfig). Its fields are the configuration's own, so a level sets
