@@ -296,12 +296,15 @@ void TwoGroupController::movement(const SplitFrame& f) {
 void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
     auto& s = gs();
     const int room = groups::room(1);
-    const auto lives = [&config] {
-        for (int i : config.members[1])
+    // Group 1 as its form made it, joined too: the battle is its members'
+    // (its handler has them face the crazed), and with them all fallen
+    // there is nobody for it to turn against him.
+    const auto firsts_live = [first = split_groups(config.form).first] {
+        for (int i = 1; i <= first; ++i)
             if (!is_dead(i)) return true;
         return false;
     };
-    if (room < 1 || room != s.crazy_enemy_group_current_room || !lives()) return;
+    if (room < 1 || room != s.crazy_enemy_group_current_room || !firsts_live()) return;
     // A crazed visitor taken in by the join in this frame is crazed no more.
     bool crazed = false;
     for (int i : config.crazy_polled) crazed = crazed || has_status(i, Status::Crazy);
