@@ -36,8 +36,8 @@ public:
 
     LevelControllerSharedLibrary();
 
-    void enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
-        falls_.enemy_dead_parallel_function(i, g, last_words);
+    void enemy_dead_parallel_function(int i, const std::string& last_words) {
+        falls_.enemy_dead_parallel_function(i, last_words);
     }
     void enemy_skill_function(int i, int spell) { casters_.enemy_skill_function(i, spell); }
     // A crazed visitor's frame: its strikes and its own walk; one come to

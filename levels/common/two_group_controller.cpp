@@ -151,15 +151,11 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
 namespace {
 
-// Visitor i falls now: its words, group 2's by the group it belongs to now.
-// Apart from the test before it, which runs for every visitor every frame
-// and so stays small.
+// Visitor i falls now, with its words. Apart from the test before it, which
+// runs for every visitor every frame and so stays small.
 [[gnu::noinline]] void fall(const SplitFrame& f, int i) {
-    bool first = false;
-    for (int m : f.config.members[1]) first = first || m == i;
     const std::string& words = f.config.last_words[static_cast<size_t>(i - 1)];
-    f.lib.enemy_dead_parallel_function(i, first ? 1 : groups::group_of(i),
-                                       f.config.last_words_form == LastWords::named ? script::with_names(words) : words);
+    f.lib.enemy_dead_parallel_function(i, f.config.last_words_form == LastWords::named ? script::with_names(words) : words);
 }
 
 }  // namespace
