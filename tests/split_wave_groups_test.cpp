@@ -19,7 +19,7 @@ struct Row {
     int wave = 0;
     uint64_t seed = 1;
     int n = 0;                                 // the wave's count
-    std::array<std::vector<int>, 3> members;  // the configuration's [1], [2]
+    std::array<std::vector<int>, 3> members;  // the configuration's form's [1], [2]
 };
 
 // The configurations' groups, read from the level table.
@@ -33,7 +33,7 @@ std::vector<Row> rows() {
                 // The king's wave is drawn with and without his guards.
                 for (uint64_t seed : Controller::kLevel == 20 && k == 4 ? std::vector<uint64_t>{7, 2}
                                                                          : std::vector<uint64_t>{1})
-                    out.push_back({Controller::kLevel, k, seed, c->n(), c->members});
+                    out.push_back({Controller::kLevel, k, seed, c->n(), split_groups(c->form).members()});
     });
     return out;
 }

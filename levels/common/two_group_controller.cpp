@@ -455,7 +455,6 @@ namespace {
 template <Form F>
 void take_form(SplitConfig<F>& s) {
     s.form = F;
-    s.members = split_groups(F).members();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The per-frame controller of a split wave: two groups that leave the intro
 // apart, each with its own events, until they meet and walk on as one group
 // under group id 1. One engine that each level's controller configures per
-// wave: who is in which group, their last words, the casters, the crazed
+// wave: its form (which fixes its groups; who is in each the engine asks
+// the groups), their last words, the casters, the crazed
 // visitors polled, how the joined group walks, the skip's places, the group
 // wipes and the join's gate; a wave that walks otherwise brings its own steps
 // (SplitSteps). The mode (apart or joined) is read at each step that tests
@@ -66,8 +67,7 @@ class SplitSteps;
 const SplitSteps& shared_split_steps();
 
 struct SplitWaveConfig {
-    Form form = Form::split_2_2;  // its groups
-    std::array<std::vector<int>, 3> members = split_groups(form).members();
+    Form form = Form::split_2_2;  // its groups: the groups themselves say who is in each
     // The wave's count: the form's.
     int n() const { return split_groups(form).n(); }
     std::array<std::string, 6> last_words{};
