@@ -415,15 +415,14 @@ void TwoGroupController::wipes(const SplitWaveConfig& config) {
     for (int g = 1; g <= 2; ++g) {
         if (group_wiped_latch_[static_cast<size_t>(g)] || group_lives(g, n)) continue;
         const VisitorList m = groups::members_with_fallen(g, n);
-        auto at = [&m](size_t k) { return k < m.size() ? m.who[k] : 0; };
         const int other = 3 - g, room = groups::room(other);
         // Only a trap met there has a heart the reset can take, and a group
         // fighting the monster there attacks no trap: not calm for that,
         // the trap is not sprung on it (its fight's end leaves it calm in
         // the room, where the trap meets it as any trap does).
         const bool met = room >= 1 && room <= 25 && s.trap_heart[room] && !groups::fights(other);
-        traps()->transform_trap_to_normal_not_wave_end(g, at(0), at(1), at(2));
-        if (g == 2) traps()->blood_harvest_door_unlocker_split_group(at(0));
+        traps()->transform_trap_to_normal_not_wave_end(g, m);
+        if (g == 2) traps()->blood_harvest_door_unlocker_split_group(m.empty() ? 0 : m.front());
         group_wiped_latch_[static_cast<size_t>(g)] = true;
         // Both groups met the same trap: the wiped group's reset took the
         // heart the other still attacks; it is set working again for it.
