@@ -108,6 +108,14 @@ inline VisitorList members(int g, int n = 6) {
         if (s.enemy[i] && s.enemy_status[i] != Status::Dead && group_of(i) == g) out.push_back(i);
     return out;
 }
+// Group g's members among visitors 1..n (six at most) as they were given,
+// the fallen too, lowest first: what a wiped group leaves behind.
+inline VisitorList members_with_fallen(int g, int n = 6) {
+    VisitorList out;
+    for (int i = 1; i <= std::min(n, 6); ++i)
+        if (given_group(i) == g) out.push_back(i);
+    return out;
+}
 // Both groups' living members among visitors 1..n (six at most), in one
 // look: [1] group 1's, [2] group 2's.
 inline std::array<VisitorList, 3> members_of_both(int n) {

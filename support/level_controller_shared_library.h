@@ -41,8 +41,8 @@ public:
     // A wave is set up: every part forgets the wave before.
     void new_wave();
 
-    void enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
-        falls_.enemy_dead_parallel_function(i, g, last_words);
+    void enemy_dead_parallel_function(int i, const std::string& last_words) {
+        falls_.enemy_dead_parallel_function(i, last_words);
     }
     void enemy_skill_function(int i, int spell) { casters_.enemy_skill_function(i, spell); }
     // A crazed visitor's frame: its strikes and its own walk; one come to

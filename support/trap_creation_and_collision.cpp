@@ -382,13 +382,15 @@ void TrapCreationAndCollision::transform_trap_to_normal() {
     for (auto& row : heart_blow_spent_) row.fill(false);
 }
 
-void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, int m1, int m2, int m3) {
-    probe_call(CallName::TransformTrapToNormalNotWaveEnd, {double(g), double(m1), double(m2), double(m3)});
+void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, std::span<const int> members) {
+    // The probe hears a group of three at most, the places left 0.
+    const auto at = [members](size_t k) { return k < members.size() ? double(members[k]) : 0.0; };
+    probe_call(CallName::TransformTrapToNormalNotWaveEnd, {double(g), at(0), at(1), at(2)});
     auto& s = gs();
     std::vector<int> rooms;
     for (int room = 1; room <= 25; ++room)
         if (rooms_[room].working && rooms_[room].gid == g) rooms.push_back(room);
-    for (int m : {m1, m2, m3}) {
+    for (int m : members) {
         if (m < 1 || m > 6) continue;
         if (const Opt<int>& r = s.enemy_room_pos[m]; r && *r >= 1 && *r <= 25) rooms.push_back(*r);
     }

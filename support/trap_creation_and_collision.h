@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,9 @@ public:
     void create_blood_harvest(int slot, int room);
     void close_door_end_wave();
     void transform_trap_to_normal();
-    void transform_trap_to_normal_not_wave_end(int g, int m1, int m2, int m3);
+    // Group g's trap rooms, and those where its `members` stand (a wiped
+    // group's fallen), are put back as they were before it met them.
+    void transform_trap_to_normal_not_wave_end(int g, std::span<const int> members = {});
     void blood_harvest_door_unlocker_split_group(int i);
     void flash_room(int room);
     void create_blood_particle(int i);

@@ -27,18 +27,19 @@ std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreato
 
 // Asked for every visitor every frame, and nearly always no one falls: the
 // test stays small, the fall is made apart.
-void VisitorFalls::enemy_dead_parallel_function(int i, int g, const std::string& last_words) {
+void VisitorFalls::enemy_dead_parallel_function(int i, const std::string& last_words) {
     if (i < 1 || i > 6 || is_dead(i)) return;
     const Opt<double>& hp = gs().enemy_currentHP[i];
     if (!hp || *hp > 0) return;
-    fall(i, g, last_words);
+    fall(i, last_words);
 }
 
-[[gnu::noinline]] void VisitorFalls::fall(int i, int g, const std::string& last_words) {
+[[gnu::noinline]] void VisitorFalls::fall(int i, const std::string& last_words) {
     auto& s = gs();
     s.enemy_status[i] = Status::Dead;
     s.enemy_number = std::max(0, s.enemy_number - 1);
-    const int group = std::clamp(g, 1, 2);
+    // One kept out of the groups till it comes in falls as group 1's.
+    const int group = std::clamp(groups::group_of(i), 1, 2);
     groups::member_died(group, i);
     plat::load_module<EnemyMovement>(EnemyMovement::kModule)->member_fell(i);
     // It lies where it falls: the moves under way for it go on to their ends

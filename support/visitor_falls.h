@@ -29,7 +29,9 @@ public:
         last_words_ = {};
         crazy_walk_ = {};
     }
-    void enemy_dead_parallel_function(int i, int g, const std::string& last_words);
+    // Visitor i falls, with these last words, once its health is gone; its
+    // group is the one the groups have it in.
+    void enemy_dead_parallel_function(int i, const std::string& last_words);
     void enemy_crazy_parallel_function(int i);
     // Visitor i has set off on a crazed walk of its own since it was last
     // asked out of its madness (asked every frame: the handle alone, no
@@ -41,8 +43,8 @@ public:
     void memory_cleanup() { last_words_ = {}; }
 
 private:
-    // Visitor i falls now, in group g, with these last words.
-    void fall(int i, int g, const std::string& last_words);
+    // Visitor i falls now, with these last words.
+    void fall(int i, const std::string& last_words);
 
     std::array<bool, 7>& monster_blow_spent_;
     std::array<Ref, 7> last_words_{};

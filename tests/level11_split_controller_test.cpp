@@ -178,6 +178,28 @@ TEST_F(Level11SplitTest, GroupOneMeetsTheCrazedOnceAndWalksOnWhenItFalls) {
     expect_pair_meets_the_crazed_once(config().handlers.crazy_battle, 1, level_11_lines::w2::kCrazyV1);
 }
 
+// Joined, the crazed battle is still group 1's own: with visitors 1 and 2
+// fallen, the crazed among the joined group starts none (its handler makes
+// only group 1's own face him), and the wave still comes to its end.
+TEST_F(Level11SplitTest, JoinedWithGroupOnesOwnFallenTheCrazedStartsNoBattle) {
+    release_wave_2();
+    auto& s = gs();
+    pairs_joined_in(7);
+    kill({1, 2});
+    plat::step_frames(60);
+    int battles = 0;
+    auto inner = config().handlers.crazy_battle;
+    config().handlers.crazy_battle = [&battles, inner] {
+        ++battles;
+        inner();
+    };
+    s.enemy_status[4] = Status::Crazy;
+    groups::walk_on(1);
+    ASSERT_TRUE(run_until([&s] { return s.crazy_enemy_group_current_room == groups::room(1); }, 5000));
+    EXPECT_TRUE(wave_ends_within(15 * 60 * 1000)) << wave_stand();
+    EXPECT_EQ(battles, 0);
+}
+
 TEST_F(Level11SplitTest, TheSkipIsBlackAtASecondAndHandsBothGroupsOverAtTwo) {
     enter();
     start_wave(2);

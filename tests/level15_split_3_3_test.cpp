@@ -356,9 +356,10 @@ TEST_F(Level15Split33Test, TheSkipStandsGroupOneInALineAndGroupTwoAtTheThirdsPla
 
 TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     const SplitWaveConfig c = controller()->split_wave(4);
-    EXPECT_EQ(c.n, 6);
-    EXPECT_EQ(c.members[1], (Who{1, 2, 3}));
-    EXPECT_EQ(c.members[2], (Who{4, 5, 6}));
+    EXPECT_EQ(c.n(), 6);
+    EXPECT_EQ(c.form, Form::split_3_3);
+    EXPECT_EQ(split_groups(c.form).members()[1], (Who{1, 2, 3}));
+    EXPECT_EQ(split_groups(c.form).members()[2], (Who{4, 5, 6}));
     EXPECT_TRUE(c.casters.empty());
     EXPECT_EQ(c.crazy_polled, (Who{4, 5, 6}));
     EXPECT_EQ(c.joined_movement, MovementRule::by_alive_count);
@@ -382,7 +383,7 @@ TEST_F(Level15Split33Test, TheSixSoldiersValues) {
     const SplitWaveConfig other = controller_split_3_3(c.last_words, {1, 4}, WipeLatch::resets_each_wave);
     EXPECT_EQ(other.casters, (Who{1, 4}));
     EXPECT_EQ(other.wipe_latch, WipeLatch::resets_each_wave);
-    EXPECT_EQ(other.members[2], c.members[2]);
+    EXPECT_EQ(other.form, c.form);
     EXPECT_EQ(other.crazy_polled, c.crazy_polled);
     EXPECT_EQ(other.join_speaker, JoinSpeaker::anyone);
 }

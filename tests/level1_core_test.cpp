@@ -84,7 +84,7 @@ protected:
         s.room_container[room] = t.trap_name;
     }
     void die_step(int n) {
-        for (int i = 1; i <= n; ++i) lib()->enemy_dead_parallel_function(i, 1, "last words " + std::to_string(i));
+        for (int i = 1; i <= n; ++i) lib()->enemy_dead_parallel_function(i, "last words " + std::to_string(i));
     }
 };
 

@@ -217,7 +217,7 @@ TEST_F(TrapFamilyTest, AMemberWhoDiesDuringTheChainIsNeitherRevivedNorSetToAttac
     run_ms(1000);
     kill(2);
     for (int k = 0; k < 30; ++k) {
-        lib()->enemy_dead_parallel_function(2, 1, "Urk.");
+        lib()->enemy_dead_parallel_function(2, "Urk.");
         plat::step_frame();
     }
     ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 30000));
@@ -393,7 +393,7 @@ TEST_F(PairTrapConclusionTest, ASurvivorWhoDiesDuringTheTalkStaysDead) {
     ASSERT_GE(ms_until_released(), 0);
     EXPECT_EQ(gs().enemy_status[2], Status::Dead);
     EXPECT_EQ(gs().enemy_status[1], Status::Calm);
-    for (int k = 0; k < 10; ++k) lib()->enemy_dead_parallel_function(2, 1, "Urk.");
+    for (int k = 0; k < 10; ++k) lib()->enemy_dead_parallel_function(2, "Urk.");
     EXPECT_EQ(gs().enemy_number, 1);
 }
 

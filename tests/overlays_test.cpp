@@ -93,7 +93,7 @@ protected:
         switch (t) {
             case Thing::last_words: {
                 s.enemy_currentHP[2] = 0.0;
-                lib()->enemy_dead_parallel_function(2, 1, "Not like this...");
+                lib()->enemy_dead_parallel_function(2, "Not like this...");
                 return {s.enemy_textbox[2], s.dialogue_arrow[2], s.enemy_text[2]};
             }
             case Thing::bars: {

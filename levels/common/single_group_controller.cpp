@@ -49,7 +49,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
     plat::load_module<EnemyMovement>(EnemyMovement::kModule)->room_tracker();
 
     // Deaths, then the casters' spells.
-    for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, 1, config.last_words[static_cast<size_t>(i - 1)]);
+    for (int i = 1; i <= n; ++i) l->enemy_dead_parallel_function(i, config.last_words[static_cast<size_t>(i - 1)]);
     for (int c : config.casters) l->enemy_skill_function(c, s.enemy_skill_type_num[c].value_or(0));
 
     // The intro skip, and its black screen in front.

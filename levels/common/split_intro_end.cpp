@@ -11,17 +11,18 @@ void split_intro_climbed(const SplitIntroEnd& end) {
     auto& s = gs();
     if (end.apart_from_climb) groups::split_apart();
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-    for (int k = 1; k <= end.n; ++k) {
+    for (int k = 1; k <= split_groups(end.form).n(); ++k) {
         if (!s.enemy_uibar[k]) s.enemy_uibar[k] = s.enemy_healthbar_frame_UI[k];
         visitors->attach_stat_taps(k);
     }
 }
 
 void split_intro_hand_over(const SplitIntroEnd& end, HandOverBy by) {
+    const auto members = split_groups(end.form).members();
     std::vector<HandOverGroup> groups;
     for (int g = 1; g <= 2; ++g)
         groups.push_back({.group = g,
-                          .members = end.members[static_cast<size_t>(g)],
+                          .members = members[static_cast<size_t>(g)],
                           .room = 3,
                           .facing = end.facing[static_cast<size_t>(g)]});
     // A skip can come before the last climb's end: its taps come with it.

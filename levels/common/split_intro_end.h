@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "levels/common/intro_end.h"
+#include "levels/common/wave_form.h"
 
 namespace castle {
 
 struct SplitIntroEnd {
-    int n = 4;
-    std::array<std::vector<int>, 3> members;  // [1], [2]
+    Form form = Form::split_2_2;  // its groups
     std::array<int, 3> facing = {0, -1, +1};   // each group's way out of room 3
     // Apart from the last climb's end on, or only from the hand-over.
     bool apart_from_climb = true;

@@ -46,10 +46,22 @@ AnsweringSides answering_sides(const SplitWaveConfig& config) {
     return {.by_side = {&h[kJoined], &h[kGroup1], &h[kGroup2]}, .apart = separated()};
 }
 
-bool calm_among(const std::vector<int>& who) {
+bool calm_among(std::span<const int> who) {
     for (int i : who)
         if (has_status(i, Status::Calm)) return true;
     return false;
+}
+
+// Does one of group g, among visitors 1..n, stand "Calm"? Asked afresh,
+// as a handler may have changed a status since.
+bool calm_in(int g, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (has_status(i, Status::Calm) && groups::group_of(i) == g) return true;
+    return false;
+}
+
+bool living_among(std::span<const int> who) {
+    return std::any_of(who.begin(), who.end(), [](int i) { return !is_dead(i); });
 }
 
 void call(const std::function<void()>& fn) {
@@ -60,33 +72,39 @@ void walk(const std::vector<int>& m, int g) {
     movement_steps()->step(m, g);
 }
 
+// Made once for each count a wave can have (none to six), as the scans ask
+// every frame: made with the program, so no first use is guarded.
+const std::array<std::vector<int>, 7> kFirstVisitors = [] {
+    std::array<std::vector<int>, 7> made;
+    for (size_t k = 1; k < made.size(); ++k)
+        for (int i = 1; i <= static_cast<int>(k); ++i) made[k].push_back(i);
+    return made;
+}();
+
 }  // namespace
 
-// Made once for each count a wave can have (none to six), as the scans ask
-// every frame.
-const std::vector<int>& first_visitors(int n) {
-    static const std::array<std::vector<int>, 7> lists = [] {
-        std::array<std::vector<int>, 7> made;
-        for (size_t k = 1; k < made.size(); ++k)
-            for (int i = 1; i <= static_cast<int>(k); ++i) made[k].push_back(i);
-        return made;
-    }();
-    return lists.at(static_cast<size_t>(std::max(n, 0)));
-}
+const std::vector<int>& first_visitors(int n) { return kFirstVisitors[static_cast<size_t>(std::clamp(n, 0, 6))]; }
 
-bool group_lives(const SplitWaveConfig& config, int g) {
-    for (int i : config.members[static_cast<size_t>(g)])
-        if (!is_dead(i)) return true;
+bool group_lives(int g, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (groups::group_of(i) == g && !is_dead(i)) return true;
     return false;
 }
 
-void walk_living(const std::vector<int>& members) {
+void walk_living(std::span<const int> members) {
     std::vector<int> m;
     // A crazed member goes its own way (the shared library drives it).
     for (int i : members)
         if (!is_dead(i) && !has_status(i, Status::Crazy)) m.push_back(i);
     if (m.empty()) return;
     walk(m, groups::group_of(m[0]));
+}
+
+void walk_living(int g, int n) {
+    std::vector<int> m;
+    for (int i = 1; i <= n; ++i)
+        if (groups::group_of(i) == g && !is_dead(i) && !has_status(i, Status::Crazy)) m.push_back(i);
+    if (!m.empty()) walk(m, g);
 }
 
 void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack_latch) {
@@ -133,15 +151,11 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
 namespace {
 
-// Visitor i falls now: its words, group 2's by the group it belongs to now.
-// Apart from the test before it, which runs for every visitor every frame
-// and so stays small.
+// Visitor i falls now, with its words. Apart from the test before it, which
+// runs for every visitor every frame and so stays small.
 [[gnu::noinline]] void fall(const SplitFrame& f, int i) {
-    bool first = false;
-    for (int m : f.config.members[1]) first = first || m == i;
     const std::string& words = f.config.last_words[static_cast<size_t>(i - 1)];
-    f.lib.enemy_dead_parallel_function(i, first ? 1 : groups::group_of(i),
-                                       f.config.last_words_form == LastWords::named ? script::with_names(words) : words);
+    f.lib.enemy_dead_parallel_function(i, f.config.last_words_form == LastWords::named ? script::with_names(words) : words);
 }
 
 }  // namespace
@@ -187,7 +201,7 @@ void SplitFrame::monster_after_meetings() const { monster_step(*this, false); }
 
 // ---------------------------------------------------------------- the shared steps
 
-int SplitSteps::count(const SplitWaveConfig& config) const { return config.n; }
+int SplitSteps::count(const SplitWaveConfig& config) const { return config.n(); }
 
 void SplitSteps::deaths_and_spells(const SplitFrame& f) const {
     for (int i = 1; i <= f.n; ++i) f.last_words(i);
@@ -243,8 +257,8 @@ void TwoGroupController::join(const SplitWaveConfig& config) {
 
 void TwoGroupController::intro_skip(const SplitWaveConfig& config) {
     if (!gs().intro_skipped) return;  // the skip is made only when asked for, not every frame
-    const SplitIntroEnd end{.n = config.n, .members = config.members};
-    intro_skip_step({.n = config.n,
+    const SplitIntroEnd end{.form = config.form};
+    intro_skip_step({.n = config.n(),
                      .places = config.skip,
                      .at_black = [steps = config.steps] { steps->at_skip_black(); },
                      .hand_over = [end] { split_intro_hand_over(end, HandOverBy::skip); }});
@@ -265,12 +279,12 @@ void TwoGroupController::movement(const SplitFrame& f) {
                 walk_living(first_visitors(f.n));
             }
         } else {
-            walk_living(config.members[1]);
+            walk_living(1, config.n());
         }
     }
     // Group 2 on its own flag: apart only, unless the wave's steps walk it
     // joined too.
-    if (groups::walks(2) && config.steps->group2_walks(f)) walk_living(config.members[2]);
+    if (groups::walks(2) && config.steps->group2_walks(f)) walk_living(2, config.n());
 }
 
 // ---------------------------------------------------------------- the crazed visitor
@@ -278,7 +292,15 @@ void TwoGroupController::movement(const SplitFrame& f) {
 void TwoGroupController::crazy_battle(const SplitWaveConfig& config) {
     auto& s = gs();
     const int room = groups::room(1);
-    if (room < 1 || room != s.crazy_enemy_group_current_room || !group_lives(config, 1)) return;
+    // Group 1 as its form made it, joined too: the battle is its members'
+    // (its handler has them face the crazed), and with them all fallen
+    // there is nobody for it to turn against him.
+    const auto firsts_live = [first = split_groups(config.form).first] {
+        for (int i = 1; i <= first; ++i)
+            if (!is_dead(i)) return true;
+        return false;
+    };
+    if (room < 1 || room != s.crazy_enemy_group_current_room || !firsts_live()) return;
     // A crazed visitor taken in by the join in this frame is crazed no more.
     bool crazed = false;
     for (int i : config.crazy_polled) crazed = crazed || has_status(i, Status::Crazy);
@@ -303,17 +325,17 @@ void TwoGroupController::scan(const SplitFrame& f) {
     const auto& h = config.handlers.by_side;
     const std::vector<int>& all = first_visitors(f.n);
     const std::vector<int>& amulet_testers = config.steps->joined_amulet_testers(f);
+    const int n = config.n();
     for (int i = 1; i <= config.scan_limit; ++i) {
         // The sides that look at room i, with their members; most rooms hold
         // neither group.
         const bool apart = separated();
         const bool held = groups::room(1) == i || (apart && groups::room(2) == i);
         for (int g = 1; held && g <= (apart ? 2 : 1); ++g) {
-            const std::vector<int>& who = apart ? config.members[static_cast<size_t>(g)] : amulet_testers;
             const WaveHandlers& side = h[static_cast<size_t>(apart ? g : kJoined)];
             for (int k = 1; k <= 3 && groups::room(g) == i; ++k) {
                 if (groups::room(g) != i || s.room_container[i] != amulet_of_number(k) ||
-                    !calm_among(who))
+                    !(apart ? calm_in(g, n) : calm_among(amulet_testers)))
                     continue;
                 const auto& b = amulet_bounds(k);
                 if (side.amulet) side.amulet(b[1].value_or(0), b[2].value_or(0));
@@ -331,7 +353,7 @@ void TwoGroupController::scan(const SplitFrame& f) {
         const bool stands = s.trap_currentHP[i] != 0.0;
         if (stands && separated()) {
             for (int g = 1; g <= 2; ++g)
-                if (groups::room(g) == r && calm_among(config.members[static_cast<size_t>(g)]) &&
+                if (groups::room(g) == r && calm_in(g, n) &&
                     h[static_cast<size_t>(g)].trap_triggered)
                     h[static_cast<size_t>(g)].trap_triggered(i, r);
         } else if (stands && !separated() && groups::room(1) == r && calm_among(all) &&
@@ -349,11 +371,10 @@ void TwoGroupController::scan(const SplitFrame& f) {
             // the group lives while anyone of it does, group 2's own too.
             std::vector<int> there, fighting;
             for (int g = 1; g <= (separated() ? 2 : 1); ++g) {
-                const bool lives = separated() ? group_lives(config, g)
-                                               : std::any_of(all.begin(), all.end(), [](int j) { return !is_dead(j); });
-                if (groups::room(g) != r || !lives) continue;
+                const bool apart = separated();
+                if (groups::room(g) != r || !(apart ? group_lives(g, n) : living_among(all))) continue;
                 there.push_back(g);
-                if (!calm_among(separated() ? config.members[static_cast<size_t>(g)] : all)) fighting.push_back(g);
+                if (!(apart ? calm_in(g, n) : calm_among(all))) fighting.push_back(g);
             }
             const std::vector<int>& to = fighting.empty() ? there : fighting;
             if (!to.empty()) {
@@ -390,30 +411,30 @@ void TwoGroupController::game_over(const SplitWaveConfig& config) {
 void TwoGroupController::wipes(const SplitWaveConfig& config) {
     auto& s = gs();
     if (!separated()) return;
+    const int n = config.n();
     for (int g = 1; g <= 2; ++g) {
-        if (group_wiped_latch_[static_cast<size_t>(g)] || group_lives(config, g)) continue;
-        const auto& m = config.members[static_cast<size_t>(g)];
-        auto at = [&m](size_t k) { return k < m.size() ? m[k] : 0; };
+        if (group_wiped_latch_[static_cast<size_t>(g)] || group_lives(g, n)) continue;
+        const VisitorList m = groups::members_with_fallen(g, n);
         const int other = 3 - g, room = groups::room(other);
         // Only a trap met there has a heart the reset can take, and a group
         // fighting the monster there attacks no trap: not calm for that,
         // the trap is not sprung on it (its fight's end leaves it calm in
         // the room, where the trap meets it as any trap does).
         const bool met = room >= 1 && room <= 25 && s.trap_heart[room] && !groups::fights(other);
-        traps()->transform_trap_to_normal_not_wave_end(g, at(0), at(1), at(2));
-        if (g == 2) traps()->blood_harvest_door_unlocker_split_group(at(0));
+        traps()->transform_trap_to_normal_not_wave_end(g, m);
+        if (g == 2) traps()->blood_harvest_door_unlocker_split_group(m.empty() ? 0 : m.front());
         group_wiped_latch_[static_cast<size_t>(g)] = true;
         // Both groups met the same trap: the wiped group's reset took the
         // heart the other still attacks; it is set working again for it.
         for (int slot = 1; met && slot <= config.scan_limit; ++slot)
             if (s.trap[slot].image && s.trap[slot].room_number == room && !s.trap_heart[room] &&
-                !calm_among(config.members[static_cast<size_t>(other)]) && group_lives(config, other))
+                !calm_in(other, n) && group_lives(other, n))
                 traps()->create_trap_room(slot, room, other);
         if (g == 1 && groups::group2_waits()) {
             // Nobody is left to join the survivor who waits: it walks on.
             groups::stop_waiting_for_join();
             auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-            for (int i : config.members[2])
+            for (int i : groups::members(2, n))
                 if (is_alive(i)) visitors->set_enemy_xscale_1_enemy(std::array{i}, 2);
         }
     }
@@ -427,10 +448,19 @@ void TwoGroupController::wave_end(const SplitWaveConfig& config) {
     config.steps->at_wave_end();
 }
 
+namespace {
+
+// The configuration plays the groups of its form.
+template <Form F>
+void take_form(SplitConfig<F>& s) {
+    s.form = F;
+}
+
+}  // namespace
+
 SplitConfig<Form::split_1_1> controller_split_1_1(const std::array<std::string, 6>& last_words) {
     SplitConfig<Form::split_1_1> s;
-    s.n = 2;
-    s.members = {{{}, {1}, {2}}};
+    take_form(s);
     s.last_words = last_words;
     s.casters = {1, 2};
     s.crazy_polled = {2};
@@ -447,8 +477,7 @@ SplitConfig<Form::split_1_1> controller_split_1_1(const std::array<std::string, 
 SplitConfig<Form::split_2_2> controller_split_2_2(const std::array<std::string, 6>& last_words, std::vector<int> casters) {
     constexpr double W = layout::W;
     SplitConfig<Form::split_2_2> s;
-    s.n = 4;
-    s.members = {{{}, {1, 2}, {3, 4}}};
+    take_form(s);
     s.last_words = last_words;
     s.casters = std::move(casters);
     s.crazy_polled = {3, 4};
@@ -464,8 +493,7 @@ SplitConfig<Form::split_2_2> controller_split_2_2(const std::array<std::string, 
 SplitConfig<Form::split_2_1> controller_split_2_1(const std::array<std::string, 6>& last_words) {
     constexpr double W = layout::W;
     SplitConfig<Form::split_2_1> s{controller_split_1_1(last_words)};
-    s.n = 3;
-    s.members = {{{}, {1, 2}, {3}}};
+    take_form(s);
     s.casters = {};
     s.crazy_polled = {3};
     s.skip = {SkipPlace{W / 1.9, -1}, SkipPlace{W / 2.05, -1}, SkipPlace{W / 2.2, +1}};
@@ -479,8 +507,7 @@ SplitConfig<Form::split_3_3> controller_split_3_3(const std::array<std::string, 
                                                   WipeLatch wipe_latch) {
     constexpr double W = layout::W;
     SplitConfig<Form::split_3_3> s;
-    s.n = 6;
-    s.members = {{{}, {1, 2, 3}, {4, 5, 6}}};
+    take_form(s);
     s.last_words = last_words;
     s.casters = std::move(casters);
     s.crazy_polled = {4, 5, 6};
@@ -497,8 +524,7 @@ SplitConfig<Form::split_3_3> controller_split_3_3(const std::array<std::string, 
 SplitConfig<Form::split_3_2> controller_split_3_2(const std::array<std::string, 6>& last_words, std::vector<int> casters,
                                                   WipeLatch wipe_latch) {
     SplitConfig<Form::split_3_2> s{controller_split_3_3(last_words, std::move(casters), wipe_latch)};
-    s.n = 5;
-    s.members[2] = {4, 5};
+    take_form(s);
     s.crazy_polled = {4, 5};
     s.skip[5] = SkipPlace{};
     return s;

@@ -1,7 +1,8 @@
 // The per-frame controller of a split wave: two groups that leave the intro
 // apart, each with its own events, until they meet and walk on as one group
 // under group id 1. One engine that each level's controller configures per
-// wave: who is in which group, their last words, the casters, the crazed
+// wave: its form (which fixes its groups; who is in each the engine asks
+// the groups), their last words, the casters, the crazed
 // visitors polled, how the joined group walks, the skip's places, the group
 // wipes and the join's gate; a wave that walks otherwise brings its own steps
 // (SplitSteps). The mode (apart or joined) is read at each step that tests
@@ -11,11 +12,13 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "levels/common/news_answers.h"
 #include "levels/common/single_group_controller.h"
+#include "levels/common/wave_form.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -64,8 +67,9 @@ class SplitSteps;
 const SplitSteps& shared_split_steps();
 
 struct SplitWaveConfig {
-    int n = 4;
-    std::array<std::vector<int>, 3> members;  // [1], [2]: the groups' visitors, ascending
+    Form form = Form::split_2_2;  // its groups: the groups themselves say who is in each
+    // The wave's count: the form's.
+    int n() const { return split_groups(form).n(); }
     std::array<std::string, 6> last_words{};
     std::vector<int> casters;
     std::vector<int> crazy_polled;  // visitors whose "Crazy" the shared library drives
@@ -162,7 +166,7 @@ class SplitSteps {
 public:
     virtual ~SplitSteps() = default;
 
-    // The wave's count this frame: the config's `n`.
+    // The wave's count this frame: the config's `n()`.
     virtual int count(const SplitWaveConfig& config) const;
     // Each visitor's last words as it falls, then the casters' spells.
     virtual void deaths_and_spells(const SplitFrame& f) const;
@@ -230,11 +234,11 @@ private:
     FrameNews news_;
 };
 
-// Does group g have a living member?
-bool group_lives(const SplitWaveConfig& config, int g);
+// Does group g have a living member among visitors 1..n?
+bool group_lives(int g, int n);
 // The movement step of the living among `members` (ascending) but the
 // crazed, the group argument the first walker's group id; nothing when
 // none walks.
-void walk_living(const std::vector<int>& members);
+void walk_living(std::span<const int> members);
 
 }  // namespace castle

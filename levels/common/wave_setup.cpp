@@ -140,7 +140,6 @@ script::Steps climbs_of(int n) {
     return s;
 }
 
-SplitIntroEnd three_and_three() { return SplitIntroEnd{.n = 6, .members = {{{}, {1, 2, 3}, {4, 5, 6}}}}; }
 
 VisitorData own_sheet_visitor(const OwnSheet& v) {
     return {
@@ -232,11 +231,11 @@ void form_groups(const WaveSetupData& config, int n, int counted) {
     for (int i = 1; i <= n; ++i) groups::assign(i, 1);
     groups::count_living(1, n);
     if (config.split) {
-        const auto& m = config.split->members;
-        groups::count_living(1, static_cast<int>(m[1].size()));
-        groups::count_living(2, static_cast<int>(m[2].size()));
-        if (!m[2].empty()) groups::appoint_door_opener(2, m[2].front());
-        for (int i : m[2]) groups::assign(i, 2);
+        const SplitGroups m = split_groups(config.split->form);
+        groups::count_living(1, m.first);
+        groups::count_living(2, m.second);
+        if (m.second) groups::appoint_door_opener(2, m.first + 1);
+        for (int i = m.first + 1; i <= m.n(); ++i) groups::assign(i, 2);
         groups::stop_waiting_for_join();
     }
     for (int i = n + 1; i <= counted; ++i) {

@@ -133,8 +133,6 @@ script::Step fade_in_health_bars(script::Who who);
 // The n visitors climb one after another, each fading its bars in once up;
 // those after the third first step up to where the third climbed.
 script::Steps climbs_of(int n);
-// Six split three and three: the groups they are handed over as.
-SplitIntroEnd three_and_three();
 
 // A visitor in a fixed sheet of its own, the first of its kind, all five
 // personalities offered: the army's soldiers and those who march with them.

@@ -44,7 +44,8 @@ TrioWaveData group_of_three(const Split33Lines& words, int group) {
         const size_t k = static_cast<size_t>(first - 1);
         return std::array<Told, 3>{by_visitor[k], by_visitor[k + 1], by_visitor[k + 2]};
     };
-    TrioWaveData w = trio_split_group(trio, group, of(words.monster_cries), of(words.game_over));
+    TrioWaveData w = trio_split_group(trio, group, of(words.monster_cries), of(words.game_over),
+                                      group == 2 ? words.group2_pair_wait : PairRoomWait::second_at_first_trap);
     // After an amulet, a pair that found its comrade's body is eased as well
     // (the next row follows its release).
     w.amulet_conclusion.rows_follow = true;

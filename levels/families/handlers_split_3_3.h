@@ -18,6 +18,8 @@ struct Split33Lines {
     Told amulet_rally;
     // A later harvest's wait before the step-in.
     double later_harvest_wait = 0;
+    // Where group 2's pair keeps its wait before a trap room works.
+    PairRoomWait group2_pair_wait = PairRoomWait::second_at_first_trap;
     // By visitor, the same joined and apart: the cries at the monster and
     // the shouts in the lord's room.
     std::array<Told, 6> monster_cries{};

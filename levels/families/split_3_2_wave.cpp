@@ -82,7 +82,7 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
 // ---------------------------------------------------------------- a group of three
 
 TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::array<Told, 3>& cries,
-                              const std::array<Told, 3>& shouts) {
+                              const std::array<Told, 3>& shouts, PairRoomWait pair_wait) {
     TrioWaveData w;
     const std::vector<int> trio(members.begin(), members.end());
     TrapReactionSpec& r = w.trap_reaction;
@@ -105,9 +105,12 @@ TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::
         if (marks_harvest) lone[kFirstHarvest].push_back(harvest_seen());
     }
     auto& pair = r.by_count[2];
-    // The second wait in the follower's slot on a first sight.
+    // The second wait in the follower's slot on a first sight, and on every
+    // one where the wave says so.
     pair[kFirstOrdinary] = {door(), pause(), reveal(), pause(1000, 2), trap_room(), strike()};
-    pair[kLaterOrdinary] = {door(), pause(), reveal(), pause(), trap_room(), strike()};
+    pair[kLaterOrdinary] = pair_wait == PairRoomWait::second_always
+                               ? pair[kFirstOrdinary]
+                               : Chain{door(), pause(), reveal(), pause(), trap_room(), strike()};
     // A pair does not mark the harvest met: the next one (theirs, or the
     // joined group's) is a first again.
     pair[kFirstHarvest] = pair[kLaterHarvest] = {door(), pause(), strike()};

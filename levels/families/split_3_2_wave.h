@@ -67,7 +67,12 @@ struct MeetingWords {
     std::array<Told, 3> crazy_cries{};
 };
 void meeting_forms(SplitWaveData& w, const std::vector<int>& group2, const MeetingWords& words);
+// Where a pair of the three keeps its wait before the trap room works: in
+// the second's slot at the group's first trap and in the first's at later
+// ones, or in the second's at every trap.
+enum class PairRoomWait { second_at_first_trap, second_always };
 TrioWaveData trio_split_group(std::array<int, 3> members, int group, const std::array<Told, 3>& cries,
-                              const std::array<Told, 3>& shouts);
+                              const std::array<Told, 3>& shouts,
+                              PairRoomWait pair_wait = PairRoomWait::second_at_first_trap);
 
 }  // namespace castle::family

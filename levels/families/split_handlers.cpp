@@ -102,7 +102,7 @@ std::vector<int> everyone_of(const JoinSpec& spec) {
 // would then strike at nothing.
 void put_trap_rooms_back() {
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
-    for (int g = 1; g <= 2; ++g) traps->transform_trap_to_normal_not_wave_end(g, 0, 0, 0);
+    for (int g = 1; g <= 2; ++g) traps->transform_trap_to_normal_not_wave_end(g);
 }
 
 // Group 2 takes id 1, and everyone of it not dead walks with group 1 from

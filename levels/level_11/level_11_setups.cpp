@@ -86,7 +86,7 @@ void Level11Scenario::wave_2() {
     };
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = 260})};
-    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    w.split = SplitIntroEnd{.form = Form::split_2_2};
     run_wave_setup(w);
 }
 
@@ -127,7 +127,7 @@ void Level11Scenario::wave_3() {
     };
     w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kFanOut), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
-    w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
+    w.split = SplitIntroEnd{.form = Form::split_3_2};
     run_wave_setup(w);
 }
 

@@ -181,7 +181,7 @@ void Level12Scenario::wave_3() {
     };
     w.final_lines = {line(1, says(l::kRace), {.ms = 3500, .slot = 1, .wrap = 260})};
     // They stand as one until the closing line is over, then race apart.
-    w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}, .apart_from_climb = false};
+    w.split = SplitIntroEnd{.form = Form::split_1_1, .apart_from_climb = false};
     run_wave_setup(w);
 }
 

@@ -126,7 +126,7 @@ void Level14Scenario::wave_1() {
     };
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
-    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    w.split = SplitIntroEnd{.form = Form::split_2_2};
     run_wave_setup(w);
 }
 
@@ -160,7 +160,7 @@ void Level14Scenario::wave_2() {
     w.climbs = climbs_of(4);
     // The hunter turns to his partner for the last word.
     w.final_lines = {face({2}, +1), line(1, says(l::kFollowMe), {.ms = 3500, .slot = 1, .wrap = 260})};
-    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    w.split = SplitIntroEnd{.form = Form::split_2_2};
     run_wave_setup(w);
 }
 

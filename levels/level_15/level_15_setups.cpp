@@ -107,7 +107,7 @@ void Level15Scenario::wave_2() {
     };
     w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kCrystal), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
-    w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
+    w.split = SplitIntroEnd{.form = Form::split_3_2};
     run_wave_setup(w);
 }
 
@@ -181,7 +181,7 @@ void Level15Scenario::wave_4() {
                   line(1, says(l::kMoveOut), {.ms = 3500, .slot = 3, .wrap = 0})};
     w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kWreckItAll), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
-    w.split = three_and_three();
+    w.split = SplitIntroEnd{.form = Form::split_3_3};
     run_wave_setup(w);
 }
 

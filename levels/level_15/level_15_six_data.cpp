@@ -17,6 +17,8 @@ Split33Lines soldiers() {
     t.harvest_horror = {l::kSickening, 3500, kBubbleWrap};
     t.amulet_rally = {l::kSmashIt, 3500, 0};
     t.later_harvest_wait = 0;
+    // Group 2's pair waits for its trap room alike at every trap.
+    t.group2_pair_wait = PairRoomWait::second_always;
     // The cries at the monster stand 1400 ms, the shouts in the lord's room
     // a second, all on one line.
     t.monster_cries = told_alike(l::kMonsterCries, {1400, 0});

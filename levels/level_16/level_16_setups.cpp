@@ -81,7 +81,7 @@ void Level16Scenario::wave_2() {
     w.climbs = climbs_of(4);
     // The hunter turns to the others for the priest's one word.
     w.final_lines = {face({2}, +1), line(1, says(lines::w2::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
-    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    w.split = SplitIntroEnd{.form = Form::split_2_2};
     run_wave_setup(w);
 }
 

@@ -55,7 +55,7 @@ void Level16Scenario::wave_3() {
         w.final_lines.push_back(line(speaker, says(words), {.ms = 3500, .slot = 1, .wrap = 260}));
     }
     // Apart only from the hand-over: until then no room of theirs is known.
-    w.split = SplitIntroEnd{.n = 3, .members = {{{}, {1, 2}, {3}}}, .apart_from_climb = false};
+    w.split = SplitIntroEnd{.form = Form::split_2_1, .apart_from_climb = false};
     run_wave_setup(w);
 }
 

@@ -94,7 +94,7 @@ void Level17Scenario::wave_1() {
                   line(1, says(l::kBlessing), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
-    w.split = three_and_three();
+    w.split = SplitIntroEnd{.form = Form::split_3_3};
     run_wave_setup(w);
 }
 
@@ -123,7 +123,7 @@ void Level17Scenario::wave_3() {
                                      k));
     w.climbs = climbs_of(4);
     w.final_lines = {line(1, says(lines::w3::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
-    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    w.split = SplitIntroEnd{.form = Form::split_2_2};
     run_wave_setup(w);
 }
 

@@ -104,7 +104,7 @@ void Level18Scenario::wave_2() {
                                                 {.hp = 3500, .atk = 180},
                                                 {.hp = 3100, .atk = 220}}},
                                      .last_line = lines::w2::kSplitUp});
-    w.split = SplitIntroEnd{.n = 4, .members = {{{}, {1, 2}, {3, 4}}}};
+    w.split = SplitIntroEnd{.form = Form::split_2_2};
     run_wave_setup(w);
 }
 
@@ -145,7 +145,7 @@ void Level18Scenario::wave_4() {
     w.climbs = climbs_of(5);
     w.final_lines = {line(1, says(l::kAfterBombing), {.ms = 3500, .slot = 1, .wrap = 0}),
                      line(1, says(l::kSplitUp), {.ms = 3500, .slot = 1, .wrap = 0})};
-    w.split = SplitIntroEnd{.n = 5, .members = {{{}, {1, 2, 3}, {4, 5}}}};
+    w.split = SplitIntroEnd{.form = Form::split_3_2};
     run_wave_setup(w);
 }
 

@@ -94,7 +94,7 @@ void Level18Scenario::wave_3() {
     }
     w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kSplitUp), {.ms = 5500, .slot = 1, .wrap = kBubbleWrap})};
-    w.split = three_and_three();
+    w.split = SplitIntroEnd{.form = Form::split_3_3};
     run_wave_setup(w);
 }
 

@@ -72,7 +72,7 @@ void Level2Scenario::wave_2() {
         line(2, says(l::kFine), {.ms = 3000, .slot = 2, .wrap = 0}),
     };
     // Apart only from the hand-over: until then no room of theirs is known.
-    w.split = SplitIntroEnd{.n = 3, .members = {{{}, {1, 2}, {3}}}, .apart_from_climb = false};
+    w.split = SplitIntroEnd{.form = Form::split_2_1, .apart_from_climb = false};
     run_wave_setup(w);
 }
 

@@ -59,7 +59,7 @@ void Level20Scenario::wave_1() {
                   line(1, says(l::kSplitUp), {.ms = 4000, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(6);
     w.final_lines = {line(1, says(l::kMove), {.ms = 2000, .slot = 1, .wrap = 0})};
-    w.split = three_and_three();
+    w.split = SplitIntroEnd{.form = Form::split_3_3};
     run_wave_setup(w);
 }
 
@@ -105,7 +105,7 @@ void Level20Scenario::wave_3() {
                   line(1, says(l::kSplitUp), {.ms = 3000, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = climbs_of(6);
     w.final_lines = {line(3, says(l::kGodGuide), {.ms = 2500, .slot = 3, .wrap = 0})};
-    w.split = three_and_three();
+    w.split = SplitIntroEnd{.form = Form::split_3_3};
     run_wave_setup(w);
 }
 
@@ -141,7 +141,7 @@ void Level20Scenario::wave_4() {
                   line(1, says(l::kTakeTheEast), {.ms = 4000, .slot = 1, .wrap = kBubbleWrap})};
     w.climbs = {climb(1), fade_in_bars({1}), climb(2), fade_in_bars({2})};
     w.final_lines = {line(2, says(l::kAsYouCommand), {.ms = 2000, .slot = 2, .wrap = 0})};
-    w.split = SplitIntroEnd{.n = 2, .members = {{{}, {1}, {2}}}};
+    w.split = SplitIntroEnd{.form = Form::split_1_1};
     run_wave_setup(w);
     level_20::keep_guard_back();
 }

@@ -103,7 +103,7 @@ protected:
     // Visitor i dies now, as the controller's death step has it die.
     void kill(int i) {
         gs().enemy_currentHP[i] = 0.0;
-        lib()->enemy_dead_parallel_function(i, 1, "Urk.");
+        lib()->enemy_dead_parallel_function(i, "Urk.");
     }
 
     void run_ms(double ms) { plat::run_for_ms(ms); }
