@@ -146,7 +146,7 @@ void fall_leave(PartsAtANewWave& t) {
     for (int i = 1; i <= 2; ++i) t.visitor(i, 500 - 28 * (i - 1), Status::Panic, 1);
     fall_form(t);
     gs().enemy_currentHP[1] = 0.0;
-    t.lib->enemy_dead_parallel_function(1, 1, "Urk.");
+    t.lib->enemy_dead_parallel_function(1, "Urk.");
     ASSERT_TRUE(is_dead(1)) << "visitor 1 never fell";
 }
 bool fall_holds(PartsAtANewWave& t) { return t.lib->says_last_words(1); }
