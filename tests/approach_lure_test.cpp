@@ -6,7 +6,7 @@
 #include "state/game_state.h"
 #include "levels/families/approach.h"
 
-namespace {
+namespace approach_lure_test {
 
 using castle::gs;
 

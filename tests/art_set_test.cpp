@@ -19,7 +19,7 @@
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace art_set_test {
 
 namespace fs = std::filesystem;
 

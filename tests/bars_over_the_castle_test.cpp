@@ -12,7 +12,7 @@
 #include "tests/support/level18_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace bars_over_the_castle_test {
 
 // The castle's own pictures: the bars go over every one of them.
 bool decoration(const plat::Obj& o) {

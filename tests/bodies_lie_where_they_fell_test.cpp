@@ -14,7 +14,7 @@
 #include "tests/waves/runner_rows.h"
 
 namespace castle::testing {
-namespace {
+namespace bodies_lie_where_they_fell_test {
 
 class BodiesLieWhereTheyFell : public RunnerRows {
 protected:

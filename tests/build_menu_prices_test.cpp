@@ -4,7 +4,7 @@
 #include "tests/support/build_menu_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace build_menu_prices_test {
 
 constexpr plat::Color kPaid{1, 0.8, 0}, kGreyed{0.55, 0.55, 0.55};
 

@@ -5,7 +5,7 @@
 #include "tests/support/build_menu_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace build_menu_recycle_test {
 
 class TrapDialog : public BuildMenuFixture {
 public:

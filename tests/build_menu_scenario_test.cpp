@@ -4,7 +4,7 @@
 #include "tests/support/build_menu_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace build_menu_scenario_test {
 
 using BuildPhase = BuildMenuFixture;
 

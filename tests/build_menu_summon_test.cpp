@@ -7,7 +7,7 @@
 #include "tests/support/drawn_frame.h"
 
 namespace castle::testing {
-namespace {
+namespace build_menu_summon_test {
 
 constexpr double W = 1280, H = 720;
 const char* const kKinds[7] = {"", "imp", "poludnica", "rangda", "medusa", "wendigo", "headless"};

@@ -7,7 +7,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace build_menu_test {
 
 using BuildMenu = BuildMenuFixture;
 

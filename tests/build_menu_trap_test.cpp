@@ -4,7 +4,7 @@
 #include "tests/support/build_menu_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace build_menu_trap_test {
 
 constexpr double W = 1280, H = 720;
 

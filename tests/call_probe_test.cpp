@@ -10,7 +10,7 @@
 #include "tests/support/call_query.h"
 
 namespace castle {
-namespace {
+namespace call_probe_test {
 
 TEST(CallProbe, ReportsTheSpellingWithItsArguments) {
     std::vector<std::string> heard;

@@ -13,7 +13,7 @@
 #include "tests/support/shown.h"
 
 namespace castle::testing {
-namespace {
+namespace cast_marks_test {
 
 constexpr int kDeathSpike = 6;
 

@@ -7,7 +7,7 @@
 #include "support/level_controller_shared_library.h"
 #include "shell/roomselector_check.h"
 
-namespace {
+namespace caster_amulet_test {
 
 using castle::gs;
 

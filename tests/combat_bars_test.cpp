@@ -6,7 +6,7 @@
 #include "support/combat_fixture.h"
 
 namespace castle {
-namespace {
+namespace combat_bars_test {
 
 constexpr double W = plat::kContentWidth;
 constexpr double H = plat::kContentHeight;

@@ -10,7 +10,7 @@
 #include "support/combat_fixture.h"
 
 namespace castle {
-namespace {
+namespace combat_fatality_test {
 
 using Names = std::vector<std::string>;
 

@@ -14,7 +14,7 @@
 #include "movement/groups.h"
 
 namespace castle {
-namespace {
+namespace combat_test {
 
 // The amulet stands 60 x 80 at (640, 400): box x 610..670, y 360..440,
 // so blows must reach its hit height 400.
@@ -361,9 +361,9 @@ TEST_F(AmuletHits, BadParticleFileIsNamedAndHitsStillCount) {
         if (c.content) std::ofstream(file) << c.content;
         plat::set_resource_root(root);
         plat::discard_module(AmuletCollision::kModule);
-        testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStderr();
         hits = plat::load_module<AmuletCollision>(AmuletCollision::kModule);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = ::testing::internal::GetCapturedStderr();
         plat::set_resource_root(saved);
         EXPECT_NE(hits->particle_error().find("particle_hit_y.json"), std::string::npos) << hits->particle_error();
         EXPECT_NE(err.find("particle_hit_y.json"), std::string::npos) << err;

@@ -23,7 +23,7 @@
 #include "tests/support/news.h"
 
 namespace castle::testing {
-namespace {
+namespace conclusions_table_test {
 
 using Who = std::vector<int>;
 

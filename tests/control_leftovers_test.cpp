@@ -10,7 +10,7 @@
 #include "tests/support/shown.h"
 
 namespace castle::testing {
-namespace {
+namespace control_leftovers_test {
 
 using plat::Bounds;
 using plat::Obj;

@@ -11,7 +11,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace crazed_fight_end_test {
 
 constexpr int kCrazyGas = 7;
 constexpr int kImp = 1, kHeadless = 6;

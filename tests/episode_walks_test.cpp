@@ -10,7 +10,7 @@
 #include "movement/groups.h"
 #include "state/game_state.h"
 
-namespace {
+namespace episode_walks_test {
 
 using castle::gs;
 namespace family = castle::family;

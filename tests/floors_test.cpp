@@ -8,7 +8,7 @@
 #include "shell/roomselector_check.h"
 
 namespace castle::testing {
-namespace {
+namespace floors_test {
 
 class Floors : public ::testing::Test {
 protected:

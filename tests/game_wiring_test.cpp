@@ -12,7 +12,7 @@
 #include "shell/level_hooks.h"
 #include "levels/registry/level_table.h"
 
-namespace {
+namespace game_wiring_test {
 
 TEST(GameWiring, ALevelLoadsTheCombatModulesAndUnloadsThemWhenLeft) {
     castle::boot({});

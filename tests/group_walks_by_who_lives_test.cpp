@@ -12,7 +12,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace group_walks_by_who_lives_test {
 
 using Who = std::vector<int>;
 

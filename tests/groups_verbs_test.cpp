@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "state/game_state.h"
 
-namespace {
+namespace groups_verbs_test {
 
 using castle::gs;
 using plat::json;

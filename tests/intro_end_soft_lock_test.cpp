@@ -12,7 +12,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace intro_end_soft_lock_test {
 
 struct Case {
     const char* name;

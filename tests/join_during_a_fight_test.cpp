@@ -13,7 +13,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace join_during_a_fight_test {
 
 struct SplitWave {
     int level;

@@ -14,7 +14,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace joined_at_a_trap_test {
 
 constexpr int kTrapRoom = 8;
 

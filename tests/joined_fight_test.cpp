@@ -9,7 +9,7 @@
 #include "tests/support/level15_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace joined_fight_test {
 
 constexpr int kImp = 1, kPost = 9, kRoom1 = 9, kRoom2 = 8;
 constexpr double kWaveLimitMs = 15 * 60 * 1000;

@@ -14,7 +14,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace last_words_table_test {
 
 using Lib = LevelControllerSharedLibrary;
 

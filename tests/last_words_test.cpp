@@ -10,7 +10,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace last_words_test {
 
 using Lib = LevelControllerSharedLibrary;
 

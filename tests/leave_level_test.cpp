@@ -21,7 +21,7 @@
 #include "tests/support/level20_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace leave_level_test {
 
 constexpr int kTrapRoom = 4;  // on the first waves' way in both levels
 constexpr int kWrath = 1;

@@ -23,7 +23,7 @@
 #include "tests/support/playthrough.h"
 
 namespace castle::testing {
-namespace {
+namespace left_alone_reach_the_lord_test {
 
 // A level's fixture driven from inside a row: its own set-up and tear-down
 // around the one walk to the lord.

@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level10_controller_test {
 
 using Who = std::vector<int>;
 constexpr int kAll[] = {1, 2, 3, 4};

@@ -14,7 +14,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level10_handlers_test {
 
 namespace lines = level_10_lines;
 using Who = std::vector<int>;

@@ -10,7 +10,7 @@
 #include "tests/support/level10_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level10_playthrough_test {
 
 constexpr int kDeathSpike = 6;
 constexpr int kImp = 1, kHeadless = 6;

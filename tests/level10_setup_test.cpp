@@ -9,7 +9,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level10_setup_test {
 
 namespace lines = level_10_lines;
 

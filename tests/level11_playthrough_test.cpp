@@ -10,7 +10,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level11_playthrough_test {
 
 constexpr int kDeathSpike = 6, kCrazyGas = 7, kHeat = 8, kHair = 9;
 namespace l = level_11_lines::w2;

@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level11_split_controller_test {
 
 using Who = std::vector<int>;
 

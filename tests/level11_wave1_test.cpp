@@ -7,7 +7,7 @@
 #include "tests/support/level11_play.h"
 
 namespace castle::testing {
-namespace {
+namespace level11_wave1_test {
 
 TEST_F(Level11Test, TheCastersSpellAndLookAreDrawnEachTime) {
     std::set<std::string> spells, looks;

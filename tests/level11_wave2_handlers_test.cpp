@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level11_wave2_handlers_test {
 
 namespace l = level_11_lines::w2;
 using Who = std::vector<int>;

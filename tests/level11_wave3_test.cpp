@@ -13,7 +13,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level11_wave3_test {
 
 using Who = std::vector<int>;
 namespace l = level_11_lines::w3;

@@ -7,7 +7,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level11_wave4_test {
 
 namespace l = level_11_lines::w4;
 

@@ -5,7 +5,7 @@
 #include "tests/support/level11_play.h"
 
 namespace castle::testing {
-namespace {
+namespace level11_whole_level_test {
 
 constexpr int kCrazyGas = 7, kDeathSpike = 6;
 constexpr int kImp = 1;

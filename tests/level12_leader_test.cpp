@@ -8,7 +8,7 @@
 #include "tests/support/news.h"
 
 namespace castle::testing {
-namespace {
+namespace level12_leader_test {
 
 namespace lines = level_12_lines;
 

@@ -7,7 +7,7 @@
 #include "tests/support/level12_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level12_playthrough_test {
 
 constexpr int kDeathSpike = 6;
 constexpr int kImp = 1;

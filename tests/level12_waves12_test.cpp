@@ -11,7 +11,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level12_waves12_test {
 
 namespace lines = level_12_lines;
 using Who = std::vector<int>;

@@ -13,7 +13,7 @@
 #include "platform/sdl/window.h"
 #endif
 
-namespace {
+namespace level12_window_font_test {
 
 // The code points of a UTF-8 text.
 std::vector<uint32_t> code_points(const std::string& s) {

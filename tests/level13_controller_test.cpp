@@ -7,7 +7,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level13_controller_test {
 
 using Who = std::vector<int>;
 

@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level13_handlers_test {
 
 using Who = std::vector<int>;
 constexpr CallName kDoor = CallName::CloseDoor;
@@ -658,7 +658,7 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace castle::testing
 
 namespace castle::testing {
-namespace {
+namespace level13_handlers_test {
 
 // A healing cast restores the caster's strength times the caster's own
 // maximum health, to the most hurt visitor below half; the leader alone

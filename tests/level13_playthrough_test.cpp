@@ -10,7 +10,7 @@
 #include "tests/support/level13_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level13_playthrough_test {
 
 constexpr int kDeathSpike = 6;
 constexpr int kImp = 1, kHeadless = 6;
@@ -149,7 +149,7 @@ TEST_F(Level13PlaythroughTest, AllFourWavesWon) {
 }  // namespace castle::testing
 
 namespace castle::testing {
-namespace {
+namespace level13_playthrough_test {
 
 // The hunters' spells, fixed by slot, strike an amulet they attack with
 // their own strength: fire 200, ice 135, lightning 170 (not their 85 to

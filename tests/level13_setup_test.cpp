@@ -8,7 +8,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level13_setup_test {
 
 constexpr const char* kSheets = "assets/graphics/gameplay/enemy_spritesheets/";
 

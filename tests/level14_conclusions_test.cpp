@@ -8,7 +8,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_conclusions_test {
 
 using Who = std::vector<int>;
 namespace w1 = level_14_lines::w1;

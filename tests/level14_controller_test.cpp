@@ -8,7 +8,7 @@
 #include "tests/support/waves.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_controller_test {
 
 class Level14ControllerTest : public Level14Test {};
 

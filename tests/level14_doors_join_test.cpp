@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_doors_join_test {
 
 using Who = std::vector<int>;
 

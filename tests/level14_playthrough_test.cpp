@@ -9,7 +9,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_playthrough_test {
 
 constexpr int kDeathSpike = 6, kCrazyGas = 7;
 

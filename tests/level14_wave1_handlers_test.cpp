@@ -8,7 +8,7 @@
 #include "tests/support/news.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave1_handlers_test {
 
 namespace l = level_14_lines::w1;
 using Who = std::vector<int>;

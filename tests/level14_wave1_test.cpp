@@ -8,7 +8,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave1_test {
 
 namespace l = level_14_lines::w1;
 constexpr int kQuitter = 5;

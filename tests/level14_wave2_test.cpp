@@ -9,7 +9,7 @@
 #include "tests/support/news.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave2_test {
 
 namespace l = level_14_lines::w2;
 const auto& kLines = l::kSplit;

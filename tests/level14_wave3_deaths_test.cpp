@@ -8,7 +8,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave3_deaths_test {
 
 class Level14Wave3DeathsTest : public Level14Test {
 protected:

@@ -9,7 +9,7 @@
 #include "tests/support/news.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave3_test {
 
 namespace l = level_14_lines::w3;
 

@@ -9,7 +9,7 @@
 #include "tests/support/level14_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave4_crazed_priest_test {
 
 namespace l = level_14_lines::w4;
 constexpr int kCrazyGas = 7;

@@ -10,7 +10,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave4_handlers_test {
 
 namespace l = level_14_lines::w4;
 
@@ -130,7 +130,7 @@ protected:
             EXPECT_EQ(facing(last), -1);
         }
     }
-    using Line = castle::testing::Line;
+    using Line = level14_wave4_handlers_test::Line;
     void expect_lines(const std::vector<Line>& said) {
         EXPECT_EQ(lines.size(), said.size()) << heard_lines();
         for (size_t k = 0; k < std::min(lines.size(), said.size()); ++k) {

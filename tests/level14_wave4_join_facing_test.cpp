@@ -8,7 +8,7 @@
 #include "tests/support/level14_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave4_join_facing_test {
 
 namespace l = level_14_lines::w4;
 

@@ -6,7 +6,7 @@
 #include "tests/support/level14_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave4_play_test {
 
 constexpr int kDeathSpike = 6;
 

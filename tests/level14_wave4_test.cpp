@@ -10,7 +10,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level14_wave4_test {
 
 namespace l = level_14_lines::w4;
 

@@ -6,7 +6,7 @@
 #include "tests/support/playthrough.h"
 
 namespace castle::testing {
-namespace {
+namespace level15_playthrough_test {
 
 constexpr int kDeathSpike = 6;
 constexpr int kHeadless = 6;

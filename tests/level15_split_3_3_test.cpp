@@ -11,7 +11,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level15_split_3_3_test {
 
 using Who = std::vector<int>;
 

@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level15_wave1_test {
 
 constexpr double kGround = layout::H / 1.11;
 

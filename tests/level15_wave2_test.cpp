@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level15_wave2_test {
 
 namespace l = level_15_lines::w2;
 using Who = std::vector<int>;

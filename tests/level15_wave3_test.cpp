@@ -10,7 +10,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level15_wave3_test {
 
 constexpr CallName kDoor = CallName::CloseDoor;
 constexpr CallName kTrap = CallName::CreateTrap;

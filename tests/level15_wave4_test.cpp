@@ -13,7 +13,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level15_wave4_test {
 
 using Who = std::vector<int>;
 namespace l = level_15_lines::w4;

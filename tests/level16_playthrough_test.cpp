@@ -10,7 +10,7 @@
 #include "tests/support/news.h"
 
 namespace castle::testing {
-namespace {
+namespace level16_playthrough_test {
 
 constexpr int kDeathSpike = 6;
 constexpr int kHeadless = 6;

@@ -14,7 +14,7 @@
 #include "tests/support/waves.h"
 
 namespace castle::testing {
-namespace {
+namespace level16_wave1_test {
 
 namespace l = level_16_lines::w1;
 constexpr CallName kDoor = CallName::CloseDoor;

@@ -13,7 +13,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level16_wave2_test {
 
 namespace l = level_16_lines::w2;
 const auto& kLines = l::kSplit;

@@ -8,7 +8,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level16_wave3_meeting_test {
 
 using Who = std::vector<int>;
 namespace lines = level_16_lines::w3;

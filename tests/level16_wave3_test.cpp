@@ -10,7 +10,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level16_wave3_test {
 
 using Who = std::vector<int>;
 namespace lines = level_16_lines::w3;

@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level16_wave4_test {
 
 namespace l = level_16_lines::w4;
 constexpr CallName kTrap = CallName::CreateTrap;

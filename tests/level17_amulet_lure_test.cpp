@@ -6,7 +6,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_amulet_lure_test {
 
 using Who = std::vector<int>;
 

@@ -9,7 +9,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_controller_test {
 
 using Who = std::vector<int>;
 

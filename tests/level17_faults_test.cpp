@@ -14,7 +14,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_faults_test {
 
 using Who = std::vector<int>;
 namespace l3 = level_17_lines::w3;

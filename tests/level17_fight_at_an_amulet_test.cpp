@@ -6,7 +6,7 @@
 #include "tests/support/level17_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_fight_at_an_amulet_test {
 
 constexpr int kImp = 1, kEntry = 3, kNextDoor = 4;
 

@@ -10,7 +10,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_join_game_over_test {
 
 using Who = std::vector<int>;
 const auto& kSplit = level_17_lines::w3::kSplit;

@@ -11,7 +11,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_playthrough_test {
 
 constexpr int kDeathSpike = 6, kCrazyGas = 7, kHeatOfDemon = 8, kDemonicHair = 9;
 constexpr int kHeadless = 6;

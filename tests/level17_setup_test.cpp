@@ -6,7 +6,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_setup_test {
 
 constexpr const char* kSheets = "assets/graphics/gameplay/enemy_spritesheets/";
 constexpr double kGroundY = layout::H / 1.11;

@@ -7,7 +7,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_trap_timeline_test {
 
 using Who = std::vector<int>;
 constexpr CallName kDoor = CallName::CloseDoor;

@@ -14,7 +14,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level17_wave1_test {
 
 using Who = std::vector<int>;
 namespace l = level_17_lines::w1;

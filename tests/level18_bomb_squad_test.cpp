@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_bomb_squad_test {
 
 namespace l = level_18_lines::w4;
 

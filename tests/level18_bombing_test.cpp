@@ -6,7 +6,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_bombing_test {
 
 using level_18::kHeliChannel;
 using plat::SoundEvent;

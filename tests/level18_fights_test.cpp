@@ -11,7 +11,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_fights_test {
 
 using Who = std::vector<int>;
 const auto& kW1 = level_18_lines::w1::kLines;

@@ -9,7 +9,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_flow_test {
 
 using Who = std::vector<int>;
 const auto& kW2 = level_18_lines::w2::kLines;

@@ -11,7 +11,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_pairs_test {
 
 using Who = std::vector<int>;
 namespace l2 = level_18_lines::w2;

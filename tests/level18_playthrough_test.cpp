@@ -8,7 +8,7 @@
 #include "tests/support/level18_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_playthrough_test {
 
 class Level18PlaythroughTest : public Level18Test {
 protected:

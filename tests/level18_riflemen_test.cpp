@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_riflemen_test {
 
 using Who = std::vector<int>;
 const auto& kW1 = level_18_lines::w1::kLines;

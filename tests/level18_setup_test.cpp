@@ -9,7 +9,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_setup_test {
 
 using Who = std::vector<int>;
 constexpr double kGround = layout::H / 1.11;

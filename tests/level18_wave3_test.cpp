@@ -13,7 +13,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level18_wave3_test {
 
 using Who = std::vector<int>;
 namespace l = level_18_lines::w3;

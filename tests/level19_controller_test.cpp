@@ -9,7 +9,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level19_controller_test {
 
 using Who = std::vector<int>;
 

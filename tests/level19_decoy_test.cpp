@@ -10,7 +10,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level19_decoy_test {
 
 namespace l = level_19_lines::w4;
 using Who = std::vector<int>;

@@ -8,7 +8,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level19_pairs_test {
 
 namespace lines = level_19_lines;
 constexpr CallName kDoor = CallName::CloseDoor;

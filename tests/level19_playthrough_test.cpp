@@ -11,7 +11,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level19_playthrough_test {
 
 constexpr int kDeathSpike = 6;
 constexpr int kHeadless = 6;

@@ -8,7 +8,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level19_setup_test {
 
 constexpr double kGround = layout::H / 1.11;
 

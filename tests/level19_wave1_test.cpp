@@ -10,7 +10,7 @@
 #include "tests/support/waves.h"
 
 namespace castle::testing {
-namespace {
+namespace level19_wave1_test {
 
 namespace lines = level_19_lines;
 

@@ -16,7 +16,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_controller_test {
 
 using Who = std::vector<int>;
 

@@ -17,7 +17,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_core_test {
 
 using namespace script;
 

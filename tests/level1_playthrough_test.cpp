@@ -13,7 +13,7 @@
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_playthrough_test {
 
 class Level1Playthrough : public Level1Test {
 protected:

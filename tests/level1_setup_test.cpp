@@ -10,7 +10,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_setup_test {
 
 // What the hand-over leaves, whichever way the intro ended.
 struct EndState {

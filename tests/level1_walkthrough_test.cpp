@@ -2,7 +2,7 @@
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_walkthrough_test {
 
 TEST_F(Level1Test, AGroupLeftAloneWalksToTheLordsRoomAndLosesTheLevel) {
     release_by_skip(1);

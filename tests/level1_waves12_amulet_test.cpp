@@ -7,7 +7,7 @@
 #include "tests/support/waves.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_waves12_amulet_test {
 
 using Who = std::vector<int>;
 

@@ -7,7 +7,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_waves12_monster_test {
 
 using Who = std::vector<int>;
 

@@ -8,7 +8,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_waves12_trap_test {
 
 using Who = std::vector<int>;
 

@@ -10,7 +10,7 @@
 #include "tests/support/level1_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_waves12_wave_test {
 
 class Level1WavePlay : public Level1Test {
 protected:

@@ -17,7 +17,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_waves34_handlers_test {
 
 using Who = std::vector<int>;
 

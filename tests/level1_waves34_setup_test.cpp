@@ -8,7 +8,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level1_waves34_setup_test {
 
 class Level1LastWavesSetupTest : public Level1Test {
 protected:

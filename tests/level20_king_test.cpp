@@ -12,7 +12,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level20_king_test {
 
 using Who = std::vector<int>;
 namespace l = level_20_lines::w4;

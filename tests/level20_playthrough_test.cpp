@@ -7,7 +7,7 @@
 #include "tests/support/level20_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace level20_playthrough_test {
 
 constexpr int kDeathSpike = 6;
 constexpr int kHeadless = 6;

@@ -15,7 +15,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level20_waves_test {
 
 using Who = std::vector<int>;
 namespace lines = level_20_lines;

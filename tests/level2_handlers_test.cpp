@@ -14,7 +14,7 @@
 #include "tests/support/waves.h"
 
 namespace castle::testing {
-namespace {
+namespace level2_handlers_test {
 
 namespace l = level_2_lines::w3;
 

@@ -12,7 +12,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level2_playthrough_test {
 
 constexpr int kPendulum = 2, kWater = 4, kNeedles = 5;
 constexpr int kImp = 1;

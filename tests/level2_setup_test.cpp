@@ -14,7 +14,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace level2_setup_test {
 
 namespace lines = level_2_lines;
 constexpr const char* kSheets = "assets/graphics/gameplay/enemy_spritesheets/";

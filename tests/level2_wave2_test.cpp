@@ -10,7 +10,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace level2_wave2_test {
 
 using Who = std::vector<int>;
 namespace lines = level_2_lines::w2;

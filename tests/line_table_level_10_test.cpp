@@ -15,7 +15,7 @@
 #include "tests/support/line_table_play.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_10_test {
 
 using Who = std::vector<int>;
 using Lines = std::vector<Spoken>;

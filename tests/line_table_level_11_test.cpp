@@ -17,7 +17,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_11_test {
 
 using Who = std::vector<int>;
 

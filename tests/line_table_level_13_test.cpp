@@ -15,7 +15,7 @@
 #include "tests/support/played_lines.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_13_test {
 
 using Who = std::vector<int>;
 using Lines = std::vector<Spoken>;

@@ -15,7 +15,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_14_test {
 
 using Who = std::vector<int>;
 

@@ -16,7 +16,7 @@
 #include "tests/support/line_table_split.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_15_test {
 
 using Who = std::vector<int>;
 

@@ -16,7 +16,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_16_test {
 
 using Who = std::vector<int>;
 

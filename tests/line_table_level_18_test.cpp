@@ -19,7 +19,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_18_test {
 
 enum class Scene {
     intro,       // the intro until the groups are handed over

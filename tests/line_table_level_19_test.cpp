@@ -19,7 +19,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_19_test {
 
 using Who = std::vector<int>;
 

@@ -8,7 +8,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace line_table_level_20_test {
 
 struct Row {
     const char* name;

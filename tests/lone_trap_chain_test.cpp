@@ -15,7 +15,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace lone_trap_chain_test {
 
 struct Row {
     int level;

@@ -15,7 +15,7 @@
 #include "tests/support/case_name.h"
 
 namespace castle::testing {
-namespace {
+namespace magic_panel_test {
 
 class MagicPanel : public Level1Test {
 protected:

@@ -10,7 +10,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace monster_bar_test {
 
 constexpr int kImp = 1, kPoludnica = 2, kPost = 7;
 

@@ -15,7 +15,7 @@
 #include "movement/groups.h"
 
 namespace castle {
-namespace {
+namespace monster_fight_test {
 
 using testing::case_name;
 using testing::row_name;

@@ -24,7 +24,7 @@ static_assert(std::is_invocable_v<decltype(&castle::EnemyMovement::two_enemy_mov
 static_assert(!std::is_invocable_v<decltype(&castle::EnemyMovement::two_enemy_movement), castle::EnemyMovement&,
                                    const std::array<int, 3>&, int>);
 
-namespace {
+namespace movement_test {
 
 using castle::EnemyMovement;
 using castle::gs;

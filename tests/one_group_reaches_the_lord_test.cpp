@@ -37,7 +37,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace one_group_reaches_the_lord_test {
 
 using Shouts = std::span<const char* const>;  // the wave's game-over shouts, by visitor
 

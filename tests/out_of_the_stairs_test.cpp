@@ -11,7 +11,7 @@
 #include "tests/support/level_registrar.h"
 
 namespace castle::testing {
-namespace {
+namespace out_of_the_stairs_test {
 
 struct WaveRow {
     int level;

@@ -23,7 +23,7 @@
 #endif
 
 namespace castle::testing {
-namespace {
+namespace overlays_test {
 
 enum class Cover { wave_result, level_result, game_over, back_alert };
 enum class Thing { last_words, bars, cast_mark, floater };

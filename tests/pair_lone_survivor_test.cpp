@@ -11,7 +11,7 @@
 #include "tests/support/line_table_play.h"
 
 namespace castle::testing {
-namespace {
+namespace pair_lone_survivor_test {
 
 constexpr int kPendulum = 2;
 

@@ -10,7 +10,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace paralyze_during_a_cast_test {
 
 constexpr int kBloodHarvest = 10, kHarvestRoom = 10, kParalyze = 3;
 

@@ -13,7 +13,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 
-namespace {
+namespace platform_test {
 
 class Platform : public ::testing::Test {
 protected:

@@ -21,7 +21,7 @@
 #include "tests/support/shown.h"
 
 namespace castle::testing {
-namespace {
+namespace quoted_texts_test {
 
 enum class On { preview, trap_panel, two_way_question, recycle_question, monster_panel };
 

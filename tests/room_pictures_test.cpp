@@ -21,7 +21,7 @@
 #endif
 
 namespace castle::testing {
-namespace {
+namespace room_pictures_test {
 
 class RoomPictures;
 

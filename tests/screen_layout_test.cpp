@@ -38,7 +38,7 @@
 #include "tests/support/shown.h"
 
 namespace castle::testing {
-namespace {
+namespace screen_layout_test {
 
 using plat::Bounds;
 using plat::Obj;
@@ -532,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(Layout, Screens, ::testing::ValuesIn(kScreens),
 // ---------------------------------------------------------------- the eyes-of-evil panel
 
 namespace castle::testing {
-namespace {
+namespace screen_layout_test {
 
 // The game as the program boots it, every level's code hooked up, and all
 // of it let go again.
@@ -615,7 +615,7 @@ TEST(EyesPanel, NamesEachKindWholeAndCountsTheVisitors) {
 // ---------------------------------------------------------------- speech at the screen's edges
 
 namespace castle::testing {
-namespace {
+namespace screen_layout_test {
 
 // A visitor speaking at an edge of the screen, beside the eyes-of-evil
 // panel or under the bar across the top: its bubble moves inward, its
@@ -751,7 +751,7 @@ INSTANTIATE_TEST_SUITE_P(Layout, SpeechInOneRoom, ::testing::ValuesIn(kSpeechTog
 // ---------------------------------------------------------------- rooms and the controls
 
 namespace castle::testing {
-namespace {
+namespace screen_layout_test {
 
 class RoomsUnderControls : public ScreenMoves {
 public:
@@ -1082,7 +1082,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- waves
 
 namespace castle::testing {
-namespace {
+namespace screen_layout_test {
 
 // A wave played by taps from its build phase, its intro and all, to its
 // result or its game over.

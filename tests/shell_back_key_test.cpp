@@ -5,7 +5,7 @@
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {
-namespace {
+namespace shell_back_key_test {
 
 class BackKey : public ShellTest {
 protected:

@@ -6,7 +6,7 @@
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {
-namespace {
+namespace shell_frame_test {
 
 constexpr double H = 720;
 

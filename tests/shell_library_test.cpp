@@ -13,7 +13,7 @@
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {
-namespace {
+namespace shell_library_test {
 
 class Library : public ShellTest {
 protected:

@@ -7,7 +7,7 @@
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {
-namespace {
+namespace shell_lifecycle_test {
 
 const char* const kLevelModules[] = {"roomselector_check",  "resources_number_creator",
                                      "build_menu_creator",  "create_health_bar",

@@ -9,7 +9,7 @@
 #include "tests/support/shell_harness.h"
 
 namespace castle::testing {
-namespace {
+namespace shell_rooms_test {
 
 class Rooms : public ShellTest {
 protected:

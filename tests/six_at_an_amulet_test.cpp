@@ -14,7 +14,7 @@
 #include "movement/groups.h"
 
 namespace castle::testing {
-namespace {
+namespace six_at_an_amulet_test {
 
 struct Case {
     int level;

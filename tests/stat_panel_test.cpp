@@ -7,7 +7,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace stat_panel_test {
 
 class StatPanel : public LevelTest<void, void> {
 protected:

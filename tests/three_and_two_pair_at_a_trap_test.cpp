@@ -18,7 +18,7 @@
 #include "tests/support/level_registrar.h"
 
 namespace castle::testing {
-namespace {
+namespace three_and_two_pair_at_a_trap_test {
 
 struct Row {
     int level, wave;

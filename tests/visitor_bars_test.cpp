@@ -12,7 +12,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace visitor_bars_test {
 
 constexpr int kDeathSpike = 6, kCrazyGas = 7;
 

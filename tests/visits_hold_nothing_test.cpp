@@ -16,7 +16,7 @@
 #include "tests/support/level_fixture.h"
 
 namespace castle::testing {
-namespace {
+namespace visits_hold_nothing_test {
 
 enum class LeftIn { amulet_phase, build_phase, wave };
 enum class Way { back_key, level_selection };

@@ -6,7 +6,7 @@
 #include "state/vocabulary.h"
 
 namespace castle {
-namespace {
+namespace vocabulary_test {
 
 template <class E>
 void every_word_reads_back() {

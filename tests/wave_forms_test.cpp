@@ -19,7 +19,7 @@
 
 namespace castle::testing {
 
-namespace {
+namespace wave_forms_test {
 
 template <class Config, class Data>
 concept binds = requires(Config config, const Data& data, const Level10Scenario& scenario) {

@@ -19,7 +19,7 @@
 #include "platform/sdl/window.h"
 #include "state/game_state.h"
 
-namespace {
+namespace window_replay_test {
 
 // Level 10's first wave set up by taps, as a player played it, up to its
 // start: amulets, two traps and an imp placed, each tap a frame apart.
