@@ -545,6 +545,14 @@ void EnemyMovement::cancel_enemy_movement(int e) {
         if (on_its_way && rearmer_[static_cast<size_t>(g)] == e && rearm_left_to_the_living(g)) rearm(g);
 }
 
+void EnemyMovement::resume_walk(int e) {
+    if (e < 1 || e > 6) return;
+    const plat::TweenId walk = gs().enemy_transition[e];
+    if (!plat::tween_paused(walk)) return;
+    plat::resume(walk);
+    if (const Ref& o = gs().enemy[e]; o && pending_[e].started) set_pose(e, o->xscale < 0 ? -1 : 1, Seq::Walk);
+}
+
 void EnemyMovement::member_fell(int e) {
     if (e < 1 || e > 6) return;
     GameState& s = gs();
