@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,13 @@ private:
     // walk that does not walk.
     static constexpr int kStillWalking = 2;
     static bool walking(const std::string& seq) { return seq == spelling(Seq::Walk) || seq == spelling(Seq::Run); }
+    // The leader of two at the end of room 3's walk right, his follower
+    // stopped first: the route has him stand there in his walk until his
+    // next one.
+    static bool walking_on_the_spot(const Ref& o) {
+        return o->sequence() == spelling(Seq::Walk) && std::abs(o->x - layout::W / 1.48) < 1e-6 &&
+               o->y == layout::kFloorWalkY[1];
+    }
 
     void look() {
         using Lib = LevelControllerSharedLibrary;
@@ -65,7 +73,7 @@ private:
             if (!fault_.empty()) return;
             if (held && !v.held) ++holds_;
             const bool moved = o->x != v.x || o->y != v.y;
-            const bool still_walking = !moved && walking(o->sequence());
+            const bool still_walking = !moved && walking(o->sequence()) && !walking_on_the_spot(o);
             if (who_ == Who::everyone) v.still_walking = !held && still_walking ? v.still_walking + 1 : -1;
             else if (!held && v.held) v.still_walking = walking(o->sequence()) ? 0 : -1;
             else if (v.still_walking >= 0) v.still_walking = still_walking ? v.still_walking + 1 : -1;

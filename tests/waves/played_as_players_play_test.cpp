@@ -187,8 +187,9 @@ constexpr uint64_t kStormDraws = uint64_t(3) << 60;
 
 class PlayedInASpellStorm : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
-// Holds upon holds: each held visitor stays where it caught him.
-std::shared_ptr<Watch> hold_watch(RunnerGame& g) { return std::make_shared<HeldWatch>(g); }
+// Holds upon holds: each held visitor stays where it caught him, and every
+// visitor in a walking pose moves.
+std::shared_ptr<Watch> hold_watch(RunnerGame& g) { return std::make_shared<HeldWatch>(g, HeldWatch::Who::everyone); }
 
 // A storm row, watched as `make_watch` watches it.
 RowResult play_storm(int level, int wave, int k, const MakeWatch& make_watch) {
