@@ -191,10 +191,15 @@ void EnemyMovement::start_walk(const Walk& w) {
 
     const double target = route::target_x(w.n, w.row, w.k);
     const double time = horizontal_distance(sprite, target) / walk_speed;
+    const double delay = route::start_delay(w.n, w.row, w.k);
+    // He waits out the delay standing: a walk this one takes over left him
+    // walking.
+    if (delay > 0 && sprite && sprite->sequence() == to_string(Seq::Walk))
+        set_pose(e, sprite->xscale < 0 ? -1 : 1, Seq::Standby);
     auto self = shared_from_this();
     s.enemy_transition[e] = plat::tween(sprite, {.x = target,
                                                  .time = time,
-                                                 .delay = static_cast<double>(route::start_delay(w.n, w.row, w.k)),
+                                                 .delay = delay,
                                                  .on_start =
                                                      [self, e, facing = row.facing] {
                                                          gs().enemy_transition_started[e] = true;
@@ -526,6 +531,9 @@ void EnemyMovement::room_tracker() {
 void EnemyMovement::cancel_enemy_movement(int e) {
     GameState& s = gs();
     const bool on_its_way = plat::tween_running(s.enemy_transition[e]);
+    // Stopped under way, he stands; whoever stopped him poses him after.
+    if (on_its_way && pending_[e].started && s.enemy[e] && s.enemy[e]->sequence() == to_string(Seq::Walk))
+        set_pose(e, s.enemy[e]->xscale < 0 ? -1 : 1, Seq::Standby);
     plat::cancel(s.enemy_transition[e]);
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);
@@ -535,6 +543,14 @@ void EnemyMovement::cancel_enemy_movement(int e) {
     // standing at their ends already: the group would stand for ever.
     for (int g = 1; g <= 2; ++g)
         if (on_its_way && rearmer_[static_cast<size_t>(g)] == e && rearm_left_to_the_living(g)) rearm(g);
+}
+
+void EnemyMovement::resume_walk(int e) {
+    if (e < 1 || e > 6) return;
+    const plat::TweenId walk = gs().enemy_transition[e];
+    if (!plat::tween_paused(walk)) return;
+    plat::resume(walk);
+    if (const Ref& o = gs().enemy[e]; o && pending_[e].started) set_pose(e, o->xscale < 0 ? -1 : 1, Seq::Walk);
 }
 
 void EnemyMovement::member_fell(int e) {

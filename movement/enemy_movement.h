@@ -46,6 +46,9 @@ public:
     // stair door (its alpha comes back) and a lone climb. Whatever of an
     // earlier step is still pending for it does nothing afterwards.
     void cancel_enemy_movement(int e);
+    // Visitor e's walk, paused at a shut door, goes on: under way, he shows
+    // walking again; still in its delay, its start poses him.
+    void resume_walk(int e);
     // Visitor e has died: its movement stops as above; and if its walk was
     // the one whose arrival hands the group on (the last walker, or the one
     // who closes a climb), the group's step is over for the others too and

@@ -119,6 +119,7 @@ GroupNews watch_split_groups(int n) {
     // A new wave, or one still in its intro, starts the watch afresh.
     if (w.wave != s.wave_scope.id || s.skip_button) w = Watch{.wave = s.wave_scope.id};
     auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+    auto walks = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
     crazy_fight(w, n);
 
     if (!groups::apart()) {
@@ -143,11 +144,7 @@ GroupNews watch_split_groups(int n) {
             if (traps->door_shut(w.stopped_at[g])) continue;
             // The way is open again: the paused walks go on.
             w.stopped_at[g] = 0;
-            for (int i : members)
-                if (s.enemy_transition[i]) {
-                    plat::resume(s.enemy_transition[i]);
-                    show_sequence(s.enemy[i], Seq::Walk);
-                }
+            for (int i : members) walks->resume_walk(i);
             continue;
         }
         for (int i : members) {

@@ -8,6 +8,7 @@
 #include "widgets/resources_number_creator.h"
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
+#include "movement/enemy_movement.h"
 #include "movement/groups.h"
 
 namespace castle {
@@ -405,20 +406,21 @@ void TrapCreationAndCollision::transform_trap_to_normal_not_wave_end(int g, std:
         open(room);
     }
     open_shut_on(g);
-    // Walks of the other group held at those doors go on.
+    // Walks of the other group held at those doors go on, walking.
+    auto walks = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
     for (int i = 1; i <= 6; ++i)
-        if (groups::group_of(i) != g && !is_dead(i)) plat::resume(s.enemy_transition[i]);
+        if (groups::group_of(i) != g && !is_dead(i)) walks->resume_walk(i);
 }
 
 void TrapCreationAndCollision::blood_harvest_door_unlocker_split_group(int i) {
     probe_call(CallName::BloodHarvestDoorUnlockerSplitGroup, {double(i)});
-    auto& s = gs();
     for (int room = 1; room <= 25; ++room) {
         const Trap* t = trap_of_room(room);
         if (t && t->trap_name == TrapKind::BloodHarvestTransformed && room_shut(room)) open(room);
     }
+    auto walks = plat::load_module<EnemyMovement>(EnemyMovement::kModule);
     for (int i = 1; i <= 6; ++i)
-        if (groups::group_of(i) == 1 && !is_dead(i)) plat::resume(s.enemy_transition[i]);
+        if (groups::group_of(i) == 1 && !is_dead(i)) walks->resume_walk(i);
 }
 
 // ---------------------------------------------------------------- small effects

@@ -92,7 +92,10 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
     plat::timer(kSpellShowMs, [self = lifetime_.handle(), i, sprite] {
         const auto casters = self.lock();
         if (!casters || is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
-        show_sequence(sprite, casters->pose_after_cast_[static_cast<size_t>(i)]);
+        // A walk that is over, or waits out its delay, gives back standing.
+        const std::string& pose = casters->pose_after_cast_[static_cast<size_t>(i)];
+        const bool walk_gone = (pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) && !plat::being_moved(sprite);
+        show_sequence(sprite, walk_gone ? to_string(Seq::Standby) : pose);
     });
 }
 

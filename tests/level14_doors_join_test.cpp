@@ -35,15 +35,19 @@ protected:
 
 // A group stopped at a locked door: the walks are paused with "standby",
 // the lowest living member says the wave's line, kept in its own timer slot
-// and ending with the box only; the same walks go on when the door opens.
+// and ending with the box only; the same walks go on, walking, when the door
+// opens: at the trap room's end, or as the other group's trap rooms are put
+// back.
 namespace a_locked_door_pauses_the_walks_the_lowest_living_speaks_and_the_walks_go_on {
 
 struct Case {
     int wave, g;
     bool lowest_dead;
+    bool put_back = false;  // the other group's trap rooms put back, not the room ended
 };
 const Case cases[] = {{1, 1, false}, {1, 2, false}, {1, 1, true}, {1, 2, true},
-                      {2, 1, false}, {2, 2, false}, {2, 2, true}};
+                      {2, 1, false}, {2, 2, false}, {2, 2, true},
+                      {1, 1, false, true}, {1, 2, false, true}, {2, 2, true, true}};
 
 class Level14DoorsJoinALockedDoorPausesTheWalksTheLowestLivingSpeaksAndTheWalksGoOn : public Level14DoorsJoinTest, public ::testing::WithParamInterface<Case> {};
 
@@ -88,8 +92,18 @@ TEST_P(Level14DoorsJoinALockedDoorPausesTheWalksTheLowestLivingSpeaksAndTheWalks
     EXPECT_EQ(s.enemy_status[speaker], Status::Calm);
     EXPECT_DOUBLE_EQ(s.enemy[speaker]->x, x);
     EXPECT_TRUE(walking(speaker));
-    traps()->end_trap_room(2);
-    run_ms(200);
+    if (c.put_back)
+        traps()->transform_trap_to_normal_not_wave_end(other, others);
+    else
+        traps()->end_trap_room(2);
+    // Each frame of the next 200 ms: once he moves, he walks.
+    for (int f = 1; f <= 6; ++f) {
+        plat::step_frame();
+        SCOPED_TRACE("frame " + std::to_string(f) + " after the door opened");
+        if (s.enemy[speaker]->x != x) {
+            EXPECT_EQ(s.enemy[speaker]->sequence(), "walk") << "moving";
+        }
+    }
     EXPECT_EQ(s.enemy[speaker]->sequence(), "walk");
     EXPECT_NE(s.enemy[speaker]->x, x);
 }
@@ -99,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Case>& info) {
         const Case& c = info.param;
         return row_name(info, case_name("wave " + std::to_string(c.wave) + " group " + std::to_string(c.g) +
-                 (c.lowest_dead ? ", lowest dead" : "")));
+                 (c.lowest_dead ? ", lowest dead" : "") + (c.put_back ? ", rooms put back" : "")));
     });
 
 }  // namespace a_locked_door_pauses_the_walks_the_lowest_living_speaks_and_the_walks_go_on

@@ -471,7 +471,8 @@ TEST_F(SharedLibraryTest, AnApproachPassesTheTrapAndTurnsBackWhileTheOtherStopsS
     EXPECT_EQ(s.enemy[1]->sequence(), "standby");
     EXPECT_DOUBLE_EQ(s.enemy[2]->x, b.xMax);
     EXPECT_EQ(facing(2), -1);
-    EXPECT_EQ(s.enemy[2]->sequence(), "walk");
+    // Arrived, and nothing after walks or poses him: he stands.
+    EXPECT_EQ(s.enemy[2]->sequence(), "standby");
 }
 
 TEST_F(SharedLibraryTest, TheWaveScopeCancelsWhatTheWaveLeftPending) {

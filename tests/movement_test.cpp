@@ -1247,7 +1247,9 @@ TEST_F(Movement, AWalkCancelledOnTheWayNeverRaisesTheFlag) {
         }
         plat::run_for_ms(20000);
         EXPECT_FALSE(gs().enemy_action_parallel[1]);
-        EXPECT_EQ(sprite(3)->sequence(), "walk");
+        // Stopped by the module he stands; a walk cancelled by its handle
+        // alone leaves him as it found him.
+        EXPECT_EQ(sprite(3)->sequence(), by_module ? "standby" : "walk");
         EXPECT_EQ(gs().enemy_transition_started[3], true);
     }
 }

@@ -250,9 +250,14 @@ Step walk(int who, Target to, WalkOpts o) {
                                  .time = ms,
                                  .delay = o.delay,
                                  .on_start = o.delay > 0 ? std::function<void()>(start) : std::function<void()>(),
-                                 .on_complete = [arrive, chain_on_walk, next] {
+                                 .on_complete = [arrive, chain_on_walk, next, who, sprite] {
                                      arrive();
                                      if (chain_on_walk) next();
+                                     // Arrived, he stands, unless what follows walks or poses him.
+                                     const std::string& pose = sprite->sequence();
+                                     if (!is_dead(who) && (pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) &&
+                                         !plat::being_moved(sprite))
+                                         show_sequence(sprite, Seq::Standby);
                                  }});
         } else if (chain_on_walk) {
             // A dead walker stays where it fell; its walk's time still passes.

@@ -1,11 +1,13 @@
 // The held of a wave: from the frame a paralysis holds a visitor to its end
-// he is not moved and shows "standby"; given a walking pose as it ends, he
-// walks on (what poses or stops him afterwards, the hold has no part in).
+// he is not moved and shows "standby"; let go in a walking pose, he moves.
+// Watching every visitor, each one in a walking pose moves, held before or
+// not (a walk that waits out its delay, one stopped under way alike).
 // Looked at after every frame of the game it watches, which must not outlive
 // it while it runs frames.
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -15,7 +17,8 @@ namespace castle::testing {
 
 class HeldWatch : public Watch {
 public:
-    explicit HeldWatch(RunnerGame& g) {
+    enum class Who { let_go, everyone };
+    explicit HeldWatch(RunnerGame& g, Who who = Who::let_go) : who_(who) {
         g.after_each_frame([this] { look(); });
     }
     HeldWatch(const HeldWatch&) = delete;
@@ -30,12 +33,19 @@ private:
         Ref sprite;
         bool held = false;
         double x = 0, y = 0;
-        int still_walking = -1;  // let go walking and not moved since: the frames after
+        int still_walking = -1;  // in a walking pose and not moved (let go so): the frames after the first
     };
     // A walk's first frame poses him before it moves him: two running are a
     // walk that does not walk.
     static constexpr int kStillWalking = 2;
     static bool walking(const std::string& seq) { return seq == spelling(Seq::Walk) || seq == spelling(Seq::Run); }
+    // The leader of two at the end of room 3's walk right, his follower
+    // stopped first: the route has him stand there in his walk until his
+    // next one.
+    static bool walking_on_the_spot(const Ref& o) {
+        return o->sequence() == spelling(Seq::Walk) && std::abs(o->x - layout::W / 1.48) < 1e-6 &&
+               o->y == layout::kFloorWalkY[1];
+    }
 
     void look() {
         using Lib = LevelControllerSharedLibrary;
@@ -63,10 +73,13 @@ private:
             if (!fault_.empty()) return;
             if (held && !v.held) ++holds_;
             const bool moved = o->x != v.x || o->y != v.y;
-            if (!held && v.held) v.still_walking = walking(o->sequence()) ? 0 : -1;
-            else if (v.still_walking >= 0) v.still_walking = !moved && walking(o->sequence()) ? v.still_walking + 1 : -1;
+            const bool still_walking = !moved && walking(o->sequence()) && !walking_on_the_spot(o);
+            if (who_ == Who::everyone) v.still_walking = !held && still_walking ? v.still_walking + 1 : -1;
+            else if (!held && v.held) v.still_walking = walking(o->sequence()) ? 0 : -1;
+            else if (v.still_walking >= 0) v.still_walking = still_walking ? v.still_walking + 1 : -1;
             if (v.still_walking >= kStillWalking) {
-                fault_ = who + ": in \"" + o->sequence() + "\", standing still after his hold";
+                fault_ = who + ": in \"" + o->sequence() + "\", standing still" +
+                         (who_ == Who::let_go ? " after his hold" : "");
                 return;
             }
             v.held = held;
@@ -75,6 +88,7 @@ private:
         }
     }
 
+    Who who_;
     std::array<Seen, 7> seen_{};
     std::string fault_;
     int holds_ = 0;

@@ -187,21 +187,60 @@ constexpr uint64_t kStormDraws = uint64_t(3) << 60;
 
 class PlayedInASpellStorm : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
-// Holds upon holds: each held visitor stays where it caught him.
-std::shared_ptr<Watch> hold_watch(RunnerGame& g) { return std::make_shared<HeldWatch>(g); }
+// Holds upon holds: each held visitor stays where it caught him, and every
+// visitor in a walking pose moves.
+std::shared_ptr<Watch> hold_watch(RunnerGame& g) { return std::make_shared<HeldWatch>(g, HeldWatch::Who::everyone); }
+
+// A storm row, watched as `make_watch` watches it.
+RowResult play_storm(int level, int wave, int k, const MakeWatch& make_watch) {
+    Row row = wide_row(level, wave, k);
+    row.name = "level" + std::to_string(level) + "_wave" + std::to_string(wave) + "_storm_row" + std::to_string(k);
+    auto d = std::make_shared<Draws>(set_up_seed(row) ^ kStormDraws);
+    return play_row(row, [d] { return draw_wide_set_up(*d, true, true); }, kWaveLimitMs, make_watch);
+}
 
 TEST_P(PlayedInASpellStorm, EveryWaveEnds) {
     const Block& b = GetParam();
-    hold_rows(b, [&b](int k) {
-        Row row = wide_row(b.level, b.wave, k);
-        row.name = "level" + std::to_string(b.level) + "_wave" + std::to_string(b.wave) + "_storm_row" +
-                   std::to_string(k);
-        auto d = std::make_shared<Draws>(set_up_seed(row) ^ kStormDraws);
-        return play_row(row, [d] { return draw_wide_set_up(*d, true, true); }, kWaveLimitMs, hold_watch);
-    });
+    hold_rows(b, [&b](int k) { return play_storm(b.level, b.wave, k, hold_watch); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, PlayedInASpellStorm, ::testing::ValuesIn(wave_blocks(kStormRowsPerWave)), block_name);
+
+// Storm rows where a visitor stood still in a walking pose, each watched
+// whole, every visitor of it: in a walking pose, he moves.
+struct FoundInTheStorm {
+    const char* name;
+    int level, wave, row;
+};
+
+void PrintTo(const FoundInTheStorm& f, std::ostream* os) { *os << f.name; }
+
+const FoundInTheStorm kFoundInTheStorm[] = {
+    // Held as an amulet's lure sent him to his post; the lure was over
+    // when he reached it, and nothing stood him there.
+    {"a_walk_to_a_post_whose_lure_is_over", 12, 3, 20},
+    // A cast under way as his group's next step began: its end gave back
+    // the walk to one waiting out his new walk's delay.
+    {"a_cast_ending_in_a_walks_delay", 17, 1, 15},
+    // Up the stairs and standing, then the shut door ahead opened: the
+    // walk he had finished was shown again.
+    {"a_door_opening_on_a_finished_walk", 11, 3, 31},
+};
+
+class WalkingPoseInTheStorm : public RunnerRows, public ::testing::WithParamInterface<FoundInTheStorm> {};
+
+TEST_P(WalkingPoseInTheStorm, AVisitorInAWalkingPoseMoves) {
+    const FoundInTheStorm& f = GetParam();
+    const RowResult r = play_storm(f.level, f.wave, f.row, [](RunnerGame& g) {
+        return std::make_shared<HeldWatch>(g, HeldWatch::Who::everyone);
+    });
+    EXPECT_EQ(r.played.fault, "") << report(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, WalkingPoseInTheStorm, ::testing::ValuesIn(kFoundInTheStorm),
+                         [](const ::testing::TestParamInfo<FoundInTheStorm>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class WholeLevelsPlayed : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
