@@ -4,6 +4,7 @@
 // say his last words, each frame checked.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,32 @@ const MarksRow kRows[] = {
 class CastMarks : public LevelTest<void, void>, public ::testing::WithParamInterface<MarksRow> {
 protected:
     CastMarks() : LevelTest(GetParam().level, 1, GetParam().register_level, 900000) {}
+
+    // Plays the wave to its end, casting every gap_ms while the magic answers
+    // (blood topped up, the panel opened as needed); cast(casts) casts one.
+    // Returns how many casts left a mark.
+    int cast_through_the_wave(LevelControllerSharedLibrary& lib, double gap_ms,
+                              const std::function<void(int)>& cast) {
+        auto& s = gs();
+        start();
+        double next_cast = 0;
+        int casts = 0;
+        const double end = plat::now_ms() + 900000;
+        while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
+            plat::step_frame();
+            if (!lib.magic_window_open() || plat::now_ms() < next_cast) continue;
+            next_cast = plat::now_ms() + gap_ms;
+            s.magic_blood = 999;
+            if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
+                plat::inject_tap(W / 22, H / 1.1);  // the magic panel
+                plat::step_frame();
+            }
+            const size_t before = lib.cast_marks().size();
+            cast(casts);
+            if (lib.cast_marks().size() > before) ++casts;
+        }
+        return casts;
+    }
 };
 
 bool overlap(const plat::Bounds& a, const plat::Bounds& b) {
@@ -84,23 +111,7 @@ TEST_P(CastMarks, GoUnderEveryBubble) {
         }
     };
     const plat::ListenerId watch = plat::add_frame_listener(check);
-    start();
-    double next_cast = 0;
-    int casts = 0;
-    const double end = plat::now_ms() + 900000;
-    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-        plat::step_frame();
-        if (!lib->magic_window_open() || plat::now_ms() < next_cast) continue;
-        next_cast = plat::now_ms() + 700;
-        s.magic_blood = 999;
-        if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
-            plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-            plat::step_frame();
-        }
-        const size_t before = lib->cast_marks().size();
-        cast_wrath(row.n);
-        if (lib->cast_marks().size() > before) ++casts;
-    }
+    const int casts = cast_through_the_wave(*lib, 700, [&](int) { cast_wrath(row.n); });
     plat::remove_frame_listener(watch);
     EXPECT_EQ(first_fault, "");
     EXPECT_GE(casts, 2) << "the wrath was not cast";
@@ -178,27 +189,13 @@ TEST_P(CastMarks, FiguresStandApartAndBarsOverHearts) {
         }
     };
     const plat::ListenerId watch = plat::add_frame_listener(check);
-    start();
-    double next_cast = 0;
-    int casts = 0;
-    const double end = plat::now_ms() + 900000;
-    while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
-        plat::step_frame();
-        if (!lib->magic_window_open() || plat::now_ms() < next_cast) continue;
-        next_cast = plat::now_ms() + 400;
-        s.magic_blood = 999;
-        if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
-            plat::inject_tap(W / 22, H / 1.1);  // the magic panel
-            plat::step_frame();
-        }
+    const int casts = cast_through_the_wave(*lib, 400, [&](int cast) {
         const std::vector<int> living = living_of(row.n);
-        if (living.empty()) continue;
+        if (living.empty()) return;
         // Mostly shocks, the rest wraths and holds, on each visitor in turn.
-        const int k = casts % 4 == 1 ? 1 : casts % 4 == 3 ? 3 : 2;
-        const size_t before = lib->cast_marks().size();
-        cast_on(k, living[static_cast<size_t>(casts) % living.size()]);
-        if (lib->cast_marks().size() > before) ++casts;
-    }
+        const int k = cast % 4 == 1 ? 1 : cast % 4 == 3 ? 3 : 2;
+        cast_on(k, living[static_cast<size_t>(cast) % living.size()]);
+    });
     plat::remove_frame_listener(watch);
     EXPECT_EQ(figures_fault, "");
     EXPECT_EQ(bars_fault, "");

@@ -21,6 +21,7 @@
 #include "tests/support/level_fixture.h"
 #include "tests/support/level_registrar.h"
 #include "tests/support/news.h"
+#include "tests/support/drawn_visitors.h"
 
 namespace castle::testing {
 namespace conclusions_table_test {
@@ -683,18 +684,8 @@ protected:
     ConclusionsTable() : LevelTest(GetParam().level, 7, level_registrar(GetParam().level), 90000) {}
 
     // Every visitor of the wave, and those of group g.
-    static Who visitors() {
-        Who v;
-        for (int i = 1; i <= 6; ++i)
-            if (gs().enemy[i]) v.push_back(i);
-        return v;
-    }
-    static Who of_group(int g) {
-        Who v;
-        for (int i : visitors())
-            if (groups::group_of(i) == g) v.push_back(i);
-        return v;
-    }
+    static Who visitors() { return drawn_visitors(); }
+    static Who of_group(int g) { return drawn_of_group(g); }
     static void hold_all() {
         groups::stop(1);
         groups::stop(2);

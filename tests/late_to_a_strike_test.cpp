@@ -22,6 +22,7 @@
 #include "tests/support/joined_groups.h"
 #include "tests/support/level_fixture.h"
 #include "tests/support/level_registrar.h"
+#include "tests/support/drawn_visitors.h"
 
 namespace castle::testing {
 namespace {
@@ -87,18 +88,8 @@ class LateToAStrike : public LevelTest<void, void>, public ::testing::WithParamI
 protected:
     LateToAStrike() : LevelTest(GetParam().level, 7, level_registrar(GetParam().level), 90000) {}
 
-    static Who visitors() {
-        Who v;
-        for (int i = 1; i <= 6; ++i)
-            if (gs().enemy[i]) v.push_back(i);
-        return v;
-    }
-    static Who of_group(int g) {
-        Who v;
-        for (int i : visitors())
-            if (groups::group_of(i) == g) v.push_back(i);
-        return v;
-    }
+    static Who visitors() { return drawn_visitors(); }
+    static Who of_group(int g) { return drawn_of_group(g); }
     static std::string stand() {
         const auto& s = gs();
         std::string out;
