@@ -7,14 +7,12 @@
 #include "combat/enemy_skill_controller.h"
 #include "combat/placed_amulets.h"
 #include "combat/visitor_health.h"
+#include "rules/blows.h"
 
 namespace castle {
 
 namespace {
 
-constexpr int kMeleeBlowStart = 1;
-constexpr int kMeleeBlowLands = 9;
-constexpr int kShotFrame = 10;
 constexpr int kCastFrame = 1;
 constexpr int kHealingSpell = 4;
 constexpr double kMissileReach = 50;  // a missile's box is widened by this on both sides
@@ -92,12 +90,10 @@ int AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pla
                 heal(i, damage * s.enemy_healthpointmax[i].value_or(0));
             }
         }
-        if (seq == spelling(Seq::Attack) && frame == kMeleeBlowStart && spent) spent = false;
-        if (seq == spelling(Seq::Attack) && frame == kMeleeBlowLands && !spent) {
+        if (seq == spelling(Seq::Attack) && blow::lands(spent, frame, WeaponKind::Melee)) {
             broke = wear_down(k, i, s.enemy_ATK[i].value_or(0));
             burst(amulet);
             if (s.enemy_attack_sfx[i]) plat::play_sound(*s.enemy_attack_sfx[i]);
-            spent = true;
         }
         return broke;
     }
@@ -109,10 +105,8 @@ int AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pla
                          h <= m.yMax;
     if (!contact) return 0;
     bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
-    if (visitor && visitor->frame() == kShotFrame) spent = false;
-    if (!spent) {
+    if (blow::missile_hits(spent, visitor ? visitor->frame() : 0)) {
         broke = wear_down(k, i, s.enemy_ATK[i].value_or(0));
-        spent = true;
         burst(amulet);
         plat::remove(missile);
     }

@@ -25,11 +25,10 @@ SequenceTable make_table(std::span<const SeqRow> rows) {
 }
 
 // ---- visitors (sheets of 56 x 56, ten to a row)
-// Melee "attack": frame 1 starts the blow, frame 9 lands it. Shooters'
-// "attack": frame 10 looses the shot. "dead" frame 7 is the grieving pose;
-// "skill" frame 1 is the cast, frames 1-3 the artist's poses. Every frame of
-// these lasts 100 ms, so the hit checks, which look once a game frame,
-// never miss one.
+// "attack" holds the frames its blow lands on (rules/blows.h). "dead" frame
+// 7 is the grieving pose; "skill" frame 1 is the cast, frames 1-3 the
+// artist's poses. Every frame of these lasts 100 ms, so the hit checks,
+// which look once a game frame, never miss one.
 
 constexpr SeqRow kTypeA[] = {
     {"walk", 1, 10, 800, 0},    {"standby", 11, 10, 1000, 0}, {"up", 21, 10, 600, 1},

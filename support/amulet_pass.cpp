@@ -7,6 +7,7 @@
 #include "combat/amulet_records.h"
 #include "combat/create_health_bar.h"
 #include "movement/groups.h"
+#include "rules/blows.h"
 #include "rules/visitor_rules.h"
 #include "shell/roomselector_check.h"
 #include "support/monster_fight.h"
@@ -15,7 +16,6 @@ namespace castle {
 
 namespace {
 
-constexpr int kShotFrame = 10;
 constexpr double kShotAboveFloor = 18;
 constexpr double kBarWidth = CreateHealthBar::kBarWidth;
 
@@ -33,7 +33,7 @@ void AmuletPass::fire_shots(std::span<const int> visitors) {
         if (i < 1 || i > 6) continue;
         const Ref& o = s.enemy[i];
         // The cheap tests first: nearly every frame, no one is at the shot.
-        if (!o || s.enemy_ammo[i] || o->frame() != kShotFrame || is_dead(i)) continue;
+        if (!o || s.enemy_ammo[i] || !blow::looses_shot(o->frame()) || is_dead(i)) continue;
         if (s.enemy_weapon_type[i].value_or(WeaponKind::Melee) == WeaponKind::Melee) continue;
         if (o->sequence() != spelling(Seq::Attack)) continue;
         // At the height the placed amulets stand on the floor (18 above the

@@ -6,13 +6,13 @@
 #include "combat/create_health_bar.h"
 #include "combat/visitor_health.h"
 #include "movement/groups.h"
+#include "rules/blows.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
 
 namespace {
 
-constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
 constexpr double kBarWidth = CreateHealthBar::kBarWidth;
 
 }  // namespace
@@ -156,19 +156,16 @@ bool MonsterFight::fight(int g, int n) {
         const bool gathering = o->sequence() == spelling(Seq::Walk) && b.last_x[i] != o->x;
         b.last_x[i] = o->x;
         if (s.enemy_status[i] != Status::Panic) continue;
-        const bool melee = s.enemy_weapon_type[i].value_or(WeaponKind::Melee) == WeaponKind::Melee;
+        const WeaponKind weapon = s.enemy_weapon_type[i].value_or(WeaponKind::Melee);
+        const bool melee = weapon == WeaponKind::Melee;
         const double d = std::abs(m->x - o->x);
         if (d > (melee ? kMeleeReach : kShotReach)) continue;
         if (gathering) continue;
         o->xscale = m->x < o->x ? -1 : 1;
         if (o->sequence() != spelling(Seq::Attack) && o->sequence() != spelling(Seq::Skill)) show_sequence(o, Seq::Attack);
         if (o->sequence() != spelling(Seq::Attack)) continue;
-        const int lands = melee ? kMeleeBlowLands : kShotFrame;
-        if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
-        if (o->frame() == lands && !monster_blow_spent_[i]) {
-            monster_blow_spent_[i] = true;
+        if (blow::lands(monster_blow_spent_[i], o->frame(), weapon))
             s.monster_healthbar.health = std::max(0.0, monster_health() - s.enemy_ATK[i].value_or(0));
-        }
     }
     return monster_health() <= 0 && end_battle(g, n);
 }

@@ -6,6 +6,7 @@
 
 #include "combat/visitor_health.h"
 #include "widgets/resources_number_creator.h"
+#include "rules/blows.h"
 #include "rules/castle_screen.h"
 #include "rules/visitor_rules.h"
 #include "movement/enemy_movement.h"
@@ -19,7 +20,6 @@ constexpr int kSpike = 6, kCrazyGas = 7, kHair = 9, kHarvest = 10;
 // The room's harm per tick, as a multiple of the kind's trap_damage (the
 // build menu shows the player the same figures).
 constexpr double kDamageTimes[] = {0, 1, 5, 1, 4, 1, 0, 0, 3, 3, 0};
-constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9, kShotFrame = 10;
 constexpr double kBarWidth = CreateHealthBar::kBarWidth;
 
 constexpr const char* kRevealedSheet = "assets/graphics/gameplay/trap_active_spritesheet.png";
@@ -315,14 +315,10 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     Opt<double>& hp = s.trap_currentHP[slot];
     if (!o || is_dead(j) || !hp) return;
     if (o->sequence() != spelling(Seq::Attack)) return;
-    bool& spent = heart_blow_spent_[j][slot];
-    const bool melee = s.enemy_weapon_type[j].value_or(WeaponKind::Melee) == WeaponKind::Melee;
-    const int lands = melee ? kMeleeBlowLands : kShotFrame;
-    if (o->frame() == kMeleeBlowStart) spent = false;
-    if (o->frame() != lands || spent) return;
-    spent = true;
+    const WeaponKind weapon = s.enemy_weapon_type[j].value_or(WeaponKind::Melee);
+    if (!blow::lands(heart_blow_spent_[j][slot], o->frame(), weapon)) return;
     *hp = std::max(0.0, *hp - s.enemy_ATK[j].value_or(0));
-    if (melee && s.enemy_attack_sfx[j]) plat::play_sound_if_known(*s.enemy_attack_sfx[j]);
+    if (weapon == WeaponKind::Melee && s.enemy_attack_sfx[j]) plat::play_sound_if_known(*s.enemy_attack_sfx[j]);
 }
 
 // ---------------------------------------------------------------- blood harvest

@@ -8,6 +8,7 @@
 #include "combat/visitor_health.h"
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
+#include "rules/blows.h"
 #include "rules/visitor_rules.h"
 #include "support/monster_fight.h"
 #include "support/trap_creation_and_collision.h"
@@ -16,8 +17,6 @@
 namespace castle {
 
 namespace {
-
-constexpr int kMeleeBlowStart = 1, kMeleeBlowLands = 9;
 
 std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreator>(TextboxCreator::kModule); }
 
@@ -110,11 +109,9 @@ void VisitorFalls::enemy_crazy_parallel_function(int i) {
         plat::cancel(crazy_walk_[i]);
         o->xscale = s.enemy[j]->x < o->x ? -1 : 1;
         play_if_has(o, Seq::Attack);
-        if (o->frame() == kMeleeBlowLands && !monster_blow_spent_[i]) {
-            monster_blow_spent_[i] = true;
+        // Crazed, he goes for them by hand, whatever he carries.
+        if (blow::lands(monster_blow_spent_[i], o->frame(), WeaponKind::Melee))
             hurt(j, s.enemy_ATK[i].value_or(0), Striker::Crazed);
-        }
-        if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
         return;
     }
     // Nobody of group 1 left to go for: the madness passes, and it walks on
