@@ -252,6 +252,15 @@ struct Wardrobe {
     std::array<const Look*, 7> dealt{};
 
     int letter_of(int i) const { return letters[static_cast<size_t>(i - 1) % letters.size()]; }
+
+    // One set's looks shuffled and dealt to its visitors in order.
+    void deal(const LookSet& set) {
+        std::vector<int> order;
+        for (int k = 1; k <= static_cast<int>(set.looks.size()); ++k) order.push_back(k);
+        shuffle_in_place(order);
+        for (size_t k = 0; k < set.who.size() && k < order.size(); ++k)
+            dealt[static_cast<size_t>(set.who[k])] = &set.looks[static_cast<size_t>(order[k] - 1)];
+    }
 };
 
 Wardrobe deal_looks(const WaveSetupData& config) {
@@ -267,13 +276,8 @@ Wardrobe deal_looks(const WaveSetupData& config) {
     if (w.letters.empty()) w.letters = {1};
     if (config.sheets == SheetChoice::shuffled || !config.looks.empty()) shuffle_in_place(w.letters);
 
-    for (const LookSet& set : config.look_sets) {
-        std::vector<int> order;
-        for (int k = 1; k <= static_cast<int>(set.looks.size()); ++k) order.push_back(k);
-        shuffle_in_place(order);
-        for (size_t k = 0; k < set.who.size() && k < order.size(); ++k)
-            w.dealt[static_cast<size_t>(set.who[k])] = &set.looks[static_cast<size_t>(order[k] - 1)];
-    }
+    for (const LookSet& set : config.look_sets)
+        if (!set.drawn_as_made) w.deal(set);
     return w;
 }
 
@@ -321,9 +325,11 @@ Dress dress_of(int i, const VisitorData& v, const WaveSetupData& config, const W
 // Everyone of the intro made where the walk-in starts, walkers last.
 void make_visitors(const WaveSetupData& config, const std::vector<VisitorData>& all, int counted) {
     auto& s = gs();
-    const Wardrobe wardrobe = deal_looks(config);
+    Wardrobe wardrobe = deal_looks(config);
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     for (int i = 1; i <= static_cast<int>(all.size()); ++i) {
+        for (const LookSet& set : config.look_sets)
+            if (set.drawn_as_made && !set.who.empty() && set.who.front() == i) wardrobe.deal(set);
         const VisitorData& v = all[static_cast<size_t>(i - 1)];
         s.enemy_sprite_type[i].reset();
         const Dress d = dress_of(i, v, config, wardrobe, i > counted);

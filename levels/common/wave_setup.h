@@ -71,6 +71,9 @@ enum class SheetChoice {
 struct LookSet {
     std::vector<Look> looks;
     std::vector<int> who;  // visitor indices, walkers included
+    // Shuffled as its first visitor is made, after those made before him,
+    // not with the other sets before anyone is made.
+    bool drawn_as_made = false;
 };
 
 struct WaveSetupData {
