@@ -34,6 +34,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
     bool first_plays = true;
     bool all_like_first = false;
     bool harvest_at_climb = false;
+    bool in_room_at_climb = false;
     std::vector<int> facing_left;
     std::optional<SplitIntroEnd> split;
 
@@ -72,10 +73,17 @@ struct Intro : std::enable_shared_from_this<Intro> {
             script::run(final_lines, [end] { split_intro_hand_over(end, HandOverBy::intro); });
             return;
         }
+        const int count = n;
+        if (in_room_at_climb) {
+            intro_in_room(n);
+            intro_end_stage_1(n);
+            show_sequence(gs().enemy[n], Seq::Standby);
+            script::run(final_lines, [count] { intro_let_go(count); });
+            return;
+        }
         intro_end_stage_1(n);
         show_sequence(gs().enemy[n], Seq::Standby);
         if (harvest_at_climb) gs().blood_harvest_start = true;
-        const int count = n;
         script::run(final_lines, [count] { intro_end_stage_2(count, HandOverBy::intro); });
     }
 };
@@ -360,6 +368,7 @@ void walk_in(const WaveSetupData& config, const std::vector<VisitorData>& all, i
     intro->first_plays = config.first_arrival_plays;
     intro->all_like_first = config.all_arrive_like_first;
     intro->harvest_at_climb = config.harvest_armed_at_climb;
+    intro->in_room_at_climb = config.in_room_at_climb;
     intro->facing_left = config.arrive_facing_left;
     intro->split = config.split;
     for (int i = 1; i <= made; ++i) {

@@ -210,6 +210,9 @@ void Level12Scenario::wave_4() {
     };
     w.climbs = {climb(1), fade_in_bars({1})};
     w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
+    // On the ground floor he stands in room 3 at once, wondering which way
+    // to go; he sets off when he has said so.
+    w.in_room_at_climb = true;
     run_wave_setup(w);
     gs().enemy_name[1] = "Heshu";
 }
