@@ -81,7 +81,7 @@ void set_off(std::span<const Start> starts) {
     for (const Start& st : starts) {
         if (st.group < 1 || st.group > 2) continue;
         place(st.group, st.room);
-        walk_on(st.group);
+        if (st.walks) walk_on(st.group);
     }
 }
 

@@ -69,10 +69,12 @@ void draw_ways(bool drawn);
 inline bool apart() { return gs().enemy_group_separated; }
 
 // The intro's end hands the groups over, each in its room and walking:
-// two groups walk apart, one draws its way.
+// two groups walk apart, one draws its way. A group something in its room
+// has drawn already stands till that lets it go.
 struct Start {
     int group = 1;
     int room = 0;
+    bool walks = true;
 };
 void set_off(std::span<const Start> starts);
 // A split wave's climb out of the intro has set the groups apart.

@@ -8,6 +8,7 @@
 #include "shell/level_hooks.h"
 #include "tests/support/level13_fixture.h"
 #include "tests/support/level15_fixture.h"
+#include "tests/support/level12_fixture.h"
 #include "tests/support/level1_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -148,6 +149,20 @@ struct Level15Cases : Level15Test {
     }
 };
 
+// The leader stands in room 3 from his climb's end, while he says which
+// way he will take: what the room holds draws him then, and his line's end
+// leaves him to it. (The skip's rows skip before he climbs.)
+struct Level12Cases : Level12Test {
+    static constexpr int kLevel = 12;
+    static std::vector<Case> cases() {
+        return {
+            {"a killer pendulum in room 3, wave 4", 4, {17, 18, 19}, 2, 3},
+            {"a blood harvest in room 3, wave 4", 4, {17, 18, 19}, 10, 3},
+            {"an amulet in room 3, wave 4", 4, {3, 18, 19}, 0, 0},
+        };
+    }
+};
+
 // A level's rows: each of its cases with the intro played out and skipped,
 // and each wave its code has skipped just before the hand-over.
 template <class Cases>
@@ -162,7 +177,7 @@ public:
 template <class Cases>
 class SoftLockWaves : public SoftLock<Cases>, public ::testing::WithParamInterface<int> {};
 
-#define SOFT_LOCK_ROWS(Cases)                                                                              \
+#define SOFT_LOCK_CASES(Cases)                                                                             \
     using Cases##Rows = SoftLockCases<Cases>;                                                              \
     TEST_P(Cases##Rows, AnObjectInTheEntryRoomEndsTheWave) {                                               \
         this->play(Cases::cases()[static_cast<size_t>(std::get<0>(GetParam()))], std::get<1>(GetParam())); \
@@ -170,24 +185,35 @@ class SoftLockWaves : public SoftLock<Cases>, public ::testing::WithParamInterfa
     INSTANTIATE_TEST_SUITE_P(                                                                              \
         SoftLock, Cases##Rows,                                                                             \
         ::testing::Combine(::testing::Range(0, static_cast<int>(Cases::cases().size())), ::testing::Bool()), \
-        Cases##Rows::name);                                                                                \
+        Cases##Rows::name)
+
+// The waves first..last whose rooms wait for the hand-over.
+#define SOFT_LOCK_WAVES(Cases, first, last)                                                                \
     using Cases##Waves = SoftLockWaves<Cases>;                                                             \
     TEST_P(Cases##Waves, ASkipAsTheLastLineEndsHandsOverOnce) {                                            \
         /* A level being built has some waves only. */                                                     \
         if (!wave_code_ready(Cases::kLevel, GetParam())) GTEST_SKIP() << "no code for the wave yet";       \
         this->skip_just_before_the_hand_over(GetParam());                                                  \
     }                                                                                                      \
-    INSTANTIATE_TEST_SUITE_P(SoftLock, Cases##Waves, ::testing::Range(1, 5),                               \
+    INSTANTIATE_TEST_SUITE_P(SoftLock, Cases##Waves, ::testing::Range(first, (last) + 1),                  \
                              [](const ::testing::TestParamInfo<int>& info) {                               \
                                  return row_name(info, case_name("wave", info.param));                     \
                              })
+
+#define SOFT_LOCK_ROWS(Cases) \
+    SOFT_LOCK_CASES(Cases);   \
+    SOFT_LOCK_WAVES(Cases, 1, 4)
 
 SOFT_LOCK_ROWS(Level1Cases);
 SOFT_LOCK_ROWS(Level10Cases);
 SOFT_LOCK_ROWS(Level13Cases);
 SOFT_LOCK_ROWS(Level15Cases);
+SOFT_LOCK_CASES(Level12Cases);
+SOFT_LOCK_WAVES(Level12Cases, 1, 3);
 
 #undef SOFT_LOCK_ROWS
+#undef SOFT_LOCK_WAVES
+#undef SOFT_LOCK_CASES
 
 }  // namespace
 }  // namespace castle::testing

@@ -61,6 +61,89 @@ INSTANTIATE_TEST_SUITE_P(Level12HuntersTest, Level12HuntersTheSetUpDrawsTheirLoo
 
 }  // namespace the_set_up_draws_their_looks_and_stays_one_until_the_closing_line
 
+// The set-up's draws in their order: visitor 1's spell, visitor 2's, then
+// visitor 1's look and, as he is made, his personality and name, then
+// visitor 2's look, personality and name. Each draw is answered in turn
+// from a list, so each lands where it is drawn.
+namespace the_set_up_draws_in_their_order {
+
+// The answers, one a draw: ice for visitor 1, lightning for visitor 2; his
+// look list 1, 2, 3 becomes 2, 1, 3 (type d); "Coward" and the second
+// name; visitor 2's list 1, 2 stays (type b); "Curious", the fourth name
+// left. Drawn in another order, the same answers give other spells, looks
+// and personalities.
+constexpr std::array<int, 11> kAnswers = {2, 3, 3, 1, 1, 1, 2, 2, 1, 1, 4};
+
+struct Row {
+    const char* what;
+    std::string (*got)();
+    const char* drawn;
+};
+
+std::string spell(int i) { return gs().enemy_skill_type[static_cast<size_t>(i)].value_or(""); }
+std::string look(int i) {
+    const auto& s = gs();
+    return s.enemy[static_cast<size_t>(i)]->image + " " +
+           std::to_string(s.enemy_sprite_type[static_cast<size_t>(i)].value_or(0));
+}
+std::string personality(int i) { return to_string(gs().enemy_personality[static_cast<size_t>(i)], "-"); }
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> r = {
+        {"visitor 1's spell", [] { return spell(1); }, "ice"},
+        {"visitor 2's spell", [] { return spell(2); }, "lightning"},
+        {"visitor 1's look",
+         [] { return look(1); },
+         "assets/graphics/gameplay/enemy_spritesheets/demon_hunter/demonhunter_type_d.png 4"},
+        {"visitor 1's personality", [] { return personality(1); }, "Coward"},
+        {"visitor 2's look",
+         [] { return look(2); },
+         "assets/graphics/gameplay/enemy_spritesheets/demon_hunter/demonhunter_type_b.png 2"},
+        {"visitor 2's personality", [] { return personality(2); }, "Curious"},
+    };
+    return r;
+}
+
+class Level12HuntersTheSetUpDrawsInTheirOrder : public Level12HuntersTest, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(Level12HuntersTheSetUpDrawsInTheirOrder, Case) {
+    enter();
+    size_t k = 0;
+    plat::set_random_source([&k](int n) { return k < kAnswers.size() ? std::min(kAnswers[k++], n) : 1; });
+    start_wave(3);
+    plat::set_random_source({});
+    EXPECT_EQ(k, kAnswers.size()) << "draws made";
+    EXPECT_EQ(GetParam().got(), GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level12HuntersTest, Level12HuntersTheSetUpDrawsInTheirOrder, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return row_name(info, case_name(info.param.what));
+                         });
+
+// What each draw is asked to choose among, in turn: three spells, twice;
+// visitor 1's three looks (a shuffle of three draws among 3, 2, then 1),
+// his two personalities and the names; visitor 2's two looks, his two
+// personalities and the names visitor 1 has left.
+TEST_F(Level12HuntersTest, TheSetUpAsksEachListInTurn) {
+    enter();
+    std::vector<int> asked;
+    size_t k = 0;
+    plat::set_random_source([&](int n) {
+        asked.push_back(n);
+        return k < kAnswers.size() ? std::min(kAnswers[k++], n) : 1;
+    });
+    start_wave(3);
+    plat::set_random_source({});
+    ASSERT_EQ(asked.size(), kAnswers.size());
+    const std::vector<int> lists = {asked[0], asked[1], asked[2], asked[3], asked[4], asked[5],
+                                    asked[7], asked[8], asked[9]};
+    EXPECT_EQ(lists, (std::vector<int>{3, 3, 3, 2, 1, 2, 2, 1, 2}));
+    EXPECT_EQ(asked[10], asked[6] - 1) << "visitor 2 draws among the names visitor 1 left";
+}
+
+}  // namespace the_set_up_draws_in_their_order
+
 TEST_F(Level12HuntersTest, TheSkipPlacesThemFacingApartWithAllFourBars) {
     enter();
     start_wave(3);
@@ -414,3 +497,4 @@ TEST_F(Level12HuntersTest, OneHunterAtTheLordTheOtherWalksOn) {
 
 }  // namespace
 }  // namespace castle::testing
+

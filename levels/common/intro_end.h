@@ -37,4 +37,20 @@ bool intro_hand_over(const std::vector<HandOverGroup>& groups, HandOverBy by);
 // One group, visitors 1..n, in room 3.
 void intro_end_stage_2(int n, HandOverBy by);
 
+// A wave whose group stands in room 3 from the last climb's end, before its
+// last line: visitors 1..n and the group are in room 3 as one and the blood
+// harvest is armed, but nobody walks, and what room 3 holds may draw them
+// meanwhile. Nothing once a skip is under way: its hand-over writes them.
+void intro_in_room(int n);
+// That wave's last line over: the skip button goes, the bodies collide, the
+// group draws its way at the forks and takes its first step, unless a room's
+// object has drawn one of them: then that object's end lets it walk. Nothing
+// unless the intro is under way (a skip has begun or handed over).
+void intro_let_go(int n);
+
+// Visitor i stands in a room and something there has drawn him off "Calm"
+// (a trap, an amulet, the monster): his steps are that object's now, and no
+// step of the intro, nor its skip, moves or holds him.
+bool drawn_in_room(int i);
+
 }  // namespace castle

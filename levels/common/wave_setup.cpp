@@ -34,6 +34,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
     bool first_plays = true;
     bool all_like_first = false;
     bool harvest_at_climb = false;
+    bool in_room_at_climb = false;
     std::vector<int> facing_left;
     std::optional<SplitIntroEnd> split;
 
@@ -72,10 +73,17 @@ struct Intro : std::enable_shared_from_this<Intro> {
             script::run(final_lines, [end] { split_intro_hand_over(end, HandOverBy::intro); });
             return;
         }
+        const int count = n;
+        if (in_room_at_climb) {
+            intro_in_room(n);
+            intro_end_stage_1(n);
+            show_sequence(gs().enemy[n], Seq::Standby);
+            script::run(final_lines, [count] { intro_let_go(count); });
+            return;
+        }
         intro_end_stage_1(n);
         show_sequence(gs().enemy[n], Seq::Standby);
         if (harvest_at_climb) gs().blood_harvest_start = true;
-        const int count = n;
         script::run(final_lines, [count] { intro_end_stage_2(count, HandOverBy::intro); });
     }
 };
@@ -252,6 +260,15 @@ struct Wardrobe {
     std::array<const Look*, 7> dealt{};
 
     int letter_of(int i) const { return letters[static_cast<size_t>(i - 1) % letters.size()]; }
+
+    // One set's looks shuffled and dealt to its visitors in order.
+    void deal(const LookSet& set) {
+        std::vector<int> order;
+        for (int k = 1; k <= static_cast<int>(set.looks.size()); ++k) order.push_back(k);
+        shuffle_in_place(order);
+        for (size_t k = 0; k < set.who.size() && k < order.size(); ++k)
+            dealt[static_cast<size_t>(set.who[k])] = &set.looks[static_cast<size_t>(order[k] - 1)];
+    }
 };
 
 Wardrobe deal_looks(const WaveSetupData& config) {
@@ -267,13 +284,8 @@ Wardrobe deal_looks(const WaveSetupData& config) {
     if (w.letters.empty()) w.letters = {1};
     if (config.sheets == SheetChoice::shuffled || !config.looks.empty()) shuffle_in_place(w.letters);
 
-    for (const LookSet& set : config.look_sets) {
-        std::vector<int> order;
-        for (int k = 1; k <= static_cast<int>(set.looks.size()); ++k) order.push_back(k);
-        shuffle_in_place(order);
-        for (size_t k = 0; k < set.who.size() && k < order.size(); ++k)
-            w.dealt[static_cast<size_t>(set.who[k])] = &set.looks[static_cast<size_t>(order[k] - 1)];
-    }
+    for (const LookSet& set : config.look_sets)
+        if (!set.drawn_as_made) w.deal(set);
     return w;
 }
 
@@ -321,9 +333,11 @@ Dress dress_of(int i, const VisitorData& v, const WaveSetupData& config, const W
 // Everyone of the intro made where the walk-in starts, walkers last.
 void make_visitors(const WaveSetupData& config, const std::vector<VisitorData>& all, int counted) {
     auto& s = gs();
-    const Wardrobe wardrobe = deal_looks(config);
+    Wardrobe wardrobe = deal_looks(config);
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     for (int i = 1; i <= static_cast<int>(all.size()); ++i) {
+        for (const LookSet& set : config.look_sets)
+            if (set.drawn_as_made && !set.who.empty() && set.who.front() == i) wardrobe.deal(set);
         const VisitorData& v = all[static_cast<size_t>(i - 1)];
         s.enemy_sprite_type[i].reset();
         const Dress d = dress_of(i, v, config, wardrobe, i > counted);
@@ -354,6 +368,7 @@ void walk_in(const WaveSetupData& config, const std::vector<VisitorData>& all, i
     intro->first_plays = config.first_arrival_plays;
     intro->all_like_first = config.all_arrive_like_first;
     intro->harvest_at_climb = config.harvest_armed_at_climb;
+    intro->in_room_at_climb = config.in_room_at_climb;
     intro->facing_left = config.arrive_facing_left;
     intro->split = config.split;
     for (int i = 1; i <= made; ++i) {

@@ -71,6 +71,9 @@ enum class SheetChoice {
 struct LookSet {
     std::vector<Look> looks;
     std::vector<int> who;  // visitor indices, walkers included
+    // Shuffled as its first visitor is made, after those made before him,
+    // not with the other sets before anyone is made.
+    bool drawn_as_made = false;
 };
 
 struct WaveSetupData {
@@ -118,6 +121,10 @@ struct WaveSetupData {
     // One group: the blood harvest is armed as the last climb ends, before
     // the last line, not at the hand-over (the rooms still wait for it).
     bool harvest_armed_at_climb = false;
+    // One group: it stands in room 3 from the last climb's end, the harvest
+    // armed, so what the room holds meets it while the last line is said;
+    // the line's end only lets it walk.
+    bool in_room_at_climb = false;
     // A split wave: its groups (door openers their first members), apart
     // from the last climb's end, handed over after the final lines.
     std::optional<SplitIntroEnd> split;

@@ -42,12 +42,6 @@ void intro_skip_step(const IntroSkip& skip) {
                             for (int i = 1; i <= skip.n; ++i) {
                                 const Ref& o = st.enemy[i];
                                 if (!o) continue;
-                                plat::cancel_tweens(o);
-                                plat::cancel(st.enemy_timer[i]);
-                                st.enemy_timer[i] = {};
-                                if (st.enemy_text[i]) boxes->remove_textbox_enemy(i);
-                                o->y = kGroundY;
-                                show_sequence(o, Seq::Standby);
                                 // Magic bars exist for casters only.
                                 for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i],
                                                        &st.enemy_magicbar_frame[i], &st.enemy_magicbar[i]})
@@ -55,6 +49,15 @@ void intro_skip_step(const IntroSkip& skip) {
                                         plat::cancel_tweens(*bar);
                                         (*bar)->alpha = 1;
                                     }
+                                // Drawn by what stands in his room as the skip
+                                // began: his walk, lines and place are its own.
+                                if (drawn_in_room(i)) continue;
+                                plat::cancel_tweens(o);
+                                plat::cancel(st.enemy_timer[i]);
+                                st.enemy_timer[i] = {};
+                                if (st.enemy_text[i]) boxes->remove_textbox_enemy(i);
+                                o->y = kGroundY;
+                                show_sequence(o, Seq::Standby);
                                 o->x = skip.places[static_cast<size_t>(i - 1)].x;
                                 set_facing(i, skip.places[static_cast<size_t>(i - 1)].facing);
                             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "levels/common/intro_end.h"
 #include "movement/groups.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_rules.h"
@@ -37,8 +38,10 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
     for (int g = 1; g <= 2; ++g)
         if (!groups::apart() || g == std::clamp(spec.group, 1, 2)) cut_episodes_short(g);
     s.enemy_killed_by_monster = false;
+    // An intro's last line still pending is the intro's, not an episode's:
+    // its end lets the group go (to this fight, which hands it back).
     for (int i : spec.members)
-        if (is_alive(i)) {
+        if (is_alive(i) && !intro_under_way()) {
             plat::cancel(s.enemy_timer[i]);
             s.enemy_timer[i] = {};
         }

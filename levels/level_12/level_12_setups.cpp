@@ -124,32 +124,25 @@ void Level12Scenario::wave_3() {
     w.sheet_options = enemy_sheet_options_100;
     w.sheets = SheetChoice::fixed;
     w.spells = spell_sets::kProfessionals;
-    // Each hunter draws his own look: the West's a, d or e, the East's b or c.
-    struct Sheet {
-        const char* file;
-        int type;
+    // Each hunter draws his own look as he is made, after both spells: the
+    // West's a, d or e, the East's b or c.
+    auto hunter = [](const char* letter, int type) {
+        return Look{.sheet = std::string("demon_hunter/demonhunter_type_") + letter + ".png",
+                    .gender = Gender::Male,
+                    .sprite_name = "demon_hunter",
+                    .sprite_type = type};
     };
-    const std::vector<Sheet> west = {{"demonhunter_type_a.png", 1}, {"demonhunter_type_d.png", 4},
-                                     {"demonhunter_type_e.png", 5}};
-    const std::vector<Sheet> east = {{"demonhunter_type_b.png", 2}, {"demonhunter_type_c.png", 3}};
-    auto draw = [](const std::vector<Sheet>& sheets) {
-        std::vector<int> order;
-        for (int k = 1; k <= static_cast<int>(sheets.size()); ++k) order.push_back(k);
-        shuffle_in_place(order);
-        return sheets[static_cast<size_t>(order.front() - 1)];
-    };
-    const Sheet a = draw(west), b = draw(east);
+    w.look_sets = {{.looks = {hunter("a", 1), hunter("d", 4), hunter("e", 5)}, .who = {1}, .drawn_as_made = true},
+                   {.looks = {hunter("b", 2), hunter("c", 3)}, .who = {2}, .drawn_as_made = true}};
     VisitorData first{
         .sprite_name = "demon_hunter",
         .gender = Gender::Male,
         .healthpointmax = 2400,
         .ATK = 85,
         .personalities = {Personality::Coward, Personality::Paranoid},
-        .sheets = {std::string("demon_hunter/") + a.file},
         .sequence_table = 'c',
         .weapon = Weapon::Fist,
         .target_x = W / 1.9,
-        .sprite_type = a.type,
         .magicpointmax = 240,
         .skill_draw = {1, 2, 3},
         .skill_damage = 200,
@@ -160,11 +153,9 @@ void Level12Scenario::wave_3() {
         .healthpointmax = 2600,
         .ATK = 95,
         .personalities = {Personality::Curious, Personality::Brave},
-        .sheets = {std::string("demon_hunter/") + b.file},
         .sequence_table = 'c',
         .weapon = Weapon::Fist,
         .target_x = W / 2.05,
-        .sprite_type = b.type,
         .magicpointmax = 220,
         .skill_draw = {1, 2, 3},
         .skill_damage = 135,
@@ -219,6 +210,9 @@ void Level12Scenario::wave_4() {
     };
     w.climbs = {climb(1), fade_in_bars({1})};
     w.final_lines = {line(1, says(l::kWhichWay), {.ms = 3500, .slot = 1, .wrap = kBubbleWrap})};
+    // On the ground floor he stands in room 3 at once, wondering which way
+    // to go; he sets off when he has said so.
+    w.in_room_at_climb = true;
     run_wave_setup(w);
     gs().enemy_name[1] = "Heshu";
 }
