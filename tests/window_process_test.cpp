@@ -790,6 +790,41 @@ TEST(RealWindow, AWindowShortOfMemoryEndsWithStatus2AndTheProgramsWord) {
 
 #endif
 
+// A window short of file descriptors, wherever it runs short (its display,
+// its pictures and fonts, a shot), ends as every failure does: status 2 and
+// the program's word last, which names no path of the machine's; never a
+// line for each picture it could not open. Above the limits swept it has
+// all it needs.
+TEST(RealWindow, AWindowShortOfFileDescriptorsEndsWithStatus2AndOneWordOfTheProgram) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("short_of_files");
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 2\nshot " << (dir / "a.png").string() << "\ngoto level_select\nframes 2\n";
+    int pictures_refused = 0;
+    for (int files = 4; files <= 12; ++files) {
+        SCOPED_TRACE(std::to_string(files) + " descriptors");
+        // Set by prlimit: the shell's own redirections need descriptors above any limit swept.
+        const Ran r = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy prlimit --nofile=" +
+                              std::to_string(files) + " --",
+                          "--level 1 --script " + script.string());
+        if (r.output.find("error while loading shared libraries") != std::string::npos) continue;
+        if (r.status == 0) continue;
+        EXPECT_EQ(r.status, 2) << r.output;
+        const std::string last = r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1);
+        EXPECT_EQ(last.rfind("castle: ", 0), 0u) << r.output;
+        // What the game itself says is that one line.
+        EXPECT_EQ(r.output.find("castle: "), r.output.size() - last.size()) << r.output;
+        EXPECT_EQ(r.output.find("error: cannot"), std::string::npos) << r.output;
+        EXPECT_EQ(last.find(" /"), std::string::npos) << r.output;
+        pictures_refused += last.find("cannot draw in the window: cannot read ") != std::string::npos;
+    }
+    // The sweep met the shortage it is for.
+    EXPECT_GT(pictures_refused, 0);
+    fs::remove_all(dir);
+}
+
 // ---------------------------------------------------------------- no sound device
 
 struct NoSoundCase {
