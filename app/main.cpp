@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "  --wave K         with --level: waves 1 to K-1 counted as won, nothing built; start begins wave K (1-4)\n"
     "  --progress FILE  the player's progress and prices (JSON); without it each level starts from its own\n"
     "  --seed N         the random seed (default 1)\n"
-    "  --script FILE    the headless runner's script (see README.md)\n";
+    "  --script FILE    the headless runner's script (see docs/runner.md)\n";
 
 // A script longer than this is not one anybody wrote.
 constexpr std::size_t kMaxScriptBytes = 16 << 20;
