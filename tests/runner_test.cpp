@@ -321,6 +321,8 @@ TEST(Runner, AFullNonBlockingPipeIsWaitedFor) {
     }
 }
 
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers' own checks open descriptors of their own
+
 // The run with at most `files` descriptors: from its start (the limit set in
 // the child before the program is loaded) or, `lowered`, from when its
 // output begins, while the rest of it waits in a full pipe. Run in the temp
@@ -419,6 +421,8 @@ TEST(Runner, ShortOfFileDescriptorsARunShootsOrEndsWithOneLine) {
     }
     std::filesystem::remove(at);
 }
+
+#endif
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
 

@@ -759,6 +759,10 @@ TEST(RealWindow, AShotThatCannotBeWrittenIsQuotedAndLeavesTheNameAsItWas) {
     fs::remove_all(dir);
 }
 
+// Neither sweep in the sanitizer build: it reserves more address space than any limit here, and its own checks
+// open descriptors of their own.
+#if !defined(__SANITIZE_ADDRESS__)
+
 namespace {
 
 // The last line of an output.
@@ -786,8 +790,6 @@ std::vector<std::string> failed_runs(const std::function<std::string(int)>& limi
 
 }  // namespace
 
-#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
-
 // A window that cannot be opened for want of memory, wherever it runs short
 // (its threads, its renderer, the game after it), ends as every other
 // failure does: status 2 and the program's word, "castle: ...", last.
@@ -810,8 +812,6 @@ TEST(RealWindow, AWindowShortOfMemoryEndsWithStatus2AndTheProgramsWord) {
     }));
     fs::remove_all(dir);
 }
-
-#endif
 
 // A window short of file descriptors, wherever it runs short (its display,
 // its pictures and fonts, a shot), ends as every failure does: status 2 and
@@ -845,6 +845,8 @@ TEST(RealWindow, AWindowShortOfFileDescriptorsEndsWithStatus2AndOneWordOfTheProg
     EXPECT_GT(pictures_refused, 0);
     fs::remove_all(dir);
 }
+
+#endif
 
 // ---------------------------------------------------------------- no sound device
 
