@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "  --wave K         with --level: waves 1 to K-1 counted as won, nothing built; start begins wave K (1-4)\n"
     "  --progress FILE  the player's progress and prices (JSON); without it each level starts from its own\n"
     "  --seed N         the random seed (default 1)\n"
-    "  --script FILE    the headless runner's script (see README.md)\n";
+    "  --script FILE    the headless runner's script (see docs/runner.md)\n";
 
 // A script longer than this is not one anybody wrote.
 constexpr std::size_t kMaxScriptBytes = 16 << 20;
@@ -89,12 +89,21 @@ int run_windowed(const castle::Options& o) {
         w.replay = true;
         w.sound_log = castle::takes_sounds(script);
     }
-    const int status = castle_window::run_window(w);
+    auto reached = [&run] {
+        return run && run->line() ? "script line " + std::to_string(run->line()) + ": " : std::string();
+    };
+    int status = 0;
+    try {
+        status = castle_window::run_window(w);
+    } catch (const plat::OutOfFiles& e) {
+        // A picture or a font that could not be opened: the window cannot show the game.
+        std::cerr << "castle: " << reached() << "cannot draw in the window: " << e.what() << "\n";
+        return 2;
+    }
     // A replay whose window was closed did not finish, and does not end as
     // one that did.
     if (run && !run->over()) {
-        std::cerr << "castle: " << (run->line() ? "script line " + std::to_string(run->line()) + ": " : "")
-                  << "the window was closed before the script's end\n";
+        std::cerr << "castle: " << reached() << "the window was closed before the script's end\n";
         return 2;
     }
     return status;

@@ -106,7 +106,10 @@ private:
 std::string read_regular_file(const std::string& path, std::size_t max_bytes) {
     // Non-blocking, so that a pipe with no writer cannot hold the open.
     Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (f.fd < 0) throw FileError("cannot be opened: " + why());
+    if (f.fd < 0) {
+        if (errno == EMFILE || errno == ENFILE) throw OutOfFiles("cannot be opened: " + why());
+        throw FileError("cannot be opened: " + why());
+    }
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) throw FileError("cannot be read: " + why());
     if (S_ISDIR(st.st_mode)) throw FileError("is a directory, not a file");

@@ -15,7 +15,15 @@ struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The whole of a regular file of at most `max_bytes`.
+// A file that could not be opened for want of file descriptors, the
+// process's or the system's: no fault of the file, and no other file opens
+// either, so that a run met by it cannot go on as it should.
+struct OutOfFiles : FileError {
+    using FileError::FileError;
+};
+
+// The whole of a regular file of at most `max_bytes` (OutOfFiles where no
+// descriptor is left to open it).
 std::string read_regular_file(const std::string& path, std::size_t max_bytes);
 
 // Writes `bytes` to `path` in full or not at all: into a new file of its own

@@ -31,55 +31,184 @@ std::string show(double v) {
     throw ProgressError(where + ": " + what);
 }
 
-void check_range(double v, double lo, double hi, const std::string& where) {
-    if (v < lo || v > hi) fail(where, show(v) + " is outside " + show(lo) + ".." + show(hi));
+// JSON's own spaces, which a value's text may hold between its parts.
+bool json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::size_t past_spaces(std::string_view t, std::size_t i) {
+    while (i < t.size() && json_space(t[i])) ++i;
+    return i;
 }
 
-// What the file gave, as a message shows it.
-std::string given(const json& v) { return printable(v.dump()); }
+// Where the value that begins at `at` of valid JSON text ends.
+std::size_t value_end(std::string_view t, std::size_t at) {
+    int depth = 0;
+    for (std::size_t i = at; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '"') {
+            for (++i; i < t.size() && t[i] != '"'; ++i)
+                if (t[i] == '\\') ++i;
+            if (depth == 0) return i + 1;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) return i;
+            if (--depth == 0) return i + 1;
+        } else if (depth == 0 && (c == ',' || c == ':' || json_space(c))) {
+            return i;
+        }
+    }
+    return t.size();
+}
+
+// The text of the value numbered `n` (from 0) inside an object's or an
+// array's valid text, an object's without its key; empty past the last.
+std::string_view value_in(std::string_view t, std::size_t n) {
+    if (t.empty() || (t[0] != '{' && t[0] != '[')) return {};
+    const bool object = t[0] == '{';
+    for (std::size_t i = 1, k = 0;; ++k) {
+        i = past_spaces(t, i);
+        if (i >= t.size() || t[i] == '}' || t[i] == ']') return {};
+        if (object) i = past_spaces(t, past_spaces(t, value_end(t, i)) + 1);  // past the key and its colon
+        const std::size_t end = value_end(t, i);
+        if (k == n) return t.substr(i, end - i);
+        i = past_spaces(t, end) + 1;  // past the comma
+    }
+}
+
+// The whole text's value, without the spaces around it (nor the byte-order
+// mark the parser skips).
+std::string_view whole_value(std::string_view t) {
+    if (t.substr(0, 3) == "\xEF\xBB\xBF") t.remove_prefix(3);
+    const std::size_t from = past_spaces(t, 0);
+    return t.substr(from, value_end(t, from) - from);
+}
+
+// A value's text as a message quotes it: as written, without the spaces
+// between its parts, and no longer than a message shows.
+std::string quoted_text(std::string_view t) {
+    std::string out;
+    for (std::size_t i = 0; i < t.size() && out.size() <= kQuotedChars; ++i) {
+        if (t[i] == '"') {
+            const std::size_t end = value_end(t, i);
+            out.append(t.substr(i, std::min(end - i, kQuotedChars + 1)));
+            i = end - 1;
+        } else if (!json_space(t[i])) {
+            out += t[i];
+        }
+    }
+    return printable(out);
+}
+
+// The file's text and where each field stands in it, for what a message
+// quotes; none for fields given as JSON.
+struct Source {
+    std::string_view text;
+    const std::map<std::string, std::size_t>* places = nullptr;
+
+    std::string_view whole() const { return whole_value(text); }
+    std::string_view field(const std::string& key) const {
+        if (!places) return {};
+        const auto at = places->find(key);
+        return at == places->end() ? std::string_view() : value_in(whole(), at->second);
+    }
+};
+
+// A value the file gives, and where its text stands, for what a message
+// quotes: a number as the file writes it ("40.0", "1e2"), not as the parser
+// would write it back ("100.0"). Its text is looked for only when a message
+// needs it. A value given as JSON rather than text is quoted as the parser
+// writes it.
+struct Given {
+    static constexpr std::size_t kWhole = static_cast<std::size_t>(-1);
+
+    const json& value;
+    const Source& source;
+    const std::string* field = nullptr;  // none: the whole file
+    std::size_t element = kWhole;        // of the field's array, from 0
+
+    std::string_view text() const {
+        const std::string_view t = field ? source.field(*field) : source.whole();
+        return element == kWhole ? t : value_in(t, element);
+    }
+    std::string shown() const {
+        const std::string_view t = text();
+        return t.empty() ? printable(value.dump()) : quoted_text(t);
+    }
+    Given element_at(std::size_t i) const { return {value.at(i), source, field, i}; }
+    // Written as a fraction or with an exponent; else, a number the parser
+    // does not hold as a whole one is too big for it.
+    bool fraction() const {
+        const std::string_view t = text();
+        return t.empty() || t.find_first_of(".eE") != std::string_view::npos;
+    }
+};
+
+// A key as a message names it: bare where it reads as a name, in quotes
+// where it is empty or holds anything else, so that it cannot be taken for
+// a part of the message.
+std::string key_shown(std::string_view key) {
+    const bool name = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    return name ? printable(key) : in_quotes(key);
+}
+
+void check_range(double v, double lo, double hi, const Given& g, const std::string& where) {
+    if (v < lo || v > hi) fail(where, g.shown() + " is outside " + show(lo) + ".." + show(hi));
+}
 
 // Numbers a player counts rather than measures, beside the int fields (the
 // monsters' levels): skulls, shown as three digits, and the amulets' levels.
 // Prices, damage and health may be fractions.
 bool counted(std::string_view name) { return name == "skull" || name == "amulet_level"; }
 
-void read(const json& v, bool& out, double, double, bool, const std::string& where) {
-    if (!v.is_boolean()) fail(where, "expected true or false, got " + given(v));
-    out = v.get<bool>();
+// A whole number where one is due: a fraction, however whole its value
+// (40.0, 1e2), is refused as it is written.
+void check_whole(const Given& g, const std::string& where) {
+    if (g.value.is_number_integer()) return;
+    if (!g.value.is_number()) fail(where, "expected a whole number, got " + g.shown());
+    if (g.fraction()) fail(where, g.shown() + ": a whole number is written without a fraction or exponent");
 }
 
-void read(const json& v, double& out, double lo, double hi, bool whole, const std::string& where) {
-    if (whole && !v.is_number_integer()) fail(where, "expected a whole number, got " + given(v));
-    if (!v.is_number()) fail(where, "expected a number, got " + given(v));
-    const double x = v.get<double>();
-    check_range(x, lo, hi, where);
+void read(const Given& g, bool& out, double, double, bool, const std::string& where) {
+    if (!g.value.is_boolean()) fail(where, "expected true or false, got " + g.shown());
+    out = g.value.get<bool>();
+}
+
+void read(const Given& g, double& out, double lo, double hi, bool whole, const std::string& where) {
+    if (whole) check_whole(g, where);
+    if (!g.value.is_number()) fail(where, "expected a number, got " + g.shown());
+    const double x = g.value.get<double>();
+    check_range(x, lo, hi, g, where);
     out = x;
 }
 
-void read(const json& v, int& out, double lo, double hi, bool, const std::string& where) {
-    if (!v.is_number_integer()) fail(where, "expected a whole number, got " + given(v));
+void read(const Given& g, int& out, double lo, double hi, bool, const std::string& where) {
+    check_whole(g, where);
     // Range first, so a huge value is refused before it could overflow an int.
-    const double x = v.is_number_unsigned() ? static_cast<double>(v.get<unsigned long long>())
-                                            : static_cast<double>(v.get<long long>());
-    check_range(x, lo, hi, where);
+    const json& v = g.value;
+    const double x = v.is_number_unsigned()  ? static_cast<double>(v.get<unsigned long long>())
+                     : v.is_number_integer() ? static_cast<double>(v.get<long long>())
+                                             : v.get<double>();
+    check_range(x, lo, hi, g, where);
     out = static_cast<int>(x);
 }
 
 // A field of one value; `elements`, what an array given for it holds, is not looked at.
 template <class T>
-void read_field(const json& v, std::size_t, T& out, double lo, double hi, bool whole, const std::string& where) {
-    read(v, out, lo, hi, whole, where);
+void read_field(const Given& g, std::size_t, T& out, double lo, double hi, bool whole, const std::string& where) {
+    read(g, out, lo, hi, whole, where);
 }
 
 // An array field: `elements` is how many the file gives, of which only the
 // first N may be kept in `v`.
 template <class T, std::size_t N>
-void read_field(const json& v, std::size_t elements, Arr<T, N>& out, double lo, double hi, bool whole,
+void read_field(const Given& g, std::size_t elements, Arr<T, N>& out, double lo, double hi, bool whole,
                 const std::string& where) {
-    if (!v.is_array()) fail(where, "expected an array of " + std::to_string(N) + ", got " + given(v));
+    if (!g.value.is_array()) fail(where, "expected an array of " + std::to_string(N) + ", got " + g.shown());
     if (elements != N) fail(where, "expected " + std::to_string(N) + " elements, got " + std::to_string(elements));
     for (std::size_t i = 1; i <= N; ++i)
-        read(v.at(i - 1), out[i], lo, hi, whole, where + "[" + std::to_string(i) + "]");
+        read(g.element_at(i - 1), out[i], lo, hi, whole, where + "[" + std::to_string(i) + "]");
 }
 
 // How many elements a field holds: none for a single value.
@@ -92,7 +221,7 @@ struct ProgressEntry {
     const char* name;
     std::size_t elements;  // an array field's, or 0
     // The field's value, and how many elements the file gave where it is an array.
-    void (*load)(const json&, std::size_t, GameState&);
+    void (*load)(const Given&, std::size_t, GameState&);
 };
 
 const std::vector<ProgressEntry>& entries() {
@@ -100,7 +229,7 @@ const std::vector<ProgressEntry>& entries() {
 #define GS_FIELD(type, name, ...)
 #define GS_PROGRESS(type, name, lo, hi, ...) \
     {#name, elements_of<decltype(GameState::name)>,                                                 \
-     [](const json& v, std::size_t n, GameState& s) { read_field(v, n, s.name, lo, hi, counted(#name), #name); }},
+     [](const Given& g, std::size_t n, GameState& s) { read_field(g, n, s.name, lo, hi, counted(#name), #name); }},
 #include "state/fields/all.def"
 #undef GS_PROGRESS
 #undef GS_FIELD
@@ -116,7 +245,7 @@ const ProgressEntry* entry_named(std::string_view name) {
 
 // What no single field can say: a chosen summon level never above the
 // unlocked one, or the summon list would offer prices it cannot show.
-void check_whole(const GameState& s) {
+void check_together(const GameState& s) {
     for (std::size_t k = 1; k <= s.monster_current_level.size(); ++k)
         if (s.monster_current_level[k] > s.monster_level[k])
             fail("monster_current_level[" + std::to_string(k) + "]",
@@ -254,10 +383,12 @@ public:
     // it is (`40-,`, `40t,`).
     std::string where(const std::string& text, std::size_t at) const {
         if (field_.empty() || (value_ended_ && past_a_comma(text, at))) return "";
-        return printable(field_) + ": ";
+        return key_shown(field_) + ": ";
     }
     // How many elements the file gives each field whose value is an array.
     const std::map<std::string, std::size_t>& elements() const { return elements_; }
+    // Where each field stands among the keys of the file, counted from 0.
+    const std::map<std::string, std::size_t>& places() const { return places_; }
 
     bool null() { return put(nullptr); }
     bool boolean(bool v) { return put(v); }
@@ -273,8 +404,9 @@ public:
     bool key(json::string_t& k) {
         Open& in = open_.back();
         if (!in.keys.insert(k)) {
-            const std::string name = open_.size() == 1 || field_.empty() ? k : field_ + "." + k;
-            throw ProgressError(file_ + ": " + printable(name) + ": given twice");
+            const std::string name =
+                open_.size() == 1 || field_.empty() ? key_shown(k) : key_shown(field_) + "." + key_shown(k);
+            throw ProgressError(file_ + ": " + name + ": given twice");
         }
         if (open_.size() == 1) {
             field_ = k;
@@ -287,12 +419,14 @@ public:
             if (const ProgressEntry* e = entry_named(k)) {
                 slot_ = &fields.emplace(k, nullptr).first->second;
                 field_elements_ = e->elements;
+                places_[k] = keys_;
             } else if (!first_unknown_ || k < *first_unknown_) {
                 // Its value is never read: the key is refused first.
                 if (first_unknown_) fields.erase(*first_unknown_);
                 fields.emplace(k, nullptr);
                 first_unknown_ = k;
             }
+            ++keys_;
         } else if (in.value) {
             key_ = k;
         }
@@ -381,6 +515,8 @@ private:
     std::string key_;  // the key read last in an object that is shown
     std::size_t shown_left_ = 0;
     std::map<std::string, std::size_t> elements_;
+    std::map<std::string, std::size_t> places_;
+    std::size_t keys_ = 0;  // of the top object, read so far
     std::string field_;
     bool value_ended_ = false;
 };
@@ -411,22 +547,24 @@ struct Tree {
 
 // The fields of `j` applied to `s`, each array field's elements counted as
 // `elements` says (where it does not, as the array holds).
-void load_fields(const json& j, const std::map<std::string, std::size_t>& elements, GameState& s) {
-    if (!j.is_object()) throw ProgressError("expected a JSON object of progress fields, got " + given(j));
+void load_fields(const json& j, const std::map<std::string, std::size_t>& elements, const Source& source,
+                 GameState& s) {
+    if (!j.is_object())
+        throw ProgressError("expected a JSON object of progress fields, got " + Given{j, source}.shown());
     GameState next = s;
     for (const auto& [key, value] : j.items()) {
         const ProgressEntry* entry = entry_named(key);
-        if (!entry) fail(printable(key), "not a progress field");
+        if (!entry) fail(key_shown(key), "not a progress field");
         const auto counted = elements.find(key);
-        entry->load(value, counted != elements.end() ? counted->second : value.size(), next);
+        entry->load(Given{value, source, &key}, counted != elements.end() ? counted->second : value.size(), next);
     }
-    check_whole(next);
+    check_together(next);
     s = std::move(next);
 }
 
 }  // namespace
 
-void load_progress(const json& j, GameState& s) { load_fields(j, {}, s); }
+void load_progress(const json& j, GameState& s) { load_fields(j, {}, Source{}, s); }
 
 void load_progress_file(const std::string& path, GameState& s) {
     const std::string file = "progress file " + in_quotes(path);
@@ -455,7 +593,7 @@ void load_progress_file(const std::string& path, GameState& s) {
         throw ProgressError(file + ": " + reader.where(text, text.size()) + parse_error_text(e.what()));
     }
     try {
-        load_fields(j.value, reader.elements(), s);
+        load_fields(j.value, reader.elements(), {text, &reader.places()}, s);
     } catch (const ProgressError& e) {
         throw ProgressError(file + ": " + e.what());
     }

@@ -66,13 +66,13 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
          "monster_current_level[3]"},
         {"{\"amulet_level\": [2, 2, 0]}", "amulet_level[3]"},
         // Counted, not measured: no fractions.
-        {"{\"skull\": 2.5}", "skull: expected a whole number, got 2.5"},
-        {"{\"amulet_level\": [2, 2.5, 2]}", "amulet_level[2]: expected a whole number"},
+        {"{\"skull\": 2.5}", "skull: 2.5: a whole number is written without a fraction or exponent"},
+        {"{\"amulet_level\": [2, 2.5, 2]}", "amulet_level[2]: 2.5: a whole number is written"},
         {std::nullopt, "is a directory, not a file"},
         // What the file holds is quoted short, its bytes that do not print escaped.
         {"{\"skull\": \"" + std::string(1 << 20, 'x') + "\"}", "skull: expected a whole number, got \"xxx"},
         {"{\"" + std::string(1 << 20, 'k') + "\": 1}", "kkk...: not a progress field"},
-        {"{\"\\u0001\\u00ff\": 1}", "\\x01\\xc3\\xbf: not a progress field"},
+        {"{\"\\u0001\\u00ff\": 1}", "\"\\x01\\xc3\\xbf\": not a progress field"},
         {"{\"skull\": \"" + std::string(1 << 20, 'x') + "\x01\"}", "not JSON: parse error at line 1"},
         {"\x7f" "ELF\x02\x01\x01\xff", "not JSON: parse error at line 1, column 1"},
         // The whole file is read: nothing after a NUL, no key given twice.
@@ -146,6 +146,74 @@ TEST_F(ProgressFile, BadFileIsRefusedNamingFileAndFieldAndChangesNothing) {
         }
         if (!c.text) std::filesystem::remove(path);
         EXPECT_EQ(dump_state(s), before);
+    }
+}
+
+// A message quotes the file as it is written: a number as the file writes it,
+// not as the parser would write it back (a refused "40.0" read "expected a
+// whole number, got 40.0", and "1e2" "got 100.0"), and a key that is empty
+// or holds what is no name's in quotes (an empty one read `": : not a
+// progress field`).
+TEST_F(ProgressFile, AMessageQuotesTheFileAsItIsWritten) {
+    const std::string nine = "1, 2, 3, 4, 5, 6, 7, 8, 9, ";
+    const struct {
+        std::string text;
+        std::string message;  // after the file's name
+    } cases[] = {
+        // Whole numbers: a fraction or an exponent, however whole its value.
+        {"{\"skull\": 40.0}", "skull: 40.0: a whole number is written without a fraction or exponent"},
+        {"{\"skull\": 1e2}", "skull: 1e2: a whole number is written without a fraction or exponent"},
+        {"{\"skull\": 4E+1}", "skull: 4E+1: a whole number is written without a fraction or exponent"},
+        {"{\"amulet_level\": [2, 2.50, 2]}", "amulet_level[2]: 2.50: a whole number is written without a fraction or exponent"},
+        {"{\"monster_level\": [5, 4, 4, 3, 3, 2.0]}",
+         "monster_level[6]: 2.0: a whole number is written without a fraction or exponent"},
+        // Out of bounds, as written: digits alone beyond what the parser holds whole, a
+        // sign, a fraction a shortened one would show inside the bounds.
+        {"{\"skull\": 99999999999999999999}", "skull: 99999999999999999999 is outside 0..999"},
+        {"{\"monster_level\": [5, 4, 4, 3, 3, -0]}", "monster_level[6]: -0 is outside 1..5"},
+        {"{\"trap_cost\": [" + nine + "9999.00000001]}", "trap_cost[10]: 9999.00000001 is outside 0..9999"},
+        {"{\"trap_cost\": [" + nine + "1.5e4]}", "trap_cost[10]: 1.5e4 is outside 0..9999"},
+        // Of another kind: the value as written, without the spaces between its parts.
+        {"{\"castle_gold_upgraded\": 1.0}", "castle_gold_upgraded: expected true or false, got 1.0"},
+        {"{\"skull\": [1.50, 2 ,\n \"a b\"]}", "skull: expected a whole number, got [1.50,2,\"a b\"]"},
+        {"{\"trap_cost\": 1.10}", "trap_cost: expected an array of 10, got 1.10"},
+        {" 40.0\n", "expected a JSON object of progress fields, got 40.0"},
+        // Found where the field stands, whatever stands before it: a key written
+        // with an escape, strings of brackets and commas, a byte-order mark.
+        {"{\"sk\\u0075ll\": 4.0}", "skull: 4.0: a whole number is written without a fraction or exponent"},
+        {"{\"zz\": [\"a,]}\\\"\", {\"b\": [1]}], \"skull\": 7.5}",
+         "skull: 7.5: a whole number is written without a fraction or exponent"},
+        {"\xEF\xBB\xBF{\"skull\": 1.0}", "skull: 1.0: a whole number is written without a fraction or exponent"},
+        // Keys: a name bare, anything else quoted.
+        {"{\"\": 1}", "\"\": not a progress field"},
+        {"{\"a b: c\": 1}", "\"a b: c\": not a progress field"},
+        {"{\"skul\": 1}", "skul: not a progress field"},
+        {"{\" \": 1, \" \": 2}", "\" \": given twice"},
+        {"{\"sfx\": {\"\": 1, \"\": 2}}", "sfx.\"\": given twice"},
+        {"{\"a b\": 1 2}", "\"a b\": not JSON: parse error at line 1, column 11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameState s;
+        const std::string path = write(c.text);
+        try {
+            load_progress_file(path, s);
+            ADD_FAILURE() << "accepted";
+        } catch (const ProgressError& e) {
+            const std::string msg = e.what(), file = "progress file \"" + path + "\": ";
+            if (c.message.find("not JSON") != std::string::npos)
+                EXPECT_EQ(msg.rfind(file + c.message, 0), 0u) << msg;
+            else
+                EXPECT_EQ(msg, file + c.message);
+        }
+    }
+    // Values given as JSON, without a text: as the parser writes them.
+    GameState s;
+    try {
+        load_progress(json::parse("{\"skull\": 1e2}"), s);
+        ADD_FAILURE() << "accepted";
+    } catch (const ProgressError& e) {
+        EXPECT_EQ(std::string(e.what()), "skull: 100.0: a whole number is written without a fraction or exponent");
     }
 }
 

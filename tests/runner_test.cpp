@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -317,6 +320,109 @@ TEST(Runner, AFullNonBlockingPipeIsWaitedFor) {
         EXPECT_TRUE(late.out == blocking.out);
     }
 }
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizers' own checks open descriptors of their own
+
+// The run with at most `files` descriptors: from its start (the limit set in
+// the child before the program is loaded) or, `lowered`, from when its
+// output begins, while the rest of it waits in a full pipe. Run in the temp
+// directory, so that no name it is given is the machine's; its status, its
+// stdout and, apart, its stderr.
+struct FilesRun {
+    int status = -1;
+    std::string out, err;
+};
+FilesRun run_with_files(const std::string& args, int files, bool lowered) {
+    const std::string err_file = ::testing::TempDir() + "/short_of_files_" + std::to_string(getpid()) + ".err";
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const std::string cmd = std::string(CASTLE_BINARY) + " --headless " + args;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        // Nothing of the test's own open: the run has 0, 1 and 2.
+        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        if (chdir(::testing::TempDir().c_str()) != 0) _exit(126);
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        if (!lowered) limit.rlim_cur = static_cast<rlim_t>(files);
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(126);
+        execl("/bin/sh", "sh", "-c", ("exec " + cmd).c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    FilesRun r;
+    char buf[65536];
+    if (lowered) {
+        // Its first byte out: loaded, its script read, and held by the pipe until it is read.
+        ssize_t n;
+        while ((n = read(fds[0], buf, 1)) < 0 && errno == EINTR) {
+        }
+        if (n == 1) r.out.assign(buf, 1);
+        rlimit limit{};
+        prlimit(pid, RLIMIT_NOFILE, nullptr, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(files);
+        EXPECT_EQ(prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0) << std::strerror(errno);
+    }
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) != 0;)
+        if (n > 0) r.out.append(buf, static_cast<std::size_t>(n));
+        else if (errno != EINTR) break;
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream in(err_file);
+    r.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::filesystem::remove(err_file);
+    return r;
+}
+
+// Short of file descriptors a run draws its shot with what it has, a file
+// at a time, and where it has none left it ends as every failure ends: one
+// line, status 2, naming the fault and no path of the machine's (it wrote a
+// line for each picture and font it could not open, each with its full
+// path, and fonts held a descriptor each while they lived).
+TEST(Runner, ShortOfFileDescriptorsARunShootsOrEndsWithOneLine) {
+    const std::string png = "short_of_files_" + std::to_string(getpid()) + ".png";
+    const std::string at = ::testing::TempDir() + "/" + png;
+    std::string displays;
+    for (int i = 0; i < 20; ++i) displays += "display\n";  // more than a pipe holds
+    const struct {
+        const char* name;
+        int files;
+        bool lowered;
+        std::string script;
+        int status;
+    } cases[] = {
+        // 0, 1 and 2 and one more: what loading the program takes.
+        {"four from the start", 4, false, "frames 30\nshot " + png + "\nframes 1\n", 0},
+        {"none left at the shot", 3, true, "frames 30\n" + displays + "shot " + png + "\nframes 1\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(at);
+        const FilesRun r = run_with_files("--level 1 --script " + script_file(c.script), c.files, c.lowered);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err.find("error while loading"), std::string::npos) << r.err;
+        // No word of it is an absolute path.
+        EXPECT_EQ(r.err.find(" /"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("\"/"), std::string::npos) << r.err;
+        if (c.status == 0) {
+            EXPECT_EQ(r.err, "");
+            EXPECT_TRUE(std::filesystem::is_regular_file(at));
+            continue;
+        }
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.rfind("castle: script line 22: cannot write screenshot \"" + png + "\": ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("Too many open files"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(at));
+    }
+    std::filesystem::remove(at);
+}
+
+#endif
 
 #if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
 

@@ -22,6 +22,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -758,7 +759,36 @@ TEST(RealWindow, AShotThatCannotBeWrittenIsQuotedAndLeavesTheNameAsItWas) {
     fs::remove_all(dir);
 }
 
-#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves more address space than any limit here
+// Neither sweep in the sanitizer build: it reserves more address space than any limit here, and its own checks
+// open descriptors of their own.
+#if !defined(__SANITIZE_ADDRESS__)
+
+namespace {
+
+// The last line of an output.
+std::string last_line(const std::string& out) { return out.substr(out.rfind('\n', out.size() - 2) + 1); }
+
+// The window's runs over a sweep of limits, `limited(n)` the command line's
+// start for limit n: the output of each that failed, each checked to end
+// with status 2 and the program's word, "castle: ...", last. A limit below
+// what loading the program takes is passed over, as is one at which the run
+// has all it needs.
+std::vector<std::string> failed_runs(const std::function<std::string(int)>& limited, int from, int to, int step,
+                                     const std::string& args) {
+    std::vector<std::string> failed;
+    for (int n = from; n <= to; n += step) {
+        SCOPED_TRACE("limit " + std::to_string(n));
+        const Ran r = run(limited(n), args);
+        if (r.output.find("error while loading shared libraries") != std::string::npos) continue;
+        if (r.status == 0) continue;
+        EXPECT_EQ(r.status, 2) << r.output;
+        EXPECT_EQ(last_line(r.output).rfind("castle: ", 0), 0u) << r.output;
+        failed.push_back(r.output);
+    }
+    return failed;
+}
+
+}  // namespace
 
 // A window that cannot be opened for want of memory, wherever it runs short
 // (its threads, its renderer, the game after it), ends as every other
@@ -770,21 +800,49 @@ TEST(RealWindow, AWindowShortOfMemoryEndsWithStatus2AndTheProgramsWord) {
     const fs::path dir = fresh_dir("short_of_memory");
     const fs::path script = dir / "script.txt";
     std::ofstream(script) << "frames 2\ndump skull\n";
-    int window_refused = 0;
-    for (int mib = 36; mib <= 96; mib += 4) {
-        SCOPED_TRACE(std::to_string(mib) + " MiB");
-        const Ran r = run("ulimit -v " + std::to_string(mib << 10) + "; env -u SDL_VIDEODRIVER DISPLAY=" +
-                              x.display() + " SDL_AUDIODRIVER=dummy",
-                          "--level 1 --script " + script.string());
-        if (r.output.find("error while loading shared libraries") != std::string::npos) continue;
-        if (r.status == 0) continue;
-        EXPECT_EQ(r.status, 2) << r.output;
-        const std::string last = r.output.substr(r.output.rfind('\n', r.output.size() - 2) + 1);
-        EXPECT_EQ(last.rfind("castle: ", 0), 0u) << r.output;
-        window_refused += last.find("window") != std::string::npos;
-    }
+    const auto failed = failed_runs(
+        [&](int mib) {
+            return "ulimit -v " + std::to_string(mib << 10) + "; env -u SDL_VIDEODRIVER DISPLAY=" + x.display() +
+                   " SDL_AUDIODRIVER=dummy";
+        },
+        36, 96, 4, "--level 1 --script " + script.string());
     // The sweep met the window's own refusal it is for.
-    EXPECT_GT(window_refused, 0);
+    EXPECT_TRUE(std::ranges::any_of(failed, [](const std::string& out) {
+        return last_line(out).find("window") != std::string::npos;
+    }));
+    fs::remove_all(dir);
+}
+
+// A window short of file descriptors, wherever it runs short (its display,
+// its pictures and fonts, a shot), ends as every failure does: status 2 and
+// the program's word last, which names no path of the machine's; never a
+// line for each picture it could not open. Above the limits swept it has
+// all it needs.
+TEST(RealWindow, AWindowShortOfFileDescriptorsEndsWithStatus2AndOneWordOfTheProgram) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("short_of_files");
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 2\nshot " << (dir / "a.png").string() << "\ngoto level_select\nframes 2\n";
+    // Set by prlimit: the shell's own redirections need descriptors above any limit swept.
+    const auto failed = failed_runs(
+        [&](int files) {
+            return "env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy prlimit --nofile=" +
+                   std::to_string(files) + " --";
+        },
+        4, 12, 1, "--level 1 --script " + script.string());
+    int pictures_refused = 0;
+    for (const std::string& out : failed) {
+        const std::string last = last_line(out);
+        // What the game itself says is that one line.
+        EXPECT_EQ(out.find("castle: "), out.size() - last.size()) << out;
+        EXPECT_EQ(out.find("error: cannot"), std::string::npos) << out;
+        EXPECT_EQ(last.find(" /"), std::string::npos) << out;
+        pictures_refused += last.find("cannot draw in the window: cannot read ") != std::string::npos;
+    }
+    // The sweep met the shortage it is for.
+    EXPECT_GT(pictures_refused, 0);
     fs::remove_all(dir);
 }
 

@@ -338,7 +338,9 @@ TEST_F(Offscreen, CorruptImageIsAnErrorNamingTheFileAndAPlaceholder) {
     Shot s = shot();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("error"), std::string::npos) << err;
-    EXPECT_NE(err.find((root_ / path).string()), std::string::npos) << err;
+    // By the game's name for it, not the machine's path.
+    EXPECT_NE(err.find("cannot read image " + path + ": "), std::string::npos) << err;
+    EXPECT_EQ(err.find(root_.string()), std::string::npos) << err;
     EXPECT_EQ(s.at(600, 320), rgb(plat::placeholder_color(path)));
 }
 

@@ -9,9 +9,11 @@
 #include <functional>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/sdl/window.h"
 
 namespace plat::sdl {
@@ -26,6 +28,27 @@ void unless_out_of_memory(const char* why) {
 }
 
 bool g_ttf_ok = false;
+
+// More than any picture or font of the game holds.
+constexpr std::size_t kMaxResourceBytes = 64 << 20;
+
+// A picture's or a font's bytes, read whole so that no file stays open
+// while it is in use (a font read from its file holds it open as long as
+// the font lives: one descriptor for each size drawn). Null, and said
+// once, where the file cannot be read; short of descriptors the run stops,
+// as no other file would open either. `shown` names it in a message: the
+// game's own name, never the machine's path.
+std::optional<std::string> resource_bytes(const std::string& full, const std::string& what,
+                                          const std::string& shown) {
+    try {
+        return read_regular_file(full, kMaxResourceBytes);
+    } catch (const OutOfFiles& e) {
+        throw OutOfFiles("cannot read " + what + " " + shown + ": " + e.what());
+    } catch (const FileError& e) {
+        report_once(what + ":" + full, "error: cannot read " + what + " " + shown + ": " + e.what());
+    }
+    return std::nullopt;
+}
 
 // The bloom halo: layers growing by 4 % each, faint enough to add up softly.
 constexpr int kGlowLayers = 6;
@@ -107,7 +130,19 @@ const Painter::Image& Painter::image(const std::string& path) {
         report_once("image:", "an image without a file name: drawing a placeholder");
     } else if (!std::filesystem::is_regular_file(full, ec)) {
         report_once("image:" + full, "missing image " + path + ": drawing a placeholder");
-    } else if (SDL_ClearError(); SDL_Surface* s = IMG_Load(full.c_str())) {
+    } else if (const std::optional<std::string> bytes = resource_bytes(full, "image", path)) {
+        SDL_ClearError();
+        SDL_Surface* s = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+            // Told by its name's ending, as a load from the file is.
+            const std::string type = std::filesystem::path(path).extension().string();
+            s = IMG_LoadTyped_RW(rw, 1, type.empty() ? nullptr : type.c_str() + 1);
+        }
+        if (!s) {
+            unless_out_of_memory(IMG_GetError());
+            report_once("image:" + full, "error: cannot read image " + path + ": " + IMG_GetError());
+            return images_.emplace(full, img).first->second;
+        }
         img.tex = SDL_CreateTextureFromSurface(r_, s);
         img.w = s->w;
         img.h = s->h;
@@ -119,11 +154,8 @@ const Painter::Image& Painter::image(const std::string& path) {
             SDL_SetTextureScaleMode(img.tex, SDL_ScaleModeLinear);
         } else {
             unless_out_of_memory(SDL_GetError());
-            report_once("image:" + full, "error: cannot use image " + full + ": " + SDL_GetError());
+            report_once("image:" + full, "error: cannot use image " + path + ": " + SDL_GetError());
         }
-    } else {
-        unless_out_of_memory(IMG_GetError());
-        report_once("image:" + full, "error: cannot read image " + full + ": " + IMG_GetError());
     }
     return images_.emplace(full, img).first->second;
 }
@@ -142,8 +174,18 @@ TTF_Font* Painter::font(const std::string& name, int px) {
     if (file.empty()) {
         report_once("font:" + name, "no font file for \"" + name + "\": its text is not drawn");
     } else {
-        f = TTF_OpenFont(file.c_str(), px);
-        if (!f) report_once("font:" + file, "error: cannot open font " + file + ": " + TTF_GetError());
+        const std::string shown = std::filesystem::path(file).filename().string();
+        auto bytes = font_bytes_.find(file);
+        if (bytes == font_bytes_.end()) bytes = font_bytes_.emplace(file, resource_bytes(file, "font", shown)).first;
+        if (const std::optional<std::string>& b = bytes->second) {
+            SDL_ClearError();
+            if (SDL_RWops* rw = SDL_RWFromConstMem(b->data(), static_cast<int>(b->size())))
+                f = TTF_OpenFontRW(rw, 1, px);
+            if (!f) {
+                unless_out_of_memory(TTF_GetError());
+                report_once("font:" + file, "error: cannot open font " + shown + ": " + TTF_GetError());
+            }
+        }
     }
     fonts_[key] = f;
     return f;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,6 +84,8 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     // Font name (under a resource root) to its file, so no file is looked up per line drawn.
     std::unordered_map<std::string, std::string> font_files_;
+    // Each font file's bytes, which its fonts read from as long as they live; none where it cannot be read.
+    std::unordered_map<std::string, std::optional<std::string>> font_bytes_;
     std::unordered_map<std::string, TextTex> texts_;
     std::unordered_map<std::string, Label> labels_;
     std::unordered_map<std::string, Lines> layouts_;
