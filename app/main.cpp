@@ -85,14 +85,17 @@ int run_windowed(const castle::Options& o) {
     castle_window::WindowOptions w;
     if (o.script) {
         run.emplace(script, std::cout);
-        w.before_frame = [&run] { return run->until_next_frame(); };
+        // A close is looked for between the lines too, and once more at the
+        // script's end: a run of shots can outlast it, and only a replay
+        // whose window is still open finished.
+        w.before_frame = [&run](const castle_window::CloseCheck& closed) { return run->until_next_frame(closed); };
         w.replay = true;
         w.sound_log = castle::takes_sounds(script);
     }
     const int status = castle_window::run_window(w);
     // A replay whose window was closed did not finish, and does not end as
     // one that did.
-    if (run && !run->over()) {
+    if (run && !run->finished()) {
         std::cerr << "castle: " << (run->line() ? "script line " + std::to_string(run->line()) + ": " : "")
                   << "the window was closed before the script's end\n";
         return 2;

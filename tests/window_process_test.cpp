@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -419,9 +420,12 @@ namespace {
 // job it starts in the background deaf to SIGINT).
 class Started {
 public:
-    Started(const std::string& env, const std::string& args) {
+    // `pipe_bytes`: the pipe made that small, so that the program waits in
+    // a long line's write until the test reads it.
+    Started(const std::string& env, const std::string& args, int pipe_bytes = 0) {
         int fds[2];
         if (pipe(fds) != 0) return;
+        if (pipe_bytes > 0) fcntl(fds[0], F_SETPIPE_SZ, pipe_bytes);
         const std::string cmd = "exec " + env + " " + CASTLE_BINARY + " " + args;
         pid_ = fork();
         if (pid_ == 0) {
@@ -557,6 +561,68 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"replay_sigterm", true, SIGTERM, 143, ""},
                       StopCase{"replay_window_closed", true, 0, 2,
                                "castle: script line 3: the window was closed before the script's end\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CloseCase {
+    const char* name;
+    // The script's lines after its first frame and dump.
+    std::string (*tail)(const fs::path& dir);
+    int line;  // the line the close is told at; 0: any before the last
+    int last;  // the script's last line
+};
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosedOutsideAFrame : public ::testing::TestWithParam<CloseCase> {};
+
+// A replay whose window is closed while lines that run no frame are carried
+// out (a long run of shots), or once its last line is carried out but
+// before the run is called finished, ends as one closed in its frames: at
+// once, with status 2 and the line it had reached.
+TEST_P(ClosedOutsideAFrame, EndsWithStatus2AtTheLineItHadReached) {
+    const CloseCase& c = GetParam();
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir(std::string("closed_") + c.name);
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 1\ndump skull\n" << c.tail(dir);
+    // A pipe of a page: a last line longer than it waits in its write.
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                "--level 1 --script " + script.string(), 4096);
+    ASSERT_TRUE(run.first_line(30)) << run.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(castle::testing::ask_every_window_to_close(x.display()), "") << run.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the close with the window
+    const auto closed = std::chrono::steady_clock::now();
+    EXPECT_EQ(run.end(10), 2) << run.output().substr(0, 2000);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count(), 5);
+    const std::string& out = run.output();
+    const std::string said = "castle: script line ";
+    const size_t at = out.rfind(said);
+    ASSERT_NE(at, std::string::npos) << out.substr(0, 2000);
+    EXPECT_EQ(out.substr(out.find(':', at + said.size())), ": the window was closed before the script's end\n");
+    const int line = std::atoi(out.c_str() + at + said.size());
+    if (c.line != 0) {
+        EXPECT_EQ(line, c.line) << out.substr(at);
+    } else {
+        EXPECT_GE(line, 3) << out.substr(at);
+        EXPECT_LT(line, c.last) << out.substr(at);
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, ClosedOutsideAFrame,
+    ::testing::Values(CloseCase{"in_a_run_of_shots",
+                                [](const fs::path& dir) {
+                                    // Minutes of shots, each a frame's picture written again.
+                                    std::string lines;
+                                    for (int i = 0; i < 3000; ++i) lines += "shot " + (dir / "shot.png").string() + "\n";
+                                    return lines + "dump skull\n";
+                                },
+                                0, 3003},
+                      // The last line's output waits for the test to read it, and the close comes meanwhile.
+                      CloseCase{"at_its_last_line", [](const fs::path&) { return std::string("display\n"); }, 3, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShotStopCase {

@@ -368,7 +368,10 @@ int run_window(const WindowOptions& options) {
     SDL_FingerID finger = 0;
     bool finger_down = false;
     bool running = true;
-    while (running) {
+    double events_ms = 0;  // when the events were last taken
+    // The window's events taken in: false once it is asked to close.
+    auto take_events = [&] {
+        events_ms = wall_ms();
         int ww = 0, wh = 0;
         SDL_GetWindowSize(s.win, &ww, &wh);
         SDL_Event e;
@@ -421,8 +424,15 @@ int run_window(const WindowOptions& options) {
                 break;
             }
         }
+        return running;
+    };
+    const CloseCheck closed = [&](bool at_once) {
+        if (running && (at_once || wall_ms() - events_ms >= kFrameMs)) take_events();
+        return !running;
+    };
+    while (take_events()) {
+        if (options.before_frame && !options.before_frame(closed)) break;
         if (!running) break;
-        if (options.before_frame && !options.before_frame()) break;
 
         step_frame();  // its presenter step draws the frame
         ++frames;
