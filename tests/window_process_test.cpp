@@ -709,6 +709,52 @@ TEST(RealWindow, OpensOnTheDisplayItFoundThere) {
     fs::remove_all(dir);
 }
 
+struct SoftwareCase {
+    const char* name;
+    bool replay;  // the endless script played, or the game's own window
+};
+void PrintTo(const SoftwareCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawnInSoftware : public ::testing::TestWithParam<SoftwareCase> {};
+
+// Under Xvfb nothing draws on a card: the window draws with SDL's software
+// renderer, and loads no GL driver to find that out, nor keeps its threads.
+TEST_P(DrawnInSoftware, TheWindowMapsNoGLDriver) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir(std::string("software_") + GetParam().name);
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                "--level 1" + (GetParam().replay ? " --script " + write_endless_script(dir).string() : std::string()));
+    for (int i = 0; i < 300 && castle::testing::windows_on(x.display()) <= 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GT(castle::testing::windows_on(x.display()), 0) << run.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // its renderer chosen, its frames drawn
+    const fs::path proc = "/proc/" + std::to_string(run.pid());
+    std::ifstream maps(proc / "maps");
+    std::vector<std::string> gl;
+    for (std::string l; std::getline(maps, l);)
+        for (const char* lib : {"_dri.so", "libGL", "libEGL", "libLLVM", "libgallium"})
+            if (l.find(lib) != std::string::npos && std::find(gl.begin(), gl.end(), l.substr(l.find('/'))) == gl.end())
+                gl.push_back(l.substr(l.find('/')));
+    EXPECT_TRUE(gl.empty()) << gl.size() << " GL libraries mapped, the first " << gl.front();
+    // The game's thread, SDL's timer and its sound's.
+    std::vector<std::string> threads;
+    for (const auto& t : fs::directory_iterator(proc / "task")) {
+        std::string name;
+        std::getline(std::ifstream(t.path() / "comm"), name);
+        threads.push_back(name);
+    }
+    EXPECT_LE(threads.size(), 4u) << threads.size() << " threads, the last " << threads.back();
+    ASSERT_EQ(castle::testing::ask_every_window_to_close(x.display()), "") << run.output();
+    EXPECT_EQ(run.end(30), GetParam().replay ? 2 : 0) << run.output();
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DrawnInSoftware,
+                         ::testing::Values(SoftwareCase{"game", false}, SoftwareCase{"replay", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------- the display gone
 
 struct LostCase {

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/graphics_card.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/quiet.h"
@@ -300,9 +301,11 @@ struct Session {
 // The renderer that draws a frame for the least CPU time: the accelerated
 // one where there is a graphics card, SDL's software one where "accelerated"
 // is itself drawn in software (a GL without a card burns several cores).
-// Measured on the first screen. False when none can draw.
+// Measured on the first screen where a card may draw; where none can, the
+// software one at once, and no GL driver is loaded. False when none can draw.
 bool open_cheapest_renderer(Session& s, const WindowInput& input) {
     constexpr int kProbeFrames = 4;
+    if (!sdl::a_graphics_card_draws(s.win)) return s.open_renderer(true, input) || s.open_renderer(false, input);
     if (!s.open_renderer(false, input)) return s.open_renderer(true, input);
     if (s.is_software()) return true;
     const double accelerated = s.presenter->frame_cpu_ms(kProbeFrames);
