@@ -283,8 +283,9 @@ bool ScriptRun::until_next_frame(const std::function<bool(bool)>& stopped) {
             }
             wait_end_ms_ = -1;
         }
-        // Lines that run no frame (a long run of shots) may take a while:
-        // the caller had its say before the first of them only.
+        // Lines that run no frame may take long (a run of shots): the
+        // caller, who looked before the first of them, is asked again
+        // before each of the others.
         if (!first && stopped && stopped(false)) {
             stopped_ = true;
             return false;
