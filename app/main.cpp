@@ -85,7 +85,10 @@ int run_windowed(const castle::Options& o) {
     castle_window::WindowOptions w;
     if (o.script) {
         run.emplace(script, std::cout);
-        w.before_frame = [&run] { return run->until_next_frame(); };
+        // A close is looked for between the lines too, and once more at the
+        // script's end: a run of shots can outlast it, and only a replay
+        // whose window is still open finished.
+        w.before_frame = [&run](const castle_window::CloseCheck& closed) { return run->until_next_frame(closed); };
         w.replay = true;
         w.sound_log = castle::takes_sounds(script);
     }
@@ -102,8 +105,9 @@ int run_windowed(const castle::Options& o) {
     }
     // A replay whose window was closed did not finish, and does not end as
     // one that did.
-    if (run && !run->over()) {
-        std::cerr << "castle: " << reached() << "the window was closed before the script's end\n";
+    if (run && !run->finished()) {
+        std::cerr << "castle: " << reached() << "the window was closed before the script's end
+";
         return 2;
     }
     return status;

@@ -268,14 +268,9 @@ constexpr double kEps = 1e-6;
 
 }  // namespace
 
-bool ScriptRun::over() const {
-    if (frames_left_ > 0 || (wait_end_ms_ >= 0 && plat::now_ms() < wait_end_ms_ - kEps)) return false;
-    Script::Cursor rest = next_;
-    return !script_.next(rest);
-}
-
-bool ScriptRun::until_next_frame() {
-    for (;;) {
+bool ScriptRun::until_next_frame(const std::function<bool(bool)>& stopped) {
+    if (stopped_ || finished_) return false;
+    for (bool first = true;; first = false) {
         if (frames_left_ > 0) {
             --frames_left_;
             pending_input_ = 0;
@@ -288,8 +283,22 @@ bool ScriptRun::until_next_frame() {
             }
             wait_end_ms_ = -1;
         }
-        const std::optional<ScriptCommand> next = script_.next(next_);
-        if (!next) return false;
+        // Lines that run no frame may take long (a run of shots): the
+        // caller, who looked before the first of them, is asked again
+        // before each of the others.
+        if (!first && stopped && stopped(false)) {
+            stopped_ = true;
+            return false;
+        }
+        Script::Cursor at = next_;
+        const std::optional<ScriptCommand> next = script_.next(at);
+        if (!next) {
+            // Called finished only with the window still open, where one is.
+            stopped_ = stopped && stopped(true);
+            finished_ = !stopped_;
+            return false;
+        }
+        next_ = at;
         const ScriptCommand& c = *next;
         if (is_input(c) && ++pending_input_ > kMaxPendingInput) too_much_input(c);
         if (c.name == "frames") {

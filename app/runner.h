@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -103,10 +104,13 @@ class ScriptRun {
 public:
     ScriptRun(const Script& script, std::ostream& out) : script_(script), out_(out) {}
     // Carries out commands until a frame is due: true, and the caller runs
-    // it (plat::step_frame) and calls again; false once the script is over.
-    bool until_next_frame();
-    // Whether nothing is left to carry out: no frame due and no command after.
-    bool over() const;
+    // it (plat::step_frame) and calls again; false once the script is over,
+    // or once `stopped` says to stop. It is asked between commands, and once
+    // more, with true, when the script is over: a replay asks whether its
+    // window was closed meanwhile.
+    bool until_next_frame(const std::function<bool(bool at_end)>& stopped = {});
+    // Whether the run found its script's end, and nothing stopped it there.
+    bool finished() const { return finished_; }
     // The line of the command carried out last (0 before the first).
     int line() const { return next_.line; }
 
@@ -121,6 +125,8 @@ private:
     int64_t frames_left_ = 0;
     double wait_end_ms_ = -1;  // a `wait` running until this game time
     int pending_input_ = 0;     // taps and keys given since the last frame
+    bool stopped_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace castle

@@ -9,16 +9,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -162,11 +168,99 @@ TEST(WindowPacing, SlowFramesAreSleptBetweenNotRunBackToBack) {
 
 namespace {
 
-// An X server of the test's own on a free display, taken down after. An X
-// server left by its last client resets, and drops a client that comes in
-// meanwhile: one of a test's runs after another would find no display. So
-// it stays as it is, unless it is to end there, as a server started for one
-// program does.
+// Xvfb started with `args`, its output let go: the display it says it took
+// once it is ready (empty if it says none within 15 s), its pid in `pid`.
+std::string start_xvfb(std::vector<std::string> args, pid_t& pid) {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    args.insert(args.begin(), {"Xvfb", "-displayfd", std::to_string(fds[1])});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (FILE* null = std::fopen("/dev/null", "w")) {
+            dup2(fileno(null), 1);
+            dup2(fileno(null), 2);
+        }
+        execvp("Xvfb", argv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    pollfd p{fds[0], POLLIN, 0};
+    std::string number;
+    char c;
+    while (poll(&p, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    return number.empty() ? "" : ":" + number;
+}
+
+// A display number the test holds from before its server starts to after
+// the test is done with it. Suites run side by side, each starting servers:
+// where a test's server is killed, another's server took its number at
+// once, and the game that came late to the killed one opened its window
+// there, for the other test to close. An X server takes a number by
+// binding its socket file and an abstract socket of the same name, which a
+// client tries first; the abstract one is bound here and never listened
+// on. Every other server then passes the number by, and a client is sent on
+// to the socket file, which the test's server alone listens on.
+class DisplayNumber {
+public:
+    DisplayNumber() = default;
+    DisplayNumber(DisplayNumber&& o) noexcept : fd_(std::exchange(o.fd_, -1)), number_(o.number_) {}
+    DisplayNumber& operator=(DisplayNumber&& o) noexcept {
+        std::swap(fd_, o.fd_);
+        std::swap(number_, o.number_);
+        return *this;
+    }
+    ~DisplayNumber() {
+        if (fd_ >= 0) close(fd_);
+    }
+    // The first number from `from` on that no one holds and no server
+    // answers on; none (-1) when there is none below 1000.
+    static DisplayNumber first_free(int from) {
+        DisplayNumber d;
+        for (int n = from; n < 1000 && d.fd_ < 0; ++n) {
+            const std::string path = "/tmp/.X11-unix/X" + std::to_string(n);
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            std::memcpy(a.sun_path + 1, path.data(), path.size());
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (fd < 0) break;
+            if (bind(fd, reinterpret_cast<sockaddr*>(&a), static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size())) == 0 &&
+                !answers(path)) {
+                d.fd_ = fd;
+                d.number_ = n;
+            } else {
+                close(fd);
+            }
+        }
+        return d;
+    }
+    int number() const { return number_; }
+
+private:
+    // A server listening on the socket file alone (one started so by hand).
+    static bool answers(const std::string& path) {
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, path.data(), path.size());
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool yes = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        if (fd >= 0) close(fd);
+        return yes;
+    }
+
+    int fd_ = -1;
+    int number_ = -1;
+};
+
+// An X server of the test's own on a display number it holds (above),
+// taken down after. An X server left by its last client resets, and drops a
+// client that comes in meanwhile: one of a test's runs after another would
+// find no display. So it stays as it is, unless it is to end there, as a
+// server started for one program does.
 class Xvfb {
 public:
     enum class LastClientGone { stays, ends };
@@ -175,35 +269,21 @@ public:
             why_not_ = "Xvfb is not installed (scripts/setup installs the xvfb package)";
             return;
         }
-        int fds[2];
-        if (pipe(fds) != 0) {
-            why_not_ = "no pipe";
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            if (FILE* null = std::fopen("/dev/null", "w")) {
-                dup2(fileno(null), 1);
-                dup2(fileno(null), 2);
+        // A number taken otherwise (a lock of a server that listens on
+        // neither socket) is passed by for the next.
+        for (int from = 1, tries = 0; tries < 5 && display_.empty(); ++tries) {
+            DisplayNumber held = DisplayNumber::first_free(from);
+            if (held.number() < 0) {
+                why_not_ = "no display number is free";
+                return;
             }
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                   gone == LastClientGone::ends ? "-terminate" : "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
+            from = held.number() + 1;
+            if (start(held.number(), gone)) {
+                held_ = std::move(held);
+                display_ = ":" + std::to_string(held_.number());
+            }
         }
-        close(fds[1]);
-        // The server writes the display it took once it is ready.
-        pollfd p{fds[0], POLLIN, 0};
-        std::string number;
-        char c;
-        while (poll(&p, 1, 15000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        if (number.empty()) {
-            why_not_ = "Xvfb did not start";
-            return;
-        }
-        display_ = ":" + number;
+        if (display_.empty()) why_not_ = "Xvfb did not start";
     }
     ~Xvfb() {
         if (pid_ <= 0) return;
@@ -218,7 +298,8 @@ public:
     const std::string& display() const { return display_; }
     const std::string& why_not() const { return why_not_; }
     bool installed() const { return why_not_.rfind("Xvfb is not installed", 0) != 0; }
-    // The server gone at once, as a killed one goes: its clients' connections cut.
+    // The server gone at once, as a killed one goes: its clients' connections
+    // cut, its number still held.
     void kill_now() {
         if (pid_ <= 0) return;
         kill(pid_, SIGKILL);
@@ -227,7 +308,24 @@ public:
     }
 
 private:
+    // The server on display `number`, listening on its socket file alone;
+    // false (and no server) if it does not start.
+    bool start(int number, LastClientGone gone) {
+        const std::string display = ":" + std::to_string(number);
+        if (start_xvfb({display, "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-nolisten", "local",
+                        gone == LastClientGone::ends ? "-terminate" : "-noreset"},
+                       pid_) == display)
+            return true;
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+        return false;
+    }
+
     pid_t pid_ = -1;
+    DisplayNumber held_;  // let go after the destructor has taken the server down
     std::string display_;
     std::string why_not_;
 };
@@ -251,6 +349,32 @@ struct Pixels {
 };
 
 }  // namespace
+
+// A test's killed server leaves its number to no other server while the test
+// lasts, neither another test's nor one that finds a number of its own: a
+// game that comes to it late finds no display, not a window another test
+// would close.
+TEST(TestServers, AKilledServersNumberIsTakenByNoOtherBeforeItsTestIsDone) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    x.kill_now();
+    const Xvfb another_tests;
+    ASSERT_FALSE(another_tests.display().empty()) << another_tests.why_not();
+    EXPECT_NE(another_tests.display(), x.display());
+    // As other programs start one, on the first number it finds free.
+    pid_t own = -1;
+    const std::string others = start_xvfb({"-screen", "0", "640x480x24", "-nolisten", "tcp"}, own);
+    EXPECT_FALSE(others.empty());
+    EXPECT_NE(others, x.display());
+    const Ran late = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy", "--level 1", 20);
+    EXPECT_EQ(late.status, 2) << late.output;
+    EXPECT_NE(late.output.find("no display: use --headless"), std::string::npos) << late.output;
+    if (own > 0) {
+        kill(own, SIGTERM);
+        waitpid(own, nullptr, 0);
+    }
+}
 
 TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadlessOne) {
     Xvfb x;
@@ -420,9 +544,12 @@ namespace {
 // job it starts in the background deaf to SIGINT).
 class Started {
 public:
-    Started(const std::string& env, const std::string& args) {
+    // `pipe_bytes`: the pipe made that small, so that the program waits in
+    // a long line's write until the test reads it.
+    Started(const std::string& env, const std::string& args, int pipe_bytes = 0) {
         int fds[2];
         if (pipe(fds) != 0) return;
+        if (pipe_bytes > 0) fcntl(fds[0], F_SETPIPE_SZ, pipe_bytes);
         const std::string cmd = "exec " + env + " " + CASTLE_BINARY + " " + args;
         pid_ = fork();
         if (pid_ == 0) {
@@ -560,6 +687,68 @@ INSTANTIATE_TEST_SUITE_P(
                                "castle: script line 3: the window was closed before the script's end\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct CloseCase {
+    const char* name;
+    // The script's lines after its first frame and dump.
+    std::string (*tail)(const fs::path& dir);
+    int line;  // the line the close is told at; 0: any before the last
+    int last;  // the script's last line
+};
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosedOutsideAFrame : public ::testing::TestWithParam<CloseCase> {};
+
+// A replay whose window is closed while lines that run no frame are carried
+// out (a long run of shots), or once its last line is carried out but
+// before the run is called finished, ends as one closed in its frames: at
+// once, with status 2 and the line it had reached.
+TEST_P(ClosedOutsideAFrame, EndsWithStatus2AtTheLineItHadReached) {
+    const CloseCase& c = GetParam();
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir(std::string("closed_") + c.name);
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 1\ndump skull\n" << c.tail(dir);
+    // A pipe of a page: a last line longer than it waits in its write.
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                "--level 1 --script " + script.string(), 4096);
+    ASSERT_TRUE(run.first_line(30)) << run.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(castle::testing::ask_every_window_to_close(x.display()), "") << run.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the close with the window
+    const auto closed = std::chrono::steady_clock::now();
+    EXPECT_EQ(run.end(10), 2) << run.output().substr(0, 2000);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count(), 5);
+    const std::string& out = run.output();
+    const std::string said = "castle: script line ";
+    const size_t at = out.rfind(said);
+    ASSERT_NE(at, std::string::npos) << out.substr(0, 2000);
+    EXPECT_EQ(out.substr(out.find(':', at + said.size())), ": the window was closed before the script's end\n");
+    const int line = std::atoi(out.c_str() + at + said.size());
+    if (c.line != 0) {
+        EXPECT_EQ(line, c.line) << out.substr(at);
+    } else {
+        EXPECT_GE(line, 3) << out.substr(at);
+        EXPECT_LT(line, c.last) << out.substr(at);
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closes, ClosedOutsideAFrame,
+    ::testing::Values(CloseCase{"in_a_run_of_shots",
+                                [](const fs::path& dir) {
+                                    // Minutes of shots, each a frame's picture written again.
+                                    std::string lines;
+                                    for (int i = 0; i < 3000; ++i) lines += "shot " + (dir / "shot.png").string() + "\n";
+                                    return lines + "dump skull\n";
+                                },
+                                0, 3003},
+                      // The last line's output waits for the test to read it, and the close comes meanwhile.
+                      CloseCase{"at_its_last_line", [](const fs::path&) { return std::string("display\n"); }, 3, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ShotStopCase {
     const char* name;
     int signal;
@@ -643,6 +832,52 @@ TEST(RealWindow, OpensOnTheDisplayItFoundThere) {
     EXPECT_NE(run.output().find("the window was closed before the script's end"), std::string::npos) << run.output();
     fs::remove_all(dir);
 }
+
+struct SoftwareCase {
+    const char* name;
+    bool replay;  // the endless script played, or the game's own window
+};
+void PrintTo(const SoftwareCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawnInSoftware : public ::testing::TestWithParam<SoftwareCase> {};
+
+// Under Xvfb nothing draws on a card: the window draws with SDL's software
+// renderer, and loads no GL driver to find that out, nor keeps its threads.
+TEST_P(DrawnInSoftware, TheWindowMapsNoGLDriver) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir(std::string("software_") + GetParam().name);
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+                "--level 1" + (GetParam().replay ? " --script " + write_endless_script(dir).string() : std::string()));
+    for (int i = 0; i < 300 && castle::testing::windows_on(x.display()) <= 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GT(castle::testing::windows_on(x.display()), 0) << run.output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));  // its renderer chosen, its frames drawn
+    const fs::path proc = "/proc/" + std::to_string(run.pid());
+    std::ifstream maps(proc / "maps");
+    std::vector<std::string> gl;
+    for (std::string l; std::getline(maps, l);)
+        for (const char* lib : {"_dri.so", "libGL", "libEGL", "libLLVM", "libgallium"})
+            if (l.find(lib) != std::string::npos && std::find(gl.begin(), gl.end(), l.substr(l.find('/'))) == gl.end())
+                gl.push_back(l.substr(l.find('/')));
+    EXPECT_TRUE(gl.empty()) << gl.size() << " GL libraries mapped, the first " << gl.front();
+    // The game's thread, SDL's timer and its sound's.
+    std::vector<std::string> threads;
+    for (const auto& t : fs::directory_iterator(proc / "task")) {
+        std::string name;
+        std::getline(std::ifstream(t.path() / "comm"), name);
+        threads.push_back(name);
+    }
+    EXPECT_LE(threads.size(), 4u) << threads.size() << " threads, the last " << threads.back();
+    ASSERT_EQ(castle::testing::ask_every_window_to_close(x.display()), "") << run.output();
+    EXPECT_EQ(run.end(30), GetParam().replay ? 2 : 0) << run.output();
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DrawnInSoftware,
+                         ::testing::Values(SoftwareCase{"game", false}, SoftwareCase{"replay", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the display gone
 

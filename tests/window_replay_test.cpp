@@ -90,7 +90,7 @@ struct Stray {
 };
 void PrintTo(const Stray& s, std::ostream* os) { *os << s.name; }
 
-class WindowReplay : public ::testing::TestWithParam<Stray> {
+class GameFiles : public ::testing::Test {
 protected:
     // The game's own files, whatever root a test before this one left.
     void SetUp() override {
@@ -104,6 +104,8 @@ protected:
     }
     std::string saved_root_;
 };
+
+class WindowReplay : public GameFiles, public ::testing::WithParamInterface<Stray> {};
 
 // Runs under SDL_VIDEODRIVER=dummy in the test environment.
 TEST_P(WindowReplay, RunsTheHeadlessFramesWhateverThePlayerDoesToTheWindow) {
@@ -124,9 +126,9 @@ TEST_P(WindowReplay, RunsTheHeadlessFramesWhateverThePlayerDoesToTheWindow) {
     w.audio = false;
     w.replay = true;
     w.sound_log = castle::takes_sounds(script);
-    w.before_frame = [&] {
+    w.before_frame = [&](const plat::CloseCheck& closed) {
         GetParam().push(plat::frame_count());
-        return run.until_next_frame();
+        return run.until_next_frame(closed);
     };
     try {
         ASSERT_EQ(plat::run_window(w), 0);
@@ -161,6 +163,56 @@ INSTANTIATE_TEST_SUITE_P(
                   push_finger(SDL_FINGERDOWN, x, 0.5f);
                   push_finger(SDL_FINGERUP, x, 0.5f);
               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A run asked whether to stop, as a replay asks whether its window was
+// closed: between the lines that run no frame (not before a frame's first,
+// which follows the window's own look), and once more at the script's end.
+struct StopRow {
+    const char* name;
+    int stop_at;       // the ask between lines that says stop (from 1; 0: none)
+    bool stop_at_end;  // whether the ask at the end says stop
+    size_t lines;      // the lines written
+    bool finished;
+    int line;          // the line reached
+    std::vector<bool> asks;  // at_end of each ask
+};
+void PrintTo(const StopRow& r, std::ostream* os) { *os << r.name; }
+
+class ReplayStop : public GameFiles, public ::testing::WithParamInterface<StopRow> {};
+
+TEST_P(ReplayStop, IsAskedBetweenLinesAndAtTheEndAndFinishesOnlyUnstopped) {
+    const StopRow& r = GetParam();
+    castle::Options o;
+    o.scene = "test_scene";
+    castle::boot(o);
+    castle::enter_first_scene(o);
+    // Line 2 and 3 run no frame between them, nor 3 and 4; 5 is the last.
+    std::istringstream text("frames 1\ndump skull\ndump skull\nframes 1\ndump skull\n# the end\n");
+    const castle::Script script = castle::parse_script(text);
+    std::ostringstream out;
+    castle::ScriptRun run(script, out);
+    std::vector<bool> asks;
+    const auto stopped = [&](bool at_end) {
+        asks.push_back(at_end);
+        return at_end ? r.stop_at_end : static_cast<int>(asks.size()) == r.stop_at;
+    };
+    while (run.until_next_frame(stopped)) plat::step_frame();
+    EXPECT_EQ(lines_of(out.str()).size(), r.lines) << out.str();
+    EXPECT_EQ(run.finished(), r.finished);
+    EXPECT_EQ(run.line(), r.line);
+    EXPECT_EQ(asks, r.asks);
+    // Stopped, it stays so.
+    EXPECT_FALSE(run.until_next_frame(stopped));
+    EXPECT_EQ(run.finished(), r.finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Asks, ReplayStop,
+    ::testing::Values(StopRow{"never_stopped", 0, false, 3, true, 5, {false, false, false, true}},
+                      StopRow{"stopped_between_two_dumps", 1, false, 1, false, 2, {false}},
+                      StopRow{"stopped_before_a_frame", 2, false, 2, false, 3, {false, false}},
+                      StopRow{"stopped_after_the_last_line", 0, true, 3, false, 5, {false, false, false, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/graphics_card.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/quiet.h"
@@ -300,9 +301,11 @@ struct Session {
 // The renderer that draws a frame for the least CPU time: the accelerated
 // one where there is a graphics card, SDL's software one where "accelerated"
 // is itself drawn in software (a GL without a card burns several cores).
-// Measured on the first screen. False when none can draw.
+// Measured on the first screen where a card may draw; where none can, the
+// software one at once, and no GL driver is loaded. False when none can draw.
 bool open_cheapest_renderer(Session& s, const WindowInput& input) {
     constexpr int kProbeFrames = 4;
+    if (!sdl::a_graphics_card_draws(s.win)) return s.open_renderer(true, input) || s.open_renderer(false, input);
     if (!s.open_renderer(false, input)) return s.open_renderer(true, input);
     if (s.is_software()) return true;
     const double accelerated = s.presenter->frame_cpu_ms(kProbeFrames);
@@ -368,7 +371,10 @@ int run_window(const WindowOptions& options) {
     SDL_FingerID finger = 0;
     bool finger_down = false;
     bool running = true;
-    while (running) {
+    double events_ms = 0;  // when the events were last taken
+    // The window's events taken in: false once it is asked to close.
+    auto take_events = [&] {
+        events_ms = wall_ms();
         int ww = 0, wh = 0;
         SDL_GetWindowSize(s.win, &ww, &wh);
         SDL_Event e;
@@ -421,8 +427,15 @@ int run_window(const WindowOptions& options) {
                 break;
             }
         }
+        return running;
+    };
+    const CloseCheck closed = [&](bool at_once) {
+        if (running && (at_once || wall_ms() - events_ms >= kFrameMs)) take_events();
+        return !running;
+    };
+    while (take_events()) {
+        if (options.before_frame && !options.before_frame(closed)) break;
         if (!running) break;
-        if (options.before_frame && !options.before_frame()) break;
 
         step_frame();  // its presenter step draws the frame
         ++frames;

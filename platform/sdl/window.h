@@ -36,6 +36,12 @@ struct WindowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether the window was asked to close. Its events are looked at again
+// only when a frame's time has passed since they last were, or with
+// `at_once`: asked between many quick steps, it costs little more than a
+// look at the clock.
+using CloseCheck = std::function<bool(bool at_once)>;
+
 struct WindowOptions {
     std::string title = "Orvane - Dreadholm";
     int width = 1280;          // initial window size in screen points
@@ -44,8 +50,9 @@ struct WindowOptions {
     bool audio = true;         // open SDL2_mixer and install it as the audio back end
     int64_t max_frames = 0;    // stop after this many frames; 0 runs until the window is closed
     // Asked before each frame, after the window's events are in: false ends
-    // the loop. A script run feeds its commands here, a frame at a time.
-    std::function<bool()> before_frame;
+    // the loop. A script run feeds its commands here, a frame at a time,
+    // and asks `closed` between those that run no frame and at its end.
+    std::function<bool(const CloseCheck& closed)> before_frame;
     // A script's replay, which runs its frames as the headless run does: the
     // script is its only input (the player's clicks, touches and keys are let
     // go; closing the window still ends it), and the frames are drawn by the
@@ -217,6 +224,7 @@ std::string font_file_for(const std::string& font_name);
 
 // The names the main program knows the window back end by.
 namespace castle_window {
+using plat::CloseCheck;
 using plat::HeldDisplay;
 using plat::install_offscreen_renderer;
 using plat::no_display;
