@@ -106,8 +106,7 @@ int run_windowed(const castle::Options& o) {
     // A replay whose window was closed did not finish, and does not end as
     // one that did.
     if (run && !run->finished()) {
-        std::cerr << "castle: " << reached() << "the window was closed before the script's end
-";
+        std::cerr << "castle: " << reached() << "the window was closed before the script's end\n";
         return 2;
     }
     return status;
