@@ -191,7 +191,7 @@ void EnemyMovement::start_walk(const Walk& w) {
     const double time = horizontal_distance(sprite, target) / walk_speed;
     const double delay = route::start_delay(w.n, w.row, w.k);
     const double due = plat::now_ms() + delay + time;
-    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms, row.facing, false, due};
+    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms, row.facing, false, target, due};
     if (w.rearms) rearm_due_[w.g] = due;
     // He waits out the delay standing: a walk this one takes over left him
     // walking.
@@ -233,9 +233,9 @@ void EnemyMovement::arrive(const Walk& w) {
     const size_t g = static_cast<size_t>(w.g);
     arrived_[g][static_cast<size_t>(e)] = true;
     if (rearmer_[g] == e) {
-        // One who was to be in before him is still on his way, made late
-        // (held still on it): the group waits for him, and walks on
-        // together from where they all stand, as it would have.
+        // One held still on his way is left further behind than he was to
+        // be: the group waits for him, and walks on together from where
+        // they all stand, as it would have.
         if (const int late = late_for_the_rearm(w.g, e)) {
             rearmer_[g] = late;
             pending_[static_cast<size_t>(late)].hands_on = true;
@@ -247,18 +247,27 @@ void EnemyMovement::arrive(const Walk& w) {
     }
 }
 
+// Each walk of a step goes on at the walking speed from its start: when the
+// re-arming one ends, another still needs just as long as he was to come in
+// after it, or less (a shut door stands the whole group still alike). One
+// who needs longer was held still on his way, or before it.
 int EnemyMovement::late_for_the_rearm(int g, int e) const {
     const GameState& s = gs();
+    // Within two frames is on time: his walk may not have taken this frame's
+    // step yet.
+    constexpr double kOnTimeMs = 2 * plat::kFrameMs;
     int late = 0;
-    double latest = 0;
+    double most = kOnTimeMs;
     for (int m : members_[static_cast<size_t>(g)]) {
         const Pending& p = pending_[static_cast<size_t>(m)];
         if (m == e || !s.enemy[m] || is_dead(m) || p.g != g || p.group_epoch != group_epoch_[static_cast<size_t>(g)] ||
-            !plat::tween_running(s.enemy_transition[m]) || p.due_ms >= rearm_due_[static_cast<size_t>(g)])
+            !plat::tween_running(s.enemy_transition[m]))
             continue;
-        if (!late || p.due_ms > latest) {
+        const double still_needs = horizontal_distance(s.enemy[m], p.target_x) / walk_speed;
+        const double behind = still_needs - (p.due_ms - rearm_due_[static_cast<size_t>(g)]);
+        if (behind > most) {
             late = m;
-            latest = p.due_ms;
+            most = behind;
         }
     }
     return late;

@@ -99,9 +99,9 @@ private:
     // The member who re-arms the latest step died on its way and every
     // living member of the step has arrived: the group is let go on.
     bool rearm_left_to_the_living(int g) const;
-    // A living member of group g's step under way, other than e, still on
-    // his walk of it though it was to end before the re-arming one's: the
-    // one of them due last; 0: none.
+    // A living member of group g's step under way, other than e, left
+    // further behind on his walk of it than the walk that re-arms (held
+    // still on it): the one furthest behind; 0: none.
     int late_for_the_rearm(int g, int e) const;
     void rearm(int g);
 
@@ -125,7 +125,8 @@ private:
         bool hands_on = false;
         int facing = 0;        // the way the walk turns its walker as it starts
         bool started = false;  // it has
-        double due_ms = 0;     // when it was to end, as it set off
+        double target_x = 0;
+        double due_ms = 0;  // when it was to end, as it was given
     };
     std::array<Pending, 7> pending_{};
     std::array<Fade, 7> fades_{};
