@@ -187,11 +187,12 @@ void EnemyMovement::start_walk(const Walk& w) {
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
     const route::Row& row = kRoute[w.row];
-    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms, row.facing};
-
     const double target = route::target_x(w.n, w.row, w.k);
     const double time = horizontal_distance(sprite, target) / walk_speed;
     const double delay = route::start_delay(w.n, w.row, w.k);
+    const double due = plat::now_ms() + delay + time;
+    pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms, row.facing, false, target, due};
+    if (w.rearms) rearm_due_[w.g] = due;
     // He waits out the delay standing: a walk this one takes over left him
     // walking.
     if (delay > 0 && sprite && sprite->sequence() == to_string(Seq::Walk))
@@ -229,8 +230,47 @@ void EnemyMovement::arrive(const Walk& w) {
         w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
     if (!keeps_walking) set_pose(e, row.end_facing, Seq::Standby);
     if (group_epoch_[w.g] != w.group_epoch) return;
-    arrived_[static_cast<size_t>(w.g)][static_cast<size_t>(e)] = true;
-    if (w.rearms || rearm_left_to_the_living(w.g)) rearm(w.g);
+    const size_t g = static_cast<size_t>(w.g);
+    arrived_[g][static_cast<size_t>(e)] = true;
+    if (rearmer_[g] == e) {
+        // One held still on his way is left further behind than he was to
+        // be: the group waits for him, and walks on together from where
+        // they all stand, as it would have.
+        if (const int late = late_for_the_rearm(w.g, e)) {
+            rearmer_[g] = late;
+            pending_[static_cast<size_t>(late)].hands_on = true;
+            return;
+        }
+        rearm(w.g);
+    } else if (rearm_left_to_the_living(w.g)) {
+        rearm(w.g);
+    }
+}
+
+// Each walk of a step goes on at the walking speed from its start: when the
+// re-arming one ends, another still needs just as long as he was to come in
+// after it, or less (a shut door stands the whole group still alike). One
+// who needs longer was held still on his way, or before it.
+int EnemyMovement::late_for_the_rearm(int g, int e) const {
+    const GameState& s = gs();
+    // Within two frames is on time: his walk may not have taken this frame's
+    // step yet.
+    constexpr double kOnTimeMs = 2 * plat::kFrameMs;
+    int late = 0;
+    double most = kOnTimeMs;
+    for (int m : members_[static_cast<size_t>(g)]) {
+        const Pending& p = pending_[static_cast<size_t>(m)];
+        if (m == e || !s.enemy[m] || is_dead(m) || p.g != g || p.group_epoch != group_epoch_[static_cast<size_t>(g)] ||
+            !plat::tween_running(s.enemy_transition[m]))
+            continue;
+        const double still_needs = horizontal_distance(s.enemy[m], p.target_x) / walk_speed;
+        const double behind = still_needs - (p.due_ms - rearm_due_[static_cast<size_t>(g)]);
+        if (behind > most) {
+            late = m;
+            most = behind;
+        }
+    }
+    return late;
 }
 
 bool EnemyMovement::rearm_left_to_the_living(int g) const {

@@ -99,6 +99,10 @@ private:
     // The member who re-arms the latest step died on its way and every
     // living member of the step has arrived: the group is let go on.
     bool rearm_left_to_the_living(int g) const;
+    // A living member of group g's step under way, other than e, left
+    // further behind on his walk of it than the walk that re-arms (held
+    // still on it): the one furthest behind; 0: none.
+    int late_for_the_rearm(int g, int e) const;
     void rearm(int g);
 
     // Per group (1, 2): the members of its latest step, and a count of steps
@@ -108,6 +112,8 @@ private:
     // The member whose arrival re-arms the latest step (0: none), and who
     // of the step has arrived.
     std::array<int, 3> rearmer_{};
+    // When the re-arming walk of the step was to end (ms).
+    std::array<double, 3> rearm_due_{};
     std::array<std::array<bool, 7>, 3> arrived_{};
     // Per visitor (1..6).
     std::array<uint64_t, 7> visitor_epoch_{};
@@ -119,6 +125,8 @@ private:
         bool hands_on = false;
         int facing = 0;        // the way the walk turns its walker as it starts
         bool started = false;  // it has
+        double target_x = 0;
+        double due_ms = 0;  // when it was to end, as it was given
     };
     std::array<Pending, 7> pending_{};
     std::array<Fade, 7> fades_{};

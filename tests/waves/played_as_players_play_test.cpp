@@ -242,6 +242,30 @@ INSTANTIATE_TEST_SUITE_P(Waves, WalkingPoseInTheStorm, ::testing::ValuesIn(kFoun
                              return std::string(info.param.name);
                          });
 
+// Storm rows where the last of a group walked past its leader held on the
+// way to the turn in room 10, and the group stood "Calm" there for good; in
+// the storm as the storm rows watch it, each wave ends.
+const FoundInTheStorm kPassedWhileHeldInTheStorm[] = {
+    // Walked on from an amulet while held, the last of them nearer his turn.
+    {"level12_pair_walked_on_while_held", 12, 2, 1439},
+    {"level19_pair", 19, 2, 166},
+    {"level19_pair_the_leader_falls", 19, 2, 1595},
+    {"level19_four", 19, 4, 1449},
+};
+
+class PassedWhileHeldInTheStorm : public RunnerRows, public ::testing::WithParamInterface<FoundInTheStorm> {};
+
+TEST_P(PassedWhileHeldInTheStorm, TheWaveEnds) {
+    const FoundInTheStorm& f = GetParam();
+    const RowResult r = play_storm(f.level, f.wave, f.row, hold_watch);
+    EXPECT_EQ(r.played.fault, "") << report(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, PassedWhileHeldInTheStorm, ::testing::ValuesIn(kPassedWhileHeldInTheStorm),
+                         [](const ::testing::TestParamInfo<FoundInTheStorm>& info) {
+                             return std::string(info.param.name);
+                         });
+
 class WholeLevelsPlayed : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
 TEST_P(WholeLevelsPlayed, EveryWaveEnds) {
