@@ -12,8 +12,9 @@
 // at an object whose business ends quickly (an amulet after one has
 // fallen, a blood harvest met before).
 //
-// And those who step in onto the edge before the last of them stay there
-// in their walk until the strike.
+// A Paralyze on his way makes a man late where play alone never does, and
+// he does as his form has a late man do. And those who step in onto the
+// edge before the last of them stay there in their walk until the strike.
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -36,9 +37,9 @@ namespace {
 using Who = std::vector<int>;
 
 // Where a man stands as the group is drawn, all facing right: just short
-// of the object, 25 short of it, 25 beyond it, just short of its far edge,
-// or in the room before.
-enum class At { close, short_of, beyond, by_far_edge, far_back };
+// of the object, 25 short of it, 25 or 40 beyond it, 1 or 10 short of its
+// far edge, over its middle, or in the room before.
+enum class At { close, short_of, beyond, well_beyond, by_far_edge, off_far_edge, mid, far_back };
 // His post: the object's far edge, 20 beyond it, its near edge, 20 short of it.
 enum class Post { far, far_out, near, near_in };
 // What the late man does as he arrives after the strike.
@@ -214,11 +215,14 @@ protected:
         }
         for (const auto& [i, at] : f.at) {
             set_facing(i, +1);
-            s.enemy[i]->x = at == close      ? left - 5
-                            : at == short_of ? left - 25
-                            : at == beyond   ? right + 25
+            s.enemy[i]->x = at == close         ? left - 5
+                            : at == short_of    ? left - 25
+                            : at == beyond      ? right + 25
+                            : at == well_beyond ? right + 40
                             : at == by_far_edge ? right - 1
-                                             : left - 10;
+                            : at == off_far_edge ? right - 10
+                            : at == mid         ? (left + right) / 2
+                                                : left - 10;
         }
         return {left, right};
     }
@@ -247,6 +251,12 @@ protected:
         }
         return done();
     }
+    void reset_marks() {
+        strike_ = charge_ = -1;
+        said_once_ = false;
+        frames_ = 0;
+        record_calls();
+    }
     // The frame the row's mark comes, and the strike's.
     void watch_marks(const Form& f) {
         const bool charge_seen = f.mark == Mark::charge && charge_ < 0 && said_once_ && said(1).empty();
@@ -261,9 +271,7 @@ protected:
     // the walks set off (his own the first to move him).
     void set_off(const Form& f, double left, double right, double from_post) {
         auto& s = gs();
-        strike_ = charge_ = -1;
-        said_once_ = false;
-        record_calls();
+        reset_marks();
         ASSERT_TRUE(run_until([&] { return s.enemy_status[f.late] == Status::Attrctd; }, 2000)) << stand();
         const double post = post_x(f.post, left, right);
         s.enemy[f.late]->x = from_post > 0 ? post - from_post : layout::room_left(kRoom) - 150;
@@ -288,8 +296,47 @@ protected:
         return mark(f) - walks_from_;
     }
 
+    // The player's Paralyze on visitor i, the magic panel shown and its
+    // spells open (as a strike elsewhere opens them): the spell's button,
+    // then a tap on him, a frame each.
+    void paralyze(int i) {
+        auto& s = gs();
+        const auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+        ASSERT_TRUE(s.ui_bar[2]);
+        s.ui_bar[2]->visible = true;
+        s.ui_bar[2]->alpha = 1;
+        s.magic_blood = 999;
+        if (!lib->magic_window_open()) lib->magic_controller_enabler();
+        ASSERT_TRUE(lib->spell_button(3));
+        const plat::Bounds button = lib->spell_button(3)->bounds();
+        plat::inject_tap((button.xMin + button.xMax) / 2, (button.yMin + button.yMax) / 2);
+        frame();
+        // On a part of him no other visitor covers.
+        const plat::Bounds him = s.enemy[i]->bounds();
+        const double y = (him.yMin + him.yMax) / 2;
+        const auto covered = [&](double x) {
+            for (int j : drawn_visitors()) {
+                if (j == i) continue;
+                const plat::Bounds b = s.enemy[j]->bounds();
+                if (x >= b.xMin && x <= b.xMax && y >= b.yMin && y <= b.yMax) return true;
+            }
+            return false;
+        };
+        double x = him.xMin + 1;
+        while (x < him.xMax && covered(x)) ++x;
+        ASSERT_LT(x, him.xMax) << "no part of him to tap: " << stand();
+        plat::inject_tap(x, y);
+        frame();
+        watch_marks(current_);
+        ASSERT_TRUE(lib->held(i)) << "not held: " << stand();
+    }
+    static bool held(int i) {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->held(i);
+    }
+
     int frames_ = 0, walks_from_ = 0, strike_ = -1, charge_ = -1;
     bool said_once_ = false;
+    Form current_{};
 };
 
 class LateToAStrike : public AtTheObject, public ::testing::WithParamInterface<Row> {
@@ -325,7 +372,8 @@ TEST_P(LateToAStrike, HeDoesWhatHisFormSaysOfTheMomentHeComes) {
         [&] {
             watch_marks(f);
             if (arrived < 0 && at_post()) arrived = frames_;
-            if (strike_ == frames_ && plat::being_moved(late) && !at_post()) shown_striking_on_his_way = at_work(f.late);
+            if (strike_ == frames_ && plat::being_moved(late) && !at_post())
+                shown_striking_on_his_way = at_work(f.late);
             return strike_ >= 0 && mark(f) >= 0 && arrived >= 0 && !plat::being_moved(late) &&
                    std::none_of(f.strikers.begin(), f.strikers.end(),
                                 [](int i) { return plat::being_moved(gs().enemy[i]); });
@@ -470,6 +518,105 @@ INSTANTIATE_TEST_SUITE_P(CloseIns, SteppedInBeforeTheLast, ::testing::ValuesIn(s
                              return row_name(info, case_name_of("l" + std::to_string(r.f.level) + "_w" +
                                                                 std::to_string(r.f.wave) + " " + r.f.form + " " +
                                                                 (r.f.amulet ? "amulet" : "trap")));
+                         });
+
+}  // namespace
+}  // namespace castle::testing
+
+namespace castle::testing {
+namespace {
+
+// Held by the player's Paralyze on his way to his post, a man who would be
+// there before the strike (or the charge) comes after it; let go, he walks
+// the rest shown striking, and does as his form says of one who comes late.
+class MadeLateByAParalyze : public AtTheObject, public ::testing::WithParamInterface<Form> {
+protected:
+    MadeLateByAParalyze() : AtTheObject(GetParam().level) {}
+};
+
+// clang-format off
+const Form kHeld[] = {
+    {.form = "two soldiers", .level = 15, .wave = 3, .at = {{1, mid}, {2, short_of}}, .late = 1, .strikers = {2}},
+    {.form = "three and three, group 1, 2 fallen", .level = 18, .wave = 3, .group = 1, .split = true, .dead = {2}, .at = {{1, mid}, {3, short_of}}, .late = 1, .strikers = {3}},
+    {.form = "four as one", .level = 18, .wave = 1, .amulet = false, .at = {{1, off_far_edge}, {2, beyond}, {3, close}, {4, short_of}}, .late = 1, .strikers = {2, 3, 4}},
+    {.form = "four as one, the second", .level = 18, .wave = 1, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
+    {.form = "joined six, the second", .level = 15, .wave = 4, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}, {5, beyond}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
+    {.form = "joined five, the second", .level = 15, .wave = 2, .joined = true, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}, {5, short_of}}, .late = 2, .strikers = {1, 3, 4, 5}, .post = Post::far_out, .steps_in = true, .mark = Mark::charge},
+};
+// clang-format on
+
+TEST_P(MadeLateByAParalyze, HeWalksOnShownStrikingAndDoesWhatHisFormSays) {
+    const Form& f = GetParam();
+    auto& s = gs();
+    current_ = f;
+    {
+        // Left alone, he is at his post before the mark.
+        ASSERT_NO_FATAL_FAILURE(begin(f));
+        const auto [left, right] = drawn(f);
+        reset_marks();
+        const double post = post_x(f.post, left, right);
+        int arrived = -1;
+        ASSERT_TRUE(frames_until(
+            [&] {
+                watch_marks(f);
+                if (arrived < 0 && std::abs(s.enemy[f.late]->x - post) < 1e-6) arrived = frames_;
+                return mark(f) >= 0;
+            },
+            30 * 30));
+        ASSERT_GE(arrived, 0) << "left alone, he is late all the same: " << stand();
+        ASSERT_LT(arrived, mark(f));
+        TearDown();
+        SetUp();
+    }
+    ASSERT_NO_FATAL_FAILURE(begin(f));
+    const auto [left, right] = drawn(f);
+    reset_marks();
+    const Ref& late = s.enemy[f.late];
+    ASSERT_TRUE(run_until([&] { return plat::being_moved(late) && late->sequence() == "walk"; }, 3000)) << stand();
+    frames_ = 0;
+    ASSERT_NO_FATAL_FAILURE(paralyze(f.late));
+    // Held on until the mark has come.
+    ASSERT_TRUE(frames_until(
+        [&] {
+            watch_marks(f);
+            if (mark(f) < 0 && !held(f.late)) paralyze(f.late);
+            return mark(f) >= 0 && strike_ >= 0;
+        },
+        30 * 30))
+        << "no strike: " << stand();
+    const double post = post_x(f.post, left, right), edge = edge_x(f.post, left, right);
+    ASSERT_GT(std::abs(late->x - post), 1) << "at his post already: " << stand();
+    ASSERT_TRUE(frames_until([&] { return !held(f.late); }, 10 * 30));
+    int shown = 0;
+    ASSERT_TRUE(frames_until(
+        [&] {
+            if (std::abs(late->x - post) < 1e-6) return true;
+            EXPECT_TRUE(at_work(f.late)) << "walking on after his hold: " << stand();
+            ++shown;
+            return false;
+        },
+        20 * 30))
+        << "never at his post: " << stand();
+    EXPECT_GT(shown, 1);
+    frames_until([&] { return !plat::being_moved(late); }, 10 * 30);
+    frames_until([] { return false; }, 45);
+    EXPECT_TRUE(std::all_of(f.strikers.begin(), f.strikers.end(), at_work)) << stand();
+    if (f.then == Then::steps_in_and_strikes) {
+        EXPECT_TRUE(at_work(f.late)) << stand();
+        EXPECT_NEAR(late->x, edge, 1e-6) << "stepped in: " << stand();
+        return;
+    }
+    EXPECT_EQ(late->sequence(), "standby") << "late, he stands by: " << stand();
+    EXPECT_NEAR(late->x, post, 1e-6) << "at his post: " << stand();
+    EXPECT_EQ(facing(f.late), -1) << "turned to the object";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, MadeLateByAParalyze, ::testing::ValuesIn(kHeld),
+                         [](const ::testing::TestParamInfo<Form>& info) {
+                             const Form& f = info.param;
+                             return row_name(info, case_name_of("l" + std::to_string(f.level) + "_w" +
+                                                                std::to_string(f.wave) + " " + f.form + " " +
+                                                                (f.amulet ? "amulet" : "trap")));
                          });
 
 }  // namespace
