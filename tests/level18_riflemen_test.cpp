@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
 // At a blood harvest the first sight is said (by the lowest for a group,
 // wrapped; by a lone survivor on one line), then the door shuts and they
 // strike, a group with its room working, a lone survivor without; later
-// harvests go at once and silently.
+// harvests go at once and silently: the four's far man, still crossing as
+// the strike comes at the last one's arrival, turns and stands by.
 namespace at_a_blood_harvest_by_who_lives_and_whether_one_was_met {
 
 struct Case {
@@ -114,9 +115,10 @@ struct Case {
     const char* line;
     double door_ms;  // from the last arrival
     int rooms_working;
+    Who stands_by = {};
 };
 const Case cases[] = {{{}, false, kW1.joined_harvest.say.text, 3500, 1},
-                      {{}, true, nullptr, 0, 1},
+                      {{}, true, nullptr, 0, 1, {1}},
                       {{1, 2}, false, kW1.joined_harvest.say.text, 3500, 1},
                       {{1, 2, 4}, false, kW1.joined_harvest_lone.say.text, 3500, 0},
                       {{1, 2, 4}, true, nullptr, 0, 0}};
@@ -140,7 +142,13 @@ TEST_P(Level18RiflemenAtABloodHarvestByWhoLivesAndWhetherOneWasMet, Case) {
     EXPECT_EQ(call_count(kShow), 0);
     EXPECT_EQ(call_count(kWork), c.rooms_working);
     EXPECT_TRUE(s.trap_triggered[10]);
-    for (int i : alive) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+    ASSERT_TRUE(run_until(
+        [&] { return std::none_of(alive.begin(), alive.end(), [&](int i) { return plat::being_moved(s.enemy[i]); }); },
+        10000));
+    for (int i : alive) {
+        const bool by = std::find(c.stands_by.begin(), c.stands_by.end(), i) != c.stands_by.end();
+        EXPECT_EQ(s.enemy[i]->sequence(), by ? "standby" : "attack") << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -104,8 +104,8 @@ TEST_F(AmuletFamilyTest, TheTrioStandsAtTheLureVisitorThreeSetsOffASecondLaterAn
 
 TEST_F(AmuletFamilyTest, AFarWalkerLateForAnAttackAlreadyBegunStandsByTillTheStrikerFalls) {
     // After a fallen amulet the pair attacks as soon as the near walker is
-    // there; the lead, still crossing, turns and stands by on arrival, and
-    // strikes once the other has fallen.
+    // there; the lead, still crossing, is shown striking as he walks, turns
+    // and stands by on arrival, and strikes once the other has fallen.
     visitors(3, kRoom, {1150, 1100, 990});
     kill(1);
     gs().amulet_bounds_cleared[1] = true;
@@ -113,7 +113,7 @@ TEST_F(AmuletFamilyTest, AFarWalkerLateForAnAttackAlreadyBegunStandsByTillTheStr
     ASSERT_TRUE(run_until([&] { return when(CallName::Attack) >= 0; }, 40000));
     EXPECT_EQ(gs().enemy[3]->sequence(), "attack");
     EXPECT_GT(gs().enemy[2]->x, kB1 + 100) << "still crossing";
-    EXPECT_EQ(gs().enemy[2]->sequence(), "walk");
+    EXPECT_EQ(gs().enemy[2]->sequence(), "attack");
     ASSERT_TRUE(run_until([&] { return std::abs(gs().enemy[2]->x - kB1) < 0.01; }, 40000));
     run_ms(1000);
     EXPECT_EQ(gs().enemy[2]->sequence(), "standby");

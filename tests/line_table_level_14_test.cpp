@@ -1382,15 +1382,16 @@ protected:
         for (int i = 1; i <= 4; ++i)
             if (gs().enemy[i] && !is_dead(i)) gs().enemy_currentHP[i] = kTough;
     }
-    // Taken over and at work: striking, or (come late to his post) standing
-    // by while another strikes (a blow left over from an earlier episode
-    // does not count).
+    // Taken over and standing at work: striking, or (come late to his post)
+    // standing by while another strikes (a blow left over from an earlier
+    // episode does not count, nor one shown on him while he walks).
     static bool attacking(const Who& who) {
         bool strikes = false;
         for (int i : who) {
             if (is_dead(i)) continue;
             const std::string seq = gs().enemy[i]->sequence();
             if ((seq != "attack" && seq != "standby") || has_status(i, Status::Calm)) return false;
+            if (plat::being_moved(gs().enemy[i])) return false;
             strikes = strikes || seq == "attack";
         }
         return strikes;

@@ -236,7 +236,7 @@ Step walk(int who, Target to, WalkOpts o) {
         auto arrive = [who, sprite, o] {
             if (is_dead(who)) return;
             if (o.arrive == Arrive::turn_standby) sprite->xscale = sprite->xscale < 0 ? 1 : -1;
-            if (o.arrive != Arrive::none) show_sequence(sprite, Seq::Standby);
+            if (o.arrive == Arrive::standby || o.arrive == Arrive::turn_standby) show_sequence(sprite, Seq::Standby);
         };
         const bool chain_on_walk = o.wait && !o.by_timer;
         if (live) {
@@ -250,12 +250,13 @@ Step walk(int who, Target to, WalkOpts o) {
                                  .time = ms,
                                  .delay = o.delay,
                                  .on_start = o.delay > 0 ? std::function<void()>(start) : std::function<void()>(),
-                                 .on_complete = [arrive, chain_on_walk, next, who, sprite] {
+                                 .on_complete = [arrive, chain_on_walk, next, who, sprite, o] {
                                      arrive();
                                      if (chain_on_walk) next();
                                      // Arrived, he stands, unless what follows walks or poses him.
                                      const std::string& pose = sprite->sequence();
-                                     if (!is_dead(who) && (pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) &&
+                                     if (o.arrive != Arrive::in_his_walk && !is_dead(who) &&
+                                         (pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) &&
                                          !plat::being_moved(sprite))
                                          show_sequence(sprite, Seq::Standby);
                                  }});

@@ -113,7 +113,10 @@ Step shout(int speaker, Words words, LineOpts opts, std::function<void()> also =
 // ---------------------------------------------------------------- walks
 
 enum class Anim { keep, walk_if_not, walk };
-enum class Arrive { none, standby, turn_standby };
+// What the walk's end does to its walker's pose: nothing of its own (he
+// stands unless what follows walks or poses him), "standby" (turned about
+// first), or nothing at all: he stays in his walk until another poses him.
+enum class Arrive { none, standby, turn_standby, in_his_walk };
 struct WalkOpts {
     double speed = 0.05;
     Anim anim = Anim::walk_if_not;

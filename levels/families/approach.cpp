@@ -107,43 +107,17 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
             const Post post = posts[static_cast<size_t>(r - 1)];
             const bool trigger = r == trigger_role;
             const bool turns = post == Post::far || post == Post::far_out;
-            const bool keeps = o.late == Late::strikes_on && !trigger;
             script::Target to = [e, v, post] {
                 const auto [left, right] = e->span();
                 return post_x(post, left, right, facing(v));
             };
-            // The arrival's turn and stand are the episode's, not the walk's:
-            // one that ended under the walk (the amulet fell, the group was
-            // handed back and walks on) leaves the walker as its end left him.
-            const bool stands = !keeps;
             script::WalkOpts w{.anim = k == 1 ? o.lone_anim : o.group_anim,
                                .delay = trigger ? o.trigger_delay[static_cast<size_t>(k)] : 0};
             Episode::WalkHold hold = e->walk_started(v);
-            script::run({script::walk(v, to, w), script::act([e, v, trigger, keeps, turns, stands, arrived, hold] {
-                             if (stands && is_alive(v) && has_status(v, Status::Attrctd)) {
-                                 if (turns) turn_around(v);
-                                 show_sequence(gs().enemy[v], Seq::Standby);
-                             }
-                             if (e->cut_short()) return;
-                             e->walk_arrived(v);
-                             if (keeps) {
-                                 if (!is_alive(v)) return;
-                                 const Ref& sprite = gs().enemy[v];
-                                 if (turns) turn_around(v);
-                                 if (sprite->sequence() != spelling(Seq::Attack))
-                                     show_sequence(sprite, e->attacking ? Seq::Attack : Seq::Standby);
-                                 return;
-                             }
-                             if (trigger) {
-                                 probe_call(CallName::ApproachArrived, {double(v)});
-                                 if (arrived) arrived(e);
-                             } else if (e->attacking && is_alive(v)) {
-                                 // Late to a strike begun: he stands by while
-                                 // another strikes (takes it up where none does), or
-                                 // joins it where his form says so.
-                                 if (e->late == Late::stands_by && e->strikers_live()) watch_while_others_strike(e);
-                                 else e->join_strike(v);
-                             }
+            script::run({script::walk(v, to, w), script::act([e, v, trigger, turns, arrived, hold] {
+                             if (!e->arrive(v, {.turns = turns, .starts = trigger}) || !trigger) return;
+                             probe_call(CallName::ApproachArrived, {double(v)});
+                             if (arrived) arrived(e);
                          })});
         }
     });

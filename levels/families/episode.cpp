@@ -69,14 +69,51 @@ bool Episode::strikers_live() const {
 void Episode::join_strike(int i) {
     if (!is_alive(i)) return;
     if (std::find(striking.begin(), striking.end(), i) == striking.end()) striking.push_back(i);
-    show_sequence(gs().enemy[i], Seq::Attack);
+    const Ref& sprite = gs().enemy[i];
+    if (sprite->sequence() != spelling(Seq::Attack)) show_sequence(sprite, Seq::Attack);
 }
 
-std::vector<int> Episode::standing_members() const {
-    std::vector<int> out;
-    for (int i : members)
-        if (!walking(i)) out.push_back(i);
-    return out;
+bool Episode::arrive(int i, const Arrival& how) {
+    const bool to_post = how.walk == Arrival::Walk::to_post;
+    // Set striking on his way, group 2's follower strikes on as he arrives.
+    const bool strikes_on = to_post && !how.starts && late == Late::strikes_on;
+    // The arrival's turn and stand are the episode's, not the walk's: one
+    // that ended under the walk (the amulet fell, the group was handed back
+    // and walks on) leaves the walker as its end left him.
+    if (to_post && !strikes_on && is_alive(i) && has_status(i, Status::Attrctd)) {
+        if (how.turns) turn_around(i);
+        show_sequence(gs().enemy[i], Seq::Standby);
+    }
+    // A step in that is no longer the episode's is a walk over: he stands.
+    const auto stands_after_his_walk = [i] {
+        const Ref& sprite = gs().enemy[i];
+        if (is_alive(i) && sprite->sequence() == spelling(Seq::Walk) && !plat::being_moved(sprite))
+            show_sequence(sprite, Seq::Standby);
+    };
+    if (cut_short()) {
+        if (!to_post) stands_after_his_walk();
+        return false;
+    }
+    walk_arrived(i);
+    if (!to_post && !has_status(i, Status::Attrctd)) {
+        stands_after_his_walk();
+        return true;
+    }
+    if (how.starts || !is_alive(i)) return true;
+    if (strikes_on) {
+        const Ref& sprite = gs().enemy[i];
+        if (how.turns) turn_around(i);
+        if (sprite->sequence() != spelling(Seq::Attack)) show_sequence(sprite, attacking ? Seq::Attack : Seq::Standby);
+        return true;
+    }
+    // Before the strike he waits for it where he is; a step in of his that
+    // sets off now ends his business here.
+    if (!attacking || walking(i)) return true;
+    // Stepping in, or at his post in the strike's own frame: it names him.
+    const bool late_to_his_post = to_post && plat::now_ms() > strike_began_ms;
+    if (late_to_his_post && strikers_live()) watch_while_others_strike(shared_from_this());
+    else join_strike(i);
+    return true;
 }
 
 Episode::Counts& Episode::counts() {
@@ -147,12 +184,23 @@ void watch_the_strikers(const std::shared_ptr<Episode>& e) {
     });
 }
 
-// The strike begins with `strikers`; the others stand by.
-void begin_strike(const std::shared_ptr<Episode>& e, std::vector<int> strikers) {
+// The strike of the members it names: those at their places strike, those
+// still on their way are shown striking as they walk (their arrivals
+// decide the rest), and those left out of it stand by. Returns who strikes.
+std::vector<int> begin_strike(const std::shared_ptr<Episode>& e, const std::vector<int>& named) {
     e->attacking = true;
+    e->strike_began_ms = plat::now_ms();
     probe_call(CallName::Attack);
-    e->striking = std::move(strikers);
+    e->striking.clear();
+    for (int i : named) {
+        if (e->walking(i)) {
+            if (is_alive(i) && has_status(i, Status::Attrctd)) show_sequence(gs().enemy[i], Seq::Attack);
+        } else if (std::find(e->left_out.begin(), e->left_out.end(), i) == e->left_out.end()) {
+            e->striking.push_back(i);
+        }
+    }
     if (!standing_by(*e, e->striking).empty()) watch_while_others_strike(e);
+    return e->striking;
 }
 
 // A trap's steps for a group gone: nothing. A group wiped on its way in
@@ -196,16 +244,13 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                         create_trap_room(e->slot, e->room, e->gid)}));
         case Op::strike:
             return [e](const Next& next) {
-                begin_strike(e, e->standing_members());
+                const std::vector<int> strikers = begin_strike(e, e->members);
                 for (int i : e->members)
                     if (e->walking(i)) run({stress({i})});
-                run({script::attack(e->striking)}, next);
+                run({script::attack(strikers)}, next);
             };
         case Op::attack:
-            return [e](const Next& next) {
-                begin_strike(e, e->standing_members());
-                run({sequence(e->striking, Seq::Attack)}, next);
-            };
+            return [e](const Next& next) { run({sequence(begin_strike(e, e->members), Seq::Attack)}, next); };
         case Op::harvest_seen:
             return act([e] {
                 auto& s = gs();
@@ -216,28 +261,14 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
             const Anim anim = b.anim;
             return [e, v, anim](const Next& next) {
                 e->after_walk(v, [e, v, anim, next] {
-                    // Come to his place only after the strike began (the
-                    // walk waited for his way there), he stood by there.
-                    const bool stood_by = e->attacking;
                     // The edge on the walker's side, by its facing now.
                     Target to = [e, v] {
                         const auto [left, right] = e->span();
                         return near_edge(left, right, facing(v));
                     };
                     Episode::WalkHold hold = e->walk_started(v);
-                    run({walk(v, to, {.anim = anim}), act([e, v, hold, stood_by] {
-                             e->walk_arrived(v);
-                             if (!e->attacking || !is_alive(v)) return;
-                             // Struck as he stepped in: he strikes on. Standing
-                             // by, he stays so while another strikes.
-                             const bool strikes = std::find(e->striking.begin(), e->striking.end(), v) !=
-                                                  e->striking.end();
-                             if (stood_by && e->late == Late::stands_by && !strikes && e->strikers_live()) {
-                                 if (has_status(v, Status::Attrctd)) show_sequence(gs().enemy[v], Seq::Standby);
-                                 watch_while_others_strike(e);
-                             } else {
-                                 e->join_strike(v);
-                             }
+                    run({walk(v, to, {.anim = anim, .arrive = Arrive::in_his_walk}), act([e, v, hold] {
+                             e->arrive(v, {.walk = Arrival::Walk::step_in});
                          })},
                         next);
                 });
@@ -357,16 +388,31 @@ void watch_while_others_strike(const std::shared_ptr<Episode>& e) {
     watch_the_strikers(e);
 }
 
-void strike_while_others_stand_by(const std::shared_ptr<Episode>& e, std::vector<int> strikers,
+void strike_while_others_stand_by(const std::shared_ptr<Episode>& e, std::vector<int> named,
                                   const script::Next& next) {
-    if (script::alive_of(strikers).empty()) strikers = standing_by(*e, strikers);
-    begin_strike(e, strikers);
-    script::run({script::sequence(std::move(strikers), Seq::Attack)}, next);
+    if (script::alive_of(named).empty()) named = standing_by(*e, named);
+    script::run({script::sequence(begin_strike(e, named), Seq::Attack)}, next);
 }
 
 Beat close_in_as_they_stand() {
     return own([](const std::shared_ptr<Episode>& e) -> script::Step {
         return [e](const script::Next& next) { play(close_in(groups::living_count(1)), e, next); };
+    });
+}
+
+Beat close_in_as_they_stand_leaving_the_late() {
+    return own([](const std::shared_ptr<Episode>& e) -> script::Step {
+        return [e](const script::Next& next) {
+            const std::vector<int> roles = closing_roles(groups::living_count(1));
+            const int last = roles.empty() ? 0 : e->visitor(roles.back());
+            for (int v : e->members)
+                if (v != last && e->walking(v)) e->left_out.push_back(v);
+            std::vector<int> in;
+            for (int r : roles)
+                if (std::find(e->left_out.begin(), e->left_out.end(), e->visitor(r)) == e->left_out.end())
+                    in.push_back(r);
+            play(stepping_in(in), e, next);
+        };
     });
 }
 

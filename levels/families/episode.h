@@ -179,17 +179,24 @@ Beat close_in_as_they_stand();
 // all the same (the fewer placed, the fewer step in).
 Beat close_in_of_the_living();
 
+// The same as a charge: a man still on his way to his post as it begins
+// is left out of it. He ends his walk at his post and stands by there while
+// another strikes (the strike, if it comes before him, is shown on him as
+// he walks); the last of those who step in still brings the strike.
+Beat close_in_as_they_stand_leaving_the_late();
+
 // Some stand by while others strike: once the last striker has fallen,
 // they strike (standing by for ever, they would leave the object whole and
 // the wave without an end). One watch an episode; it ends as none stands
 // by, or with the episode.
 void watch_while_others_strike(const std::shared_ptr<Episode>& e);
-// The strike of `strikers`, chosen among the members, while the others
-// stand by; `next` goes on at once. Where none of the strikers lives, now
-// or once the last of them has fallen, the living who stand by strike,
-// or the object would stand whole and the wave never end. A member still
-// on his way does as the episode's Late says as he arrives.
-void strike_while_others_stand_by(const std::shared_ptr<Episode>& e, std::vector<int> strikers,
+// The strike of `named`, chosen among the members, while the others stand
+// by; `next` goes on at once. Where none of them lives, now or once the
+// last of them has fallen, the living who stand by strike, or the object
+// would stand whole and the wave never end. One of them still on his way
+// is shown striking as he walks, and does as he arrives what his walk says
+// (Episode::arrive).
+void strike_while_others_stand_by(const std::shared_ptr<Episode>& e, std::vector<int> named,
                                   const script::Next& next);
 
 // ---------------------------------------------------------------- episodes
@@ -203,17 +210,28 @@ void cut_episodes_short();
 void cut_episodes_short(int g);
 
 // A man who comes to his post at the object after the strike began (he
-// set off far behind, or the others' business was quick):
+// set off far behind, or the others' business was quick, or a Paralyze held
+// him). The strike is shown on him as he walks, as on every man it names;
+// his arrival then:
 enum class Late {
-    // he turns where his post says, stands by and stays so while another
-    // strikes; once none of them lives he strikes, or the object would
-    // stand whole for ever
+    // turns him where his post says and stands him: he stands by and stays
+    // so while another strikes, and strikes once none of them lives (or the
+    // object would stand whole for ever). Every form's far man but one.
     stands_by,
-    // he turns, stands, and takes the strike up at once, as it meant him too
-    joins,
-    // set striking with the others while still on his way, he strikes on
-    // as he arrives (arriving before the strike, he stands)
+    // turns him and leaves him striking: group 2's follower of the
+    // three-and-two waves, whose arrival stands him only when no strike is
+    // shown on him (arriving before the strike, he stands)
     strikes_on,
+};
+
+// How a member comes to his place at the object: the walk to his post (and
+// whether he turns there, and whether his arrival starts the episode's
+// business), or a step in from his post onto the object's edge.
+struct Arrival {
+    enum class Walk { to_post, step_in };
+    Walk walk = Walk::to_post;
+    bool turns = false;
+    bool starts = false;
 };
 
 struct Episode : std::enable_shared_from_this<Episode> {
@@ -229,11 +247,25 @@ struct Episode : std::enable_shared_from_this<Episode> {
     // Who strikes: those the strike began with, and who took it up since.
     // The others drawn to the object stand by while one of them lives.
     std::vector<int> striking;
+    // Left out of the charge (still on his way to his post as it began):
+    // the strike does not name him.
+    std::vector<int> left_out;
     bool watched = false;  // by watch_while_others_strike
     Late late = Late::stands_by;  // what its approach says of a late arrival
+    double strike_began_ms = 0;
     bool strikers_live() const;
-    // Visitor i strikes with them, a blow begun afresh.
+    // Visitor i strikes with them: a blow begun afresh, or the one shown on
+    // him as he walked, going on.
     void join_strike(int i);
+
+    // Visitor i at the end of his walk (its hold handed back): every arrival
+    // at the object, its turn, its pose and what the strike makes of it, by
+    // the moment he comes. To his post: he turns where it says and stands;
+    // come after the strike began (not in its own frame) he does as `late`
+    // says, unless a step in of his sets off now. Stepping in: he stays in
+    // his walk, and the strike, begun before him, names him: he strikes.
+    // False once the episode is cut short (nothing follows).
+    bool arrive(int i, const Arrival& how);
 
     int visitor(int role) const;
     // Timers of role r's slot (0: the lead's, -1: nowhere) as a visitor slot.
@@ -249,8 +281,6 @@ struct Episode : std::enable_shared_from_this<Episode> {
     void walk_arrived(int i);
     void after_walk(int i, std::function<void()> fn);
     bool walking(int i) const { return i >= 1 && i <= 6 && walking_[static_cast<size_t>(i)] > 0; }
-    // The members not on their way: those the strike begins with.
-    std::vector<int> standing_members() const;
 
     // Begun before the last reunion or before its group was last taken
     // over, or its object is gone: the group is handed back by whoever has

@@ -28,7 +28,7 @@ Beat close_in_and_strike_as_they_stand() {
                 return [ep, n](const script::Next& done) {
                     std::vector<int> who;
                     for (int r = 1; r <= n; ++r)
-                        if (const int v = ep->visitor(r); v && !ep->walking(v)) who.push_back(v);
+                        if (const int v = ep->visitor(r)) who.push_back(v);
                     strike_while_others_stand_by(ep, std::move(who), done);
                 };
             });

@@ -55,9 +55,11 @@ CountingWaveData joined_split_wave(int n, const JoinedWords& words) {
 
     AmuletReactionSpec& a = w.amulet;
     a.approach = joined_approach(all, true);
+    // One still on his way to his post as the charge begins is out of it:
+    // he ends his walk there, turned, and stands.
     for (int k = 2; k <= n; ++k)
         a.by_count[static_cast<size_t>(k)][kFirstAmulet] = a.by_count[static_cast<size_t>(k)][kLaterAmulet] = {
-            tell(1, words.amulet_rally, 0), close_in_as_they_stand(), attack()};
+            tell(1, words.amulet_rally, 0), close_in_as_they_stand_leaving_the_late(), attack()};
     for (int i = 1; i <= n; ++i)
         a.lone[static_cast<size_t>(i)][kFirstAmulet] = a.lone[static_cast<size_t>(i)][kLaterAmulet] = {attack()};
     w.amulet_conclusion.n = n;

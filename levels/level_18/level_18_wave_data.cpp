@@ -17,17 +17,10 @@ family::CountingWaveData make_wave_1() {
     // A group that was four from the start tells its losses to the monster
     // by its living count.
     w.monster_conclusion.by_monster_kill = false;
-    // At a trap the strike meant the four's far men too: late for it, they
-    // turn and join it.
-    w.trap_reaction.approach.late = family::Late::joins;
     return w;
 }
 
-family::SplitWaveData make_wave_2() {
-    family::SplitWaveData w = split_2_2_wave(level_18_lines::w2::kLines, false);
-    w.joined.trap_reaction.approach.late = family::Late::joins;
-    return w;
-}
+family::SplitWaveData make_wave_2() { return split_2_2_wave(level_18_lines::w2::kLines, false); }
 
 }  // namespace
 

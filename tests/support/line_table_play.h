@@ -112,14 +112,16 @@ protected:
             if (gs().enemy_status[i] != Status::Attrctd) return false;
         return !v.empty();
     }
-    // Every living member at work: striking, or (come late to his post)
-    // standing by while another strikes. The reaction is over.
+    // Every living member standing at work: striking, or (come late to his
+    // post) standing by while another strikes. The reaction is over.
     bool all_at_work(int n) const {
         const auto v = living(n);
         bool strikes = false;
         for (int i : v) {
             const std::string seq = gs().enemy[i]->sequence();
             if (seq != "attack" && seq != "standby") return false;
+            // Shown striking as he walks, he is still on his way.
+            if (plat::being_moved(gs().enemy[i])) return false;
             strikes = strikes || seq == "attack";
         }
         return strikes;

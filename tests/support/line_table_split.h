@@ -72,13 +72,15 @@ protected:
     }
     Who alive() const { return living(members()); }
 
-    // Every one of `who` still standing at work: striking, or (come late
-    // to his post) standing by while another strikes.
+    // Every one of `who` standing at work: striking, or (come late to his
+    // post) standing by while another strikes.
     static bool all_at_work(const Who& who) {
         bool strikes = false;
         for (int i : living(who)) {
             const std::string seq = gs().enemy[i]->sequence();
             if (seq != "attack" && seq != "standby") return false;
+            // Shown striking as he walks, he is still on his way.
+            if (plat::being_moved(gs().enemy[i])) return false;
             strikes = strikes || seq == "attack";
         }
         return strikes;

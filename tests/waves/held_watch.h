@@ -1,7 +1,9 @@
 // The held of a wave: from the frame a paralysis holds a visitor to its end
 // he is not moved and shows "standby"; let go in a walking pose, he moves.
 // Watching every visitor, each one in a walking pose moves, held before or
-// not (a walk that waits out its delay, one stopped under way alike).
+// not (a walk that waits out its delay, one stopped under way alike), but
+// for one who has stepped in onto an object's edge and waits there in his
+// walk for the others stepping in.
 // Looked at after every frame of the game it watches, which must not outlive
 // it while it runs frames.
 #pragma once
@@ -47,6 +49,34 @@ private:
                o->y == layout::kFloorWalkY[1];
     }
 
+    // Stepped in onto the edge of the trap or amulet that drew him before
+    // the last of those stepping in, while another drawn of his group is
+    // still on his way (walking, or held on it; maybe still in the room
+    // beyond): his walk goes on showing until their strike.
+    static bool in_his_walk_at_the_edge(int i) {
+        const auto& s = gs();
+        const Ref& o = s.enemy[i];
+        if (o->sequence() != spelling(Seq::Walk) || !has_status(i, Status::Attrctd) || !s.enemy_room_pos[i])
+            return false;
+        const int room = *s.enemy_room_pos[i];
+        const auto on = [&](double edge) { return std::abs(o->x - edge) < 1e-6; };
+        bool at_edge = false;
+        for (const EdgePair* a : {&s.amulet_destruction_contentbounds, &s.amulet_prosperity_contentbounds,
+                                  &s.amulet_madness_contentbounds})
+            if ((*a)[1] && (*a)[2] && (on(*(*a)[1]) || on(*(*a)[2]))) at_edge = true;
+        for (int k = 1; k <= 20 && !at_edge; ++k)
+            if (s.trap[k].image && s.trap[k].room_number == room) {
+                const plat::Bounds b = s.trap[k].image->bounds();
+                at_edge = on(b.xMin) || on(b.xMax);
+            }
+        if (!at_edge) return false;
+        for (int j = 1; j <= 6; ++j)
+            if (j != i && s.enemy[j] && is_alive(j) && has_status(j, Status::Attrctd) &&
+                s.enemy_group_id[j] == s.enemy_group_id[i] && plat::being_moved(s.enemy[j]))
+                return true;
+        return false;
+    }
+
     void look() {
         using Lib = LevelControllerSharedLibrary;
         const auto& s = gs();
@@ -73,7 +103,8 @@ private:
             if (!fault_.empty()) return;
             if (held && !v.held) ++holds_;
             const bool moved = o->x != v.x || o->y != v.y;
-            const bool still_walking = !moved && walking(o->sequence()) && !walking_on_the_spot(o);
+            const bool still_walking =
+                !moved && walking(o->sequence()) && !walking_on_the_spot(o) && !in_his_walk_at_the_edge(i);
             if (who_ == Who::everyone) v.still_walking = !held && still_walking ? v.still_walking + 1 : -1;
             else if (!held && v.held) v.still_walking = walking(o->sequence()) ? 0 : -1;
             else if (v.still_walking >= 0) v.still_walking = still_walking ? v.still_walking + 1 : -1;
