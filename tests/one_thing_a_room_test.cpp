@@ -24,32 +24,17 @@ protected:
     std::string help() {
         return plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule)->help_text()->text();
     }
-    // The trap list opened and its gas room made the pending trap, no room
-    // tapped yet.
-    void start_trap() {
+    // The gas room (or the imp) chosen from its list and made the pending
+    // trap (or monster), no room tapped yet.
+    void start_placing(bool trap) {
         auto m = menu();
-        tap(m->build_button_closed_look());
-        tap(m->trap_card(kGasRoom, 1));
+        tap(trap ? m->build_button_closed_look() : m->summon_button_closed_look());
+        tap(trap ? m->trap_card(kGasRoom, 1) : m->monster_card(kImp, 1));
         tap(m->action_button(1));
-        ASSERT_EQ(gs().game_state, Phase::GasRoomPlacement);
+        ASSERT_EQ(gs().game_state, trap ? Phase::GasRoomPlacement : Phase::ImpPlacement);
     }
-    void start_summon() {
-        auto m = menu();
-        tap(m->summon_button_closed_look());
-        tap(m->monster_card(kImp, 1));
-        tap(m->action_button(1));
-        ASSERT_EQ(gs().game_state, Phase::ImpPlacement);
-    }
-    // The level's first build phase: the amulets, a gas room in kTrapRoom
-    // and the imp in kMonsterRoom.
-    void furnish() {
-        enter_and_place_amulets(kDestructionRoom, 8, 14);
-        build(kGasRoom, kTrapRoom);
-        summon(kImp, kMonsterRoom);
-        ASSERT_EQ(gs().room_container[kTrapRoom], TrapKind::GasRoom);
-        ASSERT_EQ(gs().room_container_monster, kMonsterRoom);
-    }
-
+    void start_trap() { start_placing(true); }
+    void start_summon() { start_placing(false); }
     struct Kept {
         double gold, blood, skull;
         RoomContents rooms;
@@ -81,8 +66,7 @@ TEST_P(Refusals, TheRoomTakesNothingAndTheStripSaysWhy) {
     enter_and_place_amulets(kDestructionRoom, 8, 14);
     build(kGasRoom, kTrapRoom);
     if (row.trap) summon(kImp, kMonsterRoom);
-    if (row.trap) start_trap();
-    else start_summon();
+    start_placing(row.trap);
     if (row.moved) {
         tap_room(kFreeRoom);
         ASSERT_TRUE(row.trap ? s.trap_dummy.room == kFreeRoom : s.room_container_monster == kFreeRoom);
