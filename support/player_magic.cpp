@@ -11,6 +11,7 @@
 #include "rules/magic_panel.h"
 #include "rules/stand_apart.h"
 #include "rules/visitor_rules.h"
+#include "state/sound_keys.h"
 #include "support/visitor_spells.h"
 #include "widgets/resources_number_creator.h"
 
@@ -135,6 +136,7 @@ void PlayerMagic::open_spells() {
             auto magic = weak.lock();
             auto& st = gs();
             if (!magic || !payable(k)) return true;
+            plat::play_sound_if_known(sounds::kClick);
             const bool chosen = st.magic_enabler[1 + k];
             for (int j = 2; j <= 4; ++j) st.magic_enabler[j] = false;
             st.magic_enabler[1 + k] = !chosen;
@@ -188,6 +190,7 @@ void PlayerMagic::cast(int i) {
     const int k = chosen_spell();
     if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || !payable(k)) return;
     s.magic_blood -= s.magic_blood_cost[k];
+    plat::play_sound_if_known(k == 1 ? sounds::kWrath : k == 2 ? sounds::kShock : sounds::kParalyze);
     if (plat::module_loaded(ResourcesNumberCreator::kModule)) {
         auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
         counters->create_blood_number();
