@@ -33,6 +33,13 @@ void set_pose(int e, int facing, Seq sequence) {
     o->play();
 }
 
+// The sprite first, then the bars, each as its frame and fill.
+std::array<Ref, 5> climb_parts(int e) {
+    const GameState& s = gs();
+    return {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e], s.enemy_magicbar_frame[e],
+            s.enemy_magicbar[e]};
+}
+
 const layout::Stair& stair_from(int room) {
     for (const auto& s : layout::kStairs)
         if (s.from_room == room) return s;
@@ -348,12 +355,12 @@ void EnemyMovement::close_climb(const Walk& w) {
     // still running would otherwise finish on the new floor. Each comes back
     // into sight as it was before the door. Those who fell on the way lie
     // where they fell.
-    std::array<std::array<double, 3>, 7> full{};
+    std::array<ClimbAlphas, 7> full{};
     for (int k = 1; k <= w.n; ++k) {
         const int e = w.members[k - 1];
         finish_arrival(e);
-        const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
-        for (size_t i = 0; i < 3; ++i) {
+        const auto objs = climb_parts(e);
+        for (size_t i = 0; i < kClimbParts; ++i) {
             const bool faded = k != w.k && fades_[e].on;
             full[e][i] = faded ? fades_[e].alpha[i] : objs[i] ? objs[i]->alpha : 1.0;
         }
@@ -381,8 +388,10 @@ void EnemyMovement::close_climb(const Walk& w) {
         if (!climbs(e)) continue;
         o->xscale = facing;
         o->alpha = 0.5;
-        if (const Ref& f = s.enemy_healthbar_frame[e]) f->alpha = 0.2;
-        if (const Ref& b = s.enemy_healthbar[e]) b->alpha = 0.2;
+        // His bars come back with him; a bar hidden before the stairs stays so.
+        const auto parts = climb_parts(e);
+        for (size_t i = 1; i < kClimbParts; ++i)
+            if (parts[i]) parts[i]->alpha = std::min(0.2, full[e][i]);
     }
     // Fallen at the door while the climb waited for one held, he lies there.
     if (climbs(w.e())) {
@@ -492,12 +501,11 @@ void EnemyMovement::monster_gate(int room, int g) {
 // ---------------------------------------------------------------- fades
 
 void EnemyMovement::fade_out(int e) {
-    GameState& s = gs();
     finish_arrival(e);
     drop_fade(e, false);
     Fade& f = fades_[e];
-    const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
-    for (int i = 0; i < 3; ++i) {
+    const auto objs = climb_parts(e);
+    for (size_t i = 0; i < kClimbParts; ++i) {
         if (!objs[i]) continue;
         f.alpha[i] = objs[i]->alpha;
         f.tweens[i] = plat::tween(objs[i], {.alpha = 0.0, .time = kFadeMs});
@@ -510,19 +518,17 @@ void EnemyMovement::drop_fade(int e, bool restore) {
     if (!f.on) return;
     for (auto& t : f.tweens) plat::cancel(t);
     if (restore) {
-        const GameState& s = gs();
-        const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
-        for (int i = 0; i < 3; ++i)
+        const auto objs = climb_parts(e);
+        for (size_t i = 0; i < kClimbParts; ++i)
             if (objs[i]) objs[i]->alpha = f.alpha[i];
     }
     f = Fade{};
 }
 
-void EnemyMovement::fade_in_from_stairs(int e, const std::array<double, 3>& full) {
-    GameState& s = gs();
+void EnemyMovement::fade_in_from_stairs(int e, const ClimbAlphas& full) {
     Fade& a = arrivals_[e];
-    const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
-    for (size_t i = 0; i < 3; ++i) {
+    const auto objs = climb_parts(e);
+    for (size_t i = 0; i < kClimbParts; ++i) {
         if (!objs[i]) continue;
         a.alpha[i] = full[i];
         a.tweens[i] = plat::tween(objs[i], {.alpha = full[i], .time = kArrivalFadeMs});
@@ -534,9 +540,8 @@ void EnemyMovement::fade_in_from_stairs(int e, const std::array<double, 3>& full
 void EnemyMovement::finish_arrival(int e) {
     Fade& a = arrivals_[e];
     if (!a.on) return;
-    const GameState& s = gs();
-    const std::array<Ref, 3> objs = {s.enemy[e], s.enemy_healthbar_frame[e], s.enemy_healthbar[e]};
-    for (size_t i = 0; i < 3; ++i) {
+    const auto objs = climb_parts(e);
+    for (size_t i = 0; i < kClimbParts; ++i) {
         if (!plat::tween_running(a.tweens[i])) continue;
         plat::cancel(a.tweens[i]);
         if (objs[i]) objs[i]->alpha = a.alpha[i];

@@ -72,9 +72,13 @@ public:
 
 private:
     struct Walk;
+    // What fades with a visitor at the stairs: his sprite, then his health
+    // bar's frame and fill, then his magic bar's (a caster's).
+    static constexpr size_t kClimbParts = 5;
+    using ClimbAlphas = std::array<double, kClimbParts>;
     struct Fade {
-        std::array<plat::TweenId, 3> tweens{};
-        std::array<double, 3> alpha{};
+        std::array<plat::TweenId, kClimbParts> tweens{};
+        ClimbAlphas alpha{};
         bool on = false;
     };
 
@@ -92,7 +96,7 @@ private:
     void drop_fade(int e, bool restore);
     // From the half-seen look of a group's arrival back to the look the
     // visitor had before the stairs.
-    void fade_in_from_stairs(int e, const std::array<double, 3>& full);
+    void fade_in_from_stairs(int e, const ClimbAlphas& full);
     void finish_arrival(int e);
     bool climb_still_ours(int e, int g, uint64_t group_epoch, uint64_t visitor_epoch, plat::TweenId walk,
                           const std::optional<Status>& status) const;

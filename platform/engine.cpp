@@ -177,6 +177,7 @@ struct Sprites {
 struct Engine {
     uint64_t ids = 0;
     int64_t frame = 0;
+    int64_t taps = 0;
     double now = 0;
     std::shared_ptr<Obj> stage = detail::make_obj(Kind::Group);
 
@@ -587,6 +588,7 @@ void deliver_input() {
         // also those queued behind the key that opened it.
         if (open_alert()) continue;
         if (auto* t = std::get_if<TapIn>(&in)) {
+            ++e.taps;
             pointer("tap", "", t->x, t->y);
         } else if (auto* t2 = std::get_if<TouchIn>(&in)) {
             pointer("touch", t2->phase, t2->x, t2->y);
@@ -807,6 +809,7 @@ void run_for_ms(double ms) {
 
 double now_ms() { return E().now; }
 int64_t frame_count() { return E().frame; }
+int64_t taps_delivered() { return E().taps; }
 
 // ---------------------------------------------------------------- audio
 

@@ -490,6 +490,9 @@ int64_t frame_count();
 void inject_tap(double x, double y);  // a touch "began", a touch "ended", then a tap
 void inject_touch(const std::string& phase, double x, double y);
 void inject_key(const std::string& phase, const std::string& key);
+// The taps delivered so far, those an open alert took not counted: what
+// stands "until the next tap" asks whether this has changed.
+int64_t taps_delivered();
 
 // The top-most visible object under (x, y), listener or not; for tests and
 // tools.

@@ -714,6 +714,8 @@ void LevelSharedLibrary::refresh_help_text() {
     else if (placement_phase(st))
         line = s.trap_dummy.preview ? "Press NEXT to build the trap, BACK to cancel, or tap another room to move it."
                                     : "Tap a room to set the trap there, or press BACK to cancel.";
+    // A room that cannot take what is placed says why, until the next tap.
+    if (const std::string_view why = rooms_->refusal(); !why.empty()) line = why;
     // The trap dialog's question takes the line's place at the foot of the
     // screen; an open list covers it.
     if (s.confirmation_window || (menu_->list_window() && menu_->list_window()->visible)) line.clear();

@@ -36,6 +36,42 @@ const TrapRoom* trap_kind(TrapKind name) {
 
 bool castle_room(int room) { return room >= 1 && room < screen::lord_room(gs().castle_size_upgraded); }
 
+// What a room holds that keeps the pending thing out of it.
+enum class Taken { nothing, no_room, lords_room, amulet, trap, monster };
+
+// In the help strip's words; a room outside the castle takes no tap.
+std::string_view words(Taken t) {
+    switch (t) {
+        case Taken::lords_room: return "The lord's room is his alone.";
+        case Taken::amulet: return "That room holds an amulet.";
+        case Taken::trap: return "That room holds a trap.";
+        case Taken::monster: return "The monster guards that room.";
+        case Taken::nothing:
+        case Taken::no_room: break;
+    }
+    return {};
+}
+
+Taken held_in(int room) {
+    if (room == screen::lord_room(gs().castle_size_upgraded)) return Taken::lords_room;
+    if (!castle_room(room)) return Taken::no_room;
+    if (const auto& held = gs().room_container[room]) return held->amulet() ? Taken::amulet : Taken::trap;
+    return Taken::nothing;
+}
+
+// The monster stands where it was summoned: a trap built there would be
+// drawn over it for the whole level.
+Taken taken_for_trap(int room) {
+    const Taken t = held_in(room);
+    return t == Taken::nothing && gs().room_container_monster == room ? Taken::monster : t;
+}
+
+// An amulet's room takes the monster: the visitors it draws meet it there.
+Taken taken_for_monster(int room) {
+    const Taken t = held_in(room);
+    return t == Taken::amulet ? Taken::nothing : t;
+}
+
 // The bars and the amulet hits below reach the placed amulets through this.
 [[maybe_unused]] const bool registered = [] {
     set_placed_amulets_loader([] { return plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule); });
@@ -55,11 +91,20 @@ bool RoomselectorCheck::room_takes_amulet(int room) const {
     return castle_room(room) && !gs().room_container[room];
 }
 
-bool RoomselectorCheck::room_takes_trap(int room) const {
-    return castle_room(room) && !gs().room_container[room];
+bool RoomselectorCheck::room_takes_trap(int room) const { return taken_for_trap(room) == Taken::nothing; }
+
+bool RoomselectorCheck::room_takes_monster(int room) const { return taken_for_monster(room) == Taken::nothing; }
+
+std::string_view RoomselectorCheck::refusal() const {
+    return refused_tap_ == plat::taps_delivered() && gs().game_state == refused_in_ ? refusal_ : std::string_view{};
 }
 
-bool RoomselectorCheck::room_takes_monster(int room) const { return castle_room(room); }
+bool RoomselectorCheck::refuse(std::string_view why) {
+    refusal_ = why;
+    refused_tap_ = plat::taps_delivered();
+    refused_in_ = gs().game_state;
+    return false;
+}
 
 bool RoomselectorCheck::room_tapped(int room) {
     const Phase state = gs().game_state;
@@ -101,7 +146,7 @@ bool RoomselectorCheck::place_trap_preview(TrapKind trap_name, int room) {
     auto& s = gs();
     auto& pending = s.trap_dummy;
     if (pending.preview && pending.room == room) return true;
-    if (!room_takes_trap(room)) return false;
+    if (const Taken t = taken_for_trap(room); t != Taken::nothing) return refuse(words(t));
     const double x = screen::stand_x(room), y = screen::floor_y(room) - 20;
     if (pending.preview) {
         // A further tap moves the pending trap.
@@ -126,7 +171,7 @@ bool RoomselectorCheck::place_trap_preview(TrapKind trap_name, int room) {
 }
 
 bool RoomselectorCheck::place_monster_preview(MonsterKind kind, int room) {
-    if (!room_takes_monster(room)) return false;
+    if (const Taken t = taken_for_monster(room); t != Taken::nothing) return refuse(words(t));
     auto& s = gs();
     auto& m = s.monster;
     const double x = screen::stand_x(room), y = screen::floor_y(room) - 10;

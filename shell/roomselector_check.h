@@ -2,7 +2,9 @@
 // module "roomselector_check".
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "combat/placed_amulets.h"
 #include "state/game_state.h"
@@ -22,10 +24,16 @@ public:
     // placement). True when the tap placed or moved something.
     bool room_tapped(int room);
 
-    // Which rooms can take what.
+    // Which rooms can take what. A room holds one thing: an amulet, a trap
+    // or the monster.
     bool room_takes_amulet(int room) const;
     bool room_takes_trap(int room) const;
     bool room_takes_monster(int room) const;
+
+    // Why the last room tapped could not take the pending trap or monster,
+    // in the help strip's words; empty once another tap has come, or the
+    // placement has ended.
+    std::string_view refusal() const;
 
     void memory_cleanup();
 
@@ -33,10 +41,15 @@ private:
     bool place_amulet(int kind, int room);
     bool place_trap_preview(TrapKind trap_name, int room);
     bool place_monster_preview(MonsterKind kind, int room);
+    bool refuse(std::string_view why);
     std::shared_ptr<BuildMenuCreator> menu();
 
     std::shared_ptr<BuildMenuCreator> menu_;  // taken at the first tap
     bool amulet_next_button_made_ = false;
+    // The last refusal: its words, the tap that met it and the placement.
+    std::string_view refusal_;
+    int64_t refused_tap_ = -1;
+    Phase refused_in_{};
 };
 
 }  // namespace castle

@@ -17,6 +17,10 @@ inline constexpr const char* kLightning = "sfx41";
 inline constexpr const char* kHealing = "sfx32";
 inline constexpr const char* kEarth = "sfx42";
 inline constexpr const char* kFinalSlash = "sfx66";
+// The player's spells, one each as it is cast.
+inline constexpr const char* kWrath = "spell_wrath";
+inline constexpr const char* kShock = "spell_shock";
+inline constexpr const char* kParalyze = "spell_paralyze";
 // Level 14's revival: its light, then the risen visitor's effect.
 inline constexpr const char* kRevivalFlash = "sfx63";
 inline constexpr const char* kRevival = "sfx62";

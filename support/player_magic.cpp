@@ -9,7 +9,9 @@
 #include "combat/visitor_health.h"
 #include "rules/display_specs.h"
 #include "rules/magic_panel.h"
+#include "rules/stand_apart.h"
 #include "rules/visitor_rules.h"
+#include "state/sound_keys.h"
 #include "support/visitor_spells.h"
 #include "widgets/resources_number_creator.h"
 
@@ -26,9 +28,8 @@ constexpr plat::Color kRing{1, 0.8, 0}, kWords{1, 1, 1}, kDearWords{0.55, 0.55, 
 constexpr plat::Color kHurt{0.96, 0.22, 0.16}, kHeld{0.6, 0.85, 1};
 // What a cast did rises from the visitor's head and fades.
 constexpr double kMarkMs = 1200, kMarkRise = 30, kMarkGap = 2;
-// Figures set over one another at most, a shock through a whole wave; and
-// what is no overlap.
-constexpr double kMostStacked = 5, kHair = 1e-6;
+// Figures set over one another at most, a shock through a whole wave.
+constexpr double kMostStacked = 5;
 
 bool panel_shown() {
     const auto& s = gs();
@@ -135,6 +136,7 @@ void PlayerMagic::open_spells() {
             auto magic = weak.lock();
             auto& st = gs();
             if (!magic || !payable(k)) return true;
+            plat::play_sound_if_known(sounds::kClick);
             const bool chosen = st.magic_enabler[1 + k];
             for (int j = 2; j <= 4; ++j) st.magic_enabler[j] = false;
             st.magic_enabler[1 + k] = !chosen;
@@ -188,6 +190,7 @@ void PlayerMagic::cast(int i) {
     const int k = chosen_spell();
     if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || !payable(k)) return;
     s.magic_blood -= s.magic_blood_cost[k];
+    plat::play_sound_if_known(k == 1 ? sounds::kWrath : k == 2 ? sounds::kShock : sounds::kParalyze);
     if (plat::module_loaded(ResourcesNumberCreator::kModule)) {
         auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
         counters->create_blood_number();
@@ -322,8 +325,9 @@ void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) 
     Ref t = plat::new_text({}, what, (b.xMin + b.xMax) / 2, y, kFont, kMarkSize);
     t->fill = colour;
     set_apart(t);
+    keep_clear_of_words(t, words_shown());
     // Under every speech bubble, those up now and those to come: the words
-    // stay readable where a mark rises into them.
+    // stay readable where a mark would reach them before it is moved clear.
     // The stage holds hundreds of objects and a bubble is seldom up: it is
     // searched for the lowest bubble only when there is one.
     const auto& s = gs();
@@ -337,8 +341,87 @@ void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) 
                 t->place_below(Ref(o));
                 break;
             }
-    plat::tween(t, rise_and_fade_spec(t->y - kMarkRise, kMarkMs, [t]() mutable { plat::remove(t); }));
+    rise(t, kMarkMs, kMarkRise);
     cast_marks_.push_back(t);
+    keep_marks_clear();
+}
+
+void PlayerMagic::rise(const Ref& t, double ms, double by) {
+    plat::tween(t, rise_and_fade_spec(t->y - by, ms, [gone = t]() mutable { plat::remove(gone); }));
+}
+
+std::vector<plat::Bounds> PlayerMagic::words_shown() {
+    const auto& s = gs();
+    std::vector<plat::Bounds> words;
+    for (int k = 1; k <= 6; ++k)
+        for (const Ref* part : {&s.enemy_textbox[k], &s.dialogue_arrow[k], &s.enemy_text[k]})
+            if (const plat::Obj* o = part->get(); o && o->visible && o->alpha > 0) words.push_back(o->bounds());
+    return words;
+}
+
+// A figure is drawn under the bubbles, and one that its rise takes into a
+// bubble (the last words of the visitor it killed, a line said over it)
+// would be hidden there: it goes on from just over the bubble, or, where
+// that is off the screen's top, beside it; then apart from the other
+// figures again. What is left of its rise is its alpha's share of it. It
+// stays where it was if no place is clear.
+bool PlayerMagic::keep_clear_of_words(const Ref& t, const std::vector<plat::Bounds>& words) {
+    if (words.empty()) return true;
+    const double x = t->x, y = t->y;
+    const auto met = [&]() -> const plat::Bounds* {
+        const plat::Bounds m = t->bounds();
+        const double way_top = m.yMin - kMarkRise * t->alpha;
+        for (const plat::Bounds& w : words)
+            if (m.xMin < w.xMax + kMarkGap && w.xMin - kMarkGap < m.xMax && way_top < w.yMax + kMarkGap &&
+                w.yMin - kMarkGap < m.yMax)
+                return &w;
+        return nullptr;
+    };
+    // Each pass clears one bubble or one figure: a few do for all there are.
+    for (size_t pass = 0; pass <= 2 * (words.size() + cast_marks_.size()); ++pass) {
+        const plat::Bounds* w = met();
+        if (!w) return true;
+        const plat::Bounds m = t->bounds();
+        const double lift = (w->yMin - kMarkGap) - m.yMax;
+        if (m.yMin + lift - kMarkRise * t->alpha >= 0) {
+            t->y += lift;
+        } else {
+            const double half = (m.xMax - m.xMin) / 2;
+            const bool right = w->xMax + kMarkGap + 2 * half <= plat::kContentWidth;
+            t->x = right ? w->xMax + kMarkGap + half : w->xMin - kMarkGap - half;
+        }
+        set_apart(t);
+    }
+    t->x = x;
+    t->y = y;
+    return false;
+}
+
+// Bubbles come after a figure rose (the last words of the visitor it
+// killed come a frame later) and move with their walking speakers: every
+// frame, a figure on its way into one is moved clear and rises on from there.
+void PlayerMagic::keep_marks_clear() {
+    if (marks_keeper_) return;
+    marks_keeper_ = plat::add_frame_listener([weak = lifetime_.handle()] {
+        const auto magic = weak.lock();
+        if (!magic) return;
+        std::erase_if(magic->cast_marks_, [](const Ref& r) { return !r; });
+        if (magic->cast_marks_.empty()) return magic->stop_keeping_marks_clear();
+        const std::vector<plat::Bounds> words = words_shown();
+        if (words.empty()) return;
+        for (const Ref& t : std::vector<Ref>(magic->cast_marks_)) {
+            if (!t || t->alpha <= 0) continue;
+            const double x = t->x, y = t->y;
+            if (!magic->keep_clear_of_words(t, words) || (t->x == x && t->y == y)) continue;
+            plat::cancel_tweens(t);
+            rise(t, kMarkMs * t->alpha, kMarkRise * t->alpha);
+        }
+    });
+}
+
+void PlayerMagic::stop_keeping_marks_clear() {
+    if (marks_keeper_) plat::remove_frame_listener(marks_keeper_);
+    marks_keeper_ = 0;
 }
 
 // Visitors standing together, struck in one frame (a shock through the
@@ -352,35 +435,19 @@ void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) 
 void PlayerMagic::set_apart(const Ref& t) {
     std::erase_if(cast_marks_, [](const Ref& r) { return !r; });
     const double own_x = t->x, own_y = t->y;
-    const double top_limit = t->bounds().yMin - kMostStacked * (t->height() + kMarkGap);
+    const double reach = kMostStacked * (t->height() + kMarkGap);
     const double column = t->width() + kMarkGap;
     for (const int side : {0, 1, -1}) {
         t->x = own_x + side * column;
         t->y = own_y;
-        // Each pass sets it over one more figure: at most one pass a figure.
-        for (size_t pass = 0; pass <= cast_marks_.size(); ++pass) {
-            const plat::Bounds mine = t->bounds();
-            if (mine.yMin < top_limit - kHair) break;
-            const Ref* under = nullptr;
-            for (const Ref& m : cast_marks_) {
-                if (m->alpha <= 0.5) continue;
-                const plat::Bounds b = m->bounds();
-                // A hair's overlap left by rounding is none.
-                if (mine.xMin < b.xMax - kHair && b.xMin < mine.xMax - kHair &&
-                    mine.yMin < b.yMax + kMarkGap - kHair && b.yMin - kMarkGap < mine.yMax - kHair) {
-                    under = &m;
-                    break;
-                }
-            }
-            if (!under) return;
-            t->y -= mine.yMax - ((*under)->bounds().yMin - kMarkGap);
-        }
+        if (stand_apart(*t, cast_marks_, Away::up, kMarkGap, reach)) return;
     }
     t->x = own_x;
     t->y = own_y;
 }
 
 void PlayerMagic::remove_cast_marks() {
+    stop_keeping_marks_clear();
     for (Ref& r : cast_marks_) plat::remove(r);
     cast_marks_.clear();
 }

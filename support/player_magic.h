@@ -56,7 +56,12 @@ private:
     void remove_spell_buttons();
     void drop_chosen_spell();
     void mark_cast(int i, const std::string& what, plat::Color colour);
+    static void rise(const Ref& mark, double ms, double by);
     void set_apart(const Ref& mark);
+    static std::vector<plat::Bounds> words_shown();
+    bool keep_clear_of_words(const Ref& mark, const std::vector<plat::Bounds>& words);
+    void keep_marks_clear();
+    void stop_keeping_marks_clear();
     void remove_cast_marks();
     void attach_cast_taps(int n);
     void end_hold(int i, const Ref& sprite);
@@ -90,6 +95,8 @@ private:
     std::array<bool, 7> let_go_{};
     // Keeps the held standing, while any is.
     plat::ListenerId keeper_ = 0;
+    // Keeps the figures clear of the speech bubbles, while any rises.
+    plat::ListenerId marks_keeper_ = 0;
 };
 
 }  // namespace castle

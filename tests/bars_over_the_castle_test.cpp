@@ -74,7 +74,7 @@ bool overlap(const plat::Bounds& a, const plat::Bounds& b) {
 struct BarsCase {
     const char* name;
     int wave;
-    bool bombed;  // the last wave's bomb has wrecked the horseman's room
+    bool bombed;  // the last wave's bomb has wrecked the gas room's room
 };
 void PrintTo(const BarsCase& c, std::ostream* os) { *os << c.name; }
 
@@ -93,7 +93,7 @@ protected:
         build(2, 4);
         build(3, 8);
         build(4, 7);
-        summon(6, c.bombed ? 2 : 14);
+        summon(6, 14);
         s.wave_number = c.wave - 1;
         start();
     }

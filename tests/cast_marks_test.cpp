@@ -10,6 +10,7 @@
 
 #include "levels/registry/level_table.h"
 #include "support/level_controller_shared_library.h"
+#include "widgets/resources_number_creator.h"
 #include "tests/support/level_fixture.h"
 #include "tests/support/shown.h"
 
@@ -42,6 +43,15 @@ const MarksRow kRows[] = {
 class CastMarks : public LevelTest<void, void>, public ::testing::WithParamInterface<MarksRow> {
 protected:
     CastMarks() : LevelTest(GetParam().level, 1, GetParam().register_level, 900000) {}
+
+    // The level entered, the row's traps built and its wave the next.
+    void arm() {
+        auto& s = gs();
+        enter_and_place_amulets(6, 8, 14);
+        s.gold = 20000;
+        for (const auto& [kind, room] : GetParam().traps) build(kind, room);
+        s.wave_number = GetParam().wave - 1;
+    }
 
     // Plays the wave to its end, casting every gap_ms while the magic answers
     // (blood topped up, the panel opened as needed); cast(casts) casts one.
@@ -87,11 +97,8 @@ bool drawn_over(const Ref& a, const Ref& b) {
 TEST_P(CastMarks, GoUnderEveryBubble) {
     const MarksRow& row = GetParam();
     auto& s = gs();
-    enter_and_place_amulets(6, 8, 14);
-    s.gold = 20000;
-    for (const auto& [kind, room] : row.traps) build(kind, room);
+    arm();
     s.magic_blood = 999;
-    s.wave_number = row.wave - 1;
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     std::string first_fault;
     int beside_words = 0;  // frames in which a mark rose while a bubble showed
@@ -118,6 +125,65 @@ TEST_P(CastMarks, GoUnderEveryBubble) {
     EXPECT_GT(beside_words, 0) << "no mark rose while a visitor spoke";
 }
 
+// Runs `check` on every frame as it is drawn, after all of the frame's work.
+class AsDrawn : public plat::Presenter {
+public:
+    explicit AsDrawn(std::function<void()> check) : check_(std::move(check)) { plat::set_presenter(this); }
+    ~AsDrawn() override { plat::set_presenter(nullptr); }
+    AsDrawn(const AsDrawn&) = delete;
+    AsDrawn& operator=(const AsDrawn&) = delete;
+    void present() override { check_(); }
+
+private:
+    std::function<void()> check_;
+};
+
+// Wraths cast again and again, many of them kills: a figure is never drawn
+// under a bubble, the last words of the visitor it killed among them; and
+// what a cast costs and what its kill pays, at the counters at one moment,
+// stand apart, as every figure there does.
+TEST_P(CastMarks, ClearOfTheWordsAndApartAtTheCounters) {
+    const MarksRow& row = GetParam();
+    auto& s = gs();
+    arm();
+    s.magic_blood = 999;
+    auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
+    std::string words_fault, counters_fault;
+    int beside_words = 0, together = 0;
+    const auto fault = [&](std::string& first, const std::string& what) {
+        if (first.empty()) first = "at " + std::to_string(plat::now_ms()) + " ms " + what;
+    };
+    const AsDrawn watch([&] {
+        for (const Ref& mark : lib->cast_marks()) {
+            if (!mark || shown_alpha(*mark) <= 0) continue;
+            for (int i = 1; i <= 6; ++i)
+                for (const Ref* part : {&s.enemy_textbox[i], &s.dialogue_arrow[i], &s.enemy_text[i]}) {
+                    const Ref& b = *part;
+                    if (!b || shown_alpha(*b) <= 0) continue;
+                    ++beside_words;
+                    if (overlap(mark->bounds(), b->bounds()))
+                        fault(words_fault, "\"" + mark->text() + "\" under visitor " + std::to_string(i) + "'s bubble");
+                }
+        }
+        std::vector<Ref> lit;
+        for (const Ref& r : counters->effects())
+            if (r && r->alpha > 0.5) lit.push_back(r);
+        for (size_t a = 0; a < lit.size(); ++a)
+            for (size_t b = a + 1; b < lit.size(); ++b) {
+                if (std::abs(lit[a]->x - lit[b]->x) < 1) ++together;
+                if (overlap(lit[a]->bounds(), lit[b]->bounds()))
+                    fault(counters_fault, "\"" + lit[a]->text() + "\" and \"" + lit[b]->text() + "\" one over another");
+            }
+    });
+    const int casts = cast_through_the_wave(*lib, 700, [&](int) { cast_wrath(row.n); });
+    EXPECT_EQ(words_fault, "");
+    EXPECT_EQ(counters_fault, "");
+    EXPECT_GE(casts, 2) << "the wrath was not cast";
+    EXPECT_GT(beside_words, 0) << "no mark rose while a visitor spoke";
+    EXPECT_GT(together, 0) << "never two figures at one counter";
+}
+
 // Spell k of the panel cast on visitor i, as the player does it.
 void cast_on(int k, int i) {
     auto& s = gs();
@@ -140,10 +206,7 @@ void cast_on(int k, int i) {
 TEST_P(CastMarks, FiguresStandApartAndBarsOverHearts) {
     const MarksRow& row = GetParam();
     auto& s = gs();
-    enter_and_place_amulets(6, 8, 14);
-    s.gold = 20000;
-    for (const auto& [kind, room] : row.traps) build(kind, room);
-    s.wave_number = row.wave - 1;
+    arm();
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     std::string figures_fault, bars_fault;
     const auto fault = [&](std::string& first, const std::string& what) {
@@ -164,15 +227,28 @@ TEST_P(CastMarks, FiguresStandApartAndBarsOverHearts) {
             if (std::ranges::find(seen, mark.get()) != seen.end()) continue;
             seen.push_back(mark.get());
             // Over one of the visitors or a figure's width beside, at most
-            // a line for each figure up above his head.
+            // a line for each figure up above his head; or so over a bubble
+            // above him, clear of its words, or beside it.
             const plat::Bounds m = mark->bounds();
+            const double stack = 15 + static_cast<double>(lit.size()) * (m.yMax - m.yMin + 2);
+            const auto by = [&](const plat::Bounds& v) {
+                const double off = std::abs(mark->x - (v.xMin + v.xMax) / 2);
+                return (off < 6 || std::abs(off - (m.xMax - m.xMin + 2)) < 6) && m.yMax <= v.yMin + 4 &&
+                       m.yMax >= v.yMin - stack;
+            };
             bool beside = false;
             for (int i = 1; i <= row.n; ++i) {
                 if (!s.enemy[i]) continue;
                 const plat::Bounds v = s.enemy[i]->bounds();
-                const double off = std::abs(mark->x - (v.xMin + v.xMax) / 2);
-                beside = beside || ((off < 6 || std::abs(off - (m.xMax - m.xMin + 2)) < 6) && m.yMax <= v.yMin + 4 &&
-                                    m.yMax >= v.yMin - 15 - static_cast<double>(lit.size()) * (m.yMax - m.yMin + 2));
+                beside = beside || by(v);
+                const Ref& box = s.enemy_textbox[i];
+                if (!box || shown_alpha(*box) <= 0) continue;
+                const plat::Bounds w = box->bounds();
+                const bool over_words = m.xMax > w.xMin && m.xMin < w.xMax && m.yMax <= w.yMin + 1 &&
+                                        m.yMax >= w.yMin - stack;
+                const bool beside_words = m.yMin < w.yMax && m.yMax > w.yMin - stack &&
+                                          (std::abs(m.xMin - w.xMax) < 6 || std::abs(w.xMin - m.xMax) < 6);
+                beside = beside || over_words || beside_words;
             }
             if (!beside) fault(figures_fault, "\"" + mark->text() + "\" stands by no visitor it struck");
         }

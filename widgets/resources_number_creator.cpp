@@ -6,6 +6,7 @@
 
 #include "rules/call_probe.h"
 #include "rules/display_specs.h"
+#include "rules/stand_apart.h"
 
 namespace castle {
 
@@ -17,6 +18,9 @@ constexpr double kDigitW = 18, kDigitH = 26;
 constexpr double kCounterY = H / 30;
 constexpr double kGoldX = W / 1.49, kBloodX = W / 1.25, kSkullX = W / 1.092;
 constexpr double kIconSize = 26, kIconGap = 4;
+// A change rises from under its counter and fades; changes shown together
+// stand in a column under it, at most this many.
+constexpr double kEffectRise = 25, kEffectMs = 1000, kEffectGap = 2, kMostStacked = 5;
 
 }  // namespace
 
@@ -110,11 +114,15 @@ void ResourcesNumberCreator::back_in_place() {
     if (above.alive() && above->parent() == home) strip->place_below(above);
 }
 
+// A spell's cost and the reward of the kill it made, at one counter: the
+// later goes just under the earlier, and both rise alike, apart.
 void ResourcesNumberCreator::effect(double amount, bool gain, double x) {
-    Ref t = plat::new_text({}, (gain ? "+" : "-") + plat::format_number(amount), x, kCounterY + 30, "Calisto MT", 22);
+    const double from = kCounterY + 30;
+    Ref t = plat::new_text({}, (gain ? "+" : "-") + plat::format_number(amount), x, from, "Calisto MT", 22);
     t->fill = gain ? plat::Color{0.45, 0.95, 0.35} : plat::Color{0.96, 0.22, 0.16};
-    plat::tween(t, rise_and_fade_spec(kCounterY + 5, 1000, [t]() mutable { plat::remove(t); }));
     std::erase_if(effects_, [](const Ref& r) { return !r; });
+    if (!stand_apart(*t, effects_, Away::down, kEffectGap, kMostStacked * (t->height() + kEffectGap))) t->y = from;
+    plat::tween(t, rise_and_fade_spec(t->y - kEffectRise, kEffectMs, [t]() mutable { plat::remove(t); }));
     effects_.push_back(t);
 }
 

@@ -36,6 +36,9 @@ public:
     // under what the game over stacks there (room, gold, door, visitors).
     void back_in_place();
 
+    // The changes shown, rising under their counters, oldest first.
+    const std::vector<Ref>& effects() const { return effects_; }
+
     // The digits shown, left to right.
     Arr<Ref, 4> gold_image;
     Arr<Ref, 3> blood_image;

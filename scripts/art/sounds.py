@@ -201,6 +201,25 @@ def _explosion(v):
     v.tone(60, 28, 0.6, length=1.0, release=0.6)
 
 
+# The player's spells: the lord's fire, a crackling shock, a freezing chime.
+def _wrath(v):
+    v.tone(160, 45, 0.5, wave_kind="saw", release=0.6, attack=0.01)
+    v.tone(330, 80, 0.2, length=0.35, wave_kind="square", release=0.5)
+    v.noise(0.6, length=0.6, smooth=0.8, release=0.6, attack=0.01)
+
+
+def _shock(v):
+    for i in range(5):
+        v.noise(0.55, start=i * 0.07, length=0.05, release=0.3, attack=0.001)
+    v.tone(220, 170, 0.3, wave_kind="square", release=0.7, vibrato=40)
+
+
+def _paralyze(v):
+    for i, f in enumerate((1568, 1319, 1175, 988)):
+        v.tone(f, f * 0.995, 0.22, start=i * 0.07, length=0.6, wave_kind="triangle", release=0.8, vibrato=5)
+    v.tone(98, None, 0.2, attack=0.05, release=0.9)
+
+
 def _music(root, scale, pattern, seconds, seed):
     """A loop: a droning bass and a slow minor tune; the last note ends at the
     loop's end, so the seam is silent-free but click-free."""
@@ -242,6 +261,9 @@ SOUNDS = {
     "attack_machete": (_machete, 0.22, 204),
     "attack_bow": (_bow, 0.28, 205),
     "attack_pistol": (_pistol, 0.32, 206),
+    "spell_wrath": (_wrath, 0.7, 301),
+    "spell_shock": (_shock, 0.6, 302),
+    "spell_paralyze": (_paralyze, 0.9, 303),
     # Not in the sound table: the window plays it under the whole game.
     "music": _music(73.4, _MINOR, (0, 2, 3, 0, 4, 3, 6, 5, 4, 2, 3, 1, 0, 6, 4, 0), 9.6, 300),
 }

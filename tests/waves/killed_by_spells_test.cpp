@@ -199,10 +199,11 @@ const Found kFound[] = {
                           {TrapKind::DeathSpike, 15}}},
      .kills = {{.at_ms = 11852, .visitor = 6}, {.at_ms = 23196, .visitor = 5}, {.at_ms = 59154, .visitor = 3},
                {.at_ms = 75920, .visitor = 2}}},
-    // The king's guards run in.
+    // The king's guards run in. (Found with the gas room in the
+    // poludnica's room, which takes no trap now: the kills come as they did.)
     {.name = "a_guard_running_in", .level = 20, .wave = 4, .seed = 37,
      .set_up = {.amulets = {{Amulet::Prosperity, 10}, {Amulet::Destruction, 6}, {Amulet::Madness, 9}},
-                .traps = {{TrapKind::HeatOfDemon, 19}, {TrapKind::GearOfDeath, 7}, {TrapKind::GasRoom, 15}},
+                .traps = {{TrapKind::HeatOfDemon, 19}, {TrapKind::GearOfDeath, 7}, {TrapKind::GasRoom, 14}},
                 .monster = {{MonsterKind::Poludnica, 15}}},
      .kills = {{.at_ms = 3608, .visitor = 2}, {.at_ms = 15419, .visitor = 4}}},
     // The climb into the castle at the intro.
@@ -223,11 +224,12 @@ const Found kFound[] = {
                 .skip_at_ms = 3572},
      .kills = {{.at_ms = 35186, .visitor = 2}, {.at_ms = 93797, .visitor = 3}}},
     // A runner of a join killed on the run to the one it kneels by: its
-    // fall held on the kneel's frame.
+    // fall held on the kneel's frame. (Found with the medusa in a trap's
+    // room, which takes no monster now: the kills come as they did.)
     {.name = "on_the_run_to_kneel_by_the_other_group", .level = 2, .wave = 2, .seed = 29,
      .set_up = {.amulets = {{Amulet::Prosperity, 8}, {Amulet::Destruction, 12}, {Amulet::Madness, 10}},
                 .traps = {{TrapKind::DeathByWater, 13}, {TrapKind::DeathByWater, 16}, {TrapKind::DeathByWater, 17}},
-                .monster = {{MonsterKind::Medusa, 17}}},
+                .monster = {{MonsterKind::Medusa, 18}}},
      .kills = {{.at_ms = 1574, .visitor = 3}, {.at_ms = 92326, .visitor = 2}}},
     // The last of a step killed while the others' walks still wait to set
     // off, turned the way of their strike at the amulet: the group's next
@@ -327,15 +329,15 @@ const Found kFound[] = {
                           {TrapKind::CrazyGasRoom, 14}},
                 .skip_at_ms = 2300},
      .kills = {{.at_ms = 36000, .visitor = 3}, {.at_ms = 92920, .visitor = 5}}},
-    // The king killed in the imp's fight with both in its room, the crazy
-    // gas room's: the king's wipe sprang the gas on the soldier still
-    // fighting; come to himself he walked on, the fight still his, and its
-    // end handed him back on the stairs: he stood there for good, in no
-    // room, and the guard never came.
+    // The king killed in the imp's fight with both in the crazy gas room
+    // (the imp come from its room beside): the king's wipe sprang the gas
+    // on the soldier still fighting; come to himself he walked on, the
+    // fight still his, and its end handed him back on the stairs: he stood
+    // there for good, in no room, and the guard never came.
     {.name = "the_one_left_in_a_fight_at_a_trap_the_other_never_met", .level = 20, .wave = 4, .seed = 1512,
      .set_up = {.amulets = {{Amulet::Prosperity, 16}, {Amulet::Destruction, 18}, {Amulet::Madness, 9}},
                 .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::HeatOfDemon, 13}, {TrapKind::DeathByWater, 19}},
-                .monster = {{MonsterKind::Imp, 3}}},
+                .monster = {{MonsterKind::Imp, 4}}},
      .kills = {{.at_ms = 23300, .visitor = 1}}},
     // The same in the other one-and-one waves, the headless's fight in the
     // crazy gas room: group 1's one killed (level 12), group 2's (level 14).

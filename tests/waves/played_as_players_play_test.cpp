@@ -80,8 +80,11 @@ SetUp draw_wide_set_up(Draws& d, bool amulets, bool storm = false) {
         !free.empty() && d.chance(1, 4)) {
         const int room = d.pick(free);
         take(free, room);
-        gold -= trap_price(TrapKind::CrazyGasRoom);
-        out.traps.push_back({TrapKind::CrazyGasRoom, room});
+        // Not where the monster stands.
+        if (s.room_container_monster != room) {
+            gold -= trap_price(TrapKind::CrazyGasRoom);
+            out.traps.push_back({TrapKind::CrazyGasRoom, room});
+        }
     }
     draw_traps(d, free, gold, traps, out);
     if (!s.monster.kind && d.chance(6, 10)) draw_monster(d, out);
@@ -344,10 +347,12 @@ const Found kFound[] = {
                 .traps = {{TrapKind::CrazyGasRoom, 5}, {TrapKind::NeedlesRain, 9}, {TrapKind::HeatOfDemon, 2}}},
      .progress = kRichProgress},
     // Group 2 reaches the lord's room while the medusa fights group 1: the
-    // level was lost with that fight still on.
+    // level was lost with that fight still on. (Found with the needles rain
+    // in the medusa's room, which takes no trap now: in room 2 the fight is
+    // as long.)
     {.name = "the_other_groups_fight_at_the_game_over", .level = 15, .wave = 2, .seed = 177285,
      .set_up = {.amulets = {{Amulet::Destruction, 1}, {Amulet::Prosperity, 5}, {Amulet::Madness, 14}},
-                .traps = {{TrapKind::NeedlesRain, 15}},
+                .traps = {{TrapKind::NeedlesRain, 2}},
                 .monster = {{MonsterKind::Medusa, 15}}}},
     // The king held by Paralyze as he struck the amulet, and held again in
     // the very frame the hold ended, its end still to run: the second hold

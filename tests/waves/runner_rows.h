@@ -220,12 +220,18 @@ inline void draw_traps(Draws& d, std::vector<int>& free, double& gold, size_t tr
         if (kinds.empty() || free.empty()) break;
         const int k = d.pick(kinds), room = d.pick(free);
         take(free, room);
+        // The room of a monster standing from an earlier wave takes no trap:
+        // drawn again.
+        if (gs().room_container_monster == room) continue;
         gold -= trap_price(k);
         out.traps.push_back({trap_of_number(k), room});
     }
 }
 
-// A monster of a kind the blood and the skulls pay for, in any room drawn.
+// A monster of a kind the blood and the skulls pay for, in a room drawn
+// that takes it: any but a trap's, standing or in the set-up (drawn again
+// where it holds one, so that a set-up that met no trap is drawn as it
+// always was).
 inline void draw_monster(Draws& d, SetUp& out) {
     const auto& s = gs();
     std::vector<int> kinds;
@@ -233,7 +239,14 @@ inline void draw_monster(Draws& d, SetUp& out) {
         if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
     if (!kinds.empty()) {
         const int k = d.pick(kinds);
-        out.monster = {{monster_of_number(k), d.pick(castle_rooms())}};
+        const auto holds_trap = [&out](int room) {
+            const auto& held = gs().room_container[room];
+            return (held && held->trap()) ||
+                   std::ranges::any_of(out.traps, [room](const auto& t) { return t.room == room; });
+        };
+        int room = d.pick(castle_rooms());
+        while (holds_trap(room)) room = d.pick(castle_rooms());
+        out.monster = {{monster_of_number(k), room}};
     }
 }
 
