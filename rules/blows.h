@@ -20,10 +20,15 @@ inline constexpr int kShotLands = 10;
 
 constexpr int lands_on(WeaponKind weapon) { return weapon == WeaponKind::Melee ? kMeleeLands : kShotLands; }
 
+// A new swing's record: its first frame arms it again.
+constexpr void rearm(bool& spent, int frame) {
+    if (frame == kSwingStarts) spent = false;
+}
+
 // Whether the swing showing `frame` lands its blow in this game frame;
 // `spent` is the swing's record (false: its blow is still to land).
 constexpr bool lands(bool& spent, int frame, WeaponKind weapon) {
-    if (frame == kSwingStarts) spent = false;
+    rearm(spent, frame);
     if (frame != lands_on(weapon) || spent) return false;
     spent = true;
     return true;

@@ -32,10 +32,20 @@ void AmuletPass::fire_shots(std::span<const int> visitors) {
     for (int i : visitors) {
         if (i < 1 || i > 6) continue;
         const Ref& o = s.enemy[i];
+        if (!o) continue;
+        const int frame = o->frame();
+        bool& spent = shot_spent_[i];
+        // Every swing's start arms his shot, though his last missile still
+        // flies (from afar it outlives the swing it was loosed in).
+        blow::rearm(spent, frame);
         // The cheap tests first: nearly every frame, no one is at the shot.
-        if (!o || s.enemy_ammo[i] || !blow::looses_shot(o->frame()) || is_dead(i)) continue;
+        if (!blow::looses_shot(frame) || s.enemy_ammo[i] || is_dead(i)) continue;
         if (s.enemy_weapon_type[i].value_or(WeaponKind::Melee) == WeaponKind::Melee) continue;
         if (o->sequence() != spelling(Seq::Attack)) continue;
+        // One shot a swing: a missile loosed at an amulet's edge hits and is
+        // gone while the shot's frame still shows. One held back by a missile
+        // in flight is loosed once it is gone, if the frame still shows.
+        if (!blow::lands(spent, frame, WeaponKind::Ranged)) continue;
         // At the height the placed amulets stand on the floor (18 above the
         // walk line), where the amulet hit check looks for missiles.
         Ref shot = plat::new_rect(o->parent(), o->x + 14 * o->xscale, o->y - kShotAboveFloor, 18, 3);

@@ -33,7 +33,10 @@ public:
     AmuletPass& operator=(const AmuletPass&) = delete;
 
     // A new wave: no amulet of it broken yet.
-    void new_wave() { amulet_destroyed_ = {}; }
+    void new_wave() {
+        amulet_destroyed_ = {};
+        shot_spent_ = {};
+    }
     // The amulets against the wave's visitors (indices 1..6; any other is
     // nobody): their shots fired, their hits, an amulet broken at 0; says
     // which groups a broken amulet lets go.
@@ -47,6 +50,7 @@ private:
 
     const MonsterFight& fight_;
     std::array<bool, 4> amulet_destroyed_{};  // by amulet 1..3
+    std::array<bool, 7> shot_spent_{};        // by visitor 1..6: this swing's shot loosed
 };
 
 }  // namespace castle

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 #include "combat/amulet_collision.h"
 #include "combat/amulet_records.h"
 #include "combat/enemy_skill_controller.h"
+#include "support/amulet_pass.h"
+#include "support/monster_fight.h"
 #include "support/combat_fixture.h"
 #include "movement/groups.h"
 
@@ -231,6 +234,88 @@ TEST_F(AmuletHits, MissileWithinReachHitsAndIsRemoved) {
     pose(v, "attack", 10);
     hit(1, 1);
     EXPECT_EQ(health(), 820);
+}
+
+// The amulets' pass looses the shooters' missiles as well as testing them.
+// A shooter shoots once a swing wherever he stands: at the amulet's edge his
+// missile hits as it is loosed, while his shot's frame shows for several game
+// frames; from afar his missile still flies when his next swing starts.
+struct ShotRow {
+    std::string name;
+    double off;  // how far left of the amulet's middle he stands
+    int seen;    // missiles seen in flight between the game frames, in three swings
+    int hits;    // in three swings
+};
+
+void PrintTo(const ShotRow& r, std::ostream* os) { *os << r.name; }
+
+class ShooterAtAnAmulet : public AmuletHits, public ::testing::WithParamInterface<ShotRow> {
+protected:
+    // Shooter 1, `off` left of the amulet and facing it, in "attack" from
+    // its first frame; the pass runs every game frame after `before`.
+    Ref start_shooting(double off, std::function<void()> before = {}) {
+        Ref v = shooter(1);
+        v->x = kAx - off;
+        v->y = kAy + 18;  // his missile flies at the amulet's hit height
+        v->set_sequence("attack");
+        v->play();
+        plat::add_frame_listener([this, v, before] {
+            if (before) before();
+            pass.amulet_controller(visitors_1_to(1));
+            const Ref& shot = gs().enemy_ammo[1];
+            if (shot && !(shot == last_shot)) {
+                last_shot = shot;
+                loosed.push_back(v->frame());
+            }
+            if (health() != last_health) hit_frames.push_back(v->frame());
+            last_health = health();
+        });
+        return v;
+    }
+
+    MonsterFight fight;
+    AmuletPass pass{fight};
+    Ref last_shot;
+    std::vector<int> loosed, hit_frames;  // the shooter's frame at each
+    double last_health = 1000;
+};
+
+TEST_P(ShooterAtAnAmulet, ShootsOnceASwing) {
+    const ShotRow& r = GetParam();
+    start_shooting(r.off);
+    plat::run_for_ms(3000);
+    EXPECT_EQ(loosed, std::vector<int>(static_cast<size_t>(r.seen), 10)) << "loosed on the shot's frame";
+    EXPECT_EQ(hit_frames.size(), static_cast<size_t>(r.hits));
+    EXPECT_EQ(health(), 1000 - 90 * r.hits) << "a shot of 90 a hit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, ShooterAtAnAmulet,
+    ::testing::Values(ShotRow{"at_its_edge", 80, 0, 3},
+                      // His missile reaches it on a later look at the shot's frame.
+                      ShotRow{"a_step_off", 130, 3, 3},
+                      // It reaches it only once his shot's frame is over, which no
+                      // longer arms his switch: only his first missile counts.
+                      ShotRow{"across_the_room", 300, 3, 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ShooterAtAnAmulet, AShotHeldBackByAMissileInFlightIsLoosedOnceItIsGone) {
+    // A missile of his still flies (out of the amulet's reach) at the first
+    // look at his shot's frame, and is gone at the next.
+    Ref stray;
+    bool seeded = false;
+    Ref v;
+    v = start_shooting(80, [&] {
+        if (stray) plat::remove(stray);
+        if (seeded || !v || v->frame() != 10) return;
+        seeded = true;
+        stray = plat::new_rect(view, 100, kAy, 18, 3);
+        gs().enemy_ammo[1] = stray;
+    });
+    plat::run_for_ms(1000);
+    ASSERT_TRUE(seeded);
+    EXPECT_EQ(hit_frames, std::vector<int>{10}) << "his own, once the stray is gone";
+    EXPECT_EQ(health(), 910);
 }
 
 TEST_F(AmuletHits, MissileOutOfReachMisses) {

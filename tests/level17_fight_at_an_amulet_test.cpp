@@ -1,6 +1,7 @@
 // Level 17's last wave from its own progress, with the imp next to the
 // entry room and the destruction amulet standing in it: the imp meets the
-// four soldiers there, and their blows at it break the amulet. The fight
+// four soldiers there, and their shots at it break the amulet (at its first
+// level: a shot a swing each wears it down before the imp falls). The fight
 // keeps the group until its own conclusion hands it back, and the wave ends.
 #include "combat/amulet_records.h"
 #include "tests/support/level17_fixture.h"
@@ -12,11 +13,13 @@ constexpr int kImp = 1, kEntry = 3, kNextDoor = 4;
 
 class Level17FightAtAnAmulet : public Level17Test {
 protected:
-    // The soldiers in the imp's fight beside the amulet, the intro skipped.
-    void fight_beside_the_amulet() {
+    // The soldiers in the imp's fight beside the amulet, the intro skipped;
+    // the destruction amulet at `destruction_level`, or the progress's.
+    void fight_beside_the_amulet(int destruction_level = 0) {
         own_progress();
         enter_and_place_amulets(kEntry, 8, 13);
         summon(kImp, kNextDoor);
+        if (destruction_level) gs().amulet_level[1] = destruction_level;
         start_wave(4);
         run_ms(1500);
         tap_skip();
@@ -26,7 +29,8 @@ protected:
 
 TEST_F(Level17FightAtAnAmulet, TheFightEndsByItsOwnConclusion) {
     auto& s = gs();
-    fight_beside_the_amulet();
+    fight_beside_the_amulet(1);
+    ASSERT_EQ(amulet_healthbar(1).health, 500.0);
     if (HasFatalFailure()) return;
 
     // The fight's blows break the amulet, and the group stays the fight's.

@@ -2,6 +2,7 @@
 // amulets placed, traps built and the monster summoned by tapping the
 // menus, the wave started and left to play out to its result or to the
 // lost level. Nothing of a wave's handlers may act once its result is in.
+#include "combat/amulet_records.h"
 #include "rules/call_probe.h"
 #include "tests/support/call_query.h"
 #include "shell/roomselector_check.h"
@@ -126,6 +127,35 @@ TEST_F(Level1WavePlay, WaveTwoLosesAHunterToTrapsBreaksAnAmuletAndFallsToTheMons
     EXPECT_EQ(gs().gold, gold + 3 * 100);
     EXPECT_EQ(gs().magic_blood, blood + 3 * 30);
     expect_quiet_after_the_result();
+}
+
+// The hunters shoot at the first amulet they meet from its edge, where a
+// missile hits as it is loosed: in a swing each of them hits it once.
+TEST_F(Level1WavePlay, WaveTwosHuntersHitAnAmuletOnceASwingEach) {
+    enter_with_amulets({2, 6, 11});
+    gs().wave_number = 1;
+    start_and_skip();
+    double volley = 0;  // what the three hunters' shots take together
+    for (int i = 1; i <= 3; ++i) volley += gs().enemy_ATK[i].value_or(0);
+    ASSERT_GT(volley, 0);
+    std::array<double, 4> before{};
+    for (int k = 1; k <= 3; ++k) before[k] = amulet_healthbar(k).health.value_or(0);
+    int hit = 0, frames_since = 0;
+    double at_first_hit = 0;
+    bool looked = false;
+    const std::string end = play_out([&] {
+        for (int k = 1; k <= 3 && !hit; ++k)
+            if (amulet_healthbar(k).health.value_or(0) < before[k]) {
+                hit = k;
+                at_first_hit = before[k];
+            }
+        // Within two thirds of a swing of its first hit, a shot of each at most.
+        if (hit && !looked && ++frames_since == 20) {
+            looked = true;
+            EXPECT_GE(amulet_healthbar(hit).health.value_or(0), at_first_hit - volley) << "amulet " << hit;
+        }
+    });
+    EXPECT_TRUE(looked) << "no amulet was shot at; " << end << " at " << plat::now_ms();
 }
 
 TEST_F(Level1WavePlay, WaveTwoIsLostWhenTheHuntersReachTheLordsRoom) {
