@@ -1,0 +1,95 @@
+// What each visitor is shown doing, kept in one place and in layers: his
+// business (his walks and strikes, the poses his scenes give him), a cast
+// over it, a hold over that. His sprite shows the top layer; a layer
+// lifted shows the one below as his business has left it meanwhile. A
+// visitor who has fallen lies as he fell: no pose reaches his body.
+//
+// A new pose for his business ends a cast under way: the cast is a show
+// that gives way to what he is given to do. Under a hold the business
+// changes unseen until the hold is lifted.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "state/game_state.h"
+
+namespace castle {
+
+// A sequence played from its first frame, or with one frame held still.
+struct Pose {
+    Seq seq = Seq::Standby;
+    int frame = 0;  // 0: played; k: frame k held, not played
+    bool operator==(const Pose&) const = default;
+};
+
+constexpr bool walking_pose(Seq seq) { return seq == Seq::Walk || seq == Seq::Run; }
+
+class VisitorPoses {
+public:
+    // ---------------------------------------------------------------- business
+    // Visitor i's business shows `seq`, played from its start.
+    void show(int i, Seq seq) { pose(i, {seq}); }
+    // ... with its frame k held: a kneel, a photograph's pose, a first look.
+    void show_still(int i, Seq seq, int k = 1) { pose(i, {seq, k}); }
+    void pose(int i, Pose p);
+    // Plays `seq`, if his sprite has it, unless his business shows it
+    // already: a strike under way goes on.
+    void play_on(int i, Seq seq);
+    // What his business shows, once the layers over it are lifted.
+    Opt<Seq> business(int i) const;
+    // What his sprite shows: the top layer. Nothing without a sprite.
+    Opt<Seq> shown(int i) const;
+    bool shows(int i, Seq seq) const { return shown(i) == seq; }
+
+    // ---------------------------------------------------------------- a cast
+    // A cast shows "skill" over his business; its end shows his business.
+    void cast(int i);
+    void end_cast(int i);
+    bool casting(int i) const;
+
+    // ---------------------------------------------------------------- a hold
+    // A hold shows "standby" over everything; lifted, what lies below.
+    void hold(int i);
+    void let_go(int i);
+    bool held(int i) const;
+
+    // ---------------------------------------------------------------- a body
+    // He falls: "dead", played; the layers over his business go with him.
+    void fall(int i);
+
+    // A level left: nothing of its visitors is kept.
+    void forget();
+
+private:
+    struct Record {
+        std::weak_ptr<plat::Obj> sprite;  // whose record it is
+        Pose business;
+        bool cast = false;
+        bool hold = false;
+    };
+    // Visitor i's record, begun afresh for a sprite it has not seen; none
+    // without a sprite.
+    Record* record(int i) const;
+    // The sprite shows the top layer.
+    static void paint(const Ref& o, const Record& r);
+    // Lifted to a walking pose that no longer moves him, he stands.
+    static void stand_if_not_moved(const Ref& o, Record& r);
+
+    mutable std::array<Record, 7> records_{};
+};
+
+namespace detail {
+// Made at compile time and never destroyed, as the game-state table: the
+// frame's many reads find it at a fixed address.
+union PosesStorage {
+    VisitorPoses poses;
+    constexpr PosesStorage() : poses() {}
+    ~PosesStorage() {}
+};
+inline constinit PosesStorage g_poses;
+}  // namespace detail
+
+inline VisitorPoses& poses() { return detail::g_poses.poses; }
+
+}  // namespace castle
