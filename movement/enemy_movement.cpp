@@ -10,6 +10,7 @@
 #include "movement/route_tables.h"
 #include "rules/castle_layout.h"
 #include "rules/turning_rooms.h"
+#include "rules/visitor_poses.h"
 
 namespace castle {
 
@@ -24,13 +25,12 @@ bool is_dead(int e) {
     return gs().enemy_status[e] == Status::Dead;
 }
 
-// Facing first, then the sequence, then play; a body is left as it lies.
+// Facing first, then the pose; a body is left as it lies.
 void set_pose(int e, int facing, Seq sequence) {
     const Ref& o = gs().enemy[e];
     if (!o || is_dead(e)) return;
     o->xscale = facing;
-    o->set_sequence(to_string(sequence));
-    o->play();
+    poses().show(e, sequence);
 }
 
 const layout::Stair& stair_from(int room) {
@@ -194,7 +194,7 @@ void EnemyMovement::start_walk(const Walk& w) {
     const double delay = route::start_delay(w.n, w.row, w.k);
     // He waits out the delay standing: a walk this one takes over left him
     // walking.
-    if (delay > 0 && sprite && sprite->sequence() == to_string(Seq::Walk))
+    if (delay > 0 && poses().shows(e, Seq::Walk))
         set_pose(e, sprite->xscale < 0 ? -1 : 1, Seq::Standby);
     auto self = shared_from_this();
     s.enemy_transition[e] = plat::tween(sprite, {.x = target,
@@ -263,8 +263,7 @@ void EnemyMovement::arrive_at_door(const Walk& w) {
         close_climb_when_none_held(w);
         return;
     }
-    s.enemy[e]->set_sequence(to_string(Seq::Up));
-    s.enemy[e]->play();
+    poses().show(e, Seq::Up);
     fade_out(e);
 }
 
@@ -299,10 +298,7 @@ void EnemyMovement::close_climb(const Walk& w) {
     const double ay = layout::kFloorWalkY[layout::floor_of(into)];
     const int facing = stair.arrival_facing;
     const Ref closer = s.enemy[w.e()];
-    if (!is_dead(w.e())) {
-        closer->set_sequence(to_string(Seq::Up));
-        closer->play();
-    }
+    poses().show(w.e(), Seq::Up);
 
     // Everyone else goes up with the closer, walked or not; a fade or a walk
     // still running would otherwise finish on the new floor. Each comes back
@@ -331,8 +327,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         }
         if (!keep_x) o->x = stair.arrival_x;
         o->y = ay;
-        o->set_sequence(to_string(Seq::Down));
-        o->play();
+        poses().show(e, Seq::Down);
     }
     for (int k = 1; k <= w.n; ++k) {
         if (k == w.k) continue;
@@ -350,8 +345,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         if (!keep_x) closer->x = stair.arrival_x;
         closer->y = ay;
         closer->xscale = facing;
-        closer->set_sequence(to_string(Seq::Down));
-        closer->play();
+        poses().show(w.e(), Seq::Down);
     }
     for (int k = 1; k <= w.n; ++k)
         if (climbs(w.members[k - 1])) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
@@ -532,7 +526,7 @@ void EnemyMovement::cancel_enemy_movement(int e) {
     GameState& s = gs();
     const bool on_its_way = plat::tween_running(s.enemy_transition[e]);
     // Stopped under way, he stands; whoever stopped him poses him after.
-    if (on_its_way && pending_[e].started && s.enemy[e] && s.enemy[e]->sequence() == to_string(Seq::Walk))
+    if (on_its_way && pending_[e].started && poses().shows(e, Seq::Walk))
         set_pose(e, s.enemy[e]->xscale < 0 ? -1 : 1, Seq::Standby);
     plat::cancel(s.enemy_transition[e]);
     plat::cancel(s.enemy_climb_timer[e]);

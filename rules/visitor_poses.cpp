@@ -12,12 +12,6 @@ bool has(const Ref& o, Seq seq) {
     return false;
 }
 
-// One of the table's own weak references: a sprite made since, even at
-// the same address, is not its.
-bool same(const std::weak_ptr<plat::Obj>& w, const std::shared_ptr<plat::Obj>& p) {
-    return !w.owner_before(p) && !p.owner_before(w);
-}
-
 }  // namespace
 
 VisitorPoses::Record* VisitorPoses::record(int i) const {
@@ -25,9 +19,9 @@ VisitorPoses::Record* VisitorPoses::record(int i) const {
     const Ref& o = gs().enemy[i];
     if (!o) return nullptr;
     Record& r = records_[static_cast<size_t>(i)];
-    if (!same(r.sprite, o.shared())) {
+    if (r.sprite != o.get() || r.serial != o->serial) {
         // A sprite the table has not seen shows what it was made with.
-        r = {o.shared(), {find_word<Seq>(o->sequence()).value_or(Seq::Standby), o->playing() ? 0 : o->frame()}};
+        r = {o.get(), o->serial, {find_word<Seq>(o->sequence()).value_or(Seq::Standby), o->playing() ? 0 : o->frame()}};
     }
     return &r;
 }

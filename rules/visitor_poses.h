@@ -10,7 +10,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <cstdint>
 
 #include "state/game_state.h"
 
@@ -30,6 +30,8 @@ public:
     // ---------------------------------------------------------------- business
     // Visitor i's business shows `seq`, played from its start.
     void show(int i, Seq seq) { pose(i, {seq}); }
+    // ... or not played: its first frame held.
+    void show(int i, Seq seq, bool played) { pose(i, {seq, played ? 0 : 1}); }
     // ... with its frame k held: a kneel, a photograph's pose, a first look.
     void show_still(int i, Seq seq, int k = 1) { pose(i, {seq, k}); }
     void pose(int i, Pose p);
@@ -63,7 +65,10 @@ public:
 
 private:
     struct Record {
-        std::weak_ptr<plat::Obj> sprite;  // whose record it is
+        // Whose record it is: the sprite, told from one made since in its
+        // memory by its serial.
+        const plat::Obj* sprite = nullptr;
+        uint64_t serial = 0;
         Pose business;
         bool cast = false;
         bool hold = false;

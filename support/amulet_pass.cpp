@@ -7,6 +7,7 @@
 #include "combat/amulet_records.h"
 #include "combat/create_health_bar.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "shell/roomselector_check.h"
 #include "support/monster_fight.h"
@@ -35,7 +36,7 @@ void AmuletPass::fire_shots(std::span<const int> visitors) {
         // The cheap tests first: nearly every frame, no one is at the shot.
         if (!o || s.enemy_ammo[i] || o->frame() != kShotFrame || is_dead(i)) continue;
         if (s.enemy_weapon_type[i].value_or(WeaponKind::Melee) == WeaponKind::Melee) continue;
-        if (o->sequence() != spelling(Seq::Attack)) continue;
+        if (!poses().shows(i, Seq::Attack)) continue;
         // At the height the placed amulets stand on the floor (18 above the
         // walk line), where the amulet hit check looks for missiles.
         Ref shot = plat::new_rect(o->parent(), o->x + 14 * o->xscale, o->y - kShotAboveFloor, 18, 3);
@@ -142,7 +143,7 @@ bool AmuletPass::conclude_amulet(int g) {
         for (int i : groups::side(g))
             if (has_status(i, Status::Attrctd)) {
                 s.enemy_status[i] = Status::Panic;
-                show_sequence(s.enemy[i], Seq::Standby);
+                poses().show(i, Seq::Standby);
             }
         return false;
     }

@@ -6,6 +6,7 @@
 #include "combat/create_health_bar.h"
 #include "combat/visitor_health.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -153,7 +154,7 @@ bool MonsterFight::fight(int g, int n) {
         const Ref& o = s.enemy[i];
         // A walk that no longer moves the visitor (one the alarm halted, as
         // the door opener's, whom the others come to) is no gathering.
-        const bool gathering = o->sequence() == spelling(Seq::Walk) && b.last_x[i] != o->x;
+        const bool gathering = poses().shows(i, Seq::Walk) && b.last_x[i] != o->x;
         b.last_x[i] = o->x;
         if (s.enemy_status[i] != Status::Panic) continue;
         const bool melee = s.enemy_weapon_type[i].value_or(WeaponKind::Melee) == WeaponKind::Melee;
@@ -161,8 +162,8 @@ bool MonsterFight::fight(int g, int n) {
         if (d > (melee ? kMeleeReach : kShotReach)) continue;
         if (gathering) continue;
         o->xscale = m->x < o->x ? -1 : 1;
-        if (o->sequence() != spelling(Seq::Attack) && o->sequence() != spelling(Seq::Skill)) show_sequence(o, Seq::Attack);
-        if (o->sequence() != spelling(Seq::Attack)) continue;
+        if (!poses().shows(i, Seq::Attack) && !poses().shows(i, Seq::Skill)) poses().show(i, Seq::Attack);
+        if (!poses().shows(i, Seq::Attack)) continue;
         const int lands = melee ? kMeleeBlowLands : kShotFrame;
         if (o->frame() == kMeleeBlowStart) monster_blow_spent_[i] = false;
         if (o->frame() == lands && !monster_blow_spent_[i]) {
@@ -181,7 +182,6 @@ void MonsterFight::end_fights_at_game_over() {
 }
 
 bool MonsterFight::end_battle(int g, int n) {
-    auto& s = gs();
     battles_[g] = {};
     groups::fight_ends(g);
     // A group that no longer has anyone left has nothing to conclude, and
@@ -189,7 +189,7 @@ bool MonsterFight::end_battle(int g, int n) {
     const VisitorList live = groups::side(g, n);
     const bool concludes = !live.empty();
     for (int i : live) {
-        if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
+        if (poses().shows(i, Seq::Attack)) poses().show(i, Seq::Standby);
         // A cast at the monster under way, or a paralysis, ends standing too.
         if (fight_over_) fight_over_(i);
     }

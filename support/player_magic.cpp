@@ -9,6 +9,7 @@
 #include "combat/visitor_health.h"
 #include "rules/display_specs.h"
 #include "rules/magic_panel.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "support/visitor_spells.h"
 #include "widgets/resources_number_creator.h"
@@ -51,7 +52,9 @@ int chosen_spell() {
 
 bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
 
-bool walking(const std::string& pose) { return pose == spelling(Seq::Walk) || pose == spelling(Seq::Run); }
+
+// What visitor i's sprite shows (one there is).
+Seq shown(int i) { return poses().shown(i).value_or(Seq::Standby); }
 
 // The health a blow of `damage` takes from what is left.
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
@@ -218,8 +221,8 @@ void PlayerMagic::cast(int i) {
         // A hold is over once its end has run, not at its time: a second
         // cast in the frame the first ends finds the held pose still on.
         const double now = plat::now_ms();
-        if (!held_[i] || o->sequence() != spelling(Seq::Standby)) {
-            pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
+        if (!held_[i] || !poses().shows(i, Seq::Standby)) {
+            pose_after_hold_[i] = poses().shows(i, Seq::Skill) ? casters_.pose_after_cast(i) : shown(i);
             status_at_hold_[i] = s.enemy_status[i];
             posed_while_held_[i] = held_[i];
         }
@@ -227,7 +230,7 @@ void PlayerMagic::cast(int i) {
         const double held = s.enemy_paralyzer_time[i].value_or(0);
         held_until_ms_[i] = std::max(held_until_ms_[i], now + held);
         casters_.hold_until(i, held_until_ms_[i]);
-        show_sequence(o, Seq::Standby);
+        poses().show(i, Seq::Standby);
         // Held, he stays where he was caught: his walk, whatever it is,
         // stands still with its time, and goes on when the hold ends.
         plat::hold_moves(o);
@@ -248,14 +251,14 @@ void PlayerMagic::cast(int i) {
 void PlayerMagic::end_hold(int i, const Ref& sprite) {
     held_[i] = false;
     plat::release_moves(sprite);
-    if (is_dead(i) || sprite->sequence() != spelling(Seq::Standby)) return;
+    if (is_dead(i) || gs().enemy[i] != sprite || !poses().shows(i, Seq::Standby)) return;
     // A walk taken from him while he was held leaves him standing; so does
     // a change of what he was about (a strike at an amulet that broke, his
     // group handed back), unless it gave him a pose of its own.
-    const std::string& pose = pose_after_hold_[i];
-    const bool walk_gone = walking(pose) && !plat::being_moved(sprite);
+    const Seq pose = pose_after_hold_[i];
+    const bool walk_gone = walking_pose(pose) && !plat::being_moved(sprite);
     const bool moved_on = !posed_while_held_[i] && gs().enemy_status[i] != status_at_hold_[i];
-    show_sequence(sprite, walk_gone || moved_on ? to_string(Seq::Standby) : pose);
+    poses().show(i, walk_gone || moved_on ? Seq::Standby : pose);
     // Looked at once more as the frame's work is done.
     let_go_[i] = true;
     keep_holds();
@@ -277,8 +280,8 @@ void PlayerMagic::keep_held_still() {
         const Ref& o = s.enemy[i];
         // Let go walking in this frame, his walk may have been taken from him
         // since (his group's next step, which waits before it sets off).
-        if (std::exchange(let_go_[i], false) && o && !is_dead(i) && walking(o->sequence()) && !plat::being_moved(o))
-            show_sequence(o, Seq::Standby);
+        if (std::exchange(let_go_[i], false) && o && !is_dead(i) && walking_pose(shown(i)) && !plat::being_moved(o))
+            poses().show(i, Seq::Standby);
         if (!held_[i] || !o) continue;
         // A body lies as it fell: nothing holds it.
         if (is_dead(i)) {
@@ -286,10 +289,10 @@ void PlayerMagic::keep_held_still() {
             continue;
         }
         any = true;
-        if (o->sequence() == spelling(Seq::Standby)) continue;
-        pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
+        if (poses().shows(i, Seq::Standby)) continue;
+        pose_after_hold_[i] = poses().shows(i, Seq::Skill) ? casters_.pose_after_cast(i) : shown(i);
         posed_while_held_[i] = true;
-        show_sequence(o, Seq::Standby);
+        poses().show(i, Seq::Standby);
     }
     if (!any && !std::ranges::any_of(let_go_, [](bool b) { return b; })) stop_keeping_holds();
 }
@@ -310,8 +313,8 @@ void PlayerMagic::let_go_of_all() {
 }
 
 void PlayerMagic::stand_after_fight(int i) {
-    std::string& pose = pose_after_hold_[static_cast<size_t>(i)];
-    if (pose == spelling(Seq::Attack)) pose = to_string(Seq::Standby);
+    Seq& pose = pose_after_hold_[static_cast<size_t>(i)];
+    if (pose == Seq::Attack) pose = Seq::Standby;
 }
 
 void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) {

@@ -77,7 +77,7 @@ private:
     // The pose a paralysis gives back when it passes; until when it holds the
     // visitor; the paralyses cast on it (the last one ends its hold); whether
     // a hold is on, its end still to run.
-    std::array<std::string, 7> pose_after_hold_{};
+    std::array<Seq, 7> pose_after_hold_{};
     std::array<double, 7> held_until_ms_{};
     std::array<unsigned, 7> holds_{};
     std::array<bool, 7> held_{};

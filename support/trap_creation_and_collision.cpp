@@ -7,6 +7,7 @@
 #include "combat/visitor_health.h"
 #include "widgets/resources_number_creator.h"
 #include "rules/castle_screen.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
@@ -314,7 +315,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     const Ref& o = s.enemy[j];
     Opt<double>& hp = s.trap_currentHP[slot];
     if (!o || is_dead(j) || !hp) return;
-    if (o->sequence() != spelling(Seq::Attack)) return;
+    if (!poses().shows(j, Seq::Attack)) return;
     bool& spent = heart_blow_spent_[j][slot];
     const bool melee = s.enemy_weapon_type[j].value_or(WeaponKind::Melee) == WeaponKind::Melee;
     const int lands = melee ? kMeleeBlowLands : kShotFrame;

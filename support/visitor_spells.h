@@ -29,7 +29,7 @@ public:
     void new_wave() { spell_ready_ms_ = {}; }
     void enemy_skill_function(int i, int spell);
     // The pose visitor i's last cast gives back when its show is over.
-    const std::string& pose_after_cast(int i) const { return pose_after_cast_[static_cast<size_t>(i)]; }
+    Seq pose_after_cast(int i) const { return pose_after_cast_[static_cast<size_t>(i)]; }
     // The fight is over for visitor i: a cast under way gives back standing,
     // not striking on at nothing.
     void stand_after_fight(int i);
@@ -42,7 +42,7 @@ private:
     const MonsterFight& fight_;
     std::array<double, 7> spell_ready_ms_{};
     // The pose a visitor's cast gives back when its show is over.
-    std::array<std::string, 7> pose_after_cast_{};
+    std::array<Seq, 7> pose_after_cast_{};
     PartLifetime<VisitorSpells> lifetime_{this};
 };
 

@@ -7,6 +7,7 @@
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::script {
@@ -236,14 +237,14 @@ Step walk(int who, Target to, WalkOpts o) {
         auto arrive = [who, sprite, o] {
             if (is_dead(who)) return;
             if (o.arrive == Arrive::turn_standby) sprite->xscale = sprite->xscale < 0 ? 1 : -1;
-            if (o.arrive != Arrive::none) show_sequence(sprite, Seq::Standby);
+            if (o.arrive != Arrive::none) poses().show(who, Seq::Standby);
         };
         const bool chain_on_walk = o.wait && !o.by_timer;
         if (live) {
-            auto start = [who, sprite, o] {
+            auto start = [who, o] {
                 if (is_dead(who)) return;
-                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && sprite->sequence() != spelling(Seq::Walk)))
-                    show_sequence(sprite, Seq::Walk);
+                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && !poses().shows(who, Seq::Walk)))
+                    poses().show(who, Seq::Walk);
             };
             if (o.delay <= 0) start();
             plat::tween(sprite, {.x = x,
@@ -254,10 +255,9 @@ Step walk(int who, Target to, WalkOpts o) {
                                      arrive();
                                      if (chain_on_walk) next();
                                      // Arrived, he stands, unless what follows walks or poses him.
-                                     const std::string& pose = sprite->sequence();
-                                     if (!is_dead(who) && (pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) &&
-                                         !plat::being_moved(sprite))
-                                         show_sequence(sprite, Seq::Standby);
+                                     const Opt<Seq> pose = poses().shown(who);
+                                     if (!is_dead(who) && pose && walking_pose(*pose) && !plat::being_moved(sprite))
+                                         poses().show(who, Seq::Standby);
                                  }});
         } else if (chain_on_walk) {
             // A dead walker stays where it fell; its walk's time still passes.
@@ -272,19 +272,15 @@ Step walk(int who, Target to, WalkOpts o) {
 // ---------------------------------------------------------------- poses
 
 Step standby(Who who) {
-    return each(std::move(who), [](int i) { show_sequence(gs().enemy[i], Seq::Standby); });
+    return each(std::move(who), [](int i) { poses().show(i, Seq::Standby); });
 }
 
 Step sequence(Who who, Seq name, bool play) {
-    return each(std::move(who), [name, play](int i) { show_sequence(gs().enemy[i], name, play); });
+    return each(std::move(who), [name, play](int i) { poses().show(i, name, play); });
 }
 
 Step kneel(Who who) {
-    return each(std::move(who), [](int i) {
-        const Ref& o = gs().enemy[i];
-        o->set_sequence(to_string(Seq::Dead));
-        o->set_frame(7);
-    });
+    return each(std::move(who), [](int i) { poses().show_still(i, Seq::Dead, 7); });
 }
 
 Step turn_about(Who who) {
@@ -343,7 +339,7 @@ Step stress(Who who) {
 Step attack(Who who) {
     return each(std::move(who), [](int i) {
         visitors()->increase_stress_meter(i);
-        show_sequence(gs().enemy[i], Seq::Attack);
+        poses().show(i, Seq::Attack);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
 
@@ -47,7 +48,7 @@ void intro_skip_step(const IntroSkip& skip) {
                                 st.enemy_timer[i] = {};
                                 if (st.enemy_text[i]) boxes->remove_textbox_enemy(i);
                                 o->y = kGroundY;
-                                show_sequence(o, Seq::Standby);
+                                poses().show(i, Seq::Standby);
                                 // Magic bars exist for casters only.
                                 for (const Ref* bar : {&st.enemy_healthbar_frame[i], &st.enemy_healthbar[i],
                                                        &st.enemy_magicbar_frame[i], &st.enemy_magicbar[i]})
@@ -75,7 +76,7 @@ void magic_window_step(int n, MagicLatch rule, bool& latch) {
     auto& s = gs();
     bool attacking = false;
     for (int i = 1; i <= n; ++i)
-        if (s.enemy[i] && s.enemy[i]->sequence() == spelling(Seq::Attack)) attacking = true;
+        if (poses().shows(i, Seq::Attack)) attacking = true;
     if (attacking) {
         if (!latch) {
             s.enemy_tap_blocker.fill(false);

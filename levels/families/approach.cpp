@@ -3,6 +3,7 @@
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
 #include "rules/call_probe.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -95,7 +96,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
         const int k = static_cast<int>(e->members.size());
         if (o.standby_at_lure[static_cast<size_t>(k)])
             for (int i : e->members)
-                if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
+                if (is_alive(i)) poses().show(i, Seq::Standby);
         if (o.pair_rule_at_lure && k == 2) {
             const int lead = e->visitor(1);
             set_facing(e->visitor(2), is_alive(lead) && facing(lead) > 0 ? +1 : -1);
@@ -122,16 +123,15 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
             script::run({script::walk(v, to, w), script::act([e, v, trigger, keeps, turns, stands, arrived, hold] {
                              if (stands && is_alive(v) && has_status(v, Status::Attrctd)) {
                                  if (turns) turn_around(v);
-                                 show_sequence(gs().enemy[v], Seq::Standby);
+                                 poses().show(v, Seq::Standby);
                              }
                              if (e->cut_short()) return;
                              e->walk_arrived(v);
                              if (keeps) {
                                  if (!is_alive(v)) return;
-                                 const Ref& sprite = gs().enemy[v];
                                  if (turns) turn_around(v);
-                                 if (sprite->sequence() != spelling(Seq::Attack))
-                                     show_sequence(sprite, e->attacking ? Seq::Attack : Seq::Standby);
+                                 if (!poses().shows(v, Seq::Attack))
+                                     poses().show(v, e->attacking ? Seq::Attack : Seq::Standby);
                                  return;
                              }
                              if (trigger) {

@@ -5,6 +5,7 @@
 
 #include "rules/call_probe.h"
 #include "support/scenario_shared_library.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
 
@@ -69,7 +70,7 @@ bool Episode::strikers_live() const {
 void Episode::join_strike(int i) {
     if (!is_alive(i)) return;
     if (std::find(striking.begin(), striking.end(), i) == striking.end()) striking.push_back(i);
-    show_sequence(gs().enemy[i], Seq::Attack);
+    poses().show(i, Seq::Attack);
 }
 
 std::vector<int> Episode::standing_members() const {
@@ -142,7 +143,7 @@ void watch_the_strikers(const std::shared_ptr<Episode>& e) {
         }
         // A blow already begun goes on.
         for (int v : by)
-            if (gs().enemy[v]->sequence() != spelling(Seq::Attack)) e->join_strike(v);
+            if (!poses().shows(v, Seq::Attack)) e->join_strike(v);
         e->watched = false;
     });
 }
@@ -233,7 +234,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                              const bool strikes = std::find(e->striking.begin(), e->striking.end(), v) !=
                                                   e->striking.end();
                              if (stood_by && e->late == Late::stands_by && !strikes && e->strikers_live()) {
-                                 if (has_status(v, Status::Attrctd)) show_sequence(gs().enemy[v], Seq::Standby);
+                                 if (has_status(v, Status::Attrctd)) poses().show(v, Seq::Standby);
                                  watch_while_others_strike(e);
                              } else {
                                  e->join_strike(v);
