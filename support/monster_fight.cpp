@@ -189,8 +189,9 @@ bool MonsterFight::end_battle(int g, int n) {
     const VisitorList live = groups::side(g, n);
     const bool concludes = !live.empty();
     for (int i : live) {
-        if (poses().shows(i, Seq::Attack)) poses().show(i, Seq::Standby);
-        // A cast at the monster under way, or a paralysis, ends standing too.
+        // A strike at the monster ends; a cast under way with it.
+        if (poses().business(i) == Seq::Attack) poses().show(i, Seq::Standby);
+        // A paralysis ends standing too.
         if (fight_over_) fight_over_(i);
     }
     if (monster_health() <= 0) monster_falls();

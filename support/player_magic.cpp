@@ -53,8 +53,10 @@ int chosen_spell() {
 bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
 
 
-// What visitor i's sprite shows (one there is).
+// What visitor i's sprite shows, and what his business does under a cast
+// (one there is).
 Seq shown(int i) { return poses().shown(i).value_or(Seq::Standby); }
+Seq business(int i) { return poses().business(i).value_or(Seq::Standby); }
 
 // The health a blow of `damage` takes from what is left.
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
@@ -222,7 +224,7 @@ void PlayerMagic::cast(int i) {
         // cast in the frame the first ends finds the held pose still on.
         const double now = plat::now_ms();
         if (!held_[i] || !poses().shows(i, Seq::Standby)) {
-            pose_after_hold_[i] = poses().shows(i, Seq::Skill) ? casters_.pose_after_cast(i) : shown(i);
+            pose_after_hold_[i] = business(i);
             status_at_hold_[i] = s.enemy_status[i];
             posed_while_held_[i] = held_[i];
         }
@@ -290,7 +292,7 @@ void PlayerMagic::keep_held_still() {
         }
         any = true;
         if (poses().shows(i, Seq::Standby)) continue;
-        pose_after_hold_[i] = poses().shows(i, Seq::Skill) ? casters_.pose_after_cast(i) : shown(i);
+        pose_after_hold_[i] = business(i);
         posed_while_held_[i] = true;
         poses().show(i, Seq::Standby);
     }

@@ -17,8 +17,7 @@ class VisitorSpells;
 
 class PlayerMagic {
 public:
-    // A visitor paralyzed in the middle of a cast comes back to the pose
-    // its cast would have given back.
+    // A caster held casts nothing until his hold is over.
     explicit PlayerMagic(VisitorSpells& casters) : casters_(casters) {}
     PlayerMagic(const PlayerMagic&) = delete;
     PlayerMagic& operator=(const PlayerMagic&) = delete;

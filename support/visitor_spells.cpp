@@ -33,11 +33,6 @@ bool VisitorSpells::casting_at_amulet(int i) const {
     return false;
 }
 
-void VisitorSpells::stand_after_fight(int i) {
-    Seq& pose = pose_after_cast_[static_cast<size_t>(i)];
-    if (pose == Seq::Attack) pose = Seq::Standby;
-}
-
 void VisitorSpells::hold_until(int i, double ms) {
     double& ready = spell_ready_ms_[static_cast<size_t>(i)];
     ready = std::max(ready, ms);
@@ -83,19 +78,13 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
         return;
     }
     spell_ready_ms_[i] = now + kSpellEveryMs;
-    const Seq before = poses().shown(i).value_or(Seq::Standby);
-    pose_after_cast_[i] = before == Seq::Skill ? Seq::Standby : before;
-    poses().show(i, Seq::Skill);
+    poses().cast(i);
     Ref sprite = o;
-    // The pose given back is the one due when the show is over: a fight
-    // ended meanwhile gives back standing, not striking on at nothing.
+    // The show over, he shows what his business has come to meanwhile: a
+    // fight ended gives back standing, a walk that is over or waits out its
+    // delay too.
     plat::timer(kSpellShowMs, [self = lifetime_.handle(), i, sprite] {
-        const auto casters = self.lock();
-        if (!casters || is_dead(i) || gs().enemy[i] != sprite || !poses().shows(i, Seq::Skill)) return;
-        // A walk that is over, or waits out its delay, gives back standing.
-        const Seq pose = casters->pose_after_cast_[static_cast<size_t>(i)];
-        const bool walk_gone = walking_pose(pose) && !plat::being_moved(sprite);
-        poses().show(i, walk_gone ? Seq::Standby : pose);
+        if (self.lock() && gs().enemy[i] == sprite) poses().end_cast(i);
     });
 }
 
