@@ -87,15 +87,18 @@ void VisitorPoses::hold(int i) {
     Record* r = record(i);
     if (!r || is_dead(i)) return;
     r->hold = true;
-    paint(gs().enemy[i], *r);
+    const Ref& o = gs().enemy[i];
+    plat::hold_moves(o);
+    paint(o, *r);
 }
 
 void VisitorPoses::let_go(int i) {
     Record* r = record(i);
     if (!r || !r->hold) return;
     r->hold = false;
-    if (is_dead(i)) return;
     const Ref& o = gs().enemy[i];
+    plat::release_moves(o);
+    if (is_dead(i)) return;
     stand_if_not_moved(o, *r);
     paint(o, *r);
 }
@@ -108,9 +111,12 @@ bool VisitorPoses::held(int i) const {
 void VisitorPoses::fall(int i) {
     Record* r = record(i);
     if (!r) return;
+    const Ref& o = gs().enemy[i];
+    // A body lies as it fell: nothing holds it.
+    if (r->hold) plat::release_moves(o);
     r->business = {Seq::Dead};
     r->cast = r->hold = false;
-    paint(gs().enemy[i], *r);
+    paint(o, *r);
 }
 
 void VisitorPoses::forget() { records_ = {}; }

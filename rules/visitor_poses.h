@@ -51,13 +51,16 @@ public:
     bool casting(int i) const;
 
     // ---------------------------------------------------------------- a hold
-    // A hold shows "standby" over everything; lifted, what lies below.
+    // A hold shows "standby" over everything and keeps him where it caught
+    // him: his moves stand still with their time (plat::hold_moves); lifted,
+    // they go on, and he shows what lies below.
     void hold(int i);
     void let_go(int i);
     bool held(int i) const;
 
     // ---------------------------------------------------------------- a body
-    // He falls: "dead", played; the layers over his business go with him.
+    // He falls: "dead", played; the layers over his business go with him,
+    // the hold's standing still too.
     void fall(int i);
 
     // A level left: nothing of its visitors is kept.

@@ -103,9 +103,7 @@ public:
     static bool guards(Opt<MonsterKind> kind, int post, int room) { return MonsterFight::guards(kind, post, room); }
 
 private:
-    // The fight is over for visitor i: a paralysis under way gives back
-    // standing, not striking on at nothing.
-    MonsterFight fight_{[this](int i) { magic_.stand_after_fight(i); }};
+    MonsterFight fight_;
     AmuletPass amulets_{fight_};
     VisitorSpells casters_{fight_};
     VisitorFalls falls_{fight_.blow_spent()};

@@ -189,10 +189,9 @@ bool MonsterFight::end_battle(int g, int n) {
     const VisitorList live = groups::side(g, n);
     const bool concludes = !live.empty();
     for (int i : live) {
-        // A strike at the monster ends; a cast under way with it.
+        // A strike at the monster ends, a cast under way with it; held, he
+        // stands when his hold is over.
         if (poses().business(i) == Seq::Attack) poses().show(i, Seq::Standby);
-        // A paralysis ends standing too.
-        if (fight_over_) fight_over_(i);
     }
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();

@@ -81,10 +81,8 @@ TEST_F(VisitorPosesTest, ANewPoseEndsACastUnderWay) {
 
 TEST_F(VisitorPosesTest, AWalkCancelledUnderAHoldGivesBackStanding) {
     const plat::TweenId t = walk();
-    plat::hold_moves(v);
     poses().hold(1);
     plat::cancel(t);
-    plat::release_moves(v);
     poses().let_go(1);
     EXPECT_EQ(v->sequence(), "standby");
     EXPECT_EQ(poses().business(1), Seq::Standby);
@@ -92,12 +90,10 @@ TEST_F(VisitorPosesTest, AWalkCancelledUnderAHoldGivesBackStanding) {
 
 TEST_F(VisitorPosesTest, AWalkHeldStillWalksOnAsTheHoldIsLifted) {
     walk();
-    plat::hold_moves(v);
     poses().hold(1);
     const double x = v->x;
     frames(5);
-    EXPECT_EQ(v->x, x);
-    plat::release_moves(v);
+    EXPECT_EQ(v->x, x) << "held, he stays where the hold caught him";
     poses().let_go(1);
     EXPECT_EQ(v->sequence(), "walk");
     frames(2);
@@ -119,6 +115,7 @@ TEST_F(VisitorPosesTest, ABodyTakesNoPose) {
     poses().fall(1);
     EXPECT_EQ(v->sequence(), "dead");
     EXPECT_FALSE(poses().held(1));
+    EXPECT_FALSE(plat::moves_held(v)) << "a body lies as it fell: nothing holds it";
     frames(2);
     const int lies = v->frame();
     poses().show(1, Seq::Walk);
