@@ -522,12 +522,18 @@ void EnemyMovement::room_tracker() {
 
 // ---------------------------------------------------------------- take-over and hand-back
 
-void EnemyMovement::cancel_enemy_movement(int e) {
+void EnemyMovement::stand_if_under_way(int e) {
+    const GameState& s = gs();
+    if (plat::tween_running(s.enemy_transition[e]) && pending_[e].started && poses().shows(e, Seq::Walk))
+        set_pose(e, s.enemy[e]->xscale < 0 ? -1 : 1, Seq::Standby);
+}
+
+void EnemyMovement::cancel_enemy_movement(int e, Stopped stopped) {
     GameState& s = gs();
     const bool on_its_way = plat::tween_running(s.enemy_transition[e]);
-    // Stopped under way, he stands; whoever stopped him poses him after.
-    if (on_its_way && pending_[e].started && poses().shows(e, Seq::Walk))
-        set_pose(e, s.enemy[e]->xscale < 0 ? -1 : 1, Seq::Standby);
+    // Stopped under way, he stands, unless he keeps his pose; whoever
+    // stopped him may pose him after.
+    if (stopped == Stopped::stands) stand_if_under_way(e);
     plat::cancel(s.enemy_transition[e]);
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);

@@ -1,8 +1,9 @@
 // A visitor in a walking pose moves: the next walk of a step taken while
 // he still walks waits out its delay with him standing, and one stopped
-// under way stands unless whoever stopped him poses him. Waves played by
-// the runner's own commands, no spell cast, every visitor watched after
-// every frame as the storm rows watch them.
+// under way stands unless whoever stopped him poses him or keeps his pose
+// (the first of a group the monster meets). Waves played by the runner's
+// own commands, no spell cast, every visitor watched after every frame as
+// the storm rows watch them.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -35,7 +36,8 @@ const Case kCases[] = {
      "tap skip_button;wait 19000",
      10},
     // Level 1 wave 4: the rangda's start stops the three on their way,
-    // and poses only some of them.
+    // and stands the two who follow; the first keeps his walk, as his form
+    // has it.
     {"stopped_by_the_monsters_start",
      {1, 4, 15, "stopped_by_the_monsters_start", "tests/waves/rich_progress.json"},
      "frames 5;tap amulet_button[2];frames 2;tap room[18];frames 2;tap amulet_button[3];frames 2;tap room[6];"

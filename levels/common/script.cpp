@@ -305,9 +305,9 @@ Step status(Who who, Status value) {
     return each(std::move(who), [value](int i) { gs().enemy_status[i] = value; });
 }
 
-void halt_now(int who) {
+void halt_now(int who, EnemyMovement::Stopped stopped) {
     if (who < 1 || who > 6) return;
-    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->cancel_enemy_movement(who);
+    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->cancel_enemy_movement(who, stopped);
 }
 
 Step halt(Who who) {

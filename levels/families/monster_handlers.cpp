@@ -66,7 +66,9 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
     for (int i : alive) {
         lib->increase_stress_meter(i);
         s.enemy_status[i] = Status::Panic;
-        script::halt_now(i);
+        // His walk is cancelled; he keeps the pose he has unless his form
+        // gives him one (a walking first member goes on showing "walk").
+        script::halt_now(i, EnemyMovement::Stopped::keeps_pose);
         if (const auto pose = spec.pose[static_cast<size_t>(i)]) poses().show(i, *pose);
         // A cry keyed by personality is the crier's own.
         const Told& cry = cry_of(i);
