@@ -590,6 +590,9 @@ void EnemyMovement::member_fell(int e) {
         if (apart && s.enemy[m] && !is_dead(m) && q.g == p.g && q.group_epoch == p.group_epoch && !q.started &&
             q.facing && plat::tween_running(s.enemy_transition[m]))
             s.enemy[m]->xscale = q.facing;
+        // His walk stops with the step: no step of the way keeps a walker's
+        // pose as he waits but for one whose walk is over (room 3's leader).
+        stand_if_under_way(m);
         plat::cancel(s.enemy_transition[m]);
         s.enemy_transition_started[m] = false;
         drop_fade(m, true);

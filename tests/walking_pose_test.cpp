@@ -69,5 +69,30 @@ TEST_P(WalkingPose, AVisitorInAWalkingPoseMoves) {
 INSTANTIATE_TEST_SUITE_P(Waves, WalkingPose, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Level 17 wave 2 on its own progress with spells that cost nothing: the
+// leader has walked on into the lord's room, the two behind him wait in
+// room 19 to set off, and Wrath kills the last of them. The step is over
+// for the living, the leader's walk with it: he stands where it stopped,
+// as the next one waits for the one behind him to walk in.
+TEST_F(WalkingPose, ALeaderInTheLordsRoomStandsWhenAKillAtItsDoorEndsHisStep) {
+    RunnerGame g({17, 2, 938511, "kill_at_the_lords_door", free_spells_progress(17)});
+    HeldWatch watch(g, HeldWatch::Who::everyone);
+    std::string script = "frames 5";
+    for (const auto& [amulet, room] :
+         {std::pair{Amulet::Destruction, 16}, {Amulet::Prosperity, 12}, {Amulet::Madness, 10}})
+        script += ";tap " + card_name(amulet) + ";frames 2;tap " + room_word(room) + ";frames 2";
+    script += ";tap amulet_next_button;frames 10;tap start_button;frames 45;tap skip_button;frames 1536";
+    script += ";tap 58.2 654.5;frames 1734";  // the magic panel, at the first attack
+    for (int k = 0; k < 50; ++k) script += ";tap spell_button[1];tap enemy[3]";
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line, ';');) g.command(line);
+    g.frame();
+    ASSERT_TRUE(is_dead(3));
+    ASSERT_EQ(gs().enemy_room_pos[1], 20) << "the leader is not in the lord's room";
+    ASSERT_EQ(gs().game_state, Phase::LevelRunning);
+    g.frames(10 * 30);
+    EXPECT_EQ(watch.fault(), "") << g.script();
+}
+
 }  // namespace
 }  // namespace castle::testing
