@@ -14,20 +14,26 @@ bool has(const Ref& o, Seq seq) {
 
 }  // namespace
 
-VisitorPoses::Record* VisitorPoses::record(int i) const {
-    if (i < 1 || i > 6) return nullptr;
-    const Ref& o = gs().enemy[i];
-    if (!o) return nullptr;
+// A sprite the table has not seen shows what it was made with.
+VisitorPoses::Record* VisitorPoses::adopt(int i) const {
+    const Ref& o = gs().enemy[static_cast<size_t>(i)];
     Record& r = records_[static_cast<size_t>(i)];
-    if (r.sprite != o.get() || r.serial != o->serial) {
-        // A sprite the table has not seen shows what it was made with.
-        r = {o.get(), o->serial, {find_word<Seq>(o->sequence()).value_or(Seq::Standby), o->playing() ? 0 : o->frame()}};
-    }
+    const Seq seq = find_word<Seq>(o->sequence()).value_or(Seq::Standby);
+    r = {o.get(), o->serial, {seq, o->playing() ? 0 : o->frame()}, false, false, r.top};
+    tops(i, r, seq);
     return &r;
 }
 
-void VisitorPoses::paint(const Ref& o, const Record& r) {
+void VisitorPoses::tops(int i, Record& r, Seq seq) const {
+    const auto bit = static_cast<uint8_t>(1u << i);
+    showing_[static_cast<size_t>(r.top)] &= static_cast<uint8_t>(~bit);
+    showing_[static_cast<size_t>(seq)] |= bit;
+    r.top = seq;
+}
+
+void VisitorPoses::paint(int i, const Ref& o, Record& r) {
     const Pose p = r.hold ? Pose{Seq::Standby} : r.cast ? Pose{Seq::Skill} : r.business;
+    tops(i, r, p.seq);
     o->set_sequence(to_string(p.seq));
     if (p.frame) o->set_frame(p.frame);
     else o->play();
@@ -42,7 +48,7 @@ void VisitorPoses::pose(int i, Pose p) {
     if (!r || is_dead(i)) return;
     r->business = p;
     r->cast = false;
-    if (!r->hold) paint(gs().enemy[i], *r);
+    if (!r->hold) paint(i, gs().enemy[i], *r);
 }
 
 void VisitorPoses::play_on(int i, Seq seq) {
@@ -51,22 +57,11 @@ void VisitorPoses::play_on(int i, Seq seq) {
     pose(i, {seq});
 }
 
-Opt<Seq> VisitorPoses::business(int i) const {
-    const Record* r = record(i);
-    return r ? Opt<Seq>(r->business.seq) : std::nullopt;
-}
-
-Opt<Seq> VisitorPoses::shown(int i) const {
-    const Record* r = record(i);
-    if (!r) return std::nullopt;
-    return r->hold ? Seq::Standby : r->cast ? Seq::Skill : r->business.seq;
-}
-
 void VisitorPoses::cast(int i) {
     Record* r = record(i);
     if (!r || is_dead(i)) return;
     r->cast = true;
-    if (!r->hold) paint(gs().enemy[i], *r);
+    if (!r->hold) paint(i, gs().enemy[i], *r);
 }
 
 void VisitorPoses::end_cast(int i) {
@@ -75,12 +70,7 @@ void VisitorPoses::end_cast(int i) {
     r->cast = false;
     const Ref& o = gs().enemy[i];
     stand_if_not_moved(o, *r);
-    if (!r->hold) paint(o, *r);
-}
-
-bool VisitorPoses::casting(int i) const {
-    const Record* r = record(i);
-    return r && r->cast;
+    if (!r->hold) paint(i, o, *r);
 }
 
 void VisitorPoses::hold(int i) {
@@ -89,7 +79,7 @@ void VisitorPoses::hold(int i) {
     r->hold = true;
     const Ref& o = gs().enemy[i];
     plat::hold_moves(o);
-    paint(o, *r);
+    paint(i, o, *r);
 }
 
 void VisitorPoses::let_go(int i) {
@@ -100,12 +90,7 @@ void VisitorPoses::let_go(int i) {
     plat::release_moves(o);
     if (is_dead(i)) return;
     stand_if_not_moved(o, *r);
-    paint(o, *r);
-}
-
-bool VisitorPoses::held(int i) const {
-    const Record* r = record(i);
-    return r && r->hold;
+    paint(i, o, *r);
 }
 
 void VisitorPoses::fall(int i) {
@@ -116,9 +101,12 @@ void VisitorPoses::fall(int i) {
     if (r->hold) plat::release_moves(o);
     r->business = {Seq::Dead};
     r->cast = r->hold = false;
-    paint(o, *r);
+    paint(i, o, *r);
 }
 
-void VisitorPoses::forget() { records_ = {}; }
+void VisitorPoses::forget() {
+    records_ = {};
+    showing_ = {};
+}
 
 }  // namespace castle

@@ -9,7 +9,9 @@
 // changes unseen until the hold is lifted.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "state/game_state.h"
@@ -39,16 +41,36 @@ public:
     // already: a strike under way goes on.
     void play_on(int i, Seq seq);
     // What his business shows, once the layers over it are lifted.
-    Opt<Seq> business(int i) const;
+    Opt<Seq> business(int i) const {
+        const Record* r = record(i);
+        return r ? Opt<Seq>(r->business.seq) : std::nullopt;
+    }
     // What his sprite shows: the top layer. Nothing without a sprite.
-    Opt<Seq> shown(int i) const;
-    bool shows(int i, Seq seq) const { return shown(i) == seq; }
+    Opt<Seq> shown(int i) const {
+        const Record* r = record(i);
+        return r ? Opt<Seq>(r->top) : std::nullopt;
+    }
+    bool shows(int i, Seq seq) const {
+        const Record* r = record(i);
+        return r && r->top == seq;
+    }
+    // Does any of visitors 1..n show `seq`? Asked every frame: only those
+    // last seen showing it are looked at.
+    bool any_shows(Seq seq, int n) const {
+        for (unsigned seen = showing_[static_cast<size_t>(seq)] & ((2u << std::clamp(n, 0, 6)) - 2u); seen;
+             seen &= seen - 1)
+            if (shows(std::countr_zero(seen), seq)) return true;
+        return false;
+    }
 
     // ---------------------------------------------------------------- a cast
     // A cast shows "skill" over his business; its end shows his business.
     void cast(int i);
     void end_cast(int i);
-    bool casting(int i) const;
+    bool casting(int i) const {
+        const Record* r = record(i);
+        return r && r->cast;
+    }
 
     // ---------------------------------------------------------------- a hold
     // A hold shows "standby" over everything and keeps him where it caught
@@ -56,7 +78,10 @@ public:
     // they go on, and he shows what lies below.
     void hold(int i);
     void let_go(int i);
-    bool held(int i) const;
+    bool held(int i) const {
+        const Record* r = record(i);
+        return r && r->hold;
+    }
 
     // ---------------------------------------------------------------- a body
     // He falls: "dead", played; the layers over his business go with him,
@@ -75,16 +100,32 @@ private:
         Pose business;
         bool cast = false;
         bool hold = false;
+        Seq top = Seq::Standby;  // what the sprite shows
     };
     // Visitor i's record, begun afresh for a sprite it has not seen; none
-    // without a sprite.
-    Record* record(int i) const;
-    // The sprite shows the top layer.
-    static void paint(const Ref& o, const Record& r);
+    // without a sprite. Asked many times a frame: the record it knows is
+    // found here, a sprite new to it apart.
+    Record* record(int i) const {
+        if (static_cast<unsigned>(i - 1) >= 6u) return nullptr;
+        const plat::Obj* o = gs().enemy[static_cast<size_t>(i)].get();
+        if (!o) return nullptr;
+        Record& r = records_[static_cast<size_t>(i)];
+        if (r.sprite == o && r.serial == o->serial) [[likely]]
+            return &r;
+        return adopt(i);
+    }
+    Record* adopt(int i) const;
+    // The top layer, shown by the sprite.
+    void paint(int i, const Ref& o, Record& r);
+    // Visitor i's record shows `seq` now.
+    void tops(int i, Record& r, Seq seq) const;
     // Lifted to a walking pose that no longer moves him, he stands.
     static void stand_if_not_moved(const Ref& o, Record& r);
 
     mutable std::array<Record, 7> records_{};
+    // By sequence, a bit for each visitor whose record shows it (bit i for
+    // visitor i).
+    mutable std::array<uint8_t, Spellings<Seq>::names.size()> showing_{};
 };
 
 namespace detail {

@@ -74,10 +74,7 @@ void intro_skip_step(const IntroSkip& skip) {
 
 void magic_window_step(int n, MagicLatch rule, bool& latch) {
     auto& s = gs();
-    bool attacking = false;
-    for (int i = 1; i <= n; ++i)
-        if (poses().shows(i, Seq::Attack)) attacking = true;
-    if (attacking) {
+    if (poses().any_shows(Seq::Attack, n)) {
         if (!latch) {
             s.enemy_tap_blocker.fill(false);
             latch = true;
