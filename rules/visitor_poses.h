@@ -129,16 +129,11 @@ private:
 };
 
 namespace detail {
-// Made at compile time and never destroyed, as the game-state table: the
-// frame's many reads find it at a fixed address.
-union PosesStorage {
-    VisitorPoses poses;
-    constexpr PosesStorage() : poses() {}
-    ~PosesStorage() {}
-};
-inline constinit PosesStorage g_poses;
+// Made at compile time, as the game-state table: the frame's many reads
+// find it at a fixed address.
+inline constinit VisitorPoses g_poses{};
 }  // namespace detail
 
-inline VisitorPoses& poses() { return detail::g_poses.poses; }
+inline VisitorPoses& poses() { return detail::g_poses; }
 
 }  // namespace castle

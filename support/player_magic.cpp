@@ -51,7 +51,6 @@ int chosen_spell() {
 
 bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
 
-
 // The health a blow of `damage` takes from what is left.
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
 
